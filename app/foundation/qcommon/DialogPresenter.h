@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace Qcommon {
+
+/**
+ * Presents every modal box, waiting dialog and file dialog of the application.
+ *
+ * The product path runs the real dialog. Tests install handlers that answer in
+ * place of a user, so no test ever blocks in a nested event loop.
+ */
+class DialogPresenter
+{
+public:
+    enum class FileDialogKind { OpenFile, SaveFile, ExistingDirectory };
+
+    /// Answers a modal dialog; returns what exec() would have returned.
+    using ExecHandler = std::function<int(QDialog *dialog)>;
+    /// Told of a non-modal dialog being shown (waiting dialogs, progress dialogs).
+    using ShowHandler = std::function<void(QWidget *widget)>;
+    /// Answers a file dialog; an empty string means cancelled.
+    using FileHandler = std::function<QString(FileDialogKind kind, const QString &caption,
+                                              const QString &directory, const QString &filter)>;
+
+    static int exec(QDialog *dialog);
+    static void show(QWidget *widget);
+
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
+                                   const QString &filter = QString());
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
+                                   const QString &filter = QString());
+    static QString getExistingDirectory(QWidget *parent, const QString &caption,
+                                        const QString &directory = QString());
+
+    /// Test seam: an empty handler restores the real dialogs.
+    static void setExecHandler(ExecHandler handler);
+    static void setShowHandler(ShowHandler handler);
+    static void setFileHandler(FileHandler handler);
+};
+
+} // namespace Qcommon

@@ -1,0 +1,65 @@
+# Shared build helpers for every target of the project.
+
+# Warning policy for project code: -Wall -Wextra, errors unless disabled.
+# Deprecation warnings stay warnings (some Qt 5.15-deprecated APIs are used on purpose).
+function(halvdesk_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(HALVDESK_WERROR)
+        target_compile_options(${target} PRIVATE -Werror -Wno-error=deprecated-declarations)
+    endif()
+endfunction()
+
+# Adds every subdirectory of DIR that has a CMakeLists.txt, in name order, so that
+# subsystems land without touching a shared list.
+function(halvdesk_add_subdirectories dir)
+    # Folders without a CMakeLists.txt (support code, fixtures) are skipped.
+    file(GLOB children RELATIVE ${dir} ${dir}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+            add_subdirectory(${dir}/${child})
+        endif()
+    endforeach()
+endfunction()
+
+# halvdesk_static_library(NAME GLOBS... [LIBS ...]): a static library made of all
+# sources matching the globs (relative to the calling folder).
+function(halvdesk_static_library name)
+    cmake_parse_arguments(ARG "" "" "GLOBS;LIBS;INCLUDES" ${ARGN})
+    set(sources)
+    foreach(g ${ARG_GLOBS})
+        file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${g})
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDES})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    halvdesk_warnings(${name})
+endfunction()
+
+# Registers a static library of the application so that halvdesk and the tests
+# that want the whole application link it.
+function(halvdesk_register_app_library name)
+    set_property(GLOBAL APPEND PROPERTY HALVDESK_APP_LIBRARIES ${name})
+endfunction()
+
+# halvdesk_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
+# A Qt Test executable registered with CTest. Every test runs offscreen with its
+# own HOME and XDG folders (the test main also makes a fresh temporary home).
+function(halvdesk_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE hd_test_support Qt5::Test ${ARG_LIBS})
+    halvdesk_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+    file(MAKE_DIRECTORY ${home})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;HALVDESK_BUILD_DIR=${CMAKE_BINARY_DIR};HALVDESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

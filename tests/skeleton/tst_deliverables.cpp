@@ -1,0 +1,58 @@
+// The three deliverables build, load and start.
+#include "TestMain.h"
+
+#include "CtClock.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace halvdesk::test;
+
+class TestDeliverables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionOption_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("halvdesk") << QStringLiteral("halvdesk");
+        QTest::newRow("halvdeskService") << QStringLiteral("halvdeskService");
+    }
+
+    void versionOption()
+    {
+        QFETCH(QString, program);
+        QProcess process;
+        process.start(binaryDir() + QLatin1Char('/') + program, {QStringLiteral("--version")});
+        QVERIFY2(process.waitForFinished(15000), qPrintable(process.errorString()));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains("1.3.7.0913"));
+    }
+
+    void applicationStartsAndStaysUp()
+    {
+        QProcess process;
+        process.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("/hide")});
+        QVERIFY(process.waitForStarted(5000));
+        // Still running after start-up: nothing crashed on the way into the event loop.
+        QVERIFY(!process.waitForFinished(1500));
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    void libraryIsShared()
+    {
+        QVERIFY(QFileInfo(buildDir() + QStringLiteral("/lib/libzelkCTManager.so")).exists());
+        // The library is loaded and its clock seam answers.
+        QVERIFY(ZelkCT::CtClock::instance() != nullptr);
+        QVERIFY(ZelkCT::CtClock::instance()->monotonicMs() >= 0);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestDeliverables)
+#include "tst_deliverables.moc"

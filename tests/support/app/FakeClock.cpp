@@ -1,0 +1,64 @@
+#include "FakeClock.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <algorithm>
+
+namespace halvdesk::test {
+
+FakeClock::FakeClock(const QDateTime &start)
+    : m_wallStart(start)
+{
+    Qcommon::Clock::setInstance(this);
+}
+
+FakeClock::~FakeClock()
+{
+    Qcommon::Clock::setInstance(nullptr);
+}
+
+QDateTime FakeClock::currentDateTime() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_wallStart.addMSecs(m_elapsed.load());
+}
+
+qint64 FakeClock::monotonicMs() const
+{
+    return m_elapsed.load();
+}
+
+void FakeClock::sleepMs(qint64 ms)
+{
+    if (ms <= 0)
+        return;
+    m_slept += ms;
+    advance(ms);
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(ms, m_realWaitCapMs.load())));
+}
+
+bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
+{
+    const qint64 real = ms < 0 ? m_realWaitCapMs.load() : std::min<qint64>(ms, m_realWaitCapMs.load());
+    const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
+    if (!woken && ms > 0) {
+        m_slept += ms;
+        advance(ms);
+    }
+    return woken;
+}
+
+void FakeClock::advance(qint64 ms)
+{
+    m_elapsed += ms;
+}
+
+void FakeClock::setCurrentDateTime(const QDateTime &dateTime)
+{
+    QMutexLocker lock(&m_mutex);
+    m_wallStart = dateTime.addMSecs(-m_elapsed.load());
+}
+
+} // namespace halvdesk::test

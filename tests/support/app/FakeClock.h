@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QMutex>
+#include <atomic>
+
+namespace halvdesk::test {
+
+/**
+ * A clock whose time moves only when told to, or by the waits made on it:
+ * sleepMs() and a timed-out wait() advance virtual time by the full amount
+ * while costing at most realWaitCapMs() of real time. Installs itself for its
+ * lifetime.
+ */
+class FakeClock : public Qcommon::Clock
+{
+public:
+    explicit FakeClock(const QDateTime &start = QDateTime(QDate(2026, 1, 15), QTime(10, 0)));
+    ~FakeClock() override;
+
+    QDateTime currentDateTime() const override;
+    qint64 monotonicMs() const override;
+    void sleepMs(qint64 ms) override;
+    bool wait(QWaitCondition &condition, QMutex &mutex, qint64 ms) override;
+
+    void advance(qint64 ms);
+    void setCurrentDateTime(const QDateTime &dateTime);
+
+    /// Real time a single wait may take at most (default 2 ms).
+    void setRealWaitCapMs(int ms) { m_realWaitCapMs = ms; }
+    int realWaitCapMs() const { return m_realWaitCapMs; }
+    /// Total virtual time spent in sleepMs() and wait().
+    qint64 sleptMs() const { return m_slept.load(); }
+
+private:
+    mutable QMutex m_mutex;
+    QDateTime m_wallStart;
+    std::atomic<qint64> m_elapsed{0};
+    std::atomic<qint64> m_slept{0};
+    std::atomic<int> m_realWaitCapMs{2};
+};
+
+} // namespace halvdesk::test
