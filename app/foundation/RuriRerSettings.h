@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Settings.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+/// Organisation and application names under which the settings file lives.
+namespace RuriRerNames {
+inline const QString organization() { return QStringLiteral("Zelk"); }
+inline const QString application() { return QStringLiteral("Zelk Halvenor"); }
+} // namespace RuriRerNames
+
+class RuriRerSettingsBase;
+
+/**
+ * The application's settings object: one per process, reached through
+ * getInstance(). Caches the values read often, writes them through to the
+ * store, and keeps the persistent RAID group numbers.
+ *
+ * Per-enclosure keys live under the device key: the lower-case hexadecimal
+ * text of the device id's UTF-8 bytes ("Z" gives "5a").
+ */
+class RuriRerSettings : public QObject
+{
+    Q_OBJECT
+public:
+    ~RuriRerSettings() override;
+
+    virtual unsigned int getDeviceSMARTPollingTime(const QString &deviceId) = 0;
+    virtual bool setDeviceSMARTPollingTime(const QString &deviceId, unsigned int minutes) = 0;
+    virtual bool setRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int diskNumber,
+                                   int *groupNumber) = 0;
+    virtual bool getRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int *groupNumber) = 0;
+    virtual bool removeRAIDGroupIndex(const QString &deviceId, const QString &raidSerial) = 0;
+    virtual bool removeRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
+    virtual void updateRAIDGroupIndex(const QString &deviceId, QStringList &raidSerials, QStringList &diskNumbers,
+                                      bool keepExisting) = 0;
+    virtual bool setFWUpdateTime(const QDateTime &time) = 0;
+    virtual bool setCheckforUpdate(bool enabled) = 0;
+    /// @p region is a RURIRER_REGION: 0 not chosen, 1 global, 2 China.
+    virtual bool setRegion(int region) = 0;
+    virtual QString getLanguage() = 0;
+    virtual bool setValue(const QString &key, const QVariant &value,
+                          const Qcommon::Settings::SettingsValue &kind = Qcommon::Settings::ValueAny) = 0;
+    virtual QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) = 0;
+    virtual void getSoftwareInfoHost(QString &host, QString &path, bool &ssl) = 0;
+    virtual void getFWInfoHost(QString &host, QString &path, bool &ssl) = 0;
+    virtual void loadSettings() = 0;
+    virtual bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) = 0;
+    virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
+    virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
+
+    /// The one instance (a MacRuriRerSettings), made on the first call and not loaded.
+    static RuriRerSettingsBase *getInstance();
+    static void destroyInstance();
+
+    /// Lower-case hexadecimal text of the UTF-8 bytes of @p deviceId.
+    static QString deviceKey(const QString &deviceId);
+
+protected:
+    explicit RuriRerSettings(QObject *parent = nullptr);
+
+private:
+    static RuriRerSettingsBase *settings;
+};
+
+class RuriRerSettingsBase : public RuriRerSettings
+{
+    Q_OBJECT
+public:
+    RuriRerSettingsBase();
+
+    unsigned int getDeviceSMARTPollingTime(const QString &deviceId) override;
+    bool setDeviceSMARTPollingTime(const QString &deviceId, unsigned int minutes) override;
+    bool setRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int diskNumber,
+                           int *groupNumber) override;
+    bool getRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int *groupNumber) override;
+    bool removeRAIDGroupIndex(const QString &deviceId, const QString &raidSerial) override;
+    bool removeRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
+    void updateRAIDGroupIndex(const QString &deviceId, QStringList &raidSerials, QStringList &diskNumbers,
+                              bool keepExisting) override;
+    bool setFWUpdateTime(const QDateTime &time) override;
+    bool setCheckforUpdate(bool enabled) override;
+    bool setRegion(int region) override;
+    QString getLanguage() override;
+    bool setValue(const QString &key, const QVariant &value,
+                  const Qcommon::Settings::SettingsValue &kind = Qcommon::Settings::ValueAny) override;
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) override;
+    void getSoftwareInfoHost(QString &host, QString &path, bool &ssl) override;
+    void getFWInfoHost(QString &host, QString &path, bool &ssl) override;
+    void loadSettings() override;
+    bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
+    void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
+    int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
+
+    // Public caches, read directly by other classes on the GUI thread.
+    Qcommon::Settings settingsStore;
+    int region = 0;           // RURIRER_REGION
+    int checkforUpdate = -1;  // -1 not chosen (counts as on), 0 off, 1 on
+    bool notShowQuickStart = false;
+    QDateTime fwUpdateTime;
+    QMap<QString, unsigned int> smartPollingTimes;
+
+private:
+    struct RaidGroup
+    {
+        QString name;   // child group name, the number in decimal
+        QString serial; // stored "SerialNumber", empty when absent
+    };
+    QList<RaidGroup> raidGroups(const QString &deviceId) const;
+    static QString raidGroupPath(const QString &deviceId, const QString &group);
+    void applyEndpointOverrides(const char *sslKey, const char *hostKey, const char *pathKey, QString &host,
+                                QString &path, bool &ssl);
+
+    // Guards smartPollingTimes against the worker threads that read polling times.
+    QMutex m_pollingLock;
+};
+
+/// The class that getInstance() makes; adds nothing.
+class MacRuriRerSettings : public RuriRerSettingsBase
+{
+};
