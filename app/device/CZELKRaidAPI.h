@@ -1,0 +1,282 @@
+#pragma once
+
+#include "DeviceRecords.h"
+#include "EventLogData.h"
+#include "RuriRerMan.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+
+class HostVolumeLookup;
+class MainWindowServices;
+
+/**
+ * The one object through which the application reaches the attached enclosures.
+ *
+ * It keeps the registry (device id -> record and manager, ordered by id; the
+ * position of an id is the enclosure's device index), the system-information and
+ * vendor-limit caches and the map of known controller enclosures, and routes every
+ * per-device operation to the enclosure's manager.
+ *
+ * Locking: `lockCtrlInfo` guards the registry structure, the caches and the
+ * address map. Per-device operations hold it for reading around their manager
+ * call; record and cache contents are written and copied under a separate short
+ * data mutex, so readers never see a half-written record. The handle flag is the
+ * application's advisory busy token (see lockHandle()).
+ */
+class CZELKRaidAPI
+{
+public:
+    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure never came back after its restart.
+    static constexpr int kRestartNotFound = -3;
+    /// Cycles of the restart wait's two phases (one second each).
+    static constexpr int kRestartProgressCycles = 61;
+    static constexpr int kRestartDiscoverCycles = 600;
+
+    CZELKRaidAPI();
+    virtual ~CZELKRaidAPI();
+
+    CZELKRaidAPI(const CZELKRaidAPI &) = delete;
+    CZELKRaidAPI &operator=(const CZELKRaidAPI &) = delete;
+
+    // --- seams of later subsystems (not owned) ---
+    void setMainWindow(MainWindowServices *mainWindow);
+    MainWindowServices *mainWindow() const;
+    void setHostVolumeLookup(HostVolumeLookup *lookup);
+
+    // --- registry maintenance ---
+    int initializeAllControllerInfo();
+    void freeControllerInfo();
+    void updateSystemInfo();
+    void updateVendorLimit();
+    void updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses);
+    void clearCTDevIPPortInfo();
+    QMap<QString, CTDEVICEINFO> getCTDevIPPortInfo() const;
+    /// Reads the S.M.A.R.T. tables of a record that is not (yet) in the registry.
+    bool getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
+                             bool *changed);
+
+    // --- questions about device ids ---
+    int getControllerNumber() const;
+    QString getDeviceSN(int deviceIndex) const;
+    QStringList getDeviceSNList() const;
+    bool isDeviceExisted(QString id) const;
+    int getCurrentControllerID(QString id) const;
+    int getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) const;
+    bool getControllerInfo(QString id, _CONTROLLER_INFO &info) const;
+    bool getControllerType(QString id, RURIRER_CONTROLLERTYPE &type) const;
+    bool getIsDiskAccessFailed() const;
+    bool setDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current, QString serial);
+    QString getDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current);
+
+    // --- change detection (poller) ---
+    bool isSystemInfoFaultChange(int deviceIndex, uint *report);
+    bool isControllerChanged();
+    bool isDiskOrRaidStatusChanged(QString id, _NOTIFICATION_GROUP *group);
+    int getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NOTIFICATION_GROUP *group, _EVENT_TYPE *events,
+                           int *count, bool refresh);
+    bool setNotificationFlag(bool on);
+
+    // --- snapshot operations (pages) ---
+    void setCurrentControllerInfo(uchar *deviceIndex, uchar *raidSlot);
+    bool getAvailRaidPort(QString id, uchar &raidSlot);
+    bool isSupportDeleteAllRaid(_CONTROLLER_INFO *info, int *indexes, int count, bool *result, uchar *out);
+    bool updateCtrDiskFormatType(_CONTROLLER_INFO *copy);
+    bool updateCtrDiskFormatType();
+    bool setDiskMediaPatrolling(QString id, QString disk, bool start);
+
+    // --- restart wait ---
+    int runInitDevice(QString id);
+    int runRecoverDevice(QString id);
+    /// Waits until @p id is registered again; false when it never came back.
+    bool waitRebootDiscover(QString id);
+
+    // --- host volume names ---
+    void getDiskMountVolumeNames(QString id, uchar hostDisk, QStringList &out);
+    void getControllerMountVolumeNames(QStringList &out);
+
+    // --- run time stamp ---
+    bool isAPRunning(bool write);
+    /// The run time stamp file in the per-user data location.
+    static QString runTimeStampPath();
+
+    // --- locks and flags ---
+    bool isHandleLocked() const;
+    bool lockHandle(bool take);
+    void setRaidConfigureChange(bool on);
+    bool isRaidConfigure() const;
+    void setConfigRAIDFinish();
+    bool isDuringConfigRAID() const;
+    bool isDeviceConfigCompleted(QString id) const;
+    void setFirmwareUpdateState(bool on);
+    bool isFirmwareUpdate() const;
+    void setInitState(bool found);
+    bool getInitState() const;
+    QString configuringDeviceId() const;
+
+    // --- enclosure information and records ---
+    void getSATAInfo(QString id, uint diskSlot, _SATA_PORT *out);
+    void getRAIDInfo(QString id, uchar raidIndex, _RAID_PORT *out);
+    bool getSystemInfo(QString id, _RURIRER_SYSTEM_INFO &out);
+    bool getVendorLimitInfo(QString id, _RURIRER_VENDOR_LIMITS &out);
+    QString getModelName(QString id);
+    QString getEnclosureName(QString id);
+    QString getSeriesModelName(QString id);
+    QString getProductName(QString id);
+    QString getDiskIconPath(QString id, int diskSlot, bool large, DISK_STATUS_ICON icon);
+    bool getRAIDModeInfo(QString id, RAID_MODE &mode);
+    int getRAIDMode(QString id);
+    bool checkIsAlive(QString id, int timeoutMs);
+    bool abort(QString id);
+    bool isDevEjectable(QString id);
+    bool ejectDevice(QString id, bool force, bool &result);
+    bool getSpecificControllerInfo(QString id);
+
+    // --- disks and disk lists ---
+    bool getDiskType(QString id, uchar diskSlot, RURIRER_DISKTYPE &type, uchar *raidIndex);
+    uint getDiskFreeCapacity(QString id, uchar diskSlot);
+    uint getDiskActualCapacity(QString id, uchar diskSlot);
+    uint getSpareDiskSize(QString id, uchar raidIndex);
+    int getSupportedRaidType(QString id, uchar *types);
+    int getAvailFreeDisks(QString id, _DISK_SPACE *out, bool includeAll);
+    int getAvailSpareDisks(QString id, _DISK_SPACE *out);
+    int getGlobalSpareDisks(QString id, _DISK_SPACE *out);
+    int getRaidSpareDisk(QString id, uchar raidIndex, _DISK_SPACE *out);
+    int getAvailFreeDisksForSpare(QString id, uchar raidIndex, _DISK_SPACE *out);
+
+    // --- RAID groups ---
+    bool configureRaid(QString id, int groupCount, _RAID_VOLUME *groups, int spareCount, _RAID_VOLUME *spares,
+                       uchar job);
+    void updateCreateRAIDInfo(QString id, int *currentPorts, int currentCount, int *newPorts, int newCount,
+                              _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
+                              RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
+                              void *context);
+    int getUnformattedRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
+    int getAvailRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
+    int getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
+    bool isRAIDCntReachLimit(QString id);
+    bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex, RURIRER_DISKTYPE type);
+    bool migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts);
+    int getMigrateRAIDType(QString id, uchar raidIndex, QVector<uchar> *types);
+    bool expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts);
+    bool raidRecovery(QString id, uchar raidIndex);
+    bool setRebuildPriority(QString id, uchar raidIndex, uchar priority);
+    bool setAutoRebuildFlag(QString id, uchar flag);
+    bool getSSDOverPrivisionPercentage(QString id, STORAGE_TYPE type, uchar index, uint &percent);
+    bool updateSSDOverPrivisionPercentage(QString id, STORAGE_TYPE type, uchar index, uint percent);
+    bool isReplaceOnebyOne(QString id);
+    void setReplaceOnebyOneStatus(QString id, bool on);
+
+    // --- progress and record refresh ---
+    bool updateRaidProgress(QString id, uchar raidIndex);
+    int getRebuildingPercentage(QString id, uchar raidIndex);
+    QString getRebuildingString(QString id, uchar raidIndex, int percent);
+    bool updateDiskMediaPatrolProgress(QString id, uint diskSlot);
+    bool runDiskMediaPatrol(QString id, uchar diskSlot);
+    bool updateRaidPortInfo(QString id, uchar raidIndex);
+    bool updateSataPortInfo(QString id, uchar diskSlot);
+
+    // --- S.M.A.R.T. ---
+    bool getAllDiskSmartInfo(QString id, _DISK_SMART_INFO_TABLE *table, bool *changed);
+    bool getDeviceSMARTPollingTime(QString id, uint &minutes);
+    bool setDeviceSMARTPollingTime(QString id, uint minutes);
+
+    // --- enclosure settings ---
+    bool getBuzzer(QString id, BUZZER_STATUS &status);
+    bool setBuzzer(QString id, BUZZER_STATUS status);
+    bool setVendorLED(QString id, LED_STATUS status);
+    bool setLocateDiskLED(QString id, int diskSlot, bool on);
+    bool getBuzzerSetting(QString id, bool &enabled);
+    bool setBuzzerSetting(QString id, bool enabled);
+    bool getEnclosureFanMode(QString id, RURIRER_FAN_MODE &mode);
+    bool setEnclosureFanMode(QString id, RURIRER_FAN_MODE mode);
+    bool getSWFanMode(QString id, RURIRER_FAN_MODE &mode);
+    bool setSWFanMode(QString id, RURIRER_FAN_MODE mode);
+    bool getTemperatureAlertValue(QString id, uchar &celsius);
+    bool setTemperatureAlertValue(QString id, uchar celsius);
+    bool setEnclosureName(QString id, QString name);
+    bool getEnclosureTime(QString id, _ENCLOSURE_INTERNAL_TIME &time);
+    bool setEnclosureTime(QString id, _ENCLOSURE_INTERNAL_TIME time);
+    bool getEnclosureSSDTrim(QString id, SSDTRIM_STATUS &status);
+    int setEnclosureSSDTrim(QString id, SSDTRIM_STATUS status);
+
+    // --- RAID scrubbing ---
+    bool scrubbingRAID(QString id, uchar raidIndex, bool start);
+    bool runRaidScrubbing(QString id, QString text);
+    bool getRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME &schedule);
+    bool setRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME schedule);
+
+    // --- firmware ---
+    QString getFWVersion(QString id, QVector<FIRMWARE> *releases);
+    QString updateFWVersion(QString id);
+    int compareFWVersion(QString id, QString version, _FW_FILE_TYPE_ type);
+    bool checkFWFileNameFormat(QString id, QString fileName);
+    bool getFWFileInfo(QString id, QString package, QString &packagePath,
+                       QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images);
+    bool agreeFirmwareDowngrade(QString id);
+    int updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images);
+    void setFirmwareProgressPercentage(QString id, int percent);
+    int firmwareUpdateProgressPercentage(QString id);
+
+    // --- initialisation and maintenance ---
+    int getDeviceInitState(QString id);
+    int preInitDeviceCheck(QString id);
+    bool isDeviceRecoverable(QString id);
+    bool reboot(QString id);
+    bool downloadLog(QString id, const QString &file);
+
+    // --- event-message catalogue ---
+    void translateEventMessage(_EVENTLOG_DATA *record, QString &message, QString &messageCopy) const;
+    QString translateEventIssuedModule(_EVENTLOG_DATA *record, QString deviceText) const;
+
+private:
+    class RegistryReadLocker;
+    using Registry = QMap<QString, _RURIRER_CONTROLLER_INFO>;
+
+    /// The complete entry of @p id (record and manager), or null; call under lockCtrlInfo.
+    const _RURIRER_CONTROLLER_INFO *entryOf(const QString &id) const;
+    static void freeRegistry(Registry &registry);
+    void refillCache(bool systemInfo);
+    void recordHostDisk(_CONTROLLER_INFO &record, int hostDisk, QStringList &mounted);
+    bool readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
+                         bool *changed);
+    int runAndWaitForRestart(const QString &id, int (RuriRerManBase::*operation)());
+    bool takeHandleBack();
+
+    template<typename Result, typename Call>
+    Result route(const QString &id, Result unregistered, Call call);
+
+    Registry m_registry;
+    QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo;
+    QMap<QString, _RURIRER_VENDOR_LIMITS> m_vendorLimits;
+    QMap<QString, CTDEVICEINFO> m_addresses;
+
+    // Locks, outermost first: the handle flag (a token), lockCtrlInfo, m_dataMutex.
+    mutable QReadWriteLock JMLock;
+    mutable QReadWriteLock lockConfig;
+    mutable QReadWriteLock lockFirmware;
+    mutable QReadWriteLock lockCtrlInfo;
+    /// Guards the contents of registry records and cache entries (short holds, no calls out).
+    mutable QMutex m_dataMutex;
+
+    bool m_handleLocked = false;              // under JMLock
+    bool m_raidConfiguring = false;           // under lockConfig (managers write it by reference)
+    QString m_configuringId;                  // under lockConfig
+    std::atomic<bool> m_duringConfig{false};
+    bool m_firmwareUpdate = false;            // under lockFirmware
+    std::atomic<bool> m_initState{false};
+    std::atomic<bool> m_diskAccessFailed{false};
+
+    std::atomic<MainWindowServices *> m_mainWindow{nullptr};
+    std::atomic<HostVolumeLookup *> m_hostVolumes{nullptr};
+};
+
+/// The one facade, created by main before the main window.
+extern CZELKRaidAPI *g_ZELKRaidAPI;

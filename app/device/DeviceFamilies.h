@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QMap>
+#include <QString>
+
+/**
+ * The discovery routines of the two manager families. The bridge-enclosure and
+ * controller-enclosure back ends implement these and install them once at
+ * start-up; until then a family finds nothing. Tests install fakes.
+ *
+ * Every entry a routine adds holds a newly allocated _CONTROLLER_INFO and a newly
+ * allocated manager; both belong to the holder of the map from then on.
+ */
+class BridgeFamily
+{
+public:
+    virtual ~BridgeFamily() = default;
+
+    virtual void initialize() {}
+    virtual void unInitialize() {}
+    /// Adds one entry per bridge enclosure found; clears @p diskAccessFailed first and sets
+    /// it when the privileged service may not open a member disk. Returns the number added.
+    virtual int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
+                                  bool &diskAccessFailed) = 0;
+    /// The family's controllers-changed flag; reading clears it.
+    virtual bool getControllerChanged() { return false; }
+    /// Serial-number write and read of a bridge chip (@p serial: a 64-byte buffer).
+    virtual bool setSerialNumber(const char *current, const char *serial)
+    {
+        Q_UNUSED(current)
+        Q_UNUSED(serial)
+        return false;
+    }
+    virtual bool getSerialNumber(const char *current, char *serial)
+    {
+        Q_UNUSED(current)
+        Q_UNUSED(serial)
+        return false;
+    }
+};
+
+class ControllerFamily
+{
+public:
+    virtual ~ControllerFamily() = default;
+
+    /// Adds one entry per controller enclosure of @p addresses that answers. Returns the number added.
+    virtual int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
+                                  QMap<QString, CTDEVICEINFO> addresses) = 0;
+    virtual bool getControllerChanged() { return false; }
+};
+
+/// Where the facade finds the installed discovery routines (not owned).
+class DeviceFamilies
+{
+public:
+    static BridgeFamily *bridge();
+    static ControllerFamily *controller();
+    static void setBridge(BridgeFamily *family);
+    static void setController(ControllerFamily *family);
+};
