@@ -1,7 +1,12 @@
+#include "QIPCPeerPolicy.h"
+#include "QIPCService.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -13,8 +18,44 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Privileged raw-sector helper of Zelk Halvenor"));
     parser.addHelpOption();
     parser.addVersionOption();
+    // Test harness options: they widen what the service touches, so only root may give them.
+    const QCommandLineOption socketOption(QStringLiteral("socket"),
+                                          QStringLiteral("Connect to <path> instead of the application's socket (root only)."),
+                                          QStringLiteral("path"));
+    const QCommandLineOption imageDirOption(QStringLiteral("image-dir"),
+                                            QStringLiteral("Also allow disk-image files in <dir> (root only)."),
+                                            QStringLiteral("dir"));
+    const QCommandLineOption intervalOption(QStringLiteral("reconnect-interval"),
+                                            QStringLiteral("Retry a lost connection after <ms> (root only)."),
+                                            QStringLiteral("ms"));
+    parser.addOption(socketOption);
+    parser.addOption(imageDirOption);
+    parser.addOption(intervalOption);
     parser.process(app);
 
-    std::fprintf(stderr, "halvdeskService: the service connection is not available in this build\n");
-    return 1;
+    const bool testOptions = parser.isSet(socketOption) || parser.isSet(imageDirOption) || parser.isSet(intervalOption);
+    if (testOptions && getuid() != 0) {
+        std::fprintf(stderr, "halvdeskService: --socket, --image-dir and --reconnect-interval are for root only\n");
+        return 2;
+    }
+    int interval = QIPCService::DefaultReconnectIntervalMs;
+    if (parser.isSet(intervalOption)) {
+        bool ok = false;
+        interval = parser.value(intervalOption).toInt(&ok);
+        if (!ok || interval <= 0) {
+            std::fprintf(stderr, "halvdeskService: invalid --reconnect-interval\n");
+            return 2;
+        }
+    }
+
+    const QString serverName = parser.isSet(socketOption) ? parser.value(socketOption)
+                                                          : QString::fromLatin1(QIPCService::DefaultServerName);
+    const QIPCPeerPolicy policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
+    qDebug().noquote() << "serverName: " << serverName;
+    qDebug().noquote() << "allowed groups: " << policy.allowedGroups().join(QLatin1Char(','));
+
+    QIPCService service(serverName, nullptr, policy, parser.values(imageDirOption));
+    service.setReconnectInterval(interval);
+    qDebug() << "pIPCService: " << &service;
+    return app.exec();
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// Command codes shared by halvdesk and halvdeskService. The family of a code is
+/// given by its bits (see qipcCommandFamily), the operation by the code itself.
+enum QIPCCmdId : quint32 {
+    QIPC_CMD_ECHO = 0x00000001,
+    QIPC_CMD_QUIT = 0x00000002,
+    QIPC_CMD_DISK_INFORMATION = 0x00000100,
+    QIPC_CMD_HOST_NOOP = 0x00000600,
+    QIPC_CMD_ADD_ROUTE = 0x00000800,
+    QIPC_CMD_ARP_DELETE = 0x00000900,
+    QIPC_CMD_RAID_OPEN = 0x00100000,
+    QIPC_CMD_RAID_CLOSE = 0x00110000,
+    QIPC_CMD_RAID_READ = 0x00120000,
+    QIPC_CMD_RAID_WRITE = 0x00130000,
+    QIPC_CMD_RAID_CLOSE_ALL = 0x00160000,
+};
+
+/// Identifier of a node that is not (or no longer) tied to a request.
+constexpr quint32 QIPC_INVALID_ID = 0xFFFFFFFFu;
+
+/// Bytes in one raw sector exchanged by the raw-device commands.
+constexpr int QIPC_SECTOR_SIZE = 512;
+
+/// The only open flags the application sends: read-write with a shared lock.
+constexpr int QIPC_OPEN_FLAGS_RDWR_SHARED = 18;
+
+enum class QIPCCommandFamily { System, Host, RawDevice, None };
+
+/// Family of @p code, tested in the order system, host, raw device.
+constexpr QIPCCommandFamily qipcCommandFamily(quint32 code)
+{
+    if (code <= 0xFFu)
+        return QIPCCommandFamily::System;
+    if ((code & 0xFFFF00FFu) == 0)
+        return QIPCCommandFamily::Host;
+    if ((code & 0xFF00FFFFu) == 0)
+        return QIPCCommandFamily::RawDevice;
+    return QIPCCommandFamily::None;
+}

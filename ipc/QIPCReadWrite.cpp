@@ -1,0 +1,64 @@
+#include "QIPCReadWrite.h"
+
+#include "QIPCNode.h"
+#include "QIPCStream.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+QByteArray QIPCReadWrite::encode(const QIPCNode &node)
+{
+    const QByteArray data = node.getData();
+    QByteArray frame;
+    frame.reserve(HeaderSize + data.size());
+    QIPCPayloadWriter stream(&frame);
+    stream << qint32(node.getSeqNum()) << qint32(node.getCmdId()) << qint16(quint16(data.size() & 0xFFFF)) << data;
+    return frame;
+}
+
+bool QIPCReadWrite::write(QLocalSocket &socket, const QIPCNode &node)
+{
+    socket.write(encode(node));
+    socket.flush();
+    return true;
+}
+
+bool QIPCReadWrite::read(QLocalSocket &socket, QIPCNode &node)
+{
+    return readFrame(socket, node) == ReadStatus::Frame;
+}
+
+QIPCReadWrite::ReadStatus QIPCReadWrite::readFrame(QIODevice &device, QIPCNode &node)
+{
+    if (device.bytesAvailable() < HeaderSize)
+        return ReadStatus::Incomplete;
+    const QByteArray header = device.peek(HeaderSize);
+    if (header.size() < HeaderSize)
+        return ReadStatus::Incomplete;
+
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const quint32 seqNum = qFromBigEndian<quint32>(bytes);
+    const quint32 cmdId = qFromBigEndian<quint32>(bytes + 4);
+    const quint16 shortLength = qFromBigEndian<quint16>(bytes + 8);
+    const quint32 count = qFromBigEndian<quint32>(bytes + 10);
+
+    const bool isNull = count == 0xFFFFFFFFu;
+    const quint32 payloadSize = isNull ? 0 : count;
+    // The 32-bit count decides; the 16-bit field must agree with it, or the stream is out of step.
+    if (payloadSize > quint32(MaxPayloadSize) || (payloadSize & 0xFFFF) != shortLength)
+        return ReadStatus::Corrupt;
+    if (device.bytesAvailable() < qint64(HeaderSize + payloadSize))
+        return ReadStatus::Incomplete;
+
+    device.skip(HeaderSize);
+    QByteArray payload;
+    if (!isNull) {
+        payload = device.read(payloadSize);
+        if (payload.size() != int(payloadSize))
+            return ReadStatus::Corrupt;
+    }
+    node.setSeqNum(seqNum);
+    node.setCmdId(cmdId);
+    node.setData(payload);
+    return ReadStatus::Frame;
+}

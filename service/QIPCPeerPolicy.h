@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <sys/types.h>
+
+/**
+ * Who the service may serve: root, or a user in one of the allowed groups
+ * (default "disk", whose members may open raw disks anyway). The groups come
+ * from a root-owned configuration file; a file anyone else could have written
+ * is ignored.
+ */
+class QIPCPeerPolicy
+{
+public:
+    static constexpr const char *DefaultConfigPath = "/etc/zelk/halvdeskService.conf";
+    static constexpr const char *DefaultGroup = "disk";
+
+    explicit QIPCPeerPolicy(const QStringList &groupNames = {QString::fromLatin1(DefaultGroup)});
+
+    /**
+     * The policy of the configuration file at @p path (key "AllowedGroups", a
+     * comma-separated list). A missing file, or one that is not a regular file
+     * owned by root and writable by root alone, gives the default policy.
+     */
+    static QIPCPeerPolicy fromConfigFile(const QString &path);
+
+    QStringList allowedGroups() const { return m_groupNames; }
+    /// True for root and for members (primary or supplementary) of an allowed group.
+    bool isAllowedUid(uid_t uid, gid_t primaryGid) const;
+
+    enum class PathVerdict { Usable, Missing, Symlink, NotSocket, UntrustedOwner };
+    /// lstat verdict on the listening socket's path, made before connecting to it.
+    PathVerdict checkSocketPath(const QString &path) const;
+    /// True when the process at the other end of the connected socket @p fd may be served.
+    bool isAllowedPeer(int fd, QString *who = nullptr) const;
+
+    static QString verdictText(PathVerdict verdict);
+
+private:
+    QStringList m_groupNames;
+    QVector<gid_t> m_gids;
+};

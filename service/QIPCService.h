@@ -1,0 +1,59 @@
+#pragma once
+
+#include "QIPCPeerPolicy.h"
+#include "RawDeviceTable.h"
+
+#include <QLocalSocket>
+#include <QObject>
+#include <QPointer>
+
+class QIPCNode;
+class QLocalSocketWrapper;
+class QTimer;
+
+/**
+ * The service's end of the IPC channel: connects to the application's socket,
+ * serves only a peer the policy allows, answers each whole request frame in
+ * order, and retries the connection after a failure or a loss.
+ */
+class QIPCService : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
+    static constexpr int DefaultReconnectIntervalMs = 3000;
+
+    QIPCService(const QString &serverName, QObject *parent = nullptr,
+                const QIPCPeerPolicy &policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath)),
+                const QStringList &imageDirectories = {});
+    ~QIPCService() override;
+
+    bool setReconnectInterval(int ms);
+    int getReconnectInterval() const { return m_reconnectIntervalMs; }
+    void waitQIPCSocketCreate() {}
+    void startReconnectTimer(bool start);
+
+    /// Path of the socket file for @p serverName: the name itself when absolute, else in the temporary folder.
+    static QString socketPath(const QString &serverName);
+    bool isConnected() const;
+
+public slots:
+    void connectToIPCClient();
+    void onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper);
+    void onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper);
+    void onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper);
+    void onSocketError(QLocalSocketWrapper *pLocalSocketWrapper, QLocalSocket::LocalSocketError socketError);
+
+private:
+    void dropConnection();
+    void serve(QIPCNode &request);
+    void removeStaleSocketFile();
+
+    QString m_serverName;
+    QIPCPeerPolicy m_policy;
+    RawDeviceTable m_devices;
+    QPointer<QLocalSocketWrapper> m_connection;
+    bool m_peerVerified = false;
+    QTimer *m_reconnectTimer = nullptr;
+    int m_reconnectIntervalMs = DefaultReconnectIntervalMs;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/**
+ * The raw devices this service opened, in the order of opening, and the only
+ * descriptors it will read, write or close for a peer.
+ *
+ * Only whole-disk block devices under /dev are opened, for reading and writing
+ * with uncached I/O (so a sector read right after a write comes from the
+ * device) and a shared advisory lock. Sectors are 512 bytes; I/O goes through
+ * aligned buffers in units of the device's logical block size. Regular files
+ * inside the image directories given at start-up (tests only) are allowed too;
+ * they fall back to cached I/O where the file system refuses uncached I/O.
+ */
+class RawDeviceTable
+{
+public:
+    explicit RawDeviceTable(const QStringList &imageDirectories = {});
+    ~RawDeviceTable();
+
+    RawDeviceTable(const RawDeviceTable &) = delete;
+    RawDeviceTable &operator=(const RawDeviceTable &) = delete;
+
+    struct OpenResult {
+        int fd = -1;   ///< the descriptor, or -1
+        int error = 0; ///< errno of the failure
+    };
+    /// Opens @p path with the open flags of the request (only 18 is accepted).
+    OpenResult open(const QString &path, int flags);
+    /// Reads the 512-byte sector @p sector into @p sectorData (always 512 bytes, zero past a short read).
+    int read(int fd, qint32 sector, QByteArray &sectorData);
+    /// Writes the 512 bytes of @p sectorData at sector @p sector.
+    int write(int fd, qint32 sector, const QByteArray &sectorData);
+    /// Closes a descriptor of this table; false for any other number or a failed close.
+    bool close(int fd);
+    /// Closes every descriptor; false when any close failed.
+    bool closeAll();
+
+    QList<int> descriptors() const;
+    bool contains(int fd) const { return indexOf(fd) >= 0; }
+    QStringList imageDirectories() const { return m_imageDirectories; }
+
+private:
+    struct Entry {
+        int fd;
+        int unit; ///< bytes per I/O: the logical block size (uncached) or 512
+    };
+    int indexOf(int fd) const;
+    int openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const;
+    bool isInsideImageDirectory(const QString &resolved) const;
+
+    QStringList m_imageDirectories;
+    QList<Entry> m_entries;
+};

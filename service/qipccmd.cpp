@@ -1,0 +1,398 @@
+#include "qipccmd.h"
+
+#include "QIPCCmdId.h"
+#include "QIPCNode.h"
+#include "QIPCStream.h"
+#include "RawDeviceTable.h"
+#include "SystemProgram.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <net/if.h>
+
+namespace {
+
+const QByteArray OpenFailText("fd open fail.");
+const QByteArray CloseFailText("fd close fail.");
+const QByteArray ReadFailText("fd read fail.");
+const QByteArray WriteFailText("fd write fail.");
+const QString InvalidRequestText = QStringLiteral("invalid request");
+
+} // namespace
+
+qipccmd::qipccmd(QIPCNode *request)
+    : m_request(request)
+{
+}
+
+qipccmd::~qipccmd() = default;
+
+void qipccmd::answer(QIPCNode &reply, const QByteArray &payload) const
+{
+    reply.setSeqNum(m_request->getSeqNum());
+    reply.setCmdId(m_request->getCmdId());
+    reply.setData(payload);
+}
+
+// ---------------------------------------------------------------------------
+// System family
+
+int qipcsyscmd::execute(QIPCNode &reply)
+{
+    if (!m_request)
+        return NoRequest;
+    switch (m_request->getCmdId()) {
+    case QIPC_CMD_ECHO:
+        rwTestAck(reply);
+        return Handled;
+    case QIPC_CMD_QUIT:
+        answer(reply, QByteArrayLiteral("OK"));
+        // Queued, so the reply is written before the loop ends.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return Handled;
+    default:
+        return NotHandled;
+    }
+}
+
+void qipcsyscmd::rwTestAck(QIPCNode &reply)
+{
+    answer(reply, QByteArrayLiteral("[QIPCService ACK] ") + m_request->getData());
+}
+
+// ---------------------------------------------------------------------------
+// Host family
+
+int qipcoscmd::execute(QIPCNode &reply)
+{
+    if (!m_request)
+        return NoRequest;
+    switch (m_request->getCmdId()) {
+    case QIPC_CMD_DISK_INFORMATION:
+        getDiskInformation(reply);
+        return Handled;
+    case QIPC_CMD_HOST_NOOP:
+        answer(reply, QByteArray());
+        return Handled;
+    case QIPC_CMD_ADD_ROUTE:
+        addIPtoRoute(reply);
+        return Handled;
+    case QIPC_CMD_ARP_DELETE:
+        arpDelete(reply);
+        return Handled;
+    default:
+        return NotHandled;
+    }
+}
+
+void qipcoscmd::answerFailure(QIPCNode &reply, const QString &message) const
+{
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(-1) << message;
+    answer(reply, payload);
+}
+
+bool qipcoscmd::lineNamesDevice(const QString &line, const QString &devicePath)
+{
+    if (devicePath.isEmpty() || !line.startsWith(devicePath))
+        return false;
+    int end = devicePath.size();
+    while (end < line.size() && !line.at(end).isSpace())
+        ++end;
+    const QStringRef suffix = line.midRef(devicePath.size(), end - devicePath.size());
+    if (suffix.isEmpty())
+        return true;
+    // A partition: digits after a name ending in a letter (sdb1), "p" and digits after
+    // a name ending in a digit (nvme0n1p1), "s" and digits (disk2s1). Never disk2 -> disk21.
+    static const QRegularExpression afterLetter(QStringLiteral("^(?:p|s)?[0-9]+$"));
+    static const QRegularExpression afterDigit(QStringLiteral("^(?:p|s)[0-9]+$"));
+    const bool endsInDigit = devicePath.at(devicePath.size() - 1).isDigit();
+    return (endsInDigit ? afterDigit : afterLetter).match(suffix).hasMatch();
+}
+
+namespace {
+
+/// The white-space separated fields of every output line that names @p devicePath or a partition of it.
+QList<QStringList> fieldsOfDeviceLines(const QByteArray &output, const QString &devicePath)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QList<QStringList> result;
+    const QList<QByteArray> lines = output.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromLocal8Bit(raw);
+        if (qipcoscmd::lineNamesDevice(line, devicePath))
+            result << line.split(whitespace, Qt::SkipEmptyParts);
+    }
+    return result;
+}
+
+} // namespace
+
+qint64 qipcoscmd::usedSpaceFromDf(const QByteArray &output, const QString &devicePath)
+{
+    qint64 sum = 0;
+    for (const QStringList &fields : fieldsOfDeviceLines(output, devicePath)) {
+        bool ok = false;
+        const qulonglong used = fields.size() > 2 ? fields.at(2).toULongLong(&ok) : 0;
+        if (ok)
+            sum += qint64(used);
+    }
+    return sum;
+}
+
+int qipcoscmd::partitionStateFromFdisk(const QByteArray &output, const QString &devicePath)
+{
+    // The last partition line decides.
+    const QList<QStringList> partitions = fieldsOfDeviceLines(output, devicePath);
+    if (partitions.isEmpty())
+        return 0;
+    const QStringList &last = partitions.last();
+    return last.size() > 1 && last.last() == QLatin1String("unknown") ? 2 : 1;
+}
+
+QString qipcoscmd::validatedDiskName(const QByteArray &requested)
+{
+    const int zero = requested.indexOf('\0');
+    const QString name = QString::fromLatin1(zero >= 0 ? requested.left(zero) : requested);
+    static const QRegularExpression pattern(QStringLiteral("^[a-z][a-z0-9_-]{0,31}$"));
+    if (!pattern.match(name).hasMatch())
+        return QString();
+    // Whole disks of the block layer only.
+    if (!QFileInfo::exists(QStringLiteral("/sys/block/") + name))
+        return QString();
+    return name;
+}
+
+QString qipcoscmd::validatedInterfaceName(const QString &requested)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_.-]{0,14}$"));
+    if (!pattern.match(requested).hasMatch())
+        return QString();
+    if (if_nametoindex(requested.toLatin1().constData()) == 0)
+        return QString();
+    return requested;
+}
+
+QString qipcoscmd::dottedAddress(quint32 ipv4)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg((ipv4 >> 24) & 0xFF)
+        .arg((ipv4 >> 16) & 0xFF)
+        .arg((ipv4 >> 8) & 0xFF)
+        .arg(ipv4 & 0xFF);
+}
+
+void qipcoscmd::getDiskInformation(QIPCNode &reply)
+{
+    const QString name = validatedDiskName(m_request->getData());
+    if (name.isEmpty()) {
+        answerFailure(reply, QStringLiteral("invalid disk name"));
+        return;
+    }
+    const QString devicePath = QStringLiteral("/dev/") + name;
+
+    // 512-byte blocks, one line per file system.
+    const SystemProgram::Result df = SystemProgram::run(
+        QStringLiteral("df"), {QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("-B"), QStringLiteral("512")});
+    qDebug().noquote() << df.output;
+    if (!df.succeeded) {
+        answerFailure(reply, df.failure);
+        return;
+    }
+    const SystemProgram::Result fdisk = SystemProgram::run(QStringLiteral("fdisk"), {QStringLiteral("-l"), devicePath});
+    qDebug().noquote() << fdisk.output;
+    if (!fdisk.succeeded) {
+        answerFailure(reply, fdisk.failure);
+        return;
+    }
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(partitionStateFromFdisk(fdisk.output, devicePath))
+                                << qint64(usedSpaceFromDf(df.output, devicePath));
+    answer(reply, payload);
+}
+
+void qipcoscmd::addIPtoRoute(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    quint32 ipv4 = 0;
+    QString interfaceName;
+    request >> ipv4 >> interfaceName;
+    if (!request.consumedExactly()) {
+        answerFailure(reply, InvalidRequestText);
+        return;
+    }
+    const QString interface = validatedInterfaceName(interfaceName);
+    if (interface.isEmpty()) {
+        answerFailure(reply, QStringLiteral("invalid interface name"));
+        return;
+    }
+    // "replace" keeps the command idempotent: a route that is already there is not a failure.
+    const SystemProgram::Result route = SystemProgram::run(
+        QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("route"), QStringLiteral("replace"),
+                               dottedAddress(ipv4) + QStringLiteral("/32"), QStringLiteral("dev"), interface});
+    if (!route.succeeded) {
+        answerFailure(reply, route.failure);
+        return;
+    }
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(1);
+    answer(reply, payload);
+}
+
+void qipcoscmd::arpDelete(QIPCNode &reply)
+{
+    qDebug() << "[arpDelete] enter";
+    QIPCPayloadReader request(m_request->getData());
+    quint32 ipv4 = 0;
+    request >> ipv4;
+    if (!request.consumedExactly()) {
+        answerFailure(reply, InvalidRequestText);
+        return;
+    }
+    const QString address = dottedAddress(ipv4);
+    qDebug().noquote() << "[arpDelete] ip neigh flush to" << address;
+    // Flushing an address without an entry succeeds, as deleting a missing entry should.
+    const SystemProgram::Result arp = SystemProgram::run(
+        QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("neigh"), QStringLiteral("flush"),
+                               QStringLiteral("to"), address});
+    if (!arp.succeeded) {
+        qDebug().noquote() << "[arpDelete] failed:" << arp.failure;
+        answerFailure(reply, arp.failure);
+        return;
+    }
+    qDebug().noquote() << "[arpDelete]" << arp.output;
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(1);
+    answer(reply, payload);
+}
+
+// ---------------------------------------------------------------------------
+// Raw device family
+
+qipcraidcmd::qipcraidcmd(QIPCNode *request, RawDeviceTable &devices)
+    : qipccmd(request)
+    , m_devices(devices)
+{
+}
+
+int qipcraidcmd::execute(QIPCNode &reply)
+{
+    if (!m_request)
+        return NoRequest;
+    switch (m_request->getCmdId()) {
+    case QIPC_CMD_RAID_OPEN:
+        raidOpendev(reply);
+        return Handled;
+    case QIPC_CMD_RAID_CLOSE:
+        raidClosedev(reply);
+        return Handled;
+    case QIPC_CMD_RAID_READ:
+        raidPRead(reply);
+        return Handled;
+    case QIPC_CMD_RAID_WRITE:
+        raidPWrite(reply);
+        return Handled;
+    case QIPC_CMD_RAID_CLOSE_ALL:
+        raidCloseAll(reply);
+        return Handled;
+    default:
+        return NotHandled;
+    }
+}
+
+void qipcraidcmd::raidOpendev(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    QString path;
+    qint32 flags = 0;
+    request >> path >> flags;
+    RawDeviceTable::OpenResult opened;
+    if (request.consumedExactly())
+        opened = m_devices.open(path, flags);
+    else
+        opened.error = EINVAL;
+
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    if (opened.fd < 0) {
+        qDebug().noquote() << "[raidOpendev] refused" << path << "errno" << opened.error;
+        out << qint32(-1) << qint32(opened.error) << OpenFailText;
+    } else {
+        out << qint32(opened.fd);
+    }
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidClosedev(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    qint32 fd = -1;
+    request >> fd;
+    bool closed = false;
+    if (request.consumedExactly()) {
+        qDebug() << "[raidClosedev] closing fd" << fd;
+        closed = m_devices.close(fd);
+        qDebug() << "[raidClosedev] close fd" << fd << "done";
+    }
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    if (closed)
+        out << qint32(1);
+    else
+        out << qint32(-1) << CloseFailText;
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidPRead(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    qint32 fd = -1;
+    qint32 sector = -1;
+    request >> fd >> sector;
+    QByteArray sectorData;
+    const int count = request.consumedExactly() ? m_devices.read(fd, sector, sectorData) : -1;
+
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    out << qint32(count);
+    if (count < 0)
+        out << ReadFailText;
+    else
+        out.writeRaw(sectorData);
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidPWrite(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    qint32 fd = -1;
+    QByteArray sectorData;
+    qint32 sector = -1;
+    request >> fd;
+    request.readRaw(sectorData, QIPC_SECTOR_SIZE);
+    request >> sector;
+    // A request that is not exactly descriptor, whole sector and sector number never reaches the disk.
+    const int count = request.consumedExactly() ? m_devices.write(fd, sector, sectorData) : -1;
+
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    out << qint32(count);
+    if (count < 0)
+        out << WriteFailText;
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidCloseAll(QIPCNode &reply)
+{
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    if (m_devices.closeAll())
+        out << qint32(0);
+    else
+        out << qint32(-1) << CloseFailText;
+    answer(reply, payload);
+}

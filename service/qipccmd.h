@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIPCNode;
+class RawDeviceTable;
+
+/**
+ * One request, executed by the command family of its code. execute() fills
+ * @p reply and returns Handled; it leaves the reply blank and returns
+ * NotHandled for a code its family does not know.
+ */
+class qipccmd
+{
+public:
+    enum ExecuteResult { Handled = 0, NoRequest = 1, NotHandled = 2 };
+
+    explicit qipccmd(QIPCNode *request);
+    virtual ~qipccmd();
+
+    qipccmd(const qipccmd &) = delete;
+    qipccmd &operator=(const qipccmd &) = delete;
+
+    virtual int execute(QIPCNode &reply) = 0;
+
+protected:
+    /// Gives @p reply the request's identifiers and @p payload.
+    void answer(QIPCNode &reply, const QByteArray &payload) const;
+
+    QIPCNode *m_request;
+};
+
+/// Echo and quit.
+class qipcsyscmd : public qipccmd
+{
+public:
+    using qipccmd::qipccmd;
+    int execute(QIPCNode &reply) override;
+
+private:
+    void rwTestAck(QIPCNode &reply);
+};
+
+/// Disk usage, host route, ARP entry.
+class qipcoscmd : public qipccmd
+{
+public:
+    using qipccmd::qipccmd;
+    int execute(QIPCNode &reply) override;
+
+    /// True when a df/fdisk output @p line names @p devicePath itself or one of its partitions.
+    static bool lineNamesDevice(const QString &line, const QString &devicePath);
+    /// Sum of the used-space column (index 2) of the df lines of @p devicePath.
+    static qint64 usedSpaceFromDf(const QByteArray &output, const QString &devicePath);
+    /// 0 without partition lines of @p devicePath, 2 when the last one's type is "unknown", else 1.
+    static int partitionStateFromFdisk(const QByteArray &output, const QString &devicePath);
+    /// A disk name the service accepts (a whole disk of the block layer), or empty.
+    static QString validatedDiskName(const QByteArray &requested);
+    /// A network interface name that exists, or empty.
+    static QString validatedInterfaceName(const QString &requested);
+    static QString dottedAddress(quint32 ipv4);
+
+private:
+    void getDiskInformation(QIPCNode &reply);
+    void addIPtoRoute(QIPCNode &reply);
+    void arpDelete(QIPCNode &reply);
+    void answerFailure(QIPCNode &reply, const QString &message) const;
+};
+
+/// Raw sector access through the service's own table of open devices.
+class qipcraidcmd : public qipccmd
+{
+public:
+    qipcraidcmd(QIPCNode *request, RawDeviceTable &devices);
+    int execute(QIPCNode &reply) override;
+
+private:
+    void raidOpendev(QIPCNode &reply);
+    void raidClosedev(QIPCNode &reply);
+    void raidPRead(QIPCNode &reply);
+    void raidPWrite(QIPCNode &reply);
+    void raidCloseAll(QIPCNode &reply);
+
+    RawDeviceTable &m_devices;
+};
