@@ -1,0 +1,597 @@
+#include "HttpRequestWorker.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSslConfiguration>
+
+namespace {
+
+QByteArray makeBoundary()
+{
+    return QByteArrayLiteral("__-----------------------")
+        + QByteArray::number(QDateTime::currentMSecsSinceEpoch())
+        + QByteArray::number(QRandomGenerator::global()->bounded(std::numeric_limits<int>::max()));
+}
+
+QByteArray quoted(const QString &text)
+{
+    return '"' + text.toUtf8() + '"';
+}
+
+/// Usable upload name of a file element; never carries a quote or line break.
+QString uploadNameOf(const HttpRequestInputFileElement &element)
+{
+    QString name = element.upload_name;
+    if (name.isEmpty())
+        name = QFileInfo(element.local_path).fileName();
+    name = ZelkCT::sanitizedUploadName(name);
+    return name.isEmpty() ? QStringLiteral("file") : name;
+}
+
+bool readableRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+// ---- QUpFile -----------------------------------------------------------------
+
+QUpFile::QUpFile(const QString &path, const QByteArray &head, const QByteArray &tail, bool noFile,
+                 QObject *parent)
+    : QIODevice(parent)
+    , m_head(head)
+    , m_tail(tail)
+{
+    if (!noFile)
+        m_file = std::make_unique<QFile>(path);
+}
+
+QUpFile::~QUpFile()
+{
+    if (m_file)
+        m_file->close();
+}
+
+qint64 QUpFile::filesize() const
+{
+    if (!m_file)
+        return 0;
+    const qint64 size = m_file->size();
+    qint64 part = size > m_fileStart ? size - m_fileStart : 0;
+    if (m_chunkLimit)
+        part = qMin(part, ChunkLimit);
+    return part;
+}
+
+qint64 QUpFile::size() const
+{
+    return m_head.size() + filesize() + m_tail.size();
+}
+
+bool QUpFile::openFile()
+{
+    if (!m_file || !m_file->open(QIODevice::ReadOnly))
+        return false;
+    return open(QIODevice::ReadOnly);
+}
+
+bool QUpFile::seekFileStartPosition(qint64 pos)
+{
+    if (!m_file || !m_file->isOpen() || pos <= 0 || !m_file->seek(pos))
+        return false;
+    m_fileStart = pos;
+    return true;
+}
+
+bool QUpFile::seek(qint64 pos)
+{
+    if (pos < 0 || pos > size() || !QIODevice::seek(pos))
+        return false;
+    // The network stack rewinds the body when it resends; keep the file in step.
+    const qint64 inPart = qBound<qint64>(0, pos - m_head.size(), filesize());
+    return !m_file || !m_file->isOpen() || m_file->seek(m_fileStart + inPart);
+}
+
+qint64 QUpFile::readData(char *data, qint64 maxlen)
+{
+    if (m_file && !m_file->isOpen())
+        return -1;
+    qint64 position = pos();
+    qint64 delivered = 0;
+    const qint64 headSize = m_head.size();
+    const qint64 partEnd = headSize + filesize();
+    if (position < headSize) {
+        const qint64 count = qMin(maxlen, headSize - position);
+        memcpy(data, m_head.constData() + position, size_t(count));
+        delivered += count;
+        position += count;
+    }
+    if (delivered < maxlen && m_file && position >= headSize && position < partEnd) {
+        const qint64 wanted = qMin(maxlen - delivered, partEnd - position);
+        const qint64 count = m_file->read(data + delivered, wanted);
+        if (count < 0)
+            return -1;
+        delivered += count;
+        position += count;
+    }
+    if (delivered < maxlen && position >= partEnd) {
+        const qint64 offset = position - partEnd;
+        const qint64 count = qMin(maxlen - delivered, qint64(m_tail.size()) - offset);
+        if (count > 0) {
+            memcpy(data + delivered, m_tail.constData() + offset, size_t(count));
+            delivered += count;
+        }
+    }
+    return delivered;
+}
+
+// ---- HttpRequestWorker -------------------------------------------------------
+
+HttpRequestWorker::HttpRequestWorker()
+    : m_manager(new QNetworkAccessManager(this))
+{
+    m_watchdog.setInterval(WatchdogIntervalMs);
+    connect(&m_watchdog, &QTimer::timeout, this, &HttpRequestWorker::timerTimeout);
+    m_midnight.setSingleShot(true);
+    // The reference re-arms itself to the following midnight, so a transfer
+    // running across midnight is not mistaken for a clock jump.
+    connect(&m_midnight, &QTimer::timeout, this, &HttpRequestWorker::armMidnight);
+}
+
+HttpRequestWorker::~HttpRequestWorker() = default;
+
+HttpRequestWorker *HttpRequestWorker::getInstance()
+{
+    return new HttpRequestWorker;
+}
+
+void HttpRequestWorker::freeInstance(HttpRequestWorker *worker)
+{
+    delete worker;
+}
+
+void HttpRequestWorker::setProxy(int type, const QString &hostPort, const QString &user, const QString &password)
+{
+    m_proxy = std::make_unique<HttpProxy>();
+    m_proxy->type = type;
+    m_proxy->host_port = hostPort;
+    m_proxy->user = user;
+    m_proxy->password = password;
+}
+
+void HttpRequestWorker::cleanContent()
+{
+    m_proxy.reset();
+    resetResults();
+    QMutexLocker lock(&m_progressMutex);
+    m_totalBytes = m_doneBytes = m_startOffset = 0;
+    m_callback = nullptr;
+    m_userData = nullptr;
+    stop_reason = 0;
+}
+
+void HttpRequestWorker::resetResults()
+{
+    response_body.clear();
+    network_error = 0;
+    error_text.clear();
+    http_status = 200;
+}
+
+void HttpRequestWorker::abort()
+{
+    emit stopTransferSignal();
+}
+
+qint64 HttpRequestWorker::msecsToNextMidnight(const QDateTime &now)
+{
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0), now.timeSpec());
+    return now.msecsTo(midnight);
+}
+
+HttpRequestWorker::WatchdogVerdict HttpRequestWorker::watchdogVerdict(qint64 remainingMs, qint64 freshMs)
+{
+    const qint64 difference = qAbs(freshMs - remainingMs);
+    if (difference <= 500)
+        return WatchdogIdle;
+    return difference > 2000 ? WatchdogStop : WatchdogRearm;
+}
+
+void HttpRequestWorker::armMidnight()
+{
+    m_midnight.start(int(msecsToNextMidnight(QDateTime::currentDateTime())));
+}
+
+void HttpRequestWorker::timerTimeout()
+{
+    const WatchdogVerdict verdict =
+        watchdogVerdict(m_midnight.remainingTime(), msecsToNextMidnight(QDateTime::currentDateTime()));
+    if (verdict == WatchdogStop)
+        emit stopTransferSignal();
+    if (verdict != WatchdogIdle)
+        armMidnight();
+}
+
+void HttpRequestWorker::prepareRequest(HttpRequestInput *input)
+{
+    if (!m_proxy)
+        return;
+    if (m_proxy->type == 2) {
+        const int colon = m_proxy->host_port.lastIndexOf(QLatin1Char(':'));
+        QNetworkProxy proxy(QNetworkProxy::HttpProxy, m_proxy->host_port.left(colon),
+                            quint16(m_proxy->host_port.mid(colon + 1).toUShort()), m_proxy->user,
+                            m_proxy->password);
+        m_manager->setProxy(proxy);
+    } else {
+        m_manager->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    }
+    Q_UNUSED(input)
+}
+
+QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream)
+{
+    QNetworkRequest request(QUrl(input->url, QUrl::TolerantMode));
+    // TLS keeps Qt's default verification: a certificate error fails the request.
+    if (input->use_https)
+        request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    request.setHeader(QNetworkRequest::UserAgentHeader, input->agent_name);
+    if (input->body_layout == HttpRequestInput::LayoutMultipart
+        || input->body_layout == HttpRequestInput::LayoutMultipartStream)
+        request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + m_boundary);
+    else if (input->body_layout == HttpRequestInput::LayoutUrlEncoded)
+        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded;charset=UTF-8");
+    request.setRawHeader("Connection", "Keep-Alive");
+    request.setRawHeader("Cache-Control", "no-cache");
+    if (input->body_layout != HttpRequestInput::LayoutMultipartStream)
+        request.setRawHeader("Pragma", "no-cache");
+    if (!input->auth_basic.isEmpty())
+        request.setRawHeader("Authorization", input->auth_basic.toLocal8Bit());
+    for (const auto &header : input->raw_headers)
+        request.setRawHeader(header.first.toUtf8(), header.second.toUtf8());
+    prepareRequest(input);
+
+    const qint64 length = stream ? stream->size() : body.size();
+    const QString &method = input->method;
+    if (method == QLatin1String("GET"))
+        return m_manager->get(request);
+    if (method == QLatin1String("HEAD"))
+        return m_manager->head(request);
+    if (method == QLatin1String("DELETE"))
+        return m_manager->deleteResource(request);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, length);
+    if (method == QLatin1String("POST"))
+        return stream ? m_manager->post(request, stream) : m_manager->post(request, body);
+    if (method == QLatin1String("PUT"))
+        return stream ? m_manager->put(request, stream) : m_manager->put(request, body);
+    QByteArray custom = stream ? stream->readAll() : body;
+    auto *buffer = new QBuffer;
+    buffer->setData(custom);
+    buffer->open(QIODevice::ReadOnly);
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, method.toLatin1(), buffer);
+    buffer->setParent(reply);
+    return reply;
+}
+
+bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity)
+{
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(this, &HttpRequestWorker::stopTransferSignal, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (inactivity) {
+        auto restart = [&timeout] {
+            if (timeout.isActive())
+                timeout.start();
+        };
+        connect(reply, &QNetworkReply::downloadProgress, &loop, restart);
+        connect(reply, &QNetworkReply::uploadProgress, &loop, restart);
+    }
+    if (timeoutMs > 0)
+        timeout.start(timeoutMs);
+    m_watchdog.start();
+    armMidnight();
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_watchdog.stop();
+    m_midnight.stop();
+    const bool timedOut = timeoutMs > 0 && !timeout.isActive() && !reply->isFinished();
+    if (timedOut) {
+        disconnect(reply, nullptr, &loop, nullptr);
+        reply->abort();
+        network_error = TimeoutError;
+        http_status = 408;
+        return false;
+    }
+    return reply->isFinished();
+}
+
+void HttpRequestWorker::takeReplyResult(QNetworkReply *reply, bool keepBody)
+{
+    network_error = int(reply->error());
+    http_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (keepBody)
+        response_body = reply->readAll();
+    error_text = reply->errorString();
+}
+
+void HttpRequestWorker::cutShort(QNetworkReply *reply)
+{
+    // A transfer stopped by abort() or the watchdog is never handed on as a
+    // reply: whatever arrived is dropped and the exchange counts as cancelled.
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    response_body.clear();
+    network_error = CancelledError;
+    http_status = 0;
+    error_text = QStringLiteral("transfer stopped");
+    if (stop_reason == 0)
+        stop_reason = 1;
+}
+
+int HttpRequestWorker::execute(HttpRequestInput *input)
+{
+    resetResults();
+    stop_reason = 0;
+    if (!input->file_elements.isEmpty())
+        input->body_layout = HttpRequestInput::LayoutMultipart;
+    else if (input->body_layout == HttpRequestInput::LayoutUnset)
+        input->body_layout = (input->method == QLatin1String("GET") || input->method == QLatin1String("HEAD"))
+            ? HttpRequestInput::LayoutQuery
+            : HttpRequestInput::LayoutUrlEncoded;
+
+    QByteArray body;
+    if (input->body_layout == HttpRequestInput::LayoutQuery
+        || input->body_layout == HttpRequestInput::LayoutUrlEncoded) {
+        body = input->encodedVars();
+        if (input->body_layout == HttpRequestInput::LayoutQuery && !input->form_vars.isEmpty()) {
+            input->url += QLatin1Char('?') + QString::fromLatin1(body);
+            body.clear();
+        }
+    } else {
+        m_boundary = makeBoundary();
+        for (const auto &var : input->form_vars) {
+            body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=" + quoted(var.first)
+                + "\r\n\r\n" + var.second.toUtf8() + "\r\n";
+        }
+        for (const auto &element : input->file_elements) {
+            if (element.local_path.isEmpty() || element.field_name.isEmpty()
+                || !readableRegularFile(element.local_path))
+                continue;
+            QFile file(element.local_path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=" + quoted(element.field_name)
+                + "; filename=" + quoted(uploadNameOf(element)) + "\r\n";
+            if (!element.content_type.isEmpty())
+                body += "Content-Type: " + element.content_type.toUtf8() + "\r\n";
+            body += "Content-Transfer-Encoding: binary\r\n\r\n" + file.readAll() + "\r\n";
+        }
+        body += "--" + m_boundary + "--";
+    }
+    // execute() never sends Basic credentials; only the download does.
+    const QString authBasic = input->auth_basic;
+    input->auth_basic.clear();
+    QNetworkReply *reply = send(input, body, nullptr);
+    input->auth_basic = authBasic;
+
+    if (waitForReply(reply, input->timeout_msec, false))
+        takeReplyResult(reply, true);
+    else if (network_error != TimeoutError)
+        cutShort(reply);
+    reply->deleteLater();
+    return network_error;
+}
+
+unsigned int HttpRequestWorker::reportProgress(unsigned int running, unsigned int starting)
+{
+    if (!m_callback)
+        return 0;
+    QMutexLocker lock(&m_progressMutex);
+    return m_callback(m_totalBytes, m_doneBytes, m_totalBytes, m_doneBytes, running, starting, nullptr, nullptr,
+                      m_userData);
+}
+
+int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName, bool headerOnly,
+                              ProgressCallback callback, const void *userData)
+{
+    resetResults();
+    stop_reason = 0;
+    if (input->file_elements.isEmpty()) {
+        network_error = UnusableRequest;
+        return UnusableRequest;
+    }
+    input->body_layout = HttpRequestInput::LayoutMultipartStream;
+    m_boundary = makeBoundary();
+    const QByteArray query = input->encodedVars();
+    if (!query.isEmpty())
+        input->url += QLatin1Char('?') + QString::fromLatin1(query);
+
+    const HttpRequestInputFileElement *accepted = nullptr;
+    for (const auto &element : input->file_elements) {
+        if (element.local_path.isEmpty() || element.field_name.isEmpty())
+            continue;
+        if (!headerOnly) {
+            QFile probe(element.local_path);
+            if (!readableRegularFile(element.local_path) || !probe.open(QIODevice::ReadOnly)
+                || element.file_size < element.start_offset)
+                continue;
+        }
+        accepted = &element;
+        break;
+    }
+
+    QByteArray head;
+    QByteArray tail;
+    if (accepted) {
+        head = "--" + m_boundary + "\r\nContent-Disposition: form-data; name=" + quoted(accepted->field_name)
+            + "; filename=" + quoted(uploadNameOf(*accepted)) + "\r\n";
+        if (!accepted->content_type.isEmpty())
+            head += "Content-Type: " + accepted->content_type.toUtf8() + "\r\n";
+        head += "\r\n";
+        tail = "\r\n";
+    }
+    tail += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=" + quoted(submitName)
+        + "\r\n\r\nSubmit Query\r\n--" + m_boundary + "--";
+
+    QUpFile stream(accepted ? accepted->local_path : QString(), head, tail, headerOnly || !accepted);
+    if (!headerOnly) {
+        if (!accepted || !stream.openFile())
+            return UnusableFile;
+        if (accepted->start_offset > 0 && !stream.seekFileStartPosition(accepted->start_offset))
+            return UnusableFile;
+        stream.setEnabledChunkUploadContinue(accepted->chunk_continue);
+    } else {
+        stream.open(QIODevice::ReadOnly);
+    }
+    {
+        QMutexLocker lock(&m_progressMutex);
+        m_callback = callback;
+        m_userData = userData;
+        m_totalBytes = accepted ? accepted->file_size : 0;
+        m_startOffset = accepted ? accepted->start_offset : 0;
+        m_doneBytes = m_startOffset;
+    }
+    if (!headerOnly && callback) {
+        const unsigned int refused = reportProgress(1, 1);
+        if (refused) {
+            stop_reason = refused;
+            return CancelledError;
+        }
+    }
+
+    QNetworkReply *reply = send(input, QByteArray(), &stream);
+    const qint64 headSize = head.size();
+    const qint64 partSize = stream.filesize();
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, headSize, partSize](qint64 sent, qint64 total) {
+        emit uploadProgressChanged(sent, total);
+        {
+            QMutexLocker lock(&m_progressMutex);
+            m_doneBytes = m_startOffset + qBound<qint64>(0, sent - headSize, partSize);
+        }
+        if (const unsigned int stop = reportProgress(1, 0)) {
+            stop_reason = stop;
+            emit stopTransferSignal();
+        }
+    });
+    // The request's time-out bounds silence, not the whole transfer of a large image.
+    if (waitForReply(reply, input->timeout_msec, true)) {
+        takeReplyResult(reply, true);
+    } else if (network_error != TimeoutError) {
+        qDebug() << "user abort upload request";
+        cutShort(reply);
+    }
+    reply->deleteLater();
+    if (stop_reason == 0 && !headerOnly) {
+        qint64 done;
+        {
+            QMutexLocker lock(&m_progressMutex);
+            done = m_doneBytes - m_startOffset;
+        }
+        if (network_error != 0 || done == partSize) {
+            if (callback && !accepted->chunk_continue)
+                stop_reason = reportProgress(0, 0);
+        } else if (done < partSize) {
+            stop_reason = 2;
+        }
+    }
+    return network_error;
+}
+
+int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, qint64 startOffset,
+                                ProgressCallback callback, const void *userData, const QString &filePath)
+{
+    resetResults();
+    stop_reason = 0;
+    if (!input->file_elements.isEmpty() || filePath.isEmpty()) {
+        network_error = UnusableRequest;
+        return UnusableRequest;
+    }
+    if (input->body_layout == HttpRequestInput::LayoutUnset)
+        input->body_layout = (input->method == QLatin1String("GET") || input->method == QLatin1String("HEAD"))
+            ? HttpRequestInput::LayoutQuery
+            : HttpRequestInput::LayoutUrlEncoded;
+    if (input->body_layout != HttpRequestInput::LayoutQuery
+        && input->body_layout != HttpRequestInput::LayoutUrlEncoded) {
+        network_error = UnusableRequest;
+        return UnusableRequest;
+    }
+    QByteArray body = input->encodedVars();
+    if (input->body_layout == HttpRequestInput::LayoutQuery) {
+        if (!body.isEmpty())
+            input->url += QLatin1Char('?') + QString::fromLatin1(body);
+        body.clear();
+    }
+
+    // The old file stays until the new one is complete.
+    QSaveFile target(filePath);
+    if (!target.open(QIODevice::WriteOnly)) {
+        network_error = UnusableRequest;
+        return UnusableRequest;
+    }
+    if (startOffset > 0 && !target.seek(startOffset)) {
+        target.cancelWriting();
+        network_error = UnusableRequest;
+        return UnusableRequest;
+    }
+    {
+        QMutexLocker lock(&m_progressMutex);
+        m_callback = callback;
+        m_userData = userData;
+        m_totalBytes = expectedTotal;
+        m_startOffset = startOffset;
+        m_doneBytes = startOffset;
+    }
+    if (callback)
+        stop_reason = reportProgress(1, 1);
+
+    QNetworkReply *reply = send(input, body, nullptr);
+    if (expectedTotal > DownloadBufferLimit)
+        reply->setReadBufferSize(DownloadBufferLimit);
+    bool writeFailed = false;
+    auto drain = [&] {
+        const QByteArray piece = reply->readAll();
+        if (!piece.isEmpty() && target.write(piece) != piece.size())
+            writeFailed = true;
+        QMutexLocker lock(&m_progressMutex);
+        m_doneBytes += piece.size();
+    };
+    connect(reply, &QNetworkReply::readyRead, this, drain);
+    const int inactivityMs = input->timeout_msec > 0 ? input->timeout_msec : 60000;
+    const bool finished = waitForReply(reply, inactivityMs, true);
+    disconnect(reply, &QNetworkReply::readyRead, this, nullptr);
+    if (finished) {
+        network_error = int(reply->error());
+        http_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (network_error != 0)
+            error_text = reply->errorString();
+        else
+            drain();
+    } else if (network_error != TimeoutError) {
+        qDebug() << "abort download request";
+        cutShort(reply);
+    }
+    reply->deleteLater();
+    if (callback && stop_reason == 0)
+        stop_reason = reportProgress(0, 0);
+    const bool success = finished && network_error == 0 && http_status == 200 && !writeFailed;
+    if (writeFailed && network_error == 0)
+        network_error = UnusableRequest;
+    if (success)
+        target.commit();
+    else
+        target.cancelWriting();
+    return network_error;
+}

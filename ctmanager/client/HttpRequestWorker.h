@@ -1,0 +1,155 @@
+#pragma once
+
+#include "HttpRequestInput.h"
+#include "zelkctmanager_global.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+/// Progress callback of the transfers: (total, done, total, done, running,
+/// starting, null, null, userData); a non-zero result stops the transfer.
+using ProgressCallback = unsigned int (*)(qint64, qint64, qint64, qint64, unsigned int, unsigned int, void *,
+                                          void *, const void *);
+
+struct HttpProxy
+{
+    int type = 0; ///< 2: HTTP proxy; anything else: the application-wide default
+    QString host_port;
+    QString user;
+    QString password;
+    void clear() { *this = HttpProxy(); }
+};
+
+/// Read-only stream of head, a part of a file and tail: the body of a
+/// streamed multipart upload, so a large image is never held in memory.
+class ZELKCTMANAGER_EXPORT QUpFile : public QIODevice
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 ChunkLimit = 1073741824;
+
+    QUpFile(const QString &path, const QByteArray &head, const QByteArray &tail, bool noFile,
+            QObject *parent = nullptr);
+    ~QUpFile() override;
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override;
+    bool seek(qint64 pos) override;
+
+    qint64 headerSize() const { return m_head.size(); }
+    qint64 tailSize() const { return m_tail.size(); }
+    qint64 filesize() const;
+    qint64 sizepart() const { return headerSize() + filesize(); }
+    qint64 sizefull() const { return size(); }
+    bool openFile();
+    bool seekFileStartPosition(qint64 pos);
+    void setEnabledChunkUploadContinue(bool enabled) { m_chunkLimit = enabled; }
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_head;
+    QByteArray m_tail;
+    qint64 m_fileStart = 0;
+    bool m_chunkLimit = false;
+};
+
+/**
+ * One HTTP exchange. execute(), upload() and download() block their caller in
+ * a local event loop until the reply finishes, the time-out passes, abort() is
+ * called (also from another thread through a queued signal) or the wall-clock
+ * watchdog sees the clock jump. A worker serves one request and lives in the
+ * thread that calls it.
+ */
+class ZELKCTMANAGER_EXPORT HttpRequestWorker : public QObject
+{
+    Q_OBJECT
+public:
+    /// Network error code of a transfer cut short by abort() or the watchdog.
+    static constexpr int CancelledError = 5;
+    static constexpr int TimeoutError = 4;
+    static constexpr int UnusableRequest = 299;
+    static constexpr int UnusableFile = 202;
+    static constexpr qint64 DownloadBufferLimit = 52428800;
+    static constexpr int WatchdogIntervalMs = 60000;
+
+    HttpRequestWorker();
+    ~HttpRequestWorker() override;
+
+    static HttpRequestWorker *getInstance();
+    static void freeInstance(HttpRequestWorker *worker);
+
+    int execute(HttpRequestInput *input);
+    int upload(HttpRequestInput *input, const QString &submitName, bool headerOnly,
+               ProgressCallback callback = nullptr, const void *userData = nullptr);
+    /// Streams the body into a temporary file next to @p filePath, renamed over
+    /// it only when the transfer succeeds; an inactivity time-out (the input's
+    /// time-out, else 60 s) ends a silent transfer.
+    int download(HttpRequestInput *input, qint64 expectedTotal, qint64 startOffset, ProgressCallback callback,
+                 const void *userData, const QString &filePath);
+    void setProxy(int type, const QString &hostPort, const QString &user, const QString &password);
+    void cleanContent();
+
+    /// Milliseconds from @p now to the next local midnight.
+    static qint64 msecsToNextMidnight(const QDateTime &now);
+    enum WatchdogVerdict { WatchdogIdle, WatchdogRearm, WatchdogStop };
+    /// What a watchdog tick does given the reference timer's remaining time and
+    /// the freshly computed time to midnight.
+    static WatchdogVerdict watchdogVerdict(qint64 remainingMs, qint64 freshMs);
+
+    QByteArray response_body;
+    int network_error = 0;
+    QString error_text;
+    int http_status = 200;
+    /// Stop reason of the last transfer: 0 none, 1 wait ended with the reply running,
+    /// 2 part short, other: the callback's result.
+    uint stop_reason = 0;
+
+public slots:
+    void abort();
+
+signals:
+    void stopTransferSignal();
+    void uploadProgressChanged(qlonglong bytesSent, qlonglong bytesTotal);
+
+private slots:
+    void timerTimeout();
+
+private:
+    QNetworkReply *send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream);
+    void prepareRequest(HttpRequestInput *input);
+    /// Runs the local loop until the reply finishes or a stop; true when it finished.
+    bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity);
+    void takeReplyResult(QNetworkReply *reply, bool keepBody);
+    void cutShort(QNetworkReply *reply);
+    void resetResults();
+    void armMidnight();
+    unsigned int reportProgress(unsigned int running, unsigned int starting);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    std::unique_ptr<HttpProxy> m_proxy;
+    QTimer m_watchdog;
+    QTimer m_midnight;
+    QMutex m_progressMutex;
+    qint64 m_totalBytes = 0;
+    qint64 m_doneBytes = 0;
+    qint64 m_startOffset = 0;
+    ProgressCallback m_callback = nullptr;
+    const void *m_userData = nullptr;
+    QByteArray m_boundary;
+};

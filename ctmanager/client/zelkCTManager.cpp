@@ -1,0 +1,387 @@
+// Client core: construction, the request sequence, result mapping and the session.
+
+#include "zelkCTManager.h"
+
+#include "CtPaths.h"
+#include "CtXml.h"
+#include "HttpRequestWorker.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCtClient, "zelk.ctmanager", QtWarningMsg)
+
+namespace {
+const QString DefaultAgent = QStringLiteral("Zelk Tovric Manager");
+const QString DefaultUser = QStringLiteral("admin");
+} // namespace
+
+zelkCTManager::Request &zelkCTManager::Request::var(const QString &name, const QString &value)
+{
+    // A null value is the session placeholder; keep real values non-null.
+    vars.append(qMakePair(name, value.isNull() ? QStringLiteral("") : value));
+    return *this;
+}
+
+zelkCTManager::Request &zelkCTManager::Request::var(const QString &name, int value)
+{
+    return var(name, QString::number(value));
+}
+
+zelkCTManager::Request &zelkCTManager::Request::withSid()
+{
+    vars.append(qMakePair(QStringLiteral("sid"), QString()));
+    return *this;
+}
+
+zelkCTManager::Request zelkCTManager::request(const QString &pathFormat, int timeoutMs, const QString &method)
+{
+    Request r;
+    r.pathFormat = pathFormat;
+    r.timeoutMs = timeoutMs;
+    r.method = method;
+    return r;
+}
+
+zelkCTManager::zelkCTManager(const QString &host, int port, const QString &mac, bool https, const QString &agent)
+    : zelkCTManager(host, DefaultUser, QString(), port, mac, https, agent)
+{
+}
+
+zelkCTManager::zelkCTManager(const QString &host, const QString &user, const QString &password, int port,
+                             const QString &mac, bool https, const QString &agent)
+    : m_host(host)
+    , m_mac(mac)
+    , m_user(user)
+    , m_password(password)
+    , m_agent(agent.isEmpty() ? DefaultAgent : agent)
+    , m_port(port)
+    , m_https(https)
+{
+    qRegisterMetaType<EnclosureInfo>();
+    qRegisterMetaType<DiskInfo>();
+    qRegisterMetaType<RAIDInfo>();
+}
+
+zelkCTManager::~zelkCTManager() = default;
+
+QString zelkCTManager::getDefaultUsername()
+{
+    return DefaultUser;
+}
+
+void zelkCTManager::setPassword(const QString &password)
+{
+    OperationLock lock(&m_operationMutex);
+    m_password = password;
+}
+
+QString zelkCTManager::getURL(const QString &pathFormat) const
+{
+    return QString(pathFormat)
+        .arg(m_https ? QStringLiteral("https://") : QStringLiteral("http://"), m_host, QString::number(m_port));
+}
+
+QString zelkCTManager::diskId(int slot)
+{
+    return QStringLiteral("0000%1").arg(slot, 4, 10, QLatin1Char('0'));
+}
+
+QString zelkCTManager::sessionId() const
+{
+    OperationLock lock(&m_operationMutex);
+    return m_sid;
+}
+
+void zelkCTManager::clearSession()
+{
+    m_sid.clear();
+}
+
+int zelkCTManager::mapStatus(int httpStatus, int networkError, bool strict) const
+{
+    if (httpStatus == 200 && (!strict || networkError == 0))
+        return Success;
+    switch (httpStatus) {
+    case 302:
+        return Redirected;
+    case 407:
+        return ProxyAuthRequired;
+    case 503:
+        return ServiceUnavailable;
+    default:
+        return (networkError >= 1 && networkError <= 99) ? NetworkError : HttpError;
+    }
+}
+
+int zelkCTManager::send(Request r, QByteArray &body)
+{
+    OperationLock lock(&m_operationMutex);
+    body.clear();
+    if (m_aborted)
+        return Aborted;
+    if (r.configGuard && (m_host.isEmpty() || m_user.isEmpty() || m_port < 1))
+        return NotConfigured;
+    if (r.signInOnDemand && m_sid.isEmpty())
+        signInLocked();
+    if (m_aborted)
+        return Aborted;
+
+    HttpRequestInput input(getURL(r.pathFormat), r.method, m_https);
+    for (const auto &var : r.vars)
+        input.add_var(var.first, var.second.isNull() ? m_sid : var.second);
+    input.set_agent_name(m_agent);
+    input.set_timeout_msec(r.timeoutMs);
+    if (r.basicAuth)
+        input.set_auth_basic(m_user, m_password);
+    for (const auto &file : r.files)
+        input.file_elements.append(file);
+
+    std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(HttpRequestWorker::getInstance(),
+                                                                            &HttpRequestWorker::freeInstance);
+    if (!worker)
+        return NoHttpWorker;
+    if (r.abortLink) {
+        connect(this, &zelkCTManager::abortHTTP, worker.get(), &HttpRequestWorker::abort);
+        // abort() may have run between the first test and the link.
+        if (m_aborted)
+            return Aborted;
+    }
+    qCDebug(lcCtClient) << "request" << input.maskedDescription();
+    if (!r.files.isEmpty())
+        worker->upload(&input, r.submitName.isEmpty() ? QStringLiteral("Submit") : r.submitName, false);
+    else if (!r.downloadPath.isEmpty())
+        worker->download(&input, 0x40000000, 0, nullptr, nullptr, r.downloadPath);
+    else
+        worker->execute(&input);
+    qCDebug(lcCtClient) << "reply" << worker->http_status << worker->network_error;
+
+    if (m_aborted && worker->network_error == HttpRequestWorker::CancelledError)
+        return Aborted;
+    const int result = mapStatus(worker->http_status, worker->network_error, r.strict);
+    if (result == Success)
+        body = worker->response_body;
+    return result;
+}
+
+bool zelkCTManager::sessionLost(CtXmlReader &reader, int *authValue)
+{
+    const int value = reader.intText();
+    if (authValue)
+        *authValue = value;
+    if (value != 0)
+        return false;
+    clearSession();
+    return true;
+}
+
+int zelkCTManager::readResultCheck(const QByteArray &body, int *lastResult)
+{
+    int result = UnexpectedReply;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("result")) {
+            const int value = reader.intText();
+            if (lastResult)
+                *lastResult = value;
+            result = value >= 0 ? Success : UnexpectedReply;
+        }
+    }
+    return result;
+}
+
+// ---- session -----------------------------------------------------------------
+
+int zelkCTManager::signInCT()
+{
+    OperationLock lock(&m_operationMutex);
+    return signInLocked();
+}
+
+int zelkCTManager::signInLocked()
+{
+    Request r = request(QString::fromLatin1(CtPath::AuthLogin), 30000);
+    r.signInOnDemand = false;
+    r.var(QStringLiteral("user"), m_user)
+        .var(QStringLiteral("pwd"), QString::fromLatin1(m_password.toUtf8().toBase64()));
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("authSid")) {
+            const QString sid = reader.text();
+            // A sign-in counts only with a session id to use.
+            if (sid.isEmpty())
+                return UnexpectedReply;
+            m_sid = sid;
+            return Success;
+        }
+    }
+    if (reader.hasError()) {
+        clearSession();
+        return XmlError;
+    }
+    return UnexpectedReply;
+}
+
+int zelkCTManager::signIn()
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    const int signedIn = signInLocked();
+    if (signedIn != Success)
+        return signedIn;
+    int enabled = 0;
+    if (checkiSCSIService(enabled) != Success)
+        return ISCSIServiceError;
+    if (enabled != 0)
+        return Success;
+    return enableiSCSIService() == Success ? Success : ISCSIServiceError;
+}
+
+int zelkCTManager::checkiSCSIService(int &enabled)
+{
+    Request r = request(QString::fromLatin1(CtPath::IscsiPortal), 30000);
+    r.withSid().var(QStringLiteral("func"), QStringLiteral("extra_get")).var(QStringLiteral("iSCSI_portal"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("iSCSIPortal")) {
+            while (reader.nextChild()) {
+                if (reader.is("bServiceEnable"))
+                    enabled = reader.intText();
+                else
+                    reader.skip();
+            }
+        }
+    }
+    return reader.hasError() ? XmlError : Success;
+}
+
+int zelkCTManager::enableiSCSIService()
+{
+    Request r = request(QString::fromLatin1(CtPath::IscsiPortal), 30000);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("set"))
+        .var(QStringLiteral("ISNSIP"), QString())
+        .var(QStringLiteral("bServiceEnable"), 1)
+        .var(QStringLiteral("biSNSEnable"), 0)
+        .var(QStringLiteral("servicePort"), 3260);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("result")) {
+            return reader.intText() == 0 ? Success : UnexpectedReply;
+        }
+    }
+    return reader.hasError() ? XmlError : Success;
+}
+
+int zelkCTManager::signOutCT()
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::AuthLogout), 30000);
+    r.signInOnDemand = false;
+    r.withSid().var(QStringLiteral("logout"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            clearSession();
+            return Success;
+        }
+    }
+    return reader.hasError() ? XmlError : Success;
+}
+
+int zelkCTManager::signOut()
+{
+    return signOutCT();
+}
+
+int zelkCTManager::checkAlive(int ms)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    if (ms <= 0)
+        ms = 15000;
+    if (m_sid.isEmpty())
+        return checkIPAlive(ms);
+    const int result = checkSIDAlive(ms);
+    return result == NotAuthenticated ? signInLocked() : result;
+}
+
+int zelkCTManager::checkIPAlive(int ms)
+{
+    Request r = request(QString::fromLatin1(CtPath::AuthLogin), ms);
+    r.signInOnDemand = false;
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("model"))
+            return Success;
+    }
+    return reader.hasError() ? XmlError : UnexpectedReply;
+}
+
+int zelkCTManager::checkSIDAlive(int ms)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::AuthLogin), ms);
+    r.signInOnDemand = false;
+    r.withSid();
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    int result = UnexpectedReply;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            const int value = reader.intText();
+            if (value == 0) {
+                clearSession();
+                return NotAuthenticated;
+            }
+            result = value == 1 ? Success : UnexpectedReply;
+        }
+    }
+    if (reader.hasError()) {
+        clearSession();
+        return XmlError;
+    }
+    return result;
+}
+
+void zelkCTManager::abort()
+{
+    m_aborted = true;
+    emit abortHTTP();
+}

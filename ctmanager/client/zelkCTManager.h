@@ -1,0 +1,375 @@
+#pragma once
+
+// The public header of libzelkCTManager: the client of one controller enclosure.
+
+#include "CtParseRecords.h"
+#include "CtRecords.h"
+#include "HttpRequestInput.h"
+#include "StorageRecords.h"
+#include "zelkctmanager_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+
+class CtXmlReader;
+
+/**
+ * Client of one controller enclosure over its CGI interface (form variables in,
+ * XML out). Every operation is synchronous on the calling thread and returns a
+ * ResultCode. Operations of one client are serialised by the client's own
+ * (recursive) mutex, so it may be shared between threads; abort() does not take
+ * that mutex and ends the exchange in flight from any thread.
+ */
+class ZELKCTMANAGER_EXPORT zelkCTManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ResultCode {
+        Success = 0,
+        NotAuthenticated = 1,
+        NotConfigured = 2,
+        InvalidArgument = 4,
+        NoHttpWorker = 7,
+        NetworkError = 8,
+        HttpError = 10,
+        ProxyAuthRequired = 11,
+        ServiceUnavailable = 12,
+        Redirected = 15,
+        XmlError = 16,
+        UnexpectedReply = 20,
+        ISCSIServiceError = 21,
+        Aborted = 22,
+    };
+    Q_ENUM(ResultCode)
+
+    enum UpdateStatus {
+        UpdateNone = 0,
+        UpdateStage1 = 1,
+        UpdateStage2 = 2,
+        UpdateStage3 = 3,
+        UpdateDone = 4,
+        UpdateFailed = 5,
+    };
+
+    enum NVME_RELINK_TYPE {
+        RelinkReset = 1,
+        RelinkOn = 2,
+        RelinkOff = 3,
+    };
+
+    struct nvmeNSInfo
+    {
+        int nsid = 0;
+        bool enable = false;
+        QString devicePath;
+        QString deviceNguid;
+    };
+
+    struct nvmeSubsysInfo
+    {
+        QString subsysName;
+        QList<nvmeNSInfo> nsList;
+    };
+
+    struct nvmePortInfo
+    {
+        int portId = 0;
+        int trType = 0;
+        QString subsysName;
+    };
+
+    /// The password is not built in: the owner passes it (setPassword), from
+    /// its own setting whose default is the enclosures' factory password.
+    zelkCTManager(const QString &host, int port, const QString &mac, bool https, const QString &agent);
+    zelkCTManager(const QString &host, const QString &user, const QString &password, int port,
+                  const QString &mac, bool https, const QString &agent);
+    ~zelkCTManager() override;
+
+    static QString getDefaultUsername();
+    void setPassword(const QString &password);
+    QString getURL(const QString &pathFormat) const;
+    /// Disk id on the wire: "0000" and the slot in four digits.
+    static QString diskId(int slot);
+    bool isAborted() const { return m_aborted.load(); }
+    QString sessionId() const;
+
+    // ---- session ----
+    int signInCT();
+    int signIn();
+    int checkiSCSIService(int &enabled);
+    int enableiSCSIService();
+    int signOutCT();
+    int signOut();
+    int checkAlive(int ms);
+    int checkIPAlive(int ms);
+    int checkSIDAlive(int ms);
+    /// Not serialised: sets the aborted flag and ends the exchange in flight.
+    void abort();
+
+    // ---- locate ----
+    int locateEnclosure(bool on);
+    int locateEnclosure(bool on, bool led, bool buzzer, int timeout);
+    int locateDisk(int slot, bool on);
+
+    // ---- firmware and restart ----
+    int uploadFirmware(const QString &path);
+    int agreeFirmwareDowngrade(int &retValue);
+    int getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode);
+    int reboot();
+    int getStartUpTime(int *days, int *hours, int *minutes, int *seconds);
+    void waitReboot(int ms);
+
+    // ---- enclosure information ----
+    int getEnclosureInformation(QEnclosureInfo &info, bool withRaidInfo);
+    int getEnclosureMaxDiskNum(int &count);
+    int getEnclosureInfo(EnclosureInfo &info);
+
+    // ---- hardware settings and naming ----
+    int getEnclosureHardwareInformation(QEnclosureHardwareInfo &info);
+    int setEnclosureHardware(QEnclosureHardwareInfo info);
+    int getEnclosureBuzzer(bool &on);
+    int setEnclosureBuzzer(bool on);
+    int getEnclosureName(QString &name);
+    int setEnclosureName(QString name);
+    int setEnclosureHostName(QString hostName);
+
+    // ---- disks and S.M.A.R.T. ----
+    int getDiskInformation(int slot, QDiskDeviceInfo &info);
+    int getDiskInHealth(int slot, QSMARTDiskHealth &info);
+    int getDiskSMARTInformation(int slot, QDiskSMARTInfo &info);
+    static int getHealthFromStr(QString word);
+    int getDiskSMARTInfo(int slot, QList<SMARTAttrInfo> &list);
+    int getDiskTemperature(int slot, int &temperature);
+
+    // ---- temperature, fans and health ----
+    int getSystemTemperature(QSystemTemp &temp);
+    int getEnclosureHealthInfo(EnclosureHealthInfo &info);
+    int getEnclosureFanSpeedMode(int &mode);
+    int setEnclosureFanSpeedMode(int mode);
+
+    // ---- clock, time zones, S.M.A.R.T. interval ----
+    int getEnclosureTime(EnclosureTimeInfo &time);
+    int setEnclosureTime(EnclosureTimeInfo time);
+    int getEnclosureTimeInfo(QEnclosureTimeInfo &info, int &extra);
+    int setEnclosureTimeInfo(QEnclosureTimeInfo info, int &returnValue);
+    int getTimeZoneList(QList<QTimeZoneInfo> &zones);
+    int getEnclosureSmartIntervalTime(int &minutes);
+    int setEnclosureSmartIntervalTime(int minutes);
+
+    // ---- system information, relink, device log ----
+    int getSystemInformation(QSystemInfo &info);
+    int setWarnTemperature(int temperature);
+    int NVMeRelink(unsigned char connectionType, bool withUsb, int waitMs);
+    int NVMeRelinkCable(NVME_RELINK_TYPE kind);
+    int checkNVMeControllerExist(bool &present);
+    int checkASMControllerExist(bool &present);
+    int downloadLog(const QString &targetPath);
+
+    // ---- RAID and LUN queries, NVMe-oF subsystem list ----
+    int getRAIDInformation(int raidId, QRAIDInfo &info);
+    int getLUNList(QList<QLUNListInfo> &rows, int &enclosureError);
+    int getLUNInfo(int lunIndex, QLUNInfo &info);
+    static float getProgressFromStr(QString text);
+    int nvmetGetSubsysInfoList(QList<nvmeSubsysInfo> &list);
+
+    // ---- storage provisioning (implemented in ctmanager/storage) ----
+    // Storage pools as RAID groups. Levels: 0, 1, 5, 6, 10, -1 JBOD, -2 single
+    // disk (createRaid sends it as 1). Enclosure errors are written only when
+    // the reply carries one.
+    int createRaid(int level, const QList<int> &dataSlots, const QList<int> &spareSlots, int overProvisioning,
+                   int &poolId);
+    int createCTRAID(int level, const QStringList &dataDisks, const QStringList &spareDisks, int overProvisioning,
+                     int unused, int &poolId, int &enclosureError);
+    int createStoragePool(int level, const QStringList &dataDisks, const QStringList &spareDisks,
+                          int overProvisioning, int poolThreshold, int snapshotReserve, bool createLun, int &poolId,
+                          int &enclosureError);
+    int removeRaid(int poolId, unsigned char unused);
+    int removeCTRAID(int poolId, int &enclosureError);
+    int removeStoragePool(int poolId, bool safeRemoval, int &enclosureError);
+
+    // RAID group changes; the pool-level ones act on the pool's first member.
+    int migrateRaid(int poolId, int level, const QList<int> &addedSlots);
+    int migrateStorage(int poolId, int level, const QStringList &disks, int &enclosureError);
+    int raidMigration(int raidId, int level, const QStringList &disks, int &enclosureError);
+    int expandRaid(int raidId, const QList<int> &addedSlots);
+    int getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo &members, int &enclosureError);
+    int scrubbingRaid(int poolId, bool start);
+    int setRaidScrubbing(int raidId, bool start);
+    /// @p speed 0 low, 1 middle, 2 high.
+    int changeRaidRebuildSpeed(int raidId, int speed);
+    int changeRaidSpareDisks(int poolId, const QList<int> &spareSlots);
+    int setRaidSpareDisks(int raidId, const QStringList &disks, int &enclosureError);
+    int raidRecovery(int raidId);
+
+    // Over-provisioning (percent 0..60) and pool information.
+    int changeRaidOverProvisioning(int poolId, int percent);
+    int setRaidOverProvisioning(int raidId, int percent, int &enclosureError);
+    int getPoolInfo(int poolId, QPoolInfo &pool);
+    /// @p capacity in GiB.
+    int editLUN(int lunIndex, QString name, QString path, qint64 capacity);
+
+    // Scrubbing and SSD-trim schedules.
+    int getScrubbingGlobalSchedule(QScrubbingScheduleInfo &schedule, int &enclosureError);
+    int setScrubbingGlobalSchedule(QScrubbingScheduleInfo schedule, int &enclosureError);
+    int getEnclosureSSDTrimInfo(QSSDTrimInfo &schedule, int &enclosureError);
+    int setEnclosureSSDTrimInfo(QSSDTrimInfo schedule, int &enclosureError);
+    int getScrubbingSchedule(ScrubbingScheduleInfo &schedule);
+    int setScrubbingSchedule(ScrubbingScheduleInfo schedule);
+    int getEnclosureSSDTrim(bool &enabled);
+    int setEnclosureSSDTrim(bool enabled);
+
+    // Global spare and bad-block scan of one disk (1-based slot).
+    int setGlobalSpareDisk(int slot, bool enable);
+    int scanDiskBadBlock(int slot, bool start);
+
+    // Pools, volumes and LUNs.
+    int getPoolList(QVector<QPoolIDInfo> &pools);
+    int getPoolRAIDInformation(int poolId, QVector<QPoolRaidInfo> &groups);
+    int getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info);
+    int createVolume(int poolId, QString label, int type, qint64 capacity, int inodeRatio, int threshold,
+                     int overProvisioning);
+    int editVolume(int volumeId, qint64 capacity);
+    int removeVolume(int volumeId);
+    int createLUN(int poolId, QString name, QString path, qint64 capacity, int sectorSize);
+    int removeLUN(int lunIndex);
+    /// Pool, its LUN "LUN_<pool id>" and the LUN's namespace in the default subsystem.
+    int createStorage(int level, const QStringList &dataDisks, const QStringList &spareDisks, int overProvisioning,
+                      int sectorSize, int &poolId, int &enclosureError);
+    /// The pool's namespaces and LUNs, then the pool.
+    int removeStorage(int poolId);
+    /// Bytes of a size text such as "1.5 GB" (units up to PB, powers of 1024).
+    static quint64 getByteFromStr(QString text);
+
+    // NVMe-oF target (the subsystem list is nvmetGetSubsysInfoList).
+    int nvmetGetPortList(QList<nvmePortInfo> &list);
+    int nvmetAddPort(int portId);
+    int nvmetRemovePort(int portId);
+    int nvmetAddSubsys(const QString &subsysName);
+    int nvmetRemoveSubsys(const QString &subsysName);
+    int nvmetAddNStoSubsys(const QString &subsysName, const QString &devicePath);
+    int nvmetRemoveNStoSubsys(const QString &subsysName, int namespaceId);
+    int nvmetMapPorttoSubsys(const QString &subsysName, int portId);
+    int nvmetUnmapPorttoSubsys(const QString &subsysName, int portId);
+    int nvmetGetDefaultSubsysName(QString &name);
+    int nvmetAddLUNtoSubsys(const QString &subsysName, int lunIndex);
+    int nvmetRemoveLUNtoSubsys(const QString &subsysName, int lunIndex);
+    /// Id of the namespace of @p subsysName backed by @p devicePath, from the
+    /// subsystem list; UnexpectedReply when the subsystem exports no such path.
+    int nvmetFindNamespaceId(const QString &subsysName, const QString &devicePath, int &namespaceId);
+
+    // First-time initialisation and recovery of a new enclosure (no session).
+    /// Sets the administrator password to this client's sign-in password.
+    int initCT(InitStatus &status);
+    int startRecovery(InitStatus &status);
+    int getCTInitStatus(InitStatus &status);
+    int getRecoveryStatus(InitStatus &status);
+    int isDiskAvailable(bool &available);
+    int getCTInitInfo(QuickInitInfo &info);
+    int isRecoverable(bool &recoverable);
+    /// Polls the set-up state every 2 s until it ends, @p timeoutMs passes or
+    /// the client is aborted: Success at "apply_finish", UnexpectedReply for a
+    /// failed set-up or the time-out, Aborted.
+    int waitCTInitFinished(InitStatus &status, int timeoutMs);
+    /// As waitCTInitFinished for a recovery; Success at "reboot".
+    int waitRecoveryFinished(InitStatus &status, int timeoutMs);
+
+private:
+    /// Aborted flag, entry check and sign-in when there is no session.
+    int prepareStorageSession();
+    enum class ResultRule {
+        NonNegative, ///< a "result" of 0 or more succeeds
+        ExactZero,   ///< only a "result" of 0 succeeds
+    };
+    struct ChangeRequest
+    {
+        QString pathFormat;
+        QList<QPair<QString, QString>> vars; ///< sent after "sid", in this order
+        int timeoutMs = 60000;
+        QString method = QStringLiteral("POST");
+        bool configGuard = true;
+    };
+    /// One change request read by @p rule; failing "result" values go to
+    /// @p enclosureError (NonNegative: the negative ones only).
+    int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
+    int waitPoolReady(int poolId, QPoolInfo &pool);
+
+    QVector<QPoolIDInfo> m_heldPoolList; ///< last pool list an enclosure reported
+
+public:
+    // ---- end of storage provisioning ----
+
+signals:
+    void abortHTTP();
+    void uploadPercentageChanged(int percentage);
+
+protected:
+    /// One CGI exchange, as every operation makes it.
+    struct Request
+    {
+        QString pathFormat;                       ///< e.g. "%1%2:%3/cgi-bin/disk/disk_manage.cgi"
+        QString method = QStringLiteral("POST");
+        QList<QPair<QString, QString>> vars;      ///< sent in this order
+        int timeoutMs = 60000;
+        bool configGuard = true;                  ///< host, user and port must be set
+        bool signInOnDemand = true;               ///< sign in first when there is no session
+        bool abortLink = true;                    ///< abort() ends the wait
+        bool strict = false;                      ///< read the body only for 200 without network error
+
+        QList<HttpRequestInputFileElement> files; ///< non-empty: streamed multipart upload
+        QString submitName;                       ///< upload: name of the submit part
+        QString downloadPath;                     ///< non-empty: body streamed into this file
+        bool basicAuth = false;                   ///< Basic credentials instead of a session
+
+        Request &var(const QString &name, const QString &value);
+        Request &var(const QString &name, int value);
+        /// "sid" with the session id in force when the request leaves (after a sign-in on demand).
+        Request &withSid();
+    };
+
+    /**
+     * Runs the guard, the sign-in on demand and one exchange. Returns Success
+     * when the body (in @p body) is to be read, otherwise the mapped failure.
+     * Takes the operation mutex itself; operations of several requests take it
+     * too (OperationLock) so that no other operation runs between them.
+     */
+    int send(Request request, QByteArray &body);
+    /// Result of the common "result" check (last "result" decides: < 0 fails).
+    int readResultCheck(const QByteArray &body, int *lastResult = nullptr);
+    /// Session rule: an "authPassed" of 0 clears the session; returns true then.
+    bool sessionLost(CtXmlReader &reader, int *authValue = nullptr);
+    void clearSession();
+    /// Builds a request for @p pathFormat with @p timeoutMs (a shorthand for the operations).
+    static Request request(const QString &pathFormat, int timeoutMs = 60000,
+                           const QString &method = QStringLiteral("POST"));
+
+    using OperationLock = QMutexLocker;
+    QRecursiveMutex *operationMutex() { return &m_operationMutex; }
+
+private:
+    int mapStatus(int httpStatus, int networkError, bool strict) const;
+    int signInLocked();
+
+    QString m_host;
+    QString m_mac;
+    QString m_user;
+    QString m_password;
+    QString m_agent;
+    int m_port = 0;
+    bool m_https = false;
+    std::atomic<bool> m_aborted{false};
+    QString m_sid;
+    mutable QRecursiveMutex m_operationMutex;
+};
+
+Q_DECLARE_METATYPE(EnclosureInfo)
+Q_DECLARE_METATYPE(DiskInfo)
+Q_DECLARE_METATYPE(RAIDInfo)
