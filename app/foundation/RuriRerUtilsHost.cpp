@@ -1,0 +1,252 @@
+// Operations on the host: ping, the debug-log archive, host disk numbers.
+#include "RuriRerUtils.h"
+
+#include "Clock.h"
+#include "Logger.h"
+#include "RuriRerSettings.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <zlib.h>
+
+namespace {
+constexpr int kPingProcessTimeoutMs = 30000;
+constexpr qint64 kZipChunkBytes = 1048576;
+
+RuriRerUtils::ProcessResult runWithQProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    RuriRerUtils::ProcessResult result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs))
+        return result;
+    result.started = true;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return result;
+    }
+    result.finished = true;
+    result.normalExit = process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.standardOutput = process.readAllStandardOutput();
+    return result;
+}
+
+QMutex runnerLock;
+RuriRerUtils::ProcessRunner &processRunner()
+{
+    static RuriRerUtils::ProcessRunner runner;
+    return runner;
+}
+
+RuriRerUtils::ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    RuriRerUtils::ProcessRunner runner;
+    {
+        QMutexLocker locker(&runnerLock);
+        runner = processRunner();
+    }
+    return runner ? runner(program, arguments, timeoutMs) : runWithQProcess(program, arguments, timeoutMs);
+}
+} // namespace
+
+void RuriRerUtils::setProcessRunner(ProcessRunner runner)
+{
+    QMutexLocker locker(&runnerLock);
+    processRunner() = std::move(runner);
+}
+
+QString RuriRerUtils::updateServerHost(int region)
+{
+    return region == RURIRER_REGION_CHINA ? QStringLiteral("update.zelk.com.cn") : QStringLiteral("update.zelk.com");
+}
+
+bool RuriRerUtils::isValidHost(const QString &host)
+{
+    if (host.isEmpty() || host.startsWith(QLatin1Char('-')) || host.size() > 253)
+        return false;
+    QHostAddress address;
+    if (address.setAddress(host))
+        return true;
+    // RFC 1123 host name: dot-separated labels of letters, digits and inner hyphens.
+    static const QRegularExpression name(QStringLiteral(
+        "^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\.?$"));
+    return name.match(host).hasMatch();
+}
+
+bool RuriRerUtils::ping(const QString &host, int, int timeoutMs) const
+{
+    // The host goes to the command as one argument; anything that is not a
+    // plain host name or address (an option such as "-f" included) is refused.
+    if (!isValidHost(host))
+        return false;
+    const int waitSeconds = timeoutMs >= 1001 ? timeoutMs / 1000 : 1;
+    const ProcessResult run =
+        runProcess(QStringLiteral("ping"),
+                   {QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), QString::number(waitSeconds), host},
+                   kPingProcessTimeoutMs);
+    if (!run.started || !run.finished || !run.normalExit || run.exitCode != 0)
+        return false;
+    const QByteArray output = run.standardOutput.left(run.standardOutput.indexOf('\0') >= 0
+                                                          ? run.standardOutput.indexOf('\0')
+                                                          : run.standardOutput.size());
+    const QList<QByteArray> lines = output.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.contains("100% packet loss") || line.contains("100.0% packet loss")
+            || line.contains("Unknown host") || line.contains("unknown host"))
+            return false;
+    }
+    return true;
+}
+
+bool RuriRerUtils::isNetworkAlive() const
+{
+    const QString host = updateServerHost(getRegion());
+    for (const int timeoutMs : {1000, 2000, 3000}) {
+        if (ping(host, 0, timeoutMs))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+/// Copies @p source into the open entry in 1 MiB chunks; false on any short read or write.
+bool copyInChunks(QFile &source, QuaZipFile &entry)
+{
+    const qint64 size = source.size();
+    qint64 offset = 0;
+    // One chunk per started MiB plus a last, possibly empty, remainder chunk.
+    while (true) {
+        const qint64 length = qMin(kZipChunkBytes, size - offset);
+        if (!source.flush())
+            qDebug() << QString::asprintf("%s(%d): Flush file - %s failed", "zipLogFiles", 991,
+                                          qUtf8Printable(source.fileName()));
+        if (!source.seek(offset))
+            return false;
+        const QByteArray chunk = source.read(length);
+        if (chunk.size() != length || entry.write(chunk) != length)
+            return false;
+        offset += length;
+        if (length < kZipChunkBytes)
+            return true;
+    }
+}
+} // namespace
+
+bool RuriRerUtils::zipLogFiles(QString &zipPath) const
+{
+    zipPath.clear();
+    QString folder = RuriRerUtilsServices::instance()->applicationDataFolder();
+    if (folder.isEmpty())
+        return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+
+    Qcommon::Logger::getInstance()->Reopen();
+
+    const QString stamp = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    zipPath = QStringLiteral("%1_%2%3").arg(folder + QStringLiteral("RuriRer_debug_logs"), stamp, QStringLiteral(".zip"));
+    if (QFile::exists(zipPath) && !QFile::remove(zipPath))
+        return false;
+
+    bool ok = true;
+    {
+        QuaZip zip(zipPath);
+        zip.setFileNameCodec("IBM866");
+        if (!zip.open(QuaZip::mdCreate)) {
+            qDebug() << "error .... 1";
+            return false;
+        }
+        const QStringList files = {QStringLiteral("RuriRerLog.log")};
+        for (const QString &name : files) {
+            const QString path = folder + name;
+            const QFileInfo info(path);
+            if (!info.exists())
+                continue;
+            QFile source(path);
+            if (!source.exists()) {
+                qDebug() << "error .... 1.5: inFile " << name << "is not exist!!";
+                ok = false;
+                continue;
+            }
+            if (!source.open(QIODevice::ReadOnly)) {
+                qDebug() << "error ....2";
+                ok = false;
+                continue;
+            }
+            QuaZipFile entry(&zip);
+            if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path), nullptr, 0, Z_DEFLATED,
+                            Z_DEFAULT_COMPRESSION)) {
+                qDebug() << "error ...3";
+                ok = false;
+                continue;
+            }
+            if (!copyInChunks(source, entry))
+                ok = false;
+            if (entry.getZipError() != UNZ_OK) {
+                qDebug() << "error ...4";
+                ok = false;
+            }
+            entry.close();
+            if (entry.getZipError() != UNZ_OK) {
+                qDebug() << "error ....5";
+                ok = false;
+            }
+            source.close();
+        }
+        zip.close();
+        if (zip.getZipError() != 0)
+            ok = false;
+    }
+    if (!ok) {
+        // No half-written archive is left behind.
+        qDebug() << "error ...6";
+        QFile::remove(zipPath);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- host disks
+
+void RuriRerUtils::getDiskInformation(int diskNumber, int &state, unsigned long long &used) const
+{
+    state = 0;
+    used = 0;
+    RuriRerUtilsServices::instance()->getDiskInformation(diskNumber, state, used);
+}
+
+QList<CTHostDisk> RuriRerUtils::getZELKCTDisk() const
+{
+    return RuriRerUtilsServices::instance()->getAllZELKCTDisk();
+}
+
+int RuriRerUtils::getDiskNumber(const QString &volumeId) const
+{
+    const RuriRerUtilsServices *services = RuriRerUtilsServices::instance();
+    const QList<CTHostDisk> disks = services->getAllZELKCTDisk();
+    for (const CTHostDisk &disk : disks) {
+        if (disk.attachment == 1) {
+            QString candidate = volumeId;
+            candidate.remove(QLatin1Char('-'));
+            if (candidate.toLower() == disk.identifier)
+                return disk.diskNumber;
+        } else if (disk.attachment == 0) {
+            const QString candidate = services->transferNGUIDtoUUID(volumeId);
+            if (!candidate.isEmpty() && disk.identifier.rightJustified(candidate.size(), QLatin1Char('0')) == candidate)
+                return disk.diskNumber;
+        }
+    }
+    return -1;
+}
