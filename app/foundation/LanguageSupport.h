@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QMap>
+#include <QString>
+#include <QTranslator>
+
+/**
+ * Chooses the language of the user interface: at start-up from the stored
+ * "LanguageId" or the system locale, later on the user's pick. Lists the
+ * languages whose "RURIRer_<code>.qm" file is installed in the translations
+ * folder and installs one translator. GUI thread only.
+ */
+class LanguageSupport
+{
+public:
+    /// Uses the translations folder beside the executable's folder ("<exe dir>/../translations").
+    LanguageSupport();
+    /// Uses @p translationFolder (tests and relocated installations).
+    explicit LanguageSupport(const QString &translationFolder);
+    ~LanguageSupport();
+
+    LanguageSupport(const LanguageSupport &) = delete;
+    LanguageSupport &operator=(const LanguageSupport &) = delete;
+
+    /// The code of currentLanID; "en_us" for an id outside the table.
+    QString getCurrentLanName() const;
+    /// Rebuilds the installed-language maps from the translations folder.
+    void getLanguageList();
+    /// Loads @p fileName into @p translator and installs it; false leaves it uninstalled.
+    bool switchTranslator(QTranslator &translator, const QString &fileName);
+    /// Sets currentLanID from @p code; a code outside the table changes nothing.
+    void setCurrentLanID(const QString &code);
+    /// Switches to the language @p id / @p code and stores the choice.
+    void loadLanguage(const int &id, const QString &code);
+    /// Web language tag of currentLanID.
+    QString getCurrentLanNameforWeb() const;
+    QFont getFont() const;
+    QFont getFont(int pointSize) const;
+
+    /// Full path of the translation file of @p code.
+    QString translationFile(const QString &code) const;
+    /// The translations folder of the running executable.
+    static QString defaultTranslationFolder();
+
+    int loadedLanID = 0;
+    QMap<QString, QString> installedLanCodes; // native name -> code
+    QMap<int, QString> installedLanNames;     // id -> native name
+    QMap<QString, int> lanIDs;                // code -> id
+    QString translationPath;
+    QTranslator translator;
+    QMap<QString, QString> lanNames; // code -> native name
+    int currentLanID = 0;
+
+private:
+    void initialise();
+    void storeCurrentLanguage();
+};
