@@ -1,0 +1,185 @@
+#include "Clock.h"
+#include "Logger.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using Qcommon::Logger;
+using Qcommon::LoggerFile;
+
+namespace {
+/// A wall clock fixed at one instant.
+class FixedClock : public Qcommon::Clock
+{
+public:
+    explicit FixedClock(const QDateTime &now) : m_now(now) { Qcommon::Clock::setInstance(this); }
+    ~FixedClock() override { Qcommon::Clock::setInstance(nullptr); }
+    QDateTime currentDateTime() const override { return m_now; }
+
+private:
+    QDateTime m_now;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray kTrailer = "\n===============Finish Logging================\n\n";
+} // namespace
+
+class TestLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineFormat_data();
+    void lineFormat();
+    void writerTrailerAndAppend();
+    void unopenableFileLeavesWriterWithoutFile();
+    void singletonFileLifecycle();
+    void levelMask();
+};
+
+void TestLogger::lineFormat_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("error with arguments") << int(Logger::Error) << QByteArray("x %d") << "[09:05:07] [Error] x 5";
+    QTest::newRow("utf-8 argument") << int(Logger::Info) << QByteArray("%s") << QStringLiteral("[09:05:07] [Info] é");
+    QTest::newRow("mask value has no name") << 40 << QByteArray("m") << "[09:05:07] [] m";
+    QTest::newRow("null format gives the prefix") << int(Logger::Debug) << QByteArray() << "[09:05:07] [Debug] ";
+}
+
+void TestLogger::lineFormat()
+{
+    QFETCH(int, level);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, expected);
+
+    FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
+    Logger *logger = Logger::getInstance();
+    QStringList lines;
+    const auto connection = connect(logger, &Logger::updateLog, this, [&](const QString &line) { lines << line; },
+                                    Qt::DirectConnection);
+    const char *fmt = format.isNull() ? nullptr : format.constData();
+    if (format == "x %d")
+        logger->printLog(Logger::LogLevel(level), fmt, 5);
+    else if (format == "%s")
+        logger->printLog(Logger::LogLevel(level), fmt, "\xc3\xa9");
+    else
+        logger->printLog(Logger::LogLevel(level), fmt, 0);
+    disconnect(connection);
+    QCOMPARE(lines, QStringList{expected});
+}
+
+void TestLogger::writerTrailerAndAppend()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RuriRerLog.log"));
+    {
+        LoggerFile silent(path, true);
+        QVERIFY(silent.isOpen());
+    }
+    QCOMPARE(readAll(path), QByteArray()); // never wrote: no trailer
+
+    {
+        LoggerFile writer(path, true);
+        writer.Write(QStringLiteral("first\n"));
+        writer.Write(QString()); // ignored
+    }
+    QCOMPARE(readAll(path), QByteArray("first\n") + kTrailer);
+
+    {
+        LoggerFile writer(path, true); // append keeps the previous run
+        writer.Write(QStringLiteral("second\n"));
+    }
+    QCOMPARE(readAll(path), QByteArray("first\n") + kTrailer + "second\n" + kTrailer);
+
+    {
+        LoggerFile writer(path, false); // no append: truncated
+        writer.Write(QStringLiteral("only\n"));
+        writer.clearLog();
+        QCOMPARE(writer.lineCount(), 0);
+        writer.Write(QStringLiteral("after clear\n"));
+    }
+    QCOMPARE(readAll(path), QByteArray("after clear\n") + kTrailer);
+}
+
+void TestLogger::unopenableFileLeavesWriterWithoutFile()
+{
+    QTemporaryDir dir;
+    LoggerFile writer(dir.path(), true); // a folder cannot be opened as the log
+    QVERIFY(!writer.isOpen());
+    writer.Write(QStringLiteral("dropped\n"));
+    writer.Reopen();
+    QVERIFY(!writer.isOpen());
+}
+
+void TestLogger::singletonFileLifecycle()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RuriRerLog.log"));
+    const QString other = dir.filePath(QStringLiteral("other.log"));
+    Logger *logger = Logger::getInstance();
+
+    logger->clearLog(); // no writer yet: nothing happens
+    logger->Reopen();
+
+    QVERIFY(!logger->InitLogFile(QString(), true, true)); // no writer, but the flag is set
+    QVERIFY(logger->saveToFile());
+    logger->setSaveToFile(false);
+
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("previous run\n");
+    existing.close();
+
+    QVERIFY(logger->InitLogFile(path, true, false));
+    logger->printLog(Logger::Error, "not saved");
+    logger->flush();
+    QCOMPARE(readAll(path), QByteArray("previous run\n"));
+
+    QVERIFY(!logger->InitLogFile(other, true, true)); // keeps the first file, changes the flag
+    QVERIFY(logger->saveToFile());
+    logger->printLog(Logger::Error, "saved %d", 1);
+    logger->flush();
+    QVERIFY(!QFile::exists(other));
+    const QByteArray content = readAll(path);
+    QVERIFY2(content.startsWith("previous run\n["), content.constData());
+    QVERIFY2(content.endsWith("] [Error] saved 1\n"), content.constData());
+
+    logger->clearLog();
+    QCOMPARE(readAll(path), QByteArray());
+    logger->Reopen();
+    logger->printLog(Logger::Warning, "after reopen");
+    logger->flush();
+    QVERIFY(readAll(path).endsWith("] [Warning] after reopen\n"));
+    logger->setSaveToFile(false);
+}
+
+void TestLogger::levelMask()
+{
+    Logger *logger = Logger::getInstance();
+    QCOMPARE(int(logger->logLevel()), int(Logger::Error)); // default
+    logger->setLogLevel(Logger::Info | Logger::Error);
+    QVERIFY(logger->isEnabled(Logger::Info));
+    QVERIFY(!logger->isEnabled(Logger::Debug));
+    logger->setLogLevel(Logger::NoLevel);
+    QVERIFY(!logger->isEnabled(Logger::NoLevel));
+
+    int evaluated = 0;
+    QCOMMON_LOG(Error, "%d", ++evaluated); // off: the arguments are not evaluated
+    QCOMPARE(evaluated, 0);
+    logger->setLogLevel(Logger::All);
+    QCOMMON_LOG(Error, "%d", ++evaluated);
+    QCOMPARE(evaluated, 1);
+    logger->setLogLevel(Logger::Error);
+}
+
+HALVDESK_TEST_MAIN(TestLogger)
+#include "tst_logger.moc"
