@@ -263,7 +263,7 @@ public:
     int nvmetAddLUNtoSubsys(const QString &subsysName, int lunIndex);
     int nvmetRemoveLUNtoSubsys(const QString &subsysName, int lunIndex);
     /// Id of the namespace of @p subsysName backed by @p devicePath, from the
-    /// subsystem list; UnexpectedReply when the subsystem exports no such path.
+    /// subsystem list; -1 when the subsystem exports no such path.
     int nvmetFindNamespaceId(const QString &subsysName, const QString &devicePath, int &namespaceId);
 
     // First-time initialisation and recovery of a new enclosure (no session).

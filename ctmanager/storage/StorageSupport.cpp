@@ -1,0 +1,104 @@
+#include "StorageSupport.h"
+
+#include "CtClock.h"
+#include "CtXml.h"
+#include "zelkCTManager.h"
+
+namespace ZelkCT::Storage {
+
+QString joinDiskList(const QStringList &ids)
+{
+    QString joined;
+    for (const QString &id : ids) {
+        if (!joined.isEmpty())
+            joined += QLatin1Char(',');
+        joined += id.simplified().remove(QLatin1Char(':'));
+    }
+    return joined;
+}
+
+QStringList diskIdsFromSlots(const QList<int> &slotList)
+{
+    QStringList ids;
+    ids.reserve(slotList.size());
+    for (int slot : slotList)
+        ids.append(zelkCTManager::diskId(slot));
+    return ids;
+}
+
+ResultScan scanResults(const QByteArray &body)
+{
+    ResultScan scan;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (reader.intText() == 0) {
+                scan.sessionLost = true;
+                break;
+            }
+        } else if (reader.is("result")) {
+            scan.results.append(reader.intText());
+        }
+    }
+    return scan;
+}
+
+PollEnd pollBounded(const zelkCTManager &client, const std::function<bool()> &attempt, int maxTries,
+                    qint64 intervalMs, qint64 deadlineMs)
+{
+    CtClock *clock = CtClock::instance();
+    const qint64 start = clock->monotonicMs();
+    for (int tries = 1;; ++tries) {
+        if (attempt())
+            return PollEnd::Ready;
+        if (client.isAborted())
+            return PollEnd::Aborted;
+        if (tries >= maxTries || clock->monotonicMs() - start + intervalMs > deadlineMs)
+            return PollEnd::Exhausted;
+        clock->sleepMs(intervalMs);
+    }
+}
+
+} // namespace ZelkCT::Storage
+
+// ---- request helpers of the storage operations ----
+
+int zelkCTManager::prepareStorageSession()
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+        return NotConfigured;
+    // The outcome is not looked at: the next reply tells whether the session holds.
+    if (m_sid.isEmpty())
+        signInLocked();
+    return Success;
+}
+
+int zelkCTManager::sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError)
+{
+    Request r = request(change.pathFormat, change.timeoutMs, change.method);
+    r.configGuard = change.configGuard;
+    r.withSid();
+    for (const auto &var : change.vars)
+        r.var(var.first, var.second);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+
+    const ZelkCT::Storage::ResultScan scan = ZelkCT::Storage::scanResults(body);
+    if (scan.sessionLost) {
+        clearSession();
+        return NotAuthenticated;
+    }
+    int result = UnexpectedReply;
+    for (int value : scan.results) {
+        const bool accepted = rule == ResultRule::NonNegative ? value >= 0 : value == 0;
+        result = accepted ? Success : UnexpectedReply;
+        if (!accepted && enclosureError)
+            *enclosureError = value;
+    }
+    return result;
+}

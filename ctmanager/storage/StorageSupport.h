@@ -1,0 +1,43 @@
+#pragma once
+
+// Helpers shared by the storage operations of the client (library internal).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class zelkCTManager;
+
+namespace ZelkCT::Storage {
+
+/// The disk-list join: ids simplified, every ":" removed, joined by ",".
+QString joinDiskList(const QStringList &ids);
+/// Disk ids ("0000" + slot in four digits) of @p slotList, in their order.
+QStringList diskIdsFromSlots(const QList<int> &slotList);
+
+/// Every "result" of a reply in order, read at any depth; reading stops at an
+/// "authPassed" of 0 (sessionLost).
+struct ResultScan
+{
+    bool sessionLost = false;
+    QList<int> results;
+};
+ResultScan scanResults(const QByteArray &body);
+
+/// How one wait of a storage operation ended.
+enum class PollEnd { Ready, Exhausted, Aborted };
+
+/**
+ * Bounded poll: calls @p attempt until it reports ready, at most @p maxTries
+ * times, sleeping @p intervalMs through CtClock between tries. It also ends
+ * when the client is aborted or when the next try would start after
+ * @p deadlineMs (CtClock monotonic time from the first try), so a slow
+ * enclosure cannot stretch the wait without limit.
+ */
+PollEnd pollBounded(const zelkCTManager &client, const std::function<bool()> &attempt, int maxTries,
+                    qint64 intervalMs, qint64 deadlineMs);
+
+} // namespace ZelkCT::Storage
