@@ -1,0 +1,230 @@
+#include "Logger.h"
+#include "SettingsFixture.h"
+#include "TestMain.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using Qcommon::Settings;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { halvdesk::test::resetApplicationSettings(); }
+    void cleanupTestCase() { RuriRerSettings::destroyInstance(); }
+
+    void storeLivesAtTheXdgConfigLocation();
+    void storeKeyRules();
+    void storeGroupsAndKeys();
+    void storesOfOneFileSeeEachOtherAtOnce();
+    void storeWithoutNamesRefusesListing();
+
+    void freshApplicationSettings();
+    void pollingTimePersistsUnderTheDeviceKey();
+    void firmwareUpdateTime_data();
+    void firmwareUpdateTime();
+    void storedFirmwareUpdateTimeOfZeroStaysInvalid();
+    void endpointOverrides_data();
+    void endpointOverrides();
+    void removeAndLanguage();
+};
+
+void TestSettings::storeLivesAtTheXdgConfigLocation()
+{
+    Settings store;
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Zelk/Zelk Halvenor.conf");
+    QCOMPARE(store.filePath(), expected);
+    QVERIFY(store.setValue(QStringLiteral("Settings/Region"), 2));
+    store.sync();
+    QVERIFY(QFileInfo::exists(expected));
+}
+
+void TestSettings::storeKeyRules()
+{
+    Settings store;
+    QVERIFY(store.setValue(QStringLiteral("k"), 7));
+    QCOMPARE(store.value(QStringLiteral("missing"), 42).toInt(), 42);
+    QCOMPARE(store.value(QStringLiteral("/"), 42).toInt(), 42);
+    QCOMPARE(store.value(QStringLiteral("\\"), 42).toInt(), 42);
+    QVERIFY(!store.setValue(QStringLiteral("/"), 1));
+    QVERIFY(!store.remove(QStringLiteral("\\")));
+    QVERIFY(!store.contains(QStringLiteral("/")));
+
+    QVERIFY(store.setValue(QString(), QStringLiteral("d")));
+    QCOMPARE(store.value(QStringLiteral("Default")).toString(), QStringLiteral("d"));
+    QCOMPARE(store.value(QString()).toString(), QStringLiteral("d"));
+    QVERIFY(store.contains(QString()));
+    QVERIFY(store.remove(QString()));
+    QVERIFY(!store.contains(QStringLiteral("Default")));
+}
+
+void TestSettings::storeGroupsAndKeys()
+{
+    Settings store;
+    store.setValue(QStringLiteral("G/a"), 1);
+    store.setValue(QStringLiteral("G/Sub/b"), 2);
+    store.setValue(QStringLiteral("top"), 3);
+
+    store.beginGroup(QStringLiteral("G"));
+    QStringList keys = store.childKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{QStringLiteral("Sub/b"), QStringLiteral("a")}));
+    QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Sub")});
+    store.endGroup();
+
+    QVERIFY(store.remove(QStringLiteral("G"), Settings::TypeGroup));
+    QVERIFY(!store.contains(QStringLiteral("G/Sub/b")));
+    QVERIFY(store.contains(QStringLiteral("top")));
+}
+
+void TestSettings::storesOfOneFileSeeEachOtherAtOnce()
+{
+    Settings writer;
+    Settings reader(RuriRerNames::organization(), RuriRerNames::application());
+    QVERIFY(writer.setValue(QStringLiteral("Shared"), QStringLiteral("now")));
+    QCOMPARE(reader.value(QStringLiteral("Shared")).toString(), QStringLiteral("now"));
+    Settings later(RuriRerNames::organization(), RuriRerNames::application());
+    QVERIFY(later.contains(QStringLiteral("Shared")));
+}
+
+void TestSettings::storeWithoutNamesRefusesListing()
+{
+    Settings unnamed(QString(), QStringLiteral("Zelk Halvenor"));
+    QVERIFY(!unnamed.isRegistered());
+    QVERIFY(unnamed.setValue(QStringLiteral("x"), 1)); // still reads and writes, with a complaint
+    QCOMPARE(unnamed.value(QStringLiteral("x")).toInt(), 1);
+    QVERIFY(!unnamed.contains(QStringLiteral("x")));
+    QVERIFY(unnamed.childKeys().isEmpty());
+    QVERIFY(unnamed.childGroups().isEmpty());
+    QVERIFY(unnamed.remove(QStringLiteral("x")));
+}
+
+void TestSettings::freshApplicationSettings()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    settings->loadSettings();
+    QCOMPARE(settings->region, 0);
+    QCOMPARE(settings->checkforUpdate, -1);
+    QVERIFY(!settings->notShowQuickStart);
+    QVERIFY(!settings->fwUpdateTime.isValid());
+    QCOMPARE(settings->getDeviceSMARTPollingTime(QString()), 5u);
+    QCOMPARE(settings->getDeviceSMARTPollingTime(QStringLiteral("unknown")), 5u);
+    QCOMPARE(settings->value(QStringLiteral("SaveLog"), true).toBool(), true);
+
+    QVERIFY(settings->setRegion(2));
+    QVERIFY(settings->setCheckforUpdate(false));
+    settings->setValue(QStringLiteral("NotShowQuickStart"), true);
+    RuriRerSettings::destroyInstance();
+    settings = RuriRerSettings::getInstance();
+    settings->loadSettings();
+    QCOMPARE(settings->region, 2);
+    QCOMPARE(settings->checkforUpdate, 0);
+    QVERIFY(settings->notShowQuickStart);
+}
+
+void TestSettings::pollingTimePersistsUnderTheDeviceKey()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    QVERIFY(settings->setDeviceSMARTPollingTime(QStringLiteral("Z"), 10));
+    QCOMPARE(Settings().value(QStringLiteral("Devices/5a/SmartPollingTime")).toUInt(), 10u);
+    // A device holding only RAID group numbers loads as the default.
+    int number = 0;
+    QVERIFY(settings->setRAIDGroupIndex(QStringLiteral("Y"), QStringLiteral("S1"), 3, &number));
+
+    RuriRerSettings::destroyInstance();
+    settings = RuriRerSettings::getInstance();
+    QCOMPARE(settings->getDeviceSMARTPollingTime(QStringLiteral("Z")), 5u); // not loaded yet
+    settings->loadSettings();
+    QCOMPARE(settings->getDeviceSMARTPollingTime(QStringLiteral("Z")), 10u);
+    QCOMPARE(settings->smartPollingTimes.value(QStringLiteral("59")), 5u);
+}
+
+void TestSettings::firmwareUpdateTime_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("invalid") << QDateTime() << false;
+    QTest::newRow("epoch") << QDateTime::fromSecsSinceEpoch(0, Qt::UTC) << false;
+    QTest::newRow("real time") << QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC) << true;
+}
+
+void TestSettings::firmwareUpdateTime()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(bool, accepted);
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    QCOMPARE(settings->setFWUpdateTime(time), accepted);
+    QCOMPARE(settings->fwUpdateTime.isValid(), accepted);
+    QCOMPARE(Settings().contains(QStringLiteral("FWUpdateTime")), accepted);
+    if (accepted) {
+        RuriRerSettings::destroyInstance();
+        settings = RuriRerSettings::getInstance();
+        settings->loadSettings();
+        QCOMPARE(settings->fwUpdateTime.toSecsSinceEpoch(), time.toSecsSinceEpoch());
+    }
+}
+
+void TestSettings::storedFirmwareUpdateTimeOfZeroStaysInvalid()
+{
+    Settings().setValue(QStringLiteral("FWUpdateTime"), 0);
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    settings->loadSettings();
+    QVERIFY(!settings->fwUpdateTime.isValid());
+}
+
+void TestSettings::endpointOverrides_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ssl");
+
+    const QString h = QStringLiteral("update.example"), p = QStringLiteral("/HalvDesk.xml");
+    QTest::newRow("nothing stored") << QVariantMap() << h << p << true;
+    QTest::newRow("path without host is ignored")
+        << QVariantMap{{QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml")}} << h << p << true;
+    QTest::newRow("ssl alone") << QVariantMap{{QStringLiteral("FWInfoSSL"), false}} << h << p << false;
+    QTest::newRow("host and path")
+        << QVariantMap{{QStringLiteral("FWInfoHost"), QStringLiteral("mirror")},
+                       {QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml")}}
+        << QStringLiteral("mirror") << QStringLiteral("/x.xml") << true;
+}
+
+void TestSettings::endpointOverrides()
+{
+    QFETCH(QVariantMap, stored);
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        settings->setValue(it.key(), it.value());
+        QString softwareKey = it.key();
+        settings->setValue(softwareKey.replace(QStringLiteral("FWInfo"), QStringLiteral("SoftwareInfo")), it.value());
+    }
+    for (const bool software : {false, true}) {
+        QString host = QStringLiteral("update.example"), path = QStringLiteral("/HalvDesk.xml");
+        bool ssl = true;
+        if (software)
+            settings->getSoftwareInfoHost(host, path, ssl);
+        else
+            settings->getFWInfoHost(host, path, ssl);
+        QTEST(host, "host");
+        QTEST(path, "path");
+        QTEST(ssl, "ssl");
+    }
+}
+
+void TestSettings::removeAndLanguage()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    QCOMPARE(settings->getLanguage(), QString());
+    settings->setValue(QStringLiteral("LanguageId"), 1031, Settings::ValueText);
+    QCOMPARE(settings->getLanguage(), QStringLiteral("1031"));
+    QVERIFY(!settings->remove(QString()));
+    QVERIFY(settings->remove(QStringLiteral("LanguageId")));
+    QCOMPARE(settings->getLanguage(), QString());
+}
+
+HALVDESK_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
