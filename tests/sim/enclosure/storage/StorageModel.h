@@ -1,0 +1,191 @@
+#pragma once
+
+#include "SimXml.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace StorageSim {
+
+/**
+ * The storage side of an emulated controller enclosure: disks, storage pools
+ * made of RAID groups, volumes, iSCSI LUNs, the NVMe-oF target (subsystems,
+ * namespaces, ports), the scrubbing and trim schedules, global spares and
+ * bad-block scans. It answers the storage requests of "disk_manage.cgi",
+ * "iscsi_portal_setting.cgi", "iscsi_lun_setting.cgi" and "qnvmet.cgi".
+ *
+ * Capacities are whole GiB on the LUN requests (0 on creation takes the whole
+ * free space). LUN indexes count from 0 and namespace ids from 1, so a client
+ * that takes one for the other removes the wrong namespace and the enclosure
+ * then refuses to remove the still exported LUN.
+ */
+class StorageModel
+{
+public:
+    static constexpr quint64 GiB = quint64(1) << 30;
+
+    struct Disk
+    {
+        int slot = 0;
+        quint64 capacityBytes = 0;
+        bool globalSpare = false;
+        bool scanning = false;
+        int scanPercent = 0;
+        quint64 badBlocks = 0;
+    };
+    struct RaidGroup
+    {
+        int raidId = 0;
+        int level = 0;
+        QList<int> dataSlots;
+        QList<int> spareSlots;
+        int overProvisioning = 0;
+        QString syncSpeed = QStringLiteral("middle");
+        bool scrubbing = false;
+        bool migrating = false;
+        int status = 0;
+    };
+    struct Volume
+    {
+        int volNo = 0;
+        QString label;
+        int lvType = 1;
+        qint64 capacity = 0;
+    };
+    struct Pool
+    {
+        int poolId = 0;
+        QList<RaidGroup> members;
+        QList<Volume> volumes;
+        int busyQueries = 0; ///< pool queries still answered as "not ready"
+    };
+    struct Lun
+    {
+        int index = 0;
+        QString name;
+        QString path;
+        int poolId = 0;
+        quint64 bytes = 0;
+        QString serial;
+    };
+    struct Namespace
+    {
+        int nsid = 0;
+        bool enable = true;
+        QString devicePath;
+        QString nguid;
+    };
+    struct Subsystem
+    {
+        QString name;
+        QList<Namespace> namespaces;
+    };
+    struct Port
+    {
+        int portId = 0;
+        QString trType = QStringLiteral("pcie");
+        QString subsysName;
+    };
+    struct Schedule
+    {
+        bool enable = false;
+        int type = 0;
+        int month = 1;
+        int week = 0;
+        int hour = 0;
+        int minute = 0;
+    };
+    struct Request
+    {
+        QString path; ///< the CGI path, e.g. "/cgi-bin/disk/disk_manage.cgi"
+        FormVars vars;
+        QString operation; ///< operationKey of the request
+    };
+
+    /// A model with @p diskCount free disks of @p diskBytes each in slotList 1..n.
+    explicit StorageModel(int diskCount = 8, quint64 diskBytes = 1000 * GiB);
+
+    /// True for the CGI paths this model answers.
+    static bool handles(const QString &path);
+    /// Answers one request; false when the request is not the model's.
+    bool handle(const QString &path, const FormVars &vars, QByteArray &reply);
+    /// Short name of the operation a request asks for (e.g. "pool_create",
+    /// "edit_lun", "add_ns_to_subsys"), the key of the fault injection.
+    static QString operationKey(const QString &path, const FormVars &vars);
+
+    // Fault injection.
+    /// The next request of @p operation is refused with the enclosure error @p code.
+    void refuseNext(const QString &operation, int code) { m_refusals.insert(operation, code); }
+    /// A changed or created pool answers this many pool queries as not ready.
+    int busyQueriesAfterChange = 0;
+
+    // State, for the tests' checks.
+    QMap<int, Disk> disks;
+    QList<Pool> pools;
+    QList<Lun> luns;
+    QList<Subsystem> subsystems;
+    QList<Port> ports;
+    Schedule scrubbingSchedule;
+    Schedule trimSchedule{false, 2, 1, 0, 2, 0};
+    QList<Request> requests;
+
+    /// The requests whose operation is @p operation, in order.
+    QList<Request> requestsOf(const QString &operation) const;
+    const Pool *pool(int poolId) const;
+    const Lun *lun(int index) const;
+    QList<const Lun *> lunsOfPool(int poolId) const;
+    const Namespace *namespaceOfPath(const QString &devicePath) const;
+    quint64 poolCapacityBytes(const Pool &pool) const;
+    quint64 poolAllocatedBytes(int poolId) const;
+    quint64 poolFreeBytes(const Pool &pool) const;
+    /// Moves every running bad-block scan on by @p percent.
+    void advanceScans(int percent);
+    /// Adds a pool with one RAID group directly (test set-up); returns its id.
+    int addPool(int level, const QList<int> &dataSlots, int overProvisioning = 0);
+    /// Adds a LUN of @p gib GiB to a pool, exported in the default subsystem.
+    int addLun(int poolId, const QString &name, quint64 gib);
+
+private:
+    QByteArray diskManage(const QString &operation, const FormVars &vars);
+    QByteArray portalSetting(const QString &operation, const FormVars &vars);
+    QByteArray lunSetting(const QString &operation, const FormVars &vars);
+    QByteArray nvmet(const QString &operation, const FormVars &vars);
+
+    QByteArray createPool(const FormVars &vars);
+    QByteArray removePool(const FormVars &vars, bool safe);
+    QByteArray changeMembers(const QString &operation, const FormVars &vars);
+    QByteArray poolMembersReply(int poolId);
+    QByteArray poolInfoReply(int poolId);
+    QByteArray poolListReply() const;
+    QByteArray poolVolumesReply(int poolId);
+    QByteArray raidInfoReply(int raidId) const;
+    QByteArray setOverProvisioning(const FormVars &vars);
+    QByteArray scheduleReply(const Schedule &schedule) const;
+    QByteArray volumeChange(const QString &operation, const FormVars &vars);
+    QByteArray lunListReply() const;
+    QByteArray lunInfoReply(int index) const;
+    QByteArray subsystemsReply() const;
+    QByteArray portsReply() const;
+
+    Pool *findPool(int poolId);
+    RaidGroup *findRaid(int raidId, Pool **owner = nullptr);
+    Lun *findLun(int index);
+    Subsystem *findSubsystem(const QString &name);
+    bool slotInUse(int slot) const;
+    /// Slots of a disk-id list ("00000001,00000002"); false on a malformed id.
+    bool parseDiskList(const QString &text, QList<int> &slotList) const;
+    static bool levelFits(int level, int diskCount);
+    static quint64 usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks);
+    int createLun(int poolId, const QString &name, const QString &path, quint64 bytes);
+    int addNamespace(Subsystem &subsystem, const QString &devicePath);
+
+    QHash<QString, int> m_refusals;
+    int m_nextPoolId = 1;
+    int m_nextLunIndex = 0;
+    int m_nextNsid = 1;
+    int m_nextVolNo = 1;
+};
+
+} // namespace StorageSim
