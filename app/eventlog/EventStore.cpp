@@ -1,0 +1,119 @@
+#include "EventStore.h"
+
+#include "DureRavDB.h"
+#include "Logger.h"
+#include "RURIRerDBLogEventInfoTable.h"
+
+#include <QDir>
+#include <QReadLocker>
+#include <QStandardPaths>
+#include <QWriteLocker>
+
+#include <sqlite3.h>
+
+EventStore::EventStore()
+    : m_database(std::make_unique<DureRavDB>())
+{
+}
+
+EventStore::~EventStore()
+{
+    close();
+}
+
+QString EventStore::defaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        return QString();
+    return QStringLiteral("%1/%2").arg(folder, QStringLiteral("EventLog.db"));
+}
+
+bool EventStore::open(const QString &path)
+{
+    QWriteLocker lock(&m_lock);
+    m_available = false;
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    CRURIRerDBTableBase *table = m_table;
+    const bool ok = m_database->DBConnect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr)
+        && m_database->OpenTable(DureRavDB::LogEventInfoTable, &table) && table->Initialize();
+    if (!ok) {
+        // A refused or broken file is left untouched; the log is simply unavailable.
+        m_database->DBDisconnect();
+        m_table = nullptr;
+        return false;
+    }
+    m_table = static_cast<CRURIRerDBLogEventInfoTable *>(table);
+    m_available = true;
+    return true;
+}
+
+void EventStore::close()
+{
+    QWriteLocker lock(&m_lock);
+    if (m_table) {
+        CRURIRerDBTableBase *table = m_table;
+        m_database->CloseTable(&table);
+        m_table = nullptr;
+    }
+    if (m_available) {
+        m_database->DBDisconnect();
+        m_available = false;
+    }
+}
+
+bool EventStore::isAvailable() const
+{
+    QReadLocker lock(&m_lock);
+    return m_available;
+}
+
+qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
+{
+    QReadLocker lock(&m_lock);
+    if (!m_available || !m_table)
+        return -1;
+    QMutexLocker write(&m_writeMutex);
+    const qint64 rowId = m_table->InsertDataAtTail(record);
+    if (rowId == -1)
+        return -1;
+    unsigned int rows = 0;
+    while (m_table->GetRecordNumber(rows) && rows > m_rowLimit) {
+        if (!m_table->DeleteRecordAtHead())
+            break;
+    }
+    return rowId;
+}
+
+int EventStore::getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
+                            QVector<_EVENTLOG_DATA> &rows)
+{
+    rows.clear();
+    QReadLocker lock(&m_lock);
+    if (!m_table || (!all && (first == 0 || last < first)))
+        return 0;
+    unsigned int total = 0;
+    if (!m_table->GetDataInfo(rows, static_cast<int>(first), static_cast<int>(last), all, keyword, type, QString(),
+                              false, total)) {
+        QCOMMON_LOG(Error, "CDBLog::GetData GetDataInfo failed");
+        rows.clear();
+    }
+    return static_cast<int>(total);
+}
+
+bool EventStore::clear()
+{
+    QReadLocker lock(&m_lock);
+    if (!m_table)
+        return false;
+    QMutexLocker write(&m_writeMutex);
+    return m_table->DeleteAllRecord();
+}
+
+unsigned int EventStore::count()
+{
+    QReadLocker lock(&m_lock);
+    return m_table ? m_table->GetRecordNumber() : 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "EventLogRecord.h"
+
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QString>
+
+#include <memory>
+
+class DureRavDB;
+class CRURIRerDBLogEventInfoTable;
+
+/**
+ * The application's event log: owns the event database and its event table.
+ *
+ * The main window opens it at start-up, writes every event through writeEvent()
+ * (from the GUI thread or a worker of a long device operation), and closes it at
+ * exit; the viewer's workers read pages with getLogEvent(). Opening and closing
+ * take the store's lock for writing, every other operation for reading, so a
+ * query on a worker thread never meets a closed table.
+ */
+class EventStore
+{
+public:
+    /// Rows kept after each event.
+    static constexpr unsigned int kMaxRows = 50000;
+
+    EventStore();
+    ~EventStore();
+
+    EventStore(const EventStore &) = delete;
+    EventStore &operator=(const EventStore &) = delete;
+
+    /// "EventLog.db" in the application data folder.
+    static QString defaultPath();
+
+    /**
+     * Connects to @p path (created when missing), opens the event table and
+     * initialises it. False, with the store closed, when any step fails, also for a
+     * file of a newer schema.
+     */
+    bool open(const QString &path);
+    /// Closes the table and the connection.
+    void close();
+    /// Whether events can be written and read.
+    bool isAvailable() const;
+
+    /**
+     * Inserts @p record and then deletes the oldest rows while the table holds more
+     * than the row limit. Returns the new row id, or -1 when nothing was stored.
+     */
+    qint64 writeEvent(const _EVENTLOG_DATA &record);
+    /**
+     * One page of events, newest first: rows @p first to @p last of the rows of @p type
+     * (an EVENTLOGTYPE value), or every row with @p all or a non-empty @p keyword
+     * (which the caller matches). Returns the number of rows of the type; 0 without a
+     * query when the store is closed or the window is empty.
+     */
+    int getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
+                    QVector<_EVENTLOG_DATA> &rows);
+    /// Deletes every event.
+    bool clear();
+    /// Number of rows, 0 when closed or on failure.
+    unsigned int count();
+
+    /// Test and benchmark seam: the row limit (kMaxRows by default).
+    void setRowLimit(unsigned int limit) { m_rowLimit = limit; }
+
+private:
+    mutable QReadWriteLock m_lock;
+    QMutex m_writeMutex; ///< keeps each insert with its trim, so concurrent writers never overshoot
+    std::unique_ptr<DureRavDB> m_database;
+    CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
+    bool m_available = false;
+    unsigned int m_rowLimit = kMaxRows;
+};

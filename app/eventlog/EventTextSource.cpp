@@ -1,0 +1,92 @@
+#include "EventTextSource.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
+QString EventTextFormatter::levelName(int level)
+{
+    switch (level) {
+    case 0:
+        return QCoreApplication::translate("QObject", "Information");
+    case 1:
+        return QCoreApplication::translate("QObject", "Warning");
+    case 2:
+        return QCoreApplication::translate("QObject", "Error");
+    default:
+        return QString();
+    }
+}
+
+int EventTextFormatter::levelOfName(const QString &name)
+{
+    if (name == levelName(2))
+        return 2;
+    if (name == levelName(1))
+        return 1;
+    return 0;
+}
+
+QString EventTextFormatter::dateText(const QDateTime &dateTime)
+{
+    return dateTime.toString(kDateTimeFormat);
+}
+
+EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
+{
+    EventTexts texts;
+    texts.level = levelName(record.EventType);
+    texts.date = dateText(record.DateTime);
+    texts.source = m_source.issuedModule(
+        record, QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN));
+    texts.message = m_source.message(record);
+    return texts;
+}
+
+bool EventTextFormatter::matches(const _EVENTLOG_DATA &record, const QString &keyword) const
+{
+    const EventTexts texts = displayTexts(record);
+    for (const QString *text : {&texts.level, &texts.date, &texts.source, &texts.message}) {
+        if (text->contains(keyword, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString EventTextFormatter::csvField(const QString &field)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    bool needsQuotes = false;
+    for (const QChar c : field) {
+        if (special.contains(c)) {
+            needsQuotes = true;
+            break;
+        }
+    }
+    if (!needsQuotes)
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString EventTextFormatter::csvLine(const _EVENTLOG_DATA &record) const
+{
+    const QStringList fields = {
+        csvField(levelName(record.EventType)),
+        csvField(dateText(record.DateTime)),
+        csvField(withoutLineBreaks(m_source.issuedModule(record, record.DeviceName))),
+        csvField(withoutLineBreaks(m_source.message(record))),
+    };
+    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+}

@@ -1,0 +1,435 @@
+#include "RURIRerDBLogEventInfoTable.h"
+
+#include "Logger.h"
+#include "SqliteStatement.h"
+
+#include "Clock.h"
+
+#include <QMutexLocker>
+#include <QTimeZone>
+
+#include <sqlite3.h>
+
+
+namespace {
+const QString kTableName = QStringLiteral("LogEventInfo");
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+const char kCreateStatement[] = "CREATE TABLE IF NOT EXISTS LogEventInfo("
+                                " File_ID\t\tINTEGER\tPRIMARY KEY,"
+                                "\tEventType\tINTEGER,"
+                                "\tMsgID\t\tINTEGER,"
+                                "\tSlotID\t\tINTEGER,"
+                                "\tRAIDSlotID\tINTEGER,"
+                                "\tRAIDName\tTEXT,"
+                                "\tDiskName\tTEXT,"
+                                "\tControllerSN\tTEXT,"
+                                "\tDeviceName\tTEXT,"
+                                "\tControllerID\tINTEGER,"
+                                "\tDateTime\tDATETIME\tDEFAULT CURRENT_TIMESTAMP,"
+                                "\tRAIDType\tTEXT,"
+                                "\tthreshold\tINTEGER,"
+                                "\tReserved\tTEXT,"
+                                "\tExtIntegerData1\tINTEGER"
+                                ");";
+
+/// SQL condition of an EVENTLOGTYPE filter value; empty for "all" and unknown values.
+QString levelCondition(int type, QVariantList &bindings)
+{
+    int level;
+    switch (type) {
+    case 1:
+        level = 0; // Information
+        break;
+    case 2:
+        level = 2; // Error
+        break;
+    case 3:
+        level = 1; // Warning
+        break;
+    default:
+        return QString();
+    }
+    bindings << QVariant(static_cast<qlonglong>(level));
+    return QStringLiteral(" WHERE EventType = ?");
+}
+
+int integerOf(sqlite3_stmt *statement, int column)
+{
+    // Stored integers are read as decimal text: a value that is not a number reads as 0.
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? QByteArray(text).trimmed().toInt() : 0;
+}
+
+QString textOf(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+/**
+ * Fills @p record from the current row of @p statement, each column by its name.
+ * NULL columns are skipped; with @p keepTexts an empty text leaves the field as it was.
+ */
+void decodeRow(sqlite3_stmt *statement, _EVENTLOG_DATA &record, bool keepTexts)
+{
+    const int columnCount = sqlite3_column_count(statement);
+    int msgId = record.MsgID;
+    int extra = 0;
+    bool hasExtra = false;
+    for (int c = 0; c < columnCount; ++c) {
+        if (sqlite3_column_type(statement, c) == SQLITE_NULL)
+            continue;
+        const QByteArray name(sqlite3_column_name(statement, c));
+        auto setText = [&](QString &field) {
+            const QString text = textOf(statement, c);
+            if (!keepTexts || !text.isEmpty())
+                field = text;
+        };
+        if (name == "EventType")
+            record.EventType = static_cast<unsigned char>(integerOf(statement, c));
+        else if (name == "MsgID")
+            record.MsgID = msgId = integerOf(statement, c);
+        else if (name == "SlotID")
+            record.SlotID = static_cast<unsigned char>(integerOf(statement, c));
+        else if (name == "RAIDSlotID")
+            record.RAIDSlotID = static_cast<unsigned char>(integerOf(statement, c));
+        else if (name == "RAIDName")
+            setText(record.RAIDName);
+        else if (name == "DiskName")
+            setText(record.DiskName);
+        else if (name == "ControllerSN")
+            setText(record.ControllerSN);
+        else if (name == "DeviceName")
+            setText(record.DeviceName);
+        else if (name == "RAIDType")
+            setText(record.RAIDType);
+        else if (name == "ControllerID")
+            record.ControllerID = static_cast<unsigned char>(integerOf(statement, c));
+        else if (name == "threshold")
+            record.threshold = integerOf(statement, c);
+        else if (name == "DateTime") {
+            QDateTime utc = QDateTime::fromString(textOf(statement, c), kDateTimeFormat);
+            if (utc.isValid()) {
+                utc.setTimeSpec(Qt::UTC);
+                record.DateTime = utc.toLocalTime();
+            } else {
+                record.DateTime = QDateTime();
+            }
+        } else if (name == "ExtIntegerData1") {
+            extra = integerOf(statement, c);
+            hasExtra = true;
+        }
+    }
+    if (hasExtra) {
+        if (auto field = CRURIRerDBLogEventInfoTable::extraIntegerField(msgId))
+            record.*field = extra;
+    }
+}
+} // namespace
+
+CRURIRerDBLogEventInfoTable::CRURIRerDBLogEventInfoTable(sqlite3 *connection)
+    : CRURIRerDBTableBase(connection, kTableName)
+{
+}
+
+CRURIRerDBLogEventInfoTable::~CRURIRerDBLogEventInfoTable()
+{
+    if (m_headStatement)
+        sqlite3_finalize(m_headStatement);
+}
+
+const QStringList &CRURIRerDBLogEventInfoTable::columns()
+{
+    static const QStringList names = {
+        QStringLiteral("File_ID"),      QStringLiteral("EventType"),  QStringLiteral("MsgID"),
+        QStringLiteral("SlotID"),       QStringLiteral("RAIDSlotID"), QStringLiteral("RAIDName"),
+        QStringLiteral("DiskName"),     QStringLiteral("ControllerSN"), QStringLiteral("DeviceName"),
+        QStringLiteral("ControllerID"), QStringLiteral("DateTime"),   QStringLiteral("RAIDType"),
+        QStringLiteral("threshold"),    QStringLiteral("Reserved"),   QStringLiteral("ExtIntegerData1"),
+    };
+    return names;
+}
+
+std::int32_t _EVENTLOG_DATA::*CRURIRerDBLogEventInfoTable::extraIntegerField(int msgId)
+{
+    switch (msgId) {
+    case 3:
+        return &_EVENTLOG_DATA::ConnectionType;
+    case 48:
+    case 49:
+        return &_EVENTLOG_DATA::BadBlocks;
+    case 62:
+        return &_EVENTLOG_DATA::FanMode;
+    case 94:
+        return &_EVENTLOG_DATA::RepairedBlocks;
+    default:
+        return nullptr;
+    }
+}
+
+bool CRURIRerDBLogEventInfoTable::Initialize()
+{
+    if (!CRURIRerDBTableBase::Initialize(QString::fromLatin1(kCreateStatement))) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize failed");
+        return false;
+    }
+    int version = 0;
+    if (!GetUserVersion(version))
+        return true;
+    if (version > kSchemaVersion) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize failed(version(%d) not match)", version);
+        return false;
+    }
+    if (version == kSchemaVersion)
+        return true;
+
+    QMap<QString, QString> missing;
+    if (!IsFieldExist(QStringLiteral("ExtIntegerData1")))
+        missing.insert(QStringLiteral("ExtIntegerData1"), QStringLiteral("INTEGER"));
+    if (missing.isEmpty()) {
+        UpdateUserVersion(kSchemaVersion);
+        return true;
+    }
+    if (!Upgrade(missing)) {
+        QCOMMON_LOG(Error, "CMarletFileUpdateLogTable::Initialize Upgrade failed");
+        return false;
+    }
+    UpdateUserVersion(kSchemaVersion);
+    return true;
+}
+
+void CRURIRerDBLogEventInfoTable::UnInitialize()
+{
+    CRURIRerDBTableBase::UnInitialize();
+    QMutexLocker lock(&m_Mutex);
+    sqlite3_finalize(m_headStatement);
+    m_headStatement = nullptr;
+}
+
+bool CRURIRerDBLogEventInfoTable::Upgrade(const QMap<QString, QString> &columnTypes)
+{
+    if (!m_pDBHandle || m_tableName.isEmpty()) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Upgrade invalid parameter");
+        return false;
+    }
+    for (auto it = columnTypes.constBegin(); it != columnTypes.constEnd(); ++it) {
+        eventlog::Statement alter(m_pDBHandle,
+                                  QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(m_tableName, it.key(), it.value()));
+        if (!alter) {
+            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_prepare_v2 (alter table failed)");
+            printError();
+            return false;
+        }
+        if (sqlite3_step(alter) != SQLITE_DONE) {
+            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_step (delete table %s record) failed (retry)",
+                     m_tableNameUtf8.constData());
+            printError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QString &columnList,
+                                              QString &placeholders, QVariantList &values)
+{
+    columnList.clear();
+    placeholders.clear();
+    values.clear();
+    const auto fail = [](const char *step) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDBString MakeInsertDBString(%s) failed", step);
+        return false;
+    };
+    const struct
+    {
+        const char *name;
+        int value;
+    } integers[] = {
+        {"EventType", record->EventType}, {"MsgID", record->MsgID},           {"SlotID", record->SlotID},
+        {"RAIDSlotID", record->RAIDSlotID}, {"ControllerID", record->ControllerID}, {"threshold", record->threshold},
+    };
+    for (const auto &item : integers) {
+        if (!MakeInsertDBString(columnList, placeholders, values, item.value, QString::fromLatin1(item.name)))
+            return fail(item.name);
+    }
+    // DateTime is left to the column default: every row is stamped in UTC at its insert,
+    // the form the reader parses and the order sorts by.
+    const struct
+    {
+        const char *name;
+        const QString &value;
+    } texts[] = {
+        {"RAIDName", record->RAIDName},  {"DeviceName", record->DeviceName},     {"RAIDType", record->RAIDType},
+        {"DiskName", record->DiskName}, {"ControllerSN", record->ControllerSN},
+    };
+    for (const auto &item : texts) {
+        if (item.value.isEmpty())
+            continue; // stays NULL
+        if (!MakeInsertDBString(columnList, placeholders, values, item.value, QString::fromLatin1(item.name)))
+            return fail(item.name);
+    }
+    if (auto field = extraIntegerField(record->MsgID)) {
+        if (!MakeInsertDBString(columnList, placeholders, values, record->*field, QStringLiteral("ExtIntegerData1")))
+            return fail("ExtIntegerData1");
+    }
+    return true;
+}
+
+qint64 CRURIRerDBLogEventInfoTable::InsertDataAtTail(const void *untyped)
+{
+    const auto *record = static_cast<const _EVENTLOG_DATA *>(untyped);
+    if (!m_pDBHandle || !record) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::InsertDataAtTail invalid parameter");
+        return -1;
+    }
+    QString columnList, placeholders, statement;
+    QVariantList values;
+    if (GetDBString(record, columnList, placeholders, values))
+        statement = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(kTableName, columnList, placeholders);
+    else
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::InsertDataAtTail GetDBString failed");
+    const qint64 rowId = CRURIRerDBTableBase::InsertDataAtTail(statement, values);
+    if (rowId == -1)
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::InsertDataAtTail failed");
+    return rowId;
+}
+
+bool CRURIRerDBLogEventInfoTable::GetRecordNumber(const QString &countStatement, const QVariantList &bindings,
+                                                  unsigned int &count)
+{
+    if (!m_pDBHandle || countStatement.isEmpty()) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber invalid parameter");
+        return false;
+    }
+    count = 0;
+    eventlog::Statement statement(m_pDBHandle, countStatement);
+    if (!statement || !bindValues(statement, bindings)) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_prepare_v2 (get table record count) "
+                 "failed");
+        printError();
+        return false;
+    }
+    if (stepWithRetry(statement, SQLITE_ROW, 3,
+                      "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_step (get table %s record count) "
+                      "failed")
+        != SQLITE_ROW)
+        return false;
+    count = static_cast<unsigned int>(sqlite3_column_int64(statement, 0));
+    return true;
+}
+
+bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all,
+                                              const QString &keyword, int type, const QString &orderColumn,
+                                              bool ascending, unsigned int &total)
+{
+    // The order column is spliced into SQL, so only the table's own column names pass.
+    if (!m_pDBHandle || lower < 0 || upper < 0 || (!orderColumn.isEmpty() && !columns().contains(orderColumn))) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo invalid parameter");
+        return false;
+    }
+    total = 0;
+    rows.clear();
+
+    const QString direction = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    // Rows stamped in the same second keep their insertion order through the key.
+    const QString order = QStringLiteral(" ORDER BY %1 %2, File_ID %2")
+                              .arg(orderColumn.isEmpty() ? QStringLiteral("datetime(DateTime)") : orderColumn,
+                                   direction);
+    QVariantList bindings;
+    const QString condition = levelCondition(type, bindings);
+
+    if (!GetRecordNumber(QStringLiteral("SELECT Count(*) FROM %1").arg(kTableName) + condition, bindings, total)) {
+        QCOMMON_LOG(Error, "[RURIRer] MarletFileUpdateLogTable::GetDataInfo GetRecordNumber failed");
+        return false;
+    }
+    if (static_cast<unsigned int>(upper) > total)
+        upper = static_cast<int>(total);
+    if (!all && (total < static_cast<unsigned int>(lower) || upper < lower)) {
+        if (total != 0)
+            QCOMMON_LOG(Error, "[MarletApp] MarletFileUpdateLogTable::GetDataInfo invalid number unTotalNum(%u) nLower(%d) "
+                     "nUpper(%d)",
+                     total, lower, upper);
+        return true;
+    }
+
+    QString query = QStringLiteral("SELECT * FROM %1").arg(kTableName) + condition + order;
+    if (keyword.isEmpty() && !all) {
+        query += QStringLiteral(" LIMIT ? OFFSET ?");
+        bindings << QVariant(static_cast<qlonglong>(upper - lower + 1)) << QVariant(static_cast<qlonglong>(lower - 1));
+    }
+    eventlog::Statement statement(m_pDBHandle, query);
+    if (!statement || !bindValues(statement, bindings)) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)",
+                 statement.prepareResult());
+        printError();
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        _EVENTLOG_DATA record;
+        decodeRow(statement, record, false);
+        rows.append(record);
+    }
+    if (rc != SQLITE_DONE) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)", rc);
+        printError();
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+int CRURIRerDBLogEventInfoTable::GetDataAtHead(void *untyped, bool &empty, bool)
+{
+    empty = false;
+    auto *record = static_cast<_EVENTLOG_DATA *>(untyped);
+    if (!m_pDBHandle || !record) {
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead invalid parameter");
+        return -1;
+    }
+    int result = -1;
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (m_headStatement) {
+            sqlite3_reset(m_headStatement);
+        } else {
+            const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY File_ID LIMIT 1").arg(kTableName).toUtf8();
+            if (sqlite3_prepare_v2(m_pDBHandle, sql.constData(), -1, &m_headStatement, nullptr) != SQLITE_OK) {
+                QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_prepare_v2 (get table "
+                                   "record failed)");
+                printError();
+                sqlite3_finalize(m_headStatement);
+                m_headStatement = nullptr;
+                return -1;
+            }
+        }
+        for (int step = 0; step < 3; ++step) {
+            const int rc = sqlite3_step(m_headStatement);
+            if (rc == SQLITE_ROW) {
+                decodeRow(m_headStatement, *record, true);
+                result = sqlite3_column_int(m_headStatement, 0);
+                QCOMMON_LOG(Debug, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead LogInformation File_ID=%d",
+                         result);
+                break;
+            }
+            if (rc == SQLITE_DONE) {
+                QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead record is empty");
+                empty = true;
+                result = 0;
+                break;
+            }
+            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record "
+                               "failed)(%d)",
+                     rc);
+            printError();
+            if (rc != SQLITE_BUSY)
+                break;
+            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record failed)(retry)");
+            Qcommon::Clock::instance()->sleepMs(kBusyRetryMs);
+        }
+        sqlite3_reset(m_headStatement);
+    }
+    UpdateRecordNum();
+    return result;
+}

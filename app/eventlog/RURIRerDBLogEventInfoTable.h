@@ -1,0 +1,59 @@
+#pragma once
+
+#include "EventLogRecord.h"
+#include "RURIRerDBTableBase.h"
+
+#include <QMap>
+#include <QStringList>
+
+/**
+ * The event table LogEventInfo: creates it and upgrades older files to schema
+ * version 2, stores one event record per row and reads rows back page by page,
+ * filtered by level and ordered by time.
+ */
+class CRURIRerDBLogEventInfoTable : public CRURIRerDBTableBase
+{
+public:
+    static constexpr int kSchemaVersion = 2;
+
+    explicit CRURIRerDBLogEventInfoTable(sqlite3 *connection);
+    ~CRURIRerDBLogEventInfoTable() override;
+
+    using CRURIRerDBTableBase::GetDataAtHead;
+    using CRURIRerDBTableBase::GetRecordNumber;
+    using CRURIRerDBTableBase::Initialize;
+    using CRURIRerDBTableBase::InsertDataAtTail;
+
+    /// Creates or verifies the table and brings its schema to version 2; refuses newer files.
+    bool Initialize() override;
+    void UnInitialize() override;
+    /// Inserts one _EVENTLOG_DATA; the new File_ID, or -1.
+    qint64 InsertDataAtTail(const void *record) override;
+    /// Reads the oldest row into an _EVENTLOG_DATA; its File_ID, 0 when empty, -1 on failure.
+    int GetDataAtHead(void *record, bool &empty, bool flag) override;
+
+    qint64 InsertDataAtTail(const _EVENTLOG_DATA &record) { return InsertDataAtTail(&record); }
+
+    /// Adds each column (name -> SQL type), in ascending order of name.
+    bool Upgrade(const QMap<QString, QString> &columns);
+    /// Column list, placeholder list and values of the insert of @p record.
+    bool GetDBString(const _EVENTLOG_DATA *record, QString &columns, QString &placeholders, QVariantList &values);
+    /// Runs a count statement with its bindings.
+    bool GetRecordNumber(const QString &countStatement, const QVariantList &bindings, unsigned int &count);
+    /**
+     * Reads rows @p lower to @p upper (1-based, inclusive) of the rows of @p type,
+     * newest first unless @p ascending. With @p all, or a non-empty @p keyword (which
+     * the caller matches itself), every row of the type comes back. @p orderColumn
+     * must be empty or one of columns(); @p total is the number of rows of the type.
+     */
+    bool GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all, const QString &keyword, int type,
+                     const QString &orderColumn, bool ascending, unsigned int &total);
+
+    /// The table's columns, in order.
+    static const QStringList &columns();
+    /// The record field stored in ExtIntegerData1 for @p msgId, or null for none.
+    static std::int32_t _EVENTLOG_DATA::*extraIntegerField(int msgId);
+
+private:
+    sqlite3_stmt *m_headStatement = nullptr;
+};

@@ -1,0 +1,578 @@
+// The event database: connection, table base, event table and the store's insert-and-trim.
+
+#include "DureRavDB.h"
+#include "EventLogFixture.h"
+#include "EventStore.h"
+#include "FakeClock.h"
+#include "RURIRerDBLogEventInfoTable.h"
+#include "TestMain.h"
+
+#include <QThread>
+
+#include <atomic>
+
+#include <functional>
+
+using namespace eventlogtest;
+
+namespace {
+/// A fake clock that runs @p action at the n-th sleep (to release a lock mid-retry).
+class ScriptedClock : public halvdesk::test::FakeClock
+{
+public:
+    void sleepMs(qint64 ms) override
+    {
+        FakeClock::sleepMs(ms);
+        ++m_sleeps;
+        if (m_sleeps == m_actionAt && m_action)
+            m_action();
+    }
+    void atSleep(int n, std::function<void()> action)
+    {
+        m_actionAt = n;
+        m_action = std::move(action);
+    }
+    int sleeps() const { return m_sleeps; }
+
+private:
+    int m_sleeps = 0;
+    int m_actionAt = 0;
+    std::function<void()> m_action;
+};
+} // namespace
+
+class TestEventStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString dbPath() const { return m_dir->filePath(QStringLiteral("EventLog.db")); }
+
+    CRURIRerDBLogEventInfoTable *table() { return m_table; }
+
+    bool openTable()
+    {
+        CRURIRerDBTableBase *table = nullptr;
+        if (!m_db.DBConnect(dbPath(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr)
+            || !m_db.OpenTable(DureRavDB::LogEventInfoTable, &table) || !table->Initialize())
+            return false;
+        m_table = static_cast<CRURIRerDBLogEventInfoTable *>(table);
+        return true;
+    }
+
+    QStringList msgIds(const QVector<_EVENTLOG_DATA> &rows)
+    {
+        QStringList ids;
+        for (const auto &row : rows)
+            ids << QString::number(row.MsgID);
+        return ids;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DureRavDB m_db;
+    CRURIRerDBLogEventInfoTable *m_table = nullptr;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_table = nullptr;
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_db.DBDisconnect());
+        m_dir.reset();
+    }
+
+    void newFileGetsCurrentSchemaInWalMode()
+    {
+        QVERIFY(openTable());
+        RawConnection raw(dbPath());
+        QStringList columns;
+        for (int i = 0; i < 15; ++i)
+            columns << raw.scalar(QStringLiteral("SELECT name FROM pragma_table_info('LogEventInfo') WHERE cid = %1")
+                                      .arg(i));
+        QCOMPARE(columns, CRURIRerDBLogEventInfoTable::columns());
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT pk FROM pragma_table_info('LogEventInfo') WHERE name='File_ID'")),
+                 QStringLiteral("1"));
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+    }
+
+    void existingSchemaIsUpgradedOrRefused_data()
+    {
+        QTest::addColumn<int>("userVersion");
+        QTest::addColumn<bool>("hasExtraColumn");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("versionAfter");
+
+        QTest::newRow("version 0 without the extra column") << 0 << false << true << 2;
+        QTest::newRow("version 1 with the extra column") << 1 << true << true << 2;
+        QTest::newRow("version 2 is current") << 2 << true << true << 2;
+        QTest::newRow("version 3 is newer") << 3 << false << false << 3;
+    }
+
+    void existingSchemaIsUpgradedOrRefused()
+    {
+        QFETCH(int, userVersion);
+        QFETCH(bool, hasExtraColumn);
+        QFETCH(bool, opens);
+        QFETCH(int, versionAfter);
+        {
+            RawConnection fixture(dbPath());
+            QVERIFY(fixture.exec(QString::fromLatin1(oldSchemaStatement())));
+            if (hasExtraColumn)
+                QVERIFY(fixture.exec(QStringLiteral("ALTER TABLE LogEventInfo ADD ExtIntegerData1 INTEGER")));
+            QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion)));
+            // An old fan-mode event: it has no extra integer to read back.
+            QVERIFY(fixture.exec(QStringLiteral("INSERT INTO LogEventInfo(EventType, MsgID, DeviceName, DateTime) "
+                                                "VALUES(1, 62, 'Old box', '2025-01-01 10:00:00')")));
+        }
+        EventStore store;
+        QCOMPARE(store.open(dbPath()), opens);
+        QCOMPARE(store.isAvailable(), opens);
+
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(), versionAfter);
+        const bool extraColumnAfter = opens || hasExtraColumn;
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('LogEventInfo') "
+                                           "WHERE name = 'ExtIntegerData1'")),
+                 extraColumnAfter ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!opens) {
+            QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
+            return;
+        }
+        QVector<_EVENTLOG_DATA> rows;
+        QCOMPARE(store.getLogEvent(1, 10, false, QString(), EVENTLOG_ALL, rows), 1);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].DeviceName, QStringLiteral("Old box"));
+        QCOMPARE(rows[0].FanMode, 0);
+        QVERIFY(store.writeEvent(makeEvent(62)) > 0);
+    }
+
+    void recordRoundTrip_data()
+    {
+        QTest::addColumn<int>("msgId");
+        QTest::addColumn<QString>("raidName");
+        QTest::addColumn<QString>("storedExtra");
+        QTest::addColumn<QString>("storedRaidName");
+
+        // FanMode 2, ConnectionType 4, BadBlocks 7, RepairedBlocks 9 are set on every record.
+        QTest::newRow("fan mode event keeps FanMode") << 62 << "" << "2" << QString();
+        QTest::newRow("connection event keeps ConnectionType") << 3 << "" << "4" << QString();
+        QTest::newRow("bad blocks found") << 48 << "" << "7" << QString();
+        QTest::newRow("bad blocks repaired list") << 49 << "" << "7" << QString();
+        QTest::newRow("scrubbing keeps RepairedBlocks") << 94 << "" << "9" << QString();
+        QTest::newRow("other events store no extra") << 5 << "" << QString() << QString();
+        QTest::newRow("quotes stored unchanged") << 9 << "O'Brien's \"big\" group" << QString()
+                                                 << "O'Brien's \"big\" group";
+        QTest::newRow("placeholders stored unchanged") << 9 << "%1 and %2" << QString() << "%1 and %2";
+        QTest::newRow("SQL text is only text") << 9 << "x'); DROP TABLE LogEventInfo; --" << QString()
+                                               << "x'); DROP TABLE LogEventInfo; --";
+    }
+
+    void recordRoundTrip()
+    {
+        QFETCH(int, msgId);
+        QFETCH(QString, raidName);
+        QFETCH(QString, storedExtra);
+        QFETCH(QString, storedRaidName);
+        QVERIFY(openTable());
+
+        _EVENTLOG_DATA record = makeEvent(msgId, 1);
+        record.SlotID = 3;
+        record.RAIDSlotID = 2;
+        record.ControllerID = 4;
+        record.threshold = 55;
+        record.RAIDName = raidName;
+        record.DiskName = QStringLiteral("WDC WD40");
+        record.FanMode = 2;
+        record.ConnectionType = 4;
+        record.BadBlocks = 7;
+        record.RepairedBlocks = 9;
+        const qint64 rowId = table()->InsertDataAtTail(record);
+        QVERIFY(rowId > 0);
+        QCOMPARE(table()->GetRecordNumber(false), 1u);
+
+        RawConnection raw(dbPath());
+        const QString where = QStringLiteral(" FROM LogEventInfo WHERE File_ID = %1").arg(rowId);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT ExtIntegerData1") + where), storedExtra);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT RAIDName") + where), storedRaidName);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT RAIDType") + where), QString()); // empty text stays NULL
+        QVERIFY(!raw.scalar(QStringLiteral("SELECT DateTime") + where).isEmpty());
+
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        QVERIFY(table()->GetDataInfo(rows, 1, 10, false, QString(), EVENTLOG_ALL, QString(), false, total));
+        QCOMPARE(total, 1u);
+        QCOMPARE(rows.size(), 1);
+        const _EVENTLOG_DATA &back = rows[0];
+        QCOMPARE(back.MsgID, msgId);
+        QCOMPARE(int(back.EventType), 1);
+        QCOMPARE(int(back.SlotID), 3);
+        QCOMPARE(int(back.RAIDSlotID), 2);
+        QCOMPARE(int(back.ControllerID), 4);
+        QCOMPARE(back.threshold, 55);
+        QCOMPARE(back.RAIDName, raidName);
+        QVERIFY(back.RAIDType.isEmpty());
+        QCOMPARE(back.DiskName, QStringLiteral("WDC WD40"));
+        QCOMPARE(back.DeviceName, QStringLiteral("Box"));
+        QCOMPARE(back.ControllerSN, QStringLiteral("SN1"));
+        QVERIFY(back.DateTime.isValid());
+        QVERIFY(qAbs(back.DateTime.secsTo(QDateTime::currentDateTime())) < 60);
+        // Only the field that belongs to the code comes back.
+        QCOMPARE(back.FanMode, msgId == 62 ? 2 : 0);
+        QCOMPARE(back.ConnectionType, msgId == 3 ? 4 : 0);
+        QCOMPARE(back.BadBlocks, (msgId == 48 || msgId == 49) ? 7 : 0);
+        QCOMPARE(back.RepairedBlocks, msgId == 94 ? 9 : 0);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM LogEventInfo")), QStringLiteral("1"));
+    }
+
+    void storedUtcReadsAsLocalTime()
+    {
+        QVERIFY(openTable());
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(EventType, MsgID, DateTime) VALUES"
+                                        "(0, 1, '2026-03-01 12:00:00'), (0, 2, 'not a date')")));
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        QVERIFY(table()->GetDataInfo(rows, 1, 10, true, QString(), EVENTLOG_ALL, QStringLiteral("MsgID"), true, total));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].DateTime.timeSpec(), Qt::LocalTime);
+        QCOMPARE(rows[0].DateTime.toUTC(), QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+        QVERIFY(!rows[1].DateTime.isValid());
+    }
+
+    void pageQuery_data()
+    {
+        QTest::addColumn<QList<int>>("levels");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("firstMsgId");
+        QTest::addColumn<int>("lastMsgId");
+
+        const QList<int> info{0};
+        const QList<int> mixed{0, 1, 2};
+        // 250 rows, one second apart: MsgID 250 is the newest.
+        QTest::newRow("first page, newest first") << info << 1 << 100 << false << "" << 0 << 250 << 100 << 250 << 151;
+        QTest::newRow("last page is short") << info << 201 << 300 << false << "" << 0 << 250 << 50 << 50 << 1;
+        QTest::newRow("beyond the end") << info << 300 << 400 << false << "" << 0 << 250 << 0 << 0 << 0;
+        QTest::newRow("all ignores the window") << info << 0 << 0 << true << "" << 0 << 250 << 250 << 250 << 1;
+        QTest::newRow("keyword reads every row") << info << 1 << 10 << false << "x" << 0 << 250 << 250 << 250 << 1;
+        QTest::newRow("information only") << mixed << 1 << 100 << false << "" << 1 << 84 << 84 << 250 << 1;
+        QTest::newRow("warnings only") << mixed << 1 << 10 << false << "" << 3 << 83 << 10 << 248 << 221;
+        QTest::newRow("errors only, second page") << mixed << 11 << 20 << false << "" << 2 << 83 << 10 << 219 << 192;
+        QTest::newRow("no warnings stored") << info << 1 << 100 << false << "" << 3 << 0 << 0 << 0 << 0;
+        QTest::newRow("unknown type filters nothing") << mixed << 1 << 5 << false << "" << 9 << 250 << 5 << 250 << 246;
+    }
+
+    void pageQuery()
+    {
+        QFETCH(QList<int>, levels);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QFETCH(bool, all);
+        QFETCH(QString, keyword);
+        QFETCH(int, type);
+        QFETCH(int, total);
+        QFETCH(int, rowCount);
+        QFETCH(int, firstMsgId);
+        QFETCH(int, lastMsgId);
+        QVERIFY(openTable());
+        QVERIFY(RawConnection(dbPath()).insertRows(250, levels));
+
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int count = 12345;
+        QVERIFY(table()->GetDataInfo(rows, lower, upper, all, keyword, type, QString(), false, count));
+        QCOMPARE(int(count), total);
+        QCOMPARE(rows.size(), rowCount);
+        if (rowCount == 0)
+            return;
+        QCOMPARE(rows.first().MsgID, firstMsgId);
+        QCOMPARE(rows.last().MsgID, lastMsgId);
+        const int level = type == 1 ? 0 : type == 2 ? 2 : type == 3 ? 1 : -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (level >= 0)
+                QCOMPARE(int(rows[i].EventType), level);
+            if (i > 0)
+                QVERIFY(rows[i - 1].DateTime > rows[i].DateTime);
+        }
+    }
+
+    void eventsOfOneSecondKeepTheirOrder()
+    {
+        QVERIFY(openTable());
+        for (int msgId = 1; msgId <= 30; ++msgId)
+            QVERIFY(table()->InsertDataAtTail(makeEvent(msgId)) > 0);
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        QVERIFY(table()->GetDataInfo(rows, 1, 30, false, QString(), EVENTLOG_ALL, QString(), false, total));
+        QStringList expected;
+        for (int msgId = 30; msgId >= 1; --msgId)
+            expected << QString::number(msgId);
+        QCOMPARE(msgIds(rows), expected);
+    }
+
+    void badQueryArguments_data()
+    {
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<QString>("orderColumn");
+
+        QTest::newRow("negative lower") << -1 << 10 << QString();
+        QTest::newRow("negative upper") << 1 << -1 << QString();
+        QTest::newRow("order column not of the table") << 1 << 10 << "MsgID; DROP TABLE LogEventInfo";
+        QTest::newRow("order expression") << 1 << 10 << "random()";
+    }
+
+    void badQueryArguments()
+    {
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QFETCH(QString, orderColumn);
+        QVERIFY(openTable());
+        QVERIFY(RawConnection(dbPath()).insertRows(3));
+        QVector<_EVENTLOG_DATA> rows(2);
+        unsigned int total = 77;
+        QVERIFY(!table()->GetDataInfo(rows, lower, upper, false, QString(), EVENTLOG_ALL, orderColumn, false, total));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(total, 77u);
+        QCOMPARE(table()->GetRecordNumber(), 3u);
+    }
+
+    void orderByColumnAscending()
+    {
+        QVERIFY(openTable());
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(MsgID, SlotID, DateTime) VALUES"
+                                        "(1, 2, '2026-01-01 00:00:03'), (2, 0, '2026-01-01 00:00:01'),"
+                                        "(3, 1, '2026-01-01 00:00:02')")));
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QStringLiteral("SlotID"), true,
+                                     total));
+        QCOMPARE(msgIds(rows), QStringList({"2", "3", "1"}));
+        QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QString(), true, total));
+        QCOMPARE(msgIds(rows), QStringList({"2", "3", "1"}));
+        QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QString(), false, total));
+        QCOMPARE(msgIds(rows), QStringList({"1", "3", "2"}));
+    }
+
+    void deleteHeadRemovesSmallestKey()
+    {
+        QVERIFY(openTable());
+        QVERIFY(table()->DeleteRecordAtHead()); // empty table
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(File_ID, MsgID) VALUES(10, 1), (5, 2), (7, 3)")));
+        QVERIFY(table()->DeleteRecordAtHead());
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(File_ID) FROM (SELECT File_ID FROM LogEventInfo "
+                                           "ORDER BY File_ID)")),
+                 QStringLiteral("7,10"));
+        QCOMPARE(table()->GetRecordNumber(false), 2u);
+
+        _EVENTLOG_DATA head;
+        head.RAIDName = QStringLiteral("kept");
+        bool empty = true;
+        QCOMPARE(table()->GetDataAtHead(&head, empty, false), 7);
+        QVERIFY(!empty);
+        QCOMPARE(head.MsgID, 3);
+        QCOMPARE(head.RAIDName, QStringLiteral("kept")); // a NULL text leaves the field alone
+
+        QVERIFY(table()->DeleteAllRecord());
+        QCOMPARE(table()->GetRecordNumber(false), 0u);
+        QCOMPARE(table()->GetDataAtHead(&head, empty, false), 0);
+        QVERIFY(empty);
+    }
+
+    void connectionAndTableEdgeCases()
+    {
+        QVERIFY(!m_db.DBConnect(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr));
+        QVERIFY(!m_db.isConnected());
+        QVERIFY(m_db.DBDisconnect());
+        CRURIRerDBTableBase *table = nullptr;
+        QVERIFY(!m_db.OpenTable(DureRavDB::LogEventInfoTable, &table)); // not connected
+
+        QVERIFY(openTable());
+        table = m_table;
+        QVERIFY(!m_db.OpenTable(2, &table));
+        QVERIFY(table == nullptr); // the open table was closed first
+
+        QVERIFY(m_db.OpenTable(DureRavDB::LogEventInfoTable, &table));
+        CRURIRerDBLogEventInfoTable foreign(m_db.connection());
+        CRURIRerDBTableBase *foreignPointer = &foreign;
+        QVERIFY(!m_db.CloseTable(&foreignPointer));
+        QCOMPARE(foreignPointer, static_cast<CRURIRerDBTableBase *>(&foreign));
+        QVERIFY(table->Initialize());
+
+        QVERIFY(!table->ExecuteSQL(QString()));
+        QVERIFY(!table->ExecuteSQL(QStringLiteral("SELECT 1")));
+        QVERIFY(table->ExecuteSQL(QStringLiteral("INSERT INTO LogEventInfo(MsgID) VALUES(1); "
+                                                 "INSERT INTO LogEventInfo(MsgID) VALUES(2)")));
+        QCOMPARE(table->GetRecordNumber(), 1u); // only the first statement runs
+        QVERIFY(!table->UpdateUserVersion(0));
+        int version = 0;
+        QVERIFY(table->GetUserVersion(version));
+        QCOMPARE(version, 2);
+        QVERIFY(table->IsFieldExist(QStringLiteral("ExtIntegerData1")));
+        QVERIFY(!table->IsFieldExist(QStringLiteral("NoSuchColumn")));
+
+        // Reconnecting drops the old tables and connection.
+        QVERIFY(m_db.DBConnect(dbPath(), SQLITE_OPEN_READWRITE, 1, nullptr));
+        m_table = nullptr;
+        QVERIFY(!m_db.CloseTable(&table));
+    }
+
+    void busyInsertIsRetried_data()
+    {
+        QTest::addColumn<int>("releaseAtSleep");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("sleeps");
+
+        QTest::newRow("gives up after five steps") << 0 << false << 5;
+        QTest::newRow("succeeds once the lock goes") << 2 << true << 2;
+    }
+
+    void busyInsertIsRetried()
+    {
+        QFETCH(int, releaseAtSleep);
+        QFETCH(bool, succeeds);
+        QFETCH(int, sleeps);
+        QVERIFY(openTable());
+        QVERIFY(table()->InsertDataAtTail(makeEvent(1)) > 0);
+
+        ScriptedClock clock;
+        RawConnection other(dbPath());
+        // Another writer holds the write lock (readers go on in WAL mode).
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO LogEventInfo(MsgID) VALUES(99)")));
+        if (releaseAtSleep > 0)
+            clock.atSleep(releaseAtSleep, [&] { other.close(); });
+
+        QCOMPARE(table()->InsertDataAtTail(makeEvent(2)) > 0, succeeds);
+        QCOMPARE(clock.sleeps(), sleeps);
+        QCOMPARE(clock.sleptMs(), qint64(sleeps) * CRURIRerDBTableBase::kBusyRetryMs);
+        other.close();
+        QCOMPARE(table()->GetRecordNumber(), succeeds ? 2u : 1u);
+    }
+
+    void busyCountIsRetried_data()
+    {
+        QTest::addColumn<int>("releaseAtSleep");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("sleeps");
+
+        QTest::newRow("gives up after three steps") << 0 << false << 3;
+        QTest::newRow("succeeds once the lock goes") << 1 << true << 1;
+    }
+
+    void busyCountIsRetried()
+    {
+        QFETCH(int, releaseAtSleep);
+        QFETCH(bool, succeeds);
+        QFETCH(int, sleeps);
+        // Readers only wait for a writer in rollback-journal mode: the other connection
+        // holds a write lock while this one connects, so the file cannot switch to WAL.
+        RawConnection other(dbPath());
+        QVERIFY(other.exec(QString::fromLatin1(oldSchemaStatement())));
+        QVERIFY(other.exec(QStringLiteral("INSERT INTO LogEventInfo(MsgID) VALUES(1); BEGIN IMMEDIATE")));
+        CRURIRerDBTableBase *table = nullptr;
+        QVERIFY(m_db.DBConnect(dbPath(), SQLITE_OPEN_READWRITE, 1, nullptr));
+        QVERIFY(m_db.OpenTable(DureRavDB::LogEventInfoTable, &table));
+        QCOMPARE(table->GetRecordNumber(), 1u);
+        // Now shut readers out too.
+        QVERIFY(other.exec(QStringLiteral("COMMIT; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                          "INSERT INTO LogEventInfo(MsgID) VALUES(2)")));
+
+        ScriptedClock clock;
+        if (releaseAtSleep > 0)
+            clock.atSleep(releaseAtSleep, [&] { other.close(); });
+        unsigned int count = 77;
+        QCOMPARE(table->GetRecordNumber(count), succeeds);
+        QCOMPARE(count, succeeds ? 1u : 77u);
+        QCOMPARE(clock.sleeps(), sleeps);
+    }
+
+    void storeTrimsToRowLimit()
+    {
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(RawConnection(dbPath()).insertRows(int(EventStore::kMaxRows)));
+        QCOMPARE(store.count(), EventStore::kMaxRows);
+
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(store.writeEvent(makeEvent(100000 + i)) > 0);
+
+        RawConnection raw(dbPath());
+        QCOMPARE(store.count(), EventStore::kMaxRows);
+        // The three oldest rows went, and only they.
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT min(MsgID) FROM LogEventInfo WHERE MsgID < 100000")),
+                 QStringLiteral("4"));
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM LogEventInfo WHERE MsgID >= 100000")),
+                 QStringLiteral("3"));
+    }
+
+    void concurrentWritersNeverOvershoot()
+    {
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        store.setRowLimit(150);
+        std::atomic<int> failures{0};
+        QList<QThread *> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads << QThread::create([&store, &failures, t] {
+                for (int i = 0; i < 100; ++i) {
+                    if (store.writeEvent(makeEvent(t * 1000 + i)) <= 0)
+                        ++failures;
+                }
+            });
+            threads.last()->start();
+        }
+        QVector<_EVENTLOG_DATA> rows;
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(store.getLogEvent(1, 50, false, QString(), EVENTLOG_ALL, rows) <= 151);
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(30000));
+            delete thread;
+        }
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(store.count(), 150u);
+    }
+
+    void closedStoreDoesNothing()
+    {
+        EventStore store;
+        QVERIFY(!store.isAvailable());
+        QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
+        QVector<_EVENTLOG_DATA> rows(3);
+        QCOMPARE(store.getLogEvent(1, 10, false, QString(), EVENTLOG_ALL, rows), 0);
+        QVERIFY(rows.isEmpty());
+        QVERIFY(!store.clear());
+        QVERIFY(!store.open(QString()));
+
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.writeEvent(makeEvent(1)) > 0);
+        // A window that names no row runs no query.
+        QCOMPARE(store.getLogEvent(0, 10, false, QString(), EVENTLOG_ALL, rows), 0);
+        QCOMPARE(store.getLogEvent(5, 4, false, QString(), EVENTLOG_ALL, rows), 0);
+        QCOMPARE(store.getLogEvent(1, 1, false, QString(), EVENTLOG_ALL, rows), 1);
+        store.close();
+        QVERIFY(!store.isAvailable());
+        QCOMPARE(store.getLogEvent(1, 1, false, QString(), EVENTLOG_ALL, rows), 0);
+    }
+
+    void defaultPathIsInTheDataFolder()
+    {
+        const QString path = EventStore::defaultPath();
+        QVERIFY(path.endsWith(QLatin1String("/EventLog.db")));
+        QVERIFY(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestEventStore)
+#include "tst_eventstore.moc"
