@@ -1,0 +1,44 @@
+#include "HostCommand.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace HostPlatform {
+
+QString HostCommand::find(const QString &program)
+{
+    return QStandardPaths::findExecutable(program);
+}
+
+HostCommandResult HostCommand::run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    HostCommandResult result;
+    const QString path = program.contains(QLatin1Char('/')) ? program : find(program);
+    if (path.isEmpty())
+        return result;
+
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(timeoutMs))
+        return result;
+    result.started = true;
+
+    // waitForFinished() is also false for a process that ended before the call, so ask its state.
+    if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+        result.standardOutput = process.readAllStandardOutput();
+        result.standardError = process.readAllStandardError();
+        return result;
+    }
+    result.finished = process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    return result;
+}
+
+} // namespace HostPlatform

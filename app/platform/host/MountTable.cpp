@@ -1,0 +1,152 @@
+#include "MountTable.h"
+
+#include "HostRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/statvfs.h>
+
+#include <cctype>
+
+namespace HostPlatform {
+
+QString MountTable::mountInfoPath()
+{
+    return HostRoot::path(QStringLiteral("/proc/self/mountinfo"));
+}
+
+QList<MountEntry> MountTable::read()
+{
+    QFile file(mountInfoPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // procfs reports size 0, so read to the end rather than by size.
+    return parse(file.readAll());
+}
+
+QList<MountEntry> MountTable::parse(const QByteArray &mountInfo)
+{
+    // id parent major:minor root mount-point options [optional...] - fstype source super-options
+    QList<MountEntry> entries;
+    for (const QByteArray &rawLine : mountInfo.split('\n')) {
+        const QStringList fields = QString::fromUtf8(rawLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int separator = fields.indexOf(QStringLiteral("-"));
+        if (fields.size() < 6 || separator < 6 || separator + 2 >= fields.size())
+            continue;
+        MountEntry entry;
+        entry.devNumber = fields.at(2);
+        entry.mountPoint = decodeOctalEscapes(fields.at(4));
+        entry.fsType = decodeOctalEscapes(fields.at(separator + 1));
+        entry.source = decodeOctalEscapes(fields.at(separator + 2));
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QString MountTable::decodeOctalEscapes(const QString &field)
+{
+    QByteArray out;
+    const QByteArray in = field.toUtf8();
+    for (int i = 0; i < in.size(); ++i) {
+        if (in.at(i) == '\\' && i + 3 < in.size()) {
+            const QByteArray digits = in.mid(i + 1, 3);
+            bool ok = true;
+            for (char c : digits)
+                ok = ok && c >= '0' && c <= '7';
+            if (ok) {
+                out.append(char(digits.toInt(nullptr, 8)));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(in.at(i));
+    }
+    return QString::fromUtf8(out);
+}
+
+QString MountTable::decodeHexEscapes(const QString &text)
+{
+    QByteArray out;
+    const QByteArray in = text.toUtf8();
+    for (int i = 0; i < in.size(); ++i) {
+        if (in.at(i) == '\\' && i + 3 < in.size() && in.at(i + 1) == 'x') {
+            const QByteArray digits = in.mid(i + 2, 2);
+            if (std::isxdigit(uchar(digits.at(0))) && std::isxdigit(uchar(digits.at(1)))) {
+                const int value = digits.toInt(nullptr, 16);
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(in.at(i));
+    }
+    return QString::fromUtf8(out);
+}
+
+namespace {
+
+// The udev database entry of a block device: "E:KEY=value" lines.
+QString udevProperty(const QByteArray &data, const QByteArray &key)
+{
+    const QByteArray prefix = "E:" + key + '=';
+    for (const QByteArray &line : data.split('\n')) {
+        if (line.startsWith(prefix))
+            return QString::fromUtf8(line.mid(prefix.size()));
+    }
+    return QString();
+}
+
+QString labelFromLinks(const QString &name)
+{
+    const QString folder = HostRoot::path(QStringLiteral("/dev/disk/by-label"));
+    for (const QFileInfo &link : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (link.isSymLink() && QFileInfo(link.symLinkTarget()).fileName() == name)
+            return MountTable::decodeHexEscapes(link.fileName());
+    }
+    return QString();
+}
+
+} // namespace
+
+VolumeFacts MountTable::factsOf(const QString &name, const QString &devNumber, const QList<MountEntry> &mounts)
+{
+    VolumeFacts facts;
+    for (const MountEntry &mount : mounts) {
+        const bool sameDevice = (!devNumber.isEmpty() && mount.devNumber == devNumber)
+                                || mount.source == QStringLiteral("/dev/") + name;
+        if (sameDevice) {
+            facts.mountPoint = mount.mountPoint;
+            facts.fsType = mount.fsType;
+            break;
+        }
+    }
+    if (!devNumber.isEmpty()) {
+        QFile udev(HostRoot::path(QStringLiteral("/run/udev/data/b")) + devNumber);
+        if (udev.open(QIODevice::ReadOnly)) {
+            const QByteArray data = udev.read(64 * 1024);
+            facts.fsUsage = udevProperty(data, "ID_FS_USAGE");
+            if (facts.fsType.isEmpty())
+                facts.fsType = udevProperty(data, "ID_FS_TYPE");
+            facts.label = decodeHexEscapes(udevProperty(data, "ID_FS_LABEL_ENC"));
+        }
+    }
+    if (facts.label.isEmpty())
+        facts.label = labelFromLinks(name);
+    return facts;
+}
+
+quint64 MountTable::usedBytes(const QString &mountPoint)
+{
+    if (mountPoint.isEmpty())
+        return 0;
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(HostRoot::path(mountPoint)).constData(), &info) != 0)
+        return 0;
+    if (info.f_blocks < info.f_bavail)
+        return 0;
+    return quint64(info.f_blocks - info.f_bavail) * quint64(info.f_frsize);
+}
+
+} // namespace HostPlatform

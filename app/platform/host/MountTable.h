@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace HostPlatform {
+
+/// One line of /proc/self/mountinfo.
+struct MountEntry
+{
+    QString devNumber;  ///< "major:minor" of the mounted device
+    QString mountPoint; ///< escapes decoded
+    QString fsType;
+    QString source;     ///< "/dev/sdb1", or "none"/"tmpfs" for virtual file systems
+};
+
+/// The file-system facts of one block device: label, type and where it is mounted.
+struct VolumeFacts
+{
+    QString label;
+    QString fsType;
+    QString fsUsage;    ///< udev's ID_FS_USAGE: "filesystem", "crypto", "raid", "other"
+    QString mountPoint; ///< first mount point, empty when not mounted
+};
+
+/**
+ * Mounted volumes from /proc/self/mountinfo, labels from /dev/disk/by-label and
+ * types from the udev database, all under HostRoot.
+ */
+class MountTable
+{
+public:
+    /// Path of the mount table under the current root.
+    static QString mountInfoPath();
+    static QList<MountEntry> read();
+    static QList<MountEntry> parse(const QByteArray &mountInfo);
+    /// Decodes the octal escapes (\040) of a mountinfo field.
+    static QString decodeOctalEscapes(const QString &field);
+    /// Decodes the \xHH escapes of udev names and properties.
+    static QString decodeHexEscapes(const QString &text);
+
+    /// Facts of the block device @p name with device number @p devNumber, given a mount table.
+    static VolumeFacts factsOf(const QString &name, const QString &devNumber, const QList<MountEntry> &mounts);
+
+    /// Bytes in use on the file system mounted at @p mountPoint (total minus available); 0 when unknown.
+    static quint64 usedBytes(const QString &mountPoint);
+};
+
+} // namespace HostPlatform

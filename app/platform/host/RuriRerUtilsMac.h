@@ -1,0 +1,102 @@
+#pragma once
+
+#include "HostVolumeLookup.h"
+#include "RuriRerUtilsServices.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+
+/// Runs unmount commands on the owner's worker thread, one after the other.
+class UnmountVolumeWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UnmountVolumeWorker(QObject *parent = nullptr);
+
+signals:
+    void unmountFinish(bool isSuccess);
+
+private slots:
+    void startUnmountbyVolumeName(QString volName);
+
+private:
+    friend class RuriRerUtilsMac;
+    bool m_lastResult = false;
+};
+
+/**
+ * The host's view of disks, volumes and network links, backed by sysfs,
+ * /proc/self/mountinfo, the udev database and the standard tools (read under
+ * HostPlatform::HostRoot so tests run on fixture trees).
+ *
+ * The static lookups share no state and may run on any thread. An instance
+ * owns a worker thread for asynchronous unmounts.
+ */
+class RuriRerUtilsMac : public QObject
+{
+    Q_OBJECT
+public:
+    RuriRerUtilsMac();
+    ~RuriRerUtilsMac() override;
+
+    // --- disks and volumes -------------------------------------------------
+    /// Volumes of disk N ("diskN" and its partitions only) and of the devices stacked on it.
+    static QList<MacVolumeInfo> controllerVolumeInfos(int diskNumber);
+    /// Volumes of a device named "diskN" or "diskNsM", and of the devices stacked on it.
+    static QList<MacVolumeInfo> volumeInfos(const QString &bsdName);
+    static QString getVolumeName(const QString &bsdName);
+    static QString getMountPoint(const QString &bsdName);
+    /**
+     * @p state: 0 no partition and no volume; 1 a usable volume or a stacked
+     * device (LUKS, LVM, md) on it; 2 partitions or volumes, but only unnamed
+     * ones or "EFI"/"Boot OS X". @p usedBytes: bytes in use on its mounted
+     * volumes, stacked devices included.
+     */
+    static void getDiskInformation(int diskNumber, int &state, unsigned long long &usedBytes);
+    /// Disks of bridge enclosures: disk number -> kernel names of the disk and its partitions ("sdb", "sdb1").
+    static QMap<int, QStringList> getJMDisks();
+    static QList<CTHostDisk> getAllZELKCTDisk();
+    static QList<CTHostDisk> getAllZELKKVCTNVMeDisk();
+    static QList<CTHostDisk> getAllZELKKVCTUSBDisk();
+    /// The 16-hex-digit id under which the host lists a namespace, from the NGUID the enclosure reports.
+    static QString transferNGUIDtoUUID(QString nguid);
+
+    // --- unmounting ----------------------------------------------------------
+    /**
+     * Unmounts a volume named by its device ("disk3s1", "/dev/sdb1"), its mount
+     * path or its label; waits up to 30 s. True only when the tool finished with
+     * exit code 0; false at once for a name that matches no mounted volume.
+     */
+    static bool unmountbyVolumeName(QString name);
+    /// The same on this object's worker thread; the result arrives through asyncFinish and asyncResult.
+    void unmountbyVolumeNameAsync(QString name);
+
+    /// Result of the last asynchronous unmount: invalid while none has finished, else a bool.
+    QVariant asyncResult;
+
+    // --- network and system ------------------------------------------------
+    /// True when the ARP table's entry for @p ip goes through @p interfaceName (or the table cannot be read).
+    static bool isCurrentARPCorrect(const QString &ip, const QString &interfaceName);
+    /// Network interfaces that are controller enclosures' USB network links.
+    static QStringList getCTUSBNetworkInterfaceList();
+    /// True when the vendor-SCSI layer (the SCSI generic driver and the bridge disks' nodes) is usable.
+    static bool isKEXTLoaded();
+    /// Shows the file in the desktop's file manager.
+    static void showInFinder(const QString &path);
+
+signals:
+    void unmountbyVolumeNameSig(QString volName);
+    void asyncFinish(QVariant asyncResult);
+
+private slots:
+    void slotUnmountFinished(bool isSuccess);
+
+private:
+    UnmountVolumeWorker m_worker;
+    QThread m_thread;
+};

@@ -1,0 +1,109 @@
+#include "RuriRerUtilsMac.h"
+
+#include "BridgeModels.h"
+#include "HostLog.h"
+#include "HostRoot.h"
+#include "SysfsDevices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#ifdef HALVDESK_HAVE_QTDBUS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#endif
+
+#include <unistd.h>
+
+using namespace HostPlatform;
+
+namespace {
+
+// The Realtek USB network adapter inside the controller enclosures.
+constexpr quint16 kCtNetworkVendorId = 0x0BDA;
+constexpr quint16 kCtNetworkProductId = 0x8152;
+
+} // namespace
+
+bool RuriRerUtilsMac::isCurrentARPCorrect(const QString &ip, const QString &interfaceName)
+{
+    qCDebug(lcHostPlatform) << "[isCurrentARPCorrect]" << ip << interfaceName;
+    QFile table(HostRoot::path(QStringLiteral("/proc/net/arp")));
+    // A table that cannot be read is taken as correct, so no entry is deleted on a guess.
+    if (!table.open(QIODevice::ReadOnly))
+        return true;
+
+    // "IP address  HW type  Flags  HW address  Mask  Device"; fields are compared whole,
+    // so 10.0.0.1 never matches 10.0.0.10 and en7 never matches en71.
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = QString::fromLatin1(lines.at(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 6 || fields.first() != ip)
+            continue;
+        if (fields.last() == interfaceName)
+            return true;
+    }
+    return false;
+}
+
+QStringList RuriRerUtilsMac::getCTUSBNetworkInterfaceList()
+{
+    QStringList names;
+    const QString base = HostRoot::path(QStringLiteral("/sys/class/net"));
+    for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        const QString device = base + QLatin1Char('/') + name + QStringLiteral("/device");
+        if (!QFileInfo::exists(device))
+            continue; // virtual interfaces have no device
+        UsbDeviceNode usb;
+        if (SysfsDevices::usbAncestor(device, &usb) && usb.vendorId == kCtNetworkVendorId
+            && usb.productId == kCtNetworkProductId)
+            names.append(name);
+    }
+    return names;
+}
+
+bool RuriRerUtilsMac::isKEXTLoaded()
+{
+    // The bridge chips are reached through SG_IO on the SCSI generic nodes: the driver must be
+    // present and each bridge disk's node readable and writable by this process.
+    if (!QFileInfo(HostRoot::path(QStringLiteral("/sys/class/scsi_generic"))).isDir())
+        return false;
+    for (const BlockDisk &disk : SysfsDevices::disks()) {
+        if (disk.scsiDevicePath.isEmpty() || !isBridgeMediaName(disk.mediaName()))
+            continue;
+        const QStringList nodes = QDir(disk.scsiDevicePath + QStringLiteral("/scsi_generic"))
+                                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        if (nodes.isEmpty())
+            return false;
+        const QByteArray node = QFile::encodeName(HostRoot::path(QStringLiteral("/dev/")) + nodes.first());
+        if (::access(node.constData(), R_OK | W_OK) != 0)
+            return false;
+    }
+    return true;
+}
+
+void RuriRerUtilsMac::showInFinder(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+
+#ifdef HALVDESK_HAVE_QTDBUS
+    // The file manager interface selects the file itself; not every desktop offers it.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           service, QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(canonical).toString()} << QString();
+        if (bus.send(call))
+            return;
+    }
+#endif
+    const QString folder = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).absolutePath();
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {folder}))
+        qCDebug(lcHostPlatform) << "showInFinder: xdg-open could not be started for" << folder;
+}

@@ -1,0 +1,232 @@
+#include "SysfsDevices.h"
+
+#include "DiskNumbering.h"
+#include "HostRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace HostPlatform {
+
+namespace {
+
+QString canonical(const QString &path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? path : c;
+}
+
+QStringList subfolders(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+bool parseHex16(const QString &text, quint16 *value)
+{
+    bool ok = false;
+    const uint v = text.toUInt(&ok, 16);
+    if (!ok || v > 0xFFFF)
+        return false;
+    *value = quint16(v);
+    return true;
+}
+
+// "4:0:0:12" -> 12; -1 when the folder name is not a SCSI address.
+int lunOf(const QString &scsiAddress)
+{
+    const QStringList parts = scsiAddress.split(QLatin1Char(':'));
+    if (parts.size() != 4)
+        return -1;
+    bool ok = false;
+    const int lun = parts.last().toInt(&ok);
+    return ok ? lun : -1;
+}
+
+} // namespace
+
+QString BlockDisk::mediaName() const
+{
+    if (scsiVendor.isEmpty())
+        return scsiModel;
+    return scsiVendor + QLatin1Char(' ') + scsiModel;
+}
+
+QStringList BlockDisk::holders() const
+{
+    QStringList names = SysfsDevices::holdersOf(sysPath);
+    for (const BlockPartition &partition : partitions) {
+        for (const QString &holder : SysfsDevices::holdersOf(sysPath + QLatin1Char('/') + partition.name)) {
+            if (!names.contains(holder))
+                names.append(holder);
+        }
+    }
+    return names;
+}
+
+QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // Attributes are short; the cap guards against a fixture or a device gone wild.
+    return QString::fromUtf8(file.read(4096)).trimmed();
+}
+
+QStringList SysfsDevices::holdersOf(const QString &blockFolder)
+{
+    return QDir(blockFolder + QStringLiteral("/holders"))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+bool SysfsDevices::disk(const QString &name, BlockDisk *out)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return false;
+    const int number = DiskNumbering::numberOf(name);
+    if (number < 0)
+        return false;
+    const QString link = HostRoot::path(QStringLiteral("/sys/block/")) + name;
+    if (!QFileInfo::exists(link))
+        return false;
+
+    BlockDisk disk;
+    disk.name = name;
+    disk.diskNumber = number;
+    disk.sysPath = canonical(link);
+    disk.devNumber = readAttribute(disk.sysPath, QStringLiteral("dev"));
+
+    for (const QString &child : subfolders(disk.sysPath)) {
+        const QString folder = disk.sysPath + QLatin1Char('/') + child;
+        bool ok = false;
+        const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
+        if (!ok || partitionNumber <= 0)
+            continue;
+        disk.partitions.append({child, partitionNumber, readAttribute(folder, QStringLiteral("dev"))});
+    }
+    std::sort(disk.partitions.begin(), disk.partitions.end(),
+              [](const BlockPartition &a, const BlockPartition &b) { return a.number < b.number; });
+
+    const QString deviceLink = disk.sysPath + QStringLiteral("/device");
+    if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor")) || QFileInfo::exists(deviceLink + QStringLiteral("/model"))) {
+        disk.scsiDevicePath = canonical(deviceLink);
+        disk.scsiVendor = readAttribute(disk.scsiDevicePath, QStringLiteral("vendor"));
+        disk.scsiModel = readAttribute(disk.scsiDevicePath, QStringLiteral("model"));
+        disk.lun = lunOf(QFileInfo(disk.scsiDevicePath).fileName());
+    }
+    *out = disk;
+    return true;
+}
+
+bool SysfsDevices::diskByNumber(int diskNumber, BlockDisk *out)
+{
+    const QString name = DiskNumbering::deviceName(diskNumber);
+    return !name.isEmpty() && disk(name, out);
+}
+
+QList<BlockDisk> SysfsDevices::disks()
+{
+    QList<BlockDisk> result;
+    const QStringList names = QDir(HostRoot::path(QStringLiteral("/sys/block")))
+                                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString &name : names) {
+        BlockDisk d;
+        if (disk(name, &d))
+            result.append(d);
+    }
+    std::sort(result.begin(), result.end(),
+              [](const BlockDisk &a, const BlockDisk &b) { return a.diskNumber < b.diskNumber; });
+    return result;
+}
+
+bool SysfsDevices::usbDevice(const QString &folder, UsbDeviceNode *out)
+{
+    UsbDeviceNode node;
+    if (!parseHex16(readAttribute(folder, QStringLiteral("idVendor")), &node.vendorId))
+        return false;
+    parseHex16(readAttribute(folder, QStringLiteral("idProduct")), &node.productId);
+    node.sysPath = canonical(folder);
+    node.product = readAttribute(folder, QStringLiteral("product"));
+    node.manufacturer = readAttribute(folder, QStringLiteral("manufacturer"));
+    node.serial = readAttribute(folder, QStringLiteral("serial"));
+    bool ok = false;
+    node.busNumber = readAttribute(folder, QStringLiteral("busnum")).toInt(&ok);
+    if (!ok)
+        node.busNumber = -1;
+    // devpath is "0" for a root hub, else the dotted port path ("1.4").
+    const QString devpath = readAttribute(folder, QStringLiteral("devpath"));
+    if (!devpath.isEmpty() && devpath != QLatin1String("0")) {
+        for (const QString &port : devpath.split(QLatin1Char('.'))) {
+            const int p = port.toInt(&ok);
+            if (!ok) {
+                node.ports.clear();
+                break;
+            }
+            node.ports.append(p);
+        }
+    }
+    *out = node;
+    return true;
+}
+
+bool SysfsDevices::usbAncestor(const QString &folder, UsbDeviceNode *out)
+{
+    const QString top = canonical(HostRoot::path(QStringLiteral("/sys")));
+    QString current = canonical(folder);
+    while (isUnder(current, top) && current != top) {
+        if (usbDevice(current, out))
+            return true;
+        current = QFileInfo(current).path();
+    }
+    return false;
+}
+
+QList<UsbDeviceNode> SysfsDevices::usbDevices()
+{
+    QList<UsbDeviceNode> result;
+    const QString base = HostRoot::path(QStringLiteral("/sys/bus/usb/devices"));
+    for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (name.contains(QLatin1Char(':')))
+            continue; // an interface, not a device
+        UsbDeviceNode node;
+        if (usbDevice(base + QLatin1Char('/') + name, &node))
+            result.append(node);
+    }
+    std::sort(result.begin(), result.end(),
+              [](const UsbDeviceNode &a, const UsbDeviceNode &b) { return a.sysPath < b.sysPath; });
+    return result;
+}
+
+QString SysfsDevices::usbSysName(int busNumber, const QVector<int> &ports)
+{
+    if (ports.isEmpty())
+        return QStringLiteral("usb%1").arg(busNumber);
+    QStringList parts;
+    for (int port : ports)
+        parts.append(QString::number(port));
+    return QStringLiteral("%1-%2").arg(busNumber).arg(parts.join(QLatin1Char('.')));
+}
+
+quint32 SysfsDevices::locationId(int busNumber, const QVector<int> &ports)
+{
+    quint32 location = quint32(busNumber & 0xFF) << 24;
+    int shift = 20;
+    for (int port : ports) {
+        if (shift < 0)
+            break; // six hub levels fill the word; deeper ports cannot be told apart
+        location |= quint32(port & 0xF) << shift;
+        shift -= 4;
+    }
+    return location;
+}
+
+bool SysfsDevices::isUnder(const QString &path, const QString &ancestor)
+{
+    if (ancestor.isEmpty())
+        return false;
+    return path == ancestor || path.startsWith(ancestor.endsWith(QLatin1Char('/')) ? ancestor : ancestor + QLatin1Char('/'));
+}
+
+} // namespace HostPlatform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace HostPlatform {
+
+/// One partition of a whole disk.
+struct BlockPartition
+{
+    QString name;      ///< kernel name, "sdb1"
+    int number = 0;    ///< partition number, 1 for "sdb1"
+    QString devNumber; ///< "major:minor"
+};
+
+/// A whole disk as sysfs shows it.
+struct BlockDisk
+{
+    QString name;                      ///< kernel name, "sdb"
+    int diskNumber = -1;               ///< the application's disk number (DiskNumbering)
+    QString sysPath;                   ///< canonical device folder, rooted
+    QString devNumber;                 ///< "major:minor"
+    QList<BlockPartition> partitions;  ///< in partition-number order
+    QString scsiVendor;                ///< trimmed, empty for a non-SCSI disk
+    QString scsiModel;                 ///< trimmed
+    QString scsiDevicePath;            ///< rooted folder of the SCSI unit, empty for a non-SCSI disk
+    int lun = -1;
+
+    /// "VENDOR MODEL", the text a disk is recognised by.
+    QString mediaName() const;
+    /// Kernel names of the devices stacked on this disk or its partitions (dm-0, md1), in order.
+    QStringList holders() const;
+};
+
+/// A USB device folder of sysfs (not an interface).
+struct UsbDeviceNode
+{
+    QString sysPath; ///< rooted, canonical
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+    QString product;
+    QString manufacturer;
+    QString serial;
+    int busNumber = -1;
+    QVector<int> ports; ///< port path from the root hub, empty for a root hub
+};
+
+/**
+ * Reads block and USB devices from sysfs under HostRoot. Nothing is cached:
+ * every call reads afresh, as devices come and go at any time.
+ */
+class SysfsDevices
+{
+public:
+    /// One attribute file, trimmed; empty when missing.
+    static QString readAttribute(const QString &folder, const QString &name);
+    /// The whole disks of /sys/block with a known disk number, in disk-number order.
+    static QList<BlockDisk> disks();
+    /// The whole disk @p name ("sdb"); false when it does not exist.
+    static bool disk(const QString &name, BlockDisk *out);
+    /// The whole disk of a disk number; false when it does not exist.
+    static bool diskByNumber(int diskNumber, BlockDisk *out);
+    /// Holder names of one block device folder (its "holders" subfolder), sorted.
+    static QStringList holdersOf(const QString &blockFolder);
+
+    /// Reads a USB device folder; false when it is not one (no idVendor).
+    static bool usbDevice(const QString &folder, UsbDeviceNode *out);
+    /// The USB device at or above @p folder; false when there is none.
+    static bool usbAncestor(const QString &folder, UsbDeviceNode *out);
+    /// Every USB device of /sys/bus/usb/devices (interfaces skipped), sorted by path.
+    static QList<UsbDeviceNode> usbDevices();
+    /// Sysfs name of a USB device from its bus and port path ("2-1.4"; "usb2" for a root hub).
+    static QString usbSysName(int busNumber, const QVector<int> &ports);
+
+    /**
+     * The 32-bit USB location the application uses as an enclosure's location:
+     * the bus number in the top byte, then one hex digit per port from the root.
+     */
+    static quint32 locationId(int busNumber, const QVector<int> &ports);
+
+    /// True when @p path is @p ancestor or lies below it.
+    static bool isUnder(const QString &path, const QString &ancestor);
+};
+
+} // namespace HostPlatform

@@ -1,0 +1,294 @@
+#include "DiskNumbering.h"
+#include "HostFixture.h"
+#include "RuriRerUtilsMac.h"
+#include "TestMain.h"
+
+#include <sys/statvfs.h>
+
+using namespace HostPlatform;
+using halvdesk::test::HostFixture;
+
+namespace {
+
+quint64 usedOf(const QString &folder)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return 0;
+    return quint64(info.f_blocks - info.f_bavail) * info.f_frsize;
+}
+
+QStringList describe(const QList<MacVolumeInfo> &volumes)
+{
+    QStringList out;
+    for (const MacVolumeInfo &v : volumes)
+        out << QStringLiteral("%1|%2|%3|%4").arg(v.bsdName, v.volumeName, v.mountPath, v.volumeType);
+    return out;
+}
+
+} // namespace
+
+class TestHostDisks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberingRoundTrip_data();
+    void numberingRoundTrip();
+    void numberingRejectsForeignNames();
+    void belongsTo_data();
+    void belongsTo();
+    void volumesOfDiskOneLeaveDiskTenAlone();
+    void volumesHideEfiAndFollowStackedDevices();
+    void diskInformation_data();
+    void diskInformation();
+    void stackedDiskAddsItsUsedBytes();
+    void bridgeDisksMapToTheirDevices();
+    void controllerEnclosureDisks();
+    void transferNGUIDtoUUID_data();
+    void transferNGUIDtoUUID();
+};
+
+void TestHostDisks::numberingRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("sda") << "sda" << 1;
+    QTest::newRow("sdb") << "sdb" << 2;
+    QTest::newRow("sdj") << "sdj" << 10;
+    QTest::newRow("sdz") << "sdz" << 26;
+    QTest::newRow("sdaa") << "sdaa" << 27;
+    QTest::newRow("sdzz") << "sdzz" << 702;
+    QTest::newRow("vda") << "vda" << 1000000;
+    QTest::newRow("nvme0n1") << "nvme0n1" << 2000001;
+    QTest::newRow("nvme12n3") << "nvme12n3" << 2012003;
+    QTest::newRow("mmcblk0") << "mmcblk0" << 3000000;
+    QTest::newRow("dm-4") << "dm-4" << 4000004;
+    QTest::newRow("md127") << "md127" << 5000127;
+    QTest::newRow("loop7") << "loop7" << 6000007;
+}
+
+void TestHostDisks::numberingRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QCOMPARE(DiskNumbering::numberOf(name), number);
+    QCOMPARE(DiskNumbering::deviceName(number), name);
+    QCOMPARE(DiskNumbering::deviceNameOfBsdName(DiskNumbering::bsdName(number)), name);
+}
+
+void TestHostDisks::numberingRejectsForeignNames()
+{
+    for (const char *name : {"sda1", "nvme0n1p1", "sr0", "zram0", "sd", "nvme0", "dm-", "md01", "", "sdA"})
+        QVERIFY2(DiskNumbering::numberOf(QString::fromLatin1(name)) == -1, name);
+    // 0 is reserved for the system disk; a namespace number of 0 does not exist.
+    QVERIFY(DiskNumbering::deviceName(0).isEmpty());
+    QVERIFY(DiskNumbering::deviceName(2000000).isEmpty());
+    QCOMPARE(DiskNumbering::partitionDeviceName(QStringLiteral("sdb"), 2), QStringLiteral("sdb2"));
+    QCOMPARE(DiskNumbering::partitionDeviceName(QStringLiteral("nvme0n1"), 2), QStringLiteral("nvme0n1p2"));
+    QCOMPARE(DiskNumbering::deviceNameOfBsdName(QStringLiteral("disk3s2")), QStringLiteral("sdc2"));
+}
+
+void TestHostDisks::belongsTo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("belongs");
+    QTest::newRow("itself") << "disk1" << "disk1" << true;
+    QTest::newRow("its partition") << "disk1s2" << "disk1" << true;
+    QTest::newRow("disk10") << "disk10" << "disk1" << false;
+    QTest::newRow("disk19 partition") << "disk19s1" << "disk1" << false;
+    QTest::newRow("disk1s1 vs partition prefix") << "disk1s1" << "disk1s1" << true;
+    QTest::newRow("disk1s12 vs disk1s1") << "disk1s12" << "disk1s1" << false;
+    QTest::newRow("whole vs partition prefix") << "disk1" << "disk1s1" << false;
+    QTest::newRow("leading zero") << "disk01" << "disk1" << false;
+    QTest::newRow("trailing text") << "disk1x" << "disk1" << false;
+    QTest::newRow("empty suffix") << "disk1s" << "disk1" << false;
+}
+
+void TestHostDisks::belongsTo()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, prefix);
+    QFETCH(bool, belongs);
+    QCOMPARE(DiskNumbering::belongsTo(name, prefix), belongs);
+}
+
+void TestHostDisks::volumesOfDiskOneLeaveDiskTenAlone()
+{
+    HostFixture fx;
+    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("Disk A"), {},
+                QStringLiteral("0:0:0:0"), {{QStringLiteral("sda1"), QStringLiteral("8:1")}}});
+    fx.addDisk({QStringLiteral("sdj"), QStringLiteral("8:144"), QStringLiteral("ATA"), QStringLiteral("Disk J"), {},
+                QStringLiteral("9:0:0:0"), {{QStringLiteral("sdj1"), QStringLiteral("8:145")}}});
+    fx.addLabel(QStringLiteral("One"), QStringLiteral("sda1"));
+    fx.addLabel(QStringLiteral("Ten"), QStringLiteral("sdj1"));
+
+    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(1)), QStringList{QStringLiteral("disk1s1|One||")});
+    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(10)), QStringList{QStringLiteral("disk10s1|Ten||")});
+    QCOMPARE(RuriRerUtilsMac::getVolumeName(QStringLiteral("disk10s1")), QStringLiteral("Ten"));
+    QVERIFY(RuriRerUtilsMac::getVolumeName(QStringLiteral("disk1s2")).isEmpty());
+}
+
+void TestHostDisks::volumesHideEfiAndFollowStackedDevices()
+{
+    HostFixture fx;
+    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
+                QStringLiteral("6:0:0:0"),
+                {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")},
+                 {QStringLiteral("sdb3"), QStringLiteral("8:19")}}});
+    fx.addHolder(QStringLiteral("sdb3"), QStringLiteral("dm-0"), QStringLiteral("253:0"));
+    fx.addLabel(QStringLiteral("EFI"), QStringLiteral("sdb1"));
+    fx.addLabel(QStringLiteral("My Data"), QStringLiteral("sdb2"));
+    fx.setUdev(QStringLiteral("8:18"), "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=exfat\nE:ID_FS_LABEL_ENC=My\\x20Data\n");
+    fx.setUdev(QStringLiteral("8:19"), "E:ID_FS_USAGE=crypto\nE:ID_FS_TYPE=crypto_LUKS\n");
+    fx.setUdev(QStringLiteral("253:0"), "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=ext4\n");
+    fx.setMounts({{QStringLiteral("sdb2"), QStringLiteral("8:18"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")},
+                  {QStringLiteral("dm-0"), QStringLiteral("253:0"), QStringLiteral("/media/user/vault"), QStringLiteral("ext4")}});
+
+    const QString dm0 = DiskNumbering::bsdName(DiskNumbering::numberOf(QStringLiteral("dm-0")));
+    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(2)),
+             (QStringList{QStringLiteral("disk2s2|My Data|/media/user/My Data|exfat"),
+                          dm0 + QStringLiteral("|vault|/media/user/vault|ext4")}));
+    // A partition names only itself and what is stacked on it.
+    QCOMPARE(describe(RuriRerUtilsMac::volumeInfos(QStringLiteral("disk2s3"))),
+             QStringList{dm0 + QStringLiteral("|vault|/media/user/vault|ext4")});
+    QCOMPARE(RuriRerUtilsMac::getMountPoint(QStringLiteral("disk2s2")), QStringLiteral("/media/user/My Data"));
+}
+
+void TestHostDisks::diskInformation_data()
+{
+    QTest::addColumn<QStringList>("labels"); // one per partition, "" for none
+    QTest::addColumn<bool>("mountFirst");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("no partition") << QStringList() << false << 0;
+    QTest::newRow("partition without volume") << QStringList{QString()} << false << 2;
+    QTest::newRow("only EFI") << QStringList{QStringLiteral("EFI")} << false << 2;
+    QTest::newRow("only Boot OS X") << QStringList{QStringLiteral("Boot OS X")} << false << 2;
+    QTest::newRow("EFI and data") << QStringList{QStringLiteral("EFI"), QStringLiteral("Data")} << false << 1;
+    QTest::newRow("mounted, unlabelled") << QStringList{QString()} << true << 1;
+}
+
+void TestHostDisks::diskInformation()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(bool, mountFirst);
+    QFETCH(int, state);
+
+    HostFixture fx;
+    HostFixture::Disk disk{QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("ZELK"),
+                           QStringLiteral("KV-71 DISK01"), {}, QStringLiteral("6:0:0:1"), {}};
+    for (int i = 0; i < labels.size(); ++i)
+        disk.partitions.append({QStringLiteral("sdc%1").arg(i + 1), QStringLiteral("8:%1").arg(33 + i)});
+    fx.addDisk(disk);
+    for (int i = 0; i < labels.size(); ++i) {
+        if (!labels.at(i).isEmpty())
+            fx.addLabel(labels.at(i), QStringLiteral("sdc%1").arg(i + 1));
+    }
+    quint64 expectedUsed = 0;
+    if (mountFirst) {
+        fx.setMounts({{QStringLiteral("sdc1"), QStringLiteral("8:33"), QStringLiteral("/mnt/c1"), QStringLiteral("ext4")}});
+        expectedUsed = usedOf(fx.root() + QStringLiteral("/mnt/c1"));
+    }
+
+    int gotState = -1;
+    unsigned long long used = 12345;
+    RuriRerUtilsMac::getDiskInformation(3, gotState, used);
+    QCOMPARE(gotState, state);
+    QCOMPARE(quint64(used), expectedUsed);
+}
+
+void TestHostDisks::stackedDiskAddsItsUsedBytes()
+{
+    HostFixture fx;
+    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
+                QStringLiteral("6:0:0:0"),
+                {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
+    fx.addHolder(QStringLiteral("sdb2"), QStringLiteral("dm-1"), QStringLiteral("253:1"));
+    fx.addLabel(QStringLiteral("EFI"), QStringLiteral("sdb1"));
+    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/boot/efi"), QStringLiteral("vfat")},
+                  {QStringLiteral("dm-1"), QStringLiteral("253:1"), QStringLiteral("/srv/data"), QStringLiteral("xfs")}});
+
+    int state = -1;
+    unsigned long long used = 0;
+    RuriRerUtilsMac::getDiskInformation(2, state, used);
+    // Only EFI on the disk itself, but a stacked device makes it a formatted disk.
+    QCOMPARE(state, 1);
+    QCOMPARE(quint64(used), usedOf(fx.root() + QStringLiteral("/boot/efi")) + usedOf(fx.root() + QStringLiteral("/srv/data")));
+
+    // A disk that does not exist: nothing.
+    RuriRerUtilsMac::getDiskInformation(9, state, used);
+    QCOMPARE(state, 0);
+    QCOMPARE(used, 0ULL);
+}
+
+void TestHostDisks::bridgeDisksMapToTheirDevices()
+{
+    HostFixture fx;
+    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("Samsung SSD"), {},
+                QStringLiteral("0:0:0:0"), {{QStringLiteral("sda1"), QStringLiteral("8:1")}}});
+    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73R DISK00"), {},
+                QStringLiteral("6:0:0:0"), {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
+    fx.addDisk({QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("zelk"), QStringLiteral("KV-71 DISK00"), {},
+                QStringLiteral("7:0:0:0"), {}});
+    fx.addDisk({QStringLiteral("sdd"), QStringLiteral("8:48"), QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK01"), {},
+                QStringLiteral("7:0:0:1"), {}});
+
+    const QMap<int, QStringList> map = RuriRerUtilsMac::getJMDisks();
+    QCOMPARE(map.keys(), (QList<int>{2, 4}));
+    QCOMPARE(map.value(2), (QStringList{QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("sdb2")}));
+    QCOMPARE(map.value(4), QStringList{QStringLiteral("sdd")});
+}
+
+void TestHostDisks::controllerEnclosureDisks()
+{
+    HostFixture fx;
+    // NVMe: one controller with a disk, one whose namespace has no block device yet, one foreign.
+    fx.write(QStringLiteral("/sys/class/nvme/nvme0/model"), "ZELK KV-518CT\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme0/nvme0n1/nguid"), "00112233-4455-6677-8899-aabbccddeeff\n");
+    fx.link(QStringLiteral("/sys/block/nvme0n1"), QStringLiteral("/sys/class/nvme/nvme0/nvme0n1"));
+    fx.write(QStringLiteral("/sys/class/nvme/nvme1/model"), "ZELK KV-518DT\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme1/nvme1c1n1/nguid"), "0a000000-0000-0000-0000-000000000000\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme2/model"), "Samsung SSD 980\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme2/nvme2n1/nguid"), "ffffffff-0000-0000-0000-000000000000\n");
+    // USB: LUN 0 of a controller enclosure; LUN 1 and a bridge enclosure do not count.
+    const QString unit = fx.addDisk({QStringLiteral("sde"), QStringLiteral("8:64"), QStringLiteral("ZELK"),
+                                     QStringLiteral("KV-514CT"), {}, QStringLiteral("8:0:0:0"), {}});
+    fx.write(unit + QStringLiteral("/vpd_pg80"), QByteArray("\x00\x80\x00\x0c", 4) + "AB_12.cd_EF9");
+    fx.addDisk({QStringLiteral("sdf"), QStringLiteral("8:80"), QStringLiteral("ZELK"), QStringLiteral("KV-514CT"), {},
+                QStringLiteral("8:0:0:1"), {}});
+    fx.addDisk({QStringLiteral("sdg"), QStringLiteral("8:96"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
+                QStringLiteral("9:0:0:0"), {}});
+
+    const QList<CTHostDisk> disks = RuriRerUtilsMac::getAllZELKCTDisk();
+    QCOMPARE(disks.size(), 3);
+    QCOMPARE(disks.at(0).identifier, QStringLiteral("7766554433221100"));
+    QCOMPARE(disks.at(0).diskNumber, DiskNumbering::numberOf(QStringLiteral("nvme0n1")));
+    QCOMPARE(disks.at(0).attachment, 0);
+    QCOMPARE(disks.at(1).identifier, QStringLiteral("a")); // leading zeros dropped
+    QCOMPARE(disks.at(1).diskNumber, -1);
+    QCOMPARE(disks.at(1).attachment, -1);
+    QCOMPARE(disks.at(2).identifier, QStringLiteral("ab12cdef9"));
+    QCOMPARE(disks.at(2).diskNumber, 5);
+    QCOMPARE(disks.at(2).attachment, 1);
+}
+
+void TestHostDisks::transferNGUIDtoUUID_data()
+{
+    QTest::addColumn<QString>("nguid");
+    QTest::addColumn<QString>("uuid");
+    QTest::newRow("eight pairs reversed") << "00112233-4455-6677-8899-aabbccddeeff" << "7766554433221100";
+    QTest::newRow("no dashes") << "0123456789abcdef0000" << "efcdab8967452301";
+    QTest::newRow("short") << "a1b2" << "b2a1";
+}
+
+void TestHostDisks::transferNGUIDtoUUID()
+{
+    QFETCH(QString, nguid);
+    QFETCH(QString, uuid);
+    QCOMPARE(RuriRerUtilsMac::transferNGUIDtoUUID(nguid), uuid);
+}
+
+HALVDESK_TEST_MAIN(TestHostDisks)
+#include "tst_host_disks.moc"
