@@ -61,6 +61,11 @@ LanguageSupport::~LanguageSupport()
     QCoreApplication::removeTranslator(&translator);
 }
 
+QString LanguageSupport::languageInForce()
+{
+    return QCoreApplication::translate("LanguageSupport", "English", "native name of the language of this translation");
+}
+
 QString LanguageSupport::defaultTranslationFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");

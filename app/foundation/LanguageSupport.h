@@ -38,6 +38,13 @@ public:
     QFont getFont() const;
     QFont getFont(int pointSize) const;
 
+    /**
+     * Native name of the language whose translation is in force ("English"
+     * without one). Every translation file carries it, which also keeps a file
+     * without other translations loadable.
+     */
+    static QString languageInForce();
+
     /// Full path of the translation file of @p code.
     QString translationFile(const QString &code) const;
     /// The translations folder of the running executable.
