@@ -1,0 +1,85 @@
+#include "WaitingDialog.h"
+
+#include "DialogPlacement.h"
+#include "HalvdeskResources.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+
+WaitingDialog::WaitingDialog(WAITINGTYPE type, QWidget *parent)
+    : QDialog(parent, Qt::CustomizeWindowHint | Qt::FramelessWindowHint)
+    , m_type(type)
+{
+    Qcommon::initResources();
+    setObjectName(QStringLiteral("WaitingDialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/Marlet.ico")));
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateLayout();
+}
+
+QString WaitingDialog::textFor(int type)
+{
+    switch (type) {
+    case WAITING_UNMOUNTING:
+        return tr("Unmounting...");
+    case WAITING_REFRESHING:
+        return tr("Refreshing...");
+    case WAITING_SEARCHING:
+        return tr("Searching...");
+    default:
+        return tr("Waiting...");
+    }
+}
+
+QString WaitingDialog::text() const
+{
+    return m_textLabel->text();
+}
+
+void WaitingDialog::updateLayout()
+{
+    setMinimumWidth(300);
+    setFixedHeight(70);
+    setStyleSheet(QStringLiteral("QDialog {border: 1px solid #626262; background-color:#262626;}"));
+
+    auto *animation = new QLabel(this);
+    m_movie = new QMovie(QStringLiteral(":/images/loading Q_21.gif"), QByteArray(), this);
+    animation->setMovie(m_movie);
+    animation->setStyleSheet(QStringLiteral("padding-top: 8px;}"));
+    animation->setAlignment(Qt::AlignTop);
+
+    m_textLabel = new QLabel(textFor(m_type), this);
+    m_textLabel->setWordWrap(false);
+    m_textLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_textLabel->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignCenter);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(animation);
+    row->addSpacing(12);
+    row->addWidget(m_textLabel);
+    row->addStretch();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+
+    m_movie->start();
+    connect(this, &WaitingDialog::closewait, this, &QDialog::reject);
+}
+
+void WaitingDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    DialogPlacement::centreOnMainWindowFrame(this);
+}

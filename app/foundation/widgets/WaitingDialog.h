@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QMovie;
+
+/// The kind of wait a WaitingDialog names.
+enum WAITINGTYPE {
+    WAITING_DEFAULT = 0,
+    WAITING_UNMOUNTING = 1,
+    WAITING_REFRESHING = 2,
+    WAITING_SEARCHING = 3,
+};
+
+/**
+ * The small modal busy box shown while a short operation runs off the GUI
+ * thread: a loading animation beside one line naming the kind of wait. It has
+ * no buttons and no frame; its owner ends it with closewait() or reject() and
+ * deletes it.
+ */
+class WaitingDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WaitingDialog(WAITINGTYPE type, QWidget *parent = nullptr);
+
+    WAITINGTYPE waitingType() const { return m_type; }
+    QString text() const;
+    QMovie *movie() const { return m_movie; }
+
+    /// The text shown for @p type.
+    static QString textFor(int type);
+
+signals:
+    void closewait();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateLayout();
+
+    WAITINGTYPE m_type;
+    QLabel *m_textLabel = nullptr;
+    QMovie *m_movie = nullptr;
+};
