@@ -1,6 +1,12 @@
 #include "RuriRerUtils.h"
 #include "TestMain.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include <cstring>
 
 namespace {
@@ -57,6 +63,8 @@ private slots:
     void packageVersionOfComponents_data();
     void packageVersionOfComponents();
     void raidSlotsOfASnapshot();
+    void clearLayout_data();
+    void clearLayout();
 };
 
 void TestUtilsFormat::shortSize_data()
@@ -352,6 +360,32 @@ void TestUtilsFormat::raidSlotsOfASnapshot()
     QCOMPARE(utils()->getRAIDPortID(nullptr, QStringLiteral("SER-9")), -1);
     QCOMPARE(utils()->getRAIDLevel(*info, 5), QStringLiteral("RAID 10"));
     QCOMPARE(utils()->getRAIDLevel(*info, 1), QString());
+}
+
+void TestUtilsFormat::clearLayout_data()
+{
+    QTest::addColumn<bool>("deleteWidgets");
+    QTest::newRow("delete widgets") << true;
+    QTest::newRow("keep widgets") << false;
+}
+
+void TestUtilsFormat::clearLayout()
+{
+    QFETCH(bool, deleteWidgets);
+    QWidget host;
+    auto *outer = new QVBoxLayout(&host);
+    QPointer<QLabel> top = new QLabel(&host);
+    outer->addWidget(top);
+    auto *inner = new QHBoxLayout;
+    QPointer<QLabel> nested = new QLabel(&host);
+    inner->addWidget(nested);
+    outer->addLayout(inner);
+
+    utils()->clearLayout(outer, deleteWidgets);
+    QCOMPARE(outer->count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(top.isNull(), deleteWidgets);
+    QCOMPARE(nested.isNull(), deleteWidgets);
 }
 
 HALVDESK_TEST_MAIN(TestUtilsFormat)
