@@ -64,6 +64,7 @@ QVariant Settings::value(const QString &key, const QVariant &defaultValue) const
     if (isRefusedKey(key))
         return defaultValue;
     const QString k = effectiveKey(key);
+    QMutexLocker locker(&m_mutex);
     return m_settings->contains(k) ? m_settings->value(k) : defaultValue;
 }
 
@@ -71,6 +72,7 @@ bool Settings::setValue(const QString &key, const QVariant &value, const Setting
 {
     if (m_registerPath.isEmpty())
         complain("[Template] Settings::value invalid parameter");
+    QMutexLocker locker(&m_mutex);
     if (isRefusedKey(key) || !m_settings->isWritable())
         return false;
     m_settings->setValue(effectiveKey(key), value);
@@ -81,6 +83,7 @@ bool Settings::remove(const QString &key, SettingsType)
 {
     if (m_registerPath.isEmpty())
         complain("[Template] Settings::value invalid parameter");
+    QMutexLocker locker(&m_mutex);
     if (isRefusedKey(key) || !m_settings->isWritable())
         return false;
     m_settings->remove(effectiveKey(key));
@@ -97,6 +100,7 @@ bool Settings::contains(const QString &key) const
         complain("[Template] Settings::contains empty register path");
         return false;
     }
+    QMutexLocker locker(&m_mutex);
     return m_settings->contains(effectiveKey(key));
 }
 
@@ -106,6 +110,7 @@ QStringList Settings::childKeys() const
         complain("[Template] Settings::childKeys invalid parameter");
         return {};
     }
+    QMutexLocker locker(&m_mutex);
     return m_settings->allKeys();
 }
 
@@ -113,21 +118,25 @@ QStringList Settings::childGroups() const
 {
     if (m_registerPath.isEmpty())
         return {};
+    QMutexLocker locker(&m_mutex);
     return m_settings->childGroups();
 }
 
 void Settings::beginGroup(const QString &prefix)
 {
+    QMutexLocker locker(&m_mutex);
     m_settings->beginGroup(prefix);
 }
 
 void Settings::endGroup()
 {
+    QMutexLocker locker(&m_mutex);
     m_settings->endGroup();
 }
 
 void Settings::sync()
 {
+    QMutexLocker locker(&m_mutex);
     m_settings->sync();
 }
 

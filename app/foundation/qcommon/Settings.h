@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +20,10 @@ namespace Qcommon {
  * writes at once (QSettings shares its cache per file).
  *
  * Key rules: "\\" and "/" are refused; an empty key stands for "Default".
+ *
+ * One store may be used from several threads: each call holds the store's own
+ * mutex. The current group (beginGroup/endGroup) belongs to the caller that
+ * opened it.
  */
 class Settings : public QObject
 {
@@ -69,6 +74,7 @@ private:
     QString m_filePath;
     QString m_registerPath;
     std::unique_ptr<QSettings> m_settings;
+    mutable QMutex m_mutex;
 };
 
 } // namespace Qcommon
