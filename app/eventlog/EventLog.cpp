@@ -1,0 +1,802 @@
+#include "EventLog.h"
+
+#include "ElidedLabel.h"
+#include "EventStore.h"
+#include "EventTextSource.h"
+#include "Logger.h"
+
+#include "DialogPresenter.h"
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+#include "TextLabel.h"
+#include "WaitingDialog.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kRowHeight = 55;
+constexpr int kMessageCellHeight = 51;
+constexpr int kIconSize = 14;
+const int kColumnWidths[] = {130, 150, 250, 285};
+
+const char kComboStyle[] =
+    "QComboBox { border: 1px solid #848484; border-radius: 4px; background: #313131; color: white;"
+    " padding-left: 10px; padding-right: 10px; font-size: 14px; }"
+    "QComboBox::drop-down { border: none; }"
+    "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); right: 3px; }"
+    "QComboBox QAbstractItemView { color: white; border: 1px solid white; border-radius: 4px;"
+    " background: #313131; outline: none; selection-background-color: #525252; }"
+    "QComboBox QAbstractItemView::item { min-height: 25px; padding-top: 2px; padding-bottom: 2px; }"
+    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
+const char kFieldStyle[] =
+    "QLineEdit { font-size: 14px; color: %1; background: #222222; border: 1px solid white;"
+    " padding-left: 2px; padding-right: 2px; }";
+const char kOutlineButtonStyle[] =
+    "QPushButton { border: 1px solid white; border-radius: 8px; font-size: 14px; color: white;"
+    " padding: 6px 22px; background: transparent; }";
+const char kTableStyle[] =
+    "QTableWidget { border: none; background: #262626; }"
+    "QTableWidget::item { border-bottom: 1px solid rgba(255, 255, 255, 15); }"
+    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }"
+    "QScrollBar:vertical, QScrollBar:horizontal { background: transparent; width: 15px; height: 15px; }"
+    "QScrollBar::handle { background: #777777; border-radius: 7px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { border: none; background: none; }"
+    "QHeaderView::section { background: #353535; border: none; color: #D3D3D3; font-size: 14px;"
+    " padding-top: 5px; padding-bottom: 5px; padding-left: 10px; text-align: left; }"
+    "QHeaderView::down-arrow { image: url(:/images/ic_downlist_down.png); subcontrol-position: center right;"
+    " padding-right: 8px; }"
+    "QHeaderView::up-arrow { image: url(:/images/ic_downlist_up.png); subcontrol-position: center right;"
+    " padding-right: 8px; }";
+const char kCellLabelStyle[] =
+    "QLabel { font-size: 13px; color: %1; }"
+    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
+
+QString levelColour(int level)
+{
+    switch (level) {
+    case 0:
+        return QStringLiteral("white");
+    case 1:
+        return QStringLiteral("#F9962D");
+    case 2:
+        return QStringLiteral("#FF4545");
+    default:
+        return QStringLiteral("white");
+    }
+}
+
+QString levelIcon(int level)
+{
+    switch (level) {
+    case 0:
+        return QStringLiteral(":/images/ic_info_14.png");
+    case 1:
+        return QStringLiteral(":/images/ic_warn_14.png");
+    case 2:
+        return QStringLiteral(":/images/ic_error_14.png");
+    default:
+        return QString();
+    }
+}
+
+/// The first line, or the first two lines each elided to @p width, of @p text.
+QString elideLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList shown;
+    for (int i = 0; i < qMin(2, lines.size()); ++i)
+        shown << metrics.elidedText(lines.at(i), Qt::ElideRight, width);
+    return shown.join(QLatin1Char('\n'));
+}
+
+QFrame *separatorLine(bool vertical, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    if (vertical) {
+        line->setFixedSize(1, 14);
+        line->setStyleSheet(QStringLiteral("background: white;"));
+    } else {
+        line->setFixedHeight(1);
+        line->setStyleSheet(QStringLiteral("background: #626262;"));
+    }
+    return line;
+}
+
+QLabel *smallLabel(const QString &text, bool wrap, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("font-size: 12px; color: white;"));
+    label->setWordWrap(wrap);
+    return label;
+}
+
+Qcommon::PushButton *imageButton(const QString &name, const QString &normal, const QString &hover,
+                                 const QString &disabled, QWidget *parent)
+{
+    auto *button = new Qcommon::PushButton(parent);
+    button->setObjectName(name);
+    button->setImage(normal, hover, disabled);
+    button->handCursorOnHover = true;
+    return button;
+}
+} // namespace
+
+EventLog::EventLog(EventStore &store, const EventTextSource &texts, QWidget *anchor, QWidget *parent)
+    : QDialog(parent)
+    , m_store(store)
+    , m_texts(texts)
+    , m_anchor(anchor)
+    , m_dragResizer(this)
+{
+    eventlog::registerMetaTypes();
+    buildUi();
+
+    connect(this, &EventLog::updateListSignal, this, &EventLog::updateList, Qt::QueuedConnection);
+    connect(this, &EventLog::getEventLogSignal, this, &EventLog::getEventLog, Qt::QueuedConnection);
+    m_keywordField->installEventFilter(this);
+    installEventFilter(this);
+    // Queued: the first query runs once the dialog's own event loop has started.
+    emit getEventLogSignal();
+}
+
+EventLog::~EventLog()
+{
+    m_searchTimer->stop();
+}
+
+void EventLog::buildUi()
+{
+    setObjectName(QStringLiteral("Event Log"));
+    setWindowFlags(Qt::CustomizeWindowHint);
+    setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
+    setMouseTracking(true);
+    setSizeGripEnabled(true);
+    setMinimumSize(900, 505);
+    setStyleSheet(QStringLiteral("EventLog { border: 1px solid #626262; background: #262626; }"
+                                 "QLabel { color: white; }"));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    root->addSpacing(5);
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(tr("System Logs"), this);
+    title->setStyleSheet(QStringLiteral("font-size: 13px; color: white;"));
+    title->setWordWrap(false);
+    titleRow->addSpacing(10);
+    titleRow->addStretch();
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    titleRow->addSpacing(10);
+    root->addLayout(titleRow);
+    root->addSpacing(20);
+
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(35, 0, 25, 25);
+    content->setSpacing(0);
+    root->addLayout(content);
+
+    // Filter bar.
+    m_filterIndicator = new Qcommon::PushButton(this);
+    m_filterIndicator->setObjectName(QStringLiteral("filterIndicator"));
+    setFilterIndicator(false);
+    m_typeBox = new QComboBox(this);
+    m_typeBox->setObjectName(QStringLiteral("typeBox"));
+    m_typeBox->setView(new QListView(m_typeBox));
+    m_typeBox->setFixedSize(188, 28);
+    m_typeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
+    m_typeBox->addItem(QObject::tr("All Event Types"), int(EVENTLOG_ALL));
+    m_typeBox->addItem(QObject::tr("Information"), int(EVENTLOG_INFORMATION));
+    m_typeBox->addItem(QObject::tr("Warning"), int(EVENTLOG_WARNING));
+    m_typeBox->addItem(QObject::tr("Error"), int(EVENTLOG_ERROR));
+    m_keywordField = new QLineEdit(this);
+    m_keywordField->setObjectName(QStringLiteral("keywordField"));
+    m_keywordField->setFixedSize(250, 28);
+    m_keywordField->setPlaceholderText(QObject::tr("Enter keywords"));
+    m_keywordField->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(QStringLiteral("white")));
+    m_searchButton = new Qcommon::PushButton(QObject::tr("Search"), this);
+    m_searchButton->setObjectName(QStringLiteral("searchButton"));
+    m_searchButton->setStyleSheet(QString::fromLatin1(kOutlineButtonStyle));
+    m_searchButton->handCursorOnHover = true;
+    m_searchButton->hide();
+    m_resetButton = new Qcommon::PushButton(QObject::tr("Reset"), this);
+    m_resetButton->setObjectName(QStringLiteral("resetButton"));
+    m_resetButton->setStyleSheet(QString::fromLatin1(kOutlineButtonStyle));
+    m_resetButton->handCursorOnHover = true;
+
+    auto *filterBar = new QHBoxLayout;
+    filterBar->setSpacing(0);
+    filterBar->addWidget(m_filterIndicator);
+    filterBar->addSpacing(10);
+    filterBar->addWidget(m_typeBox);
+    filterBar->addSpacing(5);
+    filterBar->addWidget(m_keywordField);
+    filterBar->addSpacing(10);
+    filterBar->addWidget(m_searchButton);
+    filterBar->addSpacing(10);
+    filterBar->addWidget(m_resetButton);
+    filterBar->addStretch();
+    content->addLayout(filterBar);
+    content->addSpacing(15);
+
+    // Table.
+    m_table = new QTableWidget(0, 4, this);
+    m_table->setObjectName(QStringLiteral("table"));
+    m_table->setStyleSheet(QString::fromLatin1(kTableStyle));
+    m_table->setHorizontalHeaderLabels({QObject::tr("Event Type"), QObject::tr("Date"), QObject::tr("Source"),
+                                        QObject::tr("Message")});
+    m_table->setSortingEnabled(true);
+    // No column is sorted until the user clicks one: rows keep the query's order.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setShowGrid(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setFixedHeight(32);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column = 0; column < 4; ++column)
+        m_table->setColumnWidth(column, kColumnWidths[column]);
+    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_table->setMinimumHeight(265);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    content->addWidget(m_table);
+    content->addSpacing(5);
+    content->addWidget(separatorLine(false, this));
+    content->addSpacing(5);
+
+    // Page bar.
+    m_previousButton = imageButton(QStringLiteral("previousPageButton"), QStringLiteral(":/images/ic_page_back.png"),
+                                   QStringLiteral(":/images/ic_page_back_h.png"),
+                                   QStringLiteral(":/images/ic_page_back_d.png"), this);
+    m_nextButton = imageButton(QStringLiteral("nextPageButton"), QStringLiteral(":/images/ic_page_next.png"),
+                               QStringLiteral(":/images/ic_page_next_h.png"),
+                               QStringLiteral(":/images/ic_page_next_d.png"), this);
+    m_refreshButton = imageButton(QStringLiteral("refreshButton"), QStringLiteral(":/images/ic_page_refresh.png"),
+                                  QStringLiteral(":/images/ic_page_refresh_h.png"), QString(), this);
+    m_pageField = new QLineEdit(QStringLiteral("1"), this);
+    m_pageField->setObjectName(QStringLiteral("pageField"));
+    m_pageField->setFixedSize(45, 18);
+    m_pageField->setAlignment(Qt::AlignCenter);
+    m_pageField->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(QStringLiteral("#68BDFF")));
+    m_pageCountLabel = smallLabel(QStringLiteral("/ 1"), true, this);
+    m_pageCountLabel->setObjectName(QStringLiteral("pageCountLabel"));
+    m_pageInfoLabel = smallLabel(tr("No data to display"), false, this);
+    m_pageInfoLabel->setObjectName(QStringLiteral("pageInfoLabel"));
+    m_pageSizeBox = new QComboBox(this);
+    m_pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
+    m_pageSizeBox->setView(new QListView(m_pageSizeBox));
+    m_pageSizeBox->setFixedSize(80, 20);
+    m_pageSizeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
+    for (int size : {10, 20, 50, 75, 100, 500, 1000})
+        m_pageSizeBox->addItem(QString::number(size), size);
+    m_pageSizeBox->setCurrentIndex(4);
+
+    auto *pageBar = new QHBoxLayout;
+    pageBar->setSpacing(0);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_previousButton);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(separatorLine(true, this));
+    pageBar->addSpacing(10);
+    pageBar->addWidget(smallLabel(tr("Page"), true, this));
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_pageField);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_pageCountLabel);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(separatorLine(true, this));
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_nextButton);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_refreshButton);
+    pageBar->addStretch();
+    pageBar->addWidget(m_pageInfoLabel);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(separatorLine(true, this));
+    pageBar->addSpacing(10);
+    pageBar->addWidget(smallLabel(tr("Show"), true, this));
+    pageBar->addSpacing(10);
+    pageBar->addWidget(m_pageSizeBox);
+    pageBar->addSpacing(10);
+    pageBar->addWidget(smallLabel(tr("Items"), true, this));
+    pageBar->addSpacing(10);
+    content->addLayout(pageBar);
+    content->addSpacing(5);
+    content->addWidget(separatorLine(false, this));
+    content->addSpacing(20);
+
+    // Button row.
+    m_clearButton = new Qcommon::PushButton(tr("Clear"), this);
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    m_exportButton = new Qcommon::PushButton(tr("Export"), this);
+    m_exportButton->setObjectName(QStringLiteral("exportButton"));
+    m_cancelButton = new Qcommon::PushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    for (Qcommon::PushButton *button : {m_clearButton, m_exportButton, m_cancelButton}) {
+        button->KAVOStyle3();
+        button->handCursorOnHover = true;
+    }
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(0);
+    buttonRow->addWidget(m_clearButton);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_exportButton);
+    buttonRow->addSpacing(8);
+    buttonRow->addWidget(m_cancelButton);
+    content->addLayout(buttonRow);
+
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setObjectName(QStringLiteral("searchTimer"));
+    m_searchTimer->setInterval(kSearchDelayMs);
+
+    connect(m_typeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &EventLog::eventTypeChangedSlot);
+    connect(m_keywordField, &QLineEdit::textChanged, this, &EventLog::searchTextChanged);
+    connect(m_searchTimer, &QTimer::timeout, this, &EventLog::slotSearchChange);
+    connect(m_searchButton, &QPushButton::clicked, this, [this] {
+        searchTriggered();
+        m_refreshButton->click();
+    });
+    connect(m_resetButton, &QPushButton::clicked, this, &EventLog::resetTriggered);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &EventLog::slotSectionClicked);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, &EventLog::adjustTableColumnWidth);
+    connect(m_pageField, &QLineEdit::returnPressed, this, &EventLog::slotPageLinePressed);
+    connect(m_previousButton, &QPushButton::clicked, this, &EventLog::previousPage);
+    connect(m_nextButton, &QPushButton::clicked, this, &EventLog::nextPage);
+    connect(m_refreshButton, &QPushButton::clicked, this, &EventLog::refresh);
+    connect(m_pageSizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &EventLog::currentLogListCountIndexChanged);
+    connect(m_clearButton, &QPushButton::clicked, this, &EventLog::clearLogsClicked);
+    connect(m_exportButton, &QPushButton::clicked, this, &EventLog::exportClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &EventLog::reject);
+
+    setPageInfo();
+}
+
+void EventLog::setFilterIndicator(bool on)
+{
+    const QString image = on ? QStringLiteral(":/images/ic_btn_filter_on.png")
+                             : QStringLiteral(":/images/ic_btn_filter_off.png");
+    m_filterIndicator->setImage(image, image);
+    m_filterIndicator->setProperty("filterOn", on);
+}
+
+int EventLog::selectedEventType() const
+{
+    return m_typeBox->currentData().toInt();
+}
+
+void EventLog::waitForThread(QThread *thread)
+{
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    // The finished signal reaches the loop queued, so an end just before exec() is not missed.
+    if (!thread->isFinished())
+        loop.exec();
+}
+
+void EventLog::getEventLog()
+{
+    if (m_pageSize < 1)
+        return;
+    // A query still running is superseded: its result is ignored when it arrives.
+    const quint64 id = ++m_requestSerial;
+    m_currentQuery = id;
+
+    _GETLOG_PARAM request;
+    request.firstRow = m_pageSize * (m_currentPage - 1) + 1;
+    request.lastRow = m_pageSize * m_currentPage;
+    request.eventType = selectedEventType();
+    request.keyword = m_keywordField->text();
+    m_keyword = request.keyword;
+
+    auto *thread = new QThread;
+    auto *worker = new GetLogWorker(m_store, m_texts, request, id);
+    worker->moveToThread(thread);
+    connect(worker, &GetLogWorker::updateResult, this, &EventLog::updateGetLogResult, Qt::QueuedConnection);
+    connect(thread, &QThread::started, worker, &GetLogWorker::process);
+    connect(worker, &GetLogWorker::finished, thread, &QThread::quit);
+
+    auto *waiting = new WaitingDialog(WAITING_REFRESHING);
+    connect(thread, &QThread::finished, waiting, &QDialog::reject);
+    thread->start();
+    if (!thread->isFinished())
+        Qcommon::DialogPresenter::exec(waiting);
+    // The box may have closed early (Escape): the worker still uses the store, so wait for it.
+    waitForThread(thread);
+    delete waiting;
+    worker->deleteLater();
+    thread->deleteLater();
+    if (m_currentQuery == id)
+        m_currentQuery = 0;
+    ++m_completedQueries;
+
+    if (m_requery) {
+        m_requery = false;
+        setPageInfo();
+        emit m_refreshButton->clicked();
+    }
+}
+
+void EventLog::updateGetLogResult(const EventQueryResult &result)
+{
+    if (result.requestId != m_currentQuery || m_currentQuery == 0)
+        return;
+    if (result.total < 1) {
+        m_pageCount = 0;
+    } else {
+        m_total = result.total;
+        m_pageCount = m_total / m_pageSize + (m_total % m_pageSize ? 1 : 0);
+        if (m_pageCount < m_currentPage) {
+            m_currentPage = m_pageCount;
+            m_requery = true;
+        }
+    }
+    m_rows = result.rows;
+    if (!m_requery)
+        emit updateListSignal(0);
+}
+
+void EventLog::updateList(int startIndex)
+{
+    if (startIndex == 0)
+        m_table->setRowCount(0);
+    const QHeaderView *header = m_table->horizontalHeader();
+    const int sortColumn = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+
+    const int end = qMin(m_rows.size(), startIndex + m_pageSize + 1);
+    QVector<int> indexes;
+    for (int i = startIndex; i < end; ++i)
+        indexes << i;
+
+    if (sortColumn >= 0 && sortColumn <= 3) {
+        // Only the shown page is sorted, by the text of the sorted column.
+        const EventTextFormatter formatter(m_texts);
+        QVector<QString> keys(m_rows.size());
+        for (int i : qAsConst(indexes)) {
+            const EventTexts texts = formatter.displayTexts(m_rows.at(i));
+            const QString *columnText[] = {&texts.level, &texts.date, &texts.source, &texts.message};
+            keys[i] = *columnText[sortColumn];
+        }
+        std::stable_sort(indexes.begin(), indexes.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+        });
+    }
+    for (int i : qAsConst(indexes))
+        insertLog(m_table->rowCount(), m_rows.at(i));
+    setPageInfo();
+}
+
+void EventLog::insertLog(int row, const _EVENTLOG_DATA &record)
+{
+    m_table->insertRow(row);
+    m_table->setRowHeight(row, kRowHeight);
+    const EventTexts texts = EventTextFormatter(m_texts).displayTexts(record);
+    addItem(row, 0, texts.level, record.EventType);
+    addItem(row, 1, texts.date);
+    addItem(row, 2, texts.source);
+    addItem(row, 3, texts.message);
+}
+
+void EventLog::addItem(int row, int column, const QString &text, int level)
+{
+    const int width = m_table->columnWidth(column);
+    const QString labelStyle = QString::fromLatin1(kCellLabelStyle);
+    if (column == 0) {
+        auto *cell = new QWidget(m_table);
+        cell->setStyleSheet(QStringLiteral("border : 0px;"));
+        auto *layout = new QHBoxLayout(cell);
+        layout->setAlignment(Qt::AlignLeft);
+        layout->setContentsMargins(10, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *icon = new Qcommon::PushButton(cell);
+        if (!levelIcon(level).isEmpty())
+            icon->setImage(levelIcon(level));
+        icon->setFixedSize(kIconSize, kIconSize);
+        auto *label = new TextLabel(false, cell);
+        label->setAlignment(Qt::AlignVCenter);
+        label->setToolTip(text);
+        label->setStyleSheet(labelStyle.arg(levelColour(level)));
+        label->SetText(text);
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width - kIconSize - 10));
+        layout->addWidget(icon);
+        layout->addSpacing(2);
+        layout->addWidget(label);
+        m_table->setCellWidget(row, column, cell);
+        return;
+    }
+    if (column == 3) {
+        auto *label = new ElidedLabel(text, m_table);
+        label->setToolTip(text);
+        label->setFixedSize(width, kMessageCellHeight);
+        label->setStyleSheet(QStringLiteral("font-size: 13px; color: white;") + QStringLiteral(
+                                 "QToolTip { border: 1px solid #626262; color: white; background: black; "
+                                 "font-size: 13px; }"));
+        m_table->setCellWidget(row, column, label);
+        return;
+    }
+    auto *label = new TextLabel(false, m_table);
+    label->setStyleSheet(labelStyle.arg(QStringLiteral("white")));
+    label->setToolTip(text);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    label->SetText(text);
+    label->setText(elideLines(text, label->fontMetrics(), width));
+    m_table->setCellWidget(row, column, label);
+}
+
+void EventLog::adjustTableColumnWidth(int column, int, int newSize)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QWidget *cell = m_table->cellWidget(row, column);
+        if (!cell)
+            continue;
+        if (column == 0) {
+            auto *label = cell->findChild<TextLabel *>();
+            if (label && !label->fullText().isEmpty()) {
+                const QString shown = label->fontMetrics().elidedText(label->fullText(), Qt::ElideRight, newSize - 30);
+                if (label->text() != shown)
+                    label->setText(shown);
+            }
+        } else if (column == 3) {
+            cell->setFixedSize(m_table->columnWidth(3), kMessageCellHeight);
+        } else if (auto *label = qobject_cast<TextLabel *>(cell)) {
+            const QString shown = elideLines(label->fullText(), label->fontMetrics(), newSize);
+            if (label->text() != shown)
+                label->setText(shown);
+        }
+    }
+}
+
+void EventLog::setPageInfo()
+{
+    bool empty = false;
+    if (m_pageCount == 0) {
+        m_currentPage = 1;
+        m_pageCount = 1;
+        empty = true;
+    } else if (m_currentPage > m_pageCount) {
+        m_currentPage = m_pageCount;
+    }
+    m_pageCountLabel->setText(QStringLiteral("/ %1").arg(m_pageCount));
+    m_pageField->setText(QString::number(m_currentPage));
+    m_previousButton->setEnabled(!empty && m_currentPage != 1);
+    m_nextButton->setEnabled(m_currentPage < m_pageCount);
+    if (m_table->rowCount() > 0) {
+        m_pageInfoLabel->setText(tr("Display item: %1-%2, Total: %3")
+                                     .arg(m_pageSize * (m_currentPage - 1) + 1)
+                                     .arg(qMin(m_total, m_pageSize * m_currentPage))
+                                     .arg(m_total));
+    } else {
+        m_pageInfoLabel->setText(tr("No data to display"));
+    }
+    // The page count of an empty view is shown as 1 but no page is known.
+    if (empty)
+        m_pageCount = 0;
+}
+
+void EventLog::eventTypeChangedSlot(int)
+{
+    searchTriggered();
+}
+
+void EventLog::searchTextChanged()
+{
+    m_searchTimer->stop();
+    m_searchTimer->start();
+}
+
+void EventLog::slotSearchChange()
+{
+    m_searchTimer->stop();
+    searchTriggered();
+}
+
+void EventLog::searchTriggered()
+{
+    m_keyword = m_keywordField->text();
+    if (selectedEventType() != EVENTLOG_ALL || !m_keyword.isEmpty()) {
+        setFilterIndicator(true);
+        emit getEventLogSignal();
+    } else {
+        resetTriggered();
+    }
+}
+
+void EventLog::resetTriggered()
+{
+    setFilterIndicator(false);
+    const bool fieldWasEmpty = m_keywordField->text().isEmpty();
+    m_keywordField->clear();
+    {
+        // Selecting "all" here must not search again through the type box's signal.
+        const QSignalBlocker blocker(m_typeBox);
+        m_typeBox->setCurrentIndex(m_typeBox->findData(int(EVENTLOG_ALL)));
+    }
+    // A cleared field searches through its own delay.
+    if (fieldWasEmpty)
+        emit getEventLogSignal();
+}
+
+void EventLog::slotSectionClicked(int)
+{
+    emit getEventLogSignal();
+}
+
+void EventLog::slotPageLinePressed()
+{
+    refresh();
+}
+
+void EventLog::refresh()
+{
+    const QString text = m_pageField->text();
+    int page = text.isEmpty() ? 1 : text.toInt();
+    if (page > m_pageCount)
+        page = m_pageCount;
+    if (page < 1)
+        page = 1;
+    m_currentPage = page;
+    m_keyword = m_keywordField->text();
+    emit getEventLogSignal();
+}
+
+void EventLog::previousPage()
+{
+    if (m_currentPage > 1) {
+        --m_currentPage;
+        emit getEventLogSignal();
+    }
+}
+
+void EventLog::nextPage()
+{
+    if (m_currentPage < m_pageCount) {
+        ++m_currentPage;
+        emit getEventLogSignal();
+    }
+}
+
+void EventLog::currentLogListCountIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_pageSize = m_pageSizeBox->itemData(index).toInt();
+    m_currentPage = 1;
+    m_pageField->setText(QStringLiteral("1"));
+    emit getEventLogSignal();
+}
+
+void EventLog::clearLogsClicked()
+{
+    const int answer = RuriRerUtils::getInstance()->showMessageBox(
+        QObject::tr("Clear System Logs"), QObject::tr("Are you sure you want to clear all log messages?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_store.clear();
+    m_rows.clear();
+    m_currentPage = 1;
+    m_pageCount = 0;
+    m_total = 0;
+    emit updateListSignal(0);
+}
+
+void EventLog::exportClicked()
+{
+    // One export at a time; the button is off while it runs.
+    if (m_total < 1 || m_exportRunning)
+        return;
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QString startFolder = documents.isEmpty() ? QStringLiteral("/") : documents.first();
+    const QString chosen = Qcommon::DialogPresenter::getSaveFileName(this, tr("Save As"), startFolder,
+                                                                     QStringLiteral("CSV files (*.csv)"));
+    if (chosen.isEmpty())
+        return;
+
+    _GETLOG_PARAM request;
+    request.getAll = true;
+    request.eventType = selectedEventType();
+    request.keyword = m_keywordField->text();
+    m_keyword = request.keyword;
+
+    auto *thread = new QThread;
+    auto *worker = new EventExportWorker(m_store, m_texts, request, chosen, ++m_requestSerial);
+    worker->moveToThread(thread);
+    connect(worker, &EventExportWorker::exportDone, this, &EventLog::updateExportLogResult, Qt::QueuedConnection);
+    connect(thread, &QThread::started, worker, &EventExportWorker::process);
+    connect(worker, &EventExportWorker::finished, thread, &QThread::quit);
+    m_exportRunning = true;
+    m_exportButton->setEnabled(false);
+    thread->start();
+    // The dialog stays usable meanwhile.
+    waitForThread(thread);
+    worker->deleteLater();
+    thread->deleteLater();
+}
+
+void EventLog::updateExportLogResult(const EventExportResult &result)
+{
+    m_exportRunning = false;
+    m_exportButton->setEnabled(true);
+    if (!result.ok) {
+        QCOMMON_LOG(Error, "[RURIRer] EventLog::exportClicked failed (%s)", qUtf8Printable(result.errorString));
+        RuriRerUtils::getInstance()->showMessageBox(
+            tr("Export"), tr("The event log could not be saved to %1.\n%2").arg(result.filePath, result.errorString),
+            QMessageBox::Ok, QMessageBox::Warning);
+    }
+    emit exportFinished(result);
+}
+
+bool EventLog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_keywordField || watched == this)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_keywordField) {
+                m_searchTimer->stop();
+                m_searchButton->click();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EventLog::mousePressEvent(QMouseEvent *event)
+{
+    m_dragResizer.press(event->button(), event->pos(), event->globalPos());
+}
+
+void EventLog::mouseMoveEvent(QMouseEvent *event)
+{
+    m_dragResizer.move(event->pos(), event->globalPos(), event->buttons());
+}
+
+void EventLog::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragResizer.release();
+}
+
+void EventLog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 2, 28)));
+}
+
+void EventLog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const int headerWidth = m_table->horizontalHeader()->width();
+    m_table->setColumnWidth(3, headerWidth > 530 ? headerWidth - 530 : 285);
+    for (int column = 0; column < 3; ++column)
+        m_table->setColumnWidth(column, kColumnWidths[column]);
+    const int minimumHeight = m_cancelButton->geometry().bottom() + 1 + 26;
+    setMinimumHeight(minimumHeight);
+    resize(width(), minimumHeight);
+    if (m_anchor) {
+        const QRect anchor = m_anchor->frameGeometry();
+        move(anchor.center() - QPoint(width() / 2, height() / 2));
+    }
+}

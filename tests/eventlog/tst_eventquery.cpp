@@ -1,0 +1,306 @@
+// Event queries with keyword matching, the CSV export and the workers that run them.
+
+#include "EventLogFixture.h"
+#include "GetLogWorker.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+using namespace eventlogtest;
+
+struct Row
+{
+    int level;
+    QString device;
+    QString message;
+    QString disk;
+};
+Q_DECLARE_METATYPE(Row)
+
+class TestEventQuery : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    EventStore m_store;
+    FakeTextSource m_texts;
+
+    /// Writes @p rows oldest first (the last one is the newest).
+    void writeRows(const QList<Row> &rows)
+    {
+        int msgId = 1;
+        for (const Row &row : rows) {
+            _EVENTLOG_DATA record = makeEvent(msgId++, row.level);
+            record.DeviceName = row.device;
+            record.RAIDName = row.message;
+            record.DiskName = row.disk;
+            QVERIFY(m_store.writeEvent(record) > 0);
+        }
+    }
+
+    static QStringList messages(const EventRecordList &rows)
+    {
+        QStringList texts;
+        for (const auto &row : rows)
+            texts << row.RAIDName;
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_store.open(m_dir->filePath(QStringLiteral("EventLog.db"))));
+    }
+
+    void cleanup()
+    {
+        m_store.close();
+        m_dir.reset();
+    }
+
+    void keywordIsMatchedAsTyped_data()
+    {
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("found");
+
+        const QList<Row> mixed{
+            {0, "Box", "Disk FAILED in slot", ""},
+            {1, "Box", "it's hot", ""},
+            {1, "Box", "it''s doubled", ""},
+            {2, "Rack-A", "100% rebuilt", ""},
+            {0, "Box", "^% caret", ""},
+            {0, "Box", "plain", "WDC Blue"},
+        };
+        QTest::newRow("letter case is ignored") << mixed << "failed" << 0 << QStringList{"Disk FAILED in slot"};
+        QTest::newRow("a quote is a quote") << mixed << "it's" << 0 << QStringList{"it's hot"};
+        QTest::newRow("two quotes are two quotes") << mixed << "it''s" << 0 << QStringList{"it''s doubled"};
+        QTest::newRow("percent alone") << mixed << "%" << 0 << QStringList{"^% caret", "100% rebuilt"};
+        QTest::newRow("source text matches") << mixed << "rack-a" << 0 << QStringList{"100% rebuilt"};
+        QTest::newRow("two-line source matches") << mixed << "wdc blue" << 0 << QStringList{"plain"};
+        QTest::newRow("level name matches") << mixed << "WARN" << 0 << QStringList{"it''s doubled", "it's hot"};
+        QTest::newRow("within the type only") << mixed << "it" << 3 << QStringList{"it''s doubled", "it's hot"};
+        QTest::newRow("errors only") << mixed << "%" << 2 << QStringList{"100% rebuilt"};
+        QTest::newRow("no match") << mixed << "absent" << 0 << QStringList{};
+        QTest::newRow("SQL in the keyword is text") << mixed << "' OR 1=1 --" << 0 << QStringList{};
+    }
+
+    void keywordIsMatchedAsTyped()
+    {
+        QFETCH(QList<Row>, rows);
+        QFETCH(QString, keyword);
+        QFETCH(int, type);
+        QFETCH(QStringList, found);
+        writeRows(rows);
+
+        _GETLOG_PARAM request;
+        request.firstRow = 1;
+        request.lastRow = 100;
+        request.keyword = keyword;
+        request.eventType = type;
+        const EventQueryResult result = eventlog::runQuery(m_store, m_texts, request);
+        QCOMPARE(messages(result.rows), found);
+        QCOMPARE(result.total, found.size());
+    }
+
+    void keywordMatchesArePaged_data()
+    {
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<QString>("newest");
+
+        // 200 rows, every fourth one ("hit 3", "hit 7", ...) does not match: 150 matches.
+        QTest::newRow("first page") << 1 << 100 << false << 100 << "hit 198";
+        QTest::newRow("second page holds matches 101 to 150") << 101 << 200 << false << 50 << "hit 65";
+        QTest::newRow("page beyond every row of the type") << 301 << 400 << false << 0 << "";
+        QTest::newRow("get-all keeps every match") << 0 << 0 << true << 150 << "hit 198";
+    }
+
+    void keywordMatchesArePaged()
+    {
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        QFETCH(bool, all);
+        QFETCH(int, rowCount);
+        QFETCH(QString, newest);
+        QList<Row> rows;
+        for (int i = 0; i < 200; ++i)
+            rows << Row{0, "Box", (i % 4 == 3 ? QStringLiteral("miss %1") : QStringLiteral("hit %1")).arg(i), ""};
+        writeRows(rows);
+
+        _GETLOG_PARAM request;
+        request.firstRow = firstRow;
+        request.lastRow = lastRow;
+        request.getAll = all;
+        request.keyword = QStringLiteral("HIT");
+        const EventQueryResult result = eventlog::runQuery(m_store, m_texts, request);
+        QCOMPARE(result.total, 150);
+        QCOMPARE(result.rows.size(), rowCount);
+        if (rowCount > 0)
+            QCOMPARE(result.rows.first().RAIDName, newest);
+    }
+
+    void pageWithoutKeywordReportsRowsOfType()
+    {
+        QList<Row> rows;
+        for (int i = 0; i < 30; ++i)
+            rows << Row{i % 3, "Box", QStringLiteral("m%1").arg(i), ""};
+        writeRows(rows);
+        _GETLOG_PARAM request;
+        request.firstRow = 6;
+        request.lastRow = 10;
+        request.eventType = EVENTLOG_ERROR;
+        const EventQueryResult result = eventlog::runQuery(m_store, m_texts, request);
+        QCOMPARE(result.total, 10);
+        QCOMPARE(messages(result.rows), QStringList({"m14", "m11", "m8", "m5", "m2"}));
+    }
+
+    void csvField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("plain") << "Disk 1 removed" << "Disk 1 removed";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("comma") << "Box, rack 2" << "\"Box, rack 2\"";
+        QTest::newRow("comma and quote") << "say \"hi\", then" << "\"say \"\"hi\"\", then\"";
+        QTest::newRow("quote alone") << "12\" drive" << "\"12\"\" drive\"";
+        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+    }
+
+    void csvField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QCOMPARE(EventTextFormatter::csvField(field), written);
+    }
+
+    void exportFilePath_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("no extension") << "/tmp/log" << "/tmp/log.csv";
+        QTest::newRow("csv") << "/tmp/log.csv" << "/tmp/log.csv";
+        QTest::newRow("capitals") << "/tmp/log.CSV" << "/tmp/log.CSV";
+        QTest::newRow("other extension") << "/tmp/log.txt" << "/tmp/log.txt.csv";
+    }
+
+    void exportFilePath()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, path);
+        QCOMPARE(eventlog::exportFilePath(chosen), path);
+    }
+
+    void exportWritesMatchingRowsNewestFirst()
+    {
+        writeRows({
+            {1, "Box", "fan, \"stuck\"", ""},
+            {0, "Box", "fan ok", ""},
+            {1, "Box", "fan slow in Gehäuse", "WDC"},
+            {1, "Box", "temperature", ""},
+            {1, "Box", "fan 2 slow", ""},
+        });
+        _GETLOG_PARAM request;
+        request.firstRow = 1;
+        request.lastRow = 1; // an export ignores the window
+        request.eventType = EVENTLOG_WARNING;
+        request.keyword = QStringLiteral("fan");
+        const QString chosen = m_dir->filePath(QStringLiteral("events"));
+        const EventExportResult result = eventlog::exportCsv(m_store, m_texts, request, chosen);
+        QVERIFY2(result.ok, qPrintable(result.errorString));
+        QCOMPARE(result.filePath, chosen + QStringLiteral(".csv"));
+        QCOMPARE(result.rowsWritten, 3);
+
+        QFile file(result.filePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = content.split('\n');
+        QCOMPARE(lines.size(), 4); // three lines, each ending in a line feed
+        QVERIFY(lines.last().isEmpty());
+        // level, date, source (device name, line breaks removed), message
+        QVERIFY(lines[0].startsWith("Warning,"));
+        QVERIFY(lines[0].endsWith(",Box,fan 2 slow"));
+        QVERIFY(lines[1].endsWith(",Disk 1(WDC),fan slow in Geh\xc3\xa4use"));
+        QVERIFY(lines[2].endsWith(",Box,\"fan, \"\"stuck\"\"\""));
+        const QList<QByteArray> fields = lines[0].split(',');
+        QCOMPARE(fields.size(), 4);
+        QVERIFY(QDateTime::fromString(QString::fromLatin1(fields[1]), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
+        QVERIFY(!content.contains("temperature"));
+    }
+
+    void exportOfNothingWritesEmptyFile()
+    {
+        _GETLOG_PARAM request;
+        request.keyword = QStringLiteral("nothing matches");
+        writeRows({{0, "Box", "something", ""}});
+        const EventExportResult result =
+            eventlog::exportCsv(m_store, m_texts, request, m_dir->filePath(QStringLiteral("empty.csv")));
+        QVERIFY(result.ok);
+        QCOMPARE(QFileInfo(result.filePath).size(), qint64(0));
+    }
+
+    void failedExportIsReported_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "no-such-folder/events.csv";
+        QTest::newRow("target is a folder") << "folder.csv";
+    }
+
+    void failedExportIsReported()
+    {
+        QFETCH(QString, target);
+        writeRows({{0, "Box", "one", ""}});
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder.csv")));
+        const QString path = m_dir->filePath(target);
+        const EventExportResult result = eventlog::exportCsv(m_store, m_texts, _GETLOG_PARAM(), path);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.errorString.isEmpty());
+        QCOMPARE(result.filePath, path);
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+
+    void workersReportValuesOnTheReceiversThread()
+    {
+        writeRows({{0, "Box", "one", ""}, {2, "Box", "two", ""}});
+        _GETLOG_PARAM request;
+        request.firstRow = 1;
+        request.lastRow = 10;
+        QThread thread;
+        auto *worker = new GetLogWorker(m_store, m_texts, request, 42);
+        worker->moveToThread(&thread);
+        QObject receiver;
+        EventQueryResult received;
+        QThread *deliveredOn = nullptr;
+        connect(worker, &GetLogWorker::updateResult, &receiver, [&](const EventQueryResult &result) {
+            received = result;
+            deliveredOn = QThread::currentThread();
+        });
+        QSignalSpy finished(worker, &GetLogWorker::finished);
+        connect(&thread, &QThread::started, worker, &GetLogWorker::process);
+        connect(worker, &GetLogWorker::finished, &thread, &QThread::quit);
+        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread.start();
+        QVERIFY(halvdesk::test::waitUntil([&] { return deliveredOn != nullptr; }));
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(deliveredOn, QThread::currentThread());
+        QCOMPARE(received.requestId, quint64(42));
+        QCOMPARE(received.total, 2);
+        QCOMPARE(messages(received.rows), QStringList({"two", "one"}));
+        QCOMPARE(finished.count(), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestEventQuery)
+#include "tst_eventquery.moc"
