@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class HostVolumeLookup;
 class MainWindowServices;
@@ -247,8 +248,7 @@ private:
     void recordHostDisk(_CONTROLLER_INFO &record, int hostDisk, QStringList &mounted);
     bool readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
                          bool *changed);
-    int runAndWaitForRestart(const QString &id, int (RuriRerManBase::*operation)());
-    bool takeHandleBack();
+    int runAndWaitForRestart(const QString &id, int unregistered, const std::function<int(RuriRerManBase *)> &operation);
 
     template<typename Result, typename Call>
     Result route(const QString &id, Result unregistered, Call call);

@@ -1,0 +1,512 @@
+#include "CZELKRaidAPI_p.h"
+
+#include "DeviceFamilies.h"
+#include "Logger.h"
+
+#include <QWriteLocker>
+
+#include <cstring>
+
+CZELKRaidAPI *g_ZELKRaidAPI = nullptr;
+
+namespace {
+// The facade registry lock the calling thread holds for reading, and how often.
+thread_local const CZELKRaidAPI *tlsHeldApi = nullptr;
+thread_local int tlsHeldDepth = 0;
+} // namespace
+
+CZELKRaidAPI::RegistryReadLocker::RegistryReadLocker(const CZELKRaidAPI *api)
+    : m_api(api)
+{
+    if (tlsHeldApi == api && tlsHeldDepth > 0) {
+        ++tlsHeldDepth;
+        return;
+    }
+    api->lockCtrlInfo.lockForRead();
+    m_locked = true;
+    tlsHeldApi = api;
+    tlsHeldDepth = 1;
+}
+
+CZELKRaidAPI::RegistryReadLocker::~RegistryReadLocker()
+{
+    if (--tlsHeldDepth == 0)
+        tlsHeldApi = nullptr;
+    if (m_locked)
+        m_api->lockCtrlInfo.unlock();
+}
+
+bool CZELKRaidAPI::RegistryReadLocker::heldBy(const CZELKRaidAPI *api)
+{
+    return tlsHeldApi == api && tlsHeldDepth > 0;
+}
+
+CZELKRaidAPI::CZELKRaidAPI()
+{
+    if (BridgeFamily *bridge = DeviceFamilies::bridge())
+        bridge->initialize();
+}
+
+CZELKRaidAPI::~CZELKRaidAPI()
+{
+    freeControllerInfo();
+    if (BridgeFamily *bridge = DeviceFamilies::bridge())
+        bridge->unInitialize();
+}
+
+void CZELKRaidAPI::setMainWindow(MainWindowServices *mainWindow)
+{
+    m_mainWindow.store(mainWindow);
+}
+
+MainWindowServices *CZELKRaidAPI::mainWindow() const
+{
+    return m_mainWindow.load();
+}
+
+void CZELKRaidAPI::setHostVolumeLookup(HostVolumeLookup *lookup)
+{
+    m_hostVolumes.store(lookup);
+}
+
+const _RURIRER_CONTROLLER_INFO *CZELKRaidAPI::entryOf(const QString &id) const
+{
+    const auto it = m_registry.constFind(id);
+    if (it == m_registry.constEnd() || !it->info || !it->manager)
+        return nullptr;
+    return &it.value();
+}
+
+// ---------------------------------------------------------------------------
+// Registry maintenance
+// ---------------------------------------------------------------------------
+
+void CZELKRaidAPI::freeRegistry(Registry &registry)
+{
+    for (auto it = registry.begin(); it != registry.end(); ++it) {
+        delete it->manager;
+        delete it->info;
+    }
+    registry.clear();
+}
+
+void CZELKRaidAPI::freeControllerInfo()
+{
+    QWriteLocker lock(&lockCtrlInfo);
+    freeRegistry(m_registry);
+}
+
+int CZELKRaidAPI::initializeAllControllerInfo()
+{
+    Registry fresh;
+
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");
+    bool diskAccessFailed = false;
+    int bridges = 0;
+    if (BridgeFamily *bridge = DeviceFamilies::bridge())
+        bridges = bridge->initAllController(fresh, m_duringConfig.load(), diskAccessFailed);
+    m_diskAccessFailed.store(diskAccessFailed);
+    QCOMMON_LOG(Debug,
+                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[OUT] JMCtrlNum = (%d)",
+                bridges);
+
+    // Re-probe the controller enclosures that discovery lost: one that still answers stays registered.
+    QMap<QString, CTDEVICEINFO> addresses;
+    {
+        QWriteLocker lock(&lockCtrlInfo);
+        for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
+            const _CONTROLLER_INFO *info = it->info;
+            RuriRerManBase *manager = it->manager;
+            if (!info || !manager || manager->getControllerType() != RURIRER_CONTROLLERTYPE_CONTROLLER)
+                continue;
+            const QString address = RuriRer::textOf(info->ipAddress, sizeof info->ipAddress);
+            if (address.isEmpty() || info->port == 0 || m_addresses.contains(address))
+                continue;
+            if (manager->checkIsAlive(5000)) {
+                CTDEVICEINFO device;
+                device.port = info->port;
+                device.initialised = manager->getDeviceInitState() == RURIRER_INIT_STATE_READY;
+                device.enclosureMac = RuriRer::textOf(info->macAddress, sizeof info->macAddress);
+                m_addresses.insert(address, device);
+            } else {
+                QCOMMON_LOG(Error,
+                            "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN] "
+                            "!checkIsAlive(%s)",
+                            address.toUtf8().constData());
+            }
+        }
+        addresses = m_addresses;
+    }
+
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo ZELKRuriRerMan::initAllControlle[IN]");
+    int controllers = 0;
+    if (ControllerFamily *controller = DeviceFamilies::controller())
+        controllers = controller->initAllController(fresh, addresses);
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo[OUT] ZELKCtrlNum = (%d)", controllers);
+
+    // Only this thread can reach the new records and managers until the swap.
+    for (auto it = fresh.begin(); it != fresh.end(); ++it) {
+        _CONTROLLER_INFO *info = it->info;
+        RuriRerManBase *manager = it->manager;
+        if (!info || !manager)
+            continue;
+        const QByteArray id = it.key().toUtf8();
+        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][IN]",
+                    id.constData());
+        manager->updateFirmwareInfo();
+        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][OUT]",
+                    id.constData());
+        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetAllDiskSmartInfo[%s][IN]",
+                    id.constData());
+        getAllDiskSmartInfo(info, manager, &info->smart, nullptr);
+        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetAllDiskSmartInfo[%s][OUT]",
+                    id.constData());
+        {
+            QWriteLocker lock(&lockConfig);
+            if (m_raidConfiguring && it.key() == m_configuringId) {
+                m_raidConfiguring = false;
+                m_configuringId.clear();
+            }
+        }
+        manager->updateDiskFormatType(info);
+    }
+
+    int count = 0;
+    {
+        QWriteLocker lock(&lockCtrlInfo);
+        freeRegistry(m_registry);
+        m_registry = fresh;
+        count = m_registry.size();
+    }
+    updateSystemInfo();
+    return count;
+}
+
+void CZELKRaidAPI::refillCache(bool systemInfo)
+{
+    QWriteLocker lock(&lockCtrlInfo);
+    if (systemInfo)
+        m_systemInfo.clear();
+    else
+        m_vendorLimits.clear();
+    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
+        if (!it->info || !it->manager)
+            continue;
+        if (systemInfo) {
+            _RURIRER_SYSTEM_INFO record;
+            std::memset(&record, 0, sizeof record);
+            if (it->manager->getSystemInfo(&record))
+                m_systemInfo.insert(it.key(), record);
+        } else {
+            _RURIRER_VENDOR_LIMITS record;
+            std::memset(&record, 0, sizeof record);
+            if (it->manager->getVendorLimitInfo(&record))
+                m_vendorLimits.insert(it.key(), record);
+        }
+    }
+}
+
+void CZELKRaidAPI::updateSystemInfo()
+{
+    refillCache(true);
+}
+
+void CZELKRaidAPI::updateVendorLimit()
+{
+    refillCache(false);
+}
+
+void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
+{
+    QStringList aborted;
+    {
+        RegistryReadLocker lock(this);
+        for (auto gone = m_addresses.cbegin(); gone != m_addresses.cend(); ++gone) {
+            if (addresses.contains(gone.key()))
+                continue;
+            const QByteArray address = gone.key().toLatin1();
+            for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
+                if (it->info && RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress).toLatin1() == address)
+                    aborted.append(it.key());
+            }
+        }
+    }
+    // Outside the lock: abort() takes it itself, beside the request it cuts short.
+    for (const QString &id : qAsConst(aborted))
+        abort(id);
+
+    QWriteLocker lock(&lockCtrlInfo);
+    m_addresses = addresses;
+}
+
+void CZELKRaidAPI::clearCTDevIPPortInfo()
+{
+    QWriteLocker lock(&lockCtrlInfo);
+    m_addresses.clear();
+}
+
+QMap<QString, CTDEVICEINFO> CZELKRaidAPI::getCTDevIPPortInfo() const
+{
+    RegistryReadLocker lock(this);
+    return m_addresses;
+}
+
+bool CZELKRaidAPI::getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
+                                       bool *changed)
+{
+    if (changed)
+        *changed = false;
+    if (table)
+        std::memset(table, 0, sizeof *table);
+    RegistryReadLocker lock(this);
+    if (!info || !manager || !table || !manager->checkIsAlive(5000))
+        return false;
+    return readSmartTables(info, manager, table, changed);
+}
+
+bool CZELKRaidAPI::readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
+                                   bool *changed)
+{
+    _DISK_SMART_INFO_TABLE read;
+    std::memset(&read, 0, sizeof read);
+    bool anyRead = false;
+    for (int slot = 0; slot < RuriRer::kDiskSlots; ++slot) {
+        unsigned char state = 0;
+        unsigned int temperature = 0;
+        {
+            QMutexLocker data(&m_dataMutex);
+            state = record->sataPorts[slot].state;
+            temperature = record->sataPorts[slot].temperature;
+        }
+        if (!RuriRer::isDiskPresent(state))
+            continue;
+        _SMART_INFO &smart = read.disks[slot];
+        if (manager->getDiskSmartInfo(static_cast<unsigned char>(slot), &smart))
+            anyRead = true;
+        else
+            std::memset(&smart, 0, sizeof smart);
+
+        // Query the temperature only when the table ends without a temperature attribute.
+        bool query = false;
+        for (const _SMART_ATTRIBUTE &attribute : smart.attributes) {
+            if (attribute.id == 190 || attribute.id == 194)
+                break;
+            if (attribute.id == 0) {
+                query = true;
+                break;
+            }
+        }
+        if (query) {
+            manager->getDiskTemperature(static_cast<unsigned char>(slot), &temperature);
+            QMutexLocker data(&m_dataMutex);
+            record->sataPorts[slot].temperature = temperature;
+        }
+    }
+    if (!anyRead)
+        return false;
+
+    std::memcpy(table, &read, sizeof read);
+    QMutexLocker data(&m_dataMutex);
+    if (std::memcmp(&read, &record->smart, sizeof read) != 0) {
+        if (changed)
+            *changed = true;
+        std::memcpy(&record->smart, &read, sizeof read);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Questions about device ids
+// ---------------------------------------------------------------------------
+
+int CZELKRaidAPI::getControllerNumber() const
+{
+    RegistryReadLocker lock(this);
+    return m_registry.size();
+}
+
+QString CZELKRaidAPI::getDeviceSN(int deviceIndex) const
+{
+    RegistryReadLocker lock(this);
+    const QStringList ids = m_registry.keys();
+    return deviceIndex >= 0 && deviceIndex < ids.size() ? ids.at(deviceIndex) : QString();
+}
+
+QStringList CZELKRaidAPI::getDeviceSNList() const
+{
+    RegistryReadLocker lock(this);
+    return m_registry.keys();
+}
+
+bool CZELKRaidAPI::isDeviceExisted(QString id) const
+{
+    RegistryReadLocker lock(this);
+    return m_registry.contains(id);
+}
+
+int CZELKRaidAPI::getCurrentControllerID(QString id) const
+{
+    RegistryReadLocker lock(this);
+    return m_registry.contains(id) ? m_registry.keys().indexOf(id) : -1;
+}
+
+int CZELKRaidAPI::getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) const
+{
+    if (!infos)
+        return 0;
+    RegistryReadLocker lock(this);
+    QMutexLocker data(&m_dataMutex);
+    int copied = 0;
+    for (auto it = m_registry.cbegin(); it != m_registry.cend() && copied < capacity; ++it) {
+        if (!it->info || !it->manager)
+            continue;
+        std::memcpy(&infos[copied++], it->info, sizeof(_CONTROLLER_INFO));
+    }
+    return copied;
+}
+
+bool CZELKRaidAPI::getControllerInfo(QString id, _CONTROLLER_INFO &info) const
+{
+    std::memset(&info, 0, sizeof info);
+    RegistryReadLocker lock(this);
+    const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+    if (!entry)
+        return false;
+    QMutexLocker data(&m_dataMutex);
+    std::memcpy(&info, entry->info, sizeof info);
+    return true;
+}
+
+bool CZELKRaidAPI::getControllerType(QString id, RURIRER_CONTROLLERTYPE &type) const
+{
+    RegistryReadLocker lock(this);
+    const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+    if (!entry)
+        return false;
+    type = entry->manager->getControllerType();
+    return true;
+}
+
+bool CZELKRaidAPI::getIsDiskAccessFailed() const
+{
+    return m_diskAccessFailed.load();
+}
+
+namespace {
+bool isSerialProductType(RURIRER_PRODUCTTYPE type)
+{
+    switch (type) {
+    case RURIRER_PRODUCTTYPE_1:
+    case RURIRER_PRODUCTTYPE_2:
+    case RURIRER_PRODUCTTYPE_3:
+    case RURIRER_PRODUCTTYPE_7:
+    case RURIRER_PRODUCTTYPE_8:
+    case RURIRER_PRODUCTTYPE_9:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool CZELKRaidAPI::setDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current, QString serial)
+{
+    BridgeFamily *bridge = DeviceFamilies::bridge();
+    if (isSerialProductType(type) && bridge)
+        return bridge->setSerialNumber(current.toUtf8().constData(), serial.toUtf8().constData());
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::setDeviceSerialNumwithUSB Not Support(%d)", int(type));
+    return false;
+}
+
+QString CZELKRaidAPI::getDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current)
+{
+    BridgeFamily *bridge = DeviceFamilies::bridge();
+    if (isSerialProductType(type) && bridge) {
+        char serial[64] = {};
+        if (bridge->getSerialNumber(current.toUtf8().constData(), serial))
+            return QString::fromUtf8(serial, int(qstrnlen(serial, sizeof serial)));
+    }
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::getDeviceSerialNumwithUSB Not Support(%d)", int(type));
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Locks and flags
+// ---------------------------------------------------------------------------
+
+bool CZELKRaidAPI::isHandleLocked() const
+{
+    QReadLocker lock(&JMLock);
+    return m_handleLocked;
+}
+
+bool CZELKRaidAPI::lockHandle(bool take)
+{
+    QWriteLocker lock(&JMLock);
+    if (!take) {
+        m_handleLocked = false;
+        return true;
+    }
+    if (m_handleLocked)
+        return false;
+    m_handleLocked = true;
+    return true;
+}
+
+void CZELKRaidAPI::setRaidConfigureChange(bool on)
+{
+    QWriteLocker lock(&lockConfig);
+    m_raidConfiguring = on;
+}
+
+bool CZELKRaidAPI::isRaidConfigure() const
+{
+    QReadLocker lock(&lockConfig);
+    return m_raidConfiguring;
+}
+
+QString CZELKRaidAPI::configuringDeviceId() const
+{
+    QReadLocker lock(&lockConfig);
+    return m_configuringId;
+}
+
+void CZELKRaidAPI::setConfigRAIDFinish()
+{
+    m_duringConfig.store(false);
+    QWriteLocker lock(&lockConfig);
+    m_configuringId.clear();
+}
+
+bool CZELKRaidAPI::isDuringConfigRAID() const
+{
+    return m_duringConfig.load();
+}
+
+bool CZELKRaidAPI::isDeviceConfigCompleted(QString id) const
+{
+    const QString configuring = configuringDeviceId();
+    return !(m_duringConfig.load() && !configuring.isEmpty() && id != configuring);
+}
+
+void CZELKRaidAPI::setFirmwareUpdateState(bool on)
+{
+    QWriteLocker lock(&lockFirmware);
+    m_firmwareUpdate = on;
+}
+
+bool CZELKRaidAPI::isFirmwareUpdate() const
+{
+    QReadLocker lock(&lockFirmware);
+    return m_firmwareUpdate;
+}
+
+void CZELKRaidAPI::setInitState(bool found)
+{
+    m_initState.store(found);
+}
+
+bool CZELKRaidAPI::getInitState() const
+{
+    return m_initState.load();
+}

@@ -1,0 +1,164 @@
+// Restart wait of controller enclosures, and the run time stamp.
+
+#include "CZELKRaidAPI_p.h"
+
+#include "Clock.h"
+#include "MainWindowServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QWriteLocker>
+
+#include <functional>
+
+namespace {
+constexpr qint64 kCycleMs = 1000;
+constexpr qint64 kRetryMs = 10;
+constexpr int kProgressCeiling = 90;
+} // namespace
+
+int CZELKRaidAPI::runInitDevice(QString id)
+{
+    return runAndWaitForRestart(id, 1, [](RuriRerManBase *manager) { return manager->runInitDevice(); });
+}
+
+int CZELKRaidAPI::runRecoverDevice(QString id)
+{
+    return runAndWaitForRestart(id, 1, [](RuriRerManBase *manager) { return manager->runRecoverDevice(); });
+}
+
+int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    return runAndWaitForRestart(id, -1, [images](RuriRerManBase *manager) { return manager->firmwareUpdate(images); });
+}
+
+int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
+                                       const std::function<int(RuriRerManBase *)> &operation)
+{
+    int result = 0;
+    bool controllerEnclosure = false;
+    {
+        RegistryReadLocker lock(this);
+        const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+        if (!entry)
+            return unregistered;
+        result = operation(entry->manager);
+        QMutexLocker data(&m_dataMutex);
+        controllerEnclosure = RuriRer::isControllerEnclosureProduct(entry->info->productId);
+    }
+    // The wait runs without the registry lock: it drops the entry and waits for a rebuild.
+    if (!controllerEnclosure || result != 0)
+        return result;
+    return waitRebootDiscover(id) ? 0 : kRestartNotFound;
+}
+
+bool CZELKRaidAPI::waitRebootDiscover(QString id)
+{
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+
+    // Creep the shared progress up by one point every two seconds, up to 90.
+    for (int counter = kRestartProgressCycles - 1; counter >= 0; --counter) {
+        const int progress = firmwareUpdateProgressPercentage(id);
+        const int next = (counter % 2) ? progress : (progress < kProgressCeiling ? progress + 1 : kProgressCeiling);
+        setFirmwareProgressPercentage(id, next);
+        clock->sleepMs(kCycleMs);
+    }
+
+    // Drop the stale entry: the enclosure comes back as a new record and manager.
+    {
+        QWriteLocker lock(&lockCtrlInfo);
+        const auto it = m_registry.find(id);
+        if (it != m_registry.end()) {
+            delete it->manager;
+            delete it->info;
+            m_registry.erase(it);
+        }
+    }
+
+    // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.
+    bool holding = true;
+    bool found = false;
+    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found; --cycle) {
+        if (cycle % 300 == 0) {
+            if (MainWindowServices *window = mainWindow())
+                window->requestControllerDiscovery();
+        }
+        if (holding) {
+            lockHandle(false);
+            holding = false;
+        }
+        clock->sleepMs(kCycleMs);
+        if (!isHandleLocked() && lockHandle(true)) {
+            holding = true;
+            found = isDeviceExisted(id);
+        }
+    }
+    // Hand the flag back to the caller as it lent it, so its release does not clear another holder's.
+    while (!holding) {
+        if (!isHandleLocked() && lockHandle(true))
+            holding = true;
+        else
+            clock->sleepMs(kRetryMs);
+    }
+
+    if (!found)
+        return false;
+    RegistryReadLocker lock(this);
+    if (const _RURIRER_CONTROLLER_INFO *entry = entryOf(id))
+        entry->manager->finishProgress();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Run time stamp
+// ---------------------------------------------------------------------------
+
+QString CZELKRaidAPI::runTimeStampPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Cfg.jm");
+}
+
+bool CZELKRaidAPI::isAPRunning(bool write)
+{
+    const QString path = runTimeStampPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QDateTime now = Qcommon::Clock::instance()->currentDateTime();
+
+    if (write) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray text = QStringLiteral("CurrentDate=%1\nCurrentTime=%2\n")
+                                    .arg(now.date().toString(QStringLiteral("dd.MM.yyyy")),
+                                         now.time().toString(QStringLiteral("HH:mm:ss")))
+                                    .toLatin1();
+        return file.write(text) == text.size() && file.commit();
+    }
+
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QDate date;
+    QTime time;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const int equals = line.indexOf(QLatin1Char('='));
+        const QString value = (equals >= 0 ? line.mid(equals + 1) : line).trimmed();
+        const QString head = line.left(11);
+        if (head.compare(QLatin1String("CurrentDate"), Qt::CaseInsensitive) == 0)
+            date = QDate::fromString(value, QStringLiteral("dd.MM.yyyy"));
+        else if (head.compare(QLatin1String("CurrentTime"), Qt::CaseInsensitive) == 0)
+            time = QTime::fromString(value, QStringLiteral("HH:mm:ss"));
+    }
+    if (!date.isValid())
+        return true; // an invalid moment counts as now
+    // Compared as plain wall-clock values: no time-zone or daylight-saving conversion.
+    const QDateTime stored(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+    const QDateTime current(now.date(), now.time(), Qt::UTC);
+    return stored.secsTo(current) >= 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QThread>
+
+class CZELKRaidAPI;
+
+/**
+ * Runs one RAID creation or removal off the interface thread. The main window
+ * owns one worker for its life: doConfigure() stores the request while the
+ * worker is idle, start() runs it. The outcome shows in the next snapshots.
+ */
+class ConfigureRaidThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    /// @p api is the facade to configure through; null means g_ZELKRaidAPI.
+    explicit ConfigureRaidThread(QObject *parent = nullptr, CZELKRaidAPI *api = nullptr);
+
+    /// Stores the request; at most 8 records of each kind are taken.
+    void doConfigure(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount, _RAID_VOLUME *spares,
+                     int spareCount, int kind);
+
+protected:
+    void run() override;
+
+private:
+    CZELKRaidAPI *facade() const;
+
+    CZELKRaidAPI *m_api;
+    _CONTROLLER_INFO m_info;
+    _RAID_VOLUME m_groups[8];
+    _RAID_VOLUME m_spares[8];
+    int m_kind = 0;
+    int m_groupCount = 0;
+    int m_spareCount = 0;
+};

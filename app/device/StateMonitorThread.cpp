@@ -1,0 +1,367 @@
+#include "StateMonitorThread.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "MainWindowServices.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kSecondMs = 1000;
+constexpr int kAliveTimeoutMs = 3000;
+constexpr int STATE_CONTROLLERCHANGED = 51;
+constexpr int STATE_VOLUMECHANGED = 59;
+constexpr std::uint32_t kFaultMarker = 0x10000000;
+
+bool isProgressCode(int code)
+{
+    switch (code) {
+    case 22: // rebuild
+    case 50: // bad-block scan
+    case 79: // synchronisation
+    case 82: // migration
+    case 86: // expansion
+    case 92: // scrubbing
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct MetaTypes {
+    MetaTypes()
+    {
+        qRegisterMetaType<RuriRerEventInfoList>("RuriRerEventInfoList");
+        qRegisterMetaType<_RURIRER_EVENTINFO>("_RURIRER_EVENTINFO");
+        qRegisterMetaType<uchar>("uchar");
+        qRegisterMetaType<uint>("uint");
+    }
+};
+
+} // namespace
+
+StateMonitorThread::StateMonitorThread(QObject *parent, CZELKRaidAPI *api)
+    : QThread(parent)
+    , m_api(api)
+{
+    static const MetaTypes registered;
+    Q_UNUSED(registered)
+}
+
+StateMonitorThread::~StateMonitorThread()
+{
+    stop();
+    wait();
+}
+
+void StateMonitorThread::setMainWindow(MainWindowServices *mainWindow)
+{
+    m_mainWindow.store(mainWindow);
+}
+
+CZELKRaidAPI *StateMonitorThread::facade() const
+{
+    return m_api ? m_api : g_ZELKRaidAPI;
+}
+
+void StateMonitorThread::setEvent(bool rescan, bool retry)
+{
+    // Set under the condition's mutex: a wake-up between the loop's test and its wait is never lost.
+    QMutexLocker lock(&m_mutex);
+    m_eventPending.store(true);
+    if (rescan)
+        m_rescanRequested.store(true);
+    m_retry.store(retry);
+    m_condition.wakeOne();
+}
+
+void StateMonitorThread::stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stopRequested.store(true);
+    m_condition.wakeOne();
+}
+
+bool StateMonitorThread::exiting() const
+{
+    if (m_stopRequested.load())
+        return true;
+    MainWindowServices *window = m_mainWindow.load();
+    return window && window->isExiting();
+}
+
+void StateMonitorThread::sleepMs(int ms)
+{
+    Qcommon::Clock::instance()->sleepMs(ms);
+}
+
+bool StateMonitorThread::checkInvalidEnclosure()
+{
+    CZELKRaidAPI *api = facade();
+    const int count = api->getControllerNumber();
+    for (int index = 0; index < count; ++index) {
+        const QString id = api->getDeviceSN(index);
+        if (!id.isEmpty() && !api->checkIsAlive(id, kAliveTimeoutMs))
+            return true;
+    }
+    return false;
+}
+
+void StateMonitorThread::emitControllerChange(bool update, int code)
+{
+    RuriRerEventInfoList report(1);
+    std::memset(report.data(), 0, sizeof(_RURIRER_EVENTINFO));
+    report[0].events[0].code = code;
+    report[0].eventCount = 1;
+    emit controllerStateChanged(update, report, 1);
+}
+
+void StateMonitorThread::run()
+{
+    CZELKRaidAPI *api = facade();
+    if (!api)
+        return;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    m_interval.store(kInitialIntervalMs);
+
+    while (true) {
+        // 1. Wait for the interval, a wake-up, or only a second while a RAID configuration runs.
+        bool event = false;
+        const bool configuringBefore = api->isRaidConfigure();
+        if (configuringBefore) {
+            sleepMs(kSecondMs);
+        } else if (!m_rescanRequested.load()) {
+            if (checkInvalidEnclosure()) {
+                m_rescanRequested.store(true);
+            } else {
+                QMutexLocker lock(&m_mutex);
+                if (!m_eventPending.load() && !m_stopRequested.load())
+                    clock->wait(m_condition, m_mutex, m_interval.load());
+                event = m_eventPending.load();
+            }
+        }
+        // 2.
+        if (exiting())
+            return;
+        // 3.
+        const bool rescanDue = m_rescanRequested.load() || !m_rescanDone.load();
+        bool retry = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_eventPending.store(false);
+            m_rescanRequested.store(false);
+            retry = m_retry.exchange(false);
+        }
+        // 4. The handle flag keeps long device operations from overlapping a pass.
+        while (true) {
+            if (!api->isHandleLocked() && api->lockHandle(true))
+                break;
+            sleepMs(kSecondMs);
+        }
+        m_holdingHandle = true;
+
+        const PassEnd end = runPass(event, rescanDue, retry, configuringBefore);
+        if (m_holdingHandle) {
+            api->lockHandle(false);
+            m_holdingHandle = false;
+        }
+        if (end == PassEnd::Stop)
+            return;
+        if (end == PassEnd::Restart)
+            continue;
+        // 16.
+        if (exiting())
+            return;
+        MainWindowServices *window = m_mainWindow.load();
+        if (!m_rescanRequested.load() && window && window->refreshing())
+            emit updateDeviceFinished();
+    }
+}
+
+void StateMonitorThread::rescan(bool retry)
+{
+    CZELKRaidAPI *api = facade();
+    MainWindowServices *window = m_mainWindow.load();
+
+    sleepMs(kSecondMs);
+    if (window && window->waitCTDiscover()) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (exiting() || !window->waitCTDiscover() || !api->getCTDevIPPortInfo().isEmpty())
+                break;
+            sleepMs(kSecondMs);
+        }
+    }
+    if (exiting())
+        return;
+
+    api->setNotificationFlag(true);
+    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run initializeAllControllerInfo");
+    int count = api->initializeAllControllerInfo();
+    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run InitializeAllControllerInfo Controller Count(%d)", count);
+
+    // A configuration or a progress window expects the enclosure back: retry a rescan that found nothing.
+    if (retry && count == 0 && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
+        const int tries = (window && window->isDeletingBrokenRaid()) ? 12 : api->isRaidConfigure() ? 30 : 3;
+        for (int attempt = 0; attempt < tries && count == 0; ++attempt) {
+            sleepMs(kSecondMs);
+            api->setNotificationFlag(true);
+            count = api->initializeAllControllerInfo();
+        }
+    }
+    if (api->getIsDiskAccessFailed() && window)
+        window->showAllowServiceDiskAccessMessage();
+    if (!api->isRaidConfigure() && api->getControllerNumber() == 0)
+        api->updateSystemInfo();
+
+    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(1)(%d)(STATE_CONTROLLERCHANGED)",
+                count);
+    emitControllerChange(count != 0, STATE_CONTROLLERCHANGED);
+    sleepMs(kSecondMs);
+    m_rescanDone.store(true);
+}
+
+StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanDue, bool retry,
+                                                        bool configuringBefore)
+{
+    CZELKRaidAPI *api = facade();
+    MainWindowServices *window = m_mainWindow.load();
+
+    // 5-6.
+    if (api->isRaidConfigure() && !configuringBefore)
+        sleepMs(kSecondMs);
+    if (exiting())
+        return PassEnd::Stop;
+
+    // 7-8.
+    bool refresh = true;
+    if (event || rescanDue) {
+        if (rescanDue || api->isControllerChanged() || api->isRaidConfigure()) {
+            rescan(retry);
+            if (exiting())
+                return PassEnd::Stop;
+            refresh = false;
+        } else {
+            const bool formatChanged = window && window->updateCtrDiskFormatType();
+            QStringList mounted;
+            api->getControllerMountVolumeNames(mounted);
+            const bool volumesChanged = window && window->mountDiskUpdate(mounted);
+            if (volumesChanged)
+                emit driveLetterChange(mounted);
+            if (volumesChanged || formatChanged) {
+                QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(2)(STATE_CONTROLLERCHANGED)");
+                emitControllerChange(true, STATE_VOLUMECHANGED);
+                sleepMs(kSecondMs);
+            }
+        }
+    }
+
+    // 9. An enclosure that stopped answering makes the next pass rescan at once.
+    if (exiting())
+        return PassEnd::Stop;
+    if (!m_rescanRequested.load() && checkInvalidEnclosure()) {
+        m_rescanRequested.store(true);
+        return PassEnd::Restart;
+    }
+
+    // 10. Fault changes per device index.
+    uint faults[RuriRer::kMaxEnclosures] = {};
+    const int enclosures = std::min(api->getControllerNumber(), RuriRer::kMaxEnclosures);
+    for (int index = 0; index < enclosures; ++index) {
+        uint bits = 0;
+        if (api->isSystemInfoFaultChange(index, &bits))
+            faults[index] = bits + kFaultMarker;
+    }
+
+    // 11.
+    if (!m_rescanRequested.load() && checkInvalidEnclosure()) {
+        m_rescanRequested.store(true);
+        return PassEnd::Restart;
+    }
+
+    // 12. Collect the events of every enclosure whose disks or RAID groups changed.
+    RuriRerEventInfoList entries;
+    bool allProgress = true;
+    auto snapshot = std::make_unique<_CONTROLLER_INFO>();
+    for (int index = 0; index < std::min(api->getControllerNumber(), RuriRer::kMaxEnclosures); ++index) {
+        const QString id = api->getDeviceSN(index);
+        _NOTIFICATION_GROUP group;
+        std::memset(&group, 0, sizeof group);
+        if (!api->isDiskOrRaidStatusChanged(id, &group) || group.group == 0)
+            continue;
+        if (group.group == 3) {
+            allProgress = false;
+            continue;
+        }
+        _EVENT_TYPE events[RuriRer::kMaxEventsPerEnclosure];
+        std::memset(events, 0, sizeof events);
+        int count = 0;
+        std::memset(snapshot.get(), 0, sizeof(_CONTROLLER_INFO));
+        api->getControllerEvent(id, snapshot.get(), &group, events, &count, refresh);
+        if (count <= 0)
+            continue;
+        _RURIRER_EVENTINFO entry;
+        std::memcpy(&entry.info, snapshot.get(), sizeof entry.info);
+        std::memcpy(entry.events, events, sizeof events);
+        entry.eventCount = std::min(count, RuriRer::kMaxEventsPerEnclosure);
+        entries.append(entry);
+    }
+
+    // 13. Progress-only passes update the progress; anything else is a state report.
+    bool stateReported = false;
+    if (!entries.isEmpty()) {
+        bool progressOnly = allProgress;
+        for (const _RURIRER_EVENTINFO &entry : qAsConst(entries)) {
+            for (int k = 0; k < entry.eventCount && progressOnly; ++k)
+                progressOnly = isProgressCode(entry.events[k].code);
+        }
+        if (progressOnly) {
+            for (const _RURIRER_EVENTINFO &entry : qAsConst(entries)) {
+                for (int k = 0; k < entry.eventCount; ++k) {
+                    const _EVENT_TYPE &e = entry.events[k];
+                    const QString deviceId = RuriRer::textOf(e.deviceId, sizeof e.deviceId);
+                    if (e.code == 50) {
+                        api->updateDiskMediaPatrolProgress(deviceId, e.port);
+                        emit DiskMediaPatrolProgressChanged(deviceId, e.port);
+                    } else {
+                        api->updateRaidProgress(deviceId, e.raidIndex);
+                        emit RaidProgressChanged(deviceId, e.raidIndex, e.code);
+                    }
+                }
+            }
+        } else {
+            QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(4)(%d)",
+                        entries.first().events[0].code);
+            emit controllerStateChanged(true, entries, entries.size());
+            sleepMs(kSecondMs);
+            stateReported = true;
+        }
+    }
+
+    // 14.
+    for (int index = 0; index < std::min(api->getControllerNumber(), RuriRer::kMaxEnclosures); ++index) {
+        if (faults[index] == kFaultMarker && !stateReported)
+            emit SystemInfoChanged();
+        else if (faults[index] > kFaultMarker)
+            emit SystemInfoFault(static_cast<uchar>(index), faults[index]);
+    }
+
+    // 15. Without enclosures, look again at the end of the pass and slow down when none came.
+    if (api->getControllerNumber() == 0) {
+        api->setNotificationFlag(true);
+        if (api->initializeAllControllerInfo() > 0) {
+            emitControllerChange(true, STATE_CONTROLLERCHANGED);
+            sleepMs(kSecondMs);
+            m_rescanDone.store(true);
+            m_interval.store(kInitialIntervalMs);
+        } else {
+            m_interval.store(kIdleIntervalMs);
+        }
+    }
+    return PassEnd::Continue;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class CZELKRaidAPI;
+class MainWindowServices;
+
+/**
+ * Keeps the application's picture of the attached enclosures current: wakes
+ * every few seconds or on setEvent(), takes the facade's handle flag, rescans
+ * when due, collects fault changes and events of every enclosure, and reports
+ * through queued signals. Every signal carries copies (registered value types),
+ * never pointers into buffers the poller reuses.
+ *
+ * All waits go through Qcommon::Clock. The thread ends at its next check after
+ * the main window's exit flag (or stop()) is set.
+ */
+class StateMonitorThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kInitialIntervalMs = 5000;
+    static constexpr int kIdleIntervalMs = 15000;
+
+    /// @p api is the facade to poll; null means g_ZELKRaidAPI.
+    explicit StateMonitorThread(QObject *parent = nullptr, CZELKRaidAPI *api = nullptr);
+    ~StateMonitorThread() override;
+
+    /// The main window services the passes ask (not owned); may stay null.
+    void setMainWindow(MainWindowServices *mainWindow);
+
+    /// Wakes the loop; @p rescan asks for a registry rebuild, @p retry for retried rescans.
+    void setEvent(bool rescan, bool retry);
+    /// True at the first registered enclosure that does not answer within 3 s.
+    bool checkInvalidEnclosure();
+
+    /// The main window clears it to ask for a rescan and waits until it is set again.
+    bool isRescanDone() const { return m_rescanDone.load(); }
+    void clearRescanDone() { m_rescanDone.store(false); }
+    /// The poll interval in force (ms).
+    int pollInterval() const { return m_interval.load(); }
+    /// Ends the loop at its next check, like the main window's exit flag.
+    void stop();
+
+signals:
+    void controllerStateChanged(bool bUpdate, RuriRerEventInfoList eventsInfo, int nEvent);
+    void RaidProgressChanged(QString deviceSN, uchar nRaidPort, int eventID);
+    void DiskMediaPatrolProgressChanged(QString deviceSN, uint diskPort);
+    void SystemInfoFault(uchar nControllerID, uint nFault);
+    void SystemInfoChanged();
+    void driveLetterChange(QStringList driveLetters);
+    void updateDeviceFinished();
+
+protected:
+    void run() override;
+
+private:
+    enum class PassEnd { Continue, Restart, Stop };
+
+    PassEnd runPass(bool event, bool rescanDue, bool retry, bool configuringBefore);
+    void rescan(bool retry);
+    void emitControllerChange(bool update, int code);
+    bool exiting() const;
+    void sleepMs(int ms);
+    CZELKRaidAPI *facade() const;
+
+    CZELKRaidAPI *m_api;
+    std::atomic<MainWindowServices *> m_mainWindow{nullptr};
+
+    QMutex m_mutex;
+    QWaitCondition m_condition;
+    std::atomic<bool> m_eventPending{false};
+    std::atomic<bool> m_rescanRequested{false};
+    std::atomic<bool> m_retry{false};
+    std::atomic<bool> m_rescanDone{false};
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<int> m_interval{kInitialIntervalMs};
+    bool m_holdingHandle = false;
+};

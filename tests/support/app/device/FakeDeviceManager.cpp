@@ -1,0 +1,598 @@
+#include "FakeDeviceManager.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace halvdesk::test {
+
+_CONTROLLER_INFO makeSnapshot(const QString &deviceId, RURIRER_CONTROLLERTYPE type, std::uint16_t productId)
+{
+    _CONTROLLER_INFO info;
+    std::memset(&info, 0, sizeof info);
+    RuriRer::setText(info.deviceId, sizeof info.deviceId, deviceId);
+    info.controllerType = type;
+    info.productId = productId;
+    info.enclosureKind = 1;
+    for (_SATA_PORT &disk : info.sataPorts)
+        disk.hostDiskNumber = -1;
+    for (_RAID_PORT &raid : info.raidPorts)
+        raid.hostDiskNumber = -1;
+    return info;
+}
+
+// ---------------------------------------------------------------------------
+// FakeEnclosure
+// ---------------------------------------------------------------------------
+
+FakeEnclosure::FakeEnclosure(const QString &deviceId, RURIRER_CONTROLLERTYPE type, std::uint16_t productId)
+    : m_deviceId(deviceId)
+    , m_type(type)
+    , m_info(std::make_unique<_CONTROLLER_INFO>(makeSnapshot(deviceId, type, productId)))
+{
+}
+
+_CONTROLLER_INFO FakeEnclosure::snapshot() const
+{
+    QMutexLocker lock(&m_mutex);
+    return *m_info;
+}
+
+void FakeEnclosure::setSnapshot(const _CONTROLLER_INFO &info)
+{
+    QMutexLocker lock(&m_mutex);
+    *m_info = info;
+}
+
+QStringList FakeEnclosure::calls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+void FakeEnclosure::clearCalls()
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.clear();
+}
+
+void FakeEnclosure::record(const QString &call)
+{
+    QMutexLocker lock(&m_mutex);
+    m_calls.append(call);
+}
+
+int FakeEnclosure::callCount(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    int count = 0;
+    for (const QString &call : m_calls) {
+        if (call == name || call.startsWith(name + QLatin1Char('(')))
+            ++count;
+    }
+    return count;
+}
+
+void FakeEnclosure::setSystemInfo(const _RURIRER_SYSTEM_INFO &info)
+{
+    QMutexLocker lock(&m_mutex);
+    m_systemInfo = info;
+}
+
+_RURIRER_SYSTEM_INFO FakeEnclosure::systemInfo() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_systemInfo;
+}
+
+void FakeEnclosure::setLimits(const _RURIRER_VENDOR_LIMITS &limits)
+{
+    QMutexLocker lock(&m_mutex);
+    m_limits = limits;
+}
+
+_RURIRER_VENDOR_LIMITS FakeEnclosure::limits() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_limits;
+}
+
+void FakeEnclosure::setSmart(int port, const _SMART_INFO &table, bool ok)
+{
+    QMutexLocker lock(&m_mutex);
+    m_smart[port] = table;
+    m_smartOk[port] = ok;
+}
+
+bool FakeEnclosure::smart(int port, _SMART_INFO &table) const
+{
+    QMutexLocker lock(&m_mutex);
+    table = m_smart[port];
+    return m_smartOk[port];
+}
+
+void FakeEnclosure::setTemperature(int port, unsigned int celsius)
+{
+    QMutexLocker lock(&m_mutex);
+    m_temperature[port] = celsius;
+}
+
+unsigned int FakeEnclosure::temperature(int port) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_temperature[port];
+}
+
+void FakeEnclosure::setFirmwareVersion(const QString &version)
+{
+    QMutexLocker lock(&m_mutex);
+    m_firmwareVersion = version;
+}
+
+QString FakeEnclosure::firmwareVersion() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_firmwareVersion;
+}
+
+void FakeEnclosure::setSpareDisks(const QList<unsigned char> &ports)
+{
+    QMutexLocker lock(&m_mutex);
+    m_spares = ports;
+}
+
+int FakeEnclosure::spareDisks(_DISK_SPACE *disks) const
+{
+    QMutexLocker lock(&m_mutex);
+    std::memset(disks, 0, sizeof *disks);
+    const int count = std::min<int>(m_spares.size(), 8);
+    for (int i = 0; i < count; ++i)
+        disks->ports[i] = m_spares.at(i);
+    return count;
+}
+
+void FakeEnclosure::queueEvents(unsigned char group, const QList<_EVENT_TYPE> &events)
+{
+    QMutexLocker lock(&m_mutex);
+    m_pendingGroup = group;
+    m_pendingEvents = events;
+}
+
+bool FakeEnclosure::takeNotification(_NOTIFICATION_GROUP *group)
+{
+    QMutexLocker lock(&m_mutex);
+    std::memset(group, 0, sizeof *group);
+    group->group = m_pendingGroup;
+    m_pendingGroup = 0;
+    return true;
+}
+
+QList<_EVENT_TYPE> FakeEnclosure::takeEvents()
+{
+    QMutexLocker lock(&m_mutex);
+    QList<_EVENT_TYPE> events;
+    events.swap(m_pendingEvents);
+    return events;
+}
+
+_EVENT_TYPE FakeEnclosure::event(int code, unsigned char raidIndex, unsigned char port) const
+{
+    _EVENT_TYPE event;
+    std::memset(&event, 0, sizeof event);
+    event.code = code;
+    event.raidIndex = raidIndex;
+    event.port = port;
+    RuriRer::setText(event.deviceId, sizeof event.deviceId, m_deviceId);
+    return event;
+}
+
+// ---------------------------------------------------------------------------
+// FakeDeviceManager
+// ---------------------------------------------------------------------------
+
+FakeDeviceManager::FakeDeviceManager(FakeEnclosurePtr enclosure)
+    : m_enclosure(std::move(enclosure))
+{
+    ++m_enclosure->managersMade;
+}
+
+FakeDeviceManager::~FakeDeviceManager()
+{
+    ++m_enclosure->managersDeleted;
+}
+
+bool FakeDeviceManager::getDiskSmartInfo(unsigned char port, _SMART_INFO *info)
+{
+    m_enclosure->record(QStringLiteral("getDiskSmartInfo(%1)").arg(port));
+    return port < 8 && m_enclosure->smart(port, *info);
+}
+
+bool FakeDeviceManager::getDiskTemperature(unsigned char port, unsigned int *celsius)
+{
+    m_enclosure->record(QStringLiteral("getDiskTemperature(%1)").arg(port));
+    if (port >= 8)
+        return false;
+    *celsius = m_enclosure->temperature(port);
+    return true;
+}
+
+bool FakeDeviceManager::getControllerInfo(_CONTROLLER_INFO *info)
+{
+    m_enclosure->record(QStringLiteral("getControllerInfo"));
+    *info = m_enclosure->snapshot();
+    return m_enclosure->answer.load();
+}
+
+RURIRER_CONTROLLERTYPE FakeDeviceManager::getControllerType()
+{
+    return m_enclosure->type();
+}
+
+bool FakeDeviceManager::getNotificationFlag(_NOTIFICATION_GROUP *group)
+{
+    return m_enclosure->takeNotification(group);
+}
+
+int FakeDeviceManager::controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *,
+                                       _EVENT_TYPE *events, int *count, bool refresh)
+{
+    m_enclosure->record(QStringLiteral("controllerEvent(%1)").arg(refresh));
+    const QList<_EVENT_TYPE> pending = m_enclosure->takeEvents();
+    const int n = std::min<int>(pending.size(), RuriRer::kMaxEventsPerEnclosure);
+    for (int i = 0; i < n; ++i)
+        events[i] = pending.at(i);
+    if (count)
+        *count = n;
+    const _CONTROLLER_INFO current = m_enclosure->snapshot();
+    if (snapshot)
+        *snapshot = current;
+    if (fresh)
+        *fresh = current;
+    return 1;
+}
+
+bool FakeDeviceManager::configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *,
+                                   int spareCount, _RAID_VOLUME *spares, unsigned char kind)
+{
+    m_enclosure->record(QStringLiteral("configRaid(%1,%2,%3,%4)")
+                            .arg(groupCount)
+                            .arg(spareCount)
+                            .arg(spares ? spares[0].diskCount : -1)
+                            .arg(kind));
+    configuring = true;
+    configuringId = m_enclosure->deviceId();
+    return m_enclosure->answer.load();
+}
+
+int FakeDeviceManager::getRaidPercentage(unsigned char raidIndex)
+{
+    m_enclosure->record(QStringLiteral("getRaidPercentage(%1)").arg(raidIndex));
+    return m_enclosure->raidPercent.load();
+}
+
+int FakeDeviceManager::getDiskMediaPatrolPercentage(unsigned int port)
+{
+    m_enclosure->record(QStringLiteral("getDiskMediaPatrolPercentage(%1)").arg(port));
+    return m_enclosure->patrolPercent.load();
+}
+
+bool FakeDeviceManager::ejectDevice(bool force, bool &result)
+{
+    m_enclosure->record(QStringLiteral("ejectDevice(%1)").arg(force));
+    result = true;
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::isEjectable()
+{
+    return m_enclosure->ejectable.load();
+}
+
+bool FakeDeviceManager::updateDiskFormatType(_CONTROLLER_INFO *info)
+{
+    m_enclosure->record(QStringLiteral("updateDiskFormatType"));
+    const _CONTROLLER_INFO current = m_enclosure->snapshot();
+    // Reports the enclosure's host-volume fields, as a real manager fills them from the host.
+    std::memcpy(info->volumeNames, current.volumeNames, sizeof info->volumeNames);
+    info->volumeCount = current.volumeCount;
+    std::memcpy(info->raidHostDisks, current.raidHostDisks, sizeof info->raidHostDisks);
+    info->raidHostDiskCount = current.raidHostDiskCount;
+    std::memcpy(info->volumeMounted, current.volumeMounted, sizeof info->volumeMounted);
+    info->mountedCount = current.mountedCount;
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::setVendorSetBuzzer(BUZZER_STATUS status)
+{
+    m_enclosure->record(QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
+{
+    *limits = m_enclosure->limits();
+    return m_enclosure->limitsOk.load();
+}
+
+bool FakeDeviceManager::getSataPortInfo(unsigned char port, _SATA_PORT *info)
+{
+    m_enclosure->record(QStringLiteral("getSataPortInfo(%1)").arg(port));
+    if (port >= 8)
+        return false;
+    *info = m_enclosure->snapshot().sataPorts[port];
+    return true;
+}
+
+bool FakeDeviceManager::setRebuildPriority(unsigned char raidIndex, unsigned char priority)
+{
+    m_enclosure->record(QStringLiteral("setRebuildPriority(%1,%2)").arg(raidIndex).arg(priority));
+    return m_enclosure->answer.load();
+}
+
+int FakeDeviceManager::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    m_enclosure->record(QStringLiteral("firmwareUpdate(%1)").arg(images ? images->size() : -1));
+    return m_enclosure->firmwareResult.load();
+}
+
+void FakeDeviceManager::finishProgress()
+{
+    m_enclosure->record(QStringLiteral("finishProgress"));
+    setFirmwarePercentage(100);
+}
+
+std::uint64_t FakeDeviceManager::getDiskFreeCapacity(unsigned char port)
+{
+    m_enclosure->record(QStringLiteral("getDiskFreeCapacity(%1)").arg(port));
+    return (std::uint64_t(1) << 32) + 7; // more than 32 bits of 32 MiB units
+}
+
+int FakeDeviceManager::getAvailSpareDisks(_DISK_SPACE *disks)
+{
+    m_enclosure->record(QStringLiteral("getAvailSpareDisks"));
+    return m_enclosure->spareDisks(disks);
+}
+
+std::uint64_t FakeDeviceManager::getDiskActualCapacity(unsigned char port)
+{
+    m_enclosure->record(QStringLiteral("getDiskActualCapacity(%1)").arg(port));
+    return 1000u + port;
+}
+
+bool FakeDeviceManager::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
+{
+    *info = m_enclosure->systemInfo();
+    return m_enclosure->systemInfoOk.load();
+}
+
+QString FakeDeviceManager::getSeriesModelName()
+{
+    return QStringLiteral("series-") + m_enclosure->deviceId();
+}
+
+QString FakeDeviceManager::getEnclosureName()
+{
+    m_enclosure->record(QStringLiteral("getEnclosureName"));
+    return QStringLiteral("enclosure-") + m_enclosure->deviceId();
+}
+
+QString FakeDeviceManager::getProductName()
+{
+    return QStringLiteral("product-") + m_enclosure->deviceId();
+}
+
+QString FakeDeviceManager::getDiskIconPath(int port, bool large, DISK_STATUS_ICON icon)
+{
+    return QStringLiteral(":/disk/%1/%2/%3").arg(port).arg(large).arg(icon);
+}
+
+bool FakeDeviceManager::setEnclosureFanMode(RURIRER_FAN_MODE mode)
+{
+    m_enclosure->record(QStringLiteral("setEnclosureFanMode(%1)").arg(mode));
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::setTemperatureAlertValue(unsigned char celsius)
+{
+    m_enclosure->record(QStringLiteral("setTemperatureAlertValue(%1)").arg(celsius));
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent)
+{
+    m_enclosure->record(QStringLiteral("udpateSSDOverPrivisionPercentage(%1,%2,%3)").arg(type).arg(index).arg(percent));
+    return m_enclosure->answer.load();
+}
+
+int FakeDeviceManager::runInitDevice()
+{
+    m_enclosure->record(QStringLiteral("runInitDevice"));
+    return m_enclosure->initResult.load();
+}
+
+int FakeDeviceManager::runRecoverDevice()
+{
+    m_enclosure->record(QStringLiteral("runRecoverDevice"));
+    return m_enclosure->initResult.load();
+}
+
+bool FakeDeviceManager::getBuzzerSetting(bool &on)
+{
+    m_enclosure->record(QStringLiteral("getBuzzerSetting"));
+    on = true;
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start)
+{
+    m_enclosure->record(QStringLiteral("scrubbingRAID(%1,%2)").arg(raidIndex).arg(start));
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::checkIsAlive(int milliseconds)
+{
+    m_enclosure->record(QStringLiteral("checkIsAlive(%1)").arg(milliseconds));
+    return m_enclosure->alive.load();
+}
+
+unsigned int FakeDeviceManager::getDeviceSMARTPollingTime()
+{
+    return RuriRerManBase::getDeviceSMARTPollingTime(m_enclosure->deviceId());
+}
+
+bool FakeDeviceManager::setDeviceSMARTPollingTime(unsigned int minutes)
+{
+    return RuriRerManBase::setDeviceSMARTPollingTime(m_enclosure->deviceId(), minutes);
+}
+
+bool FakeDeviceManager::setDiskMediaPatrolling(QString disk, bool on)
+{
+    m_enclosure->record(QStringLiteral("setDiskMediaPatrolling(%1,%2)").arg(disk).arg(on));
+    return m_enclosure->answer.load();
+}
+
+QString FakeDeviceManager::getFWVersion()
+{
+    return m_enclosure->firmwareVersion();
+}
+
+bool FakeDeviceManager::abort()
+{
+    m_enclosure->record(QStringLiteral("abort"));
+    return true;
+}
+
+int FakeDeviceManager::getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll)
+{
+    m_enclosure->record(QStringLiteral("getAvailableFreeDisks(%1,%2)")
+                            .arg(RuriRer::textOf(info->deviceId, sizeof info->deviceId))
+                            .arg(includeAll));
+    disks->ports[0] = 3;
+    disks->capacities[0] = 4096;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Discovery routines
+// ---------------------------------------------------------------------------
+
+namespace {
+void addEntry(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, const FakeEnclosurePtr &enclosure)
+{
+    _RURIRER_CONTROLLER_INFO entry;
+    entry.info = new _CONTROLLER_INFO(enclosure->snapshot());
+    entry.manager = new FakeDeviceManager(enclosure);
+    map.insert(enclosure->deviceId(), entry);
+}
+} // namespace
+
+FakeBridgeFamily::FakeBridgeFamily()
+{
+    DeviceFamilies::setBridge(this);
+}
+
+FakeBridgeFamily::~FakeBridgeFamily()
+{
+    if (DeviceFamilies::bridge() == this)
+        DeviceFamilies::setBridge(nullptr);
+}
+
+void FakeBridgeFamily::setEnclosures(const QList<FakeEnclosurePtr> &enclosures)
+{
+    QMutexLocker lock(&m_mutex);
+    m_enclosures = enclosures;
+}
+
+int FakeBridgeFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool, bool &diskAccessFailed)
+{
+    ++m_discoveries;
+    diskAccessFailed = m_diskAccessFailed.load();
+    QMutexLocker lock(&m_mutex);
+    int added = 0;
+    for (const FakeEnclosurePtr &enclosure : qAsConst(m_enclosures)) {
+        addEntry(map, enclosure);
+        ++added;
+    }
+    return added;
+}
+
+FakeControllerFamily::FakeControllerFamily()
+{
+    DeviceFamilies::setController(this);
+}
+
+FakeControllerFamily::~FakeControllerFamily()
+{
+    if (DeviceFamilies::controller() == this)
+        DeviceFamilies::setController(nullptr);
+}
+
+void FakeControllerFamily::addEnclosure(const QString &address, FakeEnclosurePtr enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    m_enclosures.insert(address, enclosure);
+}
+
+void FakeControllerFamily::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_enclosures.clear();
+}
+
+QMap<QString, CTDEVICEINFO> FakeControllerFamily::lastAddresses() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastAddresses;
+}
+
+int FakeControllerFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
+                                            QMap<QString, CTDEVICEINFO> addresses)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lastAddresses = addresses;
+    int added = 0;
+    for (auto it = addresses.cbegin(); it != addresses.cend(); ++it) {
+        const FakeEnclosurePtr enclosure = m_enclosures.value(it.key());
+        if (it.key().isEmpty() || it->port <= 0 || !enclosure || !enclosure->alive.load())
+            continue;
+        addEntry(map, enclosure);
+        ++added;
+    }
+    return added;
+}
+
+// ---------------------------------------------------------------------------
+// Main window and host volumes
+// ---------------------------------------------------------------------------
+
+bool FakeMainWindow::mountDiskUpdate(const QStringList &mounted)
+{
+    QMutexLocker lock(&m_mutex);
+    if (mounted.size() != m_trayVolumes.size())
+        return true;
+    for (const QString &volume : mounted) {
+        if (!m_trayVolumes.contains(volume))
+            return true;
+    }
+    return false;
+}
+
+void FakeMainWindow::setTrayVolumes(const QStringList &volumes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_trayVolumes = volumes;
+}
+
+void FakeHostVolumes::setVolumes(int diskNumber, const QList<MacVolumeInfo> &volumes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_volumes.insert(diskNumber, volumes);
+}
+
+QList<MacVolumeInfo> FakeHostVolumes::controllerVolumeInfos(int diskNumber)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_volumes.value(diskNumber);
+}
+
+} // namespace halvdesk::test

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "DeviceFamilies.h"
+#include "MainWindowServices.h"
+#include "HostVolumeLookup.h"
+#include "RuriRerMan.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSharedPointer>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+namespace halvdesk::test {
+
+/**
+ * The state of one simulated enclosure. It outlives the manager objects that the
+ * facade makes and deletes at every registry rebuild, so a test keeps it and
+ * changes what the enclosure answers between passes. Thread-safe.
+ */
+class FakeEnclosure
+{
+public:
+    FakeEnclosure(const QString &deviceId, RURIRER_CONTROLLERTYPE type, std::uint16_t productId);
+
+    QString deviceId() const { return m_deviceId; }
+    RURIRER_CONTROLLERTYPE type() const { return m_type; }
+
+    /// The snapshot a manager reports (copied in and out under the lock).
+    _CONTROLLER_INFO snapshot() const;
+    void setSnapshot(const _CONTROLLER_INFO &info);
+    template<typename Edit>
+    void editSnapshot(Edit edit)
+    {
+        QMutexLocker lock(&m_mutex);
+        edit(*m_info);
+    }
+
+    /// Every manager operation called, as "name(args)", in order.
+    QStringList calls() const;
+    void clearCalls();
+    void record(const QString &call);
+    int callCount(const QString &name) const;
+
+    // What the enclosure answers.
+    std::atomic<bool> alive{true};
+    std::atomic<bool> answer{true};     ///< the result of routed bool operations
+    std::atomic<int> intAnswer{0};      ///< the result of routed int operations
+    std::atomic<int> raidPercent{0};
+    std::atomic<int> patrolPercent{0};
+    std::atomic<int> initResult{0};
+    std::atomic<int> firmwareResult{0};
+    std::atomic<bool> ejectable{true};
+    std::atomic<bool> systemInfoOk{true};
+    std::atomic<bool> limitsOk{true};
+    std::atomic<int> managersMade{0};
+    std::atomic<int> managersDeleted{0};
+
+    void setSystemInfo(const _RURIRER_SYSTEM_INFO &info);
+    _RURIRER_SYSTEM_INFO systemInfo() const;
+    void setLimits(const _RURIRER_VENDOR_LIMITS &limits);
+    _RURIRER_VENDOR_LIMITS limits() const;
+    void setSmart(int port, const _SMART_INFO &table, bool ok = true);
+    bool smart(int port, _SMART_INFO &table) const;
+    void setTemperature(int port, unsigned int celsius);
+    unsigned int temperature(int port) const;
+    void setFirmwareVersion(const QString &version);
+    QString firmwareVersion() const;
+    void setSpareDisks(const QList<unsigned char> &ports);
+    int spareDisks(_DISK_SPACE *disks) const;
+
+    /// The next change report: group kind and the events it brings (consumed by one event poll).
+    void queueEvents(unsigned char group, const QList<_EVENT_TYPE> &events);
+    bool takeNotification(_NOTIFICATION_GROUP *group);
+    QList<_EVENT_TYPE> takeEvents();
+
+    /// An event record for this enclosure.
+    _EVENT_TYPE event(int code, unsigned char raidIndex = 0, unsigned char port = 0) const;
+
+private:
+    mutable QMutex m_mutex;
+    const QString m_deviceId;
+    const RURIRER_CONTROLLERTYPE m_type;
+    std::unique_ptr<_CONTROLLER_INFO> m_info;
+    QStringList m_calls;
+    _RURIRER_SYSTEM_INFO m_systemInfo{};
+    _RURIRER_VENDOR_LIMITS m_limits{};
+    _SMART_INFO m_smart[8]{};
+    bool m_smartOk[8]{};
+    unsigned int m_temperature[8]{};
+    QString m_firmwareVersion;
+    QList<unsigned char> m_spares;
+    unsigned char m_pendingGroup = 0;
+    QList<_EVENT_TYPE> m_pendingEvents;
+};
+
+using FakeEnclosurePtr = QSharedPointer<FakeEnclosure>;
+
+/// A device manager that answers from a FakeEnclosure and records every call.
+class FakeDeviceManager : public RuriRerManBase
+{
+public:
+    explicit FakeDeviceManager(FakeEnclosurePtr enclosure);
+    ~FakeDeviceManager() override;
+
+    using RuriRerManBase::getDeviceSMARTPollingTime;
+    using RuriRerManBase::getFWVersion;
+    using RuriRerManBase::getRAIDMode;
+    using RuriRerManBase::setDeviceSMARTPollingTime;
+
+    bool getDiskSmartInfo(unsigned char port, _SMART_INFO *info) override;
+    bool getDiskTemperature(unsigned char port, unsigned int *celsius) override;
+    bool getControllerInfo(_CONTROLLER_INFO *info) override;
+    RURIRER_CONTROLLERTYPE getControllerType() override;
+    bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
+    int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *group,
+                        _EVENT_TYPE *events, int *count, bool refresh) override;
+    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
+                    _RAID_VOLUME *spares, unsigned char kind) override;
+    int getRaidPercentage(unsigned char raidIndex) override;
+    int getDiskMediaPatrolPercentage(unsigned int port) override;
+    bool ejectDevice(bool force, bool &result) override;
+    bool isEjectable() override;
+    bool updateDiskFormatType(_CONTROLLER_INFO *info) override;
+    bool setVendorSetBuzzer(BUZZER_STATUS status) override;
+    bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
+    bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
+    int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
+    void finishProgress() override;
+    std::uint64_t getDiskFreeCapacity(unsigned char port) override;
+    int getAvailSpareDisks(_DISK_SPACE *disks) override;
+    std::uint64_t getDiskActualCapacity(unsigned char port) override;
+    bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
+    QString getSeriesModelName() override;
+    QString getEnclosureName() override;
+    QString getProductName() override;
+    QString getDiskIconPath(int port, bool large, DISK_STATUS_ICON icon) override;
+    bool setEnclosureFanMode(RURIRER_FAN_MODE mode) override;
+    bool setTemperatureAlertValue(unsigned char celsius) override;
+    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent) override;
+    int runInitDevice() override;
+    int runRecoverDevice() override;
+    bool getBuzzerSetting(bool &on) override;
+    bool scrubbingRAID(unsigned char raidIndex, bool start) override;
+    bool checkIsAlive(int milliseconds) override;
+    unsigned int getDeviceSMARTPollingTime() override;
+    bool setDeviceSMARTPollingTime(unsigned int minutes) override;
+    bool setDiskMediaPatrolling(QString disk, bool on) override;
+    QString getFWVersion() override;
+    bool abort() override;
+    int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
+
+private:
+    FakeEnclosurePtr m_enclosure;
+};
+
+/// A bridge-enclosure discovery routine over a list of fake enclosures; installs itself for its lifetime.
+class FakeBridgeFamily : public BridgeFamily
+{
+public:
+    FakeBridgeFamily();
+    ~FakeBridgeFamily() override;
+
+    void setEnclosures(const QList<FakeEnclosurePtr> &enclosures);
+    void setDiskAccessFailed(bool failed) { m_diskAccessFailed = failed; }
+    int discoveries() const { return m_discoveries.load(); }
+
+    int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
+                          bool &diskAccessFailed) override;
+
+private:
+    mutable QMutex m_mutex;
+    QList<FakeEnclosurePtr> m_enclosures;
+    std::atomic<bool> m_diskAccessFailed{false};
+    std::atomic<int> m_discoveries{0};
+};
+
+/// A controller-enclosure discovery routine: registers the fake enclosures whose address it is given.
+class FakeControllerFamily : public ControllerFamily
+{
+public:
+    FakeControllerFamily();
+    ~FakeControllerFamily() override;
+
+    /// @p address: the IPv4 text the enclosure is found under.
+    void addEnclosure(const QString &address, FakeEnclosurePtr enclosure);
+    void clear();
+    QMap<QString, CTDEVICEINFO> lastAddresses() const;
+
+    int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
+                          QMap<QString, CTDEVICEINFO> addresses) override;
+
+private:
+    mutable QMutex m_mutex;
+    QMap<QString, FakeEnclosurePtr> m_enclosures;
+    QMap<QString, CTDEVICEINFO> m_lastAddresses;
+};
+
+/// Main-window services with settable answers and counted requests.
+class FakeMainWindow : public MainWindowServices
+{
+public:
+    std::atomic<bool> exiting{false};
+    std::atomic<bool> discovering{false};
+    std::atomic<bool> deletingBrokenRaid{false};
+    std::atomic<bool> refreshingDialog{false};
+    std::atomic<bool> progressVisible{false};
+    std::atomic<bool> formatChanged{false};
+    std::atomic<int> discoveryRequests{0};
+    std::atomic<int> diskAccessMessages{0};
+
+    bool isExiting() const override { return exiting.load(); }
+    bool waitCTDiscover() const override { return discovering.load(); }
+    bool isDeletingBrokenRaid() const override { return deletingBrokenRaid.load(); }
+    bool refreshing() const override { return refreshingDialog.load(); }
+    bool isProgressWindowVisible() const override { return progressVisible.load(); }
+    bool updateCtrDiskFormatType() override { return formatChanged.exchange(false); }
+    bool mountDiskUpdate(const QStringList &mounted) override;
+    void requestControllerDiscovery() override { ++discoveryRequests; }
+    void showAllowServiceDiskAccessMessage() override { ++diskAccessMessages; }
+
+    /// The tray's list; mountDiskUpdate compares with it, the test takes a new one over.
+    void setTrayVolumes(const QStringList &volumes);
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_trayVolumes;
+};
+
+/// Host volumes per host disk number.
+class FakeHostVolumes : public HostVolumeLookup
+{
+public:
+    void setVolumes(int diskNumber, const QList<MacVolumeInfo> &volumes);
+    QList<MacVolumeInfo> controllerVolumeInfos(int diskNumber) override;
+
+private:
+    QMutex m_mutex;
+    QMap<int, QList<MacVolumeInfo>> m_volumes;
+};
+
+/// A fresh zeroed snapshot with the given id, type and product.
+_CONTROLLER_INFO makeSnapshot(const QString &deviceId, RURIRER_CONTROLLERTYPE type, std::uint16_t productId);
+
+} // namespace halvdesk::test
