@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "FixedClock.h"
 #include "Logger.h"
 #include "TestMain.h"
 
@@ -7,20 +7,9 @@
 
 using Qcommon::Logger;
 using Qcommon::LoggerFile;
+using halvdesk::test::FixedClock;
 
 namespace {
-/// A wall clock fixed at one instant.
-class FixedClock : public Qcommon::Clock
-{
-public:
-    explicit FixedClock(const QDateTime &now) : m_now(now) { Qcommon::Clock::setInstance(this); }
-    ~FixedClock() override { Qcommon::Clock::setInstance(nullptr); }
-    QDateTime currentDateTime() const override { return m_now; }
-
-private:
-    QDateTime m_now;
-};
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "FixedClock.h"
 #include "Logger.h"
 #include "RuriRerUtils.h"
 #include "TestMain.h"
@@ -241,19 +241,16 @@ void TestUtilsHost::zipReplacesAnArchiveOfTheSameSecond()
     log.write("one\n");
     log.close();
 
-    // A fixed clock puts both calls in the same second.
-    struct FixedClock : Qcommon::Clock
-    {
-        QDateTime currentDateTime() const override { return QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1)); }
-    } clock;
-    Qcommon::Clock::setInstance(&clock);
     QString first, second;
-    QVERIFY(utils()->zipLogFiles(first));
-    QVERIFY(log.open(QIODevice::Append));
-    log.write("two\n");
-    log.close();
-    QVERIFY(utils()->zipLogFiles(second));
-    Qcommon::Clock::setInstance(nullptr);
+    {
+        // A fixed clock puts both calls in the same second.
+        halvdesk::test::FixedClock clock(QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1)));
+        QVERIFY(utils()->zipLogFiles(first));
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("two\n");
+        log.close();
+        QVERIFY(utils()->zipLogFiles(second));
+    }
     RuriRerUtilsServices::setInstance(nullptr);
 
     QCOMPARE(second, first);
