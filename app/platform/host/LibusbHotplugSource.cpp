@@ -8,7 +8,6 @@
 LibusbHotplugSource::LibusbHotplugSource(QObject *parent)
     : UsbHotplugSource(parent)
 {
-    qRegisterMetaType<UsbDeviceInfo>("UsbDeviceInfo");
     m_pump.setInterval(kPumpIntervalMs);
     connect(&m_pump, &QTimer::timeout, this, &LibusbHotplugSource::pumpEvents);
 }

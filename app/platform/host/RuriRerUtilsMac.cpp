@@ -216,7 +216,7 @@ QList<CTHostDisk> RuriRerUtilsMac::getAllZELKKVCTNVMeDisk()
         if (namespaces.isEmpty())
             continue;
         const QString nameSpace = namespaces.first();
-        const QString nguid = SysfsDevices::readAttribute(folder + QLatin1Char('/') + nameSpace, QStringLiteral("nguid"));
+        const QString nguid = SysfsDevices::readAttribute(folder + QLatin1Char('/') + nameSpace, QStringLiteral("nguid")).trimmed();
         if (nguid.isEmpty())
             continue;
 

@@ -71,8 +71,12 @@ QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
     QFile file(folder + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    // Attributes are short; the cap guards against a fixture or a device gone wild.
-    return QString::fromUtf8(file.read(4096)).trimmed();
+    // Attributes are short; the cap guards against a fixture or a device gone wild. Only the
+    // line feed sysfs appends is dropped: a USB product name must match exactly.
+    QByteArray value = file.read(4096);
+    if (value.endsWith('\n'))
+        value.chop(1);
+    return QString::fromUtf8(value);
 }
 
 QStringList SysfsDevices::holdersOf(const QString &blockFolder)
@@ -112,8 +116,9 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
     const QString deviceLink = disk.sysPath + QStringLiteral("/device");
     if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor")) || QFileInfo::exists(deviceLink + QStringLiteral("/model"))) {
         disk.scsiDevicePath = canonical(deviceLink);
-        disk.scsiVendor = readAttribute(disk.scsiDevicePath, QStringLiteral("vendor"));
-        disk.scsiModel = readAttribute(disk.scsiDevicePath, QStringLiteral("model"));
+        // SCSI identification fields are padded with spaces.
+        disk.scsiVendor = readAttribute(disk.scsiDevicePath, QStringLiteral("vendor")).trimmed();
+        disk.scsiModel = readAttribute(disk.scsiDevicePath, QStringLiteral("model")).trimmed();
         disk.lun = lunOf(QFileInfo(disk.scsiDevicePath).fileName());
     }
     *out = disk;

@@ -54,7 +54,7 @@ struct UsbDeviceNode
 class SysfsDevices
 {
 public:
-    /// One attribute file, trimmed; empty when missing.
+    /// One attribute file without its final line feed; empty when missing.
     static QString readAttribute(const QString &folder, const QString &name);
     /// The whole disks of /sys/block with a known disk number, in disk-number order.
     static QList<BlockDisk> disks();

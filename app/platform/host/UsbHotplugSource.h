@@ -34,7 +34,8 @@ class UsbHotplugSource : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit UsbHotplugSource(QObject *parent = nullptr);
+    ~UsbHotplugSource() override;
 
     /// Starts reporting; false when the source cannot run (it then reports nothing and holds no resources).
     virtual bool start() = 0;

@@ -1,0 +1,217 @@
+#include "BridgeModels.h"
+#include "FakeClock.h"
+#include "HostFixture.h"
+#include "LibusbHotplugSource.h"
+#include "OSXJMDetector.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <QSignalSpy>
+
+using namespace HostPlatform;
+using halvdesk::test::HostFixture;
+
+namespace {
+
+/// A USB source the test drives by hand.
+class FakeUsbSource : public UsbHotplugSource
+{
+public:
+    bool startResult = true;
+    QList<UsbDeviceInfo> present;
+    int listings = 0;
+
+    bool start() override { return startResult; }
+    QList<UsbDeviceInfo> presentDevices() override
+    {
+        ++listings;
+        return present;
+    }
+    void arrive(const UsbDeviceInfo &device) { emit deviceArrived(device); }
+    void leave(const UsbDeviceInfo &device) { emit deviceLeft(device); }
+};
+
+UsbDeviceInfo usb(int address, quint16 vendorId, quint16 productId)
+{
+    UsbDeviceInfo info;
+    info.busNumber = 1;
+    info.address = address;
+    info.ports = {address};
+    info.vendorId = vendorId;
+    info.productId = productId;
+    return info;
+}
+
+QList<int> changes(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &args : spy)
+        out << args.first().toInt();
+    return out;
+}
+
+HostFixture::Disk disk(const QString &name, int minor, const QString &vendor, const QString &model, const QString &address)
+{
+    return {name, QStringLiteral("8:%1").arg(minor), vendor, model, {}, address, {}};
+}
+
+} // namespace
+
+class TestHostDetector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void presentEnclosureIsListedWithoutSignal();
+    void arrivals_data();
+    void arrivals();
+    void failedUsbSourceIsNotUsed();
+    void bridgeMediaComingAndGoing();
+    void volumeChangeWaitsForTheMountsToSettle();
+    void libusbSourceStartsAndStops();
+};
+
+void TestHostDetector::presentEnclosureIsListedWithoutSignal()
+{
+    HostFixture fx;
+    auto *source = new FakeUsbSource;
+    const UsbDeviceInfo enclosure = usb(5, kZelkUsbVendorId, 0xE014);
+    source->present = {enclosure, usb(6, 0x1234, 0x5678)};
+    OSXJMDetector detector(nullptr, source);
+    QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
+
+    QCOMPARE(detector.pluggedDevices().size(), 1);
+    QVERIFY(detector.pluggedDevices().first().sameDevice(enclosure));
+    QCoreApplication::processEvents();
+    QVERIFY(changed.isEmpty());
+
+    source->leave(usb(6, 0x1234, 0x5678));
+    QVERIFY(changed.isEmpty());
+    source->leave(enclosure);
+    QCOMPARE(changes(changed), QList<int>{-1});
+    source->leave(enclosure);
+    QCOMPARE(changes(changed), QList<int>{-1});
+    QVERIFY(detector.pluggedDevices().isEmpty());
+}
+
+void TestHostDetector::arrivals_data()
+{
+    QTest::addColumn<quint16>("vendorId");
+    QTest::addColumn<quint16>("productId");
+    QTest::addColumn<bool>("bridge");
+    for (const BridgeModel &model : kBridgeModels) {
+        for (quint16 id : model.productIds)
+            QTest::addRow("%s %04x", model.name, id) << kZelkUsbVendorId << id << true;
+    }
+    QTest::newRow("maker, other product") << kZelkUsbVendorId << quint16(0x0015) << false;
+    QTest::newRow("other vendor, bridge product") << quint16(0x152D) << quint16(0xE014) << false;
+}
+
+void TestHostDetector::arrivals()
+{
+    QFETCH(quint16, vendorId);
+    QFETCH(quint16, productId);
+    QFETCH(bool, bridge);
+
+    HostFixture fx;
+    auto *source = new FakeUsbSource;
+    OSXJMDetector detector(nullptr, source);
+    QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
+    QSignalSpy arrived(&detector, &OSXJMDetector::newPluginUSBDeviceSig);
+
+    const UsbDeviceInfo device = usb(9, vendorId, productId);
+    source->arrive(device);
+    // Every arrival is passed on; the bridge test runs once the event loop delivers it.
+    QCOMPARE(arrived.size(), 1);
+    QVERIFY(changed.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(changes(changed), bridge ? QList<int>{1} : QList<int>{});
+
+    source->leave(device);
+    QCOMPARE(changes(changed), bridge ? (QList<int>{1, -1}) : QList<int>{});
+}
+
+void TestHostDetector::failedUsbSourceIsNotUsed()
+{
+    HostFixture fx;
+    auto *source = new FakeUsbSource;
+    source->startResult = false;
+    source->present = {usb(5, kZelkUsbVendorId, 0xE014)};
+    OSXJMDetector detector(nullptr, source);
+    QVERIFY(!detector.isUsbWatched());
+    QCOMPARE(source->listings, 0);
+    QVERIFY(detector.pluggedDevices().isEmpty());
+}
+
+void TestHostDetector::bridgeMediaComingAndGoing()
+{
+    HostFixture fx;
+    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), QStringLiteral("6:0:0:0")));
+    OSXJMDetector detector(nullptr, new FakeUsbSource);
+    QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
+    QSignalSpy devChanged(&detector, &OSXJMDetector::DevChangeSig);
+
+    // The enclosure's second disk arrives: a device-node change and an enclosure change.
+    fx.addDisk(disk(QStringLiteral("sdc"), 32, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK01"), QStringLiteral("6:0:0:1")));
+    QVERIFY(changed.wait(5000));
+    QVERIFY(!devChanged.isEmpty());
+    QCOMPARE(changes(changed), QList<int>{1});
+
+    // A foreign disk only changes the device nodes.
+    devChanged.clear();
+    fx.addDisk(disk(QStringLiteral("sdd"), 48, QStringLiteral("ATA"), QStringLiteral("KV-73 lookalike"), QStringLiteral("0:0:0:0")));
+    QVERIFY(devChanged.wait(5000));
+    QCOMPARE(changes(changed), QList<int>{1});
+
+    fx.removeDisk(QStringLiteral("sdc"));
+    QVERIFY(halvdesk::test::waitUntil([&] { return changed.size() == 2; }));
+    QCOMPARE(changes(changed), (QList<int>{1, -1}));
+}
+
+void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
+{
+    halvdesk::test::FakeClock clock;
+    HostFixture fx;
+    OSXJMDetector detector(nullptr, new FakeUsbSource);
+    QSignalSpy volumes(&detector, &OSXJMDetector::VolumeChangeSig);
+
+    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/a"), QStringLiteral("ext4")}});
+    // Real time passes, the clock does not: no signal yet.
+    QTest::qWait(600);
+    QVERIFY(volumes.isEmpty());
+
+    clock.advance(2000);
+    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/b"), QStringLiteral("ext4")}});
+    QTest::qWait(400);
+    clock.advance(2000); // 4 s after the first change, 2 s after the second
+    QTest::qWait(400);
+    QVERIFY(volumes.isEmpty());
+
+    clock.advance(OSXJMDetector::kVolumeSettleMs);
+    QVERIFY(volumes.wait(2000));
+    QTest::qWait(400);
+    QCOMPARE(volumes.size(), 1);
+}
+
+void TestHostDetector::libusbSourceStartsAndStops()
+{
+    HostFixture fx;
+    bool watched = false;
+    {
+        auto *source = new LibusbHotplugSource;
+        OSXJMDetector detector(nullptr, source);
+        g_JMDetector = &detector;
+        watched = detector.isUsbWatched();
+        if (watched) {
+            for (const UsbDeviceInfo &device : source->presentDevices())
+                QVERIFY(device.busNumber > 0);
+        }
+    }
+    // The global never points at a deleted detector.
+    QCOMPARE(g_JMDetector, nullptr);
+    if (!watched)
+        QSKIP("libusb has no hotplug support here");
+}
+
+HALVDESK_TEST_MAIN(TestHostDetector)
+#include "tst_host_detector.moc"

@@ -1,0 +1,180 @@
+#include "BridgeModels.h"
+#include "DiskNumbering.h"
+#include "HostFixture.h"
+#include "OSXJMDetector.h"
+#include "SysfsDevices.h"
+#include "TestMain.h"
+
+using namespace HostPlatform;
+using halvdesk::test::HostFixture;
+
+namespace {
+
+HostFixture::Usb bridge(const QString &sysName, const QString &product, quint16 productId, const QString &serial = {})
+{
+    return {sysName, kZelkUsbVendorId, productId, product, serial};
+}
+
+HostFixture::Disk unit(const QString &name, int minor, const QString &model, const QString &usb, const QString &address)
+{
+    return {name, QStringLiteral("8:%1").arg(minor), QStringLiteral("ZELK"), model, usb, address, {}};
+}
+
+QList<int> numbers(const QList<JMDiskMapEntry> &entries)
+{
+    QList<int> out;
+    for (const JMDiskMapEntry &e : entries) {
+        out << e.diskNumber;
+        if (e.apfs != 0)
+            return {-99};
+    }
+    return out;
+}
+
+} // namespace
+
+class TestHostMapping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void locationId_data();
+    void locationId();
+    void bridgeSearchNeedsExactProductName();
+    void controllerInfoOfWholeDiskOnly();
+    void serialNumberDecoding_data();
+    void serialNumberDecoding();
+    void slotMapOfOneEnclosure();
+};
+
+void TestHostMapping::locationId_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<QVector<int>>("ports");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("root hub") << 2 << QVector<int>{} << QString::number(0x02000000u);
+    QTest::newRow("one port") << 2 << QVector<int>{1} << QString::number(0x02100000u);
+    QTest::newRow("behind a hub") << 3 << QVector<int>{1, 4} << QString::number(0x03140000u);
+    QTest::newRow("six levels") << 1 << QVector<int>{1, 2, 3, 4, 5, 6} << QString::number(0x01123456u);
+    QTest::newRow("top bit set") << 0x85 << QVector<int>{2} << QStringLiteral("2233466880");
+}
+
+void TestHostMapping::locationId()
+{
+    QFETCH(int, bus);
+    QFETCH(QVector<int>, ports);
+    QFETCH(QString, text);
+    QCOMPARE(QString::number(SysfsDevices::locationId(bus, ports)), text);
+}
+
+void TestHostMapping::bridgeSearchNeedsExactProductName()
+{
+    HostFixture fx;
+    const QString kv71 = fx.addUsbDevice(bridge(QStringLiteral("1-1"), QStringLiteral("KV-71"), 0xE013));
+    const QString kv73r = fx.addUsbDevice(bridge(QStringLiteral("1-2"), QStringLiteral("KV-73R"), 0x0014));
+    const QString kv73 = fx.addUsbDevice(bridge(QStringLiteral("1-3"), QStringLiteral("KV-73"), 0xE014));
+    // Wrong name for its ids, foreign vendor, a KV-73 id under the KV-71 name.
+    fx.addUsbDevice(bridge(QStringLiteral("1-4"), QStringLiteral("KV-73 "), 0xE014));
+    fx.addUsbDevice({QStringLiteral("1-5"), 0x1234, 0xE014, QStringLiteral("KV-73"), {}});
+    fx.addUsbDevice(bridge(QStringLiteral("1-6"), QStringLiteral("KV-71"), 0xE014));
+
+    QStringList found;
+    for (const QString &path : OSXJMDetector::searchJMUSBDev())
+        found << HostRoot::strip(path);
+    QCOMPARE(found, (QStringList{kv73, kv73r, kv71}));
+}
+
+void TestHostMapping::controllerInfoOfWholeDiskOnly()
+{
+    HostFixture fx;
+    fx.addUsbDevice(bridge(QStringLiteral("3-1.4"), QStringLiteral("KV-73"), 0x0013, QStringLiteral("61 62 63")));
+    HostFixture::Disk disk = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK00"), QStringLiteral("3-1.4"),
+                                  QStringLiteral("6:0:0:0"));
+    disk.partitions = {{QStringLiteral("sdc1"), QStringLiteral("8:33")}};
+    fx.addDisk(disk);
+    // A disk on no bridge.
+    fx.addDisk({QStringLiteral("sdd"), QStringLiteral("8:48"), QStringLiteral("ATA"), QStringLiteral("SSD"), {},
+                QStringLiteral("0:0:0:0"), {}});
+
+    JMBridgeUsbIdentity identity;
+    QVERIFY(OSXJMDetector::JMControllerInfoFromDriveNumEx(3, identity));
+    QCOMPARE(identity.vendorId, kZelkUsbVendorId);
+    QCOMPARE(identity.productId, quint16(0x0013));
+    QCOMPARE(identity.locationText, QString::number(0x03140000u));
+    QCOMPARE(identity.deviceId, QByteArray("abc").leftJustified(65, '\0'));
+
+    // disk30 is not disk3, the foreign disk and a missing one are no bridge units; nothing is written.
+    for (int number : {30, 4, 77}) {
+        JMBridgeUsbIdentity untouched;
+        untouched.locationText = QStringLiteral("keep");
+        QVERIFY(!OSXJMDetector::JMControllerInfoFromDriveNumEx(number, untouched));
+        QCOMPARE(untouched.locationText, QStringLiteral("keep"));
+        QCOMPARE(untouched.productId, quint16(0));
+    }
+
+    unsigned location = 0;
+    QVERIFY(OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdc1")), &location));
+    QCOMPARE(location, 0x03140000u);
+    location = 7;
+    QVERIFY(!OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdd")), &location));
+    QCOMPARE(location, 7u);
+}
+
+void TestHostMapping::serialNumberDecoding_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QByteArray>("id");
+    QTest::newRow("spaced pairs") << "61 62 63" << QByteArray("abc");
+    QTest::newRow("upper case, junk skipped") << "4A-4B:4c" << QByteArray("JKL");
+    QTest::newRow("odd digit dropped") << "414" << QByteArray("A");
+    QTest::newRow("empty") << "" << QByteArray();
+    QTest::newRow("longer than the field") << QString(140, QLatin1Char('7')) << QByteArray(65, 'w');
+}
+
+void TestHostMapping::serialNumberDecoding()
+{
+    QFETCH(QString, serial);
+    QFETCH(QByteArray, id);
+    const QByteArray decoded = OSXJMDetector::decodeSerialNumber(serial);
+    QCOMPARE(decoded.size(), 65);
+    QCOMPARE(decoded, id.leftJustified(65, '\0'));
+}
+
+void TestHostMapping::slotMapOfOneEnclosure()
+{
+    HostFixture fx;
+    fx.addUsbDevice(bridge(QStringLiteral("2-1"), QStringLiteral("KV-73"), 0xE014));
+    fx.addUsbDevice(bridge(QStringLiteral("2-2"), QStringLiteral("KV-71"), 0xE013));
+    // Enclosure at 2-1: slots 0, 1 (with a stacked disk), a unit without a disk yet (slot 2),
+    // an unmatched product identification, and slot 3 twice (the later unit wins).
+    fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK00"), QStringLiteral("2-1"), QStringLiteral("6:0:0:0")));
+    HostFixture::Disk withStack = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK01"), QStringLiteral("2-1"),
+                                       QStringLiteral("6:0:0:1"));
+    withStack.partitions = {{QStringLiteral("sdc1"), QStringLiteral("8:33")}};
+    fx.addDisk(withStack);
+    fx.addHolder(QStringLiteral("sdc1"), QStringLiteral("dm-2"), QStringLiteral("253:2"));
+    HostFixture::Disk noBlock = unit(QStringLiteral("sdx"), 0, QStringLiteral("KV-73 DISK02"), QStringLiteral("2-1"),
+                                     QStringLiteral("6:0:0:2"));
+    noBlock.withBlock = false;
+    fx.addDisk(noBlock);
+    fx.addDisk(unit(QStringLiteral("sdd"), 48, QStringLiteral("KV-73 RAID"), QStringLiteral("2-1"), QStringLiteral("6:0:0:3")));
+    fx.addDisk(unit(QStringLiteral("sde"), 64, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"), QStringLiteral("6:0:0:4")));
+    fx.addDisk(unit(QStringLiteral("sdf"), 80, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"), QStringLiteral("6:0:0:10")));
+    // The other enclosure's disk.
+    fx.addDisk(unit(QStringLiteral("sdg"), 96, QStringLiteral("KV-71 DISK00"), QStringLiteral("2-2"), QStringLiteral("7:0:0:0")));
+
+    const auto map = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x02100000u);
+    QCOMPARE(map.keys(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(numbers(map.value(0)), QList<int>{2});
+    QCOMPARE(numbers(map.value(1)), (QList<int>{DiskNumbering::numberOf(QStringLiteral("dm-2")), 3}));
+    QCOMPARE(numbers(map.value(2)), QList<int>{});
+    QCOMPARE(numbers(map.value(3)), QList<int>{6}); // sdf, met after sde (LUN 10 after LUN 4)
+
+    const auto other = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x02200000u);
+    QCOMPARE(other.keys(), QList<int>{0});
+    QCOMPARE(numbers(other.value(0)), QList<int>{7});
+    QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
+}
+
+HALVDESK_TEST_MAIN(TestHostMapping)
+#include "tst_host_mapping.moc"

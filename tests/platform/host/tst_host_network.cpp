@@ -1,0 +1,174 @@
+#include "HostFixture.h"
+#include "RuriRerUtilsMac.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <unistd.h>
+
+using halvdesk::test::HostFixture;
+
+namespace {
+
+const QByteArray kArpTable =
+    "IP address       HW type     Flags       HW address            Mask     Device\n"
+    "169.254.10.2     0x1         0x2         00:11:22:33:44:55     *        en7\n"
+    "169.254.10.20    0x1         0x2         00:11:22:33:44:66     *        en71\n"
+    "10.0.0.5         0x1         0x2         00:11:22:33:44:77     *        eth0\n"
+    "10.0.0.5         0x1         0x2         00:11:22:33:44:88     *        en8\n";
+
+} // namespace
+
+class TestHostNetwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arpCheck_data();
+    void arpCheck();
+    void unreadableArpTableCountsAsCorrect();
+    void controllerEnclosureNetworkLinks();
+    void vendorScsiLayer_data();
+    void vendorScsiLayer();
+    void vendorScsiNodeWithoutAccess();
+    void revealOpensTheContainingFolder();
+};
+
+void TestHostNetwork::arpCheck_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("interfaceName");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("expected link") << "169.254.10.2" << "en7" << true;
+    QTest::newRow("other link") << "169.254.10.2" << "en8" << false;
+    QTest::newRow("en71 is not en7") << "169.254.10.2" << "en71" << false;
+    QTest::newRow("en7 is not en71") << "169.254.10.20" << "en7" << false;
+    QTest::newRow("longer address") << "169.254.10.20" << "en71" << true;
+    QTest::newRow("second entry decides") << "10.0.0.5" << "en8" << true;
+    QTest::newRow("prefix address") << "169.254.10" << "en7" << false;
+    QTest::newRow("no entry") << "10.0.0.99" << "eth0" << false;
+}
+
+void TestHostNetwork::arpCheck()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, interfaceName);
+    QFETCH(bool, correct);
+    HostFixture fx;
+    fx.write(QStringLiteral("/proc/net/arp"), kArpTable);
+    QCOMPARE(RuriRerUtilsMac::isCurrentARPCorrect(ip, interfaceName), correct);
+}
+
+void TestHostNetwork::unreadableArpTableCountsAsCorrect()
+{
+    HostFixture fx;
+    QVERIFY(RuriRerUtilsMac::isCurrentARPCorrect(QStringLiteral("169.254.10.2"), QStringLiteral("en9")));
+}
+
+void TestHostNetwork::controllerEnclosureNetworkLinks()
+{
+    HostFixture fx;
+    QVERIFY(RuriRerUtilsMac::getCTUSBNetworkInterfaceList().isEmpty());
+
+    const QString link = fx.addUsbDevice({QStringLiteral("4-1"), 0x0BDA, 0x8152, QStringLiteral("USB 10/100 LAN"), {}});
+    const QString other = fx.addUsbDevice({QStringLiteral("4-2"), 0x0BDA, 0x8153, QStringLiteral("USB 10/100/1000 LAN"), {}});
+    fx.mkdir(link + QStringLiteral("/4-1:1.0/net/enxa"));
+    fx.link(QStringLiteral("/sys/class/net/enxa/device"), link + QStringLiteral("/4-1:1.0"));
+    fx.mkdir(other + QStringLiteral("/4-2:1.0/net/enxb"));
+    fx.link(QStringLiteral("/sys/class/net/enxb/device"), other + QStringLiteral("/4-2:1.0"));
+    fx.mkdir(QStringLiteral("/sys/class/net/lo"));
+    fx.mkdir(QStringLiteral("/sys/devices/pci0000:00/0000:00:03.0/net/eth0"));
+    fx.link(QStringLiteral("/sys/class/net/eth0/device"), QStringLiteral("/sys/devices/pci0000:00/0000:00:03.0"));
+
+    QCOMPARE(RuriRerUtilsMac::getCTUSBNetworkInterfaceList(), QStringList{QStringLiteral("enxa")});
+}
+
+void TestHostNetwork::vendorScsiLayer_data()
+{
+    QTest::addColumn<bool>("driver");
+    QTest::addColumn<bool>("bridgeDisk");
+    QTest::addColumn<bool>("sgLink");
+    QTest::addColumn<bool>("sgNode");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("no driver") << false << false << false << false << false;
+    QTest::newRow("driver, no bridge disk") << true << false << false << false << true;
+    QTest::newRow("bridge disk with its node") << true << true << true << true << true;
+    QTest::newRow("bridge disk without generic device") << true << true << false << false << false;
+    QTest::newRow("bridge disk, node missing") << true << true << true << false << false;
+}
+
+void TestHostNetwork::vendorScsiLayer()
+{
+    QFETCH(bool, driver);
+    QFETCH(bool, bridgeDisk);
+    QFETCH(bool, sgLink);
+    QFETCH(bool, sgNode);
+    QFETCH(bool, usable);
+
+    HostFixture fx;
+    if (driver)
+        fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
+    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("SSD"), {},
+                QStringLiteral("0:0:0:0"), {}});
+    if (bridgeDisk) {
+        const QString unit = fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"),
+                                         QStringLiteral("KV-73 DISK00"), {}, QStringLiteral("6:0:0:0"), {}});
+        if (sgLink)
+            fx.mkdir(unit + QStringLiteral("/scsi_generic/sg1"));
+        if (sgNode)
+            fx.write(QStringLiteral("/dev/sg1"), QByteArray());
+    }
+    QCOMPARE(RuriRerUtilsMac::isKEXTLoaded(), usable);
+}
+
+void TestHostNetwork::vendorScsiNodeWithoutAccess()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may open any node, so an access check cannot fail");
+    HostFixture fx;
+    fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
+    const QString unit = fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"),
+                                     QStringLiteral("KV-71 DISK00"), {}, QStringLiteral("6:0:0:0"), {}});
+    fx.mkdir(unit + QStringLiteral("/scsi_generic/sg2"));
+    fx.write(QStringLiteral("/dev/sg2"), QByteArray());
+    QFile::setPermissions(fx.root() + QStringLiteral("/dev/sg2"), QFile::ReadOwner);
+    QVERIFY(!RuriRerUtilsMac::isKEXTLoaded());
+}
+
+void TestHostNetwork::revealOpensTheContainingFolder()
+{
+    QTemporaryDir dir;
+    const QString tools = dir.filePath(QStringLiteral("tools"));
+    const QString record = dir.filePath(QStringLiteral("args"));
+    QDir().mkpath(tools);
+    QFile tool(tools + QStringLiteral("/xdg-open"));
+    QVERIFY(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$FAKE_ARGS_FILE\"\n");
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString folder = dir.filePath(QStringLiteral("logs \"it's\" $(here)"));
+    QDir().mkpath(folder);
+    QFile log(folder + QStringLiteral("/device.log"));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+
+    const QByteArray savedPath = qgetenv("PATH");
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("PATH", QFile::encodeName(tools) + ":/bin:/usr/bin");
+    qputenv("FAKE_ARGS_FILE", QFile::encodeName(record));
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // no file-manager service: the opener is used
+
+    RuriRerUtilsMac::showInFinder(log.fileName());
+    const bool recorded = halvdesk::test::waitUntil([&] { return QFile::exists(record); }, 10000);
+    qputenv("PATH", savedPath);
+    if (!savedBus.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+    QVERIFY(recorded);
+
+    QFile args(record);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), QFileInfo(folder).canonicalFilePath() + QLatin1Char('\n'));
+}
+
+HALVDESK_TEST_MAIN(TestHostNetwork)
+#include "tst_host_network.moc"

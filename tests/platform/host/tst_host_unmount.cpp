@@ -1,0 +1,197 @@
+#include "HostCommand.h"
+#include "HostFixture.h"
+#include "RuriRerUtilsMac.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+using namespace HostPlatform;
+using halvdesk::test::HostFixture;
+
+namespace {
+
+// A stand-in for udisksctl and umount: records its arguments, then ends as FAKE_MODE says.
+const QByteArray kFakeTool = "#!/bin/sh\n"
+                             "printf '%s\\n' \"${0##*/}\" \"$@\" > \"$FAKE_ARGS_FILE\"\n"
+                             "case \"$FAKE_MODE\" in\n"
+                             "  crash) kill -SEGV $$ ;;\n"
+                             "  fail) echo 'Error unmounting: target is busy' >&2; exit 1 ;;\n"
+                             "esac\n"
+                             "exit 0\n";
+
+} // namespace
+
+class TestHostUnmount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void namesResolveToTheMountedDevice_data();
+    void namesResolveToTheMountedDevice();
+    void successOnlyForCleanExitZero_data();
+    void successOnlyForCleanExitZero();
+    void umountWhenUdisksIsMissing();
+    void asyncRequestsRunInOrder();
+    void commandTimeLimitKills();
+
+private:
+    void installTools(const QStringList &tools);
+    QStringList recordedArguments() const;
+
+    QTemporaryDir m_bin;
+    QByteArray m_savedPath;
+    std::unique_ptr<HostFixture> m_fx;
+};
+
+void TestHostUnmount::initTestCase()
+{
+    m_savedPath = qgetenv("PATH");
+    qputenv("FAKE_ARGS_FILE", QFile::encodeName(m_bin.filePath(QStringLiteral("args"))));
+}
+
+void TestHostUnmount::cleanupTestCase()
+{
+    qputenv("PATH", m_savedPath);
+}
+
+void TestHostUnmount::init()
+{
+    QFile::remove(m_bin.filePath(QStringLiteral("args")));
+    qputenv("FAKE_MODE", "ok");
+    installTools({QStringLiteral("udisksctl")});
+    m_fx.reset(); // its root goes before the next one is set
+    m_fx = std::make_unique<HostFixture>();
+    m_fx->addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
+                   QStringLiteral("6:0:0:0"),
+                   {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
+    m_fx->addLabel(QStringLiteral("My Data"), QStringLiteral("sdb1"));
+    m_fx->addLabel(QStringLiteral("Spare"), QStringLiteral("sdb2"));
+    m_fx->setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")}});
+}
+
+void TestHostUnmount::installTools(const QStringList &tools)
+{
+    const QString dir = m_bin.filePath(QStringLiteral("tools"));
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    for (const QString &tool : tools) {
+        QFile file(dir + QLatin1Char('/') + tool);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kFakeTool);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(dir));
+}
+
+QStringList TestHostUnmount::recordedArguments() const
+{
+    QFile file(m_bin.filePath(QStringLiteral("args")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+void TestHostUnmount::namesResolveToTheMountedDevice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("device name") << "disk2s1" << true;
+    QTest::newRow("device node") << "/dev/sdb1" << true;
+    QTest::newRow("mount path with a space") << "/media/user/My Data" << true;
+    QTest::newRow("label with a space") << "My Data" << true;
+    QTest::newRow("unmounted partition") << "disk2s2" << false;
+    QTest::newRow("unmounted label") << "Spare" << false;
+    QTest::newRow("disk20s1 is not disk2s1") << "disk20s1" << false;
+    QTest::newRow("unknown label") << "Nope" << false;
+    QTest::newRow("option-like text") << "--help" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestHostUnmount::namesResolveToTheMountedDevice()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, runs);
+    QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(name), runs);
+    if (runs) {
+        QCOMPARE(recordedArguments(), (QStringList{QStringLiteral("udisksctl"), QStringLiteral("unmount"),
+                                                   QStringLiteral("--no-user-interaction"), QStringLiteral("-b"),
+                                                   QStringLiteral("/dev/sdb1")}));
+    } else {
+        QVERIFY(recordedArguments().isEmpty());
+    }
+}
+
+void TestHostUnmount::successOnlyForCleanExitZero_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("exit 0") << QByteArray("ok") << true;
+    QTest::newRow("exit 1") << QByteArray("fail") << false;
+    QTest::newRow("crash") << QByteArray("crash") << false;
+}
+
+void TestHostUnmount::successOnlyForCleanExitZero()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, result);
+    qputenv("FAKE_MODE", mode);
+    QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(QStringLiteral("disk2s1")), result);
+
+    RuriRerUtilsMac utils;
+    QSignalSpy finished(&utils, &RuriRerUtilsMac::asyncFinish);
+    utils.unmountbyVolumeNameAsync(QStringLiteral("disk2s1"));
+    QVERIFY(!utils.asyncResult.isValid());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(utils.asyncResult, QVariant(result));
+    QCOMPARE(finished.first().first().value<QVariant>(), QVariant(result));
+}
+
+void TestHostUnmount::umountWhenUdisksIsMissing()
+{
+    installTools({QStringLiteral("umount")});
+    QVERIFY(RuriRerUtilsMac::unmountbyVolumeName(QStringLiteral("My Data")));
+    QCOMPARE(recordedArguments(), (QStringList{QStringLiteral("umount"), QStringLiteral("--"),
+                                               QStringLiteral("/media/user/My Data")}));
+    // Neither tool installed: nothing runs and nothing is claimed.
+    installTools({});
+    QVERIFY(!RuriRerUtilsMac::unmountbyVolumeName(QStringLiteral("My Data")));
+}
+
+void TestHostUnmount::asyncRequestsRunInOrder()
+{
+    RuriRerUtilsMac utils;
+    QSignalSpy finished(&utils, &RuriRerUtilsMac::asyncFinish);
+    utils.unmountbyVolumeNameAsync(QStringLiteral("disk2s1"));
+    utils.unmountbyVolumeNameAsync(QStringLiteral("disk2s2")); // not mounted: fails
+    QVERIFY(!utils.asyncResult.isValid());
+    QVERIFY(halvdesk::test::waitUntil([&] { return finished.size() == 2; }, 10000));
+    QCOMPARE(finished.at(0).first().value<QVariant>(), QVariant(true));
+    QCOMPARE(finished.at(1).first().value<QVariant>(), QVariant(false));
+    QCOMPARE(utils.asyncResult, QVariant(false));
+}
+
+void TestHostUnmount::commandTimeLimitKills()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const HostCommandResult result = HostCommand::run(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, 200);
+    QVERIFY(result.started);
+    QVERIFY(!result.finished);
+    QVERIFY(!result.succeeded());
+    QVERIFY(timer.elapsed() < 10000);
+
+    const HostCommandResult missing = HostCommand::run(QStringLiteral("no-such-tool-here"), {}, 200);
+    QVERIFY(!missing.started);
+    QVERIFY(!missing.succeeded());
+}
+
+HALVDESK_TEST_MAIN(TestHostUnmount)
+#include "tst_host_unmount.moc"
