@@ -489,6 +489,11 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     // The request's time-out bounds silence, not the whole transfer of a large image.
     if (waitForReply(reply, input->timeout_msec, true)) {
         takeReplyResult(reply, true);
+        if (network_error == 0) {
+            // The last progress report may trail the reply: a finished upload sent its part.
+            QMutexLocker lock(&m_progressMutex);
+            m_doneBytes = m_startOffset + partSize;
+        }
     } else if (network_error != TimeoutError) {
         qDebug() << "user abort upload request";
         cutShort(reply);

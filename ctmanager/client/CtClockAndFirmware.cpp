@@ -1,0 +1,442 @@
+// Enclosure clock, time zones, S.M.A.R.T. interval, firmware update and restart.
+
+#include "CtClock.h"
+#include "CtPaths.h"
+#include "CtXml.h"
+#include "zelkCTManager.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+/// Pause before an empty firmware status reply is asked again.
+constexpr qint64 EmptyStatusPauseMs = 200;
+constexpr int EmptyStatusRetries = 50;
+
+/// The enclosure's clock reads 1..12 with an afternoon marker; 12 noon and
+/// midnight both read 12 (or 0), so the hour is taken modulo 12 first.
+int hour24(int hour, int dn)
+{
+    const int base = hour % 12;
+    return dn > 0 ? base + 12 : base;
+}
+
+/// Reply of the S.M.A.R.T. interval requests: the last "result" decides (0 succeeds).
+template<typename Session>
+int readIntervalReply(const QByteArray &body, int *minutes, Session sessionLost)
+{
+    int result = zelkCTManager::UnexpectedReply;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return zelkCTManager::NotAuthenticated;
+        } else if (reader.is("result")) {
+            result = reader.intText() == 0 ? zelkCTManager::Success : zelkCTManager::UnexpectedReply;
+        } else if (reader.is("interval_mins") && minutes) {
+            *minutes = reader.intText();
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int zelkCTManager::getEnclosureTimeInfo(QEnclosureTimeInfo &info, int &)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::SysRequest), 30000, QStringLiteral("GET"));
+    r.withSid().var(QStringLiteral("subfunc"), QStringLiteral("sys_setting"));
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    int result = UnexpectedReply;
+    CtXmlReader reader(body);
+    bool inTime = false;
+    while (reader.nextStart()) {
+        if (!inTime) {
+            if (reader.is("authPassed")) {
+                if (sessionLost(reader))
+                    return NotAuthenticated;
+                result = Success;
+            } else if (reader.is("dateandtime")) {
+                inTime = true;
+            }
+            continue;
+        }
+        if (reader.is("NTP"))
+            break;
+        if (reader.is("timezone"))
+            info.timezone = reader.text();
+        else if (reader.is("year"))
+            info.year = reader.intText();
+        else if (reader.is("month"))
+            info.month = reader.intText();
+        else if (reader.is("day"))
+            info.day = reader.intText();
+        else if (reader.is("hour"))
+            info.hour = reader.intText();
+        else if (reader.is("minute"))
+            info.minute = reader.intText();
+        else if (reader.is("second"))
+            info.second = reader.intText();
+        else if (reader.is("dn"))
+            info.dn = reader.intText();
+        else if (reader.is("dateformatindex"))
+            info.dateformatindex = reader.intText();
+        else if (reader.is("timeformat"))
+            info.timeformat = reader.intText();
+    }
+    return result;
+}
+
+int zelkCTManager::getEnclosureTime(EnclosureTimeInfo &time)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    QEnclosureTimeInfo info;
+    int unused = 0;
+    const int result = getEnclosureTimeInfo(info, unused);
+    if (result != Success)
+        return result;
+    time.year = info.year;
+    time.month = info.month;
+    time.day = info.day;
+    // A missing afternoon marker (-1) adds nothing.
+    time.hour = hour24(info.hour, info.dn);
+    time.minute = info.minute;
+    time.second = info.second;
+    time.timeZone = -1;
+    return Success;
+}
+
+int zelkCTManager::setEnclosureTimeInfo(QEnclosureTimeInfo info, int &returnValue)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::SysRequest), 30000);
+    r.withSid()
+        .var(QStringLiteral("subfunc"), QStringLiteral("sys_setting"))
+        .var(QStringLiteral("apply"), QStringLiteral("sys_time"))
+        .var(QStringLiteral("nodst"), 1)
+        .var(QStringLiteral("year"), info.year)
+        .var(QStringLiteral("month"), info.month)
+        .var(QStringLiteral("day"), info.day)
+        .var(QStringLiteral("hour"), info.hour)
+        .var(QStringLiteral("min"), info.minute)
+        .var(QStringLiteral("sec"), info.second);
+    if (!info.timezone.isEmpty())
+        r.var(QStringLiteral("timezone"), info.timezone);
+    r.var(QStringLiteral("time_mode"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("return")) {
+            const int value = reader.intText();
+            if (value == 0)
+                return Success;
+            returnValue = value;
+            return UnexpectedReply;
+        }
+    }
+    return UnexpectedReply;
+}
+
+int zelkCTManager::setEnclosureTime(EnclosureTimeInfo time)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    QEnclosureTimeInfo info;
+    info.year = time.year;
+    info.month = time.month;
+    info.day = time.day;
+    info.hour = time.hour;
+    info.minute = time.minute;
+    info.second = time.second;
+    if (time.timeZone != -1) {
+        QList<QTimeZoneInfo> zones;
+        const int listed = getTimeZoneList(zones);
+        if (listed != Success)
+            return listed;
+        for (const QTimeZoneInfo &zone : qAsConst(zones)) {
+            if (zone.offset == time.timeZone) {
+                info.timezone = QString::number(zone.listValue);
+                break;
+            }
+        }
+    }
+    int returnValue = 0;
+    return setEnclosureTimeInfo(info, returnValue);
+}
+
+int zelkCTManager::getTimeZoneList(QList<QTimeZoneInfo> &zones)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::TimeZoneList), 60000, QStringLiteral("GET"));
+    r.configGuard = false;
+    r.strict = true;
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return XmlError;
+    if (!document.isObject())
+        return UnexpectedReply;
+    for (const QJsonValue &value : document.object().value(QStringLiteral("timezoneList")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        QTimeZoneInfo zone;
+        zone.listName = entry.value(QStringLiteral("listName")).toString();
+        zone.listValue = entry.value(QStringLiteral("listValue")).toInt();
+        zone.tzPath = entry.value(QStringLiteral("tzPath")).toString();
+        zone.offset = entry.value(QStringLiteral("offset")).toInt();
+        zone.tzName = entry.value(QStringLiteral("tzName")).toString();
+        zones.append(zone);
+    }
+    return Success;
+}
+
+int zelkCTManager::getEnclosureSmartIntervalTime(int &minutes)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::DiskManage));
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("smart_interval_option"))
+        .var(QStringLiteral("get"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    return sent != Success ? sent
+                           : readIntervalReply(body, &minutes, [this](CtXmlReader &rr) { return sessionLost(rr); });
+}
+
+int zelkCTManager::setEnclosureSmartIntervalTime(int minutes)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::DiskManage));
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("smart_interval_option"))
+        .var(QStringLiteral("set"), 1)
+        .var(QStringLiteral("interval_mins"), minutes)
+        .var(QStringLiteral("enable"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    return readIntervalReply(body, nullptr, [this](CtXmlReader &rr) { return sessionLost(rr); });
+}
+
+int zelkCTManager::uploadFirmware(const QString &path)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    if (path.isEmpty())
+        return InvalidArgument;
+    Request r = request(QString::fromLatin1(CtPath::SysRequest));
+    r.configGuard = false;
+    r.strict = true;
+    r.abortLink = false;
+    r.withSid()
+        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
+        .var(QStringLiteral("update_check"), 1)
+        .var(QStringLiteral("apply"), 1);
+    HttpRequestInputFileElement file;
+    file.field_name = QStringLiteral("fileToUpload");
+    file.local_path = path;
+    file.upload_name = QFileInfo(path).fileName();
+    file.content_type = QStringLiteral("application/octet-stream");
+    file.file_size = QFileInfo(path).size();
+    r.files.append(file);
+    r.submitName = QStringLiteral("fileToUpload");
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    int auth = -1;
+    bool haveRet = false;
+    int retValue = -1;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader, &auth))
+                return NotAuthenticated;
+        } else if (reader.is("retValue")) {
+            retValue = reader.intText();
+            haveRet = true;
+        }
+    }
+    if (reader.hasError())
+        return XmlError;
+    return (auth == 1 && haveRet && retValue == 0) ? Success : UnexpectedReply;
+}
+
+int zelkCTManager::agreeFirmwareDowngrade(int &retValue)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::SysRequest));
+    r.configGuard = false;
+    r.strict = true;
+    r.withSid()
+        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
+        .var(QStringLiteral("update_check"), 1)
+        .var(QStringLiteral("apply"), 1)
+        .var(QStringLiteral("agree_downgrade"), 1);
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader))
+                return NotAuthenticated;
+        } else if (reader.is("retValue")) {
+            retValue = reader.intText();
+            return retValue == 0 ? Success : UnexpectedReply;
+        }
+    }
+    return reader.hasError() ? XmlError : UnexpectedReply;
+}
+
+int zelkCTManager::getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    if (status)
+        *status = UpdateNone;
+    Request r = request(QString::fromLatin1(CtPath::SysRequest));
+    r.configGuard = false;
+    r.strict = true;
+    r.abortLink = false;
+    r.withSid()
+        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
+        .var(QStringLiteral("apply"), 1)
+        .var(QStringLiteral("getstatus"), 1);
+    QByteArray body;
+    for (int attempt = 0;; ++attempt) {
+        const int sent = send(r, body);
+        if (sent != Success)
+            return sent;
+        if (!body.isEmpty() || attempt >= EmptyStatusRetries)
+            break;
+        // The enclosure answers empty while it is busy: give it a moment.
+        ZelkCT::CtClock::instance()->sleepMs(EmptyStatusPauseMs);
+    }
+    int auth = -1;
+    bool haveStatus = false;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader, &auth))
+                return NotAuthenticated;
+        } else if (reader.is("updateStatus")) {
+            const int value = reader.intText();
+            if (status)
+                *status = (value >= 0 && value <= 3) ? UpdateStatus(value + 1) : UpdateFailed;
+            haveStatus = true;
+        } else if (reader.is("update_error_code")) {
+            if (errorCode)
+                *errorCode = reader.intText();
+        }
+    }
+    if (auth == 1 && haveStatus)
+        return Success;
+    return reader.hasError() ? XmlError : UnexpectedReply;
+}
+
+int zelkCTManager::reboot()
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::SysRequest));
+    r.configGuard = false;
+    r.strict = true;
+    r.withSid()
+        .var(QStringLiteral("subfunc"), QStringLiteral("power_mgmt"))
+        .var(QStringLiteral("apply"), QStringLiteral("restart"));
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    int auth = -1;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed") && sessionLost(reader, &auth))
+            return NotAuthenticated;
+    }
+    if (reader.hasError())
+        return XmlError;
+    return auth == 1 ? Success : UnexpectedReply;
+}
+
+int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seconds)
+{
+    OperationLock lock(&m_operationMutex);
+    Request r = request(QString::fromLatin1(CtPath::ManaRequest), 60000, QStringLiteral("GET"));
+    r.configGuard = false;
+    r.strict = true;
+    r.var(QStringLiteral("subfunc"), QStringLiteral("sysinfo")).withSid();
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    int auth = -1;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader, &auth))
+                return NotAuthenticated;
+        } else if (reader.is("uptime_day") && days) {
+            *days = reader.intText();
+        } else if (reader.is("uptime_hour") && hours) {
+            *hours = reader.intText();
+        } else if (reader.is("uptime_min") && minutes) {
+            *minutes = reader.intText();
+        } else if (reader.is("uptime_sec") && seconds) {
+            *seconds = reader.intText();
+        }
+    }
+    if (reader.hasError())
+        return XmlError;
+    return auth == 1 ? Success : UnexpectedReply;
+}
+
+void zelkCTManager::waitReboot(int ms)
+{
+    auto uptime = [this](qint64 &secs) {
+        int d = 0, h = 0, m = 0, s = 0;
+        const int result = getStartUpTime(&d, &h, &m, &s);
+        secs = qint64(d) * 86400 + qint64(h) * 3600 + qint64(m) * 60 + s;
+        return result;
+    };
+    qint64 reference = 0;
+    uptime(reference);
+    ZelkCT::CtClock *clock = ZelkCT::CtClock::instance();
+    const qint64 start = clock->monotonicMs();
+    while (clock->monotonicMs() - start < ms) {
+        qint64 now = 0;
+        const int result = uptime(now);
+        if (result == NotAuthenticated || (result == Success && now < reference))
+            return;
+        for (int slice = 0; slice < 120 && !m_aborted; ++slice) {
+            clock->sleepMs(500);
+            QEventLoop().processEvents();
+        }
+        if (m_aborted)
+            return;
+    }
+}

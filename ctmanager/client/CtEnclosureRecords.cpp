@@ -1,0 +1,277 @@
+// getEnclosureInfo: the enclosure, its disks and RAID groups as the application sees them.
+
+#include "smart.h"
+#include "zelkCTManager.h"
+
+namespace {
+
+int speedOf(const QString &text, int fallback)
+{
+    QString upper = text.toUpper();
+    if (upper.contains(QLatin1String("GBPS"))) {
+        upper.remove(QLatin1String("GBPS"));
+        bool ok = false;
+        const int value = upper.trimmed().toInt(&ok);
+        return ok ? value : 0;
+    }
+    return upper == QLatin1String("NONE") ? -2 : fallback;
+}
+
+int slotOf(QString text)
+{
+    text.remove(QLatin1Char(':'));
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int statusFlags(int hdStatus)
+{
+    switch (hdStatus) {
+    case 6:
+        return DiskInfo::StatusBit6;
+    case -9:
+        return DiskInfo::StatusMinus9;
+    case -6:
+        return DiskInfo::StatusMinus6;
+    case -5:
+        return DiskInfo::StatusMinus5;
+    default:
+        return 0;
+    }
+}
+
+int raidStatusOf(int enclosureStatus)
+{
+    switch (enclosureStatus) {
+    case 0:
+        return 0;
+    case 15:
+        return 1;
+    case 6:
+        return 2;
+    case 19:
+        return 3;
+    case 18:
+    case 20:
+        return 4;
+    case 17:
+        return 5;
+    case 3:
+        return 6;
+    case 56:
+        return 7;
+    case -7:
+        return 8;
+    case 16:
+        return 9;
+    case 1:
+        return 10;
+    case 4:
+        return 11;
+    case 5:
+        return 12;
+    case -5:
+        return 13;
+    case 30:
+    case -4:
+    case -6:
+    case -8:
+    case -9:
+        return 17;
+    case -2:
+        return 18;
+    default:
+        return 19;
+    }
+}
+
+int rebuildPriorityOf(const QString &text)
+{
+    const QString upper = text.toUpper();
+    if (upper == QLatin1String("LOW"))
+        return 0;
+    if (upper == QLatin1String("HIGH"))
+        return 2;
+    return 1;
+}
+
+/// Disk numbers of a comma-separated list. Empty items name no disk: they are
+/// skipped, so a stray comma cannot mark the disk in slot 0.
+QList<int> diskNumbers(const QString &list)
+{
+    QList<int> numbers;
+    if (list.isEmpty())
+        return numbers;
+    for (const QString &part : list.split(QLatin1Char(','))) {
+        if (part.trimmed().isEmpty())
+            continue;
+        numbers.append(slotOf(part));
+    }
+    return numbers;
+}
+
+void markDisks(QList<DiskInfo> &disks, const QList<int> &numbers, int flag, int raidId)
+{
+    for (int number : numbers) {
+        for (DiskInfo &disk : disks) {
+            if (disk.slot == number) {
+                disk.flags |= flag;
+                disk.raidId = raidId;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+int zelkCTManager::getEnclosureInfo(EnclosureInfo &info)
+{
+    OperationLock lock(&m_operationMutex);
+    if (m_aborted)
+        return Aborted;
+    QEnclosureInfo enclosure;
+    int result = getEnclosureInformation(enclosure, true);
+    if (result != Success)
+        return result;
+    int count = 0;
+    getEnclosureMaxDiskNum(count);
+
+    info.hostName = enclosure.hostname;
+    info.modelName = enclosure.model.displayModelName;
+    info.serialNumber = enclosure.serialNum;
+    info.firmwareVersion = enclosure.version + QLatin1Char('.') + QString::number(enclosure.number);
+    info.maxDiskNumber = count;
+    info.reservedCount = 1;
+    info.systemTemperature = enclosure.systemTemp;
+    info.systemTempWarn = enclosure.sysTempWarnT;
+    info.systemTempError = enclosure.sysTempErrT;
+    for (int fan = 0; fan < qMin(enclosure.fanCount, 4); ++fan) {
+        info.fanStatus.append(enclosure.fanStatus[fan]);
+        info.fanRpm.append(enclosure.fanRPM[fan]);
+    }
+    info.cpuFanStatus = enclosure.cpuFanStatus1;
+    info.cpuFanRpm = enclosure.cpuFanRPM1;
+    info.powerStatus = enclosure.power1Status;
+    info.powerFanStatus = enclosure.powerFanStatus1;
+    info.powerTemperature = enclosure.power1Temp;
+
+    for (const QDiskInfo &row : qAsConst(enclosure.disks)) {
+        if (row.hddType.isEmpty())
+            continue;
+        DiskInfo disk;
+        disk.slot = slotOf(row.hdNo);
+        disk.model = row.vendorName + QLatin1Char(' ') + row.hdModelNumber;
+        QDiskDeviceInfo device;
+        if (getDiskInformation(disk.slot, device) == Success) {
+            disk.serialNumber = device.serial;
+            disk.firmwareVersion = device.firmVersion;
+        }
+        disk.capacityBytes = row.capacityBytes;
+        disk.linkSpeed = speedOf(row.hdSpeed, disk.linkSpeed);
+        disk.maxLinkSpeed = speedOf(row.hdMaxspeed, disk.maxLinkSpeed);
+        const QString media = row.hddType.toUpper();
+        disk.mediaType = media == QLatin1String("HDD") ? 1 : media == QLatin1String("SSD") ? 2 : 0;
+        disk.temperature = row.hdTemp;
+        const QString bus = row.pdType.toUpper();
+        disk.interfaceType = bus == QLatin1String("SATA") ? 1 : bus == QLatin1String("SAS") ? 2 : 0;
+        if (row.hdGlobalSpare == 1)
+            disk.flags |= DiskInfo::GlobalSpare;
+        disk.flags |= statusFlags(row.hdStatus);
+
+        QSMARTDiskHealth health;
+        if (getDiskInHealth(disk.slot, health) == Success) {
+            disk.health = getHealthFromStr(health.sumHealth);
+            disk.ioHealth = getHealthFromStr(health.ioHealth);
+            disk.smartHealth = getHealthFromStr(health.smartHealth);
+            disk.temperatureHealth = getHealthFromStr(health.tempHealth);
+            disk.ssdLifeSupported = health.ssdLiftSupport == 1;
+            disk.ssdLifePercent = health.ssdLiftPercentage;
+            disk.powerOnHours = health.powerOnHours;
+        }
+        disk.ercSupported = row.hdCapabilityErc == 1;
+        disk.trimSupported = row.hdCapabilityTrim == 1;
+        disk.badBlockScanning = row.scanstatus == 1;
+        if (disk.badBlockScanning)
+            disk.flags |= DiskInfo::BadBlockScan;
+        disk.badBlockScanPercent = row.percent;
+        disk.badBlocks = row.badblocks;
+
+        QDiskSMARTInfo smart;
+        const int smartResult = getDiskSMARTInformation(disk.slot, smart);
+        smart.model = disk.model;
+        smart.isSsd = disk.mediaType == 2;
+        if (smartResult == Success) {
+            SMART::CheckSsdSupport(smart);
+            disk.ssdWearValueB = smart.hostWritesGiB;
+            disk.ssdWearValueA = smart.nandWritesGiB;
+        }
+        info.disks.append(disk);
+    }
+
+    QList<nvmeSubsysInfo> subsystems;
+    nvmetGetSubsysInfoList(subsystems);
+    QList<QLUNListInfo> luns;
+    int lunError = 0;
+    result = getLUNList(luns, lunError);
+
+    for (const QEnclosureRaidInfo &group : qAsConst(enclosure.raids)) {
+        RAIDInfo raid;
+        raid.id = group.raidID;
+        raid.dataDisks = diskNumbers(group.pdList);
+        markDisks(info.disks, raid.dataDisks, DiskInfo::DataDisk, raid.id);
+        raid.spareDisks = diskNumbers(group.spareHdList);
+        markDisks(info.disks, raid.spareDisks, DiskInfo::GroupSpare, raid.id);
+        raid.level = (group.raidLevel == 1 && raid.dataDisks.size() == 1) ? -2 : group.raidLevel;
+
+        QRAIDInfo details;
+        result = getRAIDInformation(raid.id, details);
+        if (result == Success) {
+            raid.rebuildPriority = rebuildPriorityOf(details.syncSpeedMinStr);
+            raid.status = raidStatusOf(details.status);
+            raid.overProvisioning = details.overProvisioning.trimmed().toInt();
+            raid.progress = float(int(getProgressFromStr(details.progress)));
+            raid.smartRebuild = details.smartRebuild == 1;
+            raid.mismatchCount = details.mismatchCnt;
+        }
+
+        const QLUNListInfo *lunRow = nullptr;
+        for (const QLUNListInfo &row : qAsConst(luns)) {
+            if (row.poolID == raid.id) {
+                lunRow = &row;
+                break;
+            }
+        }
+        if (!lunRow) {
+            raid.status = 14;
+        } else {
+            QLUNInfo lun;
+            result = getLUNInfo(lunRow->LUNIndex, lun);
+            if (result != Success) {
+                raid.status = 14;
+            } else {
+                raid.lunBytes = lun.capacityBytes;
+                raid.lunSerial = lun.LUNSerialNum;
+                bool presented = false;
+                for (const nvmeSubsysInfo &subsystem : qAsConst(subsystems)) {
+                    for (const nvmeNSInfo &ns : subsystem.nsList) {
+                        if (ns.devicePath == lun.LUNPath) {
+                            raid.nguid = ns.deviceNguid;
+                            presented = true;
+                            break;
+                        }
+                    }
+                    if (presented)
+                        break;
+                }
+                if (presented && lun.LUNStatus == -1)
+                    raid.status = 17;
+                else if (!presented && raid.status != 18)
+                    raid.status = 15;
+            }
+        }
+        info.raids.append(raid);
+    }
+    return result;
+}

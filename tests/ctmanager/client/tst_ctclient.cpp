@@ -1,0 +1,723 @@
+// The client library against the emulated controller enclosure.
+
+#include "CtTestSupport.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+using namespace EnclosureSimulation;
+using halvdesk::test::EnclosureFixture;
+using halvdesk::test::waitUntil;
+
+Q_DECLARE_METATYPE(Fault::Kind)
+
+namespace {
+
+using Operation = std::function<int(zelkCTManager &)>;
+
+/// The operations the tables refer to by name.
+const QHash<QString, Operation> &operations()
+{
+    static const QHash<QString, Operation> table = {
+        {QStringLiteral("locateEnclosure(on)"), [](zelkCTManager &c) { return c.locateEnclosure(true); }},
+        {QStringLiteral("locateEnclosure(off)"), [](zelkCTManager &c) { return c.locateEnclosure(false); }},
+        {QStringLiteral("locateEnclosure(buzzer only)"),
+         [](zelkCTManager &c) { return c.locateEnclosure(true, false, true, 5); }},
+        {QStringLiteral("locateDisk(4)"), [](zelkCTManager &c) { return c.locateDisk(4, true); }},
+        {QStringLiteral("getDiskInformation(12)"),
+         [](zelkCTManager &c) {
+             QDiskDeviceInfo d;
+             return c.getDiskInformation(12, d);
+         }},
+        {QStringLiteral("getDiskSMARTInformation(3)"),
+         [](zelkCTManager &c) {
+             QDiskSMARTInfo d;
+             return c.getDiskSMARTInformation(3, d);
+         }},
+        {QStringLiteral("getEnclosureInformation"),
+         [](zelkCTManager &c) {
+             QEnclosureInfo e;
+             return c.getEnclosureInformation(e, false);
+         }},
+        {QStringLiteral("getEnclosureInformation(raid)"),
+         [](zelkCTManager &c) {
+             QEnclosureInfo e;
+             return c.getEnclosureInformation(e, true);
+         }},
+        {QStringLiteral("getRAIDInformation(1)"),
+         [](zelkCTManager &c) {
+             QRAIDInfo r;
+             return c.getRAIDInformation(1, r);
+         }},
+        {QStringLiteral("getLUNList"),
+         [](zelkCTManager &c) {
+             QList<QLUNListInfo> rows;
+             int error = 0;
+             return c.getLUNList(rows, error);
+         }},
+        {QStringLiteral("getLUNInfo(0)"),
+         [](zelkCTManager &c) {
+             QLUNInfo l;
+             return c.getLUNInfo(0, l);
+         }},
+        {QStringLiteral("nvmetGetSubsysInfoList"),
+         [](zelkCTManager &c) {
+             QList<zelkCTManager::nvmeSubsysInfo> list;
+             return c.nvmetGetSubsysInfoList(list);
+         }},
+        {QStringLiteral("setEnclosureSmartIntervalTime(45)"),
+         [](zelkCTManager &c) { return c.setEnclosureSmartIntervalTime(45); }},
+        {QStringLiteral("getEnclosureSmartIntervalTime"),
+         [](zelkCTManager &c) {
+             int minutes = 0;
+             return c.getEnclosureSmartIntervalTime(minutes);
+         }},
+        {QStringLiteral("getStartUpTime"),
+         [](zelkCTManager &c) {
+             int d = 0, h = 0, m = 0, s = 0;
+             return c.getStartUpTime(&d, &h, &m, &s);
+         }},
+        {QStringLiteral("setEnclosureHostName"),
+         [](zelkCTManager &c) { return c.setEnclosureHostName(QStringLiteral("studio-mac")); }},
+        {QStringLiteral("setEnclosureName"),
+         [](zelkCTManager &c) { return c.setEnclosureName(QStringLiteral(" Archive ")); }},
+        {QStringLiteral("setWarnTemperature(60)"), [](zelkCTManager &c) { return c.setWarnTemperature(60); }},
+        {QStringLiteral("NVMeRelinkCable(off)"),
+         [](zelkCTManager &c) { return c.NVMeRelinkCable(zelkCTManager::RelinkOff); }},
+        {QStringLiteral("getEnclosureTime"),
+         [](zelkCTManager &c) {
+             EnclosureTimeInfo t;
+             return c.getEnclosureTime(t);
+         }},
+        {QStringLiteral("getEnclosureBuzzer"),
+         [](zelkCTManager &c) {
+             bool on = false;
+             return c.getEnclosureBuzzer(on);
+         }},
+        {QStringLiteral("getEnclosureInfo"),
+         [](zelkCTManager &c) {
+             EnclosureInfo e;
+             return c.getEnclosureInfo(e);
+         }},
+        {QStringLiteral("checkAlive"), [](zelkCTManager &c) { return c.checkAlive(2000); }},
+        {QStringLiteral("signOut"), [](zelkCTManager &c) { return c.signOut(); }},
+        {QStringLiteral("downloadLog"), [](zelkCTManager &c) { return c.downloadLog(QStringLiteral("/nonexistent/x")); }},
+    };
+    return table;
+}
+
+int run(zelkCTManager &client, const QString &name)
+{
+    const auto op = operations().value(name);
+    if (!op)
+        qFatal("unknown operation %s", qPrintable(name));
+    return op(client);
+}
+
+} // namespace
+
+class TestCtClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestPattern_data();
+    void requestPattern();
+    void signsInOnDemandWithEncodedPassword();
+    void signInNeedsSessionId();
+    void sessionExpiryAndSignInAgain();
+    void faultMapsToResult_data();
+    void faultMapsToResult();
+    void refusedConnectionIsNetworkError();
+    void silentEnclosureTimesOutThroughCheckAlive();
+    void guardsSendNothing_data();
+    void guardsSendNothing();
+    void enclosureRecordOfFullEnclosure();
+    void emptyDiskListItemsAreSkipped();
+    void firmwareUploadStatusAndRestart();
+    void emptyFirmwareStatusIsAskedAgainAfterPause();
+    void abortFromAnotherThread();
+    void operationsAreSerialisedAcrossThreads();
+    void twelveHourClock_data();
+    void twelveHourClock();
+    void hardwareWritesKeepUnchangedFields_data();
+    void hardwareWritesKeepUnchangedFields();
+    void unknownHardwareFieldsAreNotSent();
+    void clockSetUsesFirstMatchingZone();
+    void deviceLogDownload();
+    void healthRecord();
+};
+
+void TestCtClient::requestPattern_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+
+    const QString sys = QStringLiteral("/cgi-bin/sys/sysRequest.cgi");
+    const QString disk = QStringLiteral("/cgi-bin/disk/disk_manage.cgi");
+    const QString qsmart = QStringLiteral("/cgi-bin/disk/qsmart.cgi");
+    const QString portal = QStringLiteral("/cgi-bin/disk/iscsi_portal_setting.cgi");
+    const QString post = QStringLiteral("POST");
+    const QString get = QStringLiteral("GET");
+    auto list = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+
+    QTest::newRow("locate on") << "locateEnclosure(on)" << post << sys
+                               << list("sid subfunc action hd_led_locate buzzer_locate timeout_locate apply")
+                               << list("subfunc=hardware action=locate_nas hd_led_locate=1 buzzer_locate=1 "
+                                       "timeout_locate=0 apply=1");
+    QTest::newRow("locate off") << "locateEnclosure(off)" << post << sys << list("sid subfunc action apply")
+                                << list("action=locate_nas");
+    QTest::newRow("locate buzzer only") << "locateEnclosure(buzzer only)" << post << sys
+                                        << list("sid subfunc action hd_led_locate buzzer_locate timeout_locate apply")
+                                        << list("hd_led_locate=0 buzzer_locate=1 timeout_locate=0");
+    QTest::newRow("locate disk") << "locateDisk(4)" << post << disk << list("sid func diskID enable")
+                                 << list("func=locate_disk diskID=00000004 enable=1");
+    QTest::newRow("drive info") << "getDiskInformation(12)" << post << qsmart << list("sid func dev_id kick")
+                                << list("func=driveinfo dev_id=00000012 kick=1");
+    QTest::newRow("smart attributes") << "getDiskSMARTInformation(3)" << post << qsmart << list("sid func dev_id")
+                                      << list("func=smartinfo dev_id=00000003");
+    QTest::newRow("enclosure") << "getEnclosureInformation" << post << disk
+                               << list("sid func Enclosure_Info enclosureID")
+                               << list("func=extra_get Enclosure_Info=1 enclosureID=0");
+    QTest::newRow("enclosure with raid") << "getEnclosureInformation(raid)" << post << disk
+                                         << list("sid func Enclosure_Info Raid_Info enclosureID") << list("Raid_Info=1");
+    QTest::newRow("raid details") << "getRAIDInformation(1)" << post << disk << list("sid func raidID Raid_Info")
+                                  << list("raidID=1 Raid_Info=1");
+    QTest::newRow("lun list") << "getLUNList" << post << portal << list("sid func extra_lun_index")
+                              << list("extra_lun_index=1");
+    QTest::newRow("lun details") << "getLUNInfo(0)" << post << portal << list("sid func lun_info lunID")
+                                 << list("lun_info=1 lunID=0");
+    QTest::newRow("nvme-of subsystems") << "nvmetGetSubsysInfoList" << get
+                                        << QStringLiteral("/cgi-bin/disk/qnvmet.cgi") << list("sid func")
+                                        << list("func=get_subsys_status");
+    QTest::newRow("smart interval set") << "setEnclosureSmartIntervalTime(45)" << post << disk
+                                        << list("sid func set interval_mins enable")
+                                        << list("func=smart_interval_option interval_mins=45 enable=1");
+    QTest::newRow("uptime") << "getStartUpTime" << get << QStringLiteral("/cgi-bin/management/manaRequest.cgi")
+                            << list("subfunc sid") << list("subfunc=sysinfo");
+    QTest::newRow("host name") << "setEnclosureHostName" << post << disk
+                               << list("sid func kvop_enc set enclosureID enclName")
+                               << list("func=external_jbod_mgmt enclName=studio-mac");
+    QTest::newRow("name") << "setEnclosureName" << post << sys << list("sid subfunc apply serv_name")
+                          << QStringList{QStringLiteral("apply=sys_servname"), QStringLiteral("serv_name= Archive ")};
+    QTest::newRow("warning temperature") << "setWarnTemperature(60)" << post << sys
+                                         << list("subfunc sid apply kvct_systempwarnt")
+                                         << list("kvct_systempwarnt=60");
+    QTest::newRow("relink off") << "NVMeRelinkCable(off)" << get << QStringLiteral("/cgi-bin/management/kvct_tbt.cgi")
+                                << list("sid func id_index kv_func enable")
+                                << list("func=relink_cable id_index=2 kv_func=1 enable=1");
+}
+
+void TestCtClient::requestPattern()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->clearRequests();
+    run(f.client, operation);
+
+    const QList<RecordedRequest> requests = f.sim()->requests();
+    QCOMPARE(requests.size(), 1);
+    const RecordedRequest &request = requests.first();
+    QCOMPARE(request.method, method);
+    QCOMPARE(request.path, path);
+    QCOMPARE(request.varNames(), names);
+    QCOMPARE(request.var(QStringLiteral("sid")), f.sim()->currentSid());
+    for (const QString &pair : values) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        QCOMPARE(request.var(pair.left(eq)), pair.mid(eq + 1));
+    }
+}
+
+void TestCtClient::signsInOnDemandWithEncodedPassword()
+{
+    SimConfig config;
+    config.password = QStringLiteral("pässwört");
+    EnclosureFixture f(config);
+    int minutes = 0;
+    QCOMPARE(f.client.getEnclosureSmartIntervalTime(minutes), int(zelkCTManager::Success));
+    QCOMPARE(minutes, 30);
+
+    const QList<RecordedRequest> requests = f.sim()->requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).path, QStringLiteral("/cgi-bin/authLogin.cgi"));
+    QCOMPARE(requests.at(0).varNames(), (QStringList{QStringLiteral("user"), QStringLiteral("pwd")}));
+    QCOMPARE(requests.at(0).var(QStringLiteral("pwd")), QString::fromLatin1(config.password.toUtf8().toBase64()));
+    QCOMPARE(requests.at(1).var(QStringLiteral("sid")), f.sim()->currentSid());
+
+    // A refused sign-in still lets the operation go out; the reply decides.
+    EnclosureFixture wrong;
+    wrong.client.setPassword(QStringLiteral("guess"));
+    QCOMPARE(wrong.client.getEnclosureSmartIntervalTime(minutes), int(zelkCTManager::NotAuthenticated));
+    QCOMPARE(wrong.sim()->requests().size(), 2);
+    QVERIFY(wrong.sim()->requests().at(1).var(QStringLiteral("sid")).isEmpty());
+}
+
+void TestCtClient::signInNeedsSessionId()
+{
+    EnclosureFixture f;
+    f.sim()->withState([](EnclosureSim &s) { s.emptyAuthSid = true; });
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::UnexpectedReply));
+    QVERIFY(f.client.sessionId().isEmpty());
+}
+
+void TestCtClient::sessionExpiryAndSignInAgain()
+{
+    EnclosureFixture f;
+    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::Success));
+    const QString firstSid = f.client.sessionId();
+    QVERIFY(!firstSid.isEmpty());
+
+    f.sim()->injectFault({Fault::SessionExpired, 0, QStringLiteral("smart_interval_option"), 1});
+    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::NotAuthenticated));
+    QVERIFY(f.client.sessionId().isEmpty());
+
+    f.sim()->clearRequests();
+    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::Success));
+    const QList<RecordedRequest> requests = f.sim()->requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).path, QStringLiteral("/cgi-bin/authLogin.cgi"));
+    QVERIFY(f.client.sessionId() != firstSid);
+
+    // The alive check signs in again at once when the session was lost.
+    f.sim()->expireSession();
+    QCOMPARE(f.client.checkAlive(2000), int(zelkCTManager::Success));
+    QCOMPARE(f.client.sessionId(), f.sim()->currentSid());
+}
+
+void TestCtClient::faultMapsToResult_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<Fault::Kind>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+
+    const QString enclosure = QStringLiteral("getEnclosureInformation");
+    QTest::newRow("302") << enclosure << Fault::Status << 302 << int(zelkCTManager::Redirected);
+    QTest::newRow("404") << enclosure << Fault::Status << 404 << int(zelkCTManager::HttpError);
+    QTest::newRow("407") << enclosure << Fault::Status << 407 << int(zelkCTManager::ProxyAuthRequired);
+    QTest::newRow("503") << enclosure << Fault::Status << 503 << int(zelkCTManager::ServiceUnavailable);
+    QTest::newRow("empty body") << enclosure << Fault::EmptyBody << 0 << int(zelkCTManager::XmlError);
+    QTest::newRow("malformed body") << enclosure << Fault::MalformedBody << 0 << int(zelkCTManager::XmlError);
+    QTest::newRow("no authPassed") << enclosure << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("session expired") << enclosure << Fault::SessionExpired << 0
+                                     << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("delayed") << enclosure << Fault::Delay << 100 << int(zelkCTManager::Success);
+    QTest::newRow("drive info without authPassed") << "getDiskInformation(12)" << Fault::NoAuthPassed << 0
+                                                   << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("raid details without authPassed") << "getRAIDInformation(1)" << Fault::NoAuthPassed << 0
+                                                     << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("locate with session lost") << "locateEnclosure(on)" << Fault::SessionExpired << 0
+                                              << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("warning temperature without authPassed") << "setWarnTemperature(60)" << Fault::NoAuthPassed << 0
+                                                << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("uptime 503") << "getStartUpTime" << Fault::Status << 503 << int(zelkCTManager::ServiceUnavailable);
+    QTest::newRow("clock 404") << "getEnclosureTime" << Fault::Status << 404 << int(zelkCTManager::HttpError);
+}
+
+void TestCtClient::faultMapsToResult()
+{
+    QFETCH(QString, operation);
+    QFETCH(Fault::Kind, kind);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->injectFault({kind, value, QString(), 1});
+    QCOMPARE(run(f.client, operation), expected);
+}
+
+void TestCtClient::refusedConnectionIsNetworkError()
+{
+    quint16 closedPort = 0;
+    {
+        EnclosureSimThread gone;
+        closedPort = gone.port();
+    }
+    zelkCTManager client(QStringLiteral("127.0.0.1"), closedPort, QString(), false, QString());
+    QCOMPARE(client.checkAlive(2000), int(zelkCTManager::NetworkError));
+    int minutes = 0;
+    QCOMPARE(client.getEnclosureSmartIntervalTime(minutes), int(zelkCTManager::NetworkError));
+}
+
+void TestCtClient::silentEnclosureTimesOutThroughCheckAlive()
+{
+    EnclosureFixture f;
+    f.sim()->injectFault({Fault::Silence, 0, QStringLiteral("authLogin"), 1});
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(f.client.checkAlive(300), int(zelkCTManager::NetworkError));
+    QVERIFY2(timer.elapsed() < 5000, "the caller's time-out bounds the wait");
+    QCOMPARE(f.client.checkAlive(2000), int(zelkCTManager::Success));
+}
+
+void TestCtClient::guardsSendNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("configGuard");
+    for (const char *op : {"getEnclosureInformation", "locateDisk(4)", "checkAlive", "signOut", "getEnclosureInfo",
+                           "getEnclosureBuzzer", "setEnclosureName", "downloadLog"})
+        QTest::newRow(op) << QString::fromLatin1(op) << true;
+    // Operations without the configuration guard still refuse after abort().
+    for (const char *op : {"getStartUpTime", "nvmetGetSubsysInfoList", "setWarnTemperature(60)"})
+        QTest::newRow(op) << QString::fromLatin1(op) << false;
+}
+
+void TestCtClient::guardsSendNothing()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, configGuard);
+
+    EnclosureFixture f;
+    if (configGuard) {
+        zelkCTManager unconfigured(QStringLiteral("127.0.0.1"), 0, QString(), false, QString());
+        QCOMPARE(run(unconfigured, operation), int(zelkCTManager::NotConfigured));
+    }
+    f.client.abort();
+    QCOMPARE(run(f.client, operation), int(zelkCTManager::Aborted));
+    QVERIFY(f.sim()->requests().isEmpty());
+}
+
+void TestCtClient::enclosureRecordOfFullEnclosure()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->clearRequests();
+
+    EnclosureInfo info;
+    QCOMPARE(f.client.getEnclosureInfo(info), int(zelkCTManager::Success));
+    QCOMPARE(f.sim()->requests().size(), 30); // 4 + 3 per disk + 2 for the group
+
+    QCOMPARE(info.hostName, QStringLiteral("KV-518CT-Office"));
+    QCOMPARE(info.modelName, QStringLiteral("KV-518CT"));
+    QCOMPARE(info.serialNumber, QStringLiteral("Q23CT0001"));
+    QCOMPARE(info.firmwareVersion, QStringLiteral("5.1.0.2301"));
+    QCOMPARE(info.maxDiskNumber, 0);
+    QCOMPARE(info.reservedCount, 1);
+    QCOMPARE(info.systemTemperature, 41);
+    QCOMPARE(info.fanStatus, (QList<int>{0, 0}));
+    QCOMPARE(info.fanRpm, (QList<int>{1300, 1400}));
+
+    QCOMPARE(info.raids.size(), 1);
+    const RAIDInfo &raid = info.raids.first();
+    QCOMPARE(raid.level, 5);
+    QCOMPARE(raid.dataDisks, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QVERIFY(!raid.nguid.isEmpty());
+    QVERIFY(!raid.lunSerial.isEmpty());
+    QCOMPARE(raid.lunBytes, quint64(500) << 30);
+    QVERIFY(raid.status != 14 && raid.status != 15 && raid.status != -1);
+    QCOMPARE(raid.rebuildPriority, 1);
+
+    QCOMPARE(info.disks.size(), 8);
+    for (const DiskInfo &disk : qAsConst(info.disks)) {
+        QCOMPARE(disk.raidId, raid.id);
+        QVERIFY(disk.flags & DiskInfo::DataDisk);
+        QCOMPARE(disk.serialNumber, QStringLiteral("ZSN%1").arg(disk.slot, 5, 10, QLatin1Char('0')));
+        QCOMPARE(disk.linkSpeed, 6);
+        QCOMPARE(disk.interfaceType, 1);
+        QCOMPARE(disk.health, 1);
+        QCOMPARE(disk.temperatureHealth, 2);
+        QCOMPARE(disk.mediaType, disk.slot % 2 ? 2 : 1);
+        if (disk.slot % 2) {
+            QCOMPARE(disk.model, QStringLiteral("SAMSUNG MZ-7L3960"));
+            QCOMPARE(disk.ssdWearValueB, qint64(2 * disk.slot)); // attribute 241 in 2^30-byte units
+            QVERIFY(disk.ssdLifeSupported);
+            QCOMPARE(disk.ssdLifePercent, 97);
+        }
+    }
+}
+
+void TestCtClient::emptyDiskListItemsAreSkipped()
+{
+    EnclosureFixture f;
+    f.sim()->withState([](EnclosureSim &s) { s.rawPdList = QStringLiteral(",0:1,,2,"); });
+    EnclosureInfo info;
+    f.client.getEnclosureInfo(info);
+    QCOMPARE(info.raids.size(), 1);
+    QCOMPARE(info.raids.first().dataDisks, (QList<int>{1, 2}));
+    int marked = 0;
+    for (const DiskInfo &disk : qAsConst(info.disks))
+        marked += (disk.flags & DiskInfo::DataDisk) ? 1 : 0;
+    QCOMPARE(marked, 2);
+}
+
+void TestCtClient::firmwareUploadStatusAndRestart()
+{
+    EnclosureFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fw\"v2\r\n.img"));
+    QFile image(path);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    const QByteArray content(100000, 'z');
+    image.write(content);
+    image.close();
+
+    QCOMPARE(f.client.uploadFirmware(QString()), int(zelkCTManager::InvalidArgument));
+    QCOMPARE(f.client.uploadFirmware(path), int(zelkCTManager::Success));
+    const RecordedRequest upload = f.sim()->requestsTo(QStringLiteral("firm_update")).first();
+    QCOMPARE(upload.uploadName, QStringLiteral("fwv2.img"));
+    QCOMPARE(upload.uploadData, content);
+    QCOMPARE(upload.var(QStringLiteral("update_check")), QStringLiteral("1"));
+
+    QList<int> stages;
+    for (int i = 0; i < 6; ++i) {
+        zelkCTManager::UpdateStatus status = zelkCTManager::UpdateNone;
+        int error = -1;
+        QCOMPARE(f.client.getFirmwareUpdateStatus(&status, &error), int(zelkCTManager::Success));
+        stages.append(status);
+        if (status == zelkCTManager::UpdateDone)
+            break;
+    }
+    QCOMPARE(stages, (QList<int>{1, 2, 3, 4}));
+
+    int d = 0, h = 0, m = 0, s = 0;
+    QCOMPARE(f.client.getStartUpTime(&d, &h, &m, &s), int(zelkCTManager::Success));
+    const qint64 before = qint64(d) * 86400 + h * 3600 + m * 60 + s;
+    QCOMPARE(before, qint64(2 * 86400 + 3 * 3600) + s);
+    QCOMPARE(f.client.reboot(), int(zelkCTManager::Success));
+    // While restarting the enclosure drops every connection.
+    QCOMPARE(f.client.getStartUpTime(&d, &h, &m, &s), int(zelkCTManager::NetworkError));
+    QVERIFY(waitUntil([&] { return f.client.getStartUpTime(&d, &h, &m, &s) == zelkCTManager::Success; }, 5000));
+    QVERIFY(qint64(d) * 86400 + h * 3600 + m * 60 + s < before);
+}
+
+void TestCtClient::emptyFirmwareStatusIsAskedAgainAfterPause()
+{
+    halvdesk::test::RecordingCtClock clock;
+    EnclosureFixture f;
+    f.sim()->withState([](EnclosureSim &s) {
+        s.update = EnclosureSim::Update::Running;
+        s.emptyStatusReplies = 2;
+    });
+    zelkCTManager::UpdateStatus status = zelkCTManager::UpdateNone;
+    int error = -1;
+    QCOMPARE(f.client.getFirmwareUpdateStatus(&status, &error), int(zelkCTManager::Success));
+    QCOMPARE(int(status), int(zelkCTManager::UpdateStage1));
+    QCOMPARE(f.sim()->requestsTo(QStringLiteral("firm_update")).size(), 3);
+    QCOMPARE(clock.sleeps(), (QVector<qint64>{200, 200}));
+
+    // An enclosure that never answers gives up after 51 requests with an XML error.
+    f.sim()->withState([](EnclosureSim &s) { s.emptyStatusReplies = 1000; });
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.getFirmwareUpdateStatus(&status, &error), int(zelkCTManager::XmlError));
+    QCOMPARE(f.sim()->requests().size(), 51);
+}
+
+void TestCtClient::abortFromAnotherThread()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->injectFault({Fault::Silence, 0, QStringLiteral("smart_interval_option"), 1});
+
+    std::atomic<int> result{-1};
+    QScopedPointer<QThread> worker(QThread::create([&] { result = run(f.client, "getEnclosureSmartIntervalTime"); }));
+    QElapsedTimer timer;
+    timer.start();
+    worker->start();
+    QVERIFY(waitUntil([&] { return !f.sim()->requestsTo(QStringLiteral("smart_interval_option")).isEmpty(); }));
+    f.client.abort();
+    QVERIFY(worker->wait(5000));
+    QCOMPARE(result.load(), int(zelkCTManager::Aborted));
+    QVERIFY(timer.elapsed() < 5000);
+
+    f.sim()->clearRequests();
+    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::Aborted));
+    QVERIFY(f.sim()->requests().isEmpty());
+}
+
+void TestCtClient::operationsAreSerialisedAcrossThreads()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->injectFault({Fault::Delay, 150, QStringLiteral("smart_interval_option"), 3});
+    std::atomic<int> failures{0};
+    QList<QThread *> threads;
+    for (int i = 0; i < 3; ++i) {
+        threads.append(QThread::create([&] {
+            if (run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")) != zelkCTManager::Success)
+                ++failures;
+        }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(10000));
+        delete thread;
+    }
+    QCOMPARE(failures.load(), 0);
+    int maxInFlight = 0;
+    f.sim()->withState([&](EnclosureSim &s) { maxInFlight = s.maxInFlight; });
+    QCOMPARE(maxInFlight, 1);
+}
+
+void TestCtClient::twelveHourClock_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("dn");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("3 pm") << 3 << 1 << 15;
+    QTest::newRow("noon") << 12 << 1 << 12;
+    QTest::newRow("midnight") << 12 << 0 << 0;
+    QTest::newRow("11 am") << 11 << 0 << 11;
+    QTest::newRow("no marker") << 3 << -1 << 3;
+}
+
+void TestCtClient::twelveHourClock()
+{
+    QFETCH(int, hour);
+    QFETCH(int, dn);
+    QFETCH(int, expected);
+    EnclosureFixture f;
+    f.sim()->withState([=](EnclosureSim &s) {
+        s.clockHour = hour;
+        s.clockDn = dn;
+    });
+    EnclosureTimeInfo time;
+    QCOMPARE(f.client.getEnclosureTime(time), int(zelkCTManager::Success));
+    QCOMPARE(time.hour, expected);
+    QCOMPARE(time.timeZone, -1);
+}
+
+void TestCtClient::hardwareWritesKeepUnchangedFields_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("changedKeys");
+    QTest::newRow("buzzer off") << "buzzer off"
+                                << QStringList{QStringLiteral("buzzer_quiet/enable"), QStringLiteral("buzzer/enable")};
+    QTest::newRow("fan fixed 30%") << "fan 1"
+                                   << QStringList{QStringLiteral("Smart_Fan/Fan_Mode"),
+                                                  QStringLiteral("Smart_Fan/Fan_Speed")};
+    QTest::newRow("fan smart") << "fan 0" << QStringList{};
+}
+
+void TestCtClient::hardwareWritesKeepUnchangedFields()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, changedKeys);
+    EnclosureFixture f;
+    QHash<QString, QString> before;
+    f.sim()->withState([&](EnclosureSim &s) { before = s.hardware; });
+
+    if (change == QLatin1String("buzzer off"))
+        QCOMPARE(f.client.setEnclosureBuzzer(false), int(zelkCTManager::Success));
+    else
+        QCOMPARE(f.client.setEnclosureFanSpeedMode(change.mid(4).toInt()), int(zelkCTManager::Success));
+
+    QHash<QString, QString> after;
+    f.sim()->withState([&](EnclosureSim &s) { after = s.hardware; });
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!changedKeys.contains(it.key()) && !it.key().contains(QLatin1String("TempWarnT"))
+            && !it.key().contains(QLatin1String("TempErrT")) && !it.key().contains(QLatin1String("Sys")))
+            QCOMPARE(after.value(it.key()), it.value());
+    }
+    for (const QString &key : changedKeys)
+        QVERIFY2(after.value(key) != before.value(key), qPrintable(key));
+    bool on = true;
+    QCOMPARE(f.client.getEnclosureBuzzer(on), int(zelkCTManager::Success));
+    QCOMPARE(on, change != QLatin1String("buzzer off"));
+}
+
+void TestCtClient::unknownHardwareFieldsAreNotSent()
+{
+    EnclosureFixture f;
+    f.sim()->withState([](EnclosureSim &s) {
+        s.hardware.remove(QStringLiteral("Smart_Fan/Fan_Mode"));
+        s.hardware.remove(QStringLiteral("Smart_Fan/Fan_Speed"));
+    });
+    QCOMPARE(f.client.setEnclosureBuzzer(true), int(zelkCTManager::Success));
+    const RecordedRequest write = f.sim()->requestsTo(QStringLiteral("hardware")).last();
+    QVERIFY(!write.varNames().contains(QStringLiteral("Fan_type")));
+    QVERIFY(!write.varNames().contains(QStringLiteral("Fan_speed")));
+    QCOMPARE(write.var(QStringLiteral("buzzer_quiet")), QStringLiteral("1"));
+    QCOMPARE(write.var(QStringLiteral("buzzer_en")), QStringLiteral("1"));
+    QCOMPARE(write.var(QStringLiteral("falert_size")), QStringLiteral("15"));
+    QCOMPARE(write.var(QStringLiteral("falert_en")), QStringLiteral("1"));
+    QCOMPARE(write.var(QStringLiteral("led_brightness")), QStringLiteral("70"));
+    // A refused fan mode costs the read but writes nothing.
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.setEnclosureFanSpeedMode(4), int(zelkCTManager::InvalidArgument));
+    QCOMPARE(f.sim()->requests().size(), 1);
+}
+
+void TestCtClient::clockSetUsesFirstMatchingZone()
+{
+    EnclosureFixture f;
+    EnclosureTimeInfo time;
+    time.year = 2026;
+    time.month = 12;
+    time.day = 12;
+    time.hour = 17;
+    time.minute = 30;
+    time.second = 5;
+    time.timeZone = 60;
+    QCOMPARE(f.client.setEnclosureTime(time), int(zelkCTManager::Success));
+    const RecordedRequest set = f.sim()->requestsTo(QStringLiteral("sys_setting")).last();
+    QCOMPARE(set.var(QStringLiteral("timezone")), QStringLiteral("11"));
+    QCOMPARE(set.var(QStringLiteral("hour")), QStringLiteral("17"));
+    QCOMPARE(f.sim()->requests().at(1).path, QStringLiteral("/apps/systemPreferences/default-tz-list.json"));
+
+    f.sim()->clearRequests();
+    time.timeZone = -1;
+    QCOMPARE(f.client.setEnclosureTime(time), int(zelkCTManager::Success));
+    QCOMPARE(f.sim()->requests().size(), 1);
+    QVERIFY(!f.sim()->requests().first().varNames().contains(QStringLiteral("timezone")));
+}
+
+void TestCtClient::deviceLogDownload()
+{
+    EnclosureFixture f;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("device-log.zip"));
+    QCOMPARE(f.client.downloadLog(target), int(zelkCTManager::Success));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    f.sim()->withState([&](EnclosureSim &s) { expected = s.deviceLog; });
+    QCOMPARE(file.readAll(), expected);
+    file.close();
+    const RecordedRequest request = f.sim()->requests().last();
+    QVERIFY(request.vars.isEmpty());
+    QVERIFY(request.headers.value("authorization").startsWith("Basic "));
+
+    // A refused download leaves the earlier file as it was.
+    f.client.setPassword(QStringLiteral("wrong"));
+    QCOMPARE(f.client.downloadLog(target), int(zelkCTManager::UnexpectedReply));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+}
+
+void TestCtClient::healthRecord()
+{
+    EnclosureFixture f;
+    EnclosureHealthInfo health;
+    QCOMPARE(f.client.getEnclosureHealthInfo(health), int(zelkCTManager::Success));
+    QCOMPARE(health.systemTemperature, 41);
+    QCOMPARE(health.systemTempWarn, 58);
+    QCOMPARE(health.diskTempWarn, 55);
+    QCOMPARE(health.diskTempError, 65);
+    QCOMPARE(health.fanStatus, (QList<int>{1, 1}));
+    QCOMPARE(health.powerStatus, 1);
+    QCOMPARE(health.powerFanStatus, 1);
+    QCOMPARE(health.powerFanRpm, 0);
+
+    QCOMPARE(f.client.setWarnTemperature(61), int(zelkCTManager::Success));
+    int mode = -5;
+    QCOMPARE(f.client.getEnclosureFanSpeedMode(mode), int(zelkCTManager::Success));
+    QCOMPARE(mode, 0);
+}
+
+HALVDESK_TEST_MAIN(TestCtClient)
+#include "tst_ctclient.moc"

@@ -1,0 +1,338 @@
+// The HTTP worker, the streamed transfers, the wear rules and the text helpers.
+
+#include "CtTestSupport.h"
+#include "HttpRequestWorker.h"
+#include "TestMain.h"
+#include "smart.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace EnclosureSimulation;
+
+class TestCtHttp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queryAndFormEncoding();
+    void timeoutGives408();
+    void abortIsNeverParsed();
+    void multipartBodyCarriesVarsThenFiles();
+    void streamedUpload();
+    void uploadWithoutFileSendsNothing();
+    void chunkLimitOfLargeFile();
+    void downloadReplacesOnlyOnSuccess();
+    void watchdogVerdict_data();
+    void watchdogVerdict();
+    void midnightReference();
+    void maskSecrets_data();
+    void maskSecrets();
+    void wearRules_data();
+    void wearRules();
+    void vendorCodeIsBoundsChecked();
+    void textConversions();
+
+private:
+    QString url(const EnclosureSimThread &server, const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(QLatin1String(path));
+    }
+};
+
+void TestCtHttp::queryAndFormEncoding()
+{
+    EnclosureSimThread server;
+    HttpRequestInput get(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("GET"), false);
+    get.add_var(QStringLiteral("a"), QStringLiteral("x y"));
+    get.add_var(QStringLiteral("b"), QStringLiteral("1&2"));
+    HttpRequestWorker worker;
+    QCOMPARE(worker.execute(&get), 0);
+    QVERIFY(get.url.endsWith(QLatin1String("?a=x%20y&b=1%262")));
+    const RecordedRequest sent = server.sim()->requests().last();
+    QCOMPARE(sent.var(QStringLiteral("a")), QStringLiteral("x y"));
+    QCOMPARE(sent.var(QStringLiteral("b")), QStringLiteral("1&2"));
+
+    HttpRequestInput plain(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("GET"), false);
+    worker.execute(&plain);
+    QVERIFY(!plain.url.contains(QLatin1Char('?')));
+
+    HttpRequestInput post(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    QCOMPARE(worker.execute(&post), 0);
+    const RecordedRequest empty = server.sim()->requests().last();
+    QCOMPARE(empty.headers.value("content-length"), QByteArray("0"));
+    QCOMPARE(empty.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+    QCOMPARE(empty.headers.value("user-agent"), QByteArray("Zelk Marlet"));
+    QCOMPARE(worker.http_status, 200);
+    QVERIFY(worker.response_body.contains("<model>"));
+}
+
+void TestCtHttp::timeoutGives408()
+{
+    EnclosureSimThread server;
+    server.sim()->injectFault({Fault::Silence, 0, QString(), 1});
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    input.set_timeout_msec(0); // ignored
+    QCOMPARE(input.timeout_msec, -1);
+    input.set_timeout_msec(200);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.execute(&input), int(HttpRequestWorker::TimeoutError));
+    QCOMPARE(worker.http_status, 408);
+    QVERIFY(worker.response_body.isEmpty());
+}
+
+void TestCtHttp::abortIsNeverParsed()
+{
+    EnclosureSimThread server;
+    server.sim()->injectFault({Fault::Delay, 2000, QString(), 1});
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    HttpRequestWorker worker;
+    QTimer::singleShot(100, &worker, &HttpRequestWorker::abort);
+    QCOMPARE(worker.execute(&input), int(HttpRequestWorker::CancelledError));
+    QCOMPARE(worker.http_status, 0);
+    QVERIFY(worker.response_body.isEmpty());
+}
+
+void TestCtHttp::multipartBodyCarriesVarsThenFiles()
+{
+    EnclosureSimThread server;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("a.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("payload");
+    file.close();
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    input.add_var(QStringLiteral("first"), QStringLiteral("1"));
+    input.add_var(QStringLiteral("second"), QStringLiteral("two"));
+    input.add_file(QStringLiteral("f"), file.fileName(), QStringLiteral("x\"\r\ny.bin"), QString(), 7, 0, false);
+    input.add_file(QStringLiteral("g"), dir.filePath(QStringLiteral("missing")), QString(), QString(), 0, 0, false);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.execute(&input), 0);
+    QCOMPARE(input.body_layout, int(HttpRequestInput::LayoutMultipart));
+    const RecordedRequest sent = server.sim()->requests().last();
+    QCOMPARE(sent.varNames(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(sent.uploadName, QStringLiteral("xy.bin"));
+    QCOMPARE(sent.uploadData, QByteArray("payload"));
+}
+
+void TestCtHttp::streamedUpload()
+{
+    EnclosureSimThread server;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("image.img")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10, 'q'));
+    file.close();
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    input.add_var(QStringLiteral("sid"), QStringLiteral("abc"));
+    input.add_var(QStringLiteral("apply"), QStringLiteral("1"));
+    input.add_file(QStringLiteral("fileToUpload"), file.fileName(), QString(),
+                   QStringLiteral("application/octet-stream"), 10, 0, false);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.upload(&input, QStringLiteral("fileToUpload"), false), 0);
+    QVERIFY(input.url.endsWith(QLatin1String("?sid=abc&apply=1")));
+    const RecordedRequest sent = server.sim()->requests().last();
+    QCOMPARE(sent.uploadName, QStringLiteral("image.img"));
+    QCOMPARE(sent.uploadData, QByteArray(10, 'q'));
+    QCOMPARE(sent.var(QStringLiteral("fileToUpload")), QStringLiteral("Submit Query"));
+    QCOMPARE(worker.stop_reason, 0u);
+}
+
+void TestCtHttp::uploadWithoutFileSendsNothing()
+{
+    EnclosureSimThread server;
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableRequest));
+    input.add_file(QStringLiteral("f"), QStringLiteral("/nonexistent/file"), QString(), QString(), 1, 0, false);
+    QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableFile));
+    QVERIFY(server.sim()->requests().isEmpty());
+}
+
+void TestCtHttp::chunkLimitOfLargeFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("big.img")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!file.resize(qint64(3) << 30))
+        QSKIP("no sparse 3 GiB file on this file system");
+    file.close();
+    QUpFile stream(file.fileName(), QByteArray(5, 'h'), QByteArray(3, 't'), false);
+    QVERIFY(stream.openFile());
+    QCOMPARE(stream.filesize(), qint64(3) << 30);
+    stream.setEnabledChunkUploadContinue(true);
+    QCOMPARE(stream.filesize(), QUpFile::ChunkLimit);
+    QCOMPARE(stream.size(), QUpFile::ChunkLimit + 8);
+    QVERIFY(stream.seekFileStartPosition(qint64(5) << 29)); // 2.5 GiB in: half a GiB left
+    QCOMPARE(stream.filesize(), qint64(1) << 29);
+}
+
+void TestCtHttp::downloadReplacesOnlyOnSuccess()
+{
+    EnclosureSimThread server;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("log.zip"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous");
+    old.close();
+
+    HttpRequestWorker worker;
+    HttpRequestInput refused(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    worker.download(&refused, 0, 0, nullptr, nullptr, target);
+    QCOMPARE(worker.http_status, 401);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("previous"));
+    old.close();
+
+    HttpRequestInput input(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    input.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
+    QCOMPARE(worker.download(&input, 1073741824, 0, nullptr, nullptr, target), 0);
+    QCOMPARE(worker.http_status, 200);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    server.sim()->withState([&](EnclosureSim &s) { expected = s.deviceLog; });
+    QCOMPARE(old.readAll(), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
+}
+
+void TestCtHttp::watchdogVerdict_data()
+{
+    QTest::addColumn<qint64>("remaining");
+    QTest::addColumn<qint64>("fresh");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("steady") << qint64(40000000) << qint64(40000300) << int(HttpRequestWorker::WatchdogIdle);
+    QTest::newRow("small step") << qint64(40000000) << qint64(40001500) << int(HttpRequestWorker::WatchdogRearm);
+    QTest::newRow("clock set back") << qint64(40000000) << qint64(40003000) << int(HttpRequestWorker::WatchdogStop);
+    QTest::newRow("clock set forward") << qint64(40000000) << qint64(39990000) << int(HttpRequestWorker::WatchdogStop);
+}
+
+void TestCtHttp::watchdogVerdict()
+{
+    QFETCH(qint64, remaining);
+    QFETCH(qint64, fresh);
+    QFETCH(int, verdict);
+    QCOMPARE(int(HttpRequestWorker::watchdogVerdict(remaining, fresh)), verdict);
+}
+
+void TestCtHttp::midnightReference()
+{
+    const QDateTime lateEvening(QDate(2026, 12, 12), QTime(23, 59, 30));
+    QCOMPARE(HttpRequestWorker::msecsToNextMidnight(lateEvening), qint64(30000));
+    // Just after midnight the reference is a whole day away again, so a
+    // transfer across midnight is not taken for a clock jump.
+    const QDateTime afterMidnight(QDate(2026, 12, 13), QTime(0, 0, 1));
+    QCOMPARE(HttpRequestWorker::msecsToNextMidnight(afterMidnight), qint64(86399000));
+}
+
+void TestCtHttp::maskSecrets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("query") << "GET http://h:80/a.cgi?subfunc=sysinfo&sid=abc123"
+                           << "GET http://h:80/a.cgi?subfunc=sysinfo&sid=***";
+    QTest::newRow("form") << "user=admin&pwd=dm9tdGVsaWs=" << "user=admin&pwd=***";
+    QTest::newRow("first") << "sid=s1&func=x" << "sid=***&func=x";
+    QTest::newRow("header") << "Authorization: Basic YWRtaW46eA==\r\nHost: h" << "Authorization: ***\r\nHost: h";
+    QTest::newRow("lookalike kept") << "subsid=1&xpwd=2" << "subsid=1&xpwd=2";
+}
+
+void TestCtHttp::maskSecrets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, masked);
+    QCOMPARE(ZelkCT::maskSecrets(text), masked);
+}
+
+void TestCtHttp::wearRules_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("ssd");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QList<qint64>>("raws");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+
+    const QList<int> micron = {1, 5, 9, 12, 170, 171, 172, 173, 174, 181, 183, 246};
+    QTest::newRow("micron host writes") << "M500" << true << micron
+                                        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4194304} << 8
+                                        << "host" << 2;
+    QTest::newRow("micron erase count") << "M500" << true << micron
+                                        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 57, 0, 0, 0, 0} << 8 << "erase" << 57;
+    QTest::newRow("intel host writes") << "INTEL SSDSC2" << true << QList<int>{3, 4, 5, 9, 12, 192, 225, 226}
+                                       << QList<qint64>{0, 0, 0, 0, 0, 0, 3200, 0} << 5 << "host" << 100;
+    const QList<int> realtek = {1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 249, 250};
+    QTest::newRow("realtek nand 249 then 250") << "RTL" << true << realtek
+                                               << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 5} << 20 << "nand"
+                                               << 15;
+    QTest::newRow("realtek nand 250 then 249")
+        << "RTL" << true << QList<int>{1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 250, 249}
+        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 10} << 20 << "nand" << 10;
+    QTest::newRow("mtron single attribute") << "" << false << QList<int>{187} << QList<qint64>{0} << 2 << "life"
+                                            << 100;
+    QTest::newRow("two attributes never mtron") << "" << false << QList<int>{187, 9} << QList<qint64>{0, 0} << 0
+                                                << "life" << 0;
+    QTest::newRow("samsung needs capitals") << "Samsung SSD" << true
+                                            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                            << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << "host" << 0;
+    QTest::newRow("samsung capitals") << "SAMSUNG SSD" << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 241}
+                                      << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 6291456} << 6 << "host" << 3;
+}
+
+void TestCtHttp::wearRules()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, ssd);
+    QFETCH(QList<int>, ids);
+    QFETCH(QList<qint64>, raws);
+    QFETCH(int, family);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+
+    QDiskSMARTInfo info;
+    info.model = model;
+    info.isSsd = ssd;
+    for (int i = 0; i < ids.size(); ++i) {
+        QDiskSMARTInfo::AttrInfo attr;
+        attr.attrID = ids.at(i);
+        attr.rawValue = raws.at(i);
+        attr.value = 100;
+        info.attrs.append(attr);
+    }
+    SMART::CheckSsdSupport(info);
+    QCOMPARE(info.vendorFamily, family);
+    const QHash<QString, int> fields = {{QStringLiteral("host"), info.hostWritesGiB},
+                                        {QStringLiteral("nand"), info.nandWritesGiB},
+                                        {QStringLiteral("erase"), info.eraseCount},
+                                        {QStringLiteral("life"), info.lifeLeftPercent}};
+    QCOMPARE(fields.value(field), value);
+}
+
+void TestCtHttp::vendorCodeIsBoundsChecked()
+{
+    QCOMPARE(SMART::vendorCode(19), QStringLiteral("nv"));
+    QCOMPARE(SMART::vendorCode(6), QStringLiteral("sg"));
+    QVERIFY(SMART::vendorCode(20).isEmpty());
+    QVERIFY(SMART::vendorCode(-1).isEmpty());
+    QDiskSMARTInfo empty;
+    SMART::CheckSsdSupport(empty);
+    QVERIFY(empty.smartTableName.isEmpty());
+}
+
+void TestCtHttp::textConversions()
+{
+    QCOMPARE(zelkCTManager::getHealthFromStr(QStringLiteral("ok")), 1);
+    QCOMPARE(zelkCTManager::getHealthFromStr(QStringLiteral("Normal")), 2);
+    QCOMPARE(zelkCTManager::getHealthFromStr(QStringLiteral("warning")), 2);
+    QCOMPARE(zelkCTManager::getHealthFromStr(QStringLiteral("abnormal")), 3);
+    QCOMPARE(zelkCTManager::getHealthFromStr(QStringLiteral("GOOD")), 0);
+    QCOMPARE(zelkCTManager::getProgressFromStr(QStringLiteral("(45.5%)")), 45.5f);
+    QCOMPARE(zelkCTManager::getProgressFromStr(QStringLiteral("100%")), 100.0f);
+    QCOMPARE(zelkCTManager::getProgressFromStr(QString()), 0.0f);
+    QCOMPARE(zelkCTManager::diskId(12), QStringLiteral("00000012"));
+    QCOMPARE(ZelkCT::sanitizedUploadName(QStringLiteral("a\"b\r\nc.img")), QStringLiteral("abc.img"));
+}
+
+HALVDESK_TEST_MAIN(TestCtHttp)
+#include "tst_cthttp.moc"

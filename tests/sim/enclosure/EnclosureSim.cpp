@@ -1,0 +1,917 @@
+#include "EnclosureSim.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <optional>
+
+namespace EnclosureSimulation {
+
+using StorageSim::formValue;
+using StorageSim::hasFormVar;
+using StorageSim::XmlReply;
+
+namespace {
+
+const QString Login = QStringLiteral("/cgi-bin/authLogin.cgi");
+const QString Logout = QStringLiteral("/cgi-bin/authLogout.cgi");
+const QString DiskManage = QStringLiteral("/cgi-bin/disk/disk_manage.cgi");
+const QString Portal = QStringLiteral("/cgi-bin/disk/iscsi_portal_setting.cgi");
+const QString Qsmart = QStringLiteral("/cgi-bin/disk/qsmart.cgi");
+const QString SysRequest = QStringLiteral("/cgi-bin/sys/sysRequest.cgi");
+const QString ManaRequest = QStringLiteral("/cgi-bin/management/manaRequest.cgi");
+const QString KvctTbt = QStringLiteral("/cgi-bin/management/kvct_tbt.cgi");
+const QString DumpLog = QStringLiteral("/cgi-bin/hwtest/dvk_dump_log.cgi");
+const QString QuickSetup = QStringLiteral("/cgi-bin/quick/quick.cgi");
+const QString TimeZones = QStringLiteral("/apps/systemPreferences/default-tz-list.json");
+
+FormVars parseVars(const QByteArray &encoded)
+{
+    FormVars vars;
+    if (encoded.isEmpty())
+        return vars;
+    for (const QByteArray &pair : encoded.split('&')) {
+        const int eq = pair.indexOf('=');
+        const QByteArray name = eq < 0 ? pair : pair.left(eq);
+        const QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        vars.append(qMakePair(QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
+                              QString::fromUtf8(QByteArray::fromPercentEncoding(value))));
+    }
+    return vars;
+}
+
+QString quotedParameter(const QByteArray &header, const QByteArray &name)
+{
+    const QRegularExpression re(QStringLiteral("[; ]%1=\"([^\"]*)\"").arg(QString::fromLatin1(name)));
+    const auto match = re.match(QString::fromUtf8(header));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+void parseMultipart(RecordedRequest &request, const QByteArray &contentType, const QByteArray &body)
+{
+    const int at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return;
+    const QByteArray boundary = "--" + contentType.mid(at + 9).trimmed();
+    int pos = body.indexOf(boundary);
+    while (pos >= 0) {
+        pos += boundary.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos += 2; // CRLF
+        const int headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0)
+            break;
+        const QByteArray headers = body.mid(pos, headerEnd - pos);
+        const int next = body.indexOf("\r\n" + boundary, headerEnd + 4);
+        if (next < 0)
+            break;
+        const QByteArray content = body.mid(headerEnd + 4, next - headerEnd - 4);
+        const QString name = quotedParameter(headers, "name");
+        const QString fileName = quotedParameter(headers, "filename");
+        if (headers.contains("filename=")) {
+            request.uploadName = fileName;
+            request.uploadData = content;
+        } else {
+            request.vars.append(qMakePair(name, QString::fromUtf8(content)));
+        }
+        pos = next + 2;
+    }
+}
+
+const char *reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 407:
+        return "Proxy Authentication Required";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Error";
+    }
+}
+
+QByteArray sessionLostReply()
+{
+    return XmlReply(false).finish();
+}
+
+} // namespace
+
+QStringList RecordedRequest::varNames() const
+{
+    QStringList names;
+    for (const auto &var : vars)
+        names.append(var.first);
+    return names;
+}
+
+QString RecordedRequest::key() const
+{
+    const QString selector = var(QStringLiteral("func")).isEmpty() ? var(QStringLiteral("subfunc"))
+                                                                    : var(QStringLiteral("func"));
+    return path + QLatin1Char(' ') + selector;
+}
+
+QList<SimDisk> defaultDisks(int count)
+{
+    QList<SimDisk> disks;
+    for (int slot = 1; slot <= count; ++slot) {
+        SimDisk d;
+        d.slot = slot;
+        d.serial = QStringLiteral("ZSN%1").arg(slot, 5, 10, QLatin1Char('0'));
+        d.temperature = 30 + slot;
+        if (slot % 2) {
+            d.vendor = QStringLiteral("SAMSUNG");
+            d.model = QStringLiteral("MZ-7L3960");
+            d.mediaType = QStringLiteral("SSD");
+            d.attributes = {{5, 0},   {9, 1200 + slot}, {12, 40},  {177, 12}, {179, 0},       {181, 0},
+                            {182, 0}, {183, 0},         {187, 0},  {190, 33}, {195, 0},       {199, 0},
+                            {235, 7}, {241, 4194304 * qint64(slot)}};
+        } else {
+            d.model = QStringLiteral("ZH-8000");
+            d.mediaType = QStringLiteral("HDD");
+            d.attributes = {{1, 0}, {3, 6000}, {4, 20}, {5, 0}, {7, 0}, {9, 3000 + slot}, {10, 0}, {12, 20},
+                            {194, 30 + slot}, {197, 0}, {198, 0}, {199, 0}};
+        }
+        disks.append(d);
+    }
+    return disks;
+}
+
+EnclosureSim::EnclosureSim(const SimConfig &cfg, QObject *parent)
+    : QObject(parent)
+    , config(cfg)
+    , storage(cfg.disks)
+    , disks(defaultDisks(cfg.disks))
+{
+    if (cfg.withGroup && cfg.disks > 0) {
+        QList<int> members;
+        for (int slot = 1; slot <= cfg.disks; ++slot)
+            members.append(slot);
+        const int level = cfg.disks >= 3 ? 5 : (cfg.disks == 2 ? 1 : 0);
+        const int pool = storage.addPool(level, members);
+        storage.addLun(pool, QStringLiteral("LUN_1"), 500);
+    }
+    hardware = {
+        {QStringLiteral("reset/enable"), QStringLiteral("1")},
+        {QStringLiteral("standby/enable"), QStringLiteral("1")},
+        {QStringLiteral("standby/timeInterval"), QStringLiteral("30")},
+        {QStringLiteral("freesizeAlert/enable"), QStringLiteral("1")},
+        {QStringLiteral("freesizeAlert/size"), QStringLiteral("15")},
+        {QStringLiteral("writeCache/enable"), QStringLiteral("1")},
+        {QStringLiteral("buzzer_quiet/enable"), QStringLiteral("1")},
+        {QStringLiteral("buzzer/enable"), QStringLiteral("1")},
+        {QStringLiteral("buzzer_voice_enablded"), QStringLiteral("0")},
+        {QStringLiteral("buzzer_voice"), QStringLiteral("beep")},
+        {QStringLiteral("buzzer_voice_volume"), QStringLiteral("4")},
+        {QStringLiteral("ledlogoModel"), QStringLiteral("1")},
+        {QStringLiteral("Smart_Fan/Fan_Mode"), QStringLiteral("1")},
+        {QStringLiteral("Smart_Fan/Fan_Speed"), QStringLiteral("60")},
+        {QStringLiteral("Smart_Fan/tfan_mode"), QStringLiteral("0")},
+        {QStringLiteral("Smart_Fan/HDTempWarnT"), QStringLiteral("55")},
+        {QStringLiteral("Smart_Fan/HDTempErrT"), QStringLiteral("65")},
+        {QStringLiteral("Smart_Fan/SysTempWarnT"), QStringLiteral("58")},
+        {QStringLiteral("Smart_Fan/SysTemErrT"), QStringLiteral("70")},
+        {QStringLiteral("led_night_mode/led_enable"), QStringLiteral("1")},
+        {QStringLiteral("led_night_mode/led_brightness"), QStringLiteral("70")},
+        {QStringLiteral("led_night_mode/led_period"), QStringLiteral("0")},
+    };
+    QJsonArray zones;
+    const QList<QPair<QString, int>> offsets = {
+        {QStringLiteral("(GMT) London"), 0}, {QStringLiteral("(GMT+01:00) Berlin"), 60},
+        {QStringLiteral("(GMT+01:00) Paris"), 60}, {QStringLiteral("(GMT+09:00) Tokyo"), 540}};
+    int value = 10;
+    for (const auto &zone : offsets) {
+        zones.append(QJsonObject{{QStringLiteral("listName"), zone.first},
+                                 {QStringLiteral("listValue"), value++},
+                                 {QStringLiteral("tzPath"), QStringLiteral("Etc/Zone%1").arg(value)},
+                                 {QStringLiteral("offset"), zone.second},
+                                 {QStringLiteral("tzName"), zone.first}});
+    }
+    timeZoneJson = QJsonDocument(QJsonObject{{QStringLiteral("timezoneList"), zones}}).toJson();
+    m_uptime.start();
+}
+
+EnclosureSim::~EnclosureSim() = default;
+
+bool EnclosureSim::listen(quint16 port)
+{
+    if (!m_server) {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::newConnection, this, &EnclosureSim::onNewConnection);
+    }
+    if (!m_server->listen(QHostAddress::LocalHost, port))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_port = m_server->serverPort();
+    return true;
+}
+
+void EnclosureSim::close()
+{
+    if (m_server)
+        m_server->close();
+}
+
+quint16 EnclosureSim::port() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_port;
+}
+
+void EnclosureSim::injectFault(const Fault &fault)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.append(fault);
+}
+
+void EnclosureSim::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.clear();
+}
+
+QList<RecordedRequest> EnclosureSim::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+QList<RecordedRequest> EnclosureSim::requestsTo(const QString &keyPart) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<RecordedRequest> matching;
+    for (const auto &request : m_requests) {
+        if (request.key().contains(keyPart))
+            matching.append(request);
+    }
+    return matching;
+}
+
+void EnclosureSim::clearRequests()
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests.clear();
+}
+
+void EnclosureSim::withState(const std::function<void(EnclosureSim &)> &change)
+{
+    QMutexLocker lock(&m_mutex);
+    change(*this);
+}
+
+void EnclosureSim::expireSession()
+{
+    QMutexLocker lock(&m_mutex);
+    m_sid.clear();
+}
+
+QString EnclosureSim::currentSid() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_sid;
+}
+
+void EnclosureSim::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // The buffer goes with the socket, never while a request of it is served.
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+    }
+}
+
+void EnclosureSim::onReadyRead(QTcpSocket *socket)
+{
+    m_buffers[socket] += socket->readAll();
+    while (socket->state() == QAbstractSocket::ConnectedState) {
+        QByteArray &buffer = m_buffers[socket];
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        RecordedRequest request;
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        if (requestLine.size() < 2) {
+            socket->abort();
+            return;
+        }
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines.at(i).indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines.at(i).left(colon).trimmed().toLower(),
+                                       lines.at(i).mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        const QByteArray body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+
+        request.method = QString::fromLatin1(requestLine.at(0));
+        const QByteArray target = requestLine.at(1);
+        const int question = target.indexOf('?');
+        request.path = QString::fromLatin1(question < 0 ? target : target.left(question));
+        if (question >= 0)
+            request.vars = parseVars(target.mid(question + 1));
+        const QByteArray contentType = request.headers.value("content-type");
+        if (contentType.startsWith("multipart/form-data"))
+            parseMultipart(request, contentType, body);
+        else if (!body.isEmpty())
+            request.vars += parseVars(body);
+        serve(socket, request);
+    }
+}
+
+bool EnclosureSim::silent() const
+{
+    return m_silence.isValid() && m_silence.elapsed() < restartSilenceMs;
+}
+
+void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
+{
+    int status = 200;
+    QByteArray contentType = "text/xml";
+    QByteArray body;
+    int delayMs = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.append(request);
+        if (silent()) {
+            socket->abort(); // restarting: the enclosure drops every connection
+            return;
+        }
+        maxInFlight = qMax(maxInFlight, ++inFlight);
+        const bool signIn = request.path == Login && request.vars.isEmpty() == false
+            && hasFormVar(request.vars, QStringLiteral("user"));
+        std::optional<Fault> fault;
+        for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+            if (it->match.isEmpty() ? signIn : !request.key().contains(it->match))
+                continue;
+            fault = *it;
+            if (it->count > 0 && --it->count == 0)
+                m_faults.erase(it);
+            break;
+        }
+        if (!fault) {
+            body = dispatch(request, status, contentType);
+        } else {
+            switch (fault->kind) {
+            case Fault::SessionExpired:
+                m_sid.clear();
+                body = sessionLostReply();
+                break;
+            case Fault::Status:
+                status = fault->value;
+                body = "<html><body>error</body></html>";
+                contentType = "text/html";
+                break;
+            case Fault::EmptyBody:
+                break;
+            case Fault::MalformedBody:
+                body = "<?xml version=\"1.0\"?><QDocRoot><authPassed>1</authPassed><row><unclosed>";
+                break;
+            case Fault::Silence:
+                --inFlight;
+                return;
+            case Fault::NoAuthPassed:
+            case Fault::Delay:
+                body = dispatch(request, status, contentType);
+                if (fault->kind == Fault::NoAuthPassed)
+                    body = QString::fromUtf8(body)
+                               .remove(QRegularExpression(QStringLiteral("<authPassed>[^<]*</authPassed>")))
+                               .toUtf8();
+                else
+                    delayMs = fault->value;
+                break;
+            }
+        }
+    }
+    emit requestReceived(request.key());
+    if (delayMs > 0) {
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(delayMs, this, [this, guarded, status, body, contentType] {
+            if (guarded)
+                respond(guarded, status, body, contentType);
+        });
+        return;
+    }
+    respond(socket, status, body, contentType);
+}
+
+void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        --inFlight;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\n";
+    head += "Content-Type: " + contentType + "\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: keep-alive\r\n";
+    if (status == 302)
+        head += "Location: /\r\n";
+    socket->write(head + "\r\n" + body);
+}
+
+bool EnclosureSim::sessionValid(const RecordedRequest &request) const
+{
+    return !m_sid.isEmpty() && request.var(QStringLiteral("sid")) == m_sid;
+}
+
+qint64 EnclosureSim::uptimeSecs() const
+{
+    return uptimeBaseSecs + m_uptime.elapsed() / 1000;
+}
+
+const SimDisk *EnclosureSim::disk(int slot) const
+{
+    for (const SimDisk &d : disks) {
+        if (d.slot == slot)
+            return &d;
+    }
+    return nullptr;
+}
+
+QByteArray EnclosureSim::dispatch(const RecordedRequest &request, int &status, QByteArray &contentType)
+{
+    const QString &path = request.path;
+    if (path == Login)
+        return authLogin(request);
+    if (path == TimeZones) {
+        contentType = "application/json";
+        return timeZoneJson;
+    }
+    if (path == DumpLog) {
+        const QByteArray expected =
+            "Basic " + (QStringLiteral("admin:") + config.password).toLocal8Bit().toBase64();
+        if (request.headers.value("authorization") != expected) {
+            status = 401;
+            return QByteArray();
+        }
+        contentType = "application/zip";
+        return deviceLog;
+    }
+    if (path == Logout) {
+        const bool valid = sessionValid(request);
+        m_sid.clear();
+        return XmlReply(valid).finish();
+    }
+    if (path == QuickSetup)
+        return quick.handle(request.vars);
+    if (!sessionValid(request))
+        return sessionLostReply();
+    if (path == DiskManage)
+        return diskManage(request, status);
+    if (path == Portal)
+        return portal(request, status);
+    if (path == Qsmart)
+        return qsmart(request);
+    if (path == SysRequest)
+        return sysRequest(request);
+    if (path == ManaRequest)
+        return manaRequest(request);
+    if (path == KvctTbt)
+        return StorageSim::resultReply(0);
+    QByteArray reply;
+    if (storage.handle(path, request.vars, reply))
+        return reply;
+    status = 404;
+    contentType = "text/html";
+    return "<html>not found</html>";
+}
+
+QByteArray EnclosureSim::authLogin(const RecordedRequest &request)
+{
+    if (request.vars.isEmpty()) {
+        return XmlReply(false)
+            .element(QStringLiteral("model"), config.model)
+            .element(QStringLiteral("hostname"), hostName)
+            .finish();
+    }
+    if (hasFormVar(request.vars, QStringLiteral("user"))) {
+        const QString pwd = QString::fromUtf8(QByteArray::fromBase64(request.var(QStringLiteral("pwd")).toLatin1()));
+        if (request.var(QStringLiteral("user")) != QLatin1String("admin") || pwd != config.password)
+            return XmlReply(false).element(QStringLiteral("errorValue"), -1).finish();
+        m_sid = QStringLiteral("s%1x%2").arg(++m_sidCounter).arg(qHash(pwd) % 9973);
+        return XmlReply(true).element(QStringLiteral("authSid"), emptyAuthSid ? QString() : m_sid).finish();
+    }
+    return XmlReply(sessionValid(request)).finish();
+}
+
+QByteArray EnclosureSim::portal(const RecordedRequest &request, int &status)
+{
+    if (request.var(QStringLiteral("iSCSI_portal")) == QLatin1String("1")) {
+        return XmlReply()
+            .begin(QStringLiteral("iSCSIPortal"))
+            .element(QStringLiteral("bServiceEnable"), iscsiEnabled ? 1 : 0)
+            .element(QStringLiteral("servicePort"), 3260)
+            .end()
+            .finish();
+    }
+    if (request.var(QStringLiteral("func")) == QLatin1String("set")) {
+        iscsiEnabled = request.var(QStringLiteral("bServiceEnable")) == QLatin1String("1");
+        return StorageSim::resultReply(0);
+    }
+    QByteArray reply;
+    if (storage.handle(request.path, request.vars, reply))
+        return reply;
+    status = 404;
+    return QByteArray();
+}
+
+QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
+{
+    const QString func = request.var(QStringLiteral("func"));
+    if (func == QLatin1String("extra_get") && request.var(QStringLiteral("Enclosure_Info")) == QLatin1String("1"))
+        return enclosureDocument(request.var(QStringLiteral("Raid_Info")) == QLatin1String("1"));
+    if (func == QLatin1String("extra_get") && hasFormVar(request.vars, QStringLiteral("extra_enc_index")))
+        return XmlReply().element(QStringLiteral("enc_count"), 1).element(QStringLiteral("result"), 0).finish();
+    if (func == QLatin1String("smart_interval_option")) {
+        if (request.var(QStringLiteral("set")) == QLatin1String("1"))
+            smartIntervalMinutes = request.var(QStringLiteral("interval_mins")).toInt();
+        return XmlReply()
+            .element(QStringLiteral("interval_mins"), smartIntervalMinutes)
+            .element(QStringLiteral("result"), 0)
+            .finish();
+    }
+    if (func == QLatin1String("locate_disk") || func == QLatin1String("external_jbod_mgmt"))
+        return StorageSim::resultReply(0);
+    QByteArray reply;
+    if (storage.handle(request.path, request.vars, reply))
+        return reply;
+    status = 404;
+    return QByteArray();
+}
+
+QByteArray EnclosureSim::enclosureDocument(bool withRaid)
+{
+    XmlReply reply;
+    reply.begin(QStringLiteral("model"))
+        .element(QStringLiteral("modelName"), config.model)
+        .element(QStringLiteral("internalModelName"), config.model)
+        .element(QStringLiteral("displayModelName"), config.model)
+        .element(QStringLiteral("storage_v2"), 1)
+        .end();
+    reply.begin(QStringLiteral("firmware"))
+        .element(QStringLiteral("version"), firmwareVersion)
+        .element(QStringLiteral("number"), firmwareNumber)
+        .element(QStringLiteral("build"), 20230101)
+        .end();
+    reply.element(QStringLiteral("hostname"), hostName);
+    reply.begin(QStringLiteral("Enclosure_Info"))
+        .element(QStringLiteral("enclosureID"), 0)
+        .element(QStringLiteral("enclName"), hostName)
+        .element(QStringLiteral("serialNum"), serialNumber)
+        .element(QStringLiteral("CPUTemp"), 48)
+        .element(QStringLiteral("SystemTemp"), 41)
+        .element(QStringLiteral("SysTempWarnT"), 58)
+        .element(QStringLiteral("SysTempErrT"), 70)
+        .element(QStringLiteral("Power1Temp"), 39);
+    for (int fan = 1; fan <= fanCount; ++fan) {
+        reply.element(QStringLiteral("FanStatus%1").arg(fan), 0)
+            .element(QStringLiteral("FanRPM%1").arg(fan), 1200 + 100 * fan);
+    }
+    reply.element(QStringLiteral("CpuFanStatus1"), 0)
+        .element(QStringLiteral("CpuFanRPM1"), 2100)
+        .element(QStringLiteral("PowerFanStatus1"), 0)
+        .element(QStringLiteral("Power1Status"), 0);
+    reply.begin(QStringLiteral("Disk_Info"));
+    for (const SimDisk &d : qAsConst(disks)) {
+        const auto stored = storage.disks.value(d.slot);
+        reply.begin(QStringLiteral("row"))
+            .element(QStringLiteral("hd_no"), QStringLiteral("0:%1").arg(d.slot))
+            .element(QStringLiteral("pd_type"), QStringLiteral("SATA"))
+            .element(QStringLiteral("vendor_name"), d.vendor)
+            .element(QStringLiteral("hd_model_number"), d.model)
+            .element(QStringLiteral("capacity_bytes"), qint64(stored.capacityBytes))
+            .element(QStringLiteral("hd_status"), d.hdStatus)
+            .element(QStringLiteral("hd_global_spare"), stored.globalSpare ? 1 : 0)
+            .begin(QStringLiteral("hd_blockscan"))
+            .element(QStringLiteral("percent"), QStringLiteral("%1%").arg(stored.scanPercent))
+            .element(QStringLiteral("scanstatus"), stored.scanning ? 1 : 0)
+            .element(QStringLiteral("badblocks"), qint64(stored.badBlocks))
+            .element(QStringLiteral("btnenable"), QStringLiteral("enabled"))
+            .end()
+            .element(QStringLiteral("hd_temp"), d.temperature)
+            .element(QStringLiteral("hd_capability_erc"), 1)
+            .element(QStringLiteral("hd_capability_trim"), d.mediaType == QLatin1String("SSD") ? 1 : 0)
+            .element(QStringLiteral("hd_speed"), QStringLiteral("6Gbps"))
+            .element(QStringLiteral("hd_maxspeed"), QStringLiteral("6Gbps"))
+            .element(QStringLiteral("hdd_type"), d.mediaType)
+            .end();
+    }
+    reply.end().end();
+    if (withRaid) {
+        reply.begin(QStringLiteral("Raid_Info"));
+        for (const auto &pool : qAsConst(storage.pools)) {
+            for (const auto &group : pool.members) {
+                QStringList data;
+                QStringList spares;
+                for (int slot : group.dataSlots)
+                    data.append(QString::number(slot));
+                for (int slot : group.spareSlots)
+                    spares.append(QString::number(slot));
+                const bool raw = !rawPdList.isEmpty() && &pool == &storage.pools.first();
+                reply.begin(QStringLiteral("row"))
+                    .element(QStringLiteral("raidID"), group.raidId)
+                    .element(QStringLiteral("raid_level"), group.level)
+                    .element(QStringLiteral("pd_list"), raw ? rawPdList : data.join(QLatin1Char(',')))
+                    .element(QStringLiteral("spare_hd_list"), spares.join(QLatin1Char(',')))
+                    .end();
+            }
+        }
+        reply.end();
+    }
+    return reply.finish();
+}
+
+QByteArray EnclosureSim::qsmart(const RecordedRequest &request)
+{
+    const QString func = request.var(QStringLiteral("func"));
+    const int slot = request.var(QStringLiteral("dev_id")).toInt();
+    const SimDisk *d = disk(slot);
+    XmlReply reply;
+    if (!d)
+        return reply.finish();
+    if (func == QLatin1String("driveinfo")) {
+        reply.begin(QStringLiteral("DriveInfo"))
+            .element(QStringLiteral("Model"), d->vendor + QLatin1Char(' ') + d->model)
+            .element(QStringLiteral("Serial"), d->serial)
+            .element(QStringLiteral("FirmVersion"), d->firmware)
+            .element(QStringLiteral("Exists"), QStringLiteral("yes"))
+            .end();
+    } else if (func == QLatin1String("summary")) {
+        const bool ssd = d->mediaType == QLatin1String("SSD");
+        reply.begin(QStringLiteral("Summary"))
+            .element(QStringLiteral("HDNo"), slot)
+            .element(QStringLiteral("io_health"), QStringLiteral("OK"))
+            .element(QStringLiteral("smart_health"), QStringLiteral("OK"))
+            .element(QStringLiteral("temp_health"), QStringLiteral("Normal"))
+            .element(QStringLiteral("SumHealth"), QStringLiteral("OK"))
+            .element(QStringLiteral("Temperature"), d->temperature)
+            .element(QStringLiteral("SSD_lift_support"), ssd ? 1 : 0)
+            .element(QStringLiteral("SSD_lift_percentage"), ssd ? 97 : 100)
+            .element(QStringLiteral("power_on_hours"), 1200 + slot)
+            .end();
+    } else if (func == QLatin1String("smartinfo")) {
+        reply.begin(QStringLiteral("SmartAttrs"));
+        for (const auto &attr : d->attributes) {
+            reply.begin(QStringLiteral("Attrs"))
+                .element(QStringLiteral("AttrID"), attr.first)
+                .element(QStringLiteral("AttrName"), QStringLiteral("Attribute %1").arg(attr.first))
+                .element(QStringLiteral("RawValue"), attr.second)
+                .element(QStringLiteral("Value"), 100)
+                .element(QStringLiteral("WorstValue"), 99)
+                .element(QStringLiteral("Threshold"), 10)
+                .element(QStringLiteral("Status"), QStringLiteral("OK"))
+                .element(QStringLiteral("Exists"), QStringLiteral("yes"))
+                .end();
+        }
+        reply.end();
+    }
+    return reply.finish();
+}
+
+QByteArray EnclosureSim::sysRequest(const RecordedRequest &request)
+{
+    const QString subfunc = request.var(QStringLiteral("subfunc"));
+    if (subfunc == QLatin1String("hardware"))
+        return hardwareRequest(request);
+    if (subfunc == QLatin1String("sys_setting"))
+        return sysSetting(request);
+    if (subfunc == QLatin1String("firm_update"))
+        return firmware(request);
+    if (subfunc == QLatin1String("power_mgmt") && request.var(QStringLiteral("apply")) == QLatin1String("restart")) {
+        m_silence.start();
+        m_uptime.start();
+        uptimeBaseSecs = 0;
+        if (update == Update::Done)
+            update = Update::Idle;
+        return XmlReply().finish();
+    }
+    return XmlReply().element(QStringLiteral("result"), -1).finish();
+}
+
+QByteArray EnclosureSim::hardwareRequest(const RecordedRequest &request)
+{
+    if (request.var(QStringLiteral("action")) == QLatin1String("locate_nas"))
+        return XmlReply().finish();
+    if (hasFormVar(request.vars, QStringLiteral("kvct_systempwarnt")))
+        hardware[QStringLiteral("Smart_Fan/SysTempWarnT")] = request.var(QStringLiteral("kvct_systempwarnt"));
+    if (request.var(QStringLiteral("apply")) == QLatin1String("1")
+        && !hasFormVar(request.vars, QStringLiteral("kvct_systempwarnt"))) {
+        const QList<QPair<const char *, const char *>> written = {
+            {"reset_en", "reset/enable"},
+            {"syb_en", "standby/enable"},
+            {"syb_time", "standby/timeInterval"},
+            {"falert_en", "freesizeAlert/enable"},
+            {"falert_size", "freesizeAlert/size"},
+            {"write_cache_en", "writeCache/enable"},
+            {"led_night_en", "led_night_mode/led_enable"},
+            {"led_night_period_en", "led_night_mode/led_period"},
+            {"led_brightness", "led_night_mode/led_brightness"},
+            {"enable_buzzer_voice", "buzzer_voice_enablded"},
+            {"buzzer_voice", "buzzer_voice"},
+            {"buzzer_voice_volume", "buzzer_voice_volume"},
+            {"Fan_type", "Smart_Fan/Fan_Mode"},
+            {"Fan_speed", "Smart_Fan/Fan_Speed"},
+            {"tfan_mode", "Smart_Fan/tfan_mode"},
+            {"setlogoledmode", "ledlogoModel"},
+        };
+        for (const auto &field : written) {
+            // A field left out of a write is reset, as the enclosure does.
+            if (hasFormVar(request.vars, QLatin1String(field.first)))
+                hardware[QLatin1String(field.second)] = request.var(QLatin1String(field.first));
+            else
+                hardware.remove(QLatin1String(field.second));
+        }
+        hardware[QStringLiteral("buzzer_quiet/enable")] =
+            request.var(QStringLiteral("buzzer_quiet")).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+        hardware[QStringLiteral("buzzer/enable")] =
+            request.var(QStringLiteral("buzzer_en")).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+    }
+    // Reply: func > name "Hardware" > ownContent with the settings, nested by path.
+    XmlReply reply;
+    reply.begin(QStringLiteral("func")).element(QStringLiteral("name"), QStringLiteral("Hardware"));
+    reply.begin(QStringLiteral("ownContent"));
+    QMap<QString, QList<QPair<QString, QString>>> groups;
+    for (auto it = hardware.cbegin(); it != hardware.cend(); ++it) {
+        const int slash = it.key().indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            reply.element(it.key(), it.value());
+        else
+            groups[it.key().left(slash)].append(qMakePair(it.key().mid(slash + 1), it.value()));
+    }
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        reply.begin(it.key());
+        for (const auto &child : it.value())
+            reply.element(child.first, child.second);
+        reply.end();
+    }
+    reply.end().end().element(QStringLiteral("sleepSupport"), 1);
+    return reply.finish();
+}
+
+QByteArray EnclosureSim::sysSetting(const RecordedRequest &request)
+{
+    const QString apply = request.var(QStringLiteral("apply"));
+    if (apply == QLatin1String("sys_servname")) {
+        hostName = request.var(QStringLiteral("serv_name"));
+        return XmlReply().finish();
+    }
+    if (apply == QLatin1String("sys_time")) {
+        const QDateTime wanted(QDate(request.var(QStringLiteral("year")).toInt(),
+                                     request.var(QStringLiteral("month")).toInt(),
+                                     request.var(QStringLiteral("day")).toInt()),
+                               QTime(request.var(QStringLiteral("hour")).toInt(),
+                                     request.var(QStringLiteral("min")).toInt(),
+                                     request.var(QStringLiteral("sec")).toInt()));
+        if (!wanted.isValid())
+            return XmlReply().element(QStringLiteral("return"), 5).finish();
+        clockOffsetSecs = QDateTime::currentDateTime().secsTo(wanted);
+        if (hasFormVar(request.vars, QStringLiteral("timezone")))
+            timeZone = request.var(QStringLiteral("timezone"));
+        return XmlReply().element(QStringLiteral("return"), 0).finish();
+    }
+    const QDateTime now = QDateTime::currentDateTime().addSecs(clockOffsetSecs);
+    const int hour = clockHour >= 0 ? clockHour : now.time().hour() % 12;
+    const int dn = clockHour >= 0 ? clockDn : (now.time().hour() >= 12 ? 1 : 0);
+    XmlReply reply;
+    reply
+        .element(QStringLiteral("hostname"), hostName)
+        .begin(QStringLiteral("dateandtime"))
+        .element(QStringLiteral("timezone"), timeZone)
+        .element(QStringLiteral("year"), now.date().year())
+        .element(QStringLiteral("month"), now.date().month())
+        .element(QStringLiteral("day"), now.date().day())
+        .element(QStringLiteral("hour"), hour)
+        .element(QStringLiteral("minute"), now.time().minute())
+        .element(QStringLiteral("second"), now.time().second());
+    if (dn >= 0)
+        reply.element(QStringLiteral("dn"), dn);
+    return reply.element(QStringLiteral("dateformatindex"), 1)
+        .element(QStringLiteral("timeformat"), 12)
+        .end()
+        .element(QStringLiteral("NTP"), 0)
+        .finish();
+}
+
+QByteArray EnclosureSim::firmware(const RecordedRequest &request)
+{
+    auto retValue = [](int value) {
+        return XmlReply()
+            .begin(QStringLiteral("func"))
+            .element(QStringLiteral("name"), QStringLiteral("firm_update"))
+            .begin(QStringLiteral("ownContent"))
+            .element(QStringLiteral("retValue"), value)
+            .end()
+            .end()
+            .finish();
+    };
+    if (request.var(QStringLiteral("getstatus")) == QLatin1String("1")) {
+        if (emptyStatusReplies > 0) {
+            --emptyStatusReplies;
+            return QByteArray();
+        }
+        int reported = 9;
+        if (update == Update::Running) {
+            reported = updateStage;
+            if (++updateStage > 2)
+                update = Update::Done;
+        } else if (update == Update::Done) {
+            reported = 3;
+        }
+        return XmlReply()
+            .begin(QStringLiteral("func"))
+            .begin(QStringLiteral("ownContent"))
+            .element(QStringLiteral("updateStatus"), reported)
+            .element(QStringLiteral("update_error_code"), update == Update::Failed ? 3 : 0)
+            .end()
+            .end()
+            .finish();
+    }
+    if (request.var(QStringLiteral("agree_downgrade")) == QLatin1String("1"))
+        return retValue(0);
+    if (request.uploadData.isEmpty())
+        return retValue(-1);
+    if (firmwareIsDowngrade)
+        return retValue(1);
+    update = Update::Running;
+    updateStage = 0;
+    return retValue(0);
+}
+
+QByteArray EnclosureSim::manaRequest(const RecordedRequest &request)
+{
+    if (request.var(QStringLiteral("subfunc")) != QLatin1String("sysinfo"))
+        return XmlReply().element(QStringLiteral("result"), -1).finish();
+    const qint64 up = uptimeSecs();
+    return XmlReply()
+        .begin(QStringLiteral("func"))
+        .element(QStringLiteral("name"), QStringLiteral("sysinfo"))
+        .begin(QStringLiteral("ownContent"))
+        .begin(QStringLiteral("root"))
+        .element(QStringLiteral("cpu_usage"), QStringLiteral("3.5 %"))
+        .element(QStringLiteral("total_memory"), QStringLiteral("3849.2"))
+        .element(QStringLiteral("free_memory"), QStringLiteral("2712.4"))
+        .element(QStringLiteral("nic_cnt"), 1)
+        .element(QStringLiteral("eth_mac1"), QStringLiteral("00:08:9B:AA:BB:CC"))
+        .element(QStringLiteral("uptime_day"), up / 86400)
+        .element(QStringLiteral("uptime_hour"), (up / 3600) % 24)
+        .element(QStringLiteral("uptime_min"), (up / 60) % 60)
+        .element(QStringLiteral("uptime_sec"), up % 60)
+        .element(QStringLiteral("disk_num"), disks.size())
+        .element(QStringLiteral("HDTempWarnT"), hardware.value(QStringLiteral("Smart_Fan/HDTempWarnT")))
+        .element(QStringLiteral("HDTempErrT"), hardware.value(QStringLiteral("Smart_Fan/HDTempErrT")))
+        .element(QStringLiteral("cpu_tempc"), 48)
+        .element(QStringLiteral("sys_tempc"), 41)
+        .element(QStringLiteral("SysTempWarnT"), hardware.value(QStringLiteral("Smart_Fan/SysTempWarnT")))
+        .element(QStringLiteral("SysTempErrT"), 70)
+        .element(QStringLiteral("sysfan1"), 1300)
+        .element(QStringLiteral("serial_number"), serialNumber)
+        .element(QStringLiteral("server_name"), hostName)
+        .end()
+        .end()
+        .end()
+        .finish();
+}
+
+// ---- EnclosureSimThread ------------------------------------------------------
+
+EnclosureSimThread::EnclosureSimThread(const SimConfig &config)
+    : m_sim(new EnclosureSim(config))
+{
+    m_thread.setObjectName(QStringLiteral("enclosure-sim"));
+    m_sim->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_sim, &QObject::deleteLater);
+    m_thread.start();
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        m_sim, [this, &listening] { listening = m_sim->listen(0); }, Qt::BlockingQueuedConnection);
+    if (listening)
+        m_port = m_sim->port();
+}
+
+EnclosureSimThread::~EnclosureSimThread()
+{
+    QMetaObject::invokeMethod(m_sim, [this] { m_sim->close(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+} // namespace EnclosureSimulation

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "storage/SimXml.h"
+#include "storage/QuickSetupMachine.h"
+#include "storage/StorageModel.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace EnclosureSimulation {
+
+using StorageSim::FormVars;
+
+/// One request as the emulated enclosure received it.
+struct RecordedRequest
+{
+    QString method;
+    QString path;
+    FormVars vars;                  ///< query variables first, then the body's, in order
+    QHash<QByteArray, QByteArray> headers; ///< names in lower case
+    QString uploadName;             ///< multipart file name, if any
+    QByteArray uploadData;
+
+    QString var(const QString &name) const { return StorageSim::formValue(vars, name); }
+    QStringList varNames() const;
+    /// "path func-or-subfunc": the key faults match against.
+    QString key() const;
+};
+
+/// A fault the enclosure injects into matching requests.
+struct Fault
+{
+    enum Kind {
+        SessionExpired, ///< the session is dropped and the reply says authPassed 0
+        Status,         ///< HTTP status `value` with an HTML page
+        EmptyBody,      ///< status 200, empty body
+        MalformedBody,  ///< status 200, XML cut short
+        NoAuthPassed,   ///< the normal reply without its "authPassed" element
+        Delay,          ///< the normal reply after `value` ms
+        Silence,        ///< no answer at all; the connection stays open
+    };
+    Kind kind = Status;
+    int value = 0;
+    QString match;  ///< substring of RecordedRequest::key(); empty: any request but the sign-in
+    int count = 1;  ///< requests it applies to; -1: all
+};
+
+/// A disk as the enclosure describes it (the storage model holds its capacity and role).
+struct SimDisk
+{
+    int slot = 0;
+    QString vendor = QStringLiteral("ZELK");
+    QString model;
+    QString serial;
+    QString firmware = QStringLiteral("ZF10");
+    QString mediaType; ///< "SSD" or "HDD"; empty: an empty bay row
+    int temperature = 35;
+    int hdStatus = 0;
+    QList<QPair<int, qint64>> attributes; ///< S.M.A.R.T. ids and raw values, in order
+};
+
+struct SimConfig
+{
+    QString model = QStringLiteral("KV-518CT");
+    int disks = 8;
+    QString password = QStringLiteral("vomtelik");
+    bool withGroup = true; ///< one pool over all disks with one LUN in the default subsystem
+};
+
+/**
+ * The emulated controller enclosure: an HTTP/1.1 server on loopback answering
+ * the CGI interface the client library speaks, recording every request and
+ * injecting faults. Every public member may be called from any thread: the
+ * server runs in the thread the object lives in and all state sits behind one
+ * mutex. Storage requests are answered by StorageSim::StorageModel.
+ */
+class EnclosureSim : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EnclosureSim(const SimConfig &config = SimConfig(), QObject *parent = nullptr);
+    ~EnclosureSim() override;
+
+    /// Starts listening on 127.0.0.1; port 0 picks a free one. Call in the object's thread.
+    Q_INVOKABLE bool listen(quint16 port = 0);
+    Q_INVOKABLE void close();
+    quint16 port() const;
+
+    // ---- state and faults (thread-safe) ----
+    void injectFault(const Fault &fault);
+    void clearFaults();
+    QList<RecordedRequest> requests() const;
+    QList<RecordedRequest> requestsTo(const QString &keyPart) const;
+    void clearRequests();
+    /// Runs @p change on the state under the lock.
+    void withState(const std::function<void(EnclosureSim &)> &change);
+    void expireSession();
+    QString currentSid() const;
+
+    // ---- the enclosure's state (touch through withState from other threads) ----
+    SimConfig config;
+    StorageSim::StorageModel storage;
+    StorageSim::QuickSetupMachine quick; ///< "quick.cgi" of an uninitialised enclosure (no session)
+    QList<SimDisk> disks;
+    QString hostName = QStringLiteral("KV-518CT-Office");
+    QString serialNumber = QStringLiteral("Q23CT0001");
+    QString firmwareVersion = QStringLiteral("5.1.0");
+    int firmwareNumber = 2301;
+    bool iscsiEnabled = false;
+    int smartIntervalMinutes = 30;
+    QHash<QString, QString> hardware; ///< element path (e.g. "Smart_Fan/Fan_Mode") -> value
+    qint64 clockOffsetSecs = 0;
+    QString timeZone = QStringLiteral("12");
+    QByteArray timeZoneJson;
+    QByteArray deviceLog = QByteArrayLiteral("PK\x03\x04 device log");
+    int fanCount = 2;
+
+    // Firmware update state machine.
+    enum class Update { Idle, Running, Done, Failed };
+    Update update = Update::Idle;
+    int updateStage = 0;
+    int emptyStatusReplies = 0; ///< getstatus replies answered with an empty body
+    bool firmwareIsDowngrade = false;
+    int restartSilenceMs = 300; ///< no answers for this long after a restart
+    qint64 uptimeBaseSecs = 2 * 86400 + 3 * 3600;
+
+    // Reply shaping for the tests.
+    QString rawPdList;        ///< when set, the first group's "pd_list" as sent
+    int clockHour = -1;       ///< when >= 0, the clock reply's "hour"
+    int clockDn = 0;          ///< the clock reply's "dn"; < 0 leaves it out
+    bool emptyAuthSid = false; ///< sign-in replies carry an empty "authSid"
+    int inFlight = 0;         ///< requests received and not yet answered
+    int maxInFlight = 0;
+
+signals:
+    void requestReceived(const QString &key);
+
+private:
+    struct Connection;
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void serve(QTcpSocket *socket, RecordedRequest request);
+    void respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
+    QByteArray dispatch(const RecordedRequest &request, int &status, QByteArray &contentType);
+    bool sessionValid(const RecordedRequest &request) const;
+
+    QByteArray authLogin(const RecordedRequest &request);
+    QByteArray diskManage(const RecordedRequest &request, int &status);
+    QByteArray portal(const RecordedRequest &request, int &status);
+    QByteArray qsmart(const RecordedRequest &request);
+    QByteArray sysRequest(const RecordedRequest &request);
+    QByteArray hardwareRequest(const RecordedRequest &request);
+    QByteArray sysSetting(const RecordedRequest &request);
+    QByteArray firmware(const RecordedRequest &request);
+    QByteArray manaRequest(const RecordedRequest &request);
+    QByteArray enclosureDocument(bool withRaid);
+    const SimDisk *disk(int slot) const;
+    qint64 uptimeSecs() const;
+    bool silent() const;
+
+    mutable QMutex m_mutex;
+    QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    QList<RecordedRequest> m_requests;
+    QList<Fault> m_faults;
+    QString m_sid;
+    int m_sidCounter = 0;
+    QElapsedTimer m_uptime;
+    QElapsedTimer m_silence;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+/// Runs an EnclosureSim in a thread of its own, so a client may block the caller's thread.
+class EnclosureSimThread
+{
+public:
+    explicit EnclosureSimThread(const SimConfig &config = SimConfig());
+    ~EnclosureSimThread();
+    EnclosureSim *sim() const { return m_sim; }
+    quint16 port() const { return m_port; }
+
+private:
+    QThread m_thread;
+    EnclosureSim *m_sim = nullptr;
+    quint16 m_port = 0;
+};
+
+/// The disks of a fresh enclosure: odd slots SSDs, even slots HDDs.
+QList<SimDisk> defaultDisks(int count);
+
+} // namespace EnclosureSimulation

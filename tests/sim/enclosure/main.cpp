@@ -1,0 +1,56 @@
+// halvdesk-enclosure-sim: the emulated controller enclosure as a program of its own.
+
+#include "EnclosureSim.h"
+
+#include "HttpRequestInput.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace EnclosureSimulation;
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("halvdesk-enclosure-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Emulated controller enclosure on 127.0.0.1"));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (0: any free)."),
+                                        QStringLiteral("port"), QStringLiteral("8080"));
+    const QCommandLineOption modelOption(QStringLiteral("model"), QStringLiteral("Model name."),
+                                         QStringLiteral("model"), QStringLiteral("KV-518CT"));
+    const QCommandLineOption disksOption(QStringLiteral("disks"), QStringLiteral("Number of disks (0-8)."),
+                                         QStringLiteral("count"), QStringLiteral("8"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Administrator password."),
+                                            QStringLiteral("password"), QStringLiteral("vomtelik"));
+    const QCommandLineOption noGroupOption(QStringLiteral("no-group"), QStringLiteral("Start without a RAID group."));
+    parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption});
+    parser.process(app);
+
+    SimConfig config;
+    config.model = parser.value(modelOption);
+    config.disks = qBound(0, parser.value(disksOption).toInt(), 8);
+    config.password = parser.value(passwordOption);
+    config.withGroup = !parser.isSet(noGroupOption);
+
+    EnclosureSim sim(config);
+    QTextStream out(stdout);
+    if (!sim.listen(quint16(parser.value(portOption).toUInt()))) {
+        QTextStream(stderr) << "cannot listen on port " << parser.value(portOption) << '\n';
+        return 1;
+    }
+    out << "enclosure " << config.model << " listening on 127.0.0.1:" << sim.port() << Qt::endl;
+    QObject::connect(&sim, &EnclosureSim::requestReceived, &app, [&sim, &out](const QString &) {
+        const RecordedRequest request = sim.requests().constLast();
+        QStringList vars;
+        for (const auto &var : request.vars)
+            vars.append(var.first + QLatin1Char('=') + var.second);
+        // Secrets (session id, password) never reach the output.
+        out << ZelkCT::maskSecrets(request.method + QLatin1Char(' ') + request.path + QLatin1Char('?')
+                                   + vars.join(QLatin1Char('&')))
+            << Qt::endl;
+    });
+    return app.exec();
+}
