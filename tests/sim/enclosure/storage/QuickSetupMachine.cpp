@@ -40,9 +40,10 @@ QString recoveryText(QuickSetupMachine::Recovery state)
 
 QuickSetupMachine::QuickSetupMachine()
 {
-    timeZones = QStringList{QStringLiteral("(GMT-03:30) Newfoundland"), QStringLiteral("(GMT) Greenwich Mean Time : London"),
-                 QStringLiteral("(GMT+01:00) Amsterdam, Berlin"), QStringLiteral("(GMT+05:30) Chennai, Kolkata"),
-                 QStringLiteral("(GMT+08:00) Taipei")};
+    timeZones = QStringList{QStringLiteral("(GMT-12:00) International Date Line West"),
+                            QStringLiteral("(GMT) Greenwich Mean Time : London"),
+                            QStringLiteral("(GMT+01:00) Amsterdam, Berlin"), QStringLiteral("(GMT-03:30) Newfoundland"),
+                            QStringLiteral("(GMT+05:30) Chennai, Kolkata"), QStringLiteral("(GMT+08:00) Taipei")};
     disks = QList<Disk>{{1, 0, 1, 0}, {2, 0, 2, 0}};
 }
 

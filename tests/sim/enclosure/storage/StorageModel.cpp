@@ -90,8 +90,8 @@ bool StorageModel::handle(const QString &path, const FormVars &vars, QByteArray 
         return false;
     const QString operation = operationKey(path, vars);
     requests.append(Request{path, vars, operation});
-    if (m_refusals.contains(operation)) {
-        reply = resultReply(m_refusals.take(operation));
+    if (m_canned.contains(operation)) {
+        reply = m_canned.take(operation);
         return true;
     }
     if (path == kDiskManage)

@@ -117,7 +117,9 @@ public:
 
     // Fault injection.
     /// The next request of @p operation is refused with the enclosure error @p code.
-    void refuseNext(const QString &operation, int code) { m_refusals.insert(operation, code); }
+    void refuseNext(const QString &operation, int code) { m_canned.insert(operation, resultReply(code)); }
+    /// The next request of @p operation gets @p body as its reply, unchanged.
+    void replyNext(const QString &operation, const QByteArray &body) { m_canned.insert(operation, body); }
     /// A changed or created pool answers this many pool queries as not ready.
     int busyQueriesAfterChange = 0;
 
@@ -181,7 +183,7 @@ private:
     int createLun(int poolId, const QString &name, const QString &path, quint64 bytes);
     int addNamespace(Subsystem &subsystem, const QString &devicePath);
 
-    QHash<QString, int> m_refusals;
+    QHash<QString, QByteArray> m_canned;
     int m_nextPoolId = 1;
     int m_nextLunIndex = 0;
     int m_nextNsid = 1;
