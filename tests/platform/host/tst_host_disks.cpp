@@ -1,5 +1,8 @@
 #include "DiskNumbering.h"
+#include "HostDiskVolumes.h"
+#include "HostUtilsServices.h"
 #include "HostFixture.h"
+#include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
 
@@ -47,6 +50,8 @@ private slots:
     void controllerEnclosureDisks();
     void transferNGUIDtoUUID_data();
     void transferNGUIDtoUUID();
+    void enclosureVolumeIdsFindTheirHostDisks_data();
+    void enclosureVolumeIdsFindTheirHostDisks();
 };
 
 void TestHostDisks::numberingRoundTrip_data()
@@ -288,6 +293,41 @@ void TestHostDisks::transferNGUIDtoUUID()
     QFETCH(QString, nguid);
     QFETCH(QString, uuid);
     QCOMPARE(RuriRerUtilsMac::transferNGUIDtoUUID(nguid), uuid);
+}
+
+void TestHostDisks::enclosureVolumeIdsFindTheirHostDisks_data()
+{
+    QTest::addColumn<QString>("volumeId");
+    QTest::addColumn<int>("diskNumber");
+    // What the enclosure reports: the NGUID of an NVMe namespace, the serial of a USB unit.
+    QTest::newRow("nvme nguid") << "0000000a-0000-0000-5566-778899aabbcc" << DiskNumbering::numberOf(QStringLiteral("nvme0n1"));
+    QTest::newRow("usb serial") << "AB12-CDEF9" << 3;
+    QTest::newRow("unknown") << "ffffffff-0000-0000-0000-000000000000" << -1;
+}
+
+void TestHostDisks::enclosureVolumeIdsFindTheirHostDisks()
+{
+    QFETCH(QString, volumeId);
+    QFETCH(int, diskNumber);
+
+    HostFixture fx;
+    fx.write(QStringLiteral("/sys/class/nvme/nvme0/model"), "ZELK KV-516CT\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme0/nvme0n1/nguid"), "0000000a-0000-0000-5566-778899aabbcc\n");
+    fx.link(QStringLiteral("/sys/block/nvme0n1"), QStringLiteral("/sys/class/nvme/nvme0/nvme0n1"));
+    const QString unit = fx.addDisk({QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("ZELK"),
+                                     QStringLiteral("KV-514CT"), {}, QStringLiteral("8:0:0:0"), {}});
+    fx.write(unit + QStringLiteral("/vpd_pg80"), QByteArray("\x00\x80\x00\x09", 4) + "AB12CDEF9");
+
+    HostUtilsServices services;
+    RuriRerUtilsServices::setInstance(&services);
+    const int found = RuriRerUtils::getInstance()->getDiskNumber(volumeId);
+    RuriRerUtilsServices::setInstance(nullptr);
+    QCOMPARE(found, diskNumber);
+
+    // The facade's volume lookup answers from the same host view.
+    fx.addLabel(QStringLiteral("CT Volume"), QStringLiteral("sdc"));
+    HostDiskVolumes volumes;
+    QCOMPARE(describe(volumes.controllerVolumeInfos(3)), QStringList{QStringLiteral("disk3|CT Volume||")});
 }
 
 HALVDESK_TEST_MAIN(TestHostDisks)
