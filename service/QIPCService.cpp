@@ -14,11 +14,11 @@
 #include <memory>
 #include <unistd.h>
 
-QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCPeerPolicy &policy,
-                         const QStringList &imageDirectories)
+QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCServiceOptions &options)
     : QObject(parent)
-    , m_policy(policy)
-    , m_devices(imageDirectories)
+    , m_policy(options.policy)
+    , m_devices(options.imageDirectories)
+    , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs : QIPCServiceOptions().reconnectIntervalMs)
 {
     qDebug() << "QIPCService::QIPCService";
     if (serverName.isEmpty()) {

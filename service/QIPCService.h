@@ -11,6 +11,14 @@ class QIPCNode;
 class QLocalSocketWrapper;
 class QTimer;
 
+/// What the service may touch and how it reconnects; the defaults are the product's.
+struct QIPCServiceOptions {
+    QIPCPeerPolicy policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
+    /// Folders of disk-image files served besides block devices (tests only).
+    QStringList imageDirectories;
+    int reconnectIntervalMs = 3000;
+};
+
 /**
  * The service's end of the IPC channel: connects to the application's socket,
  * serves only a peer the policy allows, answers each whole request frame in
@@ -21,11 +29,8 @@ class QIPCService : public QObject
     Q_OBJECT
 public:
     static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
-    static constexpr int DefaultReconnectIntervalMs = 3000;
 
-    QIPCService(const QString &serverName, QObject *parent = nullptr,
-                const QIPCPeerPolicy &policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath)),
-                const QStringList &imageDirectories = {});
+    QIPCService(const QString &serverName, QObject *parent = nullptr, const QIPCServiceOptions &options = {});
     ~QIPCService() override;
 
     bool setReconnectInterval(int ms);
@@ -55,5 +60,5 @@ private:
     QPointer<QLocalSocketWrapper> m_connection;
     bool m_peerVerified = false;
     QTimer *m_reconnectTimer = nullptr;
-    int m_reconnectIntervalMs = DefaultReconnectIntervalMs;
+    int m_reconnectIntervalMs;
 };

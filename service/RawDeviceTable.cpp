@@ -101,12 +101,9 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     }
     const QByteArray resolved(resolvedBuffer);
     const QString resolvedText = QFile::decodeName(resolved);
-    bool image = false;
-    if (resolvedText.startsWith(QLatin1String("/dev/"))) {
-        image = false;
-    } else if (isInsideImageDirectory(resolvedText)) {
-        image = true;
-    } else {
+    // Image folders first: a test may keep its images on a tmpfs under /dev.
+    const bool image = isInsideImageDirectory(resolvedText);
+    if (!image && !resolvedText.startsWith(QLatin1String("/dev/"))) {
         result.error = EACCES;
         return result;
     }

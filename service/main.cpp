@@ -1,4 +1,3 @@
-#include "QIPCPeerPolicy.h"
 #include "QIPCService.h"
 
 #include <QCommandLineParser>
@@ -38,24 +37,23 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "halvdeskService: --socket, --image-dir and --reconnect-interval are for root only\n");
         return 2;
     }
-    int interval = QIPCService::DefaultReconnectIntervalMs;
+    QIPCServiceOptions options;
     if (parser.isSet(intervalOption)) {
         bool ok = false;
-        interval = parser.value(intervalOption).toInt(&ok);
-        if (!ok || interval <= 0) {
+        options.reconnectIntervalMs = parser.value(intervalOption).toInt(&ok);
+        if (!ok || options.reconnectIntervalMs <= 0) {
             std::fprintf(stderr, "halvdeskService: invalid --reconnect-interval\n");
             return 2;
         }
     }
+    options.imageDirectories = parser.values(imageDirOption);
 
     const QString serverName = parser.isSet(socketOption) ? parser.value(socketOption)
                                                           : QString::fromLatin1(QIPCService::DefaultServerName);
-    const QIPCPeerPolicy policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
     qDebug().noquote() << "serverName: " << serverName;
-    qDebug().noquote() << "allowed groups: " << policy.allowedGroups().join(QLatin1Char(','));
+    qDebug().noquote() << "allowed groups: " << options.policy.allowedGroups().join(QLatin1Char(','));
 
-    QIPCService service(serverName, nullptr, policy, parser.values(imageDirOption));
-    service.setReconnectInterval(interval);
+    QIPCService service(serverName, nullptr, options);
     qDebug() << "pIPCService: " << &service;
     return app.exec();
 }

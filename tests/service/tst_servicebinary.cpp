@@ -1,0 +1,482 @@
+// The real halvdeskService against a listening test socket and disk-image files.
+#include "TestMain.h"
+
+#include "QIPCCmdId.h"
+#include "QIPCNode.h"
+#include "QIPCReadWrite.h"
+#include "QIPCStream.h"
+#include "ServiceTestFiles.h"
+#include "Wait.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace halvdesk::test;
+using namespace servicetest;
+
+namespace {
+
+constexpr int ReplyWaitMs = 10000;
+
+/**
+ * A listening test socket with the service connected to it. The service runs
+ * with a short reconnect interval so reconnection tests take milliseconds.
+ */
+class ServiceHarness
+{
+public:
+    explicit ServiceHarness(const QStringList &wrapper = {})
+        : m_socketPath(m_runtime.filePath(QStringLiteral("qipc.key")))
+        , m_images(m_runtime.filePath(QStringLiteral("images")))
+        , m_wrapper(wrapper)
+    {
+        QDir().mkpath(m_images);
+    }
+
+    ~ServiceHarness()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString socketPath() const { return m_socketPath; }
+    QString imagePath(const QString &name) const { return m_images + QLatin1Char('/') + name; }
+    QProcess &process() { return m_process; }
+    QLocalServer &server() { return m_server; }
+
+    QString makeImage(const QString &name, int sectors) { return servicetest::makeImage(m_images, name, sectors); }
+
+    bool listen() { return m_server.listen(m_socketPath); }
+
+    void startService(const QString &socketPath = QString())
+    {
+        QStringList arguments{QStringLiteral("--socket"), socketPath.isEmpty() ? m_socketPath : socketPath,
+                              QStringLiteral("--image-dir"), m_images, QStringLiteral("--reconnect-interval"),
+                              QStringLiteral("50")};
+        const QString service = binaryDir() + QStringLiteral("/halvdeskService");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_wrapper.isEmpty()) {
+            m_process.start(service, arguments);
+        } else {
+            m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{service} + arguments);
+        }
+    }
+
+    /// Waits for the service's next connection and makes it current.
+    bool acceptConnection(int timeoutMs = ReplyWaitMs)
+    {
+        if (!waitUntil([&] { return m_server.hasPendingConnections(); }, timeoutMs))
+            return false;
+        m_connection = m_server.nextPendingConnection();
+        return m_connection != nullptr;
+    }
+
+    bool start()
+    {
+        if (!listen())
+            return false;
+        startService();
+        return acceptConnection();
+    }
+
+    QLocalSocket *connection() const { return m_connection; }
+
+    void send(quint32 seq, quint32 cmd, const QByteArray &payload)
+    {
+        QIPCNode node;
+        node.setSeqNum(seq);
+        node.setCmdId(cmd);
+        node.setData(payload);
+        m_connection->write(QIPCReadWrite::encode(node));
+        m_connection->flush();
+    }
+
+    /// The next reply frame, or a node with the invalid sequence number when none came.
+    bool receive(QIPCNode &reply, int timeoutMs = ReplyWaitMs)
+    {
+        return waitUntil([&] { return m_connection && QIPCReadWrite::read(*m_connection, reply); }, timeoutMs);
+    }
+
+    QByteArray exchange(quint32 cmd, const QByteArray &payload)
+    {
+        const quint32 seq = ++m_seq;
+        send(seq, cmd, payload);
+        QIPCNode reply;
+        if (!receive(reply) || reply.getSeqNum() != seq || reply.getCmdId() != cmd)
+            return QByteArray("no reply");
+        return reply.getData();
+    }
+
+    int open(const QString &path, int flags = 18, qint32 *error = nullptr)
+    {
+        QByteArray payload;
+        QIPCPayloadWriter writer(&payload);
+        writer << path << qint32(flags);
+        QIPCPayloadReader reply(exchange(QIPC_CMD_RAID_OPEN, payload));
+        qint32 fd = -1, errorNumber = 0;
+        reply >> fd;
+        if (fd < 0)
+            reply >> errorNumber;
+        if (error)
+            *error = errorNumber;
+        return fd;
+    }
+
+    qint32 read(int fd, int sector, QByteArray *data, QByteArray *message = nullptr)
+    {
+        QByteArray payload;
+        QIPCPayloadWriter(&payload) << qint32(fd) << qint32(sector);
+        QIPCPayloadReader reply(exchange(QIPC_CMD_RAID_READ, payload));
+        qint32 count = -2;
+        reply >> count;
+        QByteArray failure;
+        if (count >= 0)
+            reply.readRaw(*data, Sector);
+        else
+            reply >> failure;
+        if (message)
+            *message = failure;
+        return reply.status() == QDataStream::Ok && reply.consumedExactly() ? count : -2;
+    }
+
+    qint32 write(int fd, int sector, const QByteArray &data)
+    {
+        QByteArray payload;
+        QIPCPayloadWriter(&payload) << qint32(fd);
+        QIPCPayloadWriter(&payload).writeRaw(data);
+        QIPCPayloadWriter(&payload) << qint32(sector);
+        QIPCPayloadReader reply(exchange(QIPC_CMD_RAID_WRITE, payload));
+        qint32 count = -2;
+        reply >> count;
+        return count;
+    }
+
+    qint32 simple(quint32 cmd, const QByteArray &payload)
+    {
+        QIPCPayloadReader reply(exchange(cmd, payload));
+        qint32 result = -2;
+        reply >> result;
+        return result;
+    }
+
+    qint32 close(int fd)
+    {
+        QByteArray payload;
+        QIPCPayloadWriter(&payload) << qint32(fd);
+        return simple(QIPC_CMD_RAID_CLOSE, payload);
+    }
+
+private:
+    QTemporaryDir m_runtime{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/svc-XXXXXX")};
+    QString m_socketPath;
+    QString m_images;
+    QStringList m_wrapper;
+    QLocalServer m_server;
+    QPointer<QLocalSocket> m_connection;
+    QProcess m_process;
+    quint32 m_seq = 0;
+};
+
+} // namespace
+
+class TestServiceBinary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("the service's test options are for root only");
+    }
+
+    void echoAndNoOperation()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        QCOMPARE(service.exchange(QIPC_CMD_ECHO, "test echo"), QByteArray("[QIPCService ACK] test echo"));
+
+        service.send(9, QIPC_CMD_HOST_NOOP, "ignored");
+        QIPCNode reply;
+        QVERIFY(service.receive(reply));
+        QCOMPARE(reply.getSeqNum(), 9u);
+        QCOMPARE(reply.getCmdId(), quint32(QIPC_CMD_HOST_NOOP));
+        QVERIFY(reply.getData().isNull());
+    }
+
+    void sectorsOpenReadWriteClose()
+    {
+        ServiceHarness service;
+        const QString image = service.makeImage("disk.img", 32);
+        QVERIFY(service.start());
+
+        const int fd = service.open(image);
+        QVERIFY(fd >= 0);
+        QByteArray data;
+        QCOMPARE(service.read(fd, 0, &data), Sector);
+        QCOMPARE(data, sectorOf('A'));
+        QCOMPARE(service.write(fd, 5, sectorOf('#')), Sector);
+        QCOMPARE(service.read(fd, 5, &data), Sector);
+        QCOMPARE(data, sectorOf('#'));
+        QCOMPARE(sectorInFile(image, 5), sectorOf('#'));
+        QCOMPARE(sectorInFile(image, 4), sectorOf('E'));
+
+        // A second open of the same image gives its own descriptor; closing one keeps the other.
+        const int second = service.open(image);
+        QVERIFY(second >= 0 && second != fd);
+        QCOMPARE(service.close(fd), 1);
+        QCOMPARE(service.read(second, 1, &data), Sector);
+        QCOMPARE(service.close(fd), -1);
+        QCOMPARE(service.simple(QIPC_CMD_RAID_CLOSE_ALL, QByteArray()), 0);
+        QCOMPARE(service.read(second, 1, &data), -1);
+        QCOMPARE(service.simple(QIPC_CMD_RAID_CLOSE_ALL, QByteArray()), 0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("path"); // "@" stands for the image folder
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing image") << "@/none.img" << 18 << ENOENT;
+        QTest::newRow("read-only flags") << "@/disk.img" << 0 << EINVAL;
+        QTest::newRow("file outside the image folder") << "/etc/hostname" << 18 << EACCES;
+        QTest::newRow("character device") << "/dev/zero" << 18 << ENOTBLK;
+        QTest::newRow("symlink out of the folder") << "@/escape.img" << 18 << EACCES;
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, flags);
+        QFETCH(int, error);
+        ServiceHarness service;
+        service.makeImage("disk.img", 4);
+        QFile::link("/etc/hostname", service.imagePath("escape.img"));
+        QVERIFY(service.start());
+        qint32 errorNumber = 0;
+        QCOMPARE(service.open(path.replace('@', service.imagePath("").chopped(1)), flags, &errorNumber), -1);
+        QCOMPARE(errorNumber, error);
+    }
+
+    void foreignDescriptorsAndBadRequestsAreRefused()
+    {
+        ServiceHarness service;
+        const QString image = service.makeImage("disk.img", 4);
+        QVERIFY(service.start());
+        const int fd = service.open(image);
+        QVERIFY(fd >= 0);
+
+        QByteArray data("untouched"), message;
+        // Descriptors the service did not open: its standard streams and a number never given out.
+        for (int foreign : {0, 1, 2, fd + 1}) {
+            QCOMPARE(service.read(foreign, 0, &data, &message), -1);
+            QCOMPARE(message, QByteArray("fd read fail."));
+            QCOMPARE(service.write(foreign, 0, sectorOf('!')), -1);
+            QCOMPARE(service.close(foreign), -1);
+        }
+        QCOMPARE(service.read(fd, -1, &data, &message), -1);
+        QCOMPARE(service.write(fd, -1, sectorOf('!')), -1);
+
+        // A write whose sector is one byte short never reaches the disk.
+        QByteArray shortWrite;
+        QIPCPayloadWriter(&shortWrite) << qint32(fd);
+        QIPCPayloadWriter(&shortWrite).writeRaw(sectorOf('!').left(Sector - 1));
+        QIPCPayloadWriter(&shortWrite) << qint32(0);
+        QCOMPARE(service.simple(QIPC_CMD_RAID_WRITE, shortWrite), -1);
+        QCOMPARE(sectorInFile(image, 0), sectorOf('A'));
+        QCOMPARE(service.close(fd), 1);
+    }
+
+    void commandsWithoutHandler()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        // Codes of no family get no reply; codes a family does not handle get a blank one.
+        service.send(1, 0x00010100, QByteArray());
+        service.send(2, 0x01000000, QByteArray());
+        service.send(3, 0x00000003, QByteArray());
+        service.send(4, 0x00140000, QByteArray());
+        service.send(5, QIPC_CMD_ECHO, "x");
+        QList<quint32> seqs;
+        QIPCNode reply;
+        while (service.receive(reply, 2000)) {
+            seqs << reply.getSeqNum();
+            if (reply.getSeqNum() == 5)
+                break;
+        }
+        QCOMPARE(seqs, (QList<quint32>{QIPC_INVALID_ID, QIPC_INVALID_ID, 5}));
+    }
+
+    void coalescedRequestsAnsweredInOrder()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        QByteArray burst;
+        for (quint32 seq = 100; seq < 110; ++seq) {
+            QIPCNode node;
+            node.setSeqNum(seq);
+            node.setCmdId(QIPC_CMD_ECHO);
+            node.setData(QByteArray::number(seq));
+            burst += QIPCReadWrite::encode(node);
+        }
+        // One write holding ten frames, the last one split across two writes.
+        service.connection()->write(burst.left(burst.size() - 3));
+        service.connection()->flush();
+        QTest::qWait(20);
+        service.connection()->write(burst.right(3));
+        service.connection()->flush();
+        for (quint32 seq = 100; seq < 110; ++seq) {
+            QIPCNode reply;
+            QVERIFY(service.receive(reply));
+            QCOMPARE(reply.getSeqNum(), seq);
+            QCOMPARE(reply.getData(), "[QIPCService ACK] " + QByteArray::number(seq));
+        }
+    }
+
+    void reconnectsAfterLossAndCorruptFrame()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        service.connection()->abort();
+        QVERIFY(service.acceptConnection());
+        QCOMPARE(service.exchange(QIPC_CMD_ECHO, "again"), QByteArray("[QIPCService ACK] again"));
+
+        // A header that cannot start a frame: the service drops the stream and connects anew.
+        service.connection()->write(QByteArray::fromHex("00000001000000010005" "00000009"));
+        service.connection()->flush();
+        QVERIFY(service.acceptConnection());
+        QCOMPARE(service.exchange(QIPC_CMD_ECHO, "fresh"), QByteArray("[QIPCService ACK] fresh"));
+    }
+
+    void staleSocketFileIsRemoved()
+    {
+        ServiceHarness service;
+        QVERIFY(makeStaleSocket(service.socketPath()));
+        service.startService();
+        QVERIFY(waitUntil([&] { return !QFileInfo::exists(service.socketPath()); }));
+        // Once the application listens again the service comes back.
+        QVERIFY(service.listen());
+        QVERIFY(service.acceptConnection());
+    }
+
+    void symlinkedSocketIsRefused()
+    {
+        ServiceHarness service;
+        QVERIFY(service.listen());
+        const QString link = service.socketPath() + ".link";
+        QVERIFY(QFile::link(service.socketPath(), link));
+        service.startService(link);
+        QVERIFY(!service.acceptConnection(600));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    void peerOfOtherUserIsRefused()
+    {
+        ServiceHarness service;
+        const QByteArray path = QFile::encodeName(service.socketPath());
+        // The listener binds as root (so the file passes the owner check), then listens as nobody:
+        // only the peer credentials can tell it from the application.
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fd = bindSocket(QFile::decodeName(path));
+            if (fd < 0 || setgid(65534) != 0 || setuid(65534) != 0 || listen(fd, 4) != 0)
+                _exit(3);
+            alarm(10);
+            const int peer = accept(fd, nullptr, nullptr);
+            char byte = 0;
+            // Refused: the service closes its end at once, so the read sees the end of the stream.
+            _exit(peer >= 0 && ::read(peer, &byte, 1) == 0 ? 0 : 4);
+        }
+        QVERIFY(child > 0);
+        QVERIFY(waitUntil([&] { return QFileInfo::exists(service.socketPath()); }));
+        service.startService();
+        int status = 0;
+        QVERIFY(waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, 15000));
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void routeAndArpInOwnNetworkNamespace()
+    {
+        // A private network namespace with its loopback up: the host's tables stay untouched.
+        ServiceHarness service({QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                QStringLiteral("ip link set lo up && exec \"$0\" \"$@\"")});
+        QVERIFY(service.listen());
+        service.startService();
+        if (!service.acceptConnection(5000))
+            QSKIP("cannot make a network namespace here");
+
+        QByteArray route;
+        QIPCPayloadWriter writer(&route);
+        writer << quint32(0x0A090807) << QString("lo");
+        QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1);
+        QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1); // already there: still fine
+
+        QByteArray badInterface;
+        QIPCPayloadWriter badWriter(&badInterface);
+        badWriter << quint32(0x0A090807) << QString("lo; reboot");
+        QIPCPayloadReader refused(service.exchange(QIPC_CMD_ADD_ROUTE, badInterface));
+        qint32 result = 0;
+        QString text;
+        refused >> result >> text;
+        QCOMPARE(result, -1);
+        QCOMPARE(text, QString("invalid interface name"));
+
+        QByteArray arp;
+        QIPCPayloadWriter(&arp) << quint32(0x0A090807);
+        QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp), 1);
+        QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp + "x"), -1);
+    }
+
+    void diskUsageRefusesBadNames()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        QIPCPayloadReader reply(service.exchange(QIPC_CMD_DISK_INFORMATION, "../../etc/passwd"));
+        qint32 state = 0;
+        QString text;
+        reply >> state >> text;
+        QCOMPARE(state, -1);
+        QCOMPARE(text, QString("invalid disk name"));
+    }
+
+    void quitAnswersAndEnds()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        QCOMPARE(service.exchange(QIPC_CMD_QUIT, QByteArray()), QByteArray("OK"));
+        QVERIFY(waitUntil([&] { return service.process().state() == QProcess::NotRunning; }));
+        QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.process().exitCode(), 0);
+    }
+
+    void testOptionsAreForRootOnly()
+    {
+        QProcess process;
+        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                  QStringLiteral("--clear-groups"), binaryDir() + "/halvdeskService",
+                                                  QStringLiteral("--socket"), QStringLiteral("/tmp/elsewhere")});
+        if (!process.waitForStarted(5000))
+            QSKIP("setpriv is not available");
+        QVERIFY(process.waitForFinished(5000));
+        if (process.exitCode() == 127 || process.exitCode() == 126)
+            QSKIP("the service binary is not reachable for another user");
+        QCOMPARE(process.exitCode(), 2);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestServiceBinary)
+#include "tst_servicebinary.moc"

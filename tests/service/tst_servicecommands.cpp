@@ -1,0 +1,379 @@
+// The service's commands, raw-device table and peer policy, in process.
+#include "TestMain.h"
+
+#include "QIPCCmdId.h"
+#include "QIPCNode.h"
+#include "QIPCPeerPolicy.h"
+#include "QIPCStream.h"
+#include "RawDeviceTable.h"
+#include "qipccmd.h"
+#include "ServiceTestFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+using namespace servicetest;
+
+namespace {
+
+constexpr long TmpfsMagic = 0x01021994;
+
+/// Runs one request through the raw-device family and returns the reply payload.
+QByteArray runRaw(RawDeviceTable &devices, quint32 code, const QByteArray &payload)
+{
+    QIPCNode request;
+    request.setSeqNum(17);
+    request.setCmdId(code);
+    request.setData(payload);
+    QIPCNode reply;
+    qipcraidcmd command(&request, devices);
+    if (command.execute(reply) != qipccmd::Handled)
+        return QByteArray("not handled");
+    return reply.getData();
+}
+
+} // namespace
+
+class TestServiceCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineNamesDevice_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("disk itself") << "/dev/disk1 100 50 50" << "/dev/disk1" << true;
+        QTest::newRow("slice of it") << "/dev/disk1s2 100 50 50" << "/dev/disk1" << true;
+        QTest::newRow("disk10 is not disk1") << "/dev/disk10 100 50 50" << "/dev/disk1" << false;
+        QTest::newRow("disk19s1 is not disk1") << "/dev/disk19s1 1 2 3" << "/dev/disk1" << false;
+        QTest::newRow("sdb1") << "/dev/sdb1 1 2 3" << "/dev/sdb" << true;
+        QTest::newRow("sdba is another disk") << "/dev/sdba 1 2 3" << "/dev/sdb" << false;
+        QTest::newRow("nvme partition") << "/dev/nvme0n1p3 1 2 3" << "/dev/nvme0n1" << true;
+        QTest::newRow("nvme0n10 is another disk") << "/dev/nvme0n10 1 2 3" << "/dev/nvme0n1" << false;
+        QTest::newRow("other device") << "/dev/sdc1 1 2 3" << "/dev/sdb" << false;
+        QTest::newRow("header line") << "Filesystem 512-blocks Used" << "/dev/sdb" << false;
+    }
+
+    void lineNamesDevice()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, device);
+        QFETCH(bool, names);
+        QCOMPARE(qipcoscmd::lineNamesDevice(line, device), names);
+    }
+
+    void diskUsageParsing()
+    {
+        const QByteArray df = "Filesystem 512-blocks Used Available Capacity Mounted on\n"
+                              "/dev/sdb1 1000 300 700 30% /media/a\n"
+                              "/dev/sdb2 1000 12 988 2% /media/b\n"
+                              "/dev/sdb3\n"                      // too short: ignored
+                              "/dev/sdb4 1000 lots 0 0% /media/c\n" // not a number: ignored
+                              "/dev/sdba1 1000 999 1 99% /media/d\n";
+        QCOMPARE(qipcoscmd::usedSpaceFromDf(df, "/dev/sdb"), qint64(312));
+        QCOMPARE(qipcoscmd::usedSpaceFromDf(df, "/dev/sdc"), qint64(0));
+
+        const QByteArray fdiskKnown = "Disk /dev/sdb: 10 GiB\n"
+                                      "Device     Boot Start   End Sectors Size Id Type\n"
+                                      "/dev/sdb1        2048  4095    2048   1M 83 Linux\n";
+        const QByteArray fdiskUnknown = fdiskKnown + "/dev/sdb2 4096 8191 4096 2M 5a unknown\n";
+        QCOMPARE(qipcoscmd::partitionStateFromFdisk("Disk /dev/sdb: 10 GiB\n", "/dev/sdb"), 0);
+        QCOMPARE(qipcoscmd::partitionStateFromFdisk(fdiskKnown, "/dev/sdb"), 1);
+        QCOMPARE(qipcoscmd::partitionStateFromFdisk(fdiskUnknown, "/dev/sdb"), 2);
+        QCOMPARE(qipcoscmd::partitionStateFromFdisk("/dev/sdb1\n", "/dev/sdb"), 1);
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("path") << QByteArray("../etc/passwd");
+        QTest::newRow("option") << QByteArray("-l");
+        QTest::newRow("shell text") << QByteArray("vda;reboot");
+        QTest::newRow("space") << QByteArray("vd a");
+        QTest::newRow("no such disk") << QByteArray("disk2");
+    }
+
+    void refusedNames()
+    {
+        QFETCH(QByteArray, name);
+        QVERIFY(qipcoscmd::validatedDiskName(name).isEmpty());
+        QVERIFY(qipcoscmd::validatedInterfaceName(QString::fromLatin1(name)).isEmpty());
+    }
+
+    void acceptedNames()
+    {
+        QCOMPARE(qipcoscmd::validatedInterfaceName("lo"), QString("lo"));
+        QVERIFY(qipcoscmd::validatedInterfaceName(QString(16, 'l')).isEmpty());
+        // The name is taken up to its first zero byte.
+        const QStringList disks = QDir("/sys/block").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (disks.isEmpty())
+            QSKIP("no block devices in /sys/block");
+        QCOMPARE(qipcoscmd::validatedDiskName(disks.first().toLatin1() + QByteArray("\0junk", 5)), disks.first());
+    }
+
+    void dottedAddress()
+    {
+        QCOMPARE(qipcoscmd::dottedAddress(0xC0A80A2Au), QString("192.168.10.42"));
+        QCOMPARE(qipcoscmd::dottedAddress(0x00000001u), QString("0.0.0.1"));
+    }
+
+    void imageSectorsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("temporary folder (uncached I/O)") << QString();
+        QTest::newRow("tmpfs (cached fallback)") << QStringLiteral("/dev/shm");
+    }
+
+    void imageSectorsRoundTrip()
+    {
+        QFETCH(QString, base);
+        if (!base.isEmpty()) {
+            struct statfs fs {};
+            if (statfs(QFile::encodeName(base).constData(), &fs) != 0 || long(fs.f_type) != TmpfsMagic)
+                QSKIP("no tmpfs at /dev/shm");
+        }
+        QTemporaryDir dir(base.isEmpty() ? QDir::tempPath() + "/img-XXXXXX" : base + "/img-XXXXXX");
+        QVERIFY(dir.isValid());
+        const QString image = makeImage(dir.path(), "disk.img", 64);
+        RawDeviceTable devices({dir.path()});
+
+        const RawDeviceTable::OpenResult opened = devices.open(image, 18);
+        QVERIFY2(opened.fd >= 0, qPrintable(QString::number(opened.error)));
+        QByteArray data;
+        QCOMPARE(devices.read(opened.fd, 3, data), Sector);
+        QCOMPARE(data, sectorOf('D'));
+
+        // A sector in the middle of a larger I/O unit: its neighbours stay as they were.
+        QCOMPARE(devices.write(opened.fd, 9, sectorOf('z')), Sector);
+        QCOMPARE(devices.read(opened.fd, 9, data), Sector);
+        QCOMPARE(data, sectorOf('z'));
+        QCOMPARE(sectorInFile(image, 8), sectorOf('I'));
+        QCOMPARE(sectorInFile(image, 10), sectorOf('K'));
+
+        // Past the end: nothing read, the buffer zeroed, nothing written.
+        QCOMPARE(devices.read(opened.fd, 64, data), 0);
+        QCOMPARE(data, QByteArray(Sector, '\0'));
+        QCOMPARE(devices.write(opened.fd, 64, sectorOf('q')), -1);
+        QCOMPARE(QFileInfo(image).size(), qint64(64 * Sector));
+
+        QCOMPARE(devices.read(opened.fd, -1, data), -1);
+        QCOMPARE(devices.write(opened.fd, -1, sectorOf('q')), -1);
+        QVERIFY(devices.close(opened.fd));
+        QVERIFY(devices.descriptors().isEmpty());
+    }
+
+    void openRefusals_data()
+    {
+        QTest::addColumn<QString>("path");  // "@" stands for the image folder, "#" for a folder outside it
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("error");
+        QTest::newRow("flags other than 18") << "@/disk.img" << 2 << EINVAL;
+        QTest::newRow("relative path") << "disk.img" << 18 << EINVAL;
+        QTest::newRow("missing file") << "@/missing.img" << 18 << ENOENT;
+        QTest::newRow("file outside the allowed set") << "#/outside.img" << 18 << EACCES;
+        QTest::newRow("symlink leading outside") << "@/link.img" << 18 << EACCES;
+        QTest::newRow("a folder") << "@/folder" << 18 << EINVAL;
+        QTest::newRow("character device") << "/dev/null" << 18 << ENOTBLK;
+        QTest::newRow("system file") << "/etc/passwd" << 18 << EACCES;
+    }
+
+    void openRefusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, flags);
+        QFETCH(int, error);
+        QTemporaryDir images, outside;
+        makeImage(images.path(), "disk.img", 4);
+        makeImage(outside.path(), "outside.img", 4);
+        QVERIFY(QFile::link(outside.filePath("outside.img"), images.filePath("link.img")));
+        QVERIFY(QDir(images.path()).mkdir("folder"));
+        path.replace('@', images.path()).replace('#', outside.path());
+
+        RawDeviceTable devices({images.path()});
+        const RawDeviceTable::OpenResult opened = devices.open(path, flags);
+        QCOMPARE(opened.fd, -1);
+        QCOMPARE(opened.error, error);
+        QVERIFY(devices.descriptors().isEmpty());
+    }
+
+    void onlyOwnDescriptorsAreUsed()
+    {
+        QTemporaryDir dir;
+        const QString image = makeImage(dir.path(), "disk.img", 4);
+        RawDeviceTable devices({dir.path()});
+        const int first = devices.open(image, 18).fd;
+        const int second = devices.open(image, 18).fd;
+        QVERIFY(first >= 0 && second >= 0 && first != second);
+        QCOMPARE(devices.descriptors(), (QList<int>{first, second}));
+
+        QFile other(image);
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        QByteArray data;
+        QCOMPARE(devices.read(other.handle(), 0, data), -1);
+        QCOMPARE(devices.write(other.handle(), 0, sectorOf('x')), -1);
+        QVERIFY(!devices.close(other.handle()));
+        QVERIFY(!devices.close(STDIN_FILENO));
+        QCOMPARE(sectorInFile(image, 0), sectorOf('A'));
+
+        QVERIFY(devices.close(first));
+        QCOMPARE(devices.descriptors(), QList<int>{second});
+        QVERIFY(!devices.close(first));
+        QVERIFY(devices.closeAll());
+        QVERIFY(devices.descriptors().isEmpty());
+        QVERIFY(devices.closeAll());
+    }
+
+    void rawCommandsDemandExactPayloads_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<int>("payloadShift"); // bytes added (+) or removed (-) from the exact payload
+        QTest::addColumn<QByteArray>("expectedMessage");
+        QTest::newRow("write one byte short") << quint32(QIPC_CMD_RAID_WRITE) << -1 << QByteArray("fd write fail.");
+        QTest::newRow("write one byte long") << quint32(QIPC_CMD_RAID_WRITE) << 1 << QByteArray("fd write fail.");
+        QTest::newRow("write without sector number") << quint32(QIPC_CMD_RAID_WRITE) << -4 << QByteArray("fd write fail.");
+        QTest::newRow("read one byte short") << quint32(QIPC_CMD_RAID_READ) << -1 << QByteArray("fd read fail.");
+        QTest::newRow("read one byte long") << quint32(QIPC_CMD_RAID_READ) << 1 << QByteArray("fd read fail.");
+        QTest::newRow("close one byte long") << quint32(QIPC_CMD_RAID_CLOSE) << 1 << QByteArray("fd close fail.");
+    }
+
+    void rawCommandsDemandExactPayloads()
+    {
+        QFETCH(quint32, code);
+        QFETCH(int, payloadShift);
+        QFETCH(QByteArray, expectedMessage);
+        QTemporaryDir dir;
+        const QString image = makeImage(dir.path(), "disk.img", 4);
+        RawDeviceTable devices({dir.path()});
+        const int fd = devices.open(image, 18).fd;
+        QVERIFY(fd >= 0);
+
+        QByteArray payload;
+        QIPCPayloadWriter writer(&payload);
+        writer << qint32(fd);
+        if (code == QIPC_CMD_RAID_WRITE)
+            writer.writeRaw(sectorOf('w')) << qint32(1);
+        else if (code == QIPC_CMD_RAID_READ)
+            writer << qint32(1);
+        if (payloadShift < 0)
+            payload.chop(-payloadShift);
+        else
+            payload.append(QByteArray(payloadShift, '\0'));
+
+        QIPCPayloadReader reply(runRaw(devices, code, payload));
+        qint32 result = 0;
+        QByteArray message;
+        reply >> result >> message;
+        QCOMPARE(result, -1);
+        QCOMPARE(message, expectedMessage);
+        QVERIFY(reply.consumedExactly());
+        QCOMPARE(sectorInFile(image, 1), sectorOf('B'));
+        QCOMPARE(devices.descriptors(), QList<int>{fd});
+    }
+
+    void openReplyCarriesErrorNumber()
+    {
+        RawDeviceTable devices;
+        QByteArray payload;
+        QIPCPayloadWriter writer(&payload);
+        writer << QString("/dev/no-such-disk") << qint32(18);
+        QIPCPayloadReader reply(runRaw(devices, QIPC_CMD_RAID_OPEN, payload));
+        qint32 result = 0, error = 0;
+        QByteArray message;
+        reply >> result >> error >> message;
+        QCOMPARE(result, -1);
+        QCOMPARE(error, qint32(ENOENT));
+        QCOMPARE(message, QByteArray("fd open fail."));
+        QVERIFY(reply.consumedExactly());
+    }
+
+    void unknownCodeOfFamilyLeavesReplyBlank()
+    {
+        RawDeviceTable devices;
+        QIPCNode request;
+        request.setSeqNum(3);
+        request.setCmdId(0x00140000);
+        QIPCNode reply;
+        QCOMPARE(qipcraidcmd(&request, devices).execute(reply), int(qipccmd::NotHandled));
+        QCOMPARE(reply.getSeqNum(), QIPC_INVALID_ID);
+        request.setCmdId(0x00000003);
+        QCOMPARE(qipcsyscmd(&request).execute(reply), int(qipccmd::NotHandled));
+        request.setCmdId(0x00000700);
+        QCOMPARE(qipcoscmd(&request).execute(reply), int(qipccmd::NotHandled));
+        QCOMPARE(qipcoscmd(nullptr).execute(reply), int(qipccmd::NoRequest));
+        QCOMPARE(reply.getCmdId(), QIPC_INVALID_ID);
+    }
+
+    void policyConfigFile_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("root-owned list") << "AllowedGroups=root, nogroup, no-such-group\n" << 0644 << 0u
+                                         << QStringList{"root", "nogroup"};
+        QTest::newRow("group-writable file ignored") << "AllowedGroups=nogroup\n" << 0664 << 0u << QStringList{"disk"};
+        QTest::newRow("file of another user ignored") << "AllowedGroups=nogroup\n" << 0644 << 65534u << QStringList{"disk"};
+        QTest::newRow("no key") << "Other=1\n" << 0644 << 0u << QStringList{"disk"};
+    }
+
+    void policyConfigFile()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, mode);
+        QFETCH(uint, owner);
+        QFETCH(QStringList, groups);
+        if (geteuid() != 0)
+            QSKIP("changing file owners needs root");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("service.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+        file.close();
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QCOMPARE(chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        QCOMPARE(QIPCPeerPolicy::fromConfigFile(path).allowedGroups(), groups);
+        QCOMPARE(QIPCPeerPolicy::fromConfigFile(dir.filePath("missing.conf")).allowedGroups(), QStringList{"disk"});
+    }
+
+    void allowedUids()
+    {
+        const QIPCPeerPolicy defaults;
+        QVERIFY(defaults.isAllowedUid(0, 0));
+        QVERIFY(!defaults.isAllowedUid(65534, 65534)); // nobody is not in "disk"
+        QVERIFY(defaults.isAllowedUid(65534, 6));      // a process running with group disk
+        const QIPCPeerPolicy nogroup(QStringList{"nogroup"});
+        QVERIFY(nogroup.isAllowedUid(65534, gid_t(-1))); // through the user database
+        QVERIFY(!nogroup.isAllowedUid(424242, gid_t(-1)));
+    }
+
+    void socketPathVerdicts()
+    {
+        if (geteuid() != 0)
+            QSKIP("changing file owners needs root");
+        QTemporaryDir dir;
+        const QIPCPeerPolicy policy;
+        using V = QIPCPeerPolicy::PathVerdict;
+        const QString socketPath = dir.filePath("sock");
+        QVERIFY(makeStaleSocket(socketPath));
+        QCOMPARE(policy.checkSocketPath(socketPath), V::Usable);
+        QCOMPARE(policy.checkSocketPath(dir.filePath("none")), V::Missing);
+        QVERIFY(QFile::link(socketPath, dir.filePath("link")));
+        QCOMPARE(policy.checkSocketPath(dir.filePath("link")), V::Symlink);
+        makeImage(dir.path(), "plain", 1);
+        QCOMPARE(policy.checkSocketPath(dir.filePath("plain")), V::NotSocket);
+        QCOMPARE(lchown(QFile::encodeName(socketPath).constData(), 65534, 65534), 0);
+        QCOMPARE(policy.checkSocketPath(socketPath), V::UntrustedOwner);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestServiceCommands)
+#include "tst_servicecommands.moc"
