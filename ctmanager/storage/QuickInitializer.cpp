@@ -4,9 +4,11 @@
 #include "CtXml.h"
 #include "HttpRequestInput.h"
 #include "HttpRequestWorker.h"
+#include "StorageSupport.h"
 #include "zelkCTManager.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 
 #include <memory>
@@ -25,6 +27,20 @@ bool isDiskError(const QString &code, int &state)
         return true;
     }
     return false;
+}
+
+/// The text of the last element of each of @p names, anywhere in @p body; a
+/// null text for an element the reply lacks.
+QHash<QString, QString> lastTexts(const QByteArray &body, const QStringList &names)
+{
+    QHash<QString, QString> texts;
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        const QString name = reader.name().toString();
+        if (names.contains(name))
+            texts.insert(name, reader.text());
+    }
+    return texts;
 }
 
 int applyStateOf(const QString &nasStatus)
@@ -148,11 +164,7 @@ int QuickInitializer::getQuickAll(QuickInitConfig *config)
                     reader.skip();
             }
         } else if (reader.is("diskinfo")) {
-            while (reader.nextChild()) {
-                if (!reader.is("row")) {
-                    reader.skip();
-                    continue;
-                }
+            ZelkCT::Storage::readEach(reader, "row", [&] {
                 // A row without its state is not taken for a free disk.
                 QuickInitDiskInfo disk;
                 disk.diskState = -1;
@@ -169,7 +181,7 @@ int QuickInitializer::getQuickAll(QuickInitConfig *config)
                         reader.skip();
                 }
                 config->disks.append(disk);
-            }
+            });
         } else if (reader.is("servername")) {
             config->serverName = reader.text();
         } else if (reader.is("serialnumber")) {
@@ -197,15 +209,9 @@ int QuickInitializer::getApplyStatus(QuickInitConfig *config)
     const int sent = exchange(QStringLiteral("get_apply_status"), {}, body);
     if (sent != zelkCTManager::Success)
         return sent;
-    QString nasStatus;
-    QString diskError;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("Nas_Status"))
-            nasStatus = reader.text();
-        else if (reader.is("DiskErrorCode"))
-            diskError = reader.text();
-    }
+    const auto texts = lastTexts(body, {QStringLiteral("Nas_Status"), QStringLiteral("DiskErrorCode")});
+    const QString nasStatus = texts.value(QStringLiteral("Nas_Status"));
+    const QString diskError = texts.value(QStringLiteral("DiskErrorCode"));
     // A missing or unknown state is a failure: nothing may act on a state not read.
     int state = -1;
     if (diskError.isNull())
@@ -228,18 +234,11 @@ int QuickInitializer::getRecoveryStatus(QuickInitConfig *config)
     const int sent = exchange(QStringLiteral("get_recovery_status"), {}, body);
     if (sent != zelkCTManager::Success)
         return sent;
-    QString diskError;
-    QString recoveryError;
-    QString recoveryStatus;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("DiskErrorCode"))
-            diskError = reader.text();
-        else if (reader.is("RecoveryErrorCode"))
-            recoveryError = reader.text();
-        else if (reader.is("RecoveryStatus"))
-            recoveryStatus = reader.text();
-    }
+    const auto texts = lastTexts(body, {QStringLiteral("DiskErrorCode"), QStringLiteral("RecoveryErrorCode"),
+                                        QStringLiteral("RecoveryStatus")});
+    const QString diskError = texts.value(QStringLiteral("DiskErrorCode"));
+    const QString recoveryError = texts.value(QStringLiteral("RecoveryErrorCode"));
+    const QString recoveryStatus = texts.value(QStringLiteral("RecoveryStatus"));
     int state = -1;
     if (diskError.isNull())
         return zelkCTManager::UnexpectedReply;

@@ -122,11 +122,7 @@ int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo 
         } else if (reader.is("poolID")) {
             working.poolID = reader.intText();
         } else if (reader.is("Pool_Raid_Info")) {
-            while (reader.nextChild()) {
-                if (!reader.is("row")) {
-                    reader.skip();
-                    continue;
-                }
+            readEach(reader, "row", [&] {
                 RAIDMemberInfo member;
                 while (reader.nextChild()) {
                     if (reader.is("memberID"))
@@ -143,7 +139,7 @@ int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo 
                         reader.skip();
                 }
                 working.members.append(member);
-            }
+            });
         } else if (reader.is("result")) {
             if (reader.intText() == 0) {
                 members = working;
@@ -342,11 +338,7 @@ int zelkCTManager::getPoolInfo(int poolId, QPoolInfo &pool)
                     } else if (reader.is("recover_from_read_delete_kb")) {
                         pool.recoverFromReadDeleteKb = reader.uint64Text();
                     } else if (reader.is("op_reserve_row")) {
-                        while (reader.nextChild()) {
-                            if (!reader.is("raid_row")) {
-                                reader.skip();
-                                continue;
-                            }
+                        readEach(reader, "raid_row", [&] {
                             QPoolRaidOpReceiveInfo reserve;
                             while (reader.nextChild()) {
                                 if (reader.is("raidID"))
@@ -359,7 +351,7 @@ int zelkCTManager::getPoolInfo(int poolId, QPoolInfo &pool)
                                     reader.skip();
                             }
                             pool.opReserveRows.append(reserve);
-                        }
+                        });
                     } else if (reader.is("op_total_reserve_spec_kb")) {
                         pool.opTotalReserveSpecKb = reader.uint64Text();
                     } else if (reader.is("pool_stripe")) {

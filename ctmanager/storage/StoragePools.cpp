@@ -154,11 +154,7 @@ int zelkCTManager::getPoolList(QVector<QPoolIDInfo> &pools)
             lost = sessionLost(reader, &authValue);
         } else if (reader.is("Pool_Index")) {
             m_heldPoolList.clear();
-            while (reader.nextChild()) {
-                if (!reader.is("row")) {
-                    reader.skip();
-                    continue;
-                }
+            readEach(reader, "row", [&] {
                 QPoolIDInfo row;
                 while (reader.nextChild()) {
                     if (reader.is("poolID"))
@@ -174,7 +170,7 @@ int zelkCTManager::getPoolList(QVector<QPoolIDInfo> &pools)
                 }
                 if (row.poolID != -1)
                     m_heldPoolList.append(row);
-            }
+            });
         }
     }
     const int result = reader.hasError() ? XmlError : lost ? NotAuthenticated : Success;
@@ -205,11 +201,7 @@ int zelkCTManager::getPoolRAIDInformation(int poolId, QVector<QPoolRaidInfo> &gr
             if (reader.intText() != poolId)
                 return XmlError;
         } else if (reader.is("Pool_Raid_Info")) {
-            while (reader.nextChild()) {
-                if (!reader.is("row")) {
-                    reader.skip();
-                    continue;
-                }
+            readEach(reader, "row", [&] {
                 QPoolRaidInfo group;
                 group.poolID = poolId;
                 while (reader.nextChild()) {
@@ -231,7 +223,7 @@ int zelkCTManager::getPoolRAIDInformation(int poolId, QVector<QPoolRaidInfo> &gr
                         reader.skip();
                 }
                 groups.append(group);
-            }
+            });
         }
     }
     return reader.hasError() ? XmlError : Success;
@@ -263,11 +255,7 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
         } else if (reader.is("support_encfs")) {
             working.supportEncfs = reader.text() != QLatin1String("N");
         } else if (reader.is("Volume_Info")) {
-            while (reader.nextChild()) {
-                if (!reader.is("row")) {
-                    reader.skip();
-                    continue;
-                }
+            readEach(reader, "row", [&] {
                 QVolumeInfo volume;
                 while (reader.nextChild()) {
                     if (reader.is("vol_no")) {
@@ -289,7 +277,7 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
                     }
                 }
                 working.volumes.append(volume);
-            }
+            });
         } else if (reader.is("result")) {
             if (reader.intText() == 0) {
                 info = working;

@@ -2,6 +2,8 @@
 
 // Helpers shared by the storage operations of the client (library internal).
 
+#include "CtXml.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,6 +28,19 @@ struct ResultScan
     QList<int> results;
 };
 ResultScan scanResults(const QByteArray &body);
+
+/// Reads each child of the current element named @p name with @p read; the
+/// other children are skipped whole.
+template<typename Read>
+void readEach(CtXmlReader &reader, const char *name, Read read)
+{
+    while (reader.nextChild()) {
+        if (reader.is(name))
+            read();
+        else
+            reader.skip();
+    }
+}
 
 /// How one wait of a storage operation ended.
 enum class PollEnd { Ready, Exhausted, Aborted };
