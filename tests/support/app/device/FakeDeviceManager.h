@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace halvdesk::test {
@@ -220,8 +221,16 @@ public:
     bool isProgressWindowVisible() const override { return progressVisible.load(); }
     bool updateCtrDiskFormatType() override { return formatChanged.exchange(false); }
     bool mountDiskUpdate(const QStringList &mounted) override;
-    void requestControllerDiscovery() override { ++discoveryRequests; }
+    void requestControllerDiscovery() override
+    {
+        ++discoveryRequests;
+        if (onDiscoveryRequest)
+            onDiscoveryRequest();
+    }
     void showAllowServiceDiskAccessMessage() override { ++diskAccessMessages; }
+
+    /// Runs on the requesting thread, e.g. to let a discovery find an enclosure again.
+    std::function<void()> onDiscoveryRequest;
 
     /// The tray's list; mountDiskUpdate compares with it, the test takes a new one over.
     void setTrayVolumes(const QStringList &volumes);

@@ -1,0 +1,906 @@
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "FakeClock.h"
+#include "RuriRerUtilsServices.h"
+#include "device/FakeDeviceManager.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+using namespace halvdesk::test;
+
+namespace {
+
+constexpr std::uint16_t kBridgeProduct = 0x0013;
+constexpr std::uint16_t kControllerProduct = 0x0200;
+
+FakeEnclosurePtr bridgeEnclosure(const QString &id, std::uint16_t product = kBridgeProduct)
+{
+    return FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, product);
+}
+
+FakeEnclosurePtr controllerEnclosure(const QString &id, const QString &address)
+{
+    auto enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_CONTROLLER, kControllerProduct);
+    enclosure->editSnapshot([&](_CONTROLLER_INFO &info) {
+        RuriRer::setText(info.ipAddress, sizeof info.ipAddress, address);
+        RuriRer::setFullText(info.macAddress, sizeof info.macAddress, QStringLiteral("00:11:22:33:44:55"));
+        info.port = 80;
+    });
+    return enclosure;
+}
+
+CTDEVICEINFO device(int port)
+{
+    CTDEVICEINFO info;
+    info.port = port;
+    info.interfaceName = QStringLiteral("eth1");
+    return info;
+}
+
+_SMART_INFO smartTable(std::initializer_list<unsigned char> ids)
+{
+    _SMART_INFO table;
+    std::memset(&table, 0, sizeof table);
+    int k = 0;
+    for (unsigned char id : ids) {
+        table.attributes[k].id = id;
+        table.attributes[k].current = 100;
+        ++k;
+    }
+    return table;
+}
+
+/// Host disk states for the volume scan.
+class FakeUtilsServices : public RuriRerUtilsServices
+{
+public:
+    FakeUtilsServices() { RuriRerUtilsServices::setInstance(this); }
+    ~FakeUtilsServices() override { RuriRerUtilsServices::setInstance(nullptr); }
+    void getDiskInformation(int diskNumber, int &state, unsigned long long &used) const override
+    {
+        state = states.value(diskNumber, 0);
+        used = 0;
+    }
+    QMap<int, int> states;
+};
+
+} // namespace
+
+class TestFacade : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeBridgeFamily> m_bridge;
+    std::unique_ptr<FakeControllerFamily> m_controller;
+    std::unique_ptr<CZELKRaidAPI> m_api;
+
+    void registerBridges(const QList<FakeEnclosurePtr> &enclosures)
+    {
+        m_bridge->setEnclosures(enclosures);
+        QCOMPARE(m_api->initializeAllControllerInfo(), enclosures.size());
+    }
+
+private slots:
+    void init()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_controller = std::make_unique<FakeControllerFamily>();
+        m_api = std::make_unique<CZELKRaidAPI>();
+    }
+
+    void cleanup()
+    {
+        m_api.reset();
+        m_controller.reset();
+        m_bridge.reset();
+    }
+
+    // --- registry ---
+
+    void rebuildOrdersByIdAndReplacesEverything()
+    {
+        auto q1 = bridgeEnclosure(QStringLiteral("Q1"));
+        auto a9 = bridgeEnclosure(QStringLiteral("A9"));
+        registerBridges({q1, a9});
+
+        QCOMPARE(m_api->getDeviceSNList(), QStringList({QStringLiteral("A9"), QStringLiteral("Q1")}));
+        QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("A9")), 0);
+        QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("Q1")), 1);
+        QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("Z")), -1);
+        QCOMPARE(m_api->getDeviceSN(-1), QString());
+        QCOMPARE(m_api->getDeviceSN(2), QString());
+
+        _CONTROLLER_INFO list[3];
+        QCOMPARE(m_api->getControllerInfoList(nullptr, 3), 0);
+        QCOMPARE(m_api->getControllerInfoList(list, 1), 1);
+        QCOMPARE(RuriRer::textOf(list[0].deviceId, sizeof list[0].deviceId), QStringLiteral("A9"));
+
+        // Every rebuild makes new managers and deletes the old ones.
+        registerBridges({q1});
+        QCOMPARE(q1->managersMade.load(), 2);
+        QCOMPARE(q1->managersDeleted.load(), 1);
+        QCOMPARE(a9->managersDeleted.load(), 1);
+        QVERIFY(!m_api->isDeviceExisted(QStringLiteral("A9")));
+
+        registerBridges({});
+        QCOMPARE(m_api->getControllerNumber(), 0);
+        QCOMPARE(m_api->getDeviceSN(0), QString());
+        _RURIRER_SYSTEM_INFO info;
+        QVERIFY(!m_api->getSystemInfo(QStringLiteral("Q1"), info));
+
+        _CONTROLLER_INFO record;
+        std::memset(&record, 0xAB, sizeof record);
+        QVERIFY(!m_api->getControllerInfo(QStringLiteral("Q1"), record));
+        QCOMPARE(RuriRer::textOf(record.deviceId, sizeof record.deviceId), QString());
+        QCOMPARE(record.productId, std::uint16_t(0));
+    }
+
+    void rebuildFillsSmartAndCaches()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B1"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[1].state = 1; });
+        box->setSmart(1, smartTable({1, 5, 194}));
+        _RURIRER_SYSTEM_INFO health{};
+        health.valid = 1;
+        health.temperature = 41;
+        box->setSystemInfo(health);
+        auto silent = bridgeEnclosure(QStringLiteral("B2"));
+        silent->systemInfoOk = false;
+        registerBridges({box, silent});
+
+        _CONTROLLER_INFO record;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B1"), record));
+        QCOMPARE(record.smart.disks[1].attributes[2].id, static_cast<unsigned char>(194));
+        QCOMPARE(box->callCount(QStringLiteral("updateDiskFormatType")), 1);
+
+        _RURIRER_SYSTEM_INFO cached;
+        QVERIFY(m_api->getSystemInfo(QStringLiteral("B1"), cached));
+        QCOMPARE(cached.temperature, static_cast<unsigned char>(41));
+        QVERIFY(!m_api->getSystemInfo(QStringLiteral("B2"), cached));
+    }
+
+    void lostControllerEnclosureIsReprobed()
+    {
+        const QString address = QStringLiteral("10.0.0.5");
+        auto ct = controllerEnclosure(QStringLiteral("CT1"), address);
+        m_controller->addEnclosure(address, ct);
+        m_api->updateCTDevIPPortInfo({{address, device(80)}});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+
+        // Discovery lost it: its running request is cut short, and the next rebuild asks it directly.
+        m_api->updateCTDevIPPortInfo({});
+        QCOMPARE(ct->callCount(QStringLiteral("abort")), 1);
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        const QMap<QString, CTDEVICEINFO> addresses = m_api->getCTDevIPPortInfo();
+        QVERIFY(addresses.contains(address));
+        QCOMPARE(addresses.value(address).port, 80);
+        QVERIFY(addresses.value(address).interfaceName.isEmpty());
+        QCOMPARE(addresses.value(address).enclosureMac, QStringLiteral("00:11:22:33:44:55"));
+
+        // One that no longer answers is left to discovery.
+        m_api->clearCTDevIPPortInfo();
+        ct->alive = false;
+        QCOMPARE(m_api->initializeAllControllerInfo(), 0);
+        QVERIFY(m_api->getCTDevIPPortInfo().isEmpty());
+    }
+
+    void enclosureWithoutAddressIsNeverReprobed()
+    {
+        auto ct = controllerEnclosure(QStringLiteral("CT2"), QString());
+        m_controller->addEnclosure(QStringLiteral("10.0.0.9"), ct);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.9"), device(80)}});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_api->clearCTDevIPPortInfo();
+        ct->clearCalls();
+        QCOMPARE(m_api->initializeAllControllerInfo(), 0);
+        QCOMPARE(ct->callCount(QStringLiteral("checkIsAlive(5000)")), 0);
+    }
+
+    void abortOnlyReachesEnclosuresAtTheVanishedAddress()
+    {
+        auto a = controllerEnclosure(QStringLiteral("CTA"), QStringLiteral("10.0.0.1"));
+        auto b = controllerEnclosure(QStringLiteral("CTB"), QStringLiteral("10.0.0.2"));
+        m_controller->addEnclosure(QStringLiteral("10.0.0.1"), a);
+        m_controller->addEnclosure(QStringLiteral("10.0.0.2"), b);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.1"), device(80)}, {QStringLiteral("10.0.0.2"), device(80)}});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.2"), device(80)}});
+        QCOMPARE(a->callCount(QStringLiteral("abort")), 1);
+        QCOMPARE(b->callCount(QStringLiteral("abort")), 0);
+    }
+
+    void rebuildEndsRaidConfigurationOfItsEnclosure()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("X"));
+        registerBridges({box});
+        _RAID_VOLUME group{};
+        QVERIFY(m_api->configureRaid(QStringLiteral("X"), 1, &group, 0, nullptr, 1));
+        QVERIFY(m_api->isRaidConfigure());
+        QCOMPARE(m_api->configuringDeviceId(), QStringLiteral("X"));
+
+        registerBridges({});
+        QVERIFY(m_api->isRaidConfigure());
+        registerBridges({box});
+        QVERIFY(!m_api->isRaidConfigure());
+        QCOMPARE(m_api->configuringDeviceId(), QString());
+    }
+
+    // --- locks and flags ---
+
+    void handleFlagIsATestAndSet()
+    {
+        QVERIFY(m_api->lockHandle(true));
+        QVERIFY(!m_api->lockHandle(true));
+        QVERIFY(m_api->isHandleLocked());
+        QVERIFY(m_api->lockHandle(false));
+        QVERIFY(m_api->lockHandle(false));
+        QVERIFY(!m_api->isHandleLocked());
+
+        std::atomic<int> winners{0};
+        std::atomic<bool> go{false};
+        auto taker = [&] {
+            while (!go.load()) {
+            }
+            if (!m_api->isHandleLocked() && m_api->lockHandle(true))
+                ++winners;
+        };
+        std::thread first(taker);
+        std::thread second(taker);
+        go = true;
+        first.join();
+        second.join();
+        QCOMPARE(winners.load(), 1);
+    }
+
+    void configurationFlags()
+    {
+        QVERIFY(m_api->isDeviceConfigCompleted(QStringLiteral("anything")));
+        auto box = bridgeEnclosure(QStringLiteral("X"));
+        registerBridges({box});
+        _RAID_VOLUME group{};
+        m_api->configureRaid(QStringLiteral("X"), 1, &group, 0, nullptr, 1);
+        m_api->setRaidConfigureChange(false);
+        QVERIFY(!m_api->isRaidConfigure());
+        QCOMPARE(m_api->configuringDeviceId(), QStringLiteral("X"));
+        m_api->setConfigRAIDFinish();
+        QCOMPARE(m_api->configuringDeviceId(), QString());
+        QVERIFY(!m_api->isDuringConfigRAID());
+    }
+
+    // --- routing ---
+
+    void unregisteredIdsGetFixedAnswers()
+    {
+        const QString id = QStringLiteral("nobody");
+        QCOMPARE(m_api->preInitDeviceCheck(id), 1);
+        QCOMPARE(m_api->setEnclosureSSDTrim(id, SSDTRIM_ENABLED), 2);
+        QCOMPARE(m_api->compareFWVersion(id, QStringLiteral("1"), FW_FILE_JMB393), -2);
+        QCOMPARE(m_api->updateFirmware(id, nullptr), -1);
+        QCOMPARE(m_api->runInitDevice(id), 1);
+        QCOMPARE(m_api->runRecoverDevice(id), 1);
+        QCOMPARE(m_api->getDeviceInitState(id), 0);
+        QVERIFY(!m_api->checkIsAlive(id, 10));
+        QVERIFY(!m_api->isDevEjectable(id));
+        QCOMPARE(m_api->getEnclosureName(id), QString());
+        QCOMPARE(m_api->getDiskFreeCapacity(id, 0), 0u);
+
+        SSDTRIM_STATUS trim = SSDTRIM_ENABLED;
+        QVERIFY(!m_api->getEnclosureSSDTrim(id, trim));
+        QCOMPARE(trim, SSDTRIM_ENABLED);
+        _SATA_PORT slot;
+        std::memset(&slot, 0x5A, sizeof slot);
+        m_api->getSATAInfo(id, 0, &slot);
+        QCOMPARE(slot.state, static_cast<unsigned char>(0x5A));
+        _DISK_SPACE disks;
+        std::memset(&disks, 0x5A, sizeof disks);
+        QCOMPARE(m_api->getAvailFreeDisks(id, &disks, true), 0);
+        QCOMPARE(disks.ports[0], static_cast<unsigned char>(0x5A));
+        _RURIRER_VENDOR_LIMITS limits;
+        std::memset(&limits, 0x5A, sizeof limits);
+        QVERIFY(!m_api->getVendorLimitInfo(id, limits));
+        QCOMPARE(limits.temperatureAlert, static_cast<unsigned char>(0));
+        _DISK_SMART_INFO_TABLE table;
+        std::memset(&table, 0x5A, sizeof table);
+        bool changed = true;
+        QVERIFY(!m_api->getAllDiskSmartInfo(id, &table, &changed));
+        QVERIFY(!changed);
+        QCOMPARE(table.disks[7].attributes[29].id, static_cast<unsigned char>(0));
+    }
+
+    void defaultsOfAFamilyPassThrough()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        registerBridges({box});
+        const QString id = QStringLiteral("B");
+        QCOMPARE(m_api->preInitDeviceCheck(id), 4);
+        QCOMPARE(m_api->setEnclosureSSDTrim(id, SSDTRIM_ENABLED), 2);
+        SSDTRIM_STATUS trim = SSDTRIM_ENABLED;
+        QVERIFY(m_api->getEnclosureSSDTrim(id, trim));
+        QCOMPARE(trim, SSDTRIM_NOT_SUPPORTED);
+        QCOMPARE(m_api->getDeviceInitState(id), 0);
+        QVERIFY(m_api->checkIsAlive(id, 3000));
+        QCOMPARE(m_api->getModelName(id), QStringLiteral("enclosure-B")); // the enclosure name by default
+    }
+
+    void recordWritesFollowAcceptedChanges_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void recordWritesFollowAcceptedChanges()
+    {
+        QFETCH(bool, accepted);
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        _RURIRER_VENDOR_LIMITS limits{};
+        limits.temperatureAlert = 50;
+        box->setLimits(limits);
+        _RURIRER_SYSTEM_INFO health{};
+        health.fanMode = RURIRER_FAN_MODE_AUTO;
+        box->setSystemInfo(health);
+        registerBridges({box});
+        m_api->updateVendorLimit();
+        box->answer = accepted;
+        const QString id = QStringLiteral("B");
+
+        QCOMPARE(m_api->setRebuildPriority(id, 2, 4), accepted);
+        QCOMPARE(m_api->updateSSDOverPrivisionPercentage(id, STORAGE_TYPE_RAID, 3, 20), accepted);
+        QCOMPARE(m_api->setEnclosureFanMode(id, RURIRER_FAN_MODE_HIGH), accepted);
+        QCOMPARE(m_api->setTemperatureAlertValue(id, 60), accepted);
+
+        _RAID_PORT raid;
+        m_api->getRAIDInfo(id, 2, &raid);
+        QCOMPARE(raid.resyncPriority, static_cast<unsigned char>(accepted ? 4 : 0));
+        m_api->getRAIDInfo(id, 3, &raid);
+        QCOMPARE(raid.overProvisioning, accepted ? 20 : 0);
+        _RURIRER_SYSTEM_INFO cached;
+        QVERIFY(m_api->getSystemInfo(id, cached));
+        QCOMPARE(cached.fanMode, accepted ? RURIRER_FAN_MODE_HIGH : RURIRER_FAN_MODE_AUTO);
+        _RURIRER_VENDOR_LIMITS cachedLimits;
+        QVERIFY(m_api->getVendorLimitInfo(id, cachedLimits));
+        QCOMPARE(cachedLimits.temperatureAlert, static_cast<unsigned char>(accepted ? 60 : 50));
+    }
+
+    void progressIsWrittenIntoTheRecord()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        registerBridges({box});
+        box->raidPercent = 37;
+        box->patrolPercent = 12;
+        QVERIFY(m_api->updateRaidProgress(QStringLiteral("B"), 1));
+        QVERIFY(m_api->updateDiskMediaPatrolProgress(QStringLiteral("B"), 6));
+        _RAID_PORT raid;
+        m_api->getRAIDInfo(QStringLiteral("B"), 1, &raid);
+        QCOMPARE(raid.progress, 37);
+        _SATA_PORT disk;
+        m_api->getSATAInfo(QStringLiteral("B"), 6, &disk);
+        QCOMPARE(disk.scanProgress, 12);
+        // Out-of-range slots reach the manager but never write past the record.
+        QVERIFY(m_api->updateRaidProgress(QStringLiteral("B"), 200));
+        QVERIFY(m_api->updateDiskMediaPatrolProgress(QStringLiteral("B"), 9));
+    }
+
+    void capabilityBitsGateOperations_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("managerCall");
+        QTest::newRow("scrubbing") << 16 << QStringLiteral("scrubbingRAID");
+        QTest::newRow("audio alert") << 19 << QStringLiteral("getBuzzerSetting");
+        QTest::newRow("bad-block scan") << 17 << QStringLiteral("setDiskMediaPatrolling");
+    }
+
+    void capabilityBitsGateOperations()
+    {
+        QFETCH(int, bit);
+        QFETCH(QString, managerCall);
+        auto call = [&] {
+            const QString id = QStringLiteral("C");
+            if (bit == 16)
+                return m_api->scrubbingRAID(id, 0, false);
+            if (bit == 19) {
+                bool on = false;
+                return m_api->getBuzzerSetting(id, on);
+            }
+            return m_api->setDiskMediaPatrolling(id, QStringLiteral("S1"), true);
+        };
+        auto box = bridgeEnclosure(QStringLiteral("C"));
+        registerBridges({box});
+        QVERIFY(!call());
+        QCOMPARE(box->callCount(managerCall), 0);
+
+        box->editSnapshot([&](_CONTROLLER_INFO &info) { info.capabilities = 1u << bit; });
+        registerBridges({box});
+        QVERIFY(call());
+        QCOMPARE(box->callCount(managerCall), 1);
+    }
+
+    void ejectableAndRaidLimitDependOnTheFamily()
+    {
+        auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.3"));
+        auto bridge = bridgeEnclosure(QStringLiteral("BR"));
+        m_controller->addEnclosure(QStringLiteral("10.0.0.3"), ct);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.3"), device(80)}});
+        m_bridge->setEnclosures({bridge});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
+
+        QVERIFY(!m_api->isDevEjectable(QStringLiteral("CT")));
+        QVERIFY(m_api->isDevEjectable(QStringLiteral("BR")));
+        bridge->ejectable = false;
+        QVERIFY(!m_api->isDevEjectable(QStringLiteral("BR")));
+        QVERIFY(!m_api->isRAIDCntReachLimit(QStringLiteral("CT")));
+
+        auto validLast = [](_CONTROLLER_INFO &info) { info.raidPorts[7].valid = 1; };
+        ct->editSnapshot(validLast);
+        bridge->editSnapshot(validLast);
+        m_api->initializeAllControllerInfo();
+        QVERIFY(m_api->isDevEjectable(QStringLiteral("CT")));
+        QVERIFY(m_api->isRAIDCntReachLimit(QStringLiteral("CT")));
+        QVERIFY(!m_api->isRAIDCntReachLimit(QStringLiteral("BR")));
+    }
+
+    void listsAndCapacities()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[1].valid = 1;
+            info.raidPorts[1].hostDiskState = 1;
+            info.raidPorts[5].valid = 1;
+            info.raidPorts[5].capacity = 555;
+        });
+        registerBridges({box});
+        const QString id = QStringLiteral("B");
+        QCOMPARE(m_api->getDiskFreeCapacity(id, 2), 7u); // the low 32 bits of the 64-bit count
+
+        _RURIRER_AVAIL_RAID_INFO raids;
+        std::memset(&raids, 0, sizeof raids);
+        QCOMPARE(m_api->getAvailRaids(id, &raids), 2);
+        QCOMPARE(raids.indexes[1], static_cast<unsigned char>(5));
+        QCOMPARE(raids.raidPorts[1].capacity, 555u);
+        QCOMPARE(m_api->getUnformattedRaids(id, nullptr), 1);
+        QCOMPARE(m_api->getUnformattedRaids(id, &raids), 1);
+        QCOMPARE(raids.indexes[0], static_cast<unsigned char>(5));
+
+        _DISK_SPACE disks;
+        std::memset(&disks, 0x5A, sizeof disks);
+        QCOMPARE(m_api->getAvailFreeDisks(id, &disks, true), 1);
+        QCOMPARE(disks.ports[0], static_cast<unsigned char>(3));
+        QCOMPARE(disks.ports[1], static_cast<unsigned char>(0)); // the facade's own list, zeroed
+        QCOMPARE(box->calls().last(), QStringLiteral("getAvailableFreeDisks(B,1)"));
+
+        uchar slot = 99;
+        QVERIFY(m_api->getAvailRaidPort(id, slot));
+        QCOMPARE(slot, uchar(7));
+    }
+
+    void firmwareVersionFitsItsField()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            RuriRer::setText(info.enclosureName, sizeof info.enclosureName, QStringLiteral("Name"));
+        });
+        registerBridges({box});
+        _CONTROLLER_INFO record;
+
+        box->setFirmwareVersion(QString());
+        QCOMPARE(m_api->updateFWVersion(QStringLiteral("B")), QString());
+        box->setFirmwareVersion(QStringLiteral("1.2.3"));
+        QCOMPARE(m_api->updateFWVersion(QStringLiteral("B")), QStringLiteral("1.2.3"));
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(RuriRer::textOf(record.firmwareVersion, sizeof record.firmwareVersion), QStringLiteral("1.2.3"));
+
+        box->setFirmwareVersion(QStringLiteral("0123456789abcdefghijKLMN"));
+        m_api->updateFWVersion(QStringLiteral("B"));
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(RuriRer::textOf(record.firmwareVersion, sizeof record.firmwareVersion),
+                 QStringLiteral("0123456789abcdefghi"));
+        QCOMPARE(RuriRer::textOf(record.enclosureName, sizeof record.enclosureName), QStringLiteral("Name"));
+    }
+
+    // --- S.M.A.R.T. ---
+
+    void smartRefreshQueriesMissingTemperatures()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.sataPorts[0].state = 1;
+            info.sataPorts[1].state = 2;
+            info.sataPorts[2].state = 4;
+            info.sataPorts[3].state = 3; // not a disk
+        });
+        box->setSmart(0, smartTable({1, 0, 194}));  // 194 after the end of the list
+        box->setSmart(1, smartTable({1, 190, 0}));  // a temperature attribute
+        box->setSmart(2, smartTable({}), false);    // read fails
+        box->setSmart(3, smartTable({194}));
+        for (int port = 0; port < 4; ++port)
+            box->setTemperature(port, 30 + port);
+        registerBridges({box});
+
+        box->clearCalls();
+        _DISK_SMART_INFO_TABLE table;
+        bool changed = true;
+        QVERIFY(m_api->getAllDiskSmartInfo(QStringLiteral("B"), &table, &changed));
+        QVERIFY(!changed);
+        const QStringList calls = box->calls();
+        QVERIFY(calls.contains(QStringLiteral("getDiskTemperature(0)")));
+        QVERIFY(!calls.contains(QStringLiteral("getDiskTemperature(1)")));
+        QVERIFY(calls.contains(QStringLiteral("getDiskTemperature(2)")));
+        QVERIFY(!calls.contains(QStringLiteral("getDiskSmartInfo(3)")));
+        QVERIFY(!calls.contains(QStringLiteral("getDiskTemperature(3)")));
+        _SATA_PORT disk;
+        m_api->getSATAInfo(QStringLiteral("B"), 2, &disk);
+        QCOMPARE(disk.temperature, 32u);
+
+        _SMART_INFO newer = smartTable({1, 190, 0});
+        newer.attributes[0].current = 99;
+        box->setSmart(1, newer);
+        QVERIFY(m_api->getAllDiskSmartInfo(QStringLiteral("B"), &table, &changed));
+        QVERIFY(changed);
+        _CONTROLLER_INFO record;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(record.smart.disks[1].attributes[0].current, static_cast<unsigned char>(99));
+    }
+
+    // --- change detection ---
+
+    void faultComparison_data()
+    {
+        QTest::addColumn<uint>("before");
+        QTest::addColumn<uint>("now");
+        QTest::addColumn<uint>("capabilities");
+        QTest::addColumn<int>("fanModeBefore");
+        QTest::addColumn<int>("fanModeNow");
+        QTest::addColumn<uint>("report");
+
+        const uint allCaps = (1u << 7) | (1u << 8) | (1u << 10) | (1u << 22) | (1u << 26);
+        QTest::newRow("fan 1 fails") << 0u << 0x1u << 0u << 0 << 0 << 0x1u;
+        QTest::newRow("fan 1 still failed") << 0x1u << 0x1u << 0u << 0 << 0 << 0u;
+        QTest::newRow("fan 1 recovers") << 0x1u << 0u << 0u << 0 << 0 << 0x20u;
+        QTest::newRow("cpu fan recovers, fan 1 still failed") << 0x8001u << 0x1u << (1u << 26) << 0 << 0 << 0x10000u;
+        QTest::newRow("fan 2 without its bit") << 0u << 0x8u << 0u << 0 << 0 << 0u;
+        QTest::newRow("fan 2 with its bit") << 0u << 0x8u << (1u << 7) << 0 << 0 << 0x8u;
+        QTest::newRow("fan 3") << 0x10u << 0u << (1u << 22) << 0 << 0 << 0x80u;
+        QTest::newRow("faults 9 and 11") << 0x800u << 0x200u << (1u << 10) << 0 << 0 << (0x200u | 0x1000u);
+        QTest::newRow("both temperatures rise") << 0u << 0x6u << 0u << 0 << 0 << 0x2u;
+        QTest::newRow("warning only") << 0u << 0x4u << 0u << 0 << 0 << 0x4u;
+        QTest::newRow("upper clears, warning stays") << 0x6u << 0x4u << 0u << 0 << 0 << 0u;
+        QTest::newRow("temperature normal") << 0x4u << 0u << 0u << 0 << 0 << 0x100u;
+        QTest::newRow("fan mode from 0") << 0u << 0u << allCaps << 0 << 2 << 0u;
+        QTest::newRow("fan mode switched") << 0u << 0u << allCaps << 2 << 3 << 0x4000u;
+        QTest::newRow("fan mode without its bit") << 0u << 0u << 0u << 2 << 3 << 0u;
+        QTest::newRow("sign bit blocks raising") << 0u << 0x80000001u << 0u << 0 << 0 << 0u;
+    }
+
+    void faultComparison()
+    {
+        QFETCH(uint, before);
+        QFETCH(uint, now);
+        QFETCH(uint, capabilities);
+        QFETCH(int, fanModeBefore);
+        QFETCH(int, fanModeNow);
+        QFETCH(uint, report);
+
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([&](_CONTROLLER_INFO &info) { info.capabilities = capabilities; });
+        _RURIRER_SYSTEM_INFO health{};
+        health.faultBits = before;
+        health.fanMode = RURIRER_FAN_MODE(fanModeBefore);
+        box->setSystemInfo(health);
+        registerBridges({box});
+
+        health.faultBits = now;
+        health.fanMode = RURIRER_FAN_MODE(fanModeNow);
+        box->setSystemInfo(health);
+        uint bits = 0xDEAD;
+        QCOMPARE(m_api->isSystemInfoFaultChange(0, &bits), report != 0);
+        QCOMPARE(bits, report);
+    }
+
+    void faultComparisonKeepsFanSpeedsAndIndexes()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.capabilities = 1u << 7; });
+        _RURIRER_SYSTEM_INFO health{};
+        health.fanSpeeds[0] = 1200;
+        health.fanSpeeds[1] = 900;
+        box->setSystemInfo(health);
+        registerBridges({box});
+
+        // A reading of 0 with no fault keeps the last good speed; with the fault the 0 is kept.
+        health.fanSpeeds[0] = 0;
+        health.fanSpeeds[1] = 0;
+        box->setSystemInfo(health);
+        uint bits = 0;
+        QVERIFY(!m_api->isSystemInfoFaultChange(0, &bits));
+        _RURIRER_SYSTEM_INFO cached;
+        QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
+        QCOMPARE(cached.fanSpeeds[0], 1200);
+        QCOMPARE(cached.fanSpeeds[1], 900);
+
+        health.faultBits = 0x1;
+        box->setSystemInfo(health);
+        QVERIFY(m_api->isSystemInfoFaultChange(0, &bits));
+        QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
+        QCOMPARE(cached.fanSpeeds[0], 0);
+
+        // A failed reading changes nothing and reports 0.
+        box->systemInfoOk = false;
+        health.faultBits = 0;
+        box->setSystemInfo(health);
+        bits = 0xDEAD;
+        QVERIFY(!m_api->isSystemInfoFaultChange(0, &bits));
+        QCOMPARE(bits, 0u);
+        QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
+        QCOMPARE(cached.faultBits, 0x1u);
+
+        bits = 0xBEEF;
+        QVERIFY(!m_api->isSystemInfoFaultChange(12, &bits));
+        QVERIFY(!m_api->isSystemInfoFaultChange(1, &bits));
+        QCOMPARE(bits, 0xBEEFu);
+    }
+
+    void currentSelection_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("raid");
+        QTest::addColumn<int>("expectedDevice");
+        QTest::addColumn<int>("expectedRaid");
+        QTest::newRow("out of range, none chosen") << 15 << 255 << 0 << 5;
+        QTest::newRow("no slot stays") << 0 << 127 << 0 << 127;
+        QTest::newRow("valid slot stays") << 0 << 2 << 0 << 2;
+        QTest::newRow("free slot moves") << 0 << 3 << 0 << 5;
+        QTest::newRow("no enclosure at index") << 4 << 2 << 4 << 127;
+    }
+
+    void currentSelection()
+    {
+        QFETCH(int, device);
+        QFETCH(int, raid);
+        QFETCH(int, expectedDevice);
+        QFETCH(int, expectedRaid);
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[2].valid = 1;
+            info.raidPorts[2].memberCount = 1;
+            info.raidPorts[5].valid = 1;
+            info.raidPorts[5].memberCount = 2;
+        });
+        registerBridges({box});
+        uchar d = uchar(device);
+        uchar r = uchar(raid);
+        m_api->setCurrentControllerInfo(&d, &r);
+        QCOMPARE(int(d), expectedDevice);
+        QCOMPARE(int(r), expectedRaid);
+    }
+
+    // --- host volumes ---
+
+    void hostVolumesOfRaidGroupsAndFreeDisks()
+    {
+        FakeUtilsServices utils;
+        FakeHostVolumes volumes;
+        m_api->setHostVolumeLookup(&volumes);
+        volumes.setVolumes(5, {{QStringLiteral("disk5s1"), QStringLiteral("Data"), QStringLiteral("/media/Data"),
+                                QStringLiteral("ext4")},
+                               {QStringLiteral("disk5s2"), QStringLiteral("Spare"), QString(), QStringLiteral("ext4")}});
+        volumes.setVolumes(6, {{QStringLiteral("disk6s1"), QStringLiteral("Six"), QStringLiteral("/m/6"), QString()}});
+        volumes.setVolumes(7, {{QStringLiteral("disk7s1"), QStringLiteral("Seven"), QString(), QString()}});
+        utils.states = {{5, 1}, {6, 1}, {7, 1}, {8, 2}};
+
+        auto raidBox = bridgeEnclosure(QStringLiteral("R"));
+        raidBox->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[0].valid = 1;
+            info.raidPorts[0].hostDiskNumber = 5;
+        });
+        auto freeBox = bridgeEnclosure(QStringLiteral("S"));
+        freeBox->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[0].valid = 1;
+            info.raidPorts[0].hostDiskNumber = 8; // partitions but no recognised volume
+            info.sataPorts[1].hostDiskNumber = 7;
+            info.sataPorts[2].hostDiskNumber = 6;
+        });
+        freeBox->setSpareDisks({1, 2, 4}); // slot 4 has no host disk and is left out
+        registerBridges({raidBox, freeBox});
+
+        QStringList mounted;
+        m_api->getControllerMountVolumeNames(mounted);
+        QCOMPARE(mounted, QStringList({QStringLiteral("disk5s1"), QStringLiteral("disk6s1")}));
+
+        _CONTROLLER_INFO record;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("R"), record));
+        QCOMPARE(record.volumeCount, 2);
+        QCOMPARE(record.mountedCount, 1);
+        QCOMPARE(record.raidHostDiskCount, 1);
+        QCOMPARE(int(record.raidHostDisks[0]), 5);
+        QCOMPARE(RuriRer::textOf(record.volumeNames[1], 32), QStringLiteral("Spare"));
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("S"), record));
+        QCOMPARE(record.raidHostDiskCount, 2);
+        QCOMPARE(int(record.raidHostDisks[0]), 7);
+        QCOMPARE(int(record.raidHostDisks[1]), 6);
+        QCOMPARE(record.mountedCount, 1);
+
+        QStringList texts;
+        m_api->getDiskMountVolumeNames(QStringLiteral("R"), 5, texts);
+        QCOMPARE(texts.first(), QStringLiteral("Data|/media/Data|disk5s1|ext4"));
+        m_api->getDiskMountVolumeNames(QStringLiteral("nobody"), 5, texts);
+        QVERIFY(texts.isEmpty());
+
+        // The pieces are filled one after the other: a marker in a name is filled by a later piece.
+        volumes.setVolumes(9, {{QStringLiteral("disk9s1"), QStringLiteral("A%3"), QStringLiteral("/m"),
+                                QStringLiteral("apfs")}});
+        m_api->getDiskMountVolumeNames(QStringLiteral("R"), 9, texts);
+        QCOMPARE(texts, QStringList(QStringLiteral("Adisk9s1|/m|disk9s1|apfs")));
+        m_api->setHostVolumeLookup(nullptr);
+    }
+
+    void formatRefreshCopiesIntoTheCallersCopy()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        registerBridges({box});
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.volumeCount = 1;
+            RuriRer::setText(info.volumeNames[0], 32, QStringLiteral("Vol"));
+            info.volumeMounted[0] = 1;
+            info.mountedCount = 1;
+            info.raidHostDiskCount = 1;
+            info.raidHostDisks[0] = 4;
+        });
+        _CONTROLLER_INFO copy;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), copy));
+        QCOMPARE(copy.volumeCount, 0);
+        QVERIFY(m_api->updateCtrDiskFormatType(&copy));
+        QCOMPARE(copy.volumeCount, 1);
+        QCOMPARE(RuriRer::textOf(copy.volumeNames[0], 32), QStringLiteral("Vol"));
+        QCOMPARE(int(copy.raidHostDisks[0]), 4);
+        _CONTROLLER_INFO registry;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), registry));
+        QCOMPARE(registry.mountedCount, 1);
+    }
+
+    // --- restart wait ---
+
+    void restartWaitProgress_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("40 creeps to 71") << 40 << 71;
+        QTest::newRow("85 stops at 90") << 85 << 90;
+        QTest::newRow("95 is set back to 90") << 95 << 90;
+    }
+
+    void restartWaitProgress()
+    {
+        QFETCH(int, start);
+        QFETCH(int, expected);
+        FakeClock clock;
+        clock.setRealWaitCapMs(0);
+        FakeMainWindow window;
+        m_api->setMainWindow(&window);
+
+        const QString address = QStringLiteral("10.0.0.7");
+        auto ct = controllerEnclosure(QStringLiteral("CT"), address);
+        auto observer = bridgeEnclosure(QStringLiteral("OBS"));
+        m_controller->addEnclosure(address, ct);
+        m_api->updateCTDevIPPortInfo({{address, device(80)}});
+        m_bridge->setEnclosures({observer});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
+
+        int progressAtRestart = -1;
+        bool absentDuringRestart = false;
+        window.onDiscoveryRequest = [&] {
+            // First cycle of the wait: the stale entry is gone; a discovery finds the enclosure again.
+            progressAtRestart = m_api->firmwareUpdateProgressPercentage(QStringLiteral("OBS"));
+            absentDuringRestart = !m_api->isDeviceExisted(QStringLiteral("CT"));
+            m_api->initializeAllControllerInfo();
+        };
+        m_api->setFirmwareProgressPercentage(QStringLiteral("CT"), start);
+        QVERIFY(m_api->lockHandle(true)); // the worker's busy token
+        QCOMPARE(m_api->runInitDevice(QStringLiteral("CT")), 0);
+        QCOMPARE(progressAtRestart, expected);
+        QVERIFY(absentDuringRestart);
+        QCOMPARE(window.discoveryRequests.load(), 1);
+        QVERIFY(m_api->isDeviceExisted(QStringLiteral("CT")));
+        QCOMPARE(ct->callCount(QStringLiteral("finishProgress")), 1);
+        QCOMPARE(m_api->firmwareUpdateProgressPercentage(QStringLiteral("CT")), 100);
+        QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
+        m_api->setMainWindow(nullptr);
+    }
+
+    void enclosureThatNeverComesBackIsAFailure()
+    {
+        FakeClock clock;
+        clock.setRealWaitCapMs(0);
+        FakeMainWindow window;
+        m_api->setMainWindow(&window);
+        const QString address = QStringLiteral("10.0.0.8");
+        auto ct = controllerEnclosure(QStringLiteral("CT"), address);
+        m_controller->addEnclosure(address, ct);
+        m_api->updateCTDevIPPortInfo({{address, device(80)}});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+
+        QVERIFY(m_api->lockHandle(true));
+        const qint64 started = clock.monotonicMs();
+        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), CZELKRaidAPI::kRestartNotFound);
+        QCOMPARE(window.discoveryRequests.load(), 2);
+        QVERIFY(clock.monotonicMs() - started >= 661 * 1000);
+        QVERIFY(!m_api->isDeviceExisted(QStringLiteral("CT")));
+        QCOMPARE(ct->callCount(QStringLiteral("finishProgress")), 0);
+        QVERIFY(!m_api->lockHandle(true));
+        m_api->setMainWindow(nullptr);
+    }
+
+    void bridgeAndFailedRestartsDoNotWait()
+    {
+        FakeClock clock;
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->initResult = 4;
+        box->firmwareResult = 0;
+        auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.4"));
+        ct->firmwareResult = 19;
+        m_controller->addEnclosure(QStringLiteral("10.0.0.4"), ct);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.4"), device(80)}});
+        m_bridge->setEnclosures({box});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 2);
+
+        QCOMPARE(m_api->runInitDevice(QStringLiteral("B")), 4);
+        QCOMPARE(m_api->updateFirmware(QStringLiteral("B"), nullptr), 0);
+        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), 19);
+        QCOMPARE(clock.sleptMs(), 0);
+        QVERIFY(m_api->isDeviceExisted(QStringLiteral("B")));
+        QVERIFY(m_api->isDeviceExisted(QStringLiteral("CT")));
+    }
+
+    // --- run time stamp ---
+
+    void runTimeStampIsWrittenAtomically()
+    {
+        FakeClock clock(QDateTime(QDate(2026, 2, 1), QTime(9, 3, 7)));
+        QVERIFY(m_api->isAPRunning(true));
+        QFile file(CZELKRaidAPI::runTimeStampPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("CurrentDate=01.02.2026\nCurrentTime=09:03:07\n"));
+        QVERIFY(m_api->isAPRunning(false));
+    }
+
+    void runTimeStampRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("same second") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=10:00:00\n") << true;
+        QTest::newRow("a minute before") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=09:59:00\n") << true;
+        QTest::newRow("a minute after") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=10:01:00\n") << false;
+        QTest::newRow("other order, lower case") << QByteArray("currenttime=10:01:00\ncurrentdate=15.01.2026\n")
+                                                 << false;
+        QTest::newRow("bad date") << QByteArray("CurrentDate=2026-01-16\nCurrentTime=10:01:00\n") << true;
+        QTest::newRow("time zone line is a time line")
+            << QByteArray("CurrentDate=15.01.2026\nCurrentTimeZone=10:01:00\n") << false;
+        QTest::newRow("date alone is midnight") << QByteArray("CurrentDate=16.01.2026\n") << false;
+    }
+
+    void runTimeStampRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, expected);
+        FakeClock clock; // 15.01.2026 10:00:00
+        QFile::remove(CZELKRaidAPI::runTimeStampPath());
+        QVERIFY(!m_api->isAPRunning(false));
+        QVERIFY(m_api->isAPRunning(true)); // makes the folder
+        QFile file(CZELKRaidAPI::runTimeStampPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QCOMPARE(m_api->isAPRunning(false), expected);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestFacade)
+#include "tst_facade.moc"
