@@ -1,5 +1,6 @@
 #include "HostCommand.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -17,17 +18,19 @@ HostCommandResult HostCommand::run(const QString &program, const QStringList &ar
     if (path.isEmpty())
         return result;
 
+    // One limit for starting and running together (remainingTime() is -1 for no limit).
+    const QDeadlineTimer deadline(timeoutMs);
     QProcess process;
     process.setProgram(path);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(timeoutMs))
+    if (!process.waitForStarted(int(deadline.remainingTime())))
         return result;
     result.started = true;
 
     // waitForFinished() is also false for a process that ended before the call, so ask its state.
-    if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning) {
+    if (!process.waitForFinished(int(deadline.remainingTime())) && process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(-1);
         result.standardOutput = process.readAllStandardOutput();
