@@ -154,6 +154,8 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
+    // Lines already queued reach the file before it is reopened and copied.
+    Qcommon::Logger::getInstance()->flush();
     Qcommon::Logger::getInstance()->Reopen();
 
     const QString stamp = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));

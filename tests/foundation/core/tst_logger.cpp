@@ -3,6 +3,8 @@
 #include "TestMain.h"
 
 #include <QFile>
+#include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 
 using Qcommon::Logger;
@@ -23,6 +25,9 @@ class TestLogger : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
+    QString m_logPath; // the logger's one file, made by singletonFileLifecycle
+
 private slots:
     void lineFormat_data();
     void lineFormat();
@@ -30,6 +35,7 @@ private slots:
     void unopenableFileLeavesWriterWithoutFile();
     void singletonFileLifecycle();
     void levelMask();
+    void linesFromManyThreadsLandOnceEach();
 };
 
 void TestLogger::lineFormat_data()
@@ -112,7 +118,8 @@ void TestLogger::unopenableFileLeavesWriterWithoutFile()
 void TestLogger::singletonFileLifecycle()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("RuriRerLog.log"));
+    const QString path = m_dir.filePath(QStringLiteral("RuriRerLog.log"));
+    m_logPath = path;
     const QString other = dir.filePath(QStringLiteral("other.log"));
     Logger *logger = Logger::getInstance();
 
@@ -168,6 +175,48 @@ void TestLogger::levelMask()
     QCOMMON_LOG(Error, "%d", ++evaluated);
     QCOMPARE(evaluated, 1);
     logger->setLogLevel(Logger::Error);
+}
+
+void TestLogger::linesFromManyThreadsLandOnceEach()
+{
+    if (m_logPath.isEmpty())
+        QSKIP("needs the logger file that singletonFileLifecycle sets up");
+    QTemporaryDir dir;
+    Logger *logger = Logger::getInstance();
+    // The file of singletonFileLifecycle stays the writer; empty it and count from there.
+    QVERIFY(!logger->InitLogFile(dir.filePath(QStringLiteral("unused.log")), true, true));
+    logger->clearLog();
+
+    constexpr int kThreads = 4;
+    constexpr int kLines = 200;
+    QList<QThread *> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads << QThread::create([logger, t] {
+            for (int i = 0; i < kLines; ++i)
+                logger->printLog(Logger::Info, "thread %d line %d", t, i);
+        });
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(10000));
+        delete thread;
+    }
+    logger->flush();
+    logger->setSaveToFile(false);
+
+    QFile file(m_logPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QSet<QByteArray> seen;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const int tag = line.indexOf("thread ");
+        QVERIFY2(tag > 0, line.constData());
+        QVERIFY2(!seen.contains(line.mid(tag)), line.constData());
+        seen.insert(line.mid(tag));
+    }
+    QCOMPARE(seen.size(), kThreads * kLines);
 }
 
 HALVDESK_TEST_MAIN(TestLogger)
