@@ -246,7 +246,11 @@ int RuriRerUtils::getDiskNumber(const QString &volumeId) const
                 return disk.diskNumber;
         } else if (disk.attachment == 0) {
             const QString candidate = services->transferNGUIDtoUUID(volumeId);
-            if (!candidate.isEmpty() && disk.identifier.rightJustified(candidate.size(), QLatin1Char('0')) == candidate)
+            // Hexadecimal digits: the letter case carries no meaning.
+            if (!candidate.isEmpty()
+                && disk.identifier.rightJustified(candidate.size(), QLatin1Char('0'))
+                        .compare(candidate, Qt::CaseInsensitive)
+                    == 0)
                 return disk.diskNumber;
         }
     }

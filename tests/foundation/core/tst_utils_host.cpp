@@ -293,6 +293,8 @@ void TestUtilsHost::diskNumberOfVolume_data()
     QTest::addColumn<int>("disk");
     QTest::newRow("USB without hyphens, lower case") << "6E-AB-01" << 7;
     QTest::newRow("NVMe padded with zeros") << "0123-4567-89AB-CDEF-0000" << 4;
+    QTest::newRow("NVMe, other letter case") << "0123-4567-89ab-cdef" << 4;
+    QTest::newRow("NVMe without leading zeros") << "0100-0000-0000-0000" << 9;
     QTest::newRow("no match") << "FF-FF" << -1;
 }
 
@@ -304,7 +306,8 @@ void TestUtilsHost::diskNumberOfVolume()
     // 00...-style ones are padded back.
     host.disks = {{QStringLiteral("efcdab8967452301"), 3, 2}, // attachment 2: skipped
                   {QStringLiteral("EFCDAB8967452301"), 4, 0},
-                  {QStringLiteral("6eab01"), 7, 1}};
+                  {QStringLiteral("6eab01"), 7, 1},
+                  {QStringLiteral("1"), 9, 0}};
     RuriRerUtilsServices::setInstance(&host);
     const int disk = utils()->getDiskNumber(volumeId);
     RuriRerUtilsServices::setInstance(nullptr);
