@@ -461,7 +461,22 @@ void TestRaidChanges::globalSpareAndBadBlockScan()
 
     QCOMPARE(bench.client.scanDiskBadBlock(5, true), 0);
     bench.storage([](Model &m) { m.advanceScans(40); });
-    QCOMPARE(bench.read<int>([](const Model &m) { return m.disks.value(5).scanPercent; }), 40);
+    // The scan's progress shows in the enclosure snapshot.
+    EnclosureInfo enclosure;
+    QCOMPARE(bench.client.getEnclosureInfo(enclosure), 0);
+    const auto slot5 = [](const EnclosureInfo &info) {
+        const auto found = std::find_if(info.disks.cbegin(), info.disks.cend(),
+                                        [](const DiskInfo &d) { return d.slot == 5; });
+        return found == info.disks.cend() ? DiskInfo() : *found;
+    };
+    QVERIFY(slot5(enclosure).badBlockScanning);
+    QCOMPARE(slot5(enclosure).badBlockScanPercent, 40);
+    bench.storage([](Model &m) { m.advanceScans(60); });
+    enclosure = EnclosureInfo();
+    QCOMPARE(bench.client.getEnclosureInfo(enclosure), 0);
+    QCOMPARE(slot5(enclosure).slot, 5);
+    QVERIFY(!slot5(enclosure).badBlockScanning);
+    QCOMPARE(slot5(enclosure).badBlockScanPercent, 100);
 
     // The last "result" decides.
     bench.storage([](Model &m) {

@@ -186,6 +186,17 @@ void TestStoragePools::createThenRemoveRaid()
     });
     QVERIFY(!lunPath.isEmpty());
     QVERIFY(bench.read<bool>([&](const Model &m) { return m.namespaceOfPath(lunPath) != nullptr; }));
+    // The enclosure snapshot finds the group with its LUN and namespace.
+    EnclosureInfo enclosure;
+    QCOMPARE(bench.client.getEnclosureInfo(enclosure), 0);
+    QCOMPARE(enclosure.raids.size(), 1);
+    const RAIDInfo &group = enclosure.raids.first();
+    QCOMPARE(group.id, poolId);
+    QCOMPARE(group.dataDisks, (QList<int>{1, 2, 3}));
+    QCOMPARE(group.spareDisks, QList<int>{4});
+    QVERIFY(!group.nguid.isEmpty());
+    QVERIFY(!group.lunSerial.isEmpty());
+    QVERIFY(group.lunBytes > 0);
 
     QCOMPARE(bench.client.removeRaid(poolId, 0), 0);
     QVERIFY(bench.read<bool>([&](const Model &m) {
