@@ -1,0 +1,327 @@
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "FakeClock.h"
+#include "StateMonitorThread.h"
+#include "Wait.h"
+#include "device/FakeDeviceManager.h"
+
+#include <atomic>
+#include <memory>
+
+using namespace halvdesk::test;
+
+namespace {
+
+struct StateReport {
+    bool update = false;
+    RuriRerEventInfoList entries;
+    int count = 0;
+
+    int firstCode() const { return entries.isEmpty() ? 0 : entries.first().events[0].code; }
+};
+
+} // namespace
+
+/// Collects the poller's queued signals on the test thread.
+class Recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<StateReport> states;
+    QList<QPair<QString, int>> raidProgress;
+    QList<QPair<QString, uint>> patrolProgress;
+    QList<QPair<int, uint>> faults;
+    int systemInfoChanged = 0;
+    QList<QStringList> driveLetters;
+
+    int statesWithCode(int code) const
+    {
+        int n = 0;
+        for (const StateReport &state : states)
+            n += state.firstCode() == code;
+        return n;
+    }
+
+public slots:
+    void onState(bool update, RuriRerEventInfoList entries, int count) { states.append({update, entries, count}); }
+    void onRaid(QString id, uchar raid, int code)
+    {
+        Q_UNUSED(code)
+        raidProgress.append({id, raid});
+    }
+    void onPatrol(QString id, uint port) { patrolProgress.append({id, port}); }
+    void onFault(uchar index, uint word) { faults.append({index, word}); }
+    void onSystemInfoChanged() { ++systemInfoChanged; }
+    void onDrives(QStringList drives) { driveLetters.append(drives); }
+};
+
+class TestStatePoller : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeBridgeFamily> m_bridge;
+    std::unique_ptr<FakeControllerFamily> m_controller;
+    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<FakeMainWindow> m_window;
+    std::unique_ptr<StateMonitorThread> m_poller;
+    std::unique_ptr<Recorder> m_recorder;
+
+    void startPoller()
+    {
+        m_poller = std::make_unique<StateMonitorThread>(nullptr, m_api.get());
+        m_poller->setMainWindow(m_window.get());
+        Recorder *r = m_recorder.get();
+        StateMonitorThread *p = m_poller.get();
+        connect(p, &StateMonitorThread::controllerStateChanged, r, &Recorder::onState, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::RaidProgressChanged, r, &Recorder::onRaid, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::DiskMediaPatrolProgressChanged, r, &Recorder::onPatrol, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::SystemInfoFault, r, &Recorder::onFault, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::SystemInfoChanged, r, &Recorder::onSystemInfoChanged, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::driveLetterChange, r, &Recorder::onDrives, Qt::QueuedConnection);
+        m_poller->start();
+    }
+
+    bool waitForStates(int count)
+    {
+        return waitUntil([&] { return m_recorder->states.size() >= count; });
+    }
+
+    /// Lets at least @p passes more bridge discoveries happen (one per rescan).
+    bool waitForDiscoveries(int passes)
+    {
+        const int target = m_bridge->discoveries() + passes;
+        return waitUntil([&] { return m_bridge->discoveries() >= target; });
+    }
+
+    FakeEnclosurePtr bridgeEnclosure(const QString &id)
+    {
+        return FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_controller = std::make_unique<FakeControllerFamily>();
+        m_api = std::make_unique<CZELKRaidAPI>();
+        m_window = std::make_unique<FakeMainWindow>();
+        m_recorder = std::make_unique<Recorder>();
+    }
+
+    void cleanup()
+    {
+        if (m_poller) {
+            m_poller->stop();
+            QVERIFY(m_poller->wait(5000));
+        }
+        m_poller.reset();
+        m_recorder.reset();
+        m_window.reset();
+        m_api.reset();
+        m_controller.reset();
+        m_bridge.reset();
+        m_clock.reset();
+    }
+
+    void withoutEnclosuresThePollerSlowsDownUntilOneArrives()
+    {
+        startPoller();
+        QVERIFY(waitForStates(1));
+        QCOMPARE(m_recorder->states.first().update, false);
+        QCOMPARE(m_recorder->states.first().firstCode(), 51);
+        QCOMPARE(m_recorder->states.first().count, 1);
+        QVERIFY(waitForDiscoveries(3));
+        QCOMPARE(m_poller->pollInterval(), StateMonitorThread::kIdleIntervalMs);
+        QCOMPARE(m_recorder->states.size(), 1); // end-of-pass rescans that find nothing stay silent
+
+        const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({box});
+        QVERIFY(waitForStates(2));
+        QCOMPARE(m_recorder->states.at(1).update, true);
+        QCOMPARE(m_recorder->states.at(1).firstCode(), 51);
+        QVERIFY(waitUntil([&] { return m_poller->pollInterval() == StateMonitorThread::kInitialIntervalMs; }));
+        QVERIFY(m_poller->isRescanDone());
+    }
+
+    void setEventWakesTheLoopForARescan()
+    {
+        const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({box});
+        startPoller();
+        QVERIFY(waitForStates(1));
+        QCOMPARE(m_recorder->states.first().update, true);
+
+        // Waits are long in virtual time; the wake-up must not be lost.
+        m_clock->setRealWaitCapMs(200);
+        m_poller->clearRescanDone();
+        m_poller->setEvent(true, false);
+        QVERIFY(waitForStates(2));
+        QCOMPARE(m_recorder->states.at(1).firstCode(), 51);
+        QVERIFY(waitUntil([&] { return m_poller->isRescanDone(); }));
+    }
+
+    void hostVolumeAndFormatChangesAreReported()
+    {
+        const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({box});
+        startPoller();
+        QVERIFY(waitForStates(1));
+
+        m_window->formatChanged = true;
+        m_poller->setEvent(false, true);
+        QVERIFY(waitUntil([&] { return m_recorder->statesWithCode(59) == 1; }));
+        QCOMPARE(m_recorder->statesWithCode(51), 1); // no rescan for a plain event
+
+        m_window->setTrayVolumes({QStringLiteral("sdz1")});
+        m_poller->setEvent(false, true);
+        QVERIFY(waitUntil([&] { return !m_recorder->driveLetters.isEmpty(); }));
+        QCOMPARE(m_recorder->driveLetters.first(), QStringList());
+    }
+
+    void progressOnlyPassesReportProgress()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({box});
+        startPoller();
+        QVERIFY(waitForStates(1));
+
+        box->raidPercent = 44;
+        box->queueEvents(2, {box->event(22, 1, 0), box->event(50, 0, 3)});
+        QVERIFY(waitUntil([&] { return !m_recorder->patrolProgress.isEmpty(); }));
+        QCOMPARE(m_recorder->raidProgress.first(), qMakePair(QStringLiteral("B1"), 1));
+        QCOMPARE(m_recorder->patrolProgress.first(), qMakePair(QStringLiteral("B1"), 3u));
+        _RAID_PORT raid;
+        m_api->getRAIDInfo(QStringLiteral("B1"), 1, &raid);
+        QCOMPARE(raid.progress, 44);
+        QCOMPARE(m_recorder->states.size(), 1);
+
+        // One event of another kind turns the pass into a state report, with copies of the entries.
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[2].state = 1; });
+        box->queueEvents(2, {box->event(22, 1, 0), box->event(27, 0, 2)});
+        QVERIFY(waitForStates(2));
+        const StateReport report = m_recorder->states.at(1);
+        QVERIFY(report.update);
+        QCOMPARE(report.count, 1);
+        QCOMPARE(report.entries.size(), 1);
+        QCOMPARE(report.entries.first().eventCount, 2);
+        QCOMPARE(report.entries.first().events[1].code, 27);
+        QCOMPARE(int(report.entries.first().info.sataPorts[2].state), 1);
+        QCOMPARE(RuriRer::textOf(report.entries.first().info.deviceId, 65), QStringLiteral("B1"));
+        QCOMPARE(m_recorder->raidProgress.size(), 1);
+    }
+
+    void anEnclosureThatCollectsNoEventsTurnsProgressIntoAReport()
+    {
+        auto quiet = bridgeEnclosure(QStringLiteral("A1"));
+        auto busy = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({quiet, busy});
+        startPoller();
+        QVERIFY(waitForStates(1));
+
+        // Both reports must land in one pass: queue them while holding the busy token.
+        QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
+        quiet->queueEvents(3, {});
+        busy->queueEvents(2, {busy->event(22, 0, 0)});
+        m_api->lockHandle(false);
+        QVERIFY(waitForStates(2));
+        QCOMPARE(m_recorder->states.at(1).firstCode(), 22);
+        QVERIFY(m_recorder->raidProgress.isEmpty());
+    }
+
+    void faultChangesAreReported()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B1"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.healthMask = 1u << 3; });
+        _RURIRER_SYSTEM_INFO health{};
+        health.valid = 1;
+        health.temperature = 40;
+        box->setSystemInfo(health);
+        m_bridge->setEnclosures({box});
+        startPoller();
+        QVERIFY(waitForStates(1));
+
+        health.faultBits = 0x1;
+        box->setSystemInfo(health);
+        QVERIFY(waitUntil([&] { return !m_recorder->faults.isEmpty(); }));
+        QCOMPARE(m_recorder->faults.first(), qMakePair(0, 0x10000001u));
+        QCOMPARE(m_recorder->faults.size(), 1); // edge-triggered
+
+        health.temperature = 45; // no fault, but this enclosure asks for every change
+        box->setSystemInfo(health);
+        QVERIFY(waitUntil([&] { return m_recorder->systemInfoChanged > 0; }));
+    }
+
+    void anEnclosureThatStopsAnsweringIsDropped()
+    {
+        const QString address = QStringLiteral("10.0.0.5");
+        auto ct = FakeEnclosurePtr::create(QStringLiteral("CT"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        m_controller->addEnclosure(address, ct);
+        CTDEVICEINFO device;
+        device.port = 80;
+        m_api->updateCTDevIPPortInfo({{address, device}});
+        startPoller();
+        QVERIFY(waitForStates(1));
+        QCOMPARE(m_recorder->states.first().update, true);
+
+        ct->alive = false;
+        QVERIFY(waitForStates(2));
+        QCOMPARE(m_recorder->states.at(1).update, false);
+        QCOMPARE(m_api->getControllerNumber(), 0);
+    }
+
+    void retriedRescans_data()
+    {
+        QTest::addColumn<bool>("configuring");
+        QTest::addColumn<bool>("deletingBroken");
+        QTest::addColumn<bool>("progressWindow");
+        QTest::addColumn<int>("tries");
+        QTest::newRow("creating a RAID group") << true << false << false << 30;
+        QTest::newRow("removing a failed group") << true << true << false << 12;
+        QTest::newRow("progress window only") << false << false << true << 3;
+    }
+
+    void retriedRescans()
+    {
+        QFETCH(bool, configuring);
+        QFETCH(bool, deletingBroken);
+        QFETCH(bool, progressWindow);
+        QFETCH(int, tries);
+        std::atomic<int> atEmission{-1};
+        startPoller();
+        QVERIFY(waitForStates(1));
+        connect(
+            m_poller.get(), &StateMonitorThread::controllerStateChanged, this,
+            [&] { atEmission = m_bridge->discoveries(); }, Qt::DirectConnection);
+
+        m_api->setRaidConfigureChange(configuring);
+        m_window->deletingBrokenRaid = deletingBroken;
+        m_window->progressVisible = progressWindow;
+        // Hold the busy token so the request lands between passes.
+        QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
+        const int before = m_bridge->discoveries();
+        m_poller->setEvent(true, true);
+        m_api->lockHandle(false);
+        QVERIFY(waitUntil([&] { return atEmission.load() >= 0; }));
+        // The requested rescan and its retries; a pass already waiting for the token may add its
+        // own end-of-pass rescan first.
+        const int rescans = atEmission.load() - before;
+        QVERIFY2(rescans == tries + 1 || rescans == tries + 2, qPrintable(QString::number(rescans)));
+    }
+
+    void exitFlagEndsTheThread()
+    {
+        startPoller();
+        QVERIFY(waitForStates(1));
+        m_window->exiting = true;
+        QVERIFY(m_poller->wait(5000));
+        QVERIFY(!m_api->isHandleLocked());
+    }
+};
+
+HALVDESK_TEST_MAIN(TestStatePoller)
+#include "tst_state_poller.moc"
