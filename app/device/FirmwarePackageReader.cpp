@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -161,12 +162,17 @@ bool FirmwarePackageReader::read(unsigned short productId, const QString &packag
         if (fileName.isEmpty())
             continue; // the package carries no image for this chip
         const QString candidate = QDir::cleanPath(root + QLatin1Char('/') + fileName);
-        if (!imageFiles.contains(candidate, chip.match))
+        const auto match = std::find_if(imageFiles.cbegin(), imageFiles.cend(), [&](const QString &image) {
+            return image.compare(candidate, chip.match) == 0;
+        });
+        if (match == imageFiles.cend())
             continue;
         const QVariant version = cfg.value(group + QStringLiteral("/VERSION"));
         if (!version.isValid() || version.toString().isEmpty())
             return false; // an image without its version cannot be compared or flashed safely
-        found.insert(chip.key, {version.toString().remove(QLatin1Char('v')), candidate});
+        // The path of the file as extracted: a name matched regardless of case must still open on
+        // a case-sensitive file system.
+        found.insert(chip.key, {version.toString().remove(QLatin1Char('v')), *match});
     }
 
     images = found;
