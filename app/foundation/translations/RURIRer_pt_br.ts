@@ -96,6 +96,85 @@
     </message>
 </context>
 <context>
+    <name>ProgressMessage</name>
+    <message>
+        <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating Firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing RAID...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating RAID...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove RAID group. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create RAID group. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Initialize Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Restore Storage Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to restore settings. Please restart your KV device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
