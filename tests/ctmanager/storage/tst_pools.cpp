@@ -529,4 +529,4 @@ void TestStoragePools::abortedClientSendsNothing()
 }
 
 HALVDESK_TEST_MAIN(TestStoragePools)
-#include "tst_storagepools.moc"
+#include "tst_pools.moc"
