@@ -137,6 +137,7 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
 void MessageBoxBase::buildLabels(const QString &title, const QString &text, const QString &linkText,
                                  bool textTakesFocus)
 {
+    setWindowTitle(title);
     if (!title.isEmpty()) {
         titleLabel = new QLabel(withBreaks(title), this);
         titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;color: white;font-weight: bold;"));
@@ -338,7 +339,7 @@ void MessageBoxBase::openLink(const QString &link)
     Qcommon::DesktopLauncher *launcher = Qcommon::DesktopLauncher::instance();
     bool opened = false;
     if (isApplicationLink(link))
-        opened = lastComponent(link) == kDiskUtilityApp && launcher->openDiskUtility();
+        opened = lastComponent(link) == kDiskUtilityApp && launcher->hasDiskUtility() && launcher->openDiskUtility();
     else if (isWebLink(link))
         opened = launcher->openUrl(QUrl(link.trimmed()));
     if (!opened)

@@ -49,7 +49,8 @@ void WaitingDialog::updateLayout()
     auto *animation = new QLabel(this);
     m_movie = new QMovie(QStringLiteral(":/images/loading Q_21.gif"), QByteArray(), this);
     animation->setMovie(m_movie);
-    animation->setStyleSheet(QStringLiteral("padding-top: 8px;}"));
+    // Sits 8 px lower so the spinner lines up with the text.
+    animation->setStyleSheet(QStringLiteral("padding-top: 8px;"));
     animation->setAlignment(Qt::AlignTop);
 
     m_textLabel = new QLabel(textFor(m_type), this);

@@ -1,0 +1,710 @@
+#include "ProgressMessage.h"
+
+#include "Clock.h"
+#include "DialogPresenter.h"
+#include "HalvdeskResources.h"
+#include "Logger.h"
+#include "MainWindowWidgetServices.h"
+#include "ProgressDeviceAccess.h"
+#include "QRoundProgressBar.h"
+#include "RURIRerMessageBox.h"
+#include "RuriRerUtils.h"
+#include "TextLabel.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ProgressType { FirmwareUpdate = 0, RemoveRaid = 1, CreateRaid = 2, InitDevice = 3, RestoreStorage = 4 };
+constexpr int kControllerEnclosure = 3;
+
+// Event codes written by the dialog.
+enum EventCode : uint {
+    EventFirmwareStart = 4,
+    EventFirmwareDone = 5,
+    EventFirmwareFailed = 6,
+    EventCreateStart = 32,
+    EventCreateFailed = 34,
+    EventRemoveStart = 35,
+    EventRemoveFailed = 37,
+    EventInitStart = 66,
+    EventInitDone = 67,
+    EventInitFailed = 68,
+    EventRestoreStart = 69,
+    EventRestoreDone = 70,
+    EventRestoreFailed = 71,
+};
+
+// Timer thread pacing.
+constexpr int kTickMs = 100;
+constexpr int kRaidTimeoutTicks = 3000;           // 300 s
+constexpr int kRaidRescanTicks = 150;             // 15 s
+constexpr int kControllerCreateTimeoutTicks = 2000; // 200 s
+constexpr int kControllerCreateRescanTicks = 250;   // 25 s
+constexpr int kPercentPollMs = 50;
+constexpr int kPercentRetryMs = 1000;
+constexpr int kPercentAppearRetries = 50;
+constexpr int kPercentFullRetries = 30;
+constexpr int kPercentNudgeEvery = 25;
+constexpr int kCreepMs = 300;
+
+const QString kDialogStyle = QStringLiteral("background-color: #2c2c2c");
+
+MainWindowWidgetServices *mainWindow()
+{
+    return MainWindowWidgetServices::instance();
+}
+
+bool isRaidOperation(int type)
+{
+    return type == RemoveRaid || type == CreateRaid;
+}
+
+bool followsOutcomePercentage(int type)
+{
+    return type == FirmwareUpdate || type == InitDevice || type == RestoreStorage;
+}
+
+int showFailureBox(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    return RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, icon);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Timer thread
+
+ProgressMessageTimerThread::ProgressMessageTimerThread(ProgressDeviceAccess *devices, QObject *parent)
+    : QThread(parent)
+    , m_devices(devices)
+{
+}
+
+void ProgressMessageTimerThread::startConfig(int type, const QString &deviceSN)
+{
+    m_progressType = type;
+    m_deviceSN = deviceSN;
+    m_stopRequested = false;
+    m_tickCount = 1;
+}
+
+void ProgressMessageTimerThread::stop()
+{
+    m_stopRequested = true;
+    m_tickCount = 1;
+}
+
+bool ProgressMessageTimerThread::sleepUnlessStopped(int ms)
+{
+    Qcommon::Clock::instance()->sleepMs(ms);
+    return m_stopRequested.load();
+}
+
+void ProgressMessageTimerThread::run()
+{
+    m_controllerType = 0;
+    m_controllerType = m_devices->controllerType(m_deviceSN);
+    if (m_stopRequested)
+        return;
+    if (followsOutcomePercentage(m_progressType)) {
+        if (m_controllerType == kControllerEnclosure)
+            followEnclosurePercentage();
+        else
+            creep();
+        return;
+    }
+    runTicks();
+}
+
+void ProgressMessageTimerThread::runTicks()
+{
+    const bool controllerCreate = m_progressType == CreateRaid && m_controllerType == kControllerEnclosure;
+    const int timeoutTicks = controllerCreate ? kControllerCreateTimeoutTicks : kRaidTimeoutTicks;
+    const int rescanTicks = controllerCreate ? kControllerCreateRescanTicks : kRaidRescanTicks;
+    for (;;) {
+        Qcommon::Clock::instance()->sleepMs(kTickMs);
+        emit TimeOut(0);
+        const int tick = m_tickCount.load();
+        if (tick > timeoutTicks) {
+            m_tickCount = 0;
+            emit ConfigFail(); // the loop goes on until the dialog stops it
+        } else if (tick % rescanTicks == 0) {
+            if (MainWindowWidgetServices *main = mainWindow())
+                main->deviceChange(true);
+        }
+        ++m_tickCount;
+        if (m_stopRequested)
+            return;
+    }
+}
+
+void ProgressMessageTimerThread::followEnclosurePercentage()
+{
+    // Wait for the operation to publish a percentage.
+    int value = m_devices->progressPercentage(m_deviceSN);
+    for (int retries = 0; value == -1; ++retries) {
+        if (retries == kPercentAppearRetries || sleepUnlessStopped(kPercentRetryMs))
+            return;
+        value = m_devices->progressPercentage(m_deviceSN);
+    }
+    // 100 at the start is most likely the end of the previous operation.
+    for (int retries = 0; value == 100 && retries < kPercentFullRetries; ++retries) {
+        if (sleepUnlessStopped(kPercentRetryMs))
+            return;
+        value = m_devices->progressPercentage(m_deviceSN);
+        if (value >= 1 && value <= 99)
+            break;
+    }
+    if (value > 0)
+        emit TimeOut(value);
+
+    int held = value;
+    int lowPolls = 0;
+    for (;;) {
+        const int read = m_devices->progressPercentage(m_deviceSN);
+        if (read > held) {
+            emit TimeOut(read);
+            held = read;
+        } else if (read >= 0 && read <= 5) {
+            // A percentage stuck near the start is nudged so the bar shows life;
+            // -1 (failure) is left for the outcome.
+            if (lowPolls % kPercentNudgeEvery == 0)
+                m_devices->setProgressPercentage(m_deviceSN, read + 1);
+            ++lowPolls;
+        }
+        if (read == -1 || read == 100)
+            return;
+        if (sleepUnlessStopped(kPercentPollMs))
+            return;
+    }
+}
+
+void ProgressMessageTimerThread::creep()
+{
+    int value = 0;
+    do {
+        if (value < 99)
+            ++value;
+        emit TimeOut(value);
+    } while (!sleepUnlessStopped(kCreepMs));
+}
+
+// ---------------------------------------------------------------------------
+// Dialog
+
+ProgressMessage::ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint)
+    , m_devices(devices)
+    , m_thread(devices)
+{
+    Qcommon::initResources();
+    setModal(true);
+    setStyleSheet(QStringLiteral("background-color: #2c2c2c; border: 1px solid #979797;"));
+    setFixedWidth(300);
+    setMinimumHeight(310);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buildLayout();
+    connect(&m_thread, &ProgressMessageTimerThread::ConfigFail, this, &ProgressMessage::slotConfigFail);
+}
+
+ProgressMessage::~ProgressMessage()
+{
+    m_thread.stop();
+    m_thread.wait();
+}
+
+void ProgressMessage::buildLayout()
+{
+    m_bar = new QRoundProgressBar(this);
+    m_bar->setFixedSize(100, 100);
+    m_bar->setFormat(QStringLiteral("%p%"));
+    m_bar->setDecimals(0);
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    QPalette palette = m_bar->palette();
+    palette.setColor(QPalette::AlternateBase, QColor(QStringLiteral("#2c2c2c")));
+    palette.setColor(QPalette::Text, Qt::white);
+    m_bar->setPalette(palette);
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;color:#FFFFFF"));
+    m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    m_warningLabel = new QLabel(this);
+    m_warningLabel->setStyleSheet(QStringLiteral("font-size: 13px;color:#F9962D"));
+    m_warningLabel->setAlignment(Qt::AlignTop);
+    m_warningLabel->setWordWrap(true);
+    m_warningLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    m_warningIcon = new ImageLabel;
+    m_warningIcon->setParent(this);
+    m_warningIcon->setPixmap(QPixmap(QStringLiteral(":/images/ic_status_warning_s.png"))
+                                 .scaled(14, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_warningIcon->setMinimumSize(14, 15);
+
+    auto *barRow = new QHBoxLayout;
+    barRow->addStretch();
+    barRow->addWidget(m_bar);
+    barRow->addStretch();
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(40, 0, 40, 0);
+    titleRow->addWidget(m_titleLabel);
+
+    auto *iconColumn = new QVBoxLayout;
+    iconColumn->setContentsMargins(0, 0, 0, 0);
+    iconColumn->addSpacing(2);
+    iconColumn->addWidget(m_warningIcon);
+    iconColumn->addStretch();
+
+    auto *warningRow = new QHBoxLayout;
+    warningRow->addStretch();
+    warningRow->addLayout(iconColumn);
+    warningRow->addSpacing(10);
+    warningRow->addWidget(m_warningLabel);
+    warningRow->addStretch();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 0, 10, 20);
+    column->setSpacing(0);
+    column->addSpacing(45);
+    column->addLayout(barRow);
+    column->addSpacing(20);
+    column->addLayout(titleRow);
+    column->addSpacing(20);
+    column->addLayout(warningRow, 1);
+    column->addStretch();
+}
+
+void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
+{
+    m_open = true;
+    m_progressType = type;
+    m_deviceSN = deviceSN;
+    m_raidSlot = 0;
+    const bool known = m_devices->isDeviceExisted(deviceSN);
+
+    m_warningLabel->hide();
+    m_warningIcon->hide();
+    const QString doNotInterrupt =
+        tr("Do not power off the device, disconnect the device, power off the host computer, or exit Zelk "
+           "Halvenor until this process has finished.");
+    QString title;
+    QString warning;
+    uint startEvent = 0;
+    switch (type) {
+    case FirmwareUpdate:
+        title = tr("Updating Firmware...");
+        warning = doNotInterrupt;
+        startEvent = EventFirmwareStart;
+        break;
+    case RemoveRaid:
+        title = tr("Removing RAID...");
+        startEvent = EventRemoveStart;
+        break;
+    case CreateRaid:
+        title = tr("Creating RAID...");
+        warning = tr("The process might take some time, and is dependent on the size of the created RAID group. "
+                     "Do not power off the device, disconnect the device, power off the host computer, or exit "
+                     "Zelk Halvenor until this process has finished.");
+        startEvent = EventCreateStart;
+        break;
+    case InitDevice:
+        title = tr("Initializing...");
+        warning = doNotInterrupt;
+        startEvent = EventInitStart;
+        break;
+    case RestoreStorage:
+        title = tr("Restoring...");
+        warning = doNotInterrupt;
+        startEvent = EventRestoreStart;
+        break;
+    default:
+        break;
+    }
+    m_titleLabel->setText(title);
+    if (!warning.isEmpty()) {
+        m_warningLabel->setText(warning);
+        m_warningLabel->show();
+        m_warningIcon->show();
+    }
+    MainWindowWidgetServices *main = mainWindow();
+    if (type == RemoveRaid) {
+        m_raidCountAtStart = m_devices->validRaidCount(deviceSN);
+        if (main)
+            main->getDeletingRaidPort(m_raidSlot);
+    } else if (type == CreateRaid && main) {
+        main->getCreatingRaidPort(m_raidSlot);
+    }
+    if (known && startEvent)
+        writeEvent(startEvent, m_devices->deviceIndex(deviceSN));
+
+    adjustSize();
+    m_startConnected = true;
+    {
+        QWriteLocker lock(&m_failureLock);
+        m_failureReported = false;
+    }
+    connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+    // A run that has not yet seen its stop request would go on with the new
+    // settings; let it end first (it checks at least once a second).
+    m_thread.wait();
+    m_thread.startConfig(type, deviceSN);
+    m_thread.start();
+}
+
+void ProgressMessage::writeEvent(uint code, int deviceIndex)
+{
+    if (MainWindowWidgetServices *main = mainWindow())
+        main->writeLog(code, quint8(deviceIndex), m_raidSlot, 0);
+}
+
+void ProgressMessage::slotStartProgressBar(int percent)
+{
+    if (isRaidOperation(m_progressType)) {
+        if (m_bar->value() < 90) {
+            // 1 % every 300 ms while removing, every 400 ms while creating.
+            if (++m_creepCount >= (m_progressType == RemoveRaid ? 2 : 3)) {
+                m_bar->setValue(int(m_bar->value()) + 1);
+                m_creepCount = 0;
+            }
+        } else {
+            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+            m_startConnected = false;
+        }
+        return;
+    }
+    if (percent < 0 || percent > 100)
+        return;
+    m_bar->setValue(percent);
+    emit progressUpdate(percent);
+    if (percent == 100)
+        slotCloseProgressBar();
+}
+
+void ProgressMessage::disconnectTicks()
+{
+    if (m_startConnected) {
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+        m_startConnected = false;
+    }
+    if (m_closeConnected) {
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+        m_closeConnected = false;
+    }
+}
+
+void ProgressMessage::slotCloseProgressBar(int)
+{
+    if (m_bar->value() < 100) {
+        m_bar->setValue(int(m_bar->value()) + 1);
+        return;
+    }
+    m_open = false;
+    emit closeProgressWindowBK(true);
+    hide();
+    m_bar->setValue(0);
+    if (m_closeConnected) {
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+        m_closeConnected = false;
+    }
+    m_thread.stop();
+    if (isRaidOperation(m_progressType))
+        if (MainWindowWidgetServices *main = mainWindow())
+            main->configRAIDFinish(true);
+}
+
+bool ProgressMessage::isFailureReported() const
+{
+    QReadLocker lock(&m_failureLock);
+    return m_failureReported;
+}
+
+void ProgressMessage::setFailureReported()
+{
+    QWriteLocker lock(&m_failureLock);
+    m_failureReported = true;
+}
+
+void ProgressMessage::closeForFailure()
+{
+    m_open = false;
+    emit closeProgressWindowBK(true);
+    hide();
+    m_bar->setValue(0);
+    disconnectTicks();
+    m_thread.stop();
+    setStyleSheet(QStringLiteral("background-color: white"));
+}
+
+void ProgressMessage::slotCloseProgressMessage(bool success, int code)
+{
+    // A failure already reported (a time-out, or an earlier outcome) is not
+    // reported, logged or written again.
+    if (!success && isFailureReported())
+        return;
+    const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
+    const QByteArray id = m_deviceSN.toUtf8();
+    if (followsOutcomePercentage(m_progressType))
+        m_bar->setValue(100);
+
+    if (deviceIndex != -1 && followsOutcomePercentage(m_progressType)) {
+        const char *line = m_progressType == FirmwareUpdate
+            ? "[RURIRer] ProgressMessage::slotCloseProgressMessage FW update (deviceSN = %s)(%d)"
+            : "[RURIRer] ProgressMessage::slotCloseProgressMessage init device (deviceSN = %s)(%d)";
+        if (success)
+            QCOMMON_LOG(Info, line, id.constData(), code);
+        else
+            QCOMMON_LOG(Error, line, id.constData(), code);
+        static const uint done[] = {EventFirmwareDone, 0, 0, EventInitDone, EventRestoreDone};
+        static const uint failed[] = {EventFirmwareFailed, 0, 0, EventInitFailed, EventRestoreFailed};
+        writeEvent(success ? done[m_progressType] : failed[m_progressType], deviceIndex);
+    }
+
+    if (success) {
+        if (m_startConnected) {
+            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+            m_startConnected = false;
+        }
+        if (isRaidOperation(m_progressType)) {
+            // The bar runs on to 100 at one percent per tick, then closes.
+            m_closeConnected = true;
+            connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+        } else {
+            slotCloseProgressBar();
+        }
+        return;
+    }
+
+    // Stop the thread and close the backdrop before the message box shows.
+    closeForFailure();
+    reportFailure(code, deviceIndex);
+    setFailureReported();
+}
+
+void ProgressMessage::reportFailure(int code, int deviceIndex)
+{
+    const QByteArray id = m_deviceSN.toUtf8();
+    switch (m_progressType) {
+    case FirmwareUpdate:
+        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
+                    qUtf8Printable(firmwareFailureReason(code)));
+        showFailureBox(tr("Firmware Update"),
+                       tr("Failed to update firmware. You must update the firmware again. Do not restart the device "
+                          "until you have successfully updated the firmware."),
+                       QMessageBox::Critical);
+        break;
+    case RemoveRaid:
+        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage Remove RAID failed(deviceSN = %s)(%d)",
+                    id.constData(), code);
+        reportRaidFailure(deviceIndex);
+        break;
+    case CreateRaid:
+        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage Create RAID failed(deviceSN = %s)(%d)",
+                    id.constData(), code);
+        reportRaidFailure(deviceIndex);
+        break;
+    case InitDevice:
+        if (code == 5 || code == 6 || code == 1) {
+            if (code == 1)
+                QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
+                                   "Failed(ERROR_INIT_DEVICE_FAILED)");
+            else
+                QCOMMON_LOG(Error,
+                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
+                            id.constData(), code);
+            showFailureBox(tr("Failed to Initialize Device"),
+                           tr("Check the status of the disks, remove any abnormal disks from the device, and then try "
+                              "again."),
+                           QMessageBox::Warning);
+        } else if (code == 2) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(ERROR_INIT_DEVICE_NO_DISK)");
+        } else {
+            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(%d)", code);
+        }
+        break;
+    case RestoreStorage:
+        if (code == 1 || code == 5 || code == 6) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
+                        id.constData(), code);
+            RURIRerCustomButtonMessageBox box(tr("Failed to Restore Storage Configuration"),
+                                              tr("Unable to restore settings. Please restart your KV device."),
+                                              QMessageBox::StandardButtons(), QMessageBox::Warning, QString(),
+                                              tr("Restart Now"), tr("Cancel"));
+            Qcommon::DialogPresenter::exec(&box);
+            if (box.clickedButton == QMessageBox::Ok)
+                emit restartKvDevice();
+        } else {
+            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage restore device Failed(%d)", code);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+QString ProgressMessage::firmwareFailureReason(int code)
+{
+    static const char *const negative[] = {"Incorrect chip id", "Incorrect vendor id", "Fail to open the firmware file",
+                                           "Fail to read the firmware file"}; // -1 .. -4
+    static const char *const positive[] = {"ERROR_HEADER_ID",        "ERROR_PID",        "ERROR_CHIP_VERSION",
+                                           "ERROR_CODE_BASE",        "ERROR_PRODUCT_NAME",
+                                           "ERROR_MANUFACTURER_NAME", "ERROR_CHECKSUM",  "ERROR_INTERFACE",
+                                           "ERROR_COMMAND",          "ERROR_FLASH_ERASE", "ERROR_FLASH_READ",
+                                           "ERROR_FLASH_WRITE",      "ERROR_BOND_FLAG",  "ERROR_VERIFY"}; // 1 .. 14
+    if (code >= -4 && code <= -1)
+        return QString::fromLatin1(negative[-code - 1]);
+    if (code >= 1 && code <= 14)
+        return QString::fromLatin1(positive[code - 1]);
+    return QStringLiteral("Unknown(%1)").arg(code);
+}
+
+void ProgressMessage::slotConfigFail()
+{
+    if (isFailureReported())
+        return;
+    emit ProgressWindowClosed();
+    closeForFailure();
+    QCOMMON_LOG(Error,
+                "[RURIRer] ProgressMessage::slotConfigFail(The host controller doesn't detect the device change.)");
+    setFailureReported();
+    reportTimeout();
+    if (isRaidOperation(m_progressType))
+        if (MainWindowWidgetServices *main = mainWindow())
+            main->configRAIDFinish(true);
+}
+
+void ProgressMessage::reportRaidFailure(int deviceIndex)
+{
+    const bool creating = m_progressType == CreateRaid;
+    if (creating)
+        showFailureBox(tr("Create RAID Group"), tr("Failed to create RAID group. Please try again."),
+                       QMessageBox::Critical);
+    else
+        showFailureBox(tr("Remove RAID Group"), tr("Failed to remove RAID group. Please try again."),
+                       QMessageBox::Critical);
+    if (deviceIndex != -1)
+        writeEvent(creating ? EventCreateFailed : EventRemoveFailed, deviceIndex);
+}
+
+void ProgressMessage::reportTimeout()
+{
+    // The operation was never seen to end: tell the user it failed, except for a
+    // removal whose groups are seen gone (it went through unnoticed).
+    if (!isRaidOperation(m_progressType))
+        return;
+    const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
+    if (m_progressType == RemoveRaid && deviceIndex != -1
+        && m_devices->validRaidCount(m_deviceSN) != m_raidCountAtStart)
+        return;
+    reportRaidFailure(deviceIndex);
+}
+
+void ProgressMessage::showEvent(QShowEvent *event)
+{
+    setStyleSheet(kDialogStyle);
+    m_bar->setValue(1);
+    m_creepCount = 0;
+    QDialog::showEvent(event);
+}
+
+void ProgressMessage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void ProgressMessage::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(QStringLiteral("#979797")));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------------------
+// Backdrop
+
+ProgressMessageBK::ProgressMessageBK(QWidget *parent, ProgressDeviceAccess *devices)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint)
+    , m_devices(devices ? devices : new FacadeProgressDeviceAccess)
+    , m_ownsDevices(!devices)
+    , m_dialog(new ProgressMessage(m_devices, this))
+{
+    setStyleSheet(QStringLiteral("background-color: black"));
+    setWindowOpacity(0.5);
+    setWindowModality(Qt::WindowModal);
+    connect(m_dialog, &ProgressMessage::closeProgressWindowBK, this, &ProgressMessageBK::WindowClosedSlot,
+            Qt::QueuedConnection);
+}
+
+ProgressMessageBK::~ProgressMessageBK()
+{
+    delete m_dialog;
+    if (m_ownsDevices)
+        delete m_devices;
+}
+
+QSize ProgressMessageBK::dialogSizeFor(int type)
+{
+    const bool large = type == FirmwareUpdate || type == CreateRaid || type == InitDevice || type == RestoreStorage;
+    return large ? QSize(400, 310) : QSize(300, 226);
+}
+
+void ProgressMessageBK::centreDialog()
+{
+    const int x = this->x() < 0 ? 0 : this->x() + (width() - m_dialog->width()) / 2;
+    const int y = this->y() < 0 ? 0 : this->y() + (height() - m_dialog->height()) / 2;
+    m_dialog->move(x, y);
+}
+
+void ProgressMessageBK::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QSize size = dialogSizeFor(progressType);
+    m_dialog->setFixedWidth(size.width());
+    m_dialog->setMinimumHeight(size.height());
+    centreDialog();
+    Qcommon::DialogPresenter::show(m_dialog);
+    m_dialog->showProgressMessage(progressType, deviceSN);
+    centreDialog(); // the texts may have changed its height
+}
+
+void ProgressMessageBK::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_dialog->isVisible())
+        centreDialog();
+}
+
+void ProgressMessageBK::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void ProgressMessageBK::WindowClosedSlot(bool refresh)
+{
+    if (progressType == FirmwareUpdate)
+        m_devices->setProgressPercentage(deviceSN, 100);
+    hide();
+    emit showWnd(refresh);
+}
+
+void ProgressMessageBK::slotCloseProgressMessage()
+{
+    m_devices->setProgressPercentage(deviceSN, 100);
+    hide();
+}

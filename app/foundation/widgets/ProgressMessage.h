@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QDialog>
+#include <QReadWriteLock>
+#include <QThread>
+
+#include <atomic>
+
+class ImageLabel;
+class ProgressDeviceAccess;
+class QLabel;
+class QRoundProgressBar;
+
+/**
+ * Paces the progress dialog while one operation runs: ticks for RAID creation
+ * and removal (with rescans and a time-out), the enclosure's own percentage for
+ * controller-enclosure firmware, initialisation and restore, a steady creep
+ * otherwise. Runs once per shown operation; stop() never joins, the run ends at
+ * its next check. Every wait goes through the clock seam.
+ */
+class ProgressMessageTimerThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ProgressMessageTimerThread(ProgressDeviceAccess *devices, QObject *parent = nullptr);
+
+    void startConfig(int type, const QString &deviceSN);
+    void stop();
+    bool isStopRequested() const { return m_stopRequested.load(); }
+
+signals:
+    void TimeOut(int percent);
+    void ConfigFail();
+
+protected:
+    void run() override;
+
+private:
+    void runTicks();
+    void followEnclosurePercentage();
+    void creep();
+    /// Sleeps through the clock seam; true when a stop was requested meanwhile.
+    bool sleepUnlessStopped(int ms);
+
+    ProgressDeviceAccess *m_devices;
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<int> m_tickCount{1};
+    int m_progressType = 0;
+    QString m_deviceSN;
+    int m_controllerType = 0;
+};
+
+/**
+ * The modal, frameless progress dialog of a long device operation: a round
+ * bar, the operation's title and for most operations a warning not to
+ * interrupt. It cannot be dismissed by the user; the outcome from the main
+ * window (or the timer thread's time-out) closes it, writes the closing event
+ * and reports a failure to the user.
+ */
+class ProgressMessage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
+    ~ProgressMessage() override;
+
+    void showProgressMessage(int type, const QString &deviceSN);
+    bool isOpen() const { return m_open; }
+    void setOpen(bool open) { m_open = open; }
+
+    QRoundProgressBar *progressBar() const { return m_bar; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *warningLabel() const { return m_warningLabel; }
+    ImageLabel *warningIcon() const { return m_warningIcon; }
+    ProgressMessageTimerThread *timerThread() { return &m_thread; }
+    int progressType() const { return m_progressType; }
+    quint8 raidSlot() const { return m_raidSlot; }
+
+    /// The reason logged for a firmware failure code.
+    static QString firmwareFailureReason(int code);
+
+signals:
+    void progressUpdate(int percent);
+    void retryOperation();
+    void ProgressWindowClosed();
+    void closeProgressWindowBK(bool refresh);
+    void restartKvDevice();
+
+public slots:
+    void slotCloseProgressMessage(bool success, int code);
+    void slotStartProgressBar(int percent);
+    void slotCloseProgressBar(int ignored = 0);
+    void slotConfigFail();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildLayout();
+    /// Ends the shown operation: hides, resets the bar, stops the thread.
+    void closeForFailure();
+    void disconnectTicks();
+    bool isFailureReported() const;
+    void setFailureReported();
+    void writeEvent(uint code, int deviceIndex);
+    void reportFailure(int code, int deviceIndex);
+    void reportTimeout();
+    /// The failure box of a RAID creation or removal and its failure event.
+    void reportRaidFailure(int deviceIndex);
+
+    ProgressDeviceAccess *m_devices;
+    QRoundProgressBar *m_bar = nullptr;
+    ProgressMessageTimerThread m_thread;
+    bool m_open = false;
+    bool m_startConnected = false;
+    bool m_closeConnected = false;
+    bool m_failureReported = false;
+    mutable QReadWriteLock m_failureLock;
+    int m_progressType = 0;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_warningLabel = nullptr;
+    QString m_deviceSN;
+    ImageLabel *m_warningIcon = nullptr;
+    quint8 m_raidSlot = 0;
+    int m_creepCount = 0;
+    int m_raidCountAtStart = 0;
+};
+
+/**
+ * The dark half-transparent backdrop that covers the main window while the
+ * progress dialog is up. It owns the dialog; the main window sets
+ * `progressType` and `deviceSN` and shows it.
+ */
+class ProgressMessageBK : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// @p devices answers the device questions; null means the facade.
+    explicit ProgressMessageBK(QWidget *parent = nullptr, ProgressDeviceAccess *devices = nullptr);
+    ~ProgressMessageBK() override;
+
+    ProgressMessage *progressMessage() const { return m_dialog; }
+
+    int progressType = 0;
+    QString deviceSN;
+
+    /// Fixed width and minimum height of the dialog for an operation type.
+    static QSize dialogSizeFor(int type);
+
+signals:
+    void showWnd(bool refresh);
+
+public slots:
+    void WindowClosedSlot(bool refresh);
+    void slotCloseProgressMessage();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void centreDialog();
+
+    ProgressDeviceAccess *m_devices;
+    bool m_ownsDevices;
+    ProgressMessage *m_dialog;
+};

@@ -1,0 +1,461 @@
+// The progress backdrop, dialog and timer thread, driven by the fake clock.
+#include "TestMain.h"
+
+#include "DialogAnswerer.h"
+#include "FakeClock.h"
+#include "FakeMainWindow.h"
+#include "ProgressDeviceAccess.h"
+#include "ProgressMessage.h"
+#include "PushButton.h"
+#include "QRoundProgressBar.h"
+#include "RURIRerMessageBox.h"
+#include "TextLabel.h"
+#include "Wait.h"
+
+#include <QLabel>
+#include <QMutex>
+#include <QSignalSpy>
+
+using namespace halvdesk::test;
+
+namespace {
+
+/// One enclosure as the progress dialog sees it. Thread-safe: the timer thread reads it.
+class FakeDevices : public ProgressDeviceAccess
+{
+public:
+    bool isDeviceExisted(const QString &id) override { return id == deviceId; }
+    int deviceIndex(const QString &id) override { return id == deviceId ? index : -1; }
+    int validRaidCount(const QString &id) override { return id == deviceId ? raidCount.load() : 0; }
+    int controllerType(const QString &id) override { return id == deviceId ? type : 0; }
+    int progressPercentage(const QString &) override
+    {
+        QMutexLocker lock(&mutex);
+        ++reads;
+        if (script.isEmpty())
+            return percent;
+        percent = script.takeFirst();
+        return percent;
+    }
+    void setProgressPercentage(const QString &, int value) override
+    {
+        QMutexLocker lock(&mutex);
+        writes << value;
+        if (followWrites)
+            percent = value;
+    }
+    int readCount()
+    {
+        QMutexLocker lock(&mutex);
+        return reads;
+    }
+    QList<int> writtenValues()
+    {
+        QMutexLocker lock(&mutex);
+        return writes;
+    }
+    void setScript(const QList<int> &values, int then)
+    {
+        QMutexLocker lock(&mutex);
+        script = values;
+        script << then;
+        percent = then;
+    }
+
+    QString deviceId = QStringLiteral("ENC-0001");
+    int index = 2;
+    int type = 1;
+    std::atomic<int> raidCount{2};
+    bool followWrites = false;
+
+private:
+    QMutex mutex;
+    QList<int> script;
+    int percent = 0;
+    int reads = 0;
+    QList<int> writes;
+};
+
+/// A backdrop with its fakes, shown for one operation.
+struct Fixture
+{
+    explicit Fixture(int realWaitCapMs = 0) { clock.setRealWaitCapMs(realWaitCapMs); }
+    ~Fixture()
+    {
+        dialog()->timerThread()->stop();
+        dialog()->timerThread()->wait();
+    }
+
+    void show(int type, const QString &deviceId = QStringLiteral("ENC-0001"))
+    {
+        backdrop.progressType = type;
+        backdrop.deviceSN = deviceId;
+        backdrop.resize(900, 600);
+        backdrop.show();
+    }
+    ProgressMessage *dialog() { return backdrop.progressMessage(); }
+    int bar() { return int(dialog()->progressBar()->value()); }
+    bool threadDone() { return dialog()->timerThread()->isFinished(); }
+
+    FakeClock clock;
+    FakeMainWindow mainWindow;
+    DialogAnswerer answerer;
+    FakeDevices devices;
+    ProgressMessageBK backdrop{nullptr, &devices};
+};
+
+} // namespace
+
+class TestProgressDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appearancePerOperation_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<uint>("startEvent");
+        QTest::newRow("firmware") << 0 << QSize(400, 310) << "Updating Firmware..." << true << 4u;
+        QTest::newRow("remove") << 1 << QSize(300, 226) << "Removing RAID..." << false << 35u;
+        QTest::newRow("create") << 2 << QSize(400, 310) << "Creating RAID..." << true << 32u;
+        QTest::newRow("initialise") << 3 << QSize(400, 310) << "Initializing..." << true << 66u;
+        QTest::newRow("restore") << 4 << QSize(400, 310) << "Restoring..." << true << 69u;
+    }
+    void appearancePerOperation()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(bool, warning);
+        QFETCH(uint, startEvent);
+        Fixture f(1);
+        f.mainWindow.creatingSlot = 3;
+        f.mainWindow.deletingSlot = 5;
+        f.show(type);
+        ProgressMessage *dialog = f.dialog();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isOpen());
+        QCOMPARE(dialog->width(), size.width());
+        QCOMPARE(dialog->minimumHeight(), size.height());
+        QCOMPARE(dialog->titleLabel()->text(), title);
+        QCOMPARE(!dialog->warningLabel()->isHidden(), warning);
+        QCOMPARE(!dialog->warningIcon()->isHidden(), warning);
+        if (warning)
+            QVERIFY(dialog->warningLabel()->text().contains(QLatin1String("Do not power off the device")));
+        QCOMPARE(dialog->progressBar()->size(), QSize(100, 100));
+        QCOMPARE(dialog->progressBar()->format(), QStringLiteral("%p%"));
+        QCOMPARE(dialog->warningIcon()->minimumSize(), QSize(14, 15));
+        const quint8 slot = type == 2 ? 3 : type == 1 ? 5 : 0;
+        QCOMPARE(f.mainWindow.events.value(0), (WrittenEvent{startEvent, 2, slot, 0}));
+        QCOMPARE(f.answerer.shown().size(), 1);
+        // Centred on the backdrop.
+        QCOMPARE(dialog->pos(), f.backdrop.pos() + QPoint((900 - dialog->width()) / 2, (600 - dialog->height()) / 2));
+    }
+
+    void unknownDeviceWritesNoStartEvent()
+    {
+        Fixture f(1);
+        f.show(0, QStringLiteral("GONE"));
+        QVERIFY(f.dialog()->isOpen());
+        QVERIFY(f.mainWindow.events.isEmpty());
+    }
+
+    void escapeClosesNeither()
+    {
+        Fixture f(1);
+        f.show(1);
+        QTest::keyClick(f.dialog(), Qt::Key_Escape);
+        QTest::keyClick(&f.backdrop, Qt::Key_Escape);
+        QVERIFY(f.dialog()->isVisible());
+        QVERIFY(f.backdrop.isVisible());
+    }
+
+    void bridgeFirmwareCreepsTo99ThenClosesOnSuccess()
+    {
+        Fixture f(1);
+        QSignalSpy showWnd(&f.backdrop, &ProgressMessageBK::showWnd);
+        f.show(0);
+        QVERIFY(waitUntil([&] { return f.bar() == 99; }));
+        // 98 steps of 300 ms after the first.
+        QVERIFY(f.clock.sleptMs() >= 98 * 300);
+        QTest::qWait(20);
+        QCOMPARE(f.bar(), 99);
+
+        f.dialog()->slotCloseProgressMessage(true, 0);
+        QVERIFY(!f.dialog()->isVisible());
+        QVERIFY(!f.dialog()->isOpen());
+        QCOMPARE(f.bar(), 0);
+        QVERIFY(waitUntil([&] { return !showWnd.isEmpty(); }));
+        QCOMPARE(showWnd.first().first().toBool(), true);
+        QVERIFY(!f.backdrop.isVisible());
+        QCOMPARE(f.devices.writtenValues(), QList<int>{100});
+        QCOMPARE(f.mainWindow.events,
+                 (QList<WrittenEvent>{{4, 2, 0, 0}, {5, 2, 0, 0}}));
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+        QVERIFY(f.answerer.presented().isEmpty());
+    }
+
+    void raidOperationRunsOnTo100AfterSuccess_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("ticksPerPercent");
+        QTest::newRow("remove") << 1 << 2;
+        QTest::newRow("create") << 2 << 3;
+    }
+    void raidOperationRunsOnTo100AfterSuccess()
+    {
+        QFETCH(int, type);
+        QFETCH(int, ticksPerPercent);
+        Fixture f(1);
+        f.mainWindow.creatingSlot = 1;
+        f.mainWindow.deletingSlot = 1;
+        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        f.show(type);
+        QVERIFY(waitUntil([&] { return f.bar() >= 10; }));
+        // The bar gains 1 % per `ticksPerPercent` ticks of 100 ms.
+        QVERIFY(qAbs(ticks.count() - (f.bar() - 1) * ticksPerPercent) <= ticksPerPercent + 2);
+        QVERIFY(waitUntil([&] { return f.bar() == 90; }, 15000));
+        QTest::qWait(30);
+        QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
+
+        f.dialog()->slotCloseProgressMessage(true, 0);
+        QVERIFY(f.dialog()->isVisible());
+        QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+        QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
+        QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
+        QCOMPARE(f.mainWindow.events.size(), 1); // the finishing event is the main window's
+        QVERIFY(f.answerer.presented().isEmpty());
+    }
+
+    void raidTimeoutReportsTheFailureOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("controllerType");
+        QTest::addColumn<bool>("groupsGone");
+        QTest::addColumn<int>("rescans");
+        QTest::addColumn<qint64>("timeoutMs");
+        QTest::addColumn<uint>("failEvent"); // 0: none
+        QTest::addColumn<QString>("box");    // empty: none
+        QTest::newRow("bridge removal") << 1 << 1 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+        QTest::newRow("removal seen done") << 1 << 1 << true << 20 << qint64(300100) << 0u << "";
+        QTest::newRow("bridge creation") << 2 << 1 << false << 20 << qint64(300100) << 34u << "Create RAID Group";
+        QTest::newRow("controller creation") << 2 << 3 << false << 8 << qint64(200100) << 34u << "Create RAID Group";
+        QTest::newRow("controller removal") << 1 << 3 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+    }
+    void raidTimeoutReportsTheFailureOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(int, controllerType);
+        QFETCH(bool, groupsGone);
+        QFETCH(int, rescans);
+        QFETCH(qint64, timeoutMs);
+        QFETCH(uint, failEvent);
+        QFETCH(QString, box);
+        Fixture f;
+        f.devices.type = controllerType;
+        f.mainWindow.deletingSlot = 4;
+        f.mainWindow.creatingSlot = 4;
+        QString presentedTitle;
+        f.answerer.enqueue([&](QDialog *dialog) {
+            presentedTitle = static_cast<RURIRerMessageBox *>(dialog)->titleLabel->text();
+            return int(QDialog::Rejected);
+        });
+        QSignalSpy closed(f.dialog(), &ProgressMessage::ProgressWindowClosed);
+        f.show(type);
+        if (groupsGone)
+            f.devices.raidCount = 1;
+        QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
+        QCOMPARE(f.mainWindow.forcedRescans.load(), rescans);
+        QVERIFY(f.clock.sleptMs() >= timeoutMs - 200);
+        QVERIFY(!f.dialog()->isVisible());
+        QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
+        QList<WrittenEvent> expected{{type == 1 ? 35u : 32u, 2, 4, 0}};
+        if (failEvent)
+            expected.append({failEvent, 2, 4, 0});
+        QCOMPARE(f.mainWindow.events, expected);
+        QCOMPARE(presentedTitle, box);
+        QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+
+        // The outcome that arrives afterwards shows nothing more.
+        f.dialog()->slotCloseProgressMessage(false, 1);
+        QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(f.mainWindow.events, expected);
+    }
+
+    void failureReports_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<uint>("event");
+        QTest::newRow("firmware, code 0") << 0 << 0 << "RURIRerMessageBox:Firmware Update" << 6u;
+        QTest::newRow("firmware, code -3") << 0 << -3 << "RURIRerMessageBox:Firmware Update" << 6u;
+        QTest::newRow("remove") << 1 << 7 << "RURIRerMessageBox:Remove RAID Group" << 37u;
+        QTest::newRow("create") << 2 << 7 << "RURIRerMessageBox:Create RAID Group" << 34u;
+        QTest::newRow("initialise 5") << 3 << 5 << "RURIRerMessageBox:Failed to Initialize Device" << 68u;
+        QTest::newRow("initialise 1") << 3 << 1 << "RURIRerMessageBox:Failed to Initialize Device" << 68u;
+        QTest::newRow("initialise 2") << 3 << 2 << "" << 68u;
+        QTest::newRow("initialise other") << 3 << 9 << "" << 68u;
+        QTest::newRow("restore 6") << 4 << 6 << "RURIRerCustomButtonMessageBox:Failed to Restore Storage Configuration"
+                                   << 71u;
+        QTest::newRow("restore other") << 4 << 3 << "" << 71u;
+    }
+    void failureReports()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, box);
+        QFETCH(uint, event);
+        Fixture f(1);
+        f.mainWindow.creatingSlot = 6;
+        f.mainWindow.deletingSlot = 6;
+        f.show(type);
+        f.dialog()->slotCloseProgressMessage(false, code);
+        QVERIFY(!f.dialog()->isVisible());
+        QVERIFY(!f.dialog()->isOpen());
+        QCOMPARE(f.bar(), 0);
+        QVERIFY(f.dialog()->timerThread()->isStopRequested());
+        QCOMPARE(f.answerer.presented(), box.isEmpty() ? QStringList() : QStringList{box});
+        const quint8 slot = (type == 1 || type == 2) ? 6 : 0;
+        QCOMPARE(f.mainWindow.events.value(1), (WrittenEvent{event, 2, slot, 0}));
+        QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
+
+        // A second outcome for the same operation does nothing.
+        f.dialog()->slotCloseProgressMessage(false, code);
+        QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(f.mainWindow.events.size(), 2);
+    }
+
+    void restoreFailureOffersARestart_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("restart now") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void restoreFailureOffersARestart()
+    {
+        QFETCH(bool, restart);
+        Fixture f(1);
+        QSignalSpy restarts(f.dialog(), &ProgressMessage::restartKvDevice);
+        f.answerer.enqueue([&](QDialog *dialog) {
+            auto *box = qobject_cast<RURIRerCustomButtonMessageBox *>(dialog);
+            if (!box || !box->customOkButton || !box->customCancelButton)
+                return int(QDialog::Rejected);
+            (restart ? box->customOkButton : box->customCancelButton)->click();
+            return box->result();
+        });
+        f.show(4);
+        f.dialog()->slotCloseProgressMessage(false, 5);
+        QCOMPARE(restarts.count(), restart ? 1 : 0);
+    }
+
+    void firmwareFailureReasons_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("-4") << -4 << "Fail to read the firmware file";
+        QTest::newRow("-1") << -1 << "Incorrect chip id";
+        QTest::newRow("1") << 1 << "ERROR_HEADER_ID";
+        QTest::newRow("7") << 7 << "ERROR_CHECKSUM";
+        QTest::newRow("14") << 14 << "ERROR_VERIFY";
+        QTest::newRow("0") << 0 << "Unknown(0)";
+        QTest::newRow("15") << 15 << "Unknown(15)";
+        QTest::newRow("-5") << -5 << "Unknown(-5)";
+    }
+    void firmwareFailureReasons()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        QCOMPARE(ProgressMessage::firmwareFailureReason(code), reason);
+    }
+
+    // ---- controller enclosures follow their own percentage ----
+    void percentageThatNeverAppearsEndsTheThreadSilently()
+    {
+        Fixture f;
+        f.devices.type = 3;
+        f.devices.setScript({}, -1);
+        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        f.show(3);
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+        QCOMPARE(f.devices.readCount(), 51);
+        QCOMPARE(f.clock.sleptMs(), qint64(50 * 1000));
+        QCOMPARE(ticks.count(), 0);
+        QVERIFY(f.dialog()->isVisible()); // waits for the main window's outcome
+        f.dialog()->slotCloseProgressMessage(true, 0);
+        QVERIFY(!f.dialog()->isVisible());
+        QCOMPARE(f.mainWindow.events.last(), (WrittenEvent{67, 2, 0, 0}));
+    }
+
+    void percentageOf100AtTheStartIsPolledBeforeBelieved()
+    {
+        Fixture f;
+        f.devices.type = 3;
+        QList<int> script;
+        for (int i = 0; i < 10; ++i)
+            script << 100;
+        script << 40;
+        f.devices.setScript(script, 40);
+        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        f.show(0);
+        QVERIFY(waitUntil([&] { return ticks.count() >= 1; }));
+        QCOMPARE(ticks.first().first().toInt(), 40);
+        QVERIFY(waitUntil([&] { return f.bar() == 40; }));
+        f.devices.setScript({}, 100);
+        QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+        QCOMPARE(ticks.last().first().toInt(), 100);
+    }
+
+    void percentageStuckAt100IsBelievedAfter30Seconds()
+    {
+        Fixture f;
+        f.devices.type = 3;
+        f.devices.setScript({}, 100);
+        f.show(4);
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+        QCOMPARE(f.clock.sleptMs(), qint64(30 * 1000));
+        // 100 closes the dialog by itself.
+        QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+    }
+
+    void lowPercentageIsNudgedEvery25Polls()
+    {
+        Fixture f;
+        f.devices.type = 3;
+        f.devices.setScript({}, 3);
+        f.show(0);
+        QVERIFY(waitUntil([&] { return f.devices.readCount() >= 60; }));
+        f.devices.setScript({}, -1);
+        QVERIFY(waitUntil([&] { return f.threadDone(); }));
+        const int polls = f.devices.readCount() - 2; // the first read and the final -1
+        QList<int> expected;
+        for (int i = 0; i < polls; i += 25)
+            expected << 4;
+        QCOMPARE(f.devices.writtenValues(), expected);
+        QVERIFY(f.dialog()->isVisible()); // -1 ends the thread, the outcome ends the dialog
+    }
+
+    void risingPercentageMovesTheBar()
+    {
+        Fixture f;
+        f.devices.type = 3;
+        f.devices.setScript({0, 0, 10, 10, 35, 20, 70}, 70);
+        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        f.show(3);
+        QVERIFY(waitUntil([&] { return f.bar() == 70; }));
+        QList<int> values;
+        for (const auto &tick : ticks)
+            values << tick.first().toInt();
+        QCOMPARE(values, (QList<int>{10, 35, 70}));
+        f.dialog()->slotCloseProgressMessage(true, 0);
+        QVERIFY(!f.dialog()->isVisible());
+    }
+};
+
+HALVDESK_TEST_MAIN(TestProgressDialog)
+#include "tst_progress_dialog.moc"
