@@ -1,0 +1,257 @@
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "ConfigureRaidThread.h"
+#include "FakeClock.h"
+#include "Wait.h"
+#include "device/FakeDeviceManager.h"
+#include "stopEventTracker.h"
+
+#include <cstring>
+#include <memory>
+
+using namespace halvdesk::test;
+
+namespace {
+
+/// A manager that implements only what every family must: everything else is the interface's default.
+class DefaultsManager : public RuriRerManBase
+{
+public:
+    using RuriRerManBase::getDeviceSMARTPollingTime;
+    using RuriRerManBase::setDeviceSMARTPollingTime;
+
+    bool getDiskSmartInfo(unsigned char, _SMART_INFO *) override { return false; }
+    bool getDiskTemperature(unsigned char, unsigned int *) override { return false; }
+    bool getControllerInfo(_CONTROLLER_INFO *) override { return false; }
+    RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_BRIDGE; }
+    bool updateDiskFormatType(_CONTROLLER_INFO *) override { return false; }
+    bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *) override { return false; }
+    bool getSataPortInfo(unsigned char, _SATA_PORT *) override { return false; }
+    std::uint64_t getDiskFreeCapacity(unsigned char) override { return 0; }
+    std::uint64_t getDiskActualCapacity(unsigned char) override { return 0; }
+    QString getSeriesModelName() override { return {}; }
+    QString getEnclosureName() override { return QStringLiteral("Name"); }
+    QString getProductName() override { return {}; }
+    QString getDiskIconPath(int, bool, DISK_STATUS_ICON) override { return {}; }
+    unsigned int getDeviceSMARTPollingTime() override { return getDeviceSMARTPollingTime(QStringLiteral("dev")); }
+    bool setDeviceSMARTPollingTime(unsigned int minutes) override
+    {
+        return setDeviceSMARTPollingTime(QStringLiteral("dev"), minutes);
+    }
+};
+
+_CONTROLLER_INFO emptySnapshot()
+{
+    _CONTROLLER_INFO info;
+    std::memset(&info, 0, sizeof info);
+    return info;
+}
+
+} // namespace
+
+class TestDeviceModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- records ---
+
+    void textFields()
+    {
+        char field[8];
+        RuriRer::setText(field, sizeof field, QStringLiteral("ABCDEFGHIJ"));
+        QCOMPARE(RuriRer::textOf(field, sizeof field), QStringLiteral("ABCDEFG"));
+        QCOMPARE(field[7], '\0');
+        // A cut never splits a multi-byte character.
+        RuriRer::setText(field, sizeof field, QString::fromUtf8("abcdef\xC3\xA9"));
+        QCOMPARE(QString::fromUtf8(field), QStringLiteral("abcdef"));
+        char mac[17];
+        RuriRer::setFullText(mac, sizeof mac, QStringLiteral("00:11:22:33:44:55"));
+        QCOMPARE(RuriRer::textOf(mac, sizeof mac), QStringLiteral("00:11:22:33:44:55"));
+    }
+
+    void overProvisioningLimit_data()
+    {
+        QTest::addColumn<uint>("planned");
+        QTest::addColumn<uint>("limit");
+        QTest::newRow("nothing planned") << 0u << 60u;
+        QTest::newRow("144 GiB") << 4608u << 0u;
+        QTest::newRow("below 144 GiB never goes negative") << 100u << 0u;
+        QTest::newRow("just above") << 5000u << 7u;
+        QTest::newRow("large") << 100000u << 60u;
+        QTest::newRow("largest count does not overflow") << 0xFFFFFFFFu << 60u;
+    }
+
+    void overProvisioningLimit()
+    {
+        QFETCH(uint, planned);
+        QFETCH(uint, limit);
+        QCOMPARE(RuriRer::overProvisioningLimit(planned), limit);
+    }
+
+    // --- manager interface defaults ---
+
+    void raidSlotLists()
+    {
+        DefaultsManager manager;
+        _CONTROLLER_INFO info = emptySnapshot();
+        info.raidPorts[1].valid = 1;
+        info.raidPorts[5].valid = 1;
+        char indexes[8] = {};
+        QCOMPARE(manager.getAvailableRaids(&info, indexes), 2);
+        QCOMPARE(int(indexes[0]), 1);
+        QCOMPARE(int(indexes[1]), 5);
+        QCOMPARE(manager.getAvailableRaids(&info, nullptr), 2);
+
+        info = emptySnapshot();
+        info.raidPorts[0].valid = 1;
+        info.raidPorts[0].hostDiskState = 1;
+        info.raidPorts[2].valid = 1;
+        info.raidPorts[3].hostDiskState = 0; // not valid: never listed
+        std::memset(indexes, 0, sizeof indexes);
+        QCOMPARE(manager.getUnformattedRaidList(&info, indexes), 1);
+        QCOMPARE(int(indexes[0]), 2);
+    }
+
+    void sharedFirmwarePercentage()
+    {
+        DefaultsManager first;
+        DefaultsManager second;
+        first.setFirmwarePercentage(100);
+        QCOMPARE(second.getFirmwareUpdatePercentage(), 100);
+        first.setFirmwarePercentage(101);
+        first.setFirmwarePercentage(-1);
+        QCOMPARE(second.getFirmwareUpdatePercentage(), 100);
+        second.setFirmwarePercentage(0);
+        QCOMPARE(first.getFirmwareUpdatePercentage(), 0);
+    }
+
+    void notSupportedDefaults()
+    {
+        DefaultsManager manager;
+        SSDTRIM_STATUS trim = SSDTRIM_ENABLED;
+        QVERIFY(manager.getEnclosureSSDTrim(trim));
+        QCOMPARE(trim, SSDTRIM_NOT_SUPPORTED);
+        QCOMPARE(manager.setEnclosureSSDTrim(SSDTRIM_ENABLED), 2);
+        QCOMPARE(manager.runInitDevice(), 4);
+        QCOMPARE(manager.runRecoverDevice(), 4);
+        QCOMPARE(manager.preInitDeviceCheck(), 4);
+        QCOMPARE(manager.firmwareUpdate(nullptr), -1);
+        QVERIFY(manager.isEjectable());
+        QVERIFY(manager.checkIsAlive(1));
+        QVERIFY(manager.agreeFirmwareDowngrade());
+        QCOMPARE(manager.getModelName(), QStringLiteral("Name"));
+        QCOMPARE(manager.getRebuildingString(3, 45), QStringLiteral("Rebuilding...(45%)"));
+        QVERIFY(RuriRerManBase::setNotifyFlag(true));
+        QVERIFY(RuriRerManBase::notifyFlag());
+    }
+
+    void smartPollingTimeIsKeptPerDevice()
+    {
+        DefaultsManager manager;
+        QCOMPARE(manager.getDeviceSMARTPollingTime(), 5u);
+        QVERIFY(manager.setDeviceSMARTPollingTime(7));
+        QCOMPARE(manager.getDeviceSMARTPollingTime(), 7u);
+        QCOMPARE(RuriRerManBase::getDeviceSMARTPollingTime(QStringLiteral("other")), 5u);
+    }
+
+    // --- stop-event tracker ---
+
+    void stopEvents()
+    {
+        stopEventTracker tracker;
+        const QString id = QStringLiteral("CT");
+        const stopEventTracker::StoppingEvent scrub0{95, 0, 0};
+        const stopEventTracker::StoppingEvent scrub1{95, 1, 0};
+        const stopEventTracker::StoppingEvent scan2{49, 0, 2};
+
+        QVERIFY(!tracker.isEventExist(id, scrub0));
+        tracker.removeEvent(id, scrub0); // unknown device: nothing happens
+
+        tracker.addStopEvent(id, scrub0);
+        QVERIFY(tracker.isEventExist(id, scrub0));
+        QVERIFY(!tracker.isEventExist(id, scrub1)); // slot 1 finishing by itself is "finished"
+        QVERIFY(!tracker.isEventExist(QStringLiteral("ct"), scrub0));
+
+        tracker.addStopEvent(id, scan2);
+        tracker.addStopEvent(id, scan2);
+        tracker.removeEvent(id, scan2); // both duplicates go at once
+        QVERIFY(!tracker.isEventExist(id, scan2));
+        QVERIFY(tracker.isEventExist(id, scrub0));
+    }
+
+    // --- configuration worker ---
+
+    void controllerEnclosureConfigurationIgnoresTheBusyToken()
+    {
+        FakeBridgeFamily bridge;
+        FakeControllerFamily controller;
+        CZELKRaidAPI api;
+        auto ct = FakeEnclosurePtr::create(QStringLiteral("CT"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        controller.addEnclosure(QStringLiteral("10.0.0.2"), ct);
+        CTDEVICEINFO device;
+        device.port = 80;
+        api.updateCTDevIPPortInfo({{QStringLiteral("10.0.0.2"), device}});
+        QCOMPARE(api.initializeAllControllerInfo(), 1);
+
+        QVERIFY(api.lockHandle(true)); // held by someone else
+        ConfigureRaidThread worker(nullptr, &api);
+        _CONTROLLER_INFO info = ct->snapshot();
+        _RAID_VOLUME group{};
+        group.raidIndex = 0;
+        worker.doConfigure(info, &group, 1, nullptr, 0, 2);
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QCOMPARE(ct->callCount(QStringLiteral("configRaid")), 1);
+        QCOMPARE(ct->calls().last(), QStringLiteral("configRaid(1,0,0,2)"));
+        QVERIFY(api.isHandleLocked());
+    }
+
+    void bridgeConfigurationWaitsForTheBusyToken()
+    {
+        FakeClock clock;
+        FakeBridgeFamily bridge;
+        CZELKRaidAPI api;
+        auto box = FakeEnclosurePtr::create(QStringLiteral("B"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+        box->answer = false; // the creation fails
+        bridge.setEnclosures({box});
+        QCOMPARE(api.initializeAllControllerInfo(), 1);
+
+        QVERIFY(api.lockHandle(true)); // a poll pass runs
+        ConfigureRaidThread worker(nullptr, &api);
+        _CONTROLLER_INFO info = box->snapshot();
+        _RAID_VOLUME groups[2] = {};
+        worker.doConfigure(info, groups, 1, nullptr, 0, 1);
+        worker.start();
+        QVERIFY(waitUntil([&] { return clock.sleptMs() >= 50; }));
+        QCOMPARE(box->callCount(QStringLiteral("configRaid")), 0);
+
+        api.lockHandle(false);
+        QVERIFY(worker.wait(5000));
+        QCOMPARE(box->calls().last(), QStringLiteral("configRaid(1,0,0,1)"));
+        QVERIFY(!api.isHandleLocked()); // released whatever the result
+        QVERIFY(api.isRaidConfigure()); // cleared only by a rebuild or the pages
+    }
+
+    void unknownJobConfiguresNothing()
+    {
+        FakeBridgeFamily bridge;
+        CZELKRaidAPI api;
+        auto box = FakeEnclosurePtr::create(QStringLiteral("B"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+        bridge.setEnclosures({box});
+        QCOMPARE(api.initializeAllControllerInfo(), 1);
+        ConfigureRaidThread worker(nullptr, &api);
+        _CONTROLLER_INFO info = box->snapshot();
+        _RAID_VOLUME many[8] = {};
+        worker.doConfigure(info, many, 20, many, 20, 3); // counts are cut to the arrays
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QCOMPARE(box->callCount(QStringLiteral("configRaid")), 0);
+        QVERIFY(api.isRaidConfigure());
+        QVERIFY(!api.isHandleLocked());
+    }
+};
+
+HALVDESK_TEST_MAIN(TestDeviceModel)
+#include "tst_device_model.moc"
