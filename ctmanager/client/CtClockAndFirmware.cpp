@@ -25,25 +25,6 @@ int hour24(int hour, int dn)
     return dn > 0 ? base + 12 : base;
 }
 
-/// Reply of the S.M.A.R.T. interval requests: the last "result" decides (0 succeeds).
-template<typename Session>
-int readIntervalReply(const QByteArray &body, int *minutes, Session sessionLost)
-{
-    int result = zelkCTManager::UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return zelkCTManager::NotAuthenticated;
-        } else if (reader.is("result")) {
-            result = reader.intText() == 0 ? zelkCTManager::Success : zelkCTManager::UnexpectedReply;
-        } else if (reader.is("interval_mins") && minutes) {
-            *minutes = reader.intText();
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 int zelkCTManager::getEnclosureTimeInfo(QEnclosureTimeInfo &info, int &)
@@ -137,20 +118,17 @@ int zelkCTManager::setEnclosureTimeInfo(QEnclosureTimeInfo info, int &returnValu
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("return")) {
-            const int value = reader.intText();
-            if (value == 0)
-                return Success;
+    int result = UnexpectedReply;
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (!r.is("return"))
+            return true;
+        const int value = r.intText();
+        result = value == 0 ? Success : UnexpectedReply;
+        if (value != 0)
             returnValue = value;
-            return UnexpectedReply;
-        }
-    }
-    return UnexpectedReply;
+        return false;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::setEnclosureTime(EnclosureTimeInfo time)
@@ -219,8 +197,7 @@ int zelkCTManager::getEnclosureSmartIntervalTime(int &minutes)
         .var(QStringLiteral("get"), 1);
     QByteArray body;
     const int sent = send(r, body);
-    return sent != Success ? sent
-                           : readIntervalReply(body, &minutes, [this](CtXmlReader &rr) { return sessionLost(rr); });
+    return sent != Success ? sent : readIntervalReply(body, &minutes);
 }
 
 int zelkCTManager::setEnclosureSmartIntervalTime(int minutes)
@@ -236,7 +213,20 @@ int zelkCTManager::setEnclosureSmartIntervalTime(int minutes)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    return readIntervalReply(body, nullptr, [this](CtXmlReader &rr) { return sessionLost(rr); });
+    return readIntervalReply(body, nullptr);
+}
+
+int zelkCTManager::readIntervalReply(const QByteArray &body, int *minutes)
+{
+    int result = UnexpectedReply;
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("result"))
+            result = r.intText() == 0 ? Success : UnexpectedReply; // the last one decides
+        else if (r.is("interval_mins") && minutes)
+            *minutes = r.intText();
+        return true;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::uploadFirmware(const QString &path)
@@ -267,21 +257,19 @@ int zelkCTManager::uploadFirmware(const QString &path)
     if (sent != Success)
         return sent;
     int auth = -1;
-    bool haveRet = false;
     int retValue = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("retValue")) {
-            retValue = reader.intText();
+    bool haveRet = false;
+    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("retValue")) {
+            retValue = r.intText();
             haveRet = true;
         }
-    }
-    if (reader.hasError())
-        return XmlError;
-    return (auth == 1 && haveRet && retValue == 0) ? Success : UnexpectedReply;
+        return true;
+    }, &auth), auth);
+    if (result != Success)
+        return result;
+    // An absent return value counts as a refusal.
+    return (haveRet && retValue == 0) ? Success : UnexpectedReply;
 }
 
 int zelkCTManager::agreeFirmwareDowngrade(int &retValue)
@@ -299,17 +287,15 @@ int zelkCTManager::agreeFirmwareDowngrade(int &retValue)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("retValue")) {
-            retValue = reader.intText();
-            return retValue == 0 ? Success : UnexpectedReply;
-        }
-    }
-    return reader.hasError() ? XmlError : UnexpectedReply;
+    int result = UnexpectedReply;
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (!r.is("retValue"))
+            return true;
+        retValue = r.intText();
+        result = retValue == 0 ? Success : UnexpectedReply;
+        return false;
+    });
+    return walked != Success ? walked : result;
 }
 
 int zelkCTManager::getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode)
@@ -339,24 +325,22 @@ int zelkCTManager::getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode)
     }
     int auth = -1;
     bool haveStatus = false;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("updateStatus")) {
-            const int value = reader.intText();
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("updateStatus")) {
+            const int value = r.intText();
             if (status)
                 *status = (value >= 0 && value <= 3) ? UpdateStatus(value + 1) : UpdateFailed;
             haveStatus = true;
-        } else if (reader.is("update_error_code")) {
-            if (errorCode)
-                *errorCode = reader.intText();
+        } else if (r.is("update_error_code") && errorCode) {
+            *errorCode = r.intText();
         }
-    }
+        return true;
+    }, &auth);
+    if (walked == NotAuthenticated)
+        return NotAuthenticated;
     if (auth == 1 && haveStatus)
-        return Success;
-    return reader.hasError() ? XmlError : UnexpectedReply;
+        return Success; // a status read counts even when the document breaks later
+    return walked == XmlError ? XmlError : UnexpectedReply;
 }
 
 int zelkCTManager::reboot()
@@ -373,14 +357,7 @@ int zelkCTManager::reboot()
     if (sent != Success)
         return sent;
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed") && sessionLost(reader, &auth))
-            return NotAuthenticated;
-    }
-    if (reader.hasError())
-        return XmlError;
-    return auth == 1 ? Success : UnexpectedReply;
+    return vouched(walkReply(body, [](CtXmlReader &) { return true; }, &auth), auth);
 }
 
 int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seconds)
@@ -395,24 +372,16 @@ int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seco
     if (sent != Success)
         return sent;
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("uptime_day") && days) {
-            *days = reader.intText();
-        } else if (reader.is("uptime_hour") && hours) {
-            *hours = reader.intText();
-        } else if (reader.is("uptime_min") && minutes) {
-            *minutes = reader.intText();
-        } else if (reader.is("uptime_sec") && seconds) {
-            *seconds = reader.intText();
-        }
-    }
-    if (reader.hasError())
-        return XmlError;
-    return auth == 1 ? Success : UnexpectedReply;
+    return vouched(walkReply(body, [&](CtXmlReader &r) {
+        int *part = r.is("uptime_day") ? days
+            : r.is("uptime_hour")      ? hours
+            : r.is("uptime_min")       ? minutes
+            : r.is("uptime_sec")       ? seconds
+                                       : nullptr;
+        if (part)
+            *part = r.intText();
+        return true;
+    }, &auth), auth);
 }
 
 void zelkCTManager::waitReboot(int ms)

@@ -138,31 +138,6 @@ void readSmartAttrs(CtXmlReader &r, QDiskSMARTInfo &info, const QString &diskId)
     }
 }
 
-/// The three qsmart queries read one container element into a fresh record,
-/// handed out only when the reply carried "authPassed" 1.
-template<typename Record, typename Fill, typename Session>
-int readQsmartReply(const QByteArray &body, const char *container, Record &out, Fill fill, Session sessionLost)
-{
-    Record record;
-    int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return zelkCTManager::NotAuthenticated;
-        } else if (reader.is(container)) {
-            fill(reader, record);
-        }
-    }
-    if (reader.hasError())
-        return zelkCTManager::XmlError;
-    // Only a reply the session vouched for is a record; anything else is unexpected.
-    if (auth != 1)
-        return zelkCTManager::UnexpectedReply;
-    out = record;
-    return zelkCTManager::Success;
-}
-
 } // namespace
 
 int zelkCTManager::getDiskInformation(int slot, QDiskDeviceInfo &info)
@@ -177,8 +152,16 @@ int zelkCTManager::getDiskInformation(int slot, QDiskDeviceInfo &info)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    return readQsmartReply(body, "DriveInfo", info, readDriveInfo,
-                           [this](CtXmlReader &r, int *auth) { return sessionLost(r, auth); });
+    QDiskDeviceInfo record;
+    int auth = -1;
+    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("DriveInfo"))
+            readDriveInfo(r, record);
+        return true;
+    }, &auth), auth);
+    if (result == Success)
+        info = record;
+    return result;
 }
 
 int zelkCTManager::getDiskInHealth(int slot, QSMARTDiskHealth &info)
@@ -193,8 +176,16 @@ int zelkCTManager::getDiskInHealth(int slot, QSMARTDiskHealth &info)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    return readQsmartReply(body, "Summary", info, readSummary,
-                           [this](CtXmlReader &r, int *auth) { return sessionLost(r, auth); });
+    QSMARTDiskHealth record;
+    int auth = -1;
+    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("Summary"))
+            readSummary(r, record);
+        return true;
+    }, &auth), auth);
+    if (result == Success)
+        info = record;
+    return result;
 }
 
 int zelkCTManager::getDiskSMARTInformation(int slot, QDiskSMARTInfo &info)
@@ -207,8 +198,16 @@ int zelkCTManager::getDiskSMARTInformation(int slot, QDiskSMARTInfo &info)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    return readQsmartReply(body, "SmartAttrs", info, [&id](CtXmlReader &r, QDiskSMARTInfo &record) { readSmartAttrs(r, record, id); },
-                           [this](CtXmlReader &r, int *auth) { return sessionLost(r, auth); });
+    QDiskSMARTInfo record;
+    int auth = -1;
+    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("SmartAttrs"))
+            readSmartAttrs(r, record, id);
+        return true;
+    }, &auth), auth);
+    if (result == Success)
+        info = record;
+    return result;
 }
 
 int zelkCTManager::getHealthFromStr(QString word)

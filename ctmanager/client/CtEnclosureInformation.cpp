@@ -254,34 +254,31 @@ int zelkCTManager::getEnclosureInformation(QEnclosureInfo &info, bool withRaidIn
 
     QEnclosureInfo record;
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("model")) {
-            readModel(reader, record.model);
-        } else if (reader.is("firmware")) {
-            readFirmware(reader, record);
-        } else if (reader.is("rfs_bits")) {
-            record.rfsBits = reader.intText();
-        } else if (reader.is("specVersion")) {
-            record.specVersion = reader.text();
-        } else if (reader.is("hostname")) {
-            record.hostname = reader.text();
-        } else if (reader.is("DiskManageModel")) {
-            record.diskManageModel = reader.text();
-        } else if (reader.is("Raid_Info")) {
-            readRaidRows(reader, record);
-        } else if (reader.is("Enclosure_Info")) {
-            readEnclosureBlock(reader, record);
-        }
-    }
-    if (reader.hasError())
-        return XmlError;
+    const int walked = walkReply(body, [&record](CtXmlReader &r) {
+        if (r.is("model"))
+            readModel(r, record.model);
+        else if (r.is("firmware"))
+            readFirmware(r, record);
+        else if (r.is("rfs_bits"))
+            record.rfsBits = r.intText();
+        else if (r.is("specVersion"))
+            record.specVersion = r.text();
+        else if (r.is("hostname"))
+            record.hostname = r.text();
+        else if (r.is("DiskManageModel"))
+            record.diskManageModel = r.text();
+        else if (r.is("Raid_Info"))
+            readRaidRows(r, record);
+        else if (r.is("Enclosure_Info"))
+            readEnclosureBlock(r, record);
+        return true;
+    }, &auth);
     // Without "authPassed" 1 and an enclosure id nothing was delivered: that is
     // an unexpected reply, not success with the caller's record left as it was.
-    if (auth != 1 || record.enclosureID == -1)
+    const int result = vouched(walked, auth);
+    if (result != Success)
+        return result;
+    if (record.enclosureID == -1)
         return UnexpectedReply;
     info = record;
     return Success;
@@ -299,14 +296,10 @@ int zelkCTManager::getEnclosureMaxDiskNum(int &count)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("result") && reader.intText() == 0) {
-            return Success;
-        }
-    }
-    return reader.hasError() ? XmlError : UnexpectedReply;
+    bool found = false;
+    const int walked = walkReply(body, [&found](CtXmlReader &r) {
+        found = r.is("result") && r.intText() == 0;
+        return !found;
+    });
+    return walked != Success ? walked : (found ? Success : UnexpectedReply);
 }

@@ -121,12 +121,8 @@ int zelkCTManager::locateEnclosure(bool on, bool led, bool buzzer, int timeout)
     if (sent != Success)
         return sent;
     // Judged by the session rule: a refused session is not a success.
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed") && sessionLost(reader))
-            return NotAuthenticated;
-    }
-    return Success;
+    const int walked = walkReply(body, [](CtXmlReader &) { return true; });
+    return walked == NotAuthenticated ? NotAuthenticated : Success;
 }
 
 int zelkCTManager::locateDisk(int slot, bool on)
@@ -150,23 +146,19 @@ int zelkCTManager::getEnclosureHardwareInformation(QEnclosureHardwareInfo &info)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("sleepSupport")) {
-            info.sleepSupported = reader.oneText();
-        } else if (reader.is("func")) {
-            while (reader.nextChild()) {
-                if (reader.is("ownContent"))
-                    readOwnContent(reader, info, QString());
+    return walkReply(body, [&info](CtXmlReader &r) {
+        if (r.is("sleepSupport")) {
+            info.sleepSupported = r.oneText();
+        } else if (r.is("func")) {
+            while (r.nextChild()) {
+                if (r.is("ownContent"))
+                    readOwnContent(r, info, QString());
                 else
-                    reader.skip();
+                    r.skip();
             }
         }
-    }
-    return reader.hasError() ? XmlError : Success;
+        return true;
+    });
 }
 
 int zelkCTManager::setEnclosureHardware(QEnclosureHardwareInfo info)
@@ -207,17 +199,12 @@ int zelkCTManager::setEnclosureHardware(QEnclosureHardwareInfo info)
     if (sent != Success)
         return sent;
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("func")) {
-            if (reader.nextChild() && reader.is("name"))
-                result = reader.text() == QLatin1String("Hardware") ? Success : UnexpectedReply;
-        }
-    }
-    return result;
+    const int walked = walkReply(body, [&result](CtXmlReader &r) {
+        if (r.is("func") && r.nextChild() && r.is("name"))
+            result = r.text() == QLatin1String("Hardware") ? Success : UnexpectedReply;
+        return true;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::getEnclosureBuzzer(bool &on)
@@ -297,18 +284,15 @@ int zelkCTManager::getEnclosureName(QString &name)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-            result = Success;
-        } else if (reader.is("hostname")) {
-            name = reader.text();
-        }
-    }
-    return result;
+    int auth = -1;
+    const int walked = walkReply(body, [&name](CtXmlReader &r) {
+        if (r.is("hostname"))
+            name = r.text();
+        return true;
+    }, &auth);
+    if (walked == NotAuthenticated)
+        return NotAuthenticated;
+    return auth != -1 ? Success : UnexpectedReply;
 }
 
 int zelkCTManager::setEnclosureName(QString name)
@@ -382,24 +366,18 @@ int zelkCTManager::getSystemTemperature(QSystemTemp &temp)
         {QStringLiteral("SysTempErrT"), &QSystemTemp::SysTempErrT},
     };
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("root")) {
-            while (reader.nextChild()) {
-                const auto it = fields.constFind(reader.name().toString());
+    return vouched(walkReply(body, [&temp](CtXmlReader &r) {
+        if (r.is("root")) {
+            while (r.nextChild()) {
+                const auto it = fields.constFind(r.name().toString());
                 if (it != fields.constEnd())
-                    temp.*(it.value()) = reader.intText();
+                    temp.*(it.value()) = r.intText();
                 else
-                    reader.skip();
+                    r.skip();
             }
         }
-    }
-    if (reader.hasError())
-        return XmlError;
-    return auth == 1 ? Success : UnexpectedReply;
+        return true;
+    }, &auth), auth);
 }
 
 int zelkCTManager::getEnclosureHealthInfo(EnclosureHealthInfo &info)

@@ -111,30 +111,24 @@ int zelkCTManager::getSystemInformation(QSystemInfo &info)
         {QStringLiteral("server_name"), &QSystemInfo::server_name},
     };
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("root")) {
-            while (reader.nextChild()) {
-                const QString name = reader.name().toString();
-                if (const auto i = ints.constFind(name); i != ints.constEnd())
-                    info.*(i.value()) = reader.intText();
-                else if (const auto t = texts.constFind(name); t != texts.constEnd())
-                    info.*(t.value()) = reader.text();
-                else if (name == QLatin1String("total_memory"))
-                    info.total_memory = float(reader.doubleText());
-                else if (name == QLatin1String("free_memory"))
-                    info.free_memory = float(reader.doubleText());
-                else
-                    reader.skip();
-            }
+    return vouched(walkReply(body, [&info](CtXmlReader &r) {
+        if (!r.is("root"))
+            return true;
+        while (r.nextChild()) {
+            const QString name = r.name().toString();
+            if (const auto i = ints.constFind(name); i != ints.constEnd())
+                info.*(i.value()) = r.intText();
+            else if (const auto t = texts.constFind(name); t != texts.constEnd())
+                info.*(t.value()) = r.text();
+            else if (name == QLatin1String("total_memory"))
+                info.total_memory = float(r.doubleText());
+            else if (name == QLatin1String("free_memory"))
+                info.free_memory = float(r.doubleText());
+            else
+                r.skip();
         }
-    }
-    if (reader.hasError())
-        return XmlError;
-    return auth == 1 ? Success : UnexpectedReply;
+        return true;
+    }, &auth), auth);
 }
 
 int zelkCTManager::setWarnTemperature(int temperature)
@@ -153,23 +147,18 @@ int zelkCTManager::setWarnTemperature(int temperature)
         return sent;
     int auth = -1;
     bool confirmed = false;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("Smart_Fan")) {
-            while (reader.nextChild()) {
-                if (reader.is("SysTempWarnT"))
-                    confirmed = reader.intText() == temperature;
+    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("Smart_Fan")) {
+            while (r.nextChild()) {
+                if (r.is("SysTempWarnT"))
+                    confirmed = r.intText() == temperature;
                 else
-                    reader.skip();
+                    r.skip();
             }
         }
-    }
-    if (reader.hasError())
-        return XmlError;
-    return (auth == 1 && confirmed) ? Success : UnexpectedReply;
+        return true;
+    }, &auth), auth);
+    return (result == Success && !confirmed) ? UnexpectedReply : result;
 }
 
 int zelkCTManager::NVMeRelinkCable(NVME_RELINK_TYPE kind)

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QThreadStorage>
 
 namespace {
 
@@ -138,8 +139,23 @@ qint64 QUpFile::readData(char *data, qint64 maxlen)
 
 // ---- HttpRequestWorker -------------------------------------------------------
 
+QNetworkAccessManager *HttpRequestWorker::manager()
+{
+    // One manager per thread keeps connections to an enclosure alive between
+    // exchanges; a fresh manager per exchange costs a thread and a connection
+    // each time. A worker with a proxy of its own gets a private manager.
+    if (m_proxy) {
+        if (!m_privateManager)
+            m_privateManager = new QNetworkAccessManager(this);
+        return m_privateManager;
+    }
+    static QThreadStorage<QNetworkAccessManager *> perThread;
+    if (!perThread.hasLocalData())
+        perThread.setLocalData(new QNetworkAccessManager);
+    return perThread.localData();
+}
+
 HttpRequestWorker::HttpRequestWorker()
-    : m_manager(new QNetworkAccessManager(this))
 {
     m_watchdog.setInterval(WatchdogIntervalMs);
     connect(&m_watchdog, &QTimer::timeout, this, &HttpRequestWorker::timerTimeout);
@@ -232,9 +248,9 @@ void HttpRequestWorker::prepareRequest(HttpRequestInput *input)
         QNetworkProxy proxy(QNetworkProxy::HttpProxy, m_proxy->host_port.left(colon),
                             quint16(m_proxy->host_port.mid(colon + 1).toUShort()), m_proxy->user,
                             m_proxy->password);
-        m_manager->setProxy(proxy);
+        manager()->setProxy(proxy);
     } else {
-        m_manager->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        manager()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
     }
     Q_UNUSED(input)
 }
@@ -264,21 +280,21 @@ QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray
     const qint64 length = stream ? stream->size() : body.size();
     const QString &method = input->method;
     if (method == QLatin1String("GET"))
-        return m_manager->get(request);
+        return manager()->get(request);
     if (method == QLatin1String("HEAD"))
-        return m_manager->head(request);
+        return manager()->head(request);
     if (method == QLatin1String("DELETE"))
-        return m_manager->deleteResource(request);
+        return manager()->deleteResource(request);
     request.setHeader(QNetworkRequest::ContentLengthHeader, length);
     if (method == QLatin1String("POST"))
-        return stream ? m_manager->post(request, stream) : m_manager->post(request, body);
+        return stream ? manager()->post(request, stream) : manager()->post(request, body);
     if (method == QLatin1String("PUT"))
-        return stream ? m_manager->put(request, stream) : m_manager->put(request, body);
+        return stream ? manager()->put(request, stream) : manager()->put(request, body);
     QByteArray custom = stream ? stream->readAll() : body;
     auto *buffer = new QBuffer;
     buffer->setData(custom);
     buffer->open(QIODevice::ReadOnly);
-    QNetworkReply *reply = m_manager->sendCustomRequest(request, method.toLatin1(), buffer);
+    QNetworkReply *reply = manager()->sendCustomRequest(request, method.toLatin1(), buffer);
     buffer->setParent(reply);
     return reply;
 }

@@ -141,7 +141,9 @@ private:
     void armMidnight();
     unsigned int reportProgress(unsigned int running, unsigned int starting);
 
-    QNetworkAccessManager *m_manager = nullptr;
+    QNetworkAccessManager *manager();
+
+    QNetworkAccessManager *m_privateManager = nullptr;
     std::unique_ptr<HttpProxy> m_proxy;
     QTimer m_watchdog;
     QTimer m_midnight;

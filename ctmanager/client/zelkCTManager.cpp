@@ -147,6 +147,12 @@ int zelkCTManager::send(Request r, QByteArray &body)
             return Aborted;
     }
     qCDebug(lcCtClient) << "request" << input.maskedDescription();
+    if (!r.files.isEmpty()) {
+        connect(worker.get(), &HttpRequestWorker::uploadProgressChanged, this, [this](qlonglong sent, qlonglong total) {
+            if (total > 0)
+                emit uploadPercentageChanged(int(sent * 100 / total));
+        });
+    }
     if (!r.files.isEmpty())
         worker->upload(&input, r.submitName.isEmpty() ? QStringLiteral("Submit") : r.submitName, false);
     else if (!r.downloadPath.isEmpty())
@@ -163,6 +169,28 @@ int zelkCTManager::send(Request r, QByteArray &body)
     return result;
 }
 
+int zelkCTManager::walkReply(const QByteArray &body, const std::function<bool(CtXmlReader &)> &onElement,
+                             int *authValue)
+{
+    CtXmlReader reader(body);
+    while (reader.nextStart()) {
+        if (reader.is("authPassed")) {
+            if (sessionLost(reader, authValue))
+                return NotAuthenticated;
+        } else if (!onElement(reader)) {
+            return Success;
+        }
+    }
+    return reader.hasError() ? XmlError : Success;
+}
+
+int zelkCTManager::vouched(int walked, const int &authValue)
+{
+    if (walked != Success)
+        return walked;
+    return authValue == 1 ? Success : UnexpectedReply;
+}
+
 bool zelkCTManager::sessionLost(CtXmlReader &reader, int *authValue)
 {
     const int value = reader.intText();
@@ -177,19 +205,17 @@ bool zelkCTManager::sessionLost(CtXmlReader &reader, int *authValue)
 int zelkCTManager::readResultCheck(const QByteArray &body, int *lastResult)
 {
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("result")) {
-            const int value = reader.intText();
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("result")) {
+            const int value = r.intText();
             if (lastResult)
                 *lastResult = value;
             result = value >= 0 ? Success : UnexpectedReply;
         }
-    }
-    return result;
+        return true;
+    });
+    // XML faults are not judged here: the last "result" read decides.
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 // ---- session -----------------------------------------------------------------
@@ -255,21 +281,17 @@ int zelkCTManager::checkiSCSIService(int &enabled)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("iSCSIPortal")) {
-            while (reader.nextChild()) {
-                if (reader.is("bServiceEnable"))
-                    enabled = reader.intText();
+    return walkReply(body, [&enabled](CtXmlReader &r) {
+        if (r.is("iSCSIPortal")) {
+            while (r.nextChild()) {
+                if (r.is("bServiceEnable"))
+                    enabled = r.intText();
                 else
-                    reader.skip();
+                    r.skip();
             }
         }
-    }
-    return reader.hasError() ? XmlError : Success;
+        return true;
+    });
 }
 
 int zelkCTManager::enableiSCSIService()
@@ -285,16 +307,14 @@ int zelkCTManager::enableiSCSIService()
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("result")) {
-            return reader.intText() == 0 ? Success : UnexpectedReply;
-        }
-    }
-    return reader.hasError() ? XmlError : Success;
+    int result = Success;
+    const int walked = walkReply(body, [&result](CtXmlReader &r) {
+        if (!r.is("result"))
+            return true;
+        result = r.intText() == 0 ? Success : UnexpectedReply;
+        return false;
+    });
+    return walked != Success ? walked : result;
 }
 
 int zelkCTManager::signOutCT()

@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class CtXmlReader;
 
@@ -344,6 +345,19 @@ protected:
     int send(Request request, QByteArray &body);
     /// Result of the common "result" check (last "result" decides: < 0 fails).
     int readResultCheck(const QByteArray &body, int *lastResult = nullptr);
+    /**
+     * Walks the reply's start elements in document order: "authPassed" follows
+     * the session rule (its value in @p authValue), every other element goes to
+     * @p onElement, which returns false to end the reading. Returns
+     * NotAuthenticated when the session was lost, XmlError when the reader
+     * failed, else Success.
+     */
+    int walkReply(const QByteArray &body, const std::function<bool(CtXmlReader &)> &onElement,
+                  int *authValue = nullptr);
+    /// Result of a data read: @p walked unless Success, then Success only when
+    /// the reply carried "authPassed" 1 (anything else delivered nothing). The
+    /// value is taken by reference, so it is read after walkReply() filled it.
+    static int vouched(int walked, const int &authValue);
     /// Session rule: an "authPassed" of 0 clears the session; returns true then.
     bool sessionLost(CtXmlReader &reader, int *authValue = nullptr);
     void clearSession();
@@ -356,6 +370,7 @@ protected:
 
 private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
+    int readIntervalReply(const QByteArray &body, int *minutes);
     int signInLocked();
 
     QString m_host;

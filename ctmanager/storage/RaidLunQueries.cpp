@@ -196,27 +196,20 @@ int zelkCTManager::getRAIDInformation(int raidId, QRAIDInfo &info)
         return sent;
     QRAIDInfo record;
     int auth = -1;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader, &auth))
-                return NotAuthenticated;
-        } else if (reader.is("Raid_Info")) {
-            while (reader.nextChild()) {
-                if (reader.is("row"))
-                    readRaidRow(reader, record);
+    const int result = vouched(walkReply(body, [&record](CtXmlReader &r) {
+        if (r.is("Raid_Info")) {
+            while (r.nextChild()) {
+                if (r.is("row"))
+                    readRaidRow(r, record); // every row writes the same record
                 else
-                    reader.skip();
+                    r.skip();
             }
         }
-    }
-    if (reader.hasError())
-        return XmlError;
-    // Without the session's word nothing was delivered.
-    if (auth != 1)
-        return UnexpectedReply;
-    info = record;
-    return Success;
+        return true;
+    }, &auth), auth);
+    if (result == Success)
+        info = record;
+    return result;
 }
 
 int zelkCTManager::getLUNList(QList<QLUNListInfo> &rows, int &enclosureError)
@@ -229,25 +222,22 @@ int zelkCTManager::getLUNList(QList<QLUNListInfo> &rows, int &enclosureError)
     if (sent != Success)
         return sent;
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("LUNInfo")) {
-            readLunRows(reader, [&rows](CtXmlReader &rr) {
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("LUNInfo")) {
+            readLunRows(r, [&rows](CtXmlReader &rr) {
                 QLUNListInfo row;
                 readLunListRow(rr, row);
                 rows.append(row);
             });
-        } else if (reader.is("result")) {
-            const int value = reader.intText();
+        } else if (r.is("result")) {
+            const int value = r.intText();
             if (value != 0)
                 enclosureError = value;
             result = value == 0 ? Success : UnexpectedReply;
         }
-    }
-    return result;
+        return true;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::getLUNInfo(int lunIndex, QLUNInfo &info)
@@ -263,18 +253,14 @@ int zelkCTManager::getLUNInfo(int lunIndex, QLUNInfo &info)
     if (sent != Success)
         return sent;
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("LUNInfo")) {
-            readLunRows(reader, [&info](CtXmlReader &rr) { readLunInfoRow(rr, info); });
-        } else if (reader.is("result")) {
-            result = reader.intText() == 0 ? Success : UnexpectedReply;
-        }
-    }
-    return result;
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("LUNInfo"))
+            readLunRows(r, [&info](CtXmlReader &rr) { readLunInfoRow(rr, info); });
+        else if (r.is("result"))
+            result = r.intText() == 0 ? Success : UnexpectedReply;
+        return true;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 float zelkCTManager::getProgressFromStr(QString text)

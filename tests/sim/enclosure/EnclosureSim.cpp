@@ -10,6 +10,10 @@
 
 #include <optional>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace EnclosureSimulation {
 
 using StorageSim::formValue;
@@ -289,6 +293,7 @@ QString EnclosureSim::currentSid() const
 void EnclosureSim::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // The buffer goes with the socket, never while a request of it is served.
@@ -298,6 +303,13 @@ void EnclosureSim::onNewConnection()
 
 void EnclosureSim::onReadyRead(QTcpSocket *socket)
 {
+#ifdef TCP_QUICKACK
+    // Acknowledge at once: a client that writes a request's head and body
+    // separately on a kept-alive connection would otherwise wait for the
+    // delayed acknowledgement (about 40 ms) on every request.
+    const int one = 1;
+    ::setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+#endif
     m_buffers[socket] += socket->readAll();
     while (socket->state() == QAbstractSocket::ConnectedState) {
         QByteArray &buffer = m_buffers[socket];

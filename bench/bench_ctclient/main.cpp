@@ -1,0 +1,114 @@
+// Times getEnclosureInfo (about 30 exchanges) against the same number of bare
+// QNetworkAccessManager POSTs to the same emulated enclosure in the same run.
+
+#include "EnclosureSim.h"
+#include "zelkCTManager.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTextStream>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+using namespace EnclosureSimulation;
+
+namespace {
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}
+
+QByteArray encode(const FormVars &vars)
+{
+    QByteArray body;
+    for (const auto &var : vars) {
+        if (!body.isEmpty())
+            body += '&';
+        body += var.first.toUtf8().toPercentEncoding() + '=' + var.second.toUtf8().toPercentEncoding();
+    }
+    return body;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Timed runs of each kind."),
+                                        QStringLiteral("n"), QStringLiteral("15"));
+    parser.addOption(runsOption);
+    parser.addHelpOption();
+    parser.process(app);
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+
+    SimConfig config;
+    config.disks = 8;
+    EnclosureSimThread server(config);
+    if (server.port() == 0) {
+        QTextStream(stderr) << "cannot start the emulated enclosure\n";
+        return 1;
+    }
+    zelkCTManager client(QStringLiteral("127.0.0.1"), server.port(), QString(), false, QString());
+    client.setPassword(config.password);
+    if (client.signInCT() != zelkCTManager::Success) {
+        QTextStream(stderr) << "sign-in failed\n";
+        return 1;
+    }
+
+    // Warm-up, and the exchanges one record takes, replayed below as bare POSTs.
+    server.sim()->clearRequests();
+    EnclosureInfo warm;
+    if (client.getEnclosureInfo(warm) != zelkCTManager::Success || warm.disks.size() != 8) {
+        QTextStream(stderr) << "enclosure record failed\n";
+        return 1;
+    }
+    const QList<RecordedRequest> exchanges = server.sim()->requests();
+
+    QNetworkAccessManager manager;
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    auto bareRun = [&] {
+        for (const RecordedRequest &exchange : exchanges) {
+            QNetworkRequest request(QUrl(base + exchange.path));
+            request.setRawHeader("Content-Type", "application/x-www-form-urlencoded;charset=UTF-8");
+            QNetworkReply *reply = manager.post(request, encode(exchange.vars));
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            reply->readAll();
+            reply->deleteLater();
+        }
+    };
+    bareRun();
+    // Alternate the two kinds so that both see the same machine load.
+    QVector<double> recordMs;
+    QVector<double> bareMs;
+    for (int run = 0; run < runs; ++run) {
+        EnclosureInfo info;
+        QElapsedTimer timer;
+        timer.start();
+        client.getEnclosureInfo(info);
+        recordMs.append(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        bareRun();
+        bareMs.append(timer.nsecsElapsed() / 1e6);
+    }
+
+    const double record = median(recordMs);
+    const double bare = median(bareMs);
+    QTextStream out(stdout);
+    out << "exchanges: " << exchanges.size() << " requests\n";
+    out << "enclosure_record_ms: " << QString::number(record, 'f', 2) << " ms\n";
+    out << "bare_requests_ms: " << QString::number(bare, 'f', 2) << " ms\n";
+    out << "client_overhead_ratio: " << QString::number(record / bare, 'f', 2) << "\n";
+    return 0;
+}
