@@ -1,0 +1,106 @@
+#include "QIPCClient.h"
+
+#include "Clock.h"
+#include "IpcLog.h"
+#include "QIPCClientWorker.h"
+#include "QIPCNode.h"
+
+#include <QThread>
+
+namespace {
+constexpr quint32 ConnectionPollMs = 100;
+}
+
+QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trustedPeerUid)
+    : QObject(parent)
+    , m_worker(new QIPCClientWorker(serverName, trustedPeerUid))
+    , m_thread(new QThread)
+{
+    IPC_LOG("QIPCClient::QIPCClient");
+    m_thread->setObjectName(QStringLiteral("zelk.ipc.client"));
+    connect(m_thread, &QThread::started, m_worker, &QIPCClientWorker::initIPCClient);
+    connect(this, &QIPCClient::writeQIPCNodeSignal, m_worker, &QIPCClientWorker::writeQIPCNode);
+    // Blocking: a requester deletes its node only once the worker can no longer reach it.
+    connect(this, &QIPCClient::removeQIPCNodeSignal, m_worker, &QIPCClientWorker::removeQIPCNode,
+            Qt::BlockingQueuedConnection);
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+}
+
+QIPCClient::~QIPCClient()
+{
+    IPC_LOG("QIPCClient::~QIPCClient");
+    m_thread->quit();
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
+}
+
+quint32 QIPCClient::nextSeqNum()
+{
+    QMutexLocker locker(&m_seqMutex);
+    m_lastSeqNum = (m_lastSeqNum + 1) % SequenceModulus;
+    return m_lastSeqNum;
+}
+
+quint32 QIPCClient::getSeqNum() const
+{
+    QMutexLocker locker(&m_seqMutex);
+    return (m_lastSeqNum + 1) % SequenceModulus;
+}
+
+bool QIPCClient::isServiceConnected() const
+{
+    return m_worker->isServiceConnected();
+}
+
+bool QIPCClient::isListening() const
+{
+    return m_worker->isListening();
+}
+
+int QIPCClient::queryService(quint32 cmdId, const char *data, quint16 length, QByteArray &result,
+                             unsigned long timeoutMs)
+{
+    if (!m_worker->isServiceConnected())
+        return -1;
+    if (QThread::currentThread() == m_thread) {
+        // A blocking call into its own thread would never return.
+        IPC_LOG("QIPCClient::queryService called on the IPC thread");
+        return -1;
+    }
+    auto *node = new QIPCNode;
+    const quint32 seqNum = nextSeqNum();
+    node->setSeqNum(seqNum);
+    node->setCmdId(cmdId);
+    node->setData(data, int(length));
+    emit writeQIPCNodeSignal(node);
+
+    const bool woken = node->wait(timeoutMs);
+    if (woken) {
+        result = node->getResultData();
+    } else {
+        IPC_LOG("ipcNode cmd: %u seq: %u timeout", cmdId, seqNum);
+        result.clear();
+    }
+    emit removeQIPCNodeSignal(seqNum);
+    delete node;
+    return woken ? 0 : -1;
+}
+
+int QIPCClient::queryService(quint32 cmdId, QByteArray &result, unsigned long timeoutMs)
+{
+    return queryService(cmdId, nullptr, 0, result, timeoutMs);
+}
+
+bool QIPCClient::waitServiceConnected(quint32 maxMs)
+{
+    IPC_LOG("waitServiceConnected maxms :%u", maxMs);
+    quint32 elapsed = 0;
+    while (!m_worker->isServiceConnected() && elapsed < maxMs) {
+        Qcommon::Clock::instance()->sleepMs(ConnectionPollMs);
+        elapsed += ConnectionPollMs;
+    }
+    IPC_LOG("waitServiceConnected elapse :%u", elapsed);
+    return !m_worker->isServiceConnected();
+}

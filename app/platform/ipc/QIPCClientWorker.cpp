@@ -1,0 +1,182 @@
+#include "QIPCClientWorker.h"
+
+#include "IpcLog.h"
+#include "QIPCNode.h"
+#include "QIPCReadWrite.h"
+#include "QLocalSocketWrapper.h"
+
+#include <QLocalServer>
+
+#include <sys/socket.h>
+
+QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerUid)
+    : m_trustedPeerUid(trustedPeerUid)
+{
+    if (serverName.isEmpty())
+        IPC_LOG("QIPCClient::QIPCClient: serverName is empty");
+    else
+        m_serverName = serverName;
+}
+
+QIPCClientWorker::~QIPCClientWorker()
+{
+    if (m_connection) {
+        IPC_LOG("QIPCClient::~QIPCClient: delete LocalSocketWrapper");
+        delete m_connection;
+        m_connection = nullptr;
+    }
+    if (m_server) {
+        IPC_LOG("QIPCClient::~QIPCClient: delete LocalServer");
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+    m_connected = false;
+    m_listening = false;
+}
+
+void QIPCClientWorker::initIPCClient()
+{
+    if (m_serverName.isEmpty())
+        return;
+    QLocalServer::removeServer(m_serverName);
+    m_server = new QLocalServer(this);
+    // Only this user (and root, which the service is) may connect.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    IPC_LOG("QIPCClient: socket options %d", int(m_server->socketOptions()));
+    if (!m_server->listen(m_serverName)) {
+        IPC_LOG("QIPCClient: not able to start the server => %s", qUtf8Printable(m_serverName));
+        if (!QLocalServer::removeServer(m_serverName)) {
+            IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(m_server->errorString()));
+            delete m_server;
+            m_server = nullptr;
+            return;
+        }
+        if (!m_server->listen(m_serverName)) {
+            IPC_LOG("QIPCClient: start server failure again: %s", qUtf8Printable(m_server->errorString()));
+            m_server->deleteLater();
+            m_server = nullptr;
+            return;
+        }
+    }
+    IPC_LOG("QIPCClient: serverName => %s", qUtf8Printable(m_serverName));
+    connect(m_server, &QLocalServer::newConnection, this, &QIPCClientWorker::onSocketNewConnection);
+    m_listening = true;
+}
+
+bool QIPCClientWorker::isTrustedPeer(QLocalSocket *socket) const
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof(credentials))
+        return false;
+    if (credentials.uid != m_trustedPeerUid) {
+        IPC_LOG("QIPCClientWorker: refusing peer pid %d uid %u", int(credentials.pid), unsigned(credentials.uid));
+        return false;
+    }
+    return true;
+}
+
+void QIPCClientWorker::onSocketNewConnection()
+{
+    while (m_server && m_server->hasPendingConnections()) {
+        QLocalSocket *socket = m_server->nextPendingConnection();
+        if (!socket)
+            return;
+        if (!isTrustedPeer(socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        if (m_connection) {
+            IPC_LOG("QIPCClientWorker: deleteLater LocalSocketWrapper");
+            dropConnection();
+        }
+        IPC_LOG("QIPCClientWorker: new LocalSocketWrapper");
+        setConnection(new QLocalSocketWrapper(socket, this));
+    }
+}
+
+void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
+{
+    m_connection = wrapper;
+    connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCClientWorker::onSocketDisconnected);
+    connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCClientWorker::onSocketReadyRead);
+    connect(wrapper, &QLocalSocketWrapper::error, this, &QIPCClientWorker::onSocketError);
+    m_connected = true;
+    // Bytes that came with the connection would not signal again.
+    if (wrapper->getLocalSocket()->bytesAvailable() > 0)
+        onSocketReadyRead(wrapper);
+}
+
+void QIPCClientWorker::dropConnection()
+{
+    m_connected = false;
+    if (!m_connection)
+        return;
+    QLocalSocketWrapper *old = m_connection;
+    m_connection = nullptr;
+    old->disconnect(this);
+    old->deleteLater();
+}
+
+void QIPCClientWorker::writeQIPCNode(QIPCNode *ipcNode)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_pending.contains(ipcNode->getSeqNum()))
+            IPC_LOG("QIPCClientWorker::writeQIPCNode error >>> exist seqNum: %u", ipcNode->getSeqNum());
+        m_pending.insert(ipcNode->getSeqNum(), ipcNode);
+    }
+    // The connection may have gone since the requester looked: its wait ends by its time-out.
+    if (!m_connection || !m_connection->getLocalSocket())
+        return;
+    QIPCReadWrite::write(*m_connection->getLocalSocket(), *ipcNode);
+}
+
+void QIPCClientWorker::removeQIPCNode(quint32 seqNum)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pending.remove(seqNum);
+}
+
+void QIPCClientWorker::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
+{
+    if (pLocalSocketWrapper != m_connection)
+        return;
+    QLocalSocket *socket = pLocalSocketWrapper->getLocalSocket();
+    // Every whole frame in the buffer is delivered now; a partial one waits for its rest.
+    while (socket && m_connection == pLocalSocketWrapper) {
+        QIPCNode reply;
+        const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, reply);
+        if (status == QIPCReadWrite::ReadStatus::Incomplete)
+            return;
+        if (status == QIPCReadWrite::ReadStatus::Corrupt) {
+            IPC_LOG("QIPCClientWorker: corrupt frame from the service, dropping the connection");
+            dropConnection();
+            return;
+        }
+        QMutexLocker locker(&m_mutex);
+        QIPCNode *pending = m_pending.value(reply.getSeqNum(), nullptr);
+        // A late reply or the service's blank reply has no pending entry and is dropped.
+        if (!pending || pending->isWoken())
+            continue;
+        pending->setResultData(reply.getData());
+        pending->wake();
+    }
+}
+
+void QIPCClientWorker::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
+{
+    IPC_LOG("QIPCClientWorker::onSocketDisconnected");
+    if (pLocalSocketWrapper == m_connection)
+        dropConnection();
+}
+
+void QIPCClientWorker::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper, QLocalSocket::LocalSocketError socketError)
+{
+    IPC_LOG("QIPCClientWorker::onSocketError %d", int(socketError));
+    if (pLocalSocketWrapper == m_connection)
+        dropConnection();
+}

@@ -1,0 +1,183 @@
+#include "QIPCRAIDHelper.h"
+
+#include "IpcLog.h"
+#include "QIPCClient.h"
+#include "QIPCCmdId.h"
+#include "QIPCStream.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <cstring>
+
+QIPCRAIDHelper *pIPCHelper = nullptr;
+
+namespace {
+
+/// Reads the failure message of a reply: a byte block (raw-device commands) or a text (host commands).
+template<typename Message>
+QByteArray failureMessage(QIPCPayloadReader &reader)
+{
+    Message message;
+    reader >> message;
+    if constexpr (std::is_same_v<Message, QString>)
+        return message.toUtf8();
+    else
+        return message;
+}
+
+} // namespace
+
+QIPCRAIDHelper::QIPCRAIDHelper()
+    : m_client(new QIPCClient(configuredServerName(QDir::currentPath())))
+{
+    startup(StartupWaitMs);
+}
+
+QIPCRAIDHelper::QIPCRAIDHelper(const QString &serverName, quint32 waitMs)
+    : m_client(new QIPCClient(serverName))
+{
+    startup(waitMs);
+}
+
+QIPCRAIDHelper::~QIPCRAIDHelper() = default;
+
+QString QIPCRAIDHelper::configuredServerName(const QString &folder)
+{
+    const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(ConfigFileName));
+    QSettings settings(path, QSettings::NativeFormat);
+    return settings.value(QStringLiteral("QIPCKey"), QString::fromLatin1(DefaultServerName)).toString();
+}
+
+void QIPCRAIDHelper::startup(quint32 waitMs)
+{
+    if (m_client->waitServiceConnected(waitMs)) {
+        IPC_LOG("Fail to startIPCClient waitServiceConnected !!");
+        return;
+    }
+    static const char echo[] = "test echo";
+    QByteArray reply;
+    m_client->queryService(QIPC_CMD_ECHO, echo, quint16(sizeof(echo) - 1), reply, LongTimeoutMs);
+    IPC_LOG("%s", reply.constData());
+    // Descriptors an earlier run left open in the service are closed now.
+    closealldev();
+}
+
+bool QIPCRAIDHelper::exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, QByteArray &reply)
+{
+    if (payload.size() > 0xFFFF)
+        return false;
+    const int rc = m_client->queryService(cmdId, payload.isNull() ? nullptr : payload.constData(),
+                                          quint16(payload.size()), reply, timeoutMs);
+    return rc >= 0 && !reply.isEmpty();
+}
+
+int QIPCRAIDHelper::opendev(const QString &path, int flags, int *error)
+{
+    QByteArray payload, reply;
+    QIPCPayloadWriter writer(&payload);
+    writer << path << qint32(flags);
+    if (!exchange(QIPC_CMD_RAID_OPEN, payload, LongTimeoutMs, reply))
+        return -1;
+    QIPCPayloadReader reader(reply);
+    qint32 fd = -1;
+    reader >> fd;
+    if (reader.status() != QDataStream::Ok)
+        return -1;
+    if (fd < 0) {
+        qint32 errorNumber = 0;
+        reader >> errorNumber;
+        if (error && reader.status() == QDataStream::Ok)
+            *error = errorNumber;
+        IPC_LOG("ipc_open fail: %s, message: %s", qUtf8Printable(path),
+                failureMessage<QByteArray>(reader).constData());
+    }
+    return fd;
+}
+
+int QIPCRAIDHelper::readdev(int fd, unsigned char *buffer, int sector)
+{
+    QByteArray payload, reply;
+    QIPCPayloadWriter(&payload) << qint32(fd) << qint32(sector);
+    if (!buffer || !exchange(QIPC_CMD_RAID_READ, payload, ShortTimeoutMs, reply))
+        return -1;
+    QIPCPayloadReader reader(reply);
+    qint32 count = -1;
+    reader >> count;
+    if (reader.status() != QDataStream::Ok)
+        return -1;
+    if (count < 0) {
+        IPC_LOG("ipc_read fail: %s", failureMessage<QByteArray>(reader).constData());
+        return count;
+    }
+    // The sector follows as 512 raw bytes; a reply without them is not a read.
+    QByteArray sectorData;
+    if (!reader.readRaw(sectorData, QIPC_SECTOR_SIZE)) {
+        IPC_LOG("ipc_read fail: short reply");
+        return -1;
+    }
+    std::memcpy(buffer, sectorData.constData(), QIPC_SECTOR_SIZE);
+    return count;
+}
+
+int QIPCRAIDHelper::writedev(int fd, unsigned char *buffer, int sector)
+{
+    if (!buffer)
+        return -1;
+    QByteArray payload;
+    QIPCPayloadWriter writer(&payload);
+    writer << qint32(fd);
+    writer.writeRaw(QByteArray(reinterpret_cast<const char *>(buffer), QIPC_SECTOR_SIZE));
+    writer << qint32(sector);
+    return command<QByteArray>(QIPC_CMD_RAID_WRITE, payload, ShortTimeoutMs, FailsBelow::Zero, "ipc_write fail: ");
+}
+
+int QIPCRAIDHelper::closedev(int fd)
+{
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(fd);
+    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE, payload, LongTimeoutMs, FailsBelow::One, "ipc_close fail: ");
+    if (result == ExchangeFailed)
+        IPC_LOG("[closedev] close fd %d fail", fd);
+    return result;
+}
+
+int QIPCRAIDHelper::closealldev()
+{
+    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE_ALL, QByteArray(), LongTimeoutMs, FailsBelow::Zero, "ipc_close fail: ");
+    if (result == ExchangeFailed)
+        IPC_LOG("[closedev] close all fd fail");
+    return result;
+}
+
+int QIPCRAIDHelper::arpDelete(quint32 ipv4)
+{
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << ipv4;
+    return command<QString>(QIPC_CMD_ARP_DELETE, payload, ShortTimeoutMs, FailsBelow::One, "arpDelete fail: ");
+}
+
+int QIPCRAIDHelper::addIPtoRoute(quint32 ipv4, const QString &interfaceName)
+{
+    QByteArray payload;
+    QIPCPayloadWriter writer(&payload);
+    writer << ipv4 << interfaceName;
+    return command<QString>(QIPC_CMD_ADD_ROUTE, payload, ShortTimeoutMs, FailsBelow::One, "addIPtoRoute fail: ");
+}
+
+template<typename Message>
+int QIPCRAIDHelper::command(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, FailsBelow threshold,
+                            const char *failurePrefix)
+{
+    QByteArray reply;
+    if (!exchange(cmdId, payload, timeoutMs, reply))
+        return ExchangeFailed;
+    QIPCPayloadReader reader(reply);
+    qint32 result = -1;
+    reader >> result;
+    if (reader.status() != QDataStream::Ok)
+        return ExchangeFailed;
+    if (result < int(threshold))
+        IPC_LOG("%s%s", failurePrefix, failureMessage<Message>(reader).constData());
+    return result;
+}

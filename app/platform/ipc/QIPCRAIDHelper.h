@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIPCClient;
+
+/**
+ * Typed front of the IPC channel to the privileged service: each operation
+ * builds one command's payload, sends it with the command's time-out, decodes
+ * the reply and returns one int: -1 when the exchange failed (no service, no
+ * reply in time, empty or malformed reply), else the result the service sent.
+ *
+ * Operations may be called from any thread, several at once.
+ */
+class QIPCRAIDHelper
+{
+public:
+    static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
+    static constexpr const char *ConfigFileName = "qipc.conf";
+    static constexpr unsigned long LongTimeoutMs = 60000;  ///< echo, open, close, close-all
+    static constexpr unsigned long ShortTimeoutMs = 5000;  ///< sector read and write, ARP, route
+    static constexpr quint32 StartupWaitMs = 5000;
+
+    /// Listens on the configured socket name and waits for the service (see startup()).
+    QIPCRAIDHelper();
+    /// Listens on @p serverName and waits up to @p waitMs for the service.
+    explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs);
+    ~QIPCRAIDHelper();
+
+    QIPCRAIDHelper(const QIPCRAIDHelper &) = delete;
+    QIPCRAIDHelper &operator=(const QIPCRAIDHelper &) = delete;
+
+    /// The socket name: key QIPCKey of "qipc.conf" in @p folder, else the default.
+    static QString configuredServerName(const QString &folder);
+
+    int opendev(const QString &path, int flags, int *error = nullptr);
+    int closedev(int fd);
+    /// Reads sector @p sector into the 512 bytes at @p buffer; the buffer is left as it was on failure.
+    int readdev(int fd, unsigned char *buffer, int sector);
+    int writedev(int fd, unsigned char *buffer, int sector);
+    int closealldev();
+    /// @p ipv4 with the first dotted octet in the most significant byte.
+    int arpDelete(quint32 ipv4);
+    int addIPtoRoute(quint32 ipv4, const QString &interfaceName);
+
+    QIPCClient *client() const { return m_client.get(); }
+
+private:
+    static constexpr int ExchangeFailed = -1;
+    /// Results below this value report a failure, followed by the service's message.
+    enum class FailsBelow { Zero = 0, One = 1 };
+
+    void startup(quint32 waitMs);
+    /// One command whose reply is an int32 result, then a failure message of type Message.
+    template<typename Message>
+    int command(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, FailsBelow threshold,
+                const char *failurePrefix);
+    /// Sends @p payload; false (and a failure) when the exchange failed or the reply was empty.
+    bool exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, QByteArray &reply);
+
+    std::unique_ptr<QIPCClient> m_client;
+};
+
+/// The application's one helper, created at start-up before the device facade.
+extern QIPCRAIDHelper *pIPCHelper;

@@ -1,0 +1,243 @@
+// The application's end of the IPC channel against an in-process fake service.
+#include "TestMain.h"
+
+#include "FakeClock.h"
+#include "FakeIpcService.h"
+#include "QIPCClient.h"
+#include "QIPCCmdId.h"
+#include "Wait.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+QString runtimePath(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("qipc.key"));
+}
+
+/// A client with a fake service connected to it.
+struct Channel {
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/ipc-XXXXXX")};
+    QIPCClient client{runtimePath(dir)};
+    FakeIpcService service{runtimePath(dir)};
+
+    bool connect()
+    {
+        if (!waitUntil([&] { return client.isListening(); }))
+            return false;
+        service.start();
+        return waitUntil([&] { return client.isServiceConnected() && service.isConnected(); });
+    }
+
+    int query(const QByteArray &payload, QByteArray &result, unsigned long timeoutMs = 5000)
+    {
+        return client.queryService(QIPC_CMD_ECHO, payload.constData(), quint16(payload.size()), result, timeoutMs);
+    }
+};
+
+} // namespace
+
+class TestIpcClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestWithoutServiceFailsAtOnce()
+    {
+        QTemporaryDir dir;
+        QIPCClient client(runtimePath(dir));
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        QByteArray result("untouched");
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(client.queryService(QIPC_CMD_ECHO, "x", 1, result, 60000), -1);
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(result, QByteArray("untouched"));
+        QCOMPARE(client.getSeqNum(), 1u);
+    }
+
+    void emptyNameLeavesNoServer()
+    {
+        QIPCClient client(QString{});
+        QTest::qWait(20);
+        QVERIFY(!client.isListening());
+        QByteArray result;
+        QCOMPARE(client.queryService(QIPC_CMD_ECHO, result, 1000), -1);
+    }
+
+    void socketIsForThisUserOnly()
+    {
+        QTemporaryDir dir;
+        QIPCClient client(runtimePath(dir));
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        const QFileInfo info(runtimePath(dir));
+        QVERIFY(info.exists());
+        QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    void replyReachesItsRequester()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        QByteArray result;
+        QCOMPARE(channel.query("one", result), 0);
+        QCOMPARE(result, QByteArray("reply:one"));
+        QCOMPARE(channel.query("two", result), 0);
+        QCOMPARE(result, QByteArray("reply:two"));
+        const QList<FakeIpcService::Request> requests = channel.service.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).seq, 1u);
+        QCOMPARE(requests.at(1).seq, 2u);
+        QCOMPARE(requests.at(0).cmd, quint32(QIPC_CMD_ECHO));
+    }
+
+    void sequenceNumbersWrapAfter9999()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        QByteArray result;
+        for (int i = 0; i < 9999; ++i)
+            QCOMPARE(channel.client.queryService(QIPC_CMD_HOST_NOOP, result, 5000), 0);
+        QCOMPARE(channel.client.getSeqNum(), 0u);
+        QCOMPARE(channel.query("wrapped", result), 0);
+        QCOMPARE(result, QByteArray("reply:wrapped"));
+        QCOMPARE(channel.service.requests().last().seq, 0u);
+        QCOMPARE(channel.client.getSeqNum(), 1u);
+    }
+
+    void lateReplyIsDropped()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.setMode(FakeIpcService::Mode::Hold);
+        QByteArray result("stale");
+        QCOMPARE(channel.query("slow", result, 50), -1);
+        QVERIFY(result.isEmpty());
+
+        channel.service.releaseHeld();
+        channel.service.setMode(FakeIpcService::Mode::Answer);
+        QCOMPARE(channel.query("next", result), 0);
+        QCOMPARE(result, QByteArray("reply:next"));
+    }
+
+    void blankReplyIsDropped()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.setMode(FakeIpcService::Mode::Blank);
+        QByteArray result;
+        QCOMPARE(channel.query("x", result, 100), -1);
+        QCOMPARE(channel.service.requests().size(), 1);
+        channel.service.setMode(FakeIpcService::Mode::Answer);
+        QCOMPARE(channel.query("y", result), 0);
+        QCOMPARE(result, QByteArray("reply:y"));
+    }
+
+    void concurrentRequestersGetTheirOwnReplies()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        // Replies come newest first, all in one write: matching is by sequence number
+        // and every whole frame of one read is delivered.
+        constexpr int Requesters = 6;
+        channel.service.setBatchSize(Requesters);
+        QVector<QByteArray> results(Requesters);
+        QVector<int> codes(Requesters, -2);
+        QList<QThread *> threads;
+        for (int i = 0; i < Requesters; ++i) {
+            threads << QThread::create([&, i] {
+                codes[i] = channel.query("req" + QByteArray::number(i), results[i], 10000);
+            });
+            threads.last()->start();
+        }
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(15000));
+            delete thread;
+        }
+        for (int i = 0; i < Requesters; ++i) {
+            QCOMPARE(codes[i], 0);
+            QCOMPARE(results[i], "reply:req" + QByteArray::number(i));
+        }
+    }
+
+    void newerConnectionReplacesOlder()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.setMode(FakeIpcService::Mode::Hold);
+
+        QByteArray pendingResult;
+        int pendingCode = -2;
+        QThread *waiting = QThread::create([&] { pendingCode = channel.query("on first", pendingResult, 300); });
+        waiting->start();
+        QVERIFY(waitUntil([&] { return channel.service.requests().size() == 1; }));
+
+        FakeIpcService second(runtimePath(channel.dir));
+        second.start();
+        QVERIFY(waitUntil([&] { return second.isConnected() && !channel.service.isConnected(); }));
+        // The reply on the replaced connection never arrives.
+        channel.service.releaseHeld();
+        QVERIFY(waiting->wait(5000));
+        delete waiting;
+        QCOMPARE(pendingCode, -1);
+
+        QByteArray result;
+        QCOMPARE(channel.query("on second", result), 0);
+        QCOMPARE(result, QByteArray("reply:on second"));
+        QCOMPARE(second.requests().size(), 1);
+    }
+
+    void lostServiceFailsNewRequestsAtOnce()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.disconnectFromServer();
+        QVERIFY(waitUntil([&] { return !channel.client.isServiceConnected(); }));
+        QByteArray result("kept");
+        QCOMPARE(channel.query("x", result, 60000), -1);
+        QCOMPARE(result, QByteArray("kept"));
+    }
+
+    void peerOfOtherUserIsNotTheService()
+    {
+        QTemporaryDir dir;
+        // Trusting a uid this test does not run as: the fake's connection must be refused.
+        QIPCClient client(runtimePath(dir), nullptr, geteuid() + 4242);
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        FakeIpcService service(runtimePath(dir));
+        service.start();
+        QVERIFY(waitUntil([&] { return service.connectionCount() == 1; }));
+        // The application closes the connection without ever taking it as the service's.
+        QVERIFY(waitUntil([&] { return !service.isConnected(); }));
+        QVERIFY(!client.isServiceConnected());
+    }
+
+    void waitServiceConnected()
+    {
+        FakeClock clock;
+        QTemporaryDir dir;
+        QIPCClient client(runtimePath(dir));
+        QVERIFY(client.waitServiceConnected(5000));
+        QCOMPARE(clock.sleptMs(), qint64(5000));
+
+        FakeIpcService service(runtimePath(dir));
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        service.start();
+        QVERIFY(waitUntil([&] { return client.isServiceConnected(); }));
+        const qint64 before = clock.sleptMs();
+        QVERIFY(!client.waitServiceConnected(5000));
+        QCOMPARE(clock.sleptMs(), before);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestIpcClient)
+#include "tst_ipcclient.moc"
