@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class HostVolumeLookup;
 class MainWindowServices;
@@ -252,6 +253,11 @@ private:
 
     template<typename Result, typename Call>
     Result route(const QString &id, Result unregistered, Call call);
+    /// A copy of the entry's record, taken under the data mutex.
+    std::unique_ptr<_CONTROLLER_INFO> recordCopy(const _RURIRER_CONTROLLER_INFO &entry) const;
+    bool hasCapability(const _RURIRER_CONTROLLER_INFO &entry, std::uint32_t bit) const;
+    int listRaids(const QString &id, _RURIRER_AVAIL_RAID_INFO *out,
+                  int (RuriRerManBase::*list)(_CONTROLLER_INFO *, char *));
 
     Registry m_registry;
     QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo;

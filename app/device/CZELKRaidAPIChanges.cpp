@@ -239,11 +239,7 @@ bool CZELKRaidAPI::updateCtrDiskFormatType(_CONTROLLER_INFO *copy)
     const QString id = RuriRer::textOf(copy->deviceId, sizeof copy->deviceId);
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         // The manager works on a private copy; the registry record changes under the data mutex only.
-        auto work = std::make_unique<_CONTROLLER_INFO>();
-        {
-            QMutexLocker data(&m_dataMutex);
-            std::memcpy(work.get(), entry.info, sizeof(_CONTROLLER_INFO));
-        }
+        const auto work = recordCopy(entry);
         const bool result = entry.manager->updateDiskFormatType(work.get());
         QMutexLocker data(&m_dataMutex);
         copyVolumeFields(*entry.info, *work);
@@ -267,12 +263,7 @@ bool CZELKRaidAPI::updateCtrDiskFormatType()
 bool CZELKRaidAPI::setDiskMediaPatrolling(QString id, QString disk, bool start)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        std::uint32_t caps = 0;
-        {
-            QMutexLocker data(&m_dataMutex);
-            caps = entry.info->capabilities;
-        }
-        return (caps & kCapBadBlockScan) && entry.manager->setDiskMediaPatrolling(disk, start);
+        return hasCapability(entry, kCapBadBlockScan) && entry.manager->setDiskMediaPatrolling(disk, start);
     });
 }
 

@@ -12,7 +12,36 @@
 namespace {
 constexpr std::uint32_t kCapScrubbing = 1u << 16;
 constexpr std::uint32_t kCapAudioAlert = 1u << 19;
+
+// Lets the manager re-read one slot record on a private copy, then stores it under the data mutex.
+template<typename Slot, typename Read>
+bool refreshSlot(QMutex &dataMutex, Slot &registrySlot, Read read)
+{
+    Slot slot;
+    {
+        QMutexLocker data(&dataMutex);
+        slot = registrySlot;
+    }
+    const bool result = read(&slot);
+    QMutexLocker data(&dataMutex);
+    registrySlot = slot;
+    return result;
+}
 } // namespace
+
+std::unique_ptr<_CONTROLLER_INFO> CZELKRaidAPI::recordCopy(const _RURIRER_CONTROLLER_INFO &entry) const
+{
+    auto copy = std::make_unique<_CONTROLLER_INFO>();
+    QMutexLocker data(&m_dataMutex);
+    std::memcpy(copy.get(), entry.info, sizeof(_CONTROLLER_INFO));
+    return copy;
+}
+
+bool CZELKRaidAPI::hasCapability(const _RURIRER_CONTROLLER_INFO &entry, std::uint32_t bit) const
+{
+    QMutexLocker data(&m_dataMutex);
+    return entry.info->capabilities & bit;
+}
 
 // ---------------------------------------------------------------------------
 // Enclosure information and records
@@ -159,11 +188,7 @@ int throughOwnList(_DISK_SPACE *out, Fill fill)
 int CZELKRaidAPI::getAvailFreeDisks(QString id, _DISK_SPACE *out, bool includeAll)
 {
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        auto record = std::make_unique<_CONTROLLER_INFO>();
-        {
-            QMutexLocker data(&m_dataMutex);
-            std::memcpy(record.get(), entry.info, sizeof(_CONTROLLER_INFO));
-        }
+        const auto record = recordCopy(entry);
         return throughOwnList(out, [&](_DISK_SPACE *own) {
             return entry.manager->getAvailableFreeDisks(record.get(), own, includeAll);
         });
@@ -242,32 +267,25 @@ static int copyRaidSlots(const _CONTROLLER_INFO &record, const char *indexes, in
     return count;
 }
 
-int CZELKRaidAPI::getUnformattedRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
+int CZELKRaidAPI::listRaids(const QString &id, _RURIRER_AVAIL_RAID_INFO *out,
+                            int (RuriRerManBase::*list)(_CONTROLLER_INFO *, char *))
 {
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        auto record = std::make_unique<_CONTROLLER_INFO>();
-        {
-            QMutexLocker data(&m_dataMutex);
-            std::memcpy(record.get(), entry.info, sizeof(_CONTROLLER_INFO));
-        }
+        const auto record = recordCopy(entry);
         char indexes[RuriRer::kRaidSlots] = {};
-        const int count = entry.manager->getUnformattedRaidList(record.get(), indexes);
+        const int count = (entry.manager->*list)(record.get(), indexes);
         return copyRaidSlots(*record, indexes, count, out);
     });
 }
 
+int CZELKRaidAPI::getUnformattedRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
+{
+    return listRaids(id, out, &RuriRerManBase::getUnformattedRaidList);
+}
+
 int CZELKRaidAPI::getAvailRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
 {
-    return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        auto record = std::make_unique<_CONTROLLER_INFO>();
-        {
-            QMutexLocker data(&m_dataMutex);
-            std::memcpy(record.get(), entry.info, sizeof(_CONTROLLER_INFO));
-        }
-        char indexes[RuriRer::kRaidSlots] = {};
-        const int count = entry.manager->getAvailableRaids(record.get(), indexes);
-        return copyRaidSlots(*record, indexes, count, out);
-    });
+    return listRaids(id, out, &RuriRerManBase::getAvailableRaids);
 }
 
 int CZELKRaidAPI::getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out) { ROUTE(0, getAvailSpareRaids(out)); }
@@ -395,34 +413,18 @@ bool CZELKRaidAPI::runDiskMediaPatrol(QString id, uchar diskSlot) { ROUTE(false,
 bool CZELKRaidAPI::updateRaidPortInfo(QString id, uchar raidIndex)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        if (raidIndex >= RuriRer::kRaidSlots)
-            return false;
-        _RAID_PORT slot;
-        {
-            QMutexLocker data(&m_dataMutex);
-            slot = entry.info->raidPorts[raidIndex];
-        }
-        const bool result = entry.manager->getRaidPortInfo(raidIndex, &slot);
-        QMutexLocker data(&m_dataMutex);
-        entry.info->raidPorts[raidIndex] = slot;
-        return result;
+        return raidIndex < RuriRer::kRaidSlots
+            && refreshSlot(m_dataMutex, entry.info->raidPorts[raidIndex],
+                           [&](_RAID_PORT *slot) { return entry.manager->getRaidPortInfo(raidIndex, slot); });
     });
 }
 
 bool CZELKRaidAPI::updateSataPortInfo(QString id, uchar diskSlot)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        if (diskSlot >= RuriRer::kDiskSlots)
-            return false;
-        _SATA_PORT slot;
-        {
-            QMutexLocker data(&m_dataMutex);
-            slot = entry.info->sataPorts[diskSlot];
-        }
-        const bool result = entry.manager->getSataPortInfo(diskSlot, &slot);
-        QMutexLocker data(&m_dataMutex);
-        entry.info->sataPorts[diskSlot] = slot;
-        return result;
+        return diskSlot < RuriRer::kDiskSlots
+            && refreshSlot(m_dataMutex, entry.info->sataPorts[diskSlot],
+                           [&](_SATA_PORT *slot) { return entry.manager->getSataPortInfo(diskSlot, slot); });
     });
 }
 
@@ -469,20 +471,14 @@ bool CZELKRaidAPI::setLocateDiskLED(QString id, int diskSlot, bool on)
 bool CZELKRaidAPI::getBuzzerSetting(QString id, bool &enabled)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        QMutexLocker data(&m_dataMutex);
-        const bool supported = entry.info->capabilities & kCapAudioAlert;
-        data.unlock();
-        return supported && entry.manager->getBuzzerSetting(enabled);
+        return hasCapability(entry, kCapAudioAlert) && entry.manager->getBuzzerSetting(enabled);
     });
 }
 
 bool CZELKRaidAPI::setBuzzerSetting(QString id, bool enabled)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        QMutexLocker data(&m_dataMutex);
-        const bool supported = entry.info->capabilities & kCapAudioAlert;
-        data.unlock();
-        return supported && entry.manager->setBuzzerSetting(enabled);
+        return hasCapability(entry, kCapAudioAlert) && entry.manager->setBuzzerSetting(enabled);
     });
 }
 
@@ -543,10 +539,7 @@ int CZELKRaidAPI::setEnclosureSSDTrim(QString id, SSDTRIM_STATUS status)
 bool CZELKRaidAPI::scrubbingRAID(QString id, uchar raidIndex, bool start)
 {
     return route(id, false, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        QMutexLocker data(&m_dataMutex);
-        const bool supported = entry.info->capabilities & kCapScrubbing;
-        data.unlock();
-        return supported && entry.manager->scrubbingRAID(raidIndex, start);
+        return hasCapability(entry, kCapScrubbing) && entry.manager->scrubbingRAID(raidIndex, start);
     });
 }
 
