@@ -178,11 +178,20 @@ QRect Switch::textRect() const
                               QRect(QPoint(m_style.indicatorWidth, 0), QPoint(width() - 1, height() - 1)));
 }
 
+QVariant Animator::shownValue() const
+{
+    // An animation stopped early because its target was hidden has not reached its
+    // end; what the target shows from then on is that end.
+    if (state() == QAbstractAnimation::Stopped && endValue().isValid())
+        return endValue();
+    return currentValue();
+}
+
 QPointF Switch::thumbCentre() const
 {
     qreal position = 0;
     if (isEnabled())
-        position = m_thumbPosition ? m_thumbPosition->currentValue().toReal() : 0;
+        position = m_thumbPosition ? m_thumbPosition->shownValue().toReal() : 0;
     else
         position = isChecked() ? checkedPosition() : 0;
     const QRect indicator = indicatorRect();
@@ -197,7 +206,7 @@ QColor Switch::thumbColour() const
 {
     if (!isEnabled())
         return m_style.thumbDisabledColour;
-    const QVariant value = m_thumbColour ? m_thumbColour->currentValue() : QVariant();
+    const QVariant value = m_thumbColour ? m_thumbColour->shownValue() : QVariant();
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
 }
 
@@ -265,7 +274,7 @@ void Switch::toggle(Qt::CheckState state)
         m_thumbPosition->interpolate(0.0, qreal(checkedPosition()));
         m_thumbColour->interpolate(off, on);
     } else {
-        m_thumbPosition->interpolate(m_thumbPosition->currentValue().toReal(), 0.0);
+        m_thumbPosition->interpolate(m_thumbPosition->shownValue().toReal(), 0.0);
         m_thumbColour->interpolate(on, off);
     }
 }

@@ -27,6 +27,8 @@ public:
     void setup(int durationMs, const QEasingCurve &easing);
     /// Sets the start and end values and starts the animation.
     void interpolate(const QVariant &start, const QVariant &end);
+    /// The value the target shows: the current one while running, else the end value.
+    QVariant shownValue() const;
 
 protected:
     void updateCurrentValue(const QVariant &value) override;

@@ -413,6 +413,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(check->label()->wordWrap());
+        QVERIFY(check->label()->alignment() & Qt::AlignTop);
         QVERIFY(check->label()->height() > 3 * check->label()->fontMetrics().height());
         // The indicator is drawn near the top, not in the middle of the tall widget.
         const QImage image = grabOf(check);
@@ -735,10 +736,20 @@ private slots:
 
     void animationOfHiddenTargetStopsAtFirstStep()
     {
-        Switch toggle; // never shown
-        toggle.setChecked(true);
-        QVERIFY(waitUntil([&] { return toggle.positionAnimator()->state() == QAbstractAnimation::Stopped; }, 1000));
-        QVERIFY(toggle.positionAnimator()->currentTime() < 150);
+        QWidget window;
+        auto *toggle = new Switch(&window);
+        toggle->resize(60, 24);
+        toggle->setChecked(true); // not shown yet
+        QVERIFY(waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }, 1000));
+        QVERIFY(toggle->positionAnimator()->currentTime() < 150);
+        // Shown later, it is drawn in its end state, not stuck half-way.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(toggle->thumbCentre(), QPointF(42, 12));
+        QCOMPARE(toggle->thumbColour(), QColor(QStringLiteral("#FFFFFF")));
+        const QImage image = grabOf(toggle);
+        QCOMPARE(image.pixelColor(42, 12), QColor(QStringLiteral("#FFFFFF")));
+        QCOMPARE(image.pixelColor(8, 12), QColor(QStringLiteral("#20CB05")));
     }
 
     void animatorTargetRules()

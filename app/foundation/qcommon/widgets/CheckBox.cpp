@@ -21,6 +21,8 @@ QLabel *buildTextLabel(QAbstractButton *button, QSizePolicy::ControlType type, Q
     const QRect contents = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
 
     auto *label = new QLabel(button);
+    // Top-aligned, so the first line stays level with the indicator however tall the box grows.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setMouseTracking(true);
     layout = new QHBoxLayout(button);
