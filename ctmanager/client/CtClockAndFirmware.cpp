@@ -221,7 +221,7 @@ int zelkCTManager::readIntervalReply(const QByteArray &body, int *minutes)
     int result = UnexpectedReply;
     const int walked = walkReply(body, [&](CtXmlReader &r) {
         if (r.is("result"))
-            result = r.intText() == 0 ? Success : UnexpectedReply; // the last one decides
+            result = r.resultText() == 0 ? Success : UnexpectedReply; // the last one decides
         else if (r.is("interval_mins") && minutes)
             *minutes = r.intText();
         return true;

@@ -298,7 +298,7 @@ int zelkCTManager::getEnclosureMaxDiskNum(int &count)
         return sent;
     bool found = false;
     const int walked = walkReply(body, [&found](CtXmlReader &r) {
-        found = r.is("result") && r.intText() == 0;
+        found = r.is("result") && r.resultText() == 0;
         return !found;
     });
     return walked != Success ? walked : (found ? Success : UnexpectedReply);

@@ -34,6 +34,13 @@ public:
     QString text() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements); }
     /// Decimal text as int; text that is not a number gives 0.
     int intText() { return toInt(text()); }
+    /// A "result" element's number; text that is not a number is a failure (-1).
+    int resultText()
+    {
+        bool ok = false;
+        const int value = text().trimmed().toInt(&ok);
+        return ok ? value : -1;
+    }
     qint64 int64Text() { return text().trimmed().toLongLong(); }
     quint64 uint64Text() { return text().trimmed().toULongLong(); }
     double doubleText() { return text().trimmed().toDouble(); }

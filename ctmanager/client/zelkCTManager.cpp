@@ -207,7 +207,7 @@ int zelkCTManager::readResultCheck(const QByteArray &body, int *lastResult)
     int result = UnexpectedReply;
     const int walked = walkReply(body, [&](CtXmlReader &r) {
         if (r.is("result")) {
-            const int value = r.intText();
+            const int value = r.resultText();
             if (lastResult)
                 *lastResult = value;
             result = value >= 0 ? Success : UnexpectedReply;
@@ -311,7 +311,7 @@ int zelkCTManager::enableiSCSIService()
     const int walked = walkReply(body, [&result](CtXmlReader &r) {
         if (!r.is("result"))
             return true;
-        result = r.intText() == 0 ? Success : UnexpectedReply;
+        result = r.resultText() == 0 ? Success : UnexpectedReply;
         return false;
     });
     return walked != Success ? walked : result;

@@ -58,7 +58,7 @@ int zelkCTManager::nvmetGetSubsysInfoList(QList<nvmeSubsysInfo> &list)
             if (sessionLost(reader))
                 return NotAuthenticated;
         } else if (reader.is("result")) {
-            result = reader.intText() >= 0 ? Success : UnexpectedReply;
+            result = reader.resultText() >= 0 ? Success : UnexpectedReply;
         } else if (reader.is("NVMET")) {
             nvmeSubsysInfo subsystem;
             int level = 1;
@@ -72,7 +72,7 @@ int zelkCTManager::nvmetGetSubsysInfoList(QList<nvmeSubsysInfo> &list)
                     else if (reader.is("NSInfo"))
                         readNamespaces(reader, subsystem.nsList);
                     else if (reader.is("result"))
-                        result = reader.intText() >= 0 ? Success : UnexpectedReply;
+                        result = reader.resultText() >= 0 ? Success : UnexpectedReply;
                     else
                         ++level;
                 }

@@ -230,7 +230,7 @@ int zelkCTManager::getLUNList(QList<QLUNListInfo> &rows, int &enclosureError)
                 rows.append(row);
             });
         } else if (r.is("result")) {
-            const int value = r.intText();
+            const int value = r.resultText();
             if (value != 0)
                 enclosureError = value;
             result = value == 0 ? Success : UnexpectedReply;
@@ -257,7 +257,7 @@ int zelkCTManager::getLUNInfo(int lunIndex, QLUNInfo &info)
         if (r.is("LUNInfo"))
             readLunRows(r, [&info](CtXmlReader &rr) { readLunInfoRow(rr, info); });
         else if (r.is("result"))
-            result = r.intText() == 0 ? Success : UnexpectedReply;
+            result = r.resultText() == 0 ? Success : UnexpectedReply;
         return true;
     });
     return walked == NotAuthenticated ? NotAuthenticated : result;

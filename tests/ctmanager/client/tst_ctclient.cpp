@@ -133,6 +133,9 @@ private slots:
     void sessionExpiryAndSignInAgain();
     void faultMapsToResult_data();
     void faultMapsToResult();
+    void resultRules_data();
+    void resultRules();
+    void signInEnablesIscsi();
     void refusedConnectionIsNetworkError();
     void silentEnclosureTimesOutThroughCheckAlive();
     void guardsSendNothing_data();
@@ -339,6 +342,61 @@ void TestCtClient::faultMapsToResult()
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
     f.sim()->injectFault({kind, value, QString(), 1});
     QCOMPARE(run(f.client, operation), expected);
+}
+
+void TestCtClient::resultRules_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("expected");
+    const QString host = QStringLiteral("setEnclosureHostName");
+    const QString result = QStringLiteral("<result>0</result>");
+    QTest::newRow("negative") << host << result << "<result>-1</result>" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("positive") << host << result << "<result>3</result>" << int(zelkCTManager::Success);
+    QTest::newRow("last decides") << host << result << "<result>-1</result><result>0</result>"
+                                  << int(zelkCTManager::Success);
+    QTest::newRow("not a number") << host << result << "<result>ok</result>" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("no result") << host << result << "" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("lun list not a number") << "getLUNList" << result << "<result>x</result>"
+                                           << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("interval 1 then 0") << "getEnclosureSmartIntervalTime" << result
+                                       << "<result>1</result><result>0</result>" << int(zelkCTManager::Success);
+    QTest::newRow("authPassed not a number") << host << "<authPassed>1</authPassed>"
+                                             << "<authPassed>yes</authPassed>" << int(zelkCTManager::NotAuthenticated);
+}
+
+void TestCtClient::resultRules()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(int, expected);
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->injectFault(Fault::rewrite(pattern, replacement));
+    QCOMPARE(run(f.client, operation), expected);
+}
+
+void TestCtClient::signInEnablesIscsi()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signIn(), int(zelkCTManager::Success));
+    bool enabled = false;
+    f.sim()->withState([&](EnclosureSim &s) { enabled = s.iscsiEnabled; });
+    QVERIFY(enabled);
+    const QList<RecordedRequest> set = f.sim()->requestsTo(QStringLiteral("iscsi_portal_setting.cgi set"));
+    QCOMPARE(set.size(), 1);
+    QCOMPARE(set.first().varNames(), QString::fromLatin1("sid func ISNSIP bServiceEnable biSNSEnable servicePort")
+                                         .split(QLatin1Char(' ')));
+    QCOMPARE(set.first().var(QStringLiteral("servicePort")), QStringLiteral("3260"));
+
+    // Already on: no second switch; unreadable: the iSCSI error.
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.signIn(), int(zelkCTManager::Success));
+    QVERIFY(f.sim()->requestsTo(QStringLiteral("iscsi_portal_setting.cgi set")).isEmpty());
+    f.sim()->injectFault({Fault::Status, 503, QStringLiteral("iscsi_portal_setting.cgi extra_get"), 1});
+    QCOMPARE(f.client.signIn(), int(zelkCTManager::ISCSIServiceError));
 }
 
 void TestCtClient::refusedConnectionIsNetworkError()

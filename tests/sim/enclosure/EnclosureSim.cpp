@@ -401,6 +401,11 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             case Fault::Silence:
                 --inFlight;
                 return;
+            case Fault::Rewrite:
+                body = QString::fromUtf8(dispatch(request, status, contentType))
+                           .replace(QRegularExpression(fault->pattern), fault->replacement)
+                           .toUtf8();
+                break;
             case Fault::NoAuthPassed:
             case Fault::Delay:
                 body = dispatch(request, status, contentType);

@@ -52,11 +52,27 @@ struct Fault
         NoAuthPassed,   ///< the normal reply without its "authPassed" element
         Delay,          ///< the normal reply after `value` ms
         Silence,        ///< no answer at all; the connection stays open
+        Rewrite,        ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
     };
+    Fault() = default;
+    Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
+        : kind(kind_), value(value_), match(match_), count(count_)
+    {
+    }
+    static Fault rewrite(const QString &pattern, const QString &replacement, const QString &match = QString())
+    {
+        Fault fault(Rewrite, 0, match);
+        fault.pattern = pattern;
+        fault.replacement = replacement;
+        return fault;
+    }
+
     Kind kind = Status;
     int value = 0;
     QString match;  ///< substring of RecordedRequest::key(); empty: any request but the sign-in
     int count = 1;  ///< requests it applies to; -1: all
+    QString pattern;
+    QString replacement;
 };
 
 /// A disk as the enclosure describes it (the storage model holds its capacity and role).
