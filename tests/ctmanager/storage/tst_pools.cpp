@@ -24,6 +24,8 @@ private slots:
     void storageStackPoolWait();
     void storageStackWaitEndsOnAbortAndDeadline();
     void removeStorageKeepsPoolWhileLunsRemain();
+    void faultsEndTheStack_data();
+    void faultsEndTheStack();
     void volumesAndLuns();
     void poolQueries();
     void namespaceLookup();
@@ -325,6 +327,69 @@ void TestStoragePools::removeStorageKeepsPoolWhileLunsRemain()
     QCOMPARE(bench.client.removeStorage(poolId), 0);
     QVERIFY(bench.read<bool>([&](const Model &m) { return m.pool(poolId) == nullptr; }));
     QVERIFY(clock.sleeps.isEmpty());
+}
+
+void TestStoragePools::faultsEndTheStack_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("match");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("pools");      // left on the enclosure
+    QTest::addColumn<int>("luns");
+    QTest::addColumn<int>("namespaces");
+
+    using Fault = EnclosureSimulation::Fault;
+    // The enclosure starts with one pool holding one exported LUN.
+    QTest::newRow("pool creation redirected") << true << int(Fault::Status) << 302 << "pool_mgmt_set" << 15 << 1 << 1 << 1;
+    QTest::newRow("LUN creation unavailable") << true << int(Fault::Status) << 503 << "add_lun" << 12 << 2 << 1 << 1;
+    QTest::newRow("session lost at the subsystem list")
+        << true << int(Fault::SessionExpired) << 0 << "get_subsys_status" << 1 << 2 << 2 << 1;
+    QTest::newRow("namespace addition unreadable")
+        << true << int(Fault::MalformedBody) << 0 << "add_ns_to_subsys" << 20 << 2 << 2 << 1;
+    QTest::newRow("removal without subsystem list")
+        << false << int(Fault::Status) << 503 << "get_subsys_status" << 12 << 1 << 1 << 1;
+    QTest::newRow("namespace removal refused by proxy")
+        << false << int(Fault::Status) << 407 << "remove_ns_to_subsys" << 11 << 1 << 1 << 1;
+    QTest::newRow("LUN list empty")
+        << false << int(Fault::EmptyBody) << 0 << "iscsi_portal_setting.cgi extra_get" << 20 << 1 << 1 << 1;
+}
+
+void TestStoragePools::faultsEndTheStack()
+{
+    QFETCH(bool, create);
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(QString, match);
+    QFETCH(int, result);
+    QFETCH(int, pools);
+    QFETCH(int, luns);
+    QFETCH(int, namespaces);
+
+    Bench bench;
+    RecordingClock clock;
+    int existing = 0;
+    bench.storage([&](Model &m) {
+        existing = m.addPool(1, {8});
+        m.addLun(existing, QStringLiteral("LUN_%1").arg(existing), 10);
+    });
+    int error = 0;
+    QCOMPARE(bench.client.signInCT(), 0);
+    EnclosureSimulation::Fault fault;
+    fault.kind = EnclosureSimulation::Fault::Kind(kind);
+    fault.value = value;
+    fault.match = match;
+    bench.sim().injectFault(fault);
+    int poolId = -1;
+    const int got = create
+        ? bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error)
+        : bench.client.removeStorage(existing);
+    QCOMPARE(got, result);
+    // Nothing made before the fault is undone, nothing after it is made.
+    QCOMPARE(bench.read<int>([](const Model &m) { return m.pools.size(); }), pools);
+    QCOMPARE(bench.read<int>([](const Model &m) { return m.luns.size(); }), luns);
+    QCOMPARE(bench.read<int>([](const Model &m) { return m.subsystems.first().namespaces.size(); }), namespaces);
 }
 
 void TestStoragePools::volumesAndLuns()

@@ -354,6 +354,21 @@ void TestQuickInit::enclosureIdentityAndDisks()
 
     // The initialisation needs no session: nothing else was asked of the enclosure.
     QVERIFY(bench.sim().requestsTo(QStringLiteral("authLogin")).isEmpty());
+
+    // A failed first request leaves the caller's state alone; a failed state query reports 6.
+    EnclosureSimulation::Fault fault;
+    fault.kind = EnclosureSimulation::Fault::Status;
+    fault.value = 503;
+    fault.match = QStringLiteral("quick.cgi");
+    bench.sim().injectFault(fault);
+    InitStatus status;
+    status.state = -1;
+    QCOMPARE(bench.client.initCT(status), 1);
+    QCOMPARE(status.state, -1);
+    fault.value = 302;
+    bench.sim().injectFault(fault);
+    QCOMPARE(bench.client.getCTInitStatus(status), 15);
+    QCOMPARE(status.state, 6);
 }
 
 void TestQuickInit::unreachableEnclosure()
