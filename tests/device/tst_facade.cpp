@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "FakeClock.h"
 #include "RuriRerUtilsServices.h"
+#include "Wait.h"
 #include "device/FakeDeviceManager.h"
 
 #include <QFile>
@@ -763,6 +764,39 @@ private slots:
         _CONTROLLER_INFO registry;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), registry));
         QCOMPARE(registry.mountedCount, 1);
+    }
+
+    void managerCallingBackDoesNotTakeTheRegistryLockTwice()
+    {
+        FakeHostVolumes volumes;
+        volumes.setVolumes(4, {{QStringLiteral("sdb1"), QStringLiteral("Vol"), QString(), QStringLiteral("ext4")}});
+        m_api->setHostVolumeLookup(&volumes);
+        auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.6"));
+        m_controller->addEnclosure(QStringLiteral("10.0.0.6"), ct);
+        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.6"), device(80)}});
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+
+        QStringList texts;
+        std::thread writer;
+        ct->duringFormatUpdate = [&] {
+            // A writer queues for the lock while the routed call holds it for reading; a second
+            // read on this thread would then wait behind the writer for ever.
+            writer = std::thread([&] { m_api->clearCTDevIPPortInfo(); });
+            QThread::msleep(50);
+            m_api->getDiskMountVolumeNames(QStringLiteral("CT"), 4, texts);
+        };
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread caller([&, done] {
+            _CONTROLLER_INFO copy = ct->snapshot();
+            m_api->updateCtrDiskFormatType(&copy);
+            *done = true;
+        });
+        QVERIFY(waitUntil([&] { return done->load(); }, 5000));
+        caller.join();
+        writer.join();
+        QCOMPARE(texts, QStringList(QStringLiteral("Vol||sdb1|ext4")));
+        QVERIFY(m_api->getCTDevIPPortInfo().isEmpty());
+        m_api->setHostVolumeLookup(nullptr);
     }
 
     // --- restart wait ---

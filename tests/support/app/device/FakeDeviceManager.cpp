@@ -291,6 +291,8 @@ bool FakeDeviceManager::isEjectable()
 bool FakeDeviceManager::updateDiskFormatType(_CONTROLLER_INFO *info)
 {
     m_enclosure->record(QStringLiteral("updateDiskFormatType"));
+    if (m_enclosure->duringFormatUpdate)
+        m_enclosure->duringFormatUpdate();
     const _CONTROLLER_INFO current = m_enclosure->snapshot();
     // Reports the enclosure's host-volume fields, as a real manager fills them from the host.
     std::memcpy(info->volumeNames, current.volumeNames, sizeof info->volumeNames);

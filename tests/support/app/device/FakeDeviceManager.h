@@ -78,6 +78,9 @@ public:
     bool takeNotification(_NOTIFICATION_GROUP *group);
     QList<_EVENT_TYPE> takeEvents();
 
+    /// Runs inside the manager's updateDiskFormatType, on the caller's thread (e.g. to call back into the facade).
+    std::function<void()> duringFormatUpdate;
+
     /// An event record for this enclosure.
     _EVENT_TYPE event(int code, unsigned char raidIndex = 0, unsigned char port = 0) const;
 
