@@ -136,6 +136,9 @@ private slots:
     void resultRules_data();
     void resultRules();
     void signInEnablesIscsi();
+    void enclosureDocumentNestingAndRepeats();
+    void subsystemListNamespaces();
+    void smartAttributesAndLunDetails();
     void refusedConnectionIsNetworkError();
     void silentEnclosureTimesOutThroughCheckAlive();
     void guardsSendNothing_data();
@@ -397,6 +400,107 @@ void TestCtClient::signInEnablesIscsi()
     QVERIFY(f.sim()->requestsTo(QStringLiteral("iscsi_portal_setting.cgi set")).isEmpty());
     f.sim()->injectFault({Fault::Status, 503, QStringLiteral("iscsi_portal_setting.cgi extra_get"), 1});
     QCOMPARE(f.client.signIn(), int(zelkCTManager::ISCSIServiceError));
+}
+
+namespace {
+/// The next reply of the enclosure is @p document, whatever was asked.
+void nextReplyIs(EnclosureFixture &f, const char *document)
+{
+    f.sim()->injectFault(Fault::rewrite(QStringLiteral("(?s)^.+$"),
+                                        QStringLiteral("<?xml version=\"1.0\"?><QDocRoot>%1</QDocRoot>")
+                                            .arg(QString::fromLatin1(document))));
+}
+} // namespace
+
+void TestCtClient::enclosureDocumentNestingAndRepeats()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    nextReplyIs(f, "<authPassed>1</authPassed><wrapper><hostname>nested</hostname></wrapper>"
+                   "<Enclosure_Info><enclosureID>0</enclosureID><hostname>inner</hostname>"
+                   "<FanStatus2>0</FanStatus2><FanStatus2>1</FanStatus2><FanRPM2>900</FanRPM2>"
+                   "<Disk_Info><row><hd_no>0:1</hd_no><hd_blockscan><percent>45%</percent>"
+                   "<btnenable>Enabled</btnenable><extra><percent>9</percent></extra></hd_blockscan></row>"
+                   "<other><row><hd_no>7</hd_no></row></other><row><hd_no>2</hd_no></row></Disk_Info>"
+                   "</Enclosure_Info><Raid_Info><row><raidID>3</raidID><pd_list>1,2</pd_list></row>"
+                   "<row><raidID>4</raidID></row></Raid_Info>");
+    QEnclosureInfo info;
+    QCOMPARE(f.client.getEnclosureInformation(info, false), int(zelkCTManager::Success));
+    QCOMPARE(info.hostname, QStringLiteral("nested"));
+    QCOMPARE(info.fanCount, 2);
+    QCOMPARE(info.fanStatus[1], 1);
+    QCOMPARE(info.fanRPM[1], 900);
+    QCOMPARE(info.fanStatus[0], -1);
+    QCOMPARE(info.disks.size(), 2);
+    QCOMPARE(info.disks.at(0).hdNo, QStringLiteral("0:1"));
+    QCOMPARE(info.disks.at(0).percent, 45);
+    QVERIFY(!info.disks.at(0).btnenable);
+    QCOMPARE(info.disks.at(1).hdNo, QStringLiteral("2"));
+    QCOMPARE(info.raids.size(), 2);
+    QCOMPARE(info.raids.at(0).pdList, QStringLiteral("1,2"));
+    QCOMPARE(info.raids.at(1).raidID, 4);
+
+    // Without an enclosure id nothing is delivered: the caller's record stays.
+    nextReplyIs(f, "<authPassed>1</authPassed><hostname>other</hostname>");
+    QCOMPARE(f.client.getEnclosureInformation(info, false), int(zelkCTManager::UnexpectedReply));
+    QCOMPARE(info.hostname, QStringLiteral("nested"));
+}
+
+void TestCtClient::subsystemListNamespaces()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    nextReplyIs(f, "<authPassed>1</authPassed><NVMET><subsysname>a</subsysname><NSInfo><nsid>1</nsid>"
+                   "<enable>2</enable><device_path>/p1</device_path><x>y</x><device_nguid>g1</device_nguid>"
+                   "<nsid>2</nsid><enable>no</enable><device_path>/p2</device_path><device_nguid>g2</device_nguid>"
+                   "<nsid>9</nsid></NSInfo><NSInfo><nsid>5</nsid></NSInfo></NVMET>"
+                   "<NVMET><subsysname>b</subsysname></NVMET><result>0</result>");
+    QList<zelkCTManager::nvmeSubsysInfo> list;
+    QCOMPARE(f.client.nvmetGetSubsysInfoList(list), int(zelkCTManager::Success));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).subsysName, QStringLiteral("a"));
+    QCOMPARE(list.at(0).nsList.size(), 2);
+    QCOMPARE(list.at(0).nsList.at(0).nsid, 1);
+    QVERIFY(list.at(0).nsList.at(0).enable);
+    QCOMPARE(list.at(0).nsList.at(0).devicePath, QStringLiteral("/p1"));
+    QCOMPARE(list.at(0).nsList.at(1).deviceNguid, QStringLiteral("g2"));
+    QVERIFY(!list.at(0).nsList.at(1).enable);
+    QCOMPARE(list.at(1).subsysName, QStringLiteral("b"));
+    QVERIFY(list.at(1).nsList.isEmpty());
+}
+
+void TestCtClient::smartAttributesAndLunDetails()
+{
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    nextReplyIs(f, "<authPassed>1</authPassed><SmartAttrs><Attrs><AttrName>no id</AttrName></Attrs>"
+                   "<Attrs><AttrID>9</AttrID><RawValue>77</RawValue><Exists>Yes</Exists><Status>ok</Status></Attrs>"
+                   "<Attrs><AttrID>5</AttrID></Attrs></SmartAttrs>");
+    QList<SMARTAttrInfo> attributes{SMARTAttrInfo()};
+    QCOMPARE(f.client.getDiskSMARTInfo(2, attributes), int(zelkCTManager::Success));
+    QCOMPARE(attributes.size(), 3); // appended after what the list held
+    QCOMPARE(attributes.at(1).id, 9);
+    QCOMPARE(attributes.at(1).rawValue, qint64(77));
+    QVERIFY(attributes.at(1).exists);
+    QCOMPARE(attributes.at(1).health, 1);
+    QCOMPARE(attributes.at(2).id, 5);
+    QCOMPARE(attributes.at(2).rawValue, qint64(0));
+    QVERIFY(attributes.at(2).name.isEmpty());
+    QVERIFY(!attributes.at(2).exists);
+
+    nextReplyIs(f, "<authPassed>1</authPassed><LUNInfo><row><LUNIndex>4</LUNIndex><LUNStatus>2</LUNStatus>"
+                   "<LUNInitList><LUNInitListCnt>1</LUNInitListCnt><LUNInitInfo><initiatorIQN>iqn</initiatorIQN>"
+                   "<LUNPath>/wrong</LUNPath></LUNInitInfo></LUNInitList><LUNPath>/dev/l4</LUNPath>"
+                   "<file_base_used_percent>--</file_base_used_percent><ssd_cache>Yes</ssd_cache></row></LUNInfo>");
+    QLUNInfo lun;
+    lun.LUNName = QStringLiteral("kept");
+    QCOMPARE(f.client.getLUNInfo(4, lun), int(zelkCTManager::UnexpectedReply)); // no "result"
+    QCOMPARE(lun.LUNIndex, 4);
+    QCOMPARE(lun.LUNStatus, 0);
+    QCOMPARE(lun.LUNPath, QStringLiteral("/dev/l4"));
+    QCOMPARE(lun.fileBaseUsedPercent, -1);
+    QVERIFY(!lun.ssdCache);
+    QCOMPARE(lun.LUNName, QStringLiteral("kept"));
 }
 
 void TestCtClient::refusedConnectionIsNetworkError()
