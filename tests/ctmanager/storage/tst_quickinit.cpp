@@ -177,6 +177,7 @@ void TestQuickInit::initialisationRefusedByState_data()
     }) << 2 << 6;
     QTest::newRow("disk error") << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-110"); }) << 1 << 10;
     QTest::newRow("state not reported") << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
+    QTest::newRow("disk state not reported") << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
     QTest::newRow("state request fails") << SetUp([](Machine &m) {
         m.diskErrorCode = QStringLiteral("-999");
     }) << 1 << 6;
@@ -236,6 +237,7 @@ void TestQuickInit::recoveryRefusedByState_data()
     QTest::newRow("running") << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Start); }) << 3 << 13;
     QTest::newRow("failed") << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Fail); }) << 1 << 14;
     QTest::newRow("state not reported") << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
+    QTest::newRow("disk state not reported") << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
 }
 
 void TestQuickInit::recoveryRefusedByState()

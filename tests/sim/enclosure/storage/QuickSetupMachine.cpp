@@ -157,7 +157,8 @@ QByteArray QuickSetupMachine::applyStatusReply()
     XmlReply reply;
     if (!omitStateElements)
         reply.element(QStringLiteral("Nas_Status"), applyText(m_apply));
-    reply.element(QStringLiteral("DiskErrorCode"), diskErrorCode);
+    if (!omitDiskErrorCode)
+        reply.element(QStringLiteral("DiskErrorCode"), diskErrorCode);
     if (m_apply == Apply::Applying || m_apply == Apply::ApplyingExt) {
         if (++m_queriesInState >= stepsPerState) {
             m_queriesInState = 0;
@@ -171,7 +172,8 @@ QByteArray QuickSetupMachine::recoveryStatusReply()
 {
     XmlReply reply;
     reply.element(QStringLiteral("Nas_Status"), applyText(m_apply));
-    reply.element(QStringLiteral("DiskErrorCode"), diskErrorCode);
+    if (!omitDiskErrorCode)
+        reply.element(QStringLiteral("DiskErrorCode"), diskErrorCode);
     reply.element(QStringLiteral("RecoveryErrorCode"), QStringLiteral("none"));
     if (!omitStateElements)
         reply.element(QStringLiteral("RecoveryStatus"), recoveryText(m_recovery));

@@ -45,6 +45,7 @@ public:
     // Fault injection.
     QSet<QString> failingRequests;   ///< "todo" names whose reply says "fail"
     bool omitStateElements = false;  ///< state replies lack "Nas_Status"/"RecoveryStatus"
+    bool omitDiskErrorCode = false;  ///< state replies lack "DiskErrorCode"
     bool failRecovery = false;       ///< a started recovery ends in "fail"
     int stepsPerState = 1;           ///< state queries per apply or recovery step
 
