@@ -114,32 +114,29 @@ private slots:
         QCOMPARE(channel.client.getSeqNum(), 1u);
     }
 
-    void lateReplyIsDropped()
+    void unmatchedReplyIsDropped_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("reply after the time-out") << int(FakeIpcService::Mode::Hold);
+        QTest::newRow("blank reply") << int(FakeIpcService::Mode::Blank);
+    }
+
+    void unmatchedReplyIsDropped()
+    {
+        QFETCH(int, mode);
         Channel channel;
         QVERIFY(channel.connect());
-        channel.service.setMode(FakeIpcService::Mode::Hold);
+        channel.service.setMode(FakeIpcService::Mode(mode));
         QByteArray result("stale");
-        QCOMPARE(channel.query("slow", result, 50), -1);
+        QCOMPARE(channel.query("unanswered", result, 50), -1);
         QVERIFY(result.isEmpty());
 
+        // A held reply arrives now, after its requester gave up; it must not answer the next request.
         channel.service.releaseHeld();
         channel.service.setMode(FakeIpcService::Mode::Answer);
         QCOMPARE(channel.query("next", result), 0);
         QCOMPARE(result, QByteArray("reply:next"));
-    }
-
-    void blankReplyIsDropped()
-    {
-        Channel channel;
-        QVERIFY(channel.connect());
-        channel.service.setMode(FakeIpcService::Mode::Blank);
-        QByteArray result;
-        QCOMPARE(channel.query("x", result, 100), -1);
-        QCOMPARE(channel.service.requests().size(), 1);
-        channel.service.setMode(FakeIpcService::Mode::Answer);
-        QCOMPARE(channel.query("y", result), 0);
-        QCOMPARE(result, QByteArray("reply:y"));
+        QCOMPARE(channel.service.requests().size(), 2);
     }
 
     void concurrentRequestersGetTheirOwnReplies()

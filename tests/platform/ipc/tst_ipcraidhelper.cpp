@@ -1,0 +1,252 @@
+// The typed service helper: payloads, reply decoding, start-up, and the real service.
+#include "TestMain.h"
+
+#include "FakeClock.h"
+#include "FakeIpcService.h"
+#include "QIPCClient.h"
+#include "QIPCCmdId.h"
+#include "QIPCRAIDHelper.h"
+#include "QIPCStream.h"
+#include "Wait.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+QString socketIn(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("qipc.key"));
+}
+
+template<typename... Items>
+QByteArray payloadOf(const Items &...items)
+{
+    QByteArray payload;
+    QIPCPayloadWriter writer(&payload);
+    (writer << ... << items);
+    return payload;
+}
+
+QByteArray sectorOf(char fill)
+{
+    return QByteArray(QIPC_SECTOR_SIZE, fill);
+}
+
+/// Canned replies by command code; the fake service answers with them.
+struct Replies {
+    QMap<quint32, QByteArray> byCommand;
+    QByteArray operator()(const FakeIpcService::Request &request) const { return byCommand.value(request.cmd); }
+};
+
+/// A helper whose service is a fake answering with @p replies (after the start-up exchange).
+struct HelperWithFake {
+    explicit HelperWithFake(const Replies &replies)
+        : service(socketIn(dir), replies)
+    {
+        service.start();
+        helper.reset(new QIPCRAIDHelper(socketIn(dir)));
+    }
+
+    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/helper-XXXXXX")};
+    FakeIpcService service;
+    std::unique_ptr<QIPCRAIDHelper> helper;
+};
+
+} // namespace
+
+class TestIpcRaidHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void socketNameFromConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no file") << QByteArray() << "/tmp/zelk.halvdesk.qipc.key";
+        QTest::newRow("key set") << QByteArray("QIPCKey=/run/other.key\n") << "/run/other.key";
+        QTest::newRow("other keys only") << QByteArray("Other=1\n") << "/tmp/zelk.halvdesk.qipc.key";
+    }
+
+    void socketNameFromConfiguration()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        if (!config.isNull()) {
+            QFile file(dir.filePath("qipc.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(config);
+        }
+        QCOMPARE(QIPCRAIDHelper::configuredServerName(dir.path()), name);
+    }
+
+    void startupSendsEchoThenCloseAll()
+    {
+        HelperWithFake fixture(Replies{{{QIPC_CMD_ECHO, "[QIPCService ACK] test echo"},
+                                        {QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0))}}});
+        const QList<FakeIpcService::Request> requests = fixture.service.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).cmd, quint32(QIPC_CMD_ECHO));
+        QCOMPARE(requests.at(0).data, QByteArray("test echo"));
+        QCOMPARE(requests.at(1).cmd, quint32(QIPC_CMD_RAID_CLOSE_ALL));
+        QVERIFY(requests.at(1).data.isEmpty());
+    }
+
+    void withoutServiceEveryOperationFails()
+    {
+        FakeClock clock;
+        QTemporaryDir dir;
+        QIPCRAIDHelper helper(socketIn(dir));
+        QCOMPARE(clock.sleptMs(), qint64(QIPCRAIDHelper::StartupWaitMs));
+        unsigned char buffer[QIPC_SECTOR_SIZE] = {7};
+        int error = 0;
+        QCOMPARE(helper.opendev("/dev/sda", 18, &error), -1);
+        QCOMPARE(error, 0);
+        QCOMPARE(helper.readdev(3, buffer, 0), -1);
+        QCOMPARE(buffer[0], 7);
+        QCOMPARE(helper.writedev(3, buffer, 0), -1);
+        QCOMPARE(helper.closedev(5), -1);
+        QCOMPARE(helper.closealldev(), -1);
+        QCOMPARE(helper.arpDelete(0x0A000001), -1);
+        QCOMPARE(helper.addIPtoRoute(0x0A000001, "eth0"), -1);
+    }
+
+    void operations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("request");
+
+        const QByteArray sectorReply = payloadOf(qint32(512)) + sectorOf('s');
+        QTest::newRow("open") << "open" << quint32(QIPC_CMD_RAID_OPEN) << payloadOf(qint32(9)) << 9
+                              << payloadOf(QString("/dev/sdb"), qint32(18));
+        QTest::newRow("open refused") << "open" << quint32(QIPC_CMD_RAID_OPEN)
+                                      << payloadOf(qint32(-1), qint32(ENOENT), QByteArray("fd open fail.")) << -1
+                                      << payloadOf(QString("/dev/sdb"), qint32(18));
+        QTest::newRow("read") << "read" << quint32(QIPC_CMD_RAID_READ) << sectorReply << 512
+                              << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("read refused") << "read" << quint32(QIPC_CMD_RAID_READ)
+                                      << payloadOf(qint32(-1), QByteArray("fd read fail.")) << -1
+                                      << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("read reply without sector") << "read" << quint32(QIPC_CMD_RAID_READ)
+                                                   << payloadOf(qint32(512)) + sectorOf('s').left(100) << -1
+                                                   << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("empty reply") << "read" << quint32(QIPC_CMD_RAID_READ) << QByteArray() << -1
+                                     << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("write") << "write" << quint32(QIPC_CMD_RAID_WRITE) << payloadOf(qint32(512)) << 512
+                               << payloadOf(qint32(9)) + sectorOf('w') + payloadOf(qint32(33));
+        QTest::newRow("write refused") << "write" << quint32(QIPC_CMD_RAID_WRITE)
+                                       << payloadOf(qint32(-1), QByteArray("fd write fail.")) << -1
+                                       << payloadOf(qint32(9)) + sectorOf('w') + payloadOf(qint32(33));
+        QTest::newRow("close") << "close" << quint32(QIPC_CMD_RAID_CLOSE) << payloadOf(qint32(1)) << 1
+                               << payloadOf(qint32(9));
+        QTest::newRow("close all") << "closeall" << quint32(QIPC_CMD_RAID_CLOSE_ALL) << payloadOf(qint32(0)) << 0
+                                   << QByteArray();
+        QTest::newRow("arp") << "arp" << quint32(QIPC_CMD_ARP_DELETE) << payloadOf(qint32(1)) << 1
+                             << QByteArray::fromHex("c0a80a2a");
+        QTest::newRow("arp failed") << "arp" << quint32(QIPC_CMD_ARP_DELETE)
+                                    << payloadOf(qint32(-1), QString("QProcess crashed")) << -1
+                                    << QByteArray::fromHex("c0a80a2a");
+        QTest::newRow("route") << "route" << quint32(QIPC_CMD_ADD_ROUTE) << payloadOf(qint32(1)) << 1
+                               << payloadOf(quint32(0xC0A80A2A), QString("eth1"));
+    }
+
+    void operations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(quint32, code);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, result);
+        QFETCH(QByteArray, request);
+
+        Replies replies{{{QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0))}, {QIPC_CMD_ECHO, "ack"}}};
+        replies.byCommand.insert(code, reply);
+        HelperWithFake fixture(replies);
+        QIPCRAIDHelper &helper = *fixture.helper;
+
+        QByteArray buffer(QIPC_SECTOR_SIZE, 'b');
+        auto *bytes = reinterpret_cast<unsigned char *>(buffer.data());
+        int error = 0;
+        int got = -99;
+        if (operation == "open")
+            got = helper.opendev("/dev/sdb", 18, &error);
+        else if (operation == "read")
+            got = helper.readdev(9, bytes, 33);
+        else if (operation == "write")
+            got = helper.writedev(9, reinterpret_cast<unsigned char *>(sectorOf('w').data()), 33);
+        else if (operation == "close")
+            got = helper.closedev(9);
+        else if (operation == "closeall")
+            got = helper.closealldev();
+        else if (operation == "arp")
+            got = helper.arpDelete(0xC0A80A2A);
+        else if (operation == "route")
+            got = helper.addIPtoRoute(0xC0A80A2A, "eth1");
+        QCOMPARE(got, result);
+
+        const FakeIpcService::Request sent = fixture.service.requests().last();
+        QCOMPARE(sent.cmd, code);
+        QCOMPARE(sent.data.toHex(), request.toHex());
+        if (operation == "open")
+            QCOMPARE(error, result < 0 ? ENOENT : 0);
+        if (operation == "read")
+            QCOMPARE(buffer, result == 512 ? sectorOf('s') : QByteArray(QIPC_SECTOR_SIZE, 'b'));
+    }
+
+    void againstTheRealService()
+    {
+        if (geteuid() != 0)
+            QSKIP("the service's test options are for root only");
+        QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/real-XXXXXX"));
+        const QString images = dir.filePath("images");
+        QVERIFY(QDir().mkpath(images));
+        QFile image(images + "/disk.img");
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        for (char c = 'A'; c < 'A' + 16; ++c)
+            image.write(sectorOf(c));
+        image.close();
+
+        QProcess service;
+        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        service.start(binaryDir() + "/halvdeskService",
+                      {"--socket", socketIn(dir), "--image-dir", images, "--reconnect-interval", "20"});
+        QVERIFY(service.waitForStarted(5000));
+        QIPCRAIDHelper helper(socketIn(dir));
+        QVERIFY(helper.client()->isServiceConnected());
+
+        int error = 0;
+        const int fd = helper.opendev(image.fileName(), 18, &error);
+        QVERIFY2(fd >= 0, qPrintable(QString::number(error)));
+        QByteArray data(QIPC_SECTOR_SIZE, '\0');
+        auto *bytes = reinterpret_cast<unsigned char *>(data.data());
+        QCOMPARE(helper.readdev(fd, bytes, 2), QIPC_SECTOR_SIZE);
+        QCOMPARE(data, sectorOf('C'));
+        QByteArray written = sectorOf('!');
+        QCOMPARE(helper.writedev(fd, reinterpret_cast<unsigned char *>(written.data()), 7), QIPC_SECTOR_SIZE);
+        QCOMPARE(helper.readdev(fd, bytes, 7), QIPC_SECTOR_SIZE);
+        QCOMPARE(data, written);
+        QCOMPARE(helper.readdev(fd, bytes, -1), -1);
+        QCOMPARE(data, written);
+        QCOMPARE(helper.closedev(fd), 1);
+        QCOMPARE(helper.closedev(fd), -1);
+        QCOMPARE(helper.opendev(images + "/none.img", 18, &error), -1);
+        QCOMPARE(error, ENOENT);
+        QCOMPARE(helper.closealldev(), 0);
+
+        service.kill();
+        service.waitForFinished(5000);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestIpcRaidHelper)
+#include "tst_ipcraidhelper.moc"
