@@ -137,10 +137,25 @@ VolumeFacts MountTable::factsOf(const QString &name, const QString &devNumber, c
     return facts;
 }
 
+namespace {
+MountTable::UsageProbe &usageProbe()
+{
+    static MountTable::UsageProbe probe;
+    return probe;
+}
+} // namespace
+
+void MountTable::setUsageProbe(UsageProbe probe)
+{
+    usageProbe() = std::move(probe);
+}
+
 quint64 MountTable::usedBytes(const QString &mountPoint)
 {
     if (mountPoint.isEmpty())
         return 0;
+    if (const UsageProbe &probe = usageProbe())
+        return probe(mountPoint);
     struct statvfs info {};
     if (::statvfs(QFile::encodeName(HostRoot::path(mountPoint)).constData(), &info) != 0)
         return 0;

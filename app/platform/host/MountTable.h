@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -45,6 +47,11 @@ public:
 
     /// Bytes in use on the file system mounted at @p mountPoint (total minus available); 0 when unknown.
     static quint64 usedBytes(const QString &mountPoint);
+
+    /// Answers usedBytes() in place of statvfs, so tests see fixed figures on a busy disk;
+    /// an empty probe restores statvfs.
+    using UsageProbe = std::function<quint64(const QString &mountPoint)>;
+    static void setUsageProbe(UsageProbe probe);
 };
 
 } // namespace HostPlatform

@@ -2,24 +2,28 @@
 #include "HostDiskVolumes.h"
 #include "HostUtilsServices.h"
 #include "HostFixture.h"
+#include "MountTable.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
-
-#include <sys/statvfs.h>
 
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
 
 namespace {
 
-quint64 usedOf(const QString &folder)
+// Fixed used-space figures per mount point: the fixture lives on a real disk whose
+// usage moves while other tests write, so statvfs is replaced for these tests.
+quint64 usedOf(const QString &mountPoint)
 {
-    struct statvfs info {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return 0;
-    return quint64(info.f_blocks - info.f_bavail) * info.f_frsize;
+    return 1000000ull + quint64(qHash(mountPoint)) % 1000000ull;
 }
+
+struct FixedUsage
+{
+    FixedUsage() { MountTable::setUsageProbe(usedOf); }
+    ~FixedUsage() { MountTable::setUsageProbe({}); }
+};
 
 QStringList describe(const QList<MacVolumeInfo> &volumes)
 {
@@ -177,6 +181,7 @@ void TestHostDisks::diskInformation_data()
 
 void TestHostDisks::diskInformation()
 {
+    FixedUsage usage;
     QFETCH(QStringList, labels);
     QFETCH(bool, mountFirst);
     QFETCH(int, state);
@@ -194,7 +199,7 @@ void TestHostDisks::diskInformation()
     quint64 expectedUsed = 0;
     if (mountFirst) {
         fx.setMounts({{QStringLiteral("sdc1"), QStringLiteral("8:33"), QStringLiteral("/mnt/c1"), QStringLiteral("ext4")}});
-        expectedUsed = usedOf(fx.root() + QStringLiteral("/mnt/c1"));
+        expectedUsed = usedOf(QStringLiteral("/mnt/c1"));
     }
 
     int gotState = -1;
@@ -206,6 +211,7 @@ void TestHostDisks::diskInformation()
 
 void TestHostDisks::stackedDiskAddsItsUsedBytes()
 {
+    FixedUsage usage;
     HostFixture fx;
     fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
                 QStringLiteral("6:0:0:0"),
@@ -220,7 +226,7 @@ void TestHostDisks::stackedDiskAddsItsUsedBytes()
     RuriRerUtilsMac::getDiskInformation(2, state, used);
     // Only EFI on the disk itself, but a stacked device makes it a formatted disk.
     QCOMPARE(state, 1);
-    QCOMPARE(quint64(used), usedOf(fx.root() + QStringLiteral("/boot/efi")) + usedOf(fx.root() + QStringLiteral("/srv/data")));
+    QCOMPARE(quint64(used), usedOf(QStringLiteral("/boot/efi")) + usedOf(QStringLiteral("/srv/data")));
 
     // A disk that does not exist: nothing.
     RuriRerUtilsMac::getDiskInformation(9, state, used);
