@@ -384,7 +384,6 @@ void ProgressMessage::slotStartProgressBar(int percent)
     if (percent < 0 || percent > 100)
         return;
     m_bar->setValue(percent);
-    emit progressUpdate(percent);
     if (percent == 100)
         slotCloseProgressBar();
 }
@@ -577,36 +576,44 @@ void ProgressMessage::slotConfigFail()
     QCOMMON_LOG(Error,
                 "[RURIRer] ProgressMessage::slotConfigFail(The host controller doesn't detect the device change.)");
     setFailureReported();
-    reportTimeout();
-    if (isRaidOperation(m_progressType))
-        if (MainWindowWidgetServices *main = mainWindow())
-            main->configRAIDFinish(true);
+    if (!isRaidOperation(m_progressType))
+        return;
+    const bool failed = writeTimeoutEvent();
+    if (MainWindowWidgetServices *main = mainWindow())
+        main->configRAIDFinish(true);
+    // The user learns of the failure; the poller already runs again meanwhile.
+    if (failed)
+        showRaidFailureBox();
 }
 
-void ProgressMessage::reportRaidFailure(int deviceIndex)
+void ProgressMessage::showRaidFailureBox()
 {
-    const bool creating = m_progressType == CreateRaid;
-    if (creating)
+    if (m_progressType == CreateRaid)
         showFailureBox(tr("Create RAID Group"), tr("Failed to create RAID group. Please try again."),
                        QMessageBox::Critical);
     else
         showFailureBox(tr("Remove RAID Group"), tr("Failed to remove RAID group. Please try again."),
                        QMessageBox::Critical);
-    if (deviceIndex != -1)
-        writeEvent(creating ? EventCreateFailed : EventRemoveFailed, deviceIndex);
 }
 
-void ProgressMessage::reportTimeout()
+void ProgressMessage::reportRaidFailure(int deviceIndex)
 {
-    // The operation was never seen to end: tell the user it failed, except for a
-    // removal whose groups are seen gone (it went through unnoticed).
-    if (!isRaidOperation(m_progressType))
-        return;
+    showRaidFailureBox();
+    if (deviceIndex != -1)
+        writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
+}
+
+bool ProgressMessage::writeTimeoutEvent()
+{
+    // A removal whose groups are seen gone went through unnoticed; anything else
+    // never seen to end has failed.
     const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
-    if (m_progressType == RemoveRaid && deviceIndex != -1
-        && m_devices->validRaidCount(m_deviceSN) != m_raidCountAtStart)
-        return;
-    reportRaidFailure(deviceIndex);
+    if (deviceIndex == -1)
+        return true;
+    if (m_progressType == RemoveRaid && m_devices->validRaidCount(m_deviceSN) != m_raidCountAtStart)
+        return false;
+    writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
+    return true;
 }
 
 void ProgressMessage::showEvent(QShowEvent *event)

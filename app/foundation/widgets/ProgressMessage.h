@@ -108,9 +108,11 @@ private:
     void setFailureReported();
     void writeEvent(uint code, int deviceIndex);
     void reportFailure(int code, int deviceIndex);
-    void reportTimeout();
-    /// The failure box of a RAID creation or removal and its failure event.
+    void showRaidFailureBox();
+    /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int deviceIndex);
+    /// Writes the failure event of a timed-out RAID operation; false when it went through.
+    bool writeTimeoutEvent();
 
     ProgressDeviceAccess *m_devices;
     QRoundProgressBar *m_bar = nullptr;

@@ -131,6 +131,8 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
 {
     iconButton = new Qcommon::PushButton(this);
     iconButton->setImage(iconPath(icon));
+    // Without a picture it would show as an empty button.
+    iconButton->setVisible(!iconPath(icon).isEmpty());
     return iconButton;
 }
 
@@ -157,8 +159,8 @@ void MessageBoxBase::buildLabels(const QString &title, const QString &text, cons
     }
     if (!linkText.isEmpty()) {
         linkLabel = new QLabel(displayLinkText(withBreaks(linkText), m_action), this);
-        linkLabel->setStyleSheet(QStringLiteral("QLabel {font-size: 14px;color: white}                   "
-                                                "                    QMenu {font-size: 14px;color: black}"));
+        linkLabel->setStyleSheet(QStringLiteral("QLabel {font-size: 14px;color: white}"
+                                                "                                       QMenu {font-size: 14px;color: black}"));
         linkLabel->setWordWrap(true);
         linkLabel->setMinimumWidth(kLabelMinimumWidth);
         linkLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse

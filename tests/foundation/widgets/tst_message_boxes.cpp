@@ -247,6 +247,7 @@ private slots:
                               QMessageBox::Icon(icon));
         QCOMPARE(MessageBoxBase::iconPath(icon), picture);
         QCOMPARE(box.iconButton->styleSheet().contains(picture), true);
+        QCOMPARE(box.iconButton->isHidden(), picture.isEmpty());
         QCOMPARE(box.iconButton->size(), picture.isEmpty() ? box.iconButton->size() : QSize(32, 32));
         QCOMPARE(box.titleLabel->text(), QStringLiteral("Line one<br>Line two"));
         QCOMPARE(box.textLabel->text(), QStringLiteral("a<br>b"));

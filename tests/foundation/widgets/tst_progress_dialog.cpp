@@ -259,8 +259,10 @@ private slots:
         f.mainWindow.deletingSlot = 4;
         f.mainWindow.creatingSlot = 4;
         QString presentedTitle;
+        int finishedBeforeBox = -1;
         f.answerer.enqueue([&](QDialog *dialog) {
             presentedTitle = static_cast<RURIRerMessageBox *>(dialog)->titleLabel->text();
+            finishedBeforeBox = f.mainWindow.raidFinished.size();
             return int(QDialog::Rejected);
         });
         QSignalSpy closed(f.dialog(), &ProgressMessage::ProgressWindowClosed);
@@ -278,6 +280,7 @@ private slots:
         QCOMPARE(f.mainWindow.events, expected);
         QCOMPARE(presentedTitle, box);
         QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(finishedBeforeBox, box.isEmpty() ? -1 : 1); // the poller is released before the box waits
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
 
         // The outcome that arrives afterwards shows nothing more.
