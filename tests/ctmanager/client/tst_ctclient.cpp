@@ -105,6 +105,11 @@ const QHash<QString, Operation> &operations()
              return c.getEnclosureInfo(e);
          }},
         {QStringLiteral("checkAlive"), [](zelkCTManager &c) { return c.checkAlive(2000); }},
+        {QStringLiteral("getTimeZoneList"),
+         [](zelkCTManager &c) {
+             QList<QTimeZoneInfo> zones;
+             return c.getTimeZoneList(zones);
+         }},
         {QStringLiteral("signOut"), [](zelkCTManager &c) { return c.signOut(); }},
         {QStringLiteral("downloadLog"), [](zelkCTManager &c) { return c.downloadLog(QStringLiteral("/nonexistent/x")); }},
     };
@@ -139,6 +144,7 @@ private slots:
     void enclosureDocumentNestingAndRepeats();
     void subsystemListNamespaces();
     void smartAttributesAndLunDetails();
+    void relinkWaitsThroughClock();
     void refusedConnectionIsNetworkError();
     void silentEnclosureTimesOutThroughCheckAlive();
     void guardsSendNothing_data();
@@ -365,6 +371,9 @@ void TestCtClient::resultRules_data()
                                            << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("interval 1 then 0") << "getEnclosureSmartIntervalTime" << result
                                        << "<result>1</result><result>0</result>" << int(zelkCTManager::Success);
+    QTest::newRow("time zones not an object") << "getTimeZoneList" << "(?s)^.+$" << "[1, 2]"
+                                              << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("time zones not json") << "getTimeZoneList" << "(?s)^.+$" << "<html/>" << int(zelkCTManager::XmlError);
     QTest::newRow("authPassed not a number") << host << "<authPassed>1</authPassed>"
                                              << "<authPassed>yes</authPassed>" << int(zelkCTManager::NotAuthenticated);
 }
@@ -501,6 +510,23 @@ void TestCtClient::smartAttributesAndLunDetails()
     QCOMPARE(lun.fileBaseUsedPercent, -1);
     QVERIFY(!lun.ssdCache);
     QCOMPARE(lun.LUNName, QStringLiteral("kept"));
+}
+
+void TestCtClient::relinkWaitsThroughClock()
+{
+    halvdesk::test::RecordingCtClock clock;
+    EnclosureFixture f;
+    QCOMPARE(f.client.NVMeRelink(1, false, 10), int(zelkCTManager::Success));
+    QCOMPARE(f.client.NVMeRelink(2, true, 10), int(zelkCTManager::UnexpectedReply));
+    QVERIFY(f.sim()->requests().isEmpty());
+
+    // No enclosure controller on this host: it is gone at once and never comes back.
+    QCOMPARE(f.client.NVMeRelink(4, false, 10), int(zelkCTManager::Success));
+    const QList<RecordedRequest> relinks = f.sim()->requestsTo(QStringLiteral("relink_cable"));
+    QCOMPARE(relinks.size(), 2);
+    QCOMPARE(relinks.at(0).var(QStringLiteral("enable")), QStringLiteral("1"));
+    QCOMPARE(relinks.at(1).var(QStringLiteral("enable")), QStringLiteral("0"));
+    QCOMPARE(clock.sleeps(), QVector<qint64>(21, 500));
 }
 
 void TestCtClient::refusedConnectionIsNetworkError()
