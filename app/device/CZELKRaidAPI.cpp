@@ -92,12 +92,14 @@ void CZELKRaidAPI::freeRegistry(Registry &registry)
 
 void CZELKRaidAPI::freeControllerInfo()
 {
+    Q_ASSERT(!RegistryReadLocker::heldBy(this)); // the write lock would wait for this thread's own read
     QWriteLocker lock(&lockCtrlInfo);
     freeRegistry(m_registry);
 }
 
 int CZELKRaidAPI::initializeAllControllerInfo()
 {
+    Q_ASSERT(!RegistryReadLocker::heldBy(this));
     Registry fresh;
 
     QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");

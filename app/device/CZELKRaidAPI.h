@@ -235,8 +235,8 @@ public:
     bool downloadLog(QString id, const QString &file);
 
     // --- event-message catalogue ---
-    void translateEventMessage(_EVENTLOG_DATA *record, QString &message, QString &messageCopy) const;
-    QString translateEventIssuedModule(_EVENTLOG_DATA *record, QString deviceText) const;
+    void translateEventMessage(const _EVENTLOG_DATA *record, QString &message, QString &messageCopy) const;
+    QString translateEventIssuedModule(const _EVENTLOG_DATA *record, QString deviceText) const;
 
 private:
     class RegistryReadLocker;

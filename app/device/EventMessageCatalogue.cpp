@@ -420,7 +420,7 @@ Source sourceOf(int code)
 
 } // namespace
 
-void CZELKRaidAPI::translateEventMessage(_EVENTLOG_DATA *record, QString &message, QString &messageCopy) const
+void CZELKRaidAPI::translateEventMessage(const _EVENTLOG_DATA *record, QString &message, QString &messageCopy) const
 {
     message.clear();
     messageCopy.clear();
@@ -430,7 +430,7 @@ void CZELKRaidAPI::translateEventMessage(_EVENTLOG_DATA *record, QString &messag
     message = messageCopy;
 }
 
-QString CZELKRaidAPI::translateEventIssuedModule(_EVENTLOG_DATA *record, QString deviceText) const
+QString CZELKRaidAPI::translateEventIssuedModule(const _EVENTLOG_DATA *record, QString deviceText) const
 {
     if (!record)
         return QString();
