@@ -140,74 +140,46 @@ void readSmartAttrs(CtXmlReader &r, QDiskSMARTInfo &info, const QString &diskId)
 
 } // namespace
 
-int zelkCTManager::getDiskInformation(int slot, QDiskDeviceInfo &info)
+template<typename Record, typename Fill>
+int zelkCTManager::queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill)
 {
     OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::Qsmart));
-    r.withSid()
-        .var(QStringLiteral("func"), QStringLiteral("driveinfo"))
-        .var(QStringLiteral("dev_id"), diskId(slot))
-        .var(QStringLiteral("kick"), 1);
+    r.withSid().var(QStringLiteral("func"), QLatin1String(func)).var(QStringLiteral("dev_id"), diskId(slot));
+    if (kick)
+        r.var(QStringLiteral("kick"), 1);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    QDiskDeviceInfo record;
+    // A fresh record, handed out whole and only when the reply vouched for it.
+    Record record;
     int auth = -1;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("DriveInfo"))
-            readDriveInfo(r, record);
+    const int result = vouched(walkReply(body, [&](CtXmlReader &reader) {
+        if (reader.is(container))
+            fill(reader, record);
         return true;
     }, &auth), auth);
     if (result == Success)
-        info = record;
+        out = record;
     return result;
+}
+
+int zelkCTManager::getDiskInformation(int slot, QDiskDeviceInfo &info)
+{
+    return queryDisk("driveinfo", slot, true, "DriveInfo", info, readDriveInfo);
 }
 
 int zelkCTManager::getDiskInHealth(int slot, QSMARTDiskHealth &info)
 {
-    OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::Qsmart));
-    r.withSid()
-        .var(QStringLiteral("func"), QStringLiteral("summary"))
-        .var(QStringLiteral("dev_id"), diskId(slot))
-        .var(QStringLiteral("kick"), 1);
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
-    QSMARTDiskHealth record;
-    int auth = -1;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("Summary"))
-            readSummary(r, record);
-        return true;
-    }, &auth), auth);
-    if (result == Success)
-        info = record;
-    return result;
+    return queryDisk("summary", slot, true, "Summary", info, readSummary);
 }
 
 int zelkCTManager::getDiskSMARTInformation(int slot, QDiskSMARTInfo &info)
 {
-    OperationLock lock(&m_operationMutex);
     const QString id = diskId(slot);
-    Request r = request(QString::fromLatin1(CtPath::Qsmart));
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("smartinfo")).var(QStringLiteral("dev_id"), id);
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
-    QDiskSMARTInfo record;
-    int auth = -1;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("SmartAttrs"))
-            readSmartAttrs(r, record, id);
-        return true;
-    }, &auth), auth);
-    if (result == Success)
-        info = record;
-    return result;
+    return queryDisk("smartinfo", slot, false, "SmartAttrs", info,
+                     [&id](CtXmlReader &reader, QDiskSMARTInfo &record) { readSmartAttrs(reader, record, id); });
 }
 
 int zelkCTManager::getHealthFromStr(QString word)

@@ -371,6 +371,9 @@ protected:
 private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
     int readIntervalReply(const QByteArray &body, int *minutes);
+    /// One query of the S.M.A.R.T. interface reading the element @p container.
+    template<typename Record, typename Fill>
+    int queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill);
     int signInLocked();
 
     QString m_host;
