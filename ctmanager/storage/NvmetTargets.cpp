@@ -29,7 +29,7 @@ int zelkCTManager::nvmetGetPortList(QList<nvmePortInfo> &list)
             if (sessionLost(reader))
                 return NotAuthenticated;
         } else if (reader.is("result")) {
-            result = reader.intText() >= 0 ? Success : UnexpectedReply;
+            result = reader.resultText() >= 0 ? Success : UnexpectedReply;
         } else if (reader.is("NVMET")) {
             while (reader.nextChild()) {
                 if (!reader.is("PortInfo")) {

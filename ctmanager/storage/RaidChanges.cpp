@@ -141,7 +141,7 @@ int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo 
                 working.members.append(member);
             });
         } else if (reader.is("result")) {
-            if (reader.intText() == 0) {
+            if (reader.resultText() == 0) {
                 members = working;
                 result = Success;
             } else {
@@ -255,7 +255,7 @@ int zelkCTManager::getPoolInfo(int poolId, QPoolInfo &pool)
             if (sessionLost(reader))
                 return NotAuthenticated;
         } else if (reader.is("result")) {
-            result = reader.intText() == 0 ? Success : UnexpectedReply;
+            result = reader.resultText() == 0 ? Success : UnexpectedReply;
         } else if (reader.is("Pool_Index") && !otherPool) {
             while (!otherPool && reader.nextChild()) {
                 if (!reader.is("row")) {

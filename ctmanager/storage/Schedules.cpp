@@ -66,7 +66,7 @@ static int scheduleQuery(const QByteArray &body, Schedule *schedule, int &enclos
                 return zelkCTManager::NotAuthenticated;
             }
         } else if (reader.is("result")) {
-            const int value = reader.intText();
+            const int value = reader.resultText();
             if (value != 0)
                 enclosureError = value;
             result = value == 0 ? zelkCTManager::Success : zelkCTManager::UnexpectedReply;

@@ -279,7 +279,7 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
                 working.volumes.append(volume);
             });
         } else if (reader.is("result")) {
-            if (reader.intText() == 0) {
+            if (reader.resultText() == 0) {
                 info = working;
                 result = Success;
             } else {

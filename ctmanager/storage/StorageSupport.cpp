@@ -37,7 +37,7 @@ ResultScan scanResults(const QByteArray &body)
                 break;
             }
         } else if (reader.is("result")) {
-            scan.results.append(reader.intText());
+            scan.results.append(reader.resultText());
         }
     }
     return scan;

@@ -129,6 +129,8 @@ void TestStoragePools::createReplyRules_data()
     QTest::newRow("zero is a refusal") << results({0}) << 20 << -1 << 0;
     QTest::newRow("the last result decides") << results({7, -1}) << 20 << 7 << -1;
     QTest::newRow("no result") << results({}) << 20 << -1 << 100;
+    QTest::newRow("not a number is a refusal")
+        << XmlReply().element(QStringLiteral("result"), QStringLiteral("ok")).finish() << 20 << -1 << -1;
     QTest::newRow("session lost") << XmlReply(false).element(QStringLiteral("result"), 7).finish() << 1 << -1 << 100;
 }
 

@@ -486,6 +486,11 @@ void TestRaidChanges::globalSpareAndBadBlockScan()
     QCOMPARE(bench.client.setGlobalSpareDisk(4, true), 0);
     bench.storage([](Model &m) { m.refuseNext(QStringLiteral("scan_bad_block"), -1); });
     QCOMPARE(bench.client.scanDiskBadBlock(4, true), 20);
+    bench.storage([](Model &m) {
+        m.replyNext(QStringLiteral("scan_bad_block"),
+                    XmlReply().element(QStringLiteral("result"), QStringLiteral("done")).finish());
+    });
+    QCOMPARE(bench.client.scanDiskBadBlock(4, true), 20);
 }
 
 void TestRaidChanges::abortedClientSendsNothing()
