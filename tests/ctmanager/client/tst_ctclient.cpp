@@ -151,6 +151,8 @@ private slots:
     void guardsSendNothing();
     void enclosureRecordOfFullEnclosure();
     void emptyDiskListItemsAreSkipped();
+    void groupStatusFromItsLun_data();
+    void groupStatusFromItsLun();
     void firmwareUploadStatusAndRestart();
     void emptyFirmwareStatusIsAskedAgainAfterPause();
     void abortFromAnotherThread();
@@ -641,6 +643,38 @@ void TestCtClient::emptyDiskListItemsAreSkipped()
     for (const DiskInfo &disk : qAsConst(info.disks))
         marked += (disk.flags & DiskInfo::DataDisk) ? 1 : 0;
     QCOMPARE(marked, 2);
+}
+
+void TestCtClient::groupStatusFromItsLun_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("nguid");
+    QTest::newRow("presented") << "" << 0 << true;
+    QTest::newRow("no namespace") << "drop namespaces" << 15 << false;
+    QTest::newRow("no lun") << "drop luns" << 14 << false;
+}
+
+void TestCtClient::groupStatusFromItsLun()
+{
+    QFETCH(QString, change);
+    QFETCH(int, status);
+    QFETCH(bool, nguid);
+    EnclosureFixture f;
+    f.sim()->withState([&](EnclosureSim &s) {
+        if (change == QLatin1String("drop namespaces")) {
+            for (auto &subsystem : s.storage.subsystems)
+                subsystem.namespaces.clear();
+        } else if (change == QLatin1String("drop luns")) {
+            s.storage.luns.clear();
+        }
+    });
+    EnclosureInfo info;
+    f.client.getEnclosureInfo(info);
+    QCOMPARE(info.raids.size(), 1);
+    QCOMPARE(info.raids.first().status, status);
+    QCOMPARE(!info.raids.first().nguid.isEmpty(), nguid);
+    QCOMPARE(info.raids.first().lunBytes > 0, change != QLatin1String("drop luns"));
 }
 
 void TestCtClient::firmwareUploadStatusAndRestart()
