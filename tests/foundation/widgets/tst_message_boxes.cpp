@@ -3,7 +3,7 @@
 
 #include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
-#include "FakeMainWindow.h"
+#include "FakeWidgetHost.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
@@ -293,7 +293,7 @@ private slots:
         QFETCH(int, scripts);
         QFETCH(int, hwSwitch);
         RecordingLauncher launcher(diskUtility);
-        FakeMainWindow mainWindow;
+        FakeWidgetHost mainWindow;
         const QString text = QStringLiteral("Open <a href=\"%1\">here</a>.").arg(link);
         QScopedPointer<MessageBoxBase> box;
         if (kind == 0)
@@ -356,7 +356,7 @@ private slots:
 
     void boxesCentreThemselves()
     {
-        FakeMainWindow mainWindow;
+        FakeWidgetHost mainWindow;
         QWidget main;
         main.setGeometry(100, 80, 800, 600);
         mainWindow.widget = &main;
@@ -478,7 +478,7 @@ private slots:
 
     void waitingDialogCentresOnVisibleMainWindow()
     {
-        FakeMainWindow mainWindow;
+        FakeWidgetHost mainWindow;
         QWidget main;
         main.setGeometry(120, 90, 801, 601);
         mainWindow.widget = &main;

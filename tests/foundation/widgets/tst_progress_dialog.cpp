@@ -1,9 +1,11 @@
 // The progress backdrop, dialog and timer thread, driven by the fake clock.
 #include "TestMain.h"
 
+#include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "device/FakeDeviceManager.h"
 #include "FakeClock.h"
-#include "FakeMainWindow.h"
+#include "FakeWidgetHost.h"
 #include "ProgressDeviceAccess.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
@@ -98,7 +100,7 @@ struct Fixture
     bool threadDone() { return dialog()->timerThread()->isFinished(); }
 
     FakeClock clock;
-    FakeMainWindow mainWindow;
+    FakeWidgetHost mainWindow;
     DialogAnswerer answerer;
     FakeDevices devices;
     ProgressMessageBK backdrop{nullptr, &devices};
@@ -441,6 +443,52 @@ private slots:
             expected << 4;
         QCOMPARE(f.devices.writtenValues(), expected);
         QVERIFY(f.dialog()->isVisible()); // -1 ends the thread, the outcome ends the dialog
+    }
+
+    void facadeAnswersTheDeviceQuestions()
+    {
+        FakeBridgeFamily bridge;
+        CZELKRaidAPI api;
+        g_ZELKRaidAPI = &api;
+        auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        enclosure->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[0].valid = 1;
+            info.raidPorts[3].valid = 1;
+            info.raidPorts[5].valid = 2; // not a group
+        });
+        bridge.setEnclosures({enclosure});
+        QCOMPARE(api.initializeAllControllerInfo(), 1);
+
+        FacadeProgressDeviceAccess access;
+        QVERIFY(access.isDeviceExisted(QStringLiteral("CT-1")));
+        QCOMPARE(access.deviceIndex(QStringLiteral("CT-1")), 0);
+        QCOMPARE(access.validRaidCount(QStringLiteral("CT-1")), 2);
+        QCOMPARE(access.controllerType(QStringLiteral("CT-1")), 3);
+        QVERIFY(!access.isDeviceExisted(QStringLiteral("nope")));
+        QCOMPARE(access.deviceIndex(QStringLiteral("nope")), -1);
+        QCOMPARE(access.controllerType(QStringLiteral("nope")), 0);
+
+        // The product backdrop follows the enclosure's percentage through the facade.
+        FakeClock clock;
+        clock.setRealWaitCapMs(0);
+        FakeWidgetHost host;
+        DialogAnswerer answerer;
+        access.setProgressPercentage(QStringLiteral("CT-1"), 30);
+        {
+            ProgressMessageBK backdrop;
+            backdrop.progressType = 3;
+            backdrop.deviceSN = QStringLiteral("CT-1");
+            backdrop.show();
+            ProgressMessage *dialog = backdrop.progressMessage();
+            QVERIFY(waitUntil([&] { return dialog->progressBar()->value() == 30; }));
+            access.setProgressPercentage(QStringLiteral("CT-1"), 100);
+            QVERIFY(waitUntil([&] { return !dialog->isVisible(); }));
+            QVERIFY(waitUntil([&] { return dialog->timerThread()->isFinished(); }));
+        }
+        access.setProgressPercentage(QStringLiteral("CT-1"), 0);
+        g_ZELKRaidAPI = nullptr;
+        QVERIFY(!access.isDeviceExisted(QStringLiteral("CT-1")));
+        QCOMPARE(access.progressPercentage(QStringLiteral("CT-1")), 0);
     }
 
     void risingPercentageMovesTheBar()

@@ -22,12 +22,12 @@ struct WrittenEvent
     }
 };
 
-/// Stands in for the main window: records what the dialogs ask of it. Installs itself.
-class FakeMainWindow : public MainWindowWidgetServices
+/// Stands in for the main window of the shared dialogs: records what they ask of it. Installs itself.
+class FakeWidgetHost : public MainWindowWidgetServices
 {
 public:
-    FakeMainWindow() { MainWindowWidgetServices::setInstance(this); }
-    ~FakeMainWindow() override { MainWindowWidgetServices::setInstance(nullptr); }
+    FakeWidgetHost() { MainWindowWidgetServices::setInstance(this); }
+    ~FakeWidgetHost() override { MainWindowWidgetServices::setInstance(nullptr); }
 
     QWidget *mainWindowWidget() const override { return widget; }
     void showHWSwitch() override { ++hwSwitchShown; }
