@@ -5,8 +5,48 @@
 #include "TestMain.h"
 #include "smart.h"
 
+#include <QNetworkReply>
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+/// A TLS server with a self-signed certificate answering every request with 200.
+class SelfSignedServer : public QTcpServer
+{
+public:
+    SelfSignedServer(const QSslCertificate &certificate, const QSslKey &key)
+        : m_certificate(certificate)
+        , m_key(key)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        connect(socket, &QSslSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 22\r\n\r\n<r><model>x</model></r>");
+        });
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
+} // namespace
 
 using namespace EnclosureSimulation;
 
@@ -21,6 +61,7 @@ private slots:
     void multipartBodyCarriesVarsThenFiles();
     void streamedUpload();
     void uploadWithoutFileSendsNothing();
+    void httpsRejectsSelfSignedCertificate();
     void chunkLimitOfLargeFile();
     void downloadReplacesOnlyOnSuccess();
     void watchdogVerdict_data();
@@ -136,6 +177,38 @@ void TestCtHttp::streamedUpload()
     QCOMPARE(sent.uploadData, QByteArray(10, 'q'));
     QCOMPARE(sent.var(QStringLiteral("fileToUpload")), QStringLiteral("Submit Query"));
     QCOMPARE(worker.stop_reason, 0u);
+}
+
+void TestCtHttp::httpsRejectsSelfSignedCertificate()
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty() || !QSslSocket::supportsSsl())
+        QSKIP("no TLS support or no openssl tool to make a certificate");
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
+    const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
+    QProcess tool;
+    tool.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath,
+                         QStringLiteral("-out"), certPath, QStringLiteral("-days"), QStringLiteral("1"),
+                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        QSKIP("openssl could not make a certificate");
+    QFile certFile(certPath);
+    QFile keyFile(keyPath);
+    QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    SelfSignedServer server(QSslCertificate(&certFile, QSsl::Pem), QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    HttpRequestInput input(QStringLiteral("https://127.0.0.1:%1/cgi-bin/authLogin.cgi").arg(server.serverPort()),
+                           QStringLiteral("POST"), true);
+    input.set_timeout_msec(10000);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.execute(&input), int(QNetworkReply::SslHandshakeFailedError));
+    QCOMPARE(worker.http_status, 0);
+
+    zelkCTManager client(QStringLiteral("127.0.0.1"), server.serverPort(), QString(), true, QString());
+    QCOMPARE(client.checkAlive(10000), int(zelkCTManager::NetworkError));
 }
 
 void TestCtHttp::uploadWithoutFileSendsNothing()
