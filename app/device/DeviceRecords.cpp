@@ -49,4 +49,74 @@ std::uint32_t overProvisioningLimit(std::uint32_t plannedUnits)
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(limit, 0, kMaximum));
 }
 
+std::uint64_t bridgeRaidSize(const _RAID_VOLUME &volume)
+{
+    const int members = std::min<int>(volume.diskCount, 8);
+    if (members < 2)
+        return 0;
+    const std::uint64_t first = volume.diskCapacities[0];
+    switch (volume.raidType) {
+    case RURIRER_RAIDTYPE_RAID0:
+        return members * first;
+    case RURIRER_RAIDTYPE_RAID1:
+    case RURIRER_RAIDTYPE_4:
+        return first;
+    case RURIRER_RAIDTYPE_JBOD: {
+        std::uint64_t sum = 0;
+        for (int i = 0; i < members; ++i)
+            sum += volume.diskCapacities[i];
+        return sum;
+    }
+    case RURIRER_RAIDTYPE_RAID5:
+    case RURIRER_RAIDTYPE_3:
+        return members >= 3 ? (members - 1) * first : 0;
+    case RURIRER_RAIDTYPE_RAID10:
+        return members >= 4 ? (members / 2) * first : 0;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+bool groupLists(const _RAID_PORT &raid, unsigned char port)
+{
+    const int members = std::min<int>(raid.memberCount, kRaidMembers);
+    for (int i = 0; i < members; ++i) {
+        if (raid.members[i].present && raid.members[i].port == port)
+            return true;
+    }
+    const int disks = std::min<int>(raid.diskCount, kRaidDiskEntries);
+    for (int i = 0; i < disks; ++i) {
+        if (raid.disks[i].port == port)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool diskTypeOf(const _CONTROLLER_INFO &info, unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex)
+{
+    if (port >= kDiskSlots)
+        return false;
+    const _SATA_PORT &disk = info.sataPorts[port];
+    if (disk.state != 1 && disk.state != 2)
+        return false;
+    const bool spare = disk.role == 3;
+    if (spare && disk.state == 1) {
+        type = RURIRER_DISKTYPE_ENCLOSURE_SPARE;
+        return true;
+    }
+    for (int slot = 0; slot < kRaidSlots; ++slot) {
+        const _RAID_PORT &raid = info.raidPorts[slot];
+        if (raid.valid != 1 || !groupLists(raid, port))
+            continue;
+        type = spare ? RURIRER_DISKTYPE_DEDICATED_SPARE : RURIRER_DISKTYPE_RAID_MEMBER;
+        if (raidIndex)
+            *raidIndex = static_cast<unsigned char>(slot);
+        return true;
+    }
+    type = RURIRER_DISKTYPE_FREE;
+    return true;
+}
+
 } // namespace RuriRer

@@ -546,6 +546,23 @@ void setFullText(char *field, int width, const QString &text);
  * min(60, (N*100 - 460800) / N), 60 for N = 0, never below 0.
  */
 std::uint32_t overProvisioningLimit(std::uint32_t plannedUnits);
+
+/**
+ * Usable capacity of a bridge-enclosure group from its members: RAID 0 members x the
+ * first member's capacity, RAID 1 (and type 4) one member, JBOD the sum, RAID 5 (and
+ * type 3) members-1 with at least 3 members, RAID 10 members/2 with at least 4; 0 for
+ * fewer than 2 members and any other type.
+ */
+std::uint64_t bridgeRaidSize(const _RAID_VOLUME &volume);
+
+/**
+ * The disk type of slot @p port as both manager families derive it: state 1 with role 3
+ * is an enclosure spare; a disk (state 1 or 2) that a valid group lists is a dedicated
+ * spare (role 3) or a member, with the group's RAID index; any other such disk is free.
+ * False for an empty slot or an index out of range.
+ */
+bool diskTypeOf(const _CONTROLLER_INFO &info, unsigned char port, RURIRER_DISKTYPE &type,
+                unsigned char *raidIndex = nullptr);
 } // namespace RuriRer
 
 // ---------------------------------------------------------------------------

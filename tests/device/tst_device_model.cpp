@@ -90,6 +90,77 @@ private slots:
         QCOMPARE(RuriRer::overProvisioningLimit(planned), limit);
     }
 
+    void bridgeRaidSize_data()
+    {
+        QTest::addColumn<int>("raidType");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<qulonglong>("size");
+        // Member capacities 100, 200, 300, ...
+        QTest::newRow("RAID 0") << int(RURIRER_RAIDTYPE_RAID0) << 3 << 300ull;
+        QTest::newRow("RAID 1") << int(RURIRER_RAIDTYPE_RAID1) << 2 << 100ull;
+        QTest::newRow("type 4") << int(RURIRER_RAIDTYPE_4) << 2 << 100ull;
+        QTest::newRow("JBOD sums") << int(RURIRER_RAIDTYPE_JBOD) << 3 << 600ull;
+        QTest::newRow("RAID 5") << int(RURIRER_RAIDTYPE_RAID5) << 4 << 300ull;
+        QTest::newRow("RAID 5 with two") << int(RURIRER_RAIDTYPE_RAID5) << 2 << 0ull;
+        QTest::newRow("type 3") << int(RURIRER_RAIDTYPE_3) << 3 << 200ull;
+        QTest::newRow("RAID 10") << int(RURIRER_RAIDTYPE_RAID10) << 5 << 200ull;
+        QTest::newRow("RAID 10 with three") << int(RURIRER_RAIDTYPE_RAID10) << 3 << 0ull;
+        QTest::newRow("one member") << int(RURIRER_RAIDTYPE_RAID0) << 1 << 0ull;
+        QTest::newRow("RAID 6 is not a bridge level") << int(RURIRER_RAIDTYPE_RAID6) << 4 << 0ull;
+        QTest::newRow("count past the array") << int(RURIRER_RAIDTYPE_JBOD) << 200 << 3600ull;
+    }
+
+    void bridgeRaidSize()
+    {
+        QFETCH(int, raidType);
+        QFETCH(int, members);
+        QFETCH(qulonglong, size);
+        _RAID_VOLUME volume;
+        std::memset(&volume, 0, sizeof volume);
+        volume.raidType = static_cast<unsigned char>(raidType);
+        volume.diskCount = static_cast<unsigned char>(members);
+        for (int i = 0; i < 8; ++i)
+            volume.diskCapacities[i] = std::uint32_t(100 * (i + 1));
+        QCOMPARE(qulonglong(RuriRer::bridgeRaidSize(volume)), size);
+    }
+
+    void diskTypes_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("type");
+        QTest::newRow("enclosure spare") << 1 << 3 << false << true << int(RURIRER_DISKTYPE_ENCLOSURE_SPARE);
+        QTest::newRow("dedicated spare") << 2 << 3 << true << true << int(RURIRER_DISKTYPE_DEDICATED_SPARE);
+        QTest::newRow("member") << 2 << 2 << true << true << int(RURIRER_DISKTYPE_RAID_MEMBER);
+        QTest::newRow("free") << 1 << 2 << false << true << int(RURIRER_DISKTYPE_FREE);
+        QTest::newRow("empty slot") << 0 << 0 << false << false << 0;
+        QTest::newRow("state 4 has no type") << 4 << 0 << true << false << 0;
+    }
+
+    void diskTypes()
+    {
+        QFETCH(int, state);
+        QFETCH(int, role);
+        QFETCH(bool, listed);
+        QFETCH(bool, known);
+        QFETCH(int, type);
+        _CONTROLLER_INFO info = emptySnapshot();
+        info.sataPorts[4].state = static_cast<unsigned char>(state);
+        info.sataPorts[4].role = static_cast<unsigned char>(role);
+        info.raidPorts[6].valid = 1;
+        info.raidPorts[6].diskCount = 2;
+        info.raidPorts[6].disks[0].port = 1;
+        info.raidPorts[6].disks[1].port = listed ? 4 : 2;
+        RURIRER_DISKTYPE got = RURIRER_DISKTYPE_NONE;
+        unsigned char raid = 0xFF;
+        QCOMPARE(RuriRer::diskTypeOf(info, 4, got, &raid), known);
+        QCOMPARE(int(got), type);
+        QCOMPARE(int(raid), known && listed ? 6 : 0xFF);
+        QVERIFY(!RuriRer::diskTypeOf(info, 8, got));
+    }
+
     // --- manager interface defaults ---
 
     void raidSlotLists()

@@ -648,6 +648,57 @@ private slots:
         QCOMPARE(bits, 0xBEEFu);
     }
 
+    void eventPollRefreshesTheLeadingPartOnly()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[0].state = 1; });
+        box->setSmart(0, smartTable({1, 194}));
+        registerBridges({box});
+
+        // The enclosure now reports another disk state and no S.M.A.R.T. table of its own.
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.sataPorts[0].state = 2;
+            info.mountedCount = 3;
+        });
+        box->queueEvents(2, {box->event(27, 0, 0)});
+        _NOTIFICATION_GROUP group{};
+        QVERIFY(m_api->isDiskOrRaidStatusChanged(QStringLiteral("B"), &group));
+        QCOMPARE(int(group.group), 2);
+        auto snapshot = std::make_unique<_CONTROLLER_INFO>();
+        _EVENT_TYPE events[10] = {};
+        int count = 0;
+        QCOMPARE(m_api->getControllerEvent(QStringLiteral("B"), snapshot.get(), &group, events, &count, true), 1);
+        QCOMPARE(count, 1);
+        QCOMPARE(events[0].code, 27);
+
+        _CONTROLLER_INFO record;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(int(record.sataPorts[0].state), 2);
+        QCOMPARE(record.smart.disks[0].attributes[1].id, static_cast<unsigned char>(194)); // kept
+        QCOMPARE(record.mountedCount, 0); // after smart: kept until the next volume scan
+        QCOMPARE(m_api->getControllerEvent(QStringLiteral("nobody"), snapshot.get(), &group, events, &count, true), 0);
+    }
+
+    void specificRefreshRereadsTheWholeRecord()
+    {
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[3].state = 1; });
+        registerBridges({box});
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.bayCount = 4; });
+        box->setSmart(3, smartTable({9, 194}));
+        QVERIFY(m_api->getSpecificControllerInfo(QStringLiteral("B")));
+        _CONTROLLER_INFO record;
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(record.bayCount, std::uint16_t(4));
+        QCOMPARE(record.smart.disks[3].attributes[0].id, static_cast<unsigned char>(9));
+
+        box->answer = false; // the re-read fails: the record stays
+        box->editSnapshot([](_CONTROLLER_INFO &info) { info.bayCount = 2; });
+        QVERIFY(!m_api->getSpecificControllerInfo(QStringLiteral("B")));
+        QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
+        QCOMPARE(record.bayCount, std::uint16_t(4));
+    }
+
     void currentSelection_data()
     {
         QTest::addColumn<int>("device");
