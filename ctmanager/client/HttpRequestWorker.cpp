@@ -84,7 +84,8 @@ bool QUpFile::openFile()
 {
     if (!m_file || !m_file->open(QIODevice::ReadOnly))
         return false;
-    return open(QIODevice::ReadOnly);
+    m_position = 0;
+    return open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 bool QUpFile::seekFileStartPosition(qint64 pos)
@@ -99,6 +100,7 @@ bool QUpFile::seek(qint64 pos)
 {
     if (pos < 0 || pos > size() || !QIODevice::seek(pos))
         return false;
+    m_position = pos;
     // The network stack rewinds the body when it resends; keep the file in step.
     const qint64 inPart = qBound<qint64>(0, pos - m_head.size(), filesize());
     return !m_file || !m_file->isOpen() || m_file->seek(m_fileStart + inPart);
@@ -108,7 +110,8 @@ qint64 QUpFile::readData(char *data, qint64 maxlen)
 {
     if (m_file && !m_file->isOpen())
         return -1;
-    qint64 position = pos();
+    // Our own position: QIODevice's pos() need not match the device's inside readData().
+    qint64 position = m_position;
     qint64 delivered = 0;
     const qint64 headSize = m_head.size();
     const qint64 partEnd = headSize + filesize();
@@ -134,6 +137,7 @@ qint64 QUpFile::readData(char *data, qint64 maxlen)
             delivered += count;
         }
     }
+    m_position += delivered;
     return delivered;
 }
 
@@ -470,7 +474,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
             return UnusableFile;
         stream.setEnabledChunkUploadContinue(accepted->chunk_continue);
     } else {
-        stream.open(QIODevice::ReadOnly);
+        stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     {
         QMutexLocker lock(&m_progressMutex);

@@ -66,6 +66,7 @@ private:
     QByteArray m_head;
     QByteArray m_tail;
     qint64 m_fileStart = 0;
+    qint64 m_position = 0;
     bool m_chunkLimit = false;
 };
 

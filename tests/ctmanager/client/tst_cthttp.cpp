@@ -62,6 +62,7 @@ private slots:
     void streamedUpload();
     void uploadWithoutFileSendsNothing();
     void httpsRejectsSelfSignedCertificate();
+    void upFileStreamsHeadPartAndTail();
     void chunkLimitOfLargeFile();
     void downloadReplacesOnlyOnSuccess();
     void watchdogVerdict_data();
@@ -220,6 +221,29 @@ void TestCtHttp::uploadWithoutFileSendsNothing()
     input.add_file(QStringLiteral("f"), QStringLiteral("/nonexistent/file"), QString(), QString(), 1, 0, false);
     QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableFile));
     QVERIFY(server.sim()->requests().isEmpty());
+}
+
+void TestCtHttp::upFileStreamsHeadPartAndTail()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("part.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("0123456789");
+    file.close();
+    QUpFile stream(file.fileName(), "HEAD", "TAIL", false);
+    QVERIFY(stream.openFile());
+    QVERIFY(stream.seekFileStartPosition(4));
+    QCOMPARE(stream.size(), qint64(4 + 6 + 4));
+    QByteArray all;
+    char piece[3];
+    for (qint64 n; (n = stream.read(piece, sizeof piece)) > 0;)
+        all.append(piece, int(n));
+    QCOMPARE(all, QByteArray("HEAD456789TAIL"));
+    // The network stack rewinds the body to resend it.
+    QVERIFY(stream.seek(2));
+    QCOMPARE(stream.readAll(), QByteArray("AD456789TAIL"));
+    QVERIFY(stream.seek(9));
+    QCOMPARE(stream.readAll(), QByteArray("9TAIL"));
 }
 
 void TestCtHttp::chunkLimitOfLargeFile()
