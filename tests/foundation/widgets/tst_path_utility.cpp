@@ -1,9 +1,47 @@
-// Paths as the user sees them: file and folder names, display form, case mismatch.
+// Paths as the user sees them: file and folder names, display form, case mismatch;
+// and the desktop targets the user interface may open.
 #include "TestMain.h"
 
+#include "DesktopLauncher.h"
 #include "Utility.h"
 
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using Qcommon::DesktopLauncher;
 using Qcommon::Utility;
+
+namespace {
+class RevealRecorder : public DesktopLauncher
+{
+public:
+    RevealRecorder() { setInstance(this); }
+    ~RevealRecorder() override { setInstance(nullptr); }
+    bool revealInFileManager(const QString &path) override
+    {
+        revealed << path;
+        return true;
+    }
+    QStringList revealed;
+};
+
+/// Sets PATH for one scope.
+class PathOverride
+{
+public:
+    explicit PathOverride(const QByteArray &path)
+        : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", path);
+    }
+    ~PathOverride() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+} // namespace
 
 class TestPathUtility : public QObject
 {
@@ -104,6 +142,53 @@ private slots:
         QVERIFY(!Utility::checkCaseDisMatch(QStringLiteral("/Volumes/Data/"), &out));
         QCOMPARE(out, QStringLiteral("untouched"));
         QCOMPARE(Utility::getInstance(), Utility::getInstance());
+    }
+
+    void openSelectedItemRevealsThroughTheLauncher()
+    {
+        RevealRecorder recorder;
+        Utility::openSelectedItem(QStringLiteral("/tmp/some \"odd\" name"));
+        QCOMPARE(recorder.revealed, QStringList{QStringLiteral("/tmp/some \"odd\" name")});
+    }
+
+    void launcherOpensOnlyWebPages_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("custom scheme") << "x-app://run?cmd=rm";
+        QTest::newRow("no scheme") << "/usr/bin/xterm";
+        QTest::newRow("empty") << "";
+    }
+    void launcherOpensOnlyWebPages()
+    {
+        QFETCH(QString, url);
+        QVERIFY(!DesktopLauncher::instance()->openUrl(QUrl(url)));
+    }
+
+    void diskUtilityOnlyWhenInstalled()
+    {
+        QTemporaryDir bin;
+        {
+            PathOverride path(bin.path().toLocal8Bit());
+            QVERIFY(!DesktopLauncher::instance()->hasDiskUtility());
+            QVERIFY(!DesktopLauncher::instance()->openDiskUtility());
+        }
+        // A stand-in tool that does nothing; the launcher passes it no arguments.
+        const QString truth = QStandardPaths::findExecutable(QStringLiteral("true"));
+        if (truth.isEmpty())
+            QSKIP("no 'true' program to stand in for the disk utility");
+        QVERIFY(QFile::link(truth, bin.filePath(QStringLiteral("gnome-disks"))));
+        PathOverride path(bin.path().toLocal8Bit());
+        QCOMPARE(DesktopLauncher::instance()->diskUtilityProgram(), bin.filePath(QStringLiteral("gnome-disks")));
+        QVERIFY(DesktopLauncher::instance()->openDiskUtility());
+    }
+
+    void scriptsAreNotRunByTheDesktop()
+    {
+        QString result = QStringLiteral("untouched");
+        QVERIFY(!DesktopLauncher::instance()->runScript(QStringLiteral("/opt/x.scpt"), &result));
+        QCOMPARE(result, QStringLiteral("untouched"));
     }
 };
 
