@@ -158,10 +158,13 @@ void StateMonitorThread::run()
             m_rescanRequested.store(false);
             retry = m_retry.exchange(false);
         }
-        // 4. The handle flag keeps long device operations from overlapping a pass.
+        // 4. The handle flag keeps long device operations from overlapping a pass. An exit does not
+        // wait for a worker that keeps the flag.
         while (true) {
             if (!api->isHandleLocked() && api->lockHandle(true))
                 break;
+            if (exiting())
+                return;
             sleepMs(kSecondMs);
         }
         m_holdingHandle = true;

@@ -313,13 +313,23 @@ private slots:
         QVERIFY2(rescans == tries + 1 || rescans == tries + 2, qPrintable(QString::number(rescans)));
     }
 
+    void exitFlagEndsTheThread_data()
+    {
+        QTest::addColumn<bool>("tokenHeldElsewhere");
+        QTest::newRow("between passes") << false;
+        QTest::newRow("while a worker keeps the busy token") << true;
+    }
+
     void exitFlagEndsTheThread()
     {
+        QFETCH(bool, tokenHeldElsewhere);
         startPoller();
         QVERIFY(waitForStates(1));
+        if (tokenHeldElsewhere)
+            QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
         m_window->exiting = true;
         QVERIFY(m_poller->wait(5000));
-        QVERIFY(!m_api->isHandleLocked());
+        QCOMPARE(m_api->isHandleLocked(), tokenHeldElsewhere); // the poller never releases a flag it did not take
     }
 };
 
