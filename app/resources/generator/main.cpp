@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -82,8 +82,8 @@ int renderSpinner(const QString &target, int side, const QColor &background, con
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Raster painting needs no window system; the application object finds the image plugins.
+    QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 5 && args.at(0) == QLatin1String("svg"))
         return renderSvg(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt());
