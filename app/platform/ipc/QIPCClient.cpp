@@ -19,10 +19,6 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
     IPC_LOG("QIPCClient::QIPCClient");
     m_thread->setObjectName(QStringLiteral("zelk.ipc.client"));
     connect(m_thread, &QThread::started, m_worker, &QIPCClientWorker::initIPCClient);
-    connect(this, &QIPCClient::writeQIPCNodeSignal, m_worker, &QIPCClientWorker::writeQIPCNode);
-    // Blocking: a requester deletes its node only once the worker can no longer reach it.
-    connect(this, &QIPCClient::removeQIPCNodeSignal, m_worker, &QIPCClientWorker::removeQIPCNode,
-            Qt::BlockingQueuedConnection);
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);
 }
@@ -69,22 +65,21 @@ int QIPCClient::queryService(quint32 cmdId, const char *data, quint16 length, QB
         IPC_LOG("QIPCClient::queryService called on the IPC thread");
         return -1;
     }
-    auto *node = new QIPCNode;
+    QIPCNode node;
     const quint32 seqNum = nextSeqNum();
-    node->setSeqNum(seqNum);
-    node->setCmdId(cmdId);
-    node->setData(data, int(length));
-    emit writeQIPCNodeSignal(node);
+    node.setSeqNum(seqNum);
+    node.setCmdId(cmdId);
+    node.setData(data, int(length));
 
-    const bool woken = node->wait(timeoutMs);
+    const bool woken = m_worker->sendRequest(&node, timeoutMs) && node.wait(timeoutMs);
     if (woken) {
-        result = node->getResultData();
+        result = node.getResultData();
     } else {
         IPC_LOG("ipcNode cmd: %u seq: %u timeout", cmdId, seqNum);
         result.clear();
     }
-    emit removeQIPCNodeSignal(seqNum);
-    delete node;
+    // Deliveries happen under the table's lock: after this the worker cannot reach the node.
+    m_worker->removeQIPCNode(seqNum);
     return woken ? 0 : -1;
 }
 

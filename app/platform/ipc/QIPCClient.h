@@ -15,8 +15,9 @@ class QThread;
  * the socket and gives any thread one blocking call, queryService(), that
  * sends a request frame and waits for the reply with the same sequence number.
  *
- * Socket I/O runs on a worker thread of its own, so one slow request never
- * holds up another. queryService() must not be called on that thread.
+ * Replies are read on a worker thread of its own, which never waits for a
+ * requester, so one slow request never holds up another. queryService() must
+ * not be called on that thread.
  */
 class QIPCClient : public QObject
 {
@@ -43,10 +44,6 @@ public:
     bool isListening() const;
     /// The sequence number the next request will take.
     quint32 getSeqNum() const;
-
-signals:
-    void writeQIPCNodeSignal(QIPCNode *node);
-    void removeQIPCNodeSignal(quint32 seqNum);
 
 private:
     quint32 nextSeqNum();

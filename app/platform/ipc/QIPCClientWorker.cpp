@@ -5,8 +5,11 @@
 #include "QIPCReadWrite.h"
 #include "QLocalSocketWrapper.h"
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 
+#include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 
 QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerUid)
@@ -20,6 +23,10 @@ QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerU
 
 QIPCClientWorker::~QIPCClientWorker()
 {
+    {
+        QMutexLocker locker(&m_writeMutex);
+        m_writeFd = -1;
+    }
     if (m_connection) {
         IPC_LOG("QIPCClient::~QIPCClient: delete LocalSocketWrapper");
         delete m_connection;
@@ -101,6 +108,10 @@ void QIPCClientWorker::onSocketNewConnection()
 void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 {
     m_connection = wrapper;
+    {
+        QMutexLocker locker(&m_writeMutex);
+        m_writeFd = int(wrapper->getLocalSocket()->socketDescriptor());
+    }
     connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCClientWorker::onSocketDisconnected);
     connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCClientWorker::onSocketReadyRead);
     connect(wrapper, &QLocalSocketWrapper::error, this, &QIPCClientWorker::onSocketError);
@@ -113,6 +124,11 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 void QIPCClientWorker::dropConnection()
 {
     m_connected = false;
+    {
+        // No requester writes on the descriptor once this returns; only then may it close.
+        QMutexLocker locker(&m_writeMutex);
+        m_writeFd = -1;
+    }
     if (!m_connection)
         return;
     QLocalSocketWrapper *old = m_connection;
@@ -121,18 +137,49 @@ void QIPCClientWorker::dropConnection()
     old->deleteLater();
 }
 
-void QIPCClientWorker::writeQIPCNode(QIPCNode *ipcNode)
+bool QIPCClientWorker::sendRequest(QIPCNode *ipcNode, unsigned long timeoutMs)
 {
+    const quint32 seqNum = ipcNode->getSeqNum();
     {
         QMutexLocker locker(&m_mutex);
-        if (m_pending.contains(ipcNode->getSeqNum()))
-            IPC_LOG("QIPCClientWorker::writeQIPCNode error >>> exist seqNum: %u", ipcNode->getSeqNum());
-        m_pending.insert(ipcNode->getSeqNum(), ipcNode);
+        if (m_pending.contains(seqNum))
+            IPC_LOG("QIPCClientWorker::writeQIPCNode error >>> exist seqNum: %u", seqNum);
+        m_pending.insert(seqNum, ipcNode);
     }
-    // The connection may have gone since the requester looked: its wait ends by its time-out.
-    if (!m_connection || !m_connection->getLocalSocket())
-        return;
-    QIPCReadWrite::write(*m_connection->getLocalSocket(), *ipcNode);
+    if (writeFrame(QIPCReadWrite::encode(*ipcNode), timeoutMs))
+        return true;
+    removeQIPCNode(seqNum);
+    return false;
+}
+
+bool QIPCClientWorker::writeFrame(const QByteArray &frame, unsigned long timeoutMs)
+{
+    QMutexLocker locker(&m_writeMutex);
+    if (m_writeFd < 0)
+        return false;
+    const QDeadlineTimer deadline(qint64(qMin<unsigned long>(timeoutMs, 60000)));
+    qint64 sent = 0;
+    while (sent < frame.size()) {
+        const ssize_t n = ::send(m_writeFd, frame.constData() + sent, size_t(frame.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd writable{m_writeFd, POLLOUT, 0};
+            const qint64 left = deadline.remainingTime();
+            if (left > 0 && ::poll(&writable, 1, int(left)) >= 0)
+                continue;
+        }
+        // Part of a frame may have gone out: the stream is unusable, let the worker see it end.
+        if (sent > 0)
+            ::shutdown(m_writeFd, SHUT_RDWR);
+        IPC_LOG("QIPCClientWorker: writing a request failed (errno %d)", errno);
+        return false;
+    }
+    return true;
 }
 
 void QIPCClientWorker::removeQIPCNode(quint32 seqNum)

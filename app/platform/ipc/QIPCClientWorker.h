@@ -14,8 +14,13 @@ class QLocalSocketWrapper;
 
 /**
  * Lives on the IPC worker thread: owns the listening server, the one current
- * connection to the service (the newest accepted one) and the table of
- * requests waiting for their replies.
+ * connection to the service (the newest accepted one), reads the replies and
+ * wakes the requests waiting for them.
+ *
+ * Requesters write their frames themselves, whole and under a lock, on the
+ * connection's descriptor: that saves a thread hop per request. The worker
+ * never writes on the connection, and it withdraws the descriptor under the
+ * same lock before the connection is closed.
  *
  * Only a peer running as the trusted uid (root) is accepted as the service;
  * the socket is created with user-only access.
@@ -32,11 +37,17 @@ public:
     /// Any thread: the server listens.
     bool isListening() const { return m_listening.load(); }
     QString serverName() const { return m_serverName; }
+    /**
+     * Any thread: enters @p ipcNode in the pending table and writes its frame.
+     * False, with the entry removed again, when there is no connection or the
+     * frame could not be written within @p timeoutMs.
+     */
+    bool sendRequest(QIPCNode *ipcNode, unsigned long timeoutMs);
+    /// Any thread: drops the pending entry; once it returns the worker can no longer reach the node.
+    void removeQIPCNode(quint32 seqNum);
 
 public slots:
     void initIPCClient();
-    void writeQIPCNode(QIPCNode *ipcNode);
-    void removeQIPCNode(quint32 seqNum);
     void onSocketNewConnection();
     void onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper);
     void onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper);
@@ -44,6 +55,7 @@ public slots:
 
 private:
     bool isTrustedPeer(QLocalSocket *socket) const;
+    bool writeFrame(const QByteArray &frame, unsigned long timeoutMs);
     void setConnection(QLocalSocketWrapper *wrapper);
     void dropConnection();
 
@@ -52,7 +64,9 @@ private:
     QLocalServer *m_server = nullptr;
     QLocalSocketWrapper *m_connection = nullptr;
     QMap<quint32, QIPCNode *> m_pending;
-    QMutex m_mutex;
+    QMutex m_mutex;      ///< guards m_pending and every delivery of a reply
+    QMutex m_writeMutex; ///< guards m_writeFd and keeps frames whole
+    int m_writeFd = -1;  ///< descriptor of the current connection, -1 without one
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_listening{false};
 };
