@@ -42,6 +42,9 @@ bool DureRavDB::DBConnect(const QString &path, unsigned int flags, unsigned int,
         // (read-only, busy) keeps working in its current journal mode.
         if (!runPragma(m_connection, "PRAGMA journal_mode=WAL") || !runPragma(m_connection, "PRAGMA synchronous=NORMAL"))
             CRURIRerDBTableBase::printError(m_connection);
+        // A full log (50,000 rows, a few MiB) stays in the page cache, so the count after
+        // every event does not read the file again.
+        runPragma(m_connection, "PRAGMA cache_size=-16384");
         return true;
     }
     QCOMMON_LOG(Error, "[RURIRer] MarletDB::DBConnect sqlite3_open_v2 failed(%d)(%s)", rc, file.constData());

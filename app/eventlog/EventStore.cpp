@@ -79,11 +79,11 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     const qint64 rowId = m_table->InsertDataAtTail(record);
     if (rowId == -1)
         return -1;
+    // Writers are serialised here, so a fresh count is exact until the trim; the rows
+    // over the limit go in one statement rather than one by one.
     unsigned int rows = 0;
-    while (m_table->GetRecordNumber(rows) && rows > m_rowLimit) {
-        if (!m_table->DeleteRecordAtHead())
-            break;
-    }
+    if (m_table->GetRecordNumber(rows) && rows > m_rowLimit)
+        m_table->DeleteOldestRecords(rows - m_rowLimit);
     return rowId;
 }
 

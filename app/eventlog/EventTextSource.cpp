@@ -1,7 +1,6 @@
 #include "EventTextSource.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
@@ -39,7 +38,29 @@ int EventTextFormatter::levelOfName(const QString &name)
 
 QString EventTextFormatter::dateText(const QDateTime &dateTime)
 {
-    return dateTime.toString(kDateTimeFormat);
+    if (!dateTime.isValid())
+        return QString();
+    // Built by hand: a format string is parsed anew on every call, once per exported row.
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    QString text;
+    text.reserve(19);
+    const auto put = [&text](int value, int digits) {
+        for (int unit = digits == 4 ? 1000 : 10; unit > 0; unit /= 10)
+            text += QLatin1Char(char('0' + (value / unit) % 10));
+    };
+    put(date.year(), 4);
+    text += QLatin1Char('-');
+    put(date.month(), 2);
+    text += QLatin1Char('-');
+    put(date.day(), 2);
+    text += QLatin1Char(' ');
+    put(time.hour(), 2);
+    text += QLatin1Char(':');
+    put(time.minute(), 2);
+    text += QLatin1Char(':');
+    put(time.second(), 2);
+    return text;
 }
 
 EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
@@ -82,11 +103,19 @@ QString EventTextFormatter::csvField(const QString &field)
 
 QString EventTextFormatter::csvLine(const _EVENTLOG_DATA &record) const
 {
-    const QStringList fields = {
-        csvField(levelName(record.EventType)),
-        csvField(dateText(record.DateTime)),
-        csvField(withoutLineBreaks(m_source.issuedModule(record, record.DeviceName))),
-        csvField(withoutLineBreaks(m_source.message(record))),
-    };
-    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    QString line;
+    appendCsvLine(line, record);
+    return line;
+}
+
+void EventTextFormatter::appendCsvLine(QString &out, const _EVENTLOG_DATA &record) const
+{
+    out += csvField(levelName(record.EventType));
+    out += QLatin1Char(',');
+    out += csvField(dateText(record.DateTime));
+    out += QLatin1Char(',');
+    out += csvField(withoutLineBreaks(m_source.issuedModule(record, record.DeviceName)));
+    out += QLatin1Char(',');
+    out += csvField(withoutLineBreaks(m_source.message(record)));
+    out += QLatin1Char('\n');
 }

@@ -51,6 +51,8 @@ public:
     bool matches(const _EVENTLOG_DATA &record, const QString &keyword) const;
     /// One CSV line (with its line feed): level, date, source (device name only), message.
     QString csvLine(const _EVENTLOG_DATA &record) const;
+    /// Appends csvLine(@p record) to @p out.
+    void appendCsvLine(QString &out, const _EVENTLOG_DATA &record) const;
 
     /// A CSV field: enclosed in double quotes, inner quotes doubled, when it holds a comma,
     /// a double quote or a line break; unchanged otherwise.

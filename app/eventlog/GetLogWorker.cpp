@@ -66,8 +66,15 @@ EventExportResult exportCsv(EventStore &store, const EventTextSource &texts, _GE
         stream.setCodec(QTextCodec::codecForName("UTF-8"));
         stream.setGenerateByteOrderMark(false);
         const EventTextFormatter formatter(texts);
-        for (const _EVENTLOG_DATA &record : rows.rows)
-            stream << formatter.csvLine(record);
+        // Lines are gathered in blocks so the stream converts large pieces at a time.
+        QString block;
+        for (int i = 0; i < rows.rows.size(); ++i) {
+            formatter.appendCsvLine(block, rows.rows.at(i));
+            if (block.size() > 64 * 1024 || i + 1 == rows.rows.size()) {
+                stream << block;
+                block.resize(0); // keeps the buffer
+            }
+        }
         stream.flush();
         if (stream.status() != QTextStream::Ok) {
             file.cancelWriting();

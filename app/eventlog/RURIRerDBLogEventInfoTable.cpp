@@ -5,15 +5,16 @@
 
 #include "Clock.h"
 
+#include <QHash>
 #include <QMutexLocker>
-#include <QTimeZone>
+
+#include <limits>
 
 #include <sqlite3.h>
 
 
 namespace {
 const QString kTableName = QStringLiteral("LogEventInfo");
-const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 const char kCreateStatement[] = "CREATE TABLE IF NOT EXISTS LogEventInfo("
                                 " File_ID\t\tINTEGER\tPRIMARY KEY,"
@@ -56,7 +57,9 @@ QString levelCondition(int type, QVariantList &bindings)
 
 int integerOf(sqlite3_stmt *statement, int column)
 {
-    // Stored integers are read as decimal text: a value that is not a number reads as 0.
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+        return sqlite3_column_int(statement, column);
+    // Anything else is read as decimal text: a value that is not a number reads as 0.
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     return text ? QByteArray(text).trimmed().toInt() : 0;
 }
@@ -67,65 +70,159 @@ QString textOf(sqlite3_stmt *statement, int column)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
-/**
- * Fills @p record from the current row of @p statement, each column by its name.
- * NULL columns are skipped; with @p keepTexts an empty text leaves the field as it was.
- */
-void decodeRow(sqlite3_stmt *statement, _EVENTLOG_DATA &record, bool keepTexts)
+/// A stored "yyyy-MM-dd hh:mm:ss" as UTC; invalid for any other text.
+QDateTime parseUtc(const char *text, int length)
 {
-    const int columnCount = sqlite3_column_count(statement);
-    int msgId = record.MsgID;
-    int extra = 0;
-    bool hasExtra = false;
-    for (int c = 0; c < columnCount; ++c) {
-        if (sqlite3_column_type(statement, c) == SQLITE_NULL)
-            continue;
-        const QByteArray name(sqlite3_column_name(statement, c));
-        auto setText = [&](QString &field) {
-            const QString text = textOf(statement, c);
-            if (!keepTexts || !text.isEmpty())
-                field = text;
+    // Parsed by hand: QDateTime::fromString() would ask for the local offset of every row.
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    if (!text || length != 19)
+        return QDateTime();
+    for (int i = 0; i < 19; ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i])
+            return QDateTime();
+    }
+    const auto number = [text](int at, int digits) {
+        int value = 0;
+        for (int i = at; i < at + digits; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+/**
+ * Converts stored UTC times to local time. Asking the system for the local offset
+ * of every row costs a time-zone lookup each; offsets only change on quarter
+ * hours, so one lookup per quarter hour of UTC serves the neighbouring rows.
+ */
+class LocalTimeConverter
+{
+public:
+    QDateTime toLocal(const QDateTime &utc)
+    {
+        const qint64 msecs = utc.toMSecsSinceEpoch();
+        const qint64 quarter = msecs / (15 * 60 * 1000) - (msecs < 0 ? 1 : 0);
+        if (quarter != m_quarter) {
+            m_quarter = quarter;
+            m_offset = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime).offsetFromUtc();
+        }
+        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, m_offset);
+    }
+
+private:
+    qint64 m_quarter = std::numeric_limits<qint64>::min();
+    int m_offset = 0;
+};
+
+/// The record field each result column fills, found once per statement by column name.
+class RowDecoder
+{
+public:
+    /// With @p keepTexts a NULL or empty text leaves the record's field as it was.
+    RowDecoder(sqlite3_stmt *statement, bool keepTexts)
+        : m_statement(statement)
+        , m_keepTexts(keepTexts)
+    {
+        static const QHash<QByteArray, Field> fields = {
+            {"EventType", EventType},   {"MsgID", MsgID},         {"SlotID", SlotID},
+            {"RAIDSlotID", RAIDSlotID}, {"RAIDName", RAIDName},   {"DiskName", DiskName},
+            {"ControllerSN", ControllerSN}, {"DeviceName", DeviceName}, {"RAIDType", RAIDType},
+            {"ControllerID", ControllerID}, {"threshold", Threshold}, {"DateTime", DateTime},
+            {"ExtIntegerData1", Extra},
         };
-        if (name == "EventType")
-            record.EventType = static_cast<unsigned char>(integerOf(statement, c));
-        else if (name == "MsgID")
-            record.MsgID = msgId = integerOf(statement, c);
-        else if (name == "SlotID")
-            record.SlotID = static_cast<unsigned char>(integerOf(statement, c));
-        else if (name == "RAIDSlotID")
-            record.RAIDSlotID = static_cast<unsigned char>(integerOf(statement, c));
-        else if (name == "RAIDName")
-            setText(record.RAIDName);
-        else if (name == "DiskName")
-            setText(record.DiskName);
-        else if (name == "ControllerSN")
-            setText(record.ControllerSN);
-        else if (name == "DeviceName")
-            setText(record.DeviceName);
-        else if (name == "RAIDType")
-            setText(record.RAIDType);
-        else if (name == "ControllerID")
-            record.ControllerID = static_cast<unsigned char>(integerOf(statement, c));
-        else if (name == "threshold")
-            record.threshold = integerOf(statement, c);
-        else if (name == "DateTime") {
-            QDateTime utc = QDateTime::fromString(textOf(statement, c), kDateTimeFormat);
-            if (utc.isValid()) {
-                utc.setTimeSpec(Qt::UTC);
-                record.DateTime = utc.toLocalTime();
-            } else {
-                record.DateTime = QDateTime();
+        const int count = sqlite3_column_count(statement);
+        for (int c = 0; c < count; ++c)
+            m_columns.append(fields.value(QByteArray(sqlite3_column_name(statement, c)), Ignored));
+    }
+
+    /// Fills @p record from the current row; NULL columns are skipped.
+    void decode(_EVENTLOG_DATA &record)
+    {
+        int extra = 0;
+        bool hasExtra = false;
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const Field field = m_columns.at(c);
+            if (field == Ignored || sqlite3_column_type(m_statement, c) == SQLITE_NULL)
+                continue;
+            switch (field) {
+            case EventType:
+                record.EventType = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                break;
+            case MsgID:
+                record.MsgID = integerOf(m_statement, c);
+                break;
+            case SlotID:
+                record.SlotID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                break;
+            case RAIDSlotID:
+                record.RAIDSlotID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                break;
+            case ControllerID:
+                record.ControllerID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                break;
+            case Threshold:
+                record.threshold = integerOf(m_statement, c);
+                break;
+            case RAIDName:
+                setText(record.RAIDName, c);
+                break;
+            case DiskName:
+                setText(record.DiskName, c);
+                break;
+            case ControllerSN:
+                setText(record.ControllerSN, c);
+                break;
+            case DeviceName:
+                setText(record.DeviceName, c);
+                break;
+            case RAIDType:
+                setText(record.RAIDType, c);
+                break;
+            case DateTime: {
+                const QDateTime utc =
+                    parseUtc(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c)),
+                             sqlite3_column_bytes(m_statement, c));
+                record.DateTime = utc.isValid() ? m_times.toLocal(utc) : QDateTime();
+                break;
             }
-        } else if (name == "ExtIntegerData1") {
-            extra = integerOf(statement, c);
-            hasExtra = true;
+            case Extra:
+                extra = integerOf(m_statement, c);
+                hasExtra = true;
+                break;
+            case Ignored:
+                break;
+            }
+        }
+        // The row's own event code says which field the extra integer belongs to.
+        if (hasExtra) {
+            if (auto field = CRURIRerDBLogEventInfoTable::extraIntegerField(record.MsgID))
+                record.*field = extra;
         }
     }
-    if (hasExtra) {
-        if (auto field = CRURIRerDBLogEventInfoTable::extraIntegerField(msgId))
-            record.*field = extra;
+
+private:
+    enum Field {
+        Ignored, EventType, MsgID, SlotID, RAIDSlotID, RAIDName, DiskName, ControllerSN, DeviceName,
+        ControllerID, DateTime, RAIDType, Threshold, Extra,
+    };
+
+    void setText(QString &field, int column)
+    {
+        const QString text = textOf(m_statement, column);
+        if (!m_keepTexts || !text.isEmpty())
+            field = text;
     }
-}
+
+    sqlite3_stmt *m_statement;
+    bool m_keepTexts;
+    QVector<Field> m_columns;
+    LocalTimeConverter m_times;
+};
 } // namespace
 
 CRURIRerDBLogEventInfoTable::CRURIRerDBLogEventInfoTable(sqlite3 *connection)
@@ -366,10 +463,11 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
         return false;
     }
     int rc;
+    RowDecoder decoder(statement, false);
+    rows.reserve(static_cast<int>(qMin<unsigned int>(total, keyword.isEmpty() && !all ? upper - lower + 1 : total)));
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        _EVENTLOG_DATA record;
-        decodeRow(statement, record, false);
-        rows.append(record);
+        rows.append(_EVENTLOG_DATA());
+        decoder.decode(rows.last());
     }
     if (rc != SQLITE_DONE) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)", rc);
@@ -407,7 +505,7 @@ int CRURIRerDBLogEventInfoTable::GetDataAtHead(void *untyped, bool &empty, bool)
         for (int step = 0; step < 3; ++step) {
             const int rc = sqlite3_step(m_headStatement);
             if (rc == SQLITE_ROW) {
-                decodeRow(m_headStatement, *record, true);
+                RowDecoder(m_headStatement, true).decode(*record);
                 result = sqlite3_column_int(m_headStatement, 0);
                 QCOMMON_LOG(Debug, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead LogInformation File_ID=%d",
                          result);

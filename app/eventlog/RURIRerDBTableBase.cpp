@@ -206,15 +206,21 @@ void CRURIRerDBTableBase::UpdateRecordNum()
 
 bool CRURIRerDBTableBase::DeleteRecordAtHead()
 {
+    return DeleteOldestRecords(1);
+}
+
+bool CRURIRerDBTableBase::DeleteOldestRecords(unsigned int count)
+{
     if (!m_pDBHandle) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead invalid parameter");
         return false;
     }
-    // The oldest row is the one with the smallest key, whatever order a scan meets them in.
-    if (!ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE File_ID = (SELECT File_ID FROM %1 ORDER BY File_ID LIMIT 1)")
-                        .arg(m_tableName))) {
+    // The oldest rows are those with the smallest keys, whatever order a scan meets them in.
+    if (!ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE File_ID IN (SELECT File_ID FROM %1 ORDER BY File_ID LIMIT ?)")
+                        .arg(m_tableName),
+                    {QVariant(static_cast<qlonglong>(count))})) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
-                 m_tableNameUtf8.constData());
+                    m_tableNameUtf8.constData());
         return false;
     }
     UpdateRecordNum();

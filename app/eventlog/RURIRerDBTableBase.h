@@ -55,6 +55,8 @@ public:
     qint64 InsertDataAtTail(const QString &statement, const QVariantList &bindings);
     /// Deletes the row with the smallest File_ID; an empty table succeeds.
     bool DeleteRecordAtHead();
+    /// Deletes the @p count rows with the smallest File_IDs in one statement.
+    bool DeleteOldestRecords(unsigned int count);
     /// Refreshes the cached count.
     void UpdateRecordNum();
 

@@ -240,8 +240,12 @@ private slots:
         unsigned int total = 0;
         QVERIFY(table()->GetDataInfo(rows, 1, 10, true, QString(), EVENTLOG_ALL, QStringLiteral("MsgID"), true, total));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].DateTime.timeSpec(), Qt::LocalTime);
-        QCOMPARE(rows[0].DateTime.toUTC(), QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+        const QDateTime stored(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        QCOMPARE(rows[0].DateTime.toUTC(), stored);
+        // Shown as the local wall-clock time of that instant.
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        QCOMPARE(rows[0].DateTime.toString(format), stored.toLocalTime().toString(format));
+        QCOMPARE(rows[0].DateTime.offsetFromUtc(), stored.toLocalTime().offsetFromUtc());
         QVERIFY(!rows[1].DateTime.isValid());
     }
 

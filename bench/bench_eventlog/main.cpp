@@ -1,0 +1,126 @@
+// Event log benchmark: inserts through the store's insert-and-trim path, the first
+// page query, a keyword search over every row and a full CSV export, each through
+// the project's own code, printed as "name: value unit" lines.
+
+#include "CZELKRaidAPI.h"
+#include "EventStore.h"
+#include "FacadeEventTextSource.h"
+#include "GetLogWorker.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+_EVENTLOG_DATA syntheticEvent(int i)
+{
+    static const char *const models[] = {"WDC WD40EFRX", "ST8000VN004", "Samsung SSD 870"};
+    _EVENTLOG_DATA record;
+    record.DateTime = QDateTime::currentDateTime();
+    record.MsgID = 1 + i % 118;
+    record.EventType = static_cast<std::uint8_t>(i % 3);
+    record.SlotID = static_cast<std::uint8_t>(i % 8);
+    record.RAIDSlotID = static_cast<std::uint8_t>(i % 4);
+    record.RAIDName = QStringLiteral("Group %1").arg(i % 4);
+    record.RAIDType = QStringLiteral("RAID 5");
+    record.DiskName = QString::fromLatin1(models[i % 3]);
+    record.ControllerSN = QStringLiteral("ZK%1").arg(1000 + i % 3);
+    record.DeviceName = QStringLiteral("KV-514CT, bay %1").arg(i % 3);
+    record.threshold = 55;
+    record.FanMode = 1 + i % 4;
+    record.BadBlocks = i % 17;
+    return record;
+}
+
+void print(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+double msSince(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Event log benchmark"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("db"), QStringLiteral("Event database to open or create."), QStringLiteral("path")});
+    parser.addOption({QStringLiteral("events"), QStringLiteral("Events to insert."), QStringLiteral("count"),
+                      QStringLiteral("10000")});
+    parser.addOption({QStringLiteral("export"), QStringLiteral("CSV file to export to."), QStringLiteral("path")});
+    parser.addOption({QStringLiteral("keyword"), QStringLiteral("Keyword of the search."), QStringLiteral("text"),
+                      QStringLiteral("bay 1")});
+    parser.process(app);
+    const QString dbPath = parser.value(QStringLiteral("db"));
+    const QString csvPath = parser.value(QStringLiteral("export"));
+    bool countOk = false;
+    const int events = parser.value(QStringLiteral("events")).toInt(&countOk);
+    if (dbPath.isEmpty() || csvPath.isEmpty() || !countOk || events < 0) {
+        QTextStream(stderr) << "usage: bench_eventlog --db PATH --events N --export CSVPATH\n";
+        return 2;
+    }
+
+    CZELKRaidAPI facade; // the event-message catalogue words each event
+    g_ZELKRaidAPI = &facade;
+    const FacadeEventTextSource texts;
+
+    EventStore store;
+    if (!store.open(dbPath)) {
+        QTextStream(stderr) << "cannot open the event database " << dbPath << "\n";
+        return 1;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    int failed = 0;
+    for (int i = 0; i < events; ++i) {
+        if (store.writeEvent(syntheticEvent(i)) == -1)
+            ++failed;
+    }
+    const double insertMs = msSince(timer);
+    print("insert_per_s", insertMs > 0 ? events * 1000.0 / insertMs : 0.0, "events/s");
+    if (failed)
+        QTextStream(stderr) << failed << " inserts failed\n";
+
+    // The first page as the viewer asks for it: 100 rows, newest first. Median of 9.
+    QVector<double> pageTimes;
+    QVector<_EVENTLOG_DATA> rows;
+    for (int run = 0; run < 9; ++run) {
+        timer.restart();
+        store.getLogEvent(1, 100, false, QString(), EVENTLOG_ALL, rows);
+        pageTimes << msSince(timer);
+    }
+    std::sort(pageTimes.begin(), pageTimes.end());
+    print("page_query_ms", pageTimes.at(pageTimes.size() / 2), "ms");
+
+    _GETLOG_PARAM search;
+    search.firstRow = 1;
+    search.lastRow = 100;
+    search.keyword = parser.value(QStringLiteral("keyword"));
+    timer.restart();
+    const EventQueryResult found = eventlog::runQuery(store, texts, search);
+    print("keyword_search_ms", msSince(timer), "ms");
+
+    timer.restart();
+    const EventExportResult exported = eventlog::exportCsv(store, texts, _GETLOG_PARAM(), csvPath);
+    print("export_ms", msSince(timer), "ms");
+
+    print("rows", store.count(), "rows");
+    print("keyword_matches", found.total, "rows");
+    g_ZELKRaidAPI = nullptr;
+    if (!exported.ok) {
+        QTextStream(stderr) << "export failed: " << exported.errorString << "\n";
+        return 1;
+    }
+    return 0;
+}

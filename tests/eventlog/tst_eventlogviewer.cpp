@@ -1,0 +1,518 @@
+// The event log viewer offscreen: paging, page sizes, filters, debounced search,
+// sorting, clearing and export through the dialog seam, and moving and resizing.
+
+#include "DialogAnswerer.h"
+#include "PushButton.h"
+#include "EventLog.h"
+#include "EventLogFixture.h"
+#include "RURIRerMessageBox.h"
+#include "TestMain.h"
+#include "TextLabel.h"
+#include "Wait.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace eventlogtest;
+using halvdesk::test::waitUntil;
+
+class TestEventLogViewer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EventStore> m_store;
+    FakeTextSource m_texts;
+    std::unique_ptr<halvdesk::test::DialogAnswerer> m_answerer;
+    std::unique_ptr<EventLog> m_viewer;
+
+    QString dbPath() const { return m_dir->filePath(QStringLiteral("EventLog.db")); }
+
+    template<typename T>
+    T *child(const char *name)
+    {
+        T *widget = m_viewer->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    bool enabled(const char *name) { return child<QPushButton>(name)->isEnabled(); }
+    QTableWidget *table() { return child<QTableWidget>("table"); }
+
+    /// Processes events until no query has ended for a while (re-queries included).
+    bool settle()
+    {
+        int seen = -1;
+        QElapsedTimer quiet;
+        QElapsedTimer total;
+        total.start();
+        while (total.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (m_viewer->completedQueries() != seen) {
+                seen = m_viewer->completedQueries();
+                quiet.start();
+            } else if (quiet.elapsed() > 60) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void openViewer()
+    {
+        m_viewer = std::make_unique<EventLog>(*m_store, m_texts);
+        m_viewer->show();
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() >= 1; }));
+        QVERIFY(settle());
+    }
+
+    /// The text of a table cell as its label keeps it.
+    QString cellText(int row, int column)
+    {
+        QWidget *cell = table()->cellWidget(row, column);
+        if (auto *text = qobject_cast<TextLabel *>(cell))
+            return text->fullText();
+        if (auto *text = cell ? cell->findChild<TextLabel *>() : nullptr)
+            return text->fullText();
+        return cell ? cell->property("text").toString() : QString();
+    }
+
+    void selectType(int value)
+    {
+        auto *box = child<QComboBox>("typeBox");
+        box->setCurrentIndex(box->findData(value));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<EventStore>();
+        QVERIFY(m_store->open(dbPath()));
+        m_answerer = std::make_unique<halvdesk::test::DialogAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_viewer.reset();
+        m_answerer.reset();
+        m_store.reset();
+        m_dir.reset();
+    }
+
+    void emptyLogShowsNoData()
+    {
+        openViewer();
+        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 1"));
+        QCOMPARE(child<QLineEdit>("pageField")->text(), QStringLiteral("1"));
+        QVERIFY(!enabled("previousPageButton"));
+        QVERIFY(!enabled("nextPageButton"));
+        QCOMPARE(label("pageInfoLabel"), QStringLiteral("No data to display"));
+        QCOMPARE(m_viewer->windowFlags() & Qt::CustomizeWindowHint, Qt::CustomizeWindowHint);
+        QCOMPARE(m_viewer->minimumWidth(), 900);
+    }
+
+    void pagesThroughTheLog()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(250));
+        openViewer();
+        QCOMPARE(m_viewer->pageCount(), 3);
+        QCOMPARE(table()->rowCount(), 100);
+        QCOMPARE(m_viewer->rows().first().MsgID, 250); // newest first
+        QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 1-100, Total: 250"));
+        QVERIFY(!enabled("previousPageButton"));
+
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->currentPage(), 3);
+        QCOMPARE(table()->rowCount(), 50);
+        QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 201-250, Total: 250"));
+        QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 3"));
+        QVERIFY(!enabled("nextPageButton"));
+        QVERIFY(enabled("previousPageButton"));
+
+        child<QPushButton>("previousPageButton")->click();
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->currentPage(), 2);
+        QCOMPARE(m_viewer->rows().first().MsgID, 150);
+    }
+
+    void filterClampsToLastPage()
+    {
+        RawConnection raw(dbPath());
+        QVERIFY(raw.insertRows(210, {0}));
+        QVERIFY(raw.insertRows(40, {1}, RawConnection::defaultStart().addDays(1)));
+        openViewer();
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->currentPage(), 3);
+
+        selectType(EVENTLOG_WARNING);
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->currentPage(), 1);
+        QCOMPARE(m_viewer->total(), 40);
+        QCOMPARE(table()->rowCount(), 40);
+        QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 1-40, Total: 40"));
+        QVERIFY(child<QPushButton>("filterIndicator")->property("filterOn").toBool());
+        for (const auto &row : m_viewer->rows())
+            QCOMPARE(int(row.EventType), 1);
+    }
+
+    void pageSizeChangeGoesToFirstPage()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(250));
+        openViewer();
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        auto *sizes = child<QComboBox>("pageSizeBox");
+        QCOMPARE(sizes->count(), 7);
+        QCOMPARE(sizes->currentText(), QStringLiteral("100"));
+        sizes->setCurrentIndex(sizes->findText(QStringLiteral("50")));
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->pageSize(), 50);
+        QCOMPARE(m_viewer->currentPage(), 1);
+        QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 5"));
+        QCOMPARE(table()->rowCount(), 50);
+    }
+
+    void typedPageNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("page");
+
+        QTest::newRow("within range") << "3" << 3;
+        QTest::newRow("beyond the last page") << "12" << 5;
+        QTest::newRow("letters") << "abc" << 1;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+
+    void typedPageNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, page);
+        QVERIFY(RawConnection(dbPath()).insertRows(250));
+        openViewer();
+        auto *sizes = child<QComboBox>("pageSizeBox");
+        sizes->setCurrentIndex(sizes->findText(QStringLiteral("50")));
+        QVERIFY(settle());
+
+        auto *field = child<QLineEdit>("pageField");
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->currentPage(), page);
+        QCOMPARE(field->text(), QString::number(page));
+        QCOMPARE(m_viewer->rows().first().MsgID, 250 - 50 * (page - 1));
+    }
+
+    void typingSearchesOnceAfterTheDelay()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(30));
+        openViewer();
+        auto *timer = child<QTimer>("searchTimer");
+        QCOMPARE(timer->interval(), EventLog::kSearchDelayMs);
+        const int before = m_viewer->completedQueries();
+
+        QTest::keyClicks(child<QLineEdit>("keywordField"), QStringLiteral("event 2"));
+        QCoreApplication::processEvents();
+        QVERIFY(timer->isActive());
+        QCOMPARE(m_viewer->completedQueries(), before); // nothing yet
+
+        timer->setInterval(5); // let the delay pass
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }));
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->completedQueries(), before + 1);
+        QVERIFY(!timer->isActive());
+        // "Event 2" and "Event 20" to "Event 29", newest first.
+        QCOMPARE(m_viewer->total(), 11);
+        QCOMPARE(m_viewer->rows().first().MsgID, 29);
+        QCOMPARE(m_viewer->rows().last().MsgID, 2);
+        QVERIFY(child<QPushButton>("filterIndicator")->property("filterOn").toBool());
+    }
+
+    void returnSearchesAtOnce()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(30));
+        openViewer();
+        auto *field = child<QLineEdit>("keywordField");
+        QTest::keyClicks(field, QStringLiteral("event 3"));
+        const int before = m_viewer->completedQueries();
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!child<QTimer>("searchTimer")->isActive());
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }, 2000));
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->total(), 2); // "Event 3" and "Event 30"
+    }
+
+    void resetClearsTheFilters()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(30, {0, 1}));
+        openViewer();
+        selectType(EVENTLOG_WARNING);
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->total(), 15);
+
+        // Without a keyword the reset queries at once.
+        int before = m_viewer->completedQueries();
+        child<QPushButton>("resetButton")->click();
+        QVERIFY(waitUntil([&] { return m_viewer->completedQueries() > before; }, 2000));
+        QVERIFY(settle());
+        QCOMPARE(child<QComboBox>("typeBox")->currentData().toInt(), int(EVENTLOG_ALL));
+        QCOMPARE(m_viewer->total(), 30);
+        QVERIFY(!child<QPushButton>("filterIndicator")->property("filterOn").toBool());
+
+        // With a keyword the query follows the delay of the cleared field.
+        auto *field = child<QLineEdit>("keywordField");
+        auto *timer = child<QTimer>("searchTimer");
+        field->setText(QStringLiteral("event 1"));
+        timer->setInterval(5);
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->total(), 11);
+        timer->setInterval(EventLog::kSearchDelayMs);
+        before = m_viewer->completedQueries();
+        child<QPushButton>("resetButton")->click();
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(timer->isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_viewer->completedQueries(), before);
+        timer->setInterval(5);
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->completedQueries(), before + 1);
+        QCOMPARE(m_viewer->total(), 30);
+    }
+
+    void headerClickSortsTheShownPage()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(20));
+        openViewer();
+        QHeaderView *header = table()->horizontalHeader();
+        const QPoint dateHeader(header->sectionViewportPosition(1) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, dateHeader);
+        QVERIFY(settle());
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        const QString oldest = cellText(0, 1);
+        const QString newest = cellText(19, 1);
+        QVERIFY2(oldest < newest, qPrintable(oldest + " / " + newest));
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, dateHeader);
+        QVERIFY(settle());
+        QCOMPARE(cellText(0, 1), newest);
+        QCOMPARE(cellText(19, 1), oldest);
+    }
+
+    void cellsShowTheEventTexts()
+    {
+        _EVENTLOG_DATA record = makeEvent(7, 2);
+        record.DiskName = QStringLiteral("WDC Blue");
+        record.SlotID = 1;
+        record.RAIDName = QStringLiteral("Disk failed");
+        QVERIFY(m_store->writeEvent(record) > 0);
+        openViewer();
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(cellText(0, 0), QStringLiteral("Error"));
+        QCOMPARE(cellText(0, 2), QStringLiteral("Disk 2\n(WDC Blue)"));
+        auto *source = qobject_cast<TextLabel *>(table()->cellWidget(0, 2));
+        QVERIFY(source);
+        QCOMPARE(source->text().count(QLatin1Char('\n')), 1); // both lines shown
+        QCOMPARE(cellText(0, 3), QStringLiteral("Disk failed"));
+        QCOMPARE(table()->rowHeight(0), 55);
+    }
+
+    void clearAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("answered No") << false;
+        QTest::newRow("answered Yes") << true;
+    }
+
+    void clearAsksFirst()
+    {
+        QFETCH(bool, yes);
+        QVERIFY(RawConnection(dbPath()).insertRows(20));
+        openViewer();
+        m_answerer->enqueue([yes](QDialog *dialog) {
+            auto *box = qobject_cast<MessageBoxBase *>(dialog);
+            if (!box)
+                return int(QDialog::Rejected);
+            (yes ? box->yesButton : box->noButton)->click();
+            return dialog->result();
+        });
+        const int before = m_viewer->completedQueries();
+        child<QPushButton>("clearButton")->click();
+        QVERIFY(settle());
+        QVERIFY(m_answerer->presented().last().startsWith(QLatin1String("RURIRerMessageBox")));
+        QCOMPARE(m_viewer->completedQueries(), before); // no query either way
+        QCOMPARE(m_store->count(), yes ? 0u : 20u);
+        QCOMPARE(table()->rowCount(), yes ? 0 : 20);
+        QCOMPARE(m_viewer->total(), yes ? 0 : 20);
+        QCOMPARE(label("pageInfoLabel"), yes ? QStringLiteral("No data to display")
+                                             : QStringLiteral("Display item: 1-20, Total: 20"));
+    }
+
+    void exportWritesTheFilteredLog()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(30, {0, 1}));
+        openViewer();
+        selectType(EVENTLOG_WARNING);
+        QVERIFY(settle());
+        const QString chosen = m_dir->filePath(QStringLiteral("warnings"));
+        m_answerer->enqueueFile(chosen);
+        QSignalSpy done(m_viewer.get(), &EventLog::exportFinished);
+        child<QPushButton>("exportButton")->click();
+        QVERIFY(done.count() == 1 || done.wait(5000));
+        const auto result = done.first().first().value<EventExportResult>();
+        QVERIFY(result.ok);
+        QCOMPARE(result.rowsWritten, 15); // every warning, not only the shown page
+        QFile file(chosen + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 16);
+        QVERIFY(lines.first().startsWith("Warning,"));
+        QVERIFY(lines.first().endsWith(",Box,Event 30"));
+        QVERIFY(enabled("exportButton"));
+    }
+
+    void failedExportIsShownToTheUser()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(3));
+        openViewer();
+        m_answerer->enqueueFile(m_dir->filePath(QStringLiteral("missing/log.csv")));
+        QSignalSpy done(m_viewer.get(), &EventLog::exportFinished);
+        const int shownBefore = m_answerer->presented().size();
+        child<QPushButton>("exportButton")->click();
+        QVERIFY(done.count() == 1 || done.wait(5000));
+        QVERIFY(!done.first().first().value<EventExportResult>().ok);
+        QCOMPARE(m_answerer->presented().size(), shownBefore + 1);
+        QVERIFY(m_answerer->presented().last().startsWith(QLatin1String("RURIRerMessageBox")));
+    }
+
+    void exportNeedsRowsAndAFileName()
+    {
+        openViewer(); // empty log: total 0
+        m_answerer->enqueueFile(m_dir->filePath(QStringLiteral("never.csv")));
+        QSignalSpy done(m_viewer.get(), &EventLog::exportFinished);
+        child<QPushButton>("exportButton")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("never.csv"))));
+    }
+
+    // Moving and resizing the frameless window.
+
+    void resizeRegions_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("cursor");
+
+        // A 900 x 505 window, margin 5.
+        QTest::newRow("top edge") << QPoint(100, 2) << int(WindowDragResizer::Top) << int(Qt::SizeVerCursor);
+        QTest::newRow("top-left corner") << QPoint(2, 2) << int(WindowDragResizer::TopLeft)
+                                         << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top-right corner") << QPoint(897, 3) << int(WindowDragResizer::TopRight)
+                                          << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right edge") << QPoint(896, 200) << int(WindowDragResizer::Right) << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom-right") << QPoint(899, 504) << int(WindowDragResizer::BottomRight)
+                                      << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom edge") << QPoint(450, 501) << int(WindowDragResizer::Bottom) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom-left") << QPoint(0, 504) << int(WindowDragResizer::BottomLeft)
+                                     << int(Qt::SizeBDiagCursor);
+        QTest::newRow("left edge") << QPoint(3, 250) << int(WindowDragResizer::Left) << int(Qt::SizeHorCursor);
+        QTest::newRow("inside") << QPoint(6, 250) << int(WindowDragResizer::Inside) << int(Qt::ArrowCursor);
+    }
+
+    void resizeRegions()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, region);
+        QFETCH(int, cursor);
+        const auto found = WindowDragResizer::regionAt(point, QSize(900, 505), 5);
+        QCOMPARE(int(found), region);
+
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.resize(900, 505);
+        window.show();
+        WindowDragResizer resizer(&window);
+        resizer.move(point, window.mapToGlobal(point), Qt::NoButton);
+        QCOMPARE(int(window.cursor().shape()), cursor);
+    }
+
+    void dragsMoveAndResize_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("moved");
+
+        // A 1000 x 600 window at (200, 100) with minimum size 900 x 505.
+        QTest::newRow("title band moves") << QPoint(300, 14) << QPoint(40, 25) << QSize(1000, 600) << QPoint(40, 25);
+        QTest::newRow("right edge widens") << QPoint(997, 300) << QPoint(50, 0) << QSize(1050, 600) << QPoint(0, 0);
+        QTest::newRow("bottom-right grows") << QPoint(998, 598) << QPoint(30, 20) << QSize(1030, 620)
+                                            << QPoint(0, 0);
+        QTest::newRow("left edge follows the cursor") << QPoint(2, 300) << QPoint(-30, 0) << QSize(1030, 600)
+                                                      << QPoint(-28, 0);
+        QTest::newRow("left edge stops at the minimum") << QPoint(2, 300) << QPoint(150, 0) << QSize(900, 600)
+                                                        << QPoint(0, 0);
+        QTest::newRow("top edge at the minimum") << QPoint(500, 1) << QPoint(0, 200) << QSize(1000, 505)
+                                                 << QPoint(0, 0);
+    }
+
+    void dragsMoveAndResize()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, delta);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, moved);
+        openViewer();
+        EventLog &window = *m_viewer;
+        window.setMinimumSize(900, 505);
+        window.resize(1000, 600);
+        window.move(200, 100);
+        const QPoint start = window.pos();
+
+        const QPoint globalPress = start + press;
+        QMouseEvent down(QEvent::MouseButtonPress, press, globalPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &down);
+        // Two steps, as a real drag reports them.
+        for (const QPoint &step : {delta / 2, delta}) {
+            const QPoint global = globalPress + step;
+            QMouseEvent drag(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&window, &drag);
+        }
+        QCOMPARE(window.size(), size);
+        QCOMPARE(window.pos() - start, moved);
+
+        QMouseEvent up(QEvent::MouseButtonRelease, press + delta, globalPress + delta, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(&window, &up);
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        // After the release a move without the button changes nothing.
+        const QPoint after = window.pos();
+        const QPoint global = globalPress + delta + QPoint(30, 30);
+        QMouseEvent hover(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &hover);
+        QCOMPARE(window.pos(), after);
+        QCOMPARE(window.size(), size);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestEventLogViewer)
+#include "tst_eventlogviewer.moc"
