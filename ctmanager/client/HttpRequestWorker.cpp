@@ -141,6 +141,47 @@ qint64 QUpFile::readData(char *data, qint64 maxlen)
     return delivered;
 }
 
+// ---- UpdateProgressThread ----------------------------------------------------
+
+UpdateProgressThread::UpdateProgressThread(HttpRequestWorker *worker)
+    : QThread(worker)
+    , m_worker(worker)
+{
+}
+
+void UpdateProgressThread::stop()
+{
+    QMutexLocker lock(&m_worker->m_progressMutex);
+    m_stop = true;
+    m_wake.wakeAll();
+}
+
+void UpdateProgressThread::run()
+{
+    while (!m_stop) {
+        qint64 total;
+        qint64 done;
+        {
+            QMutexLocker lock(&m_worker->m_progressMutex);
+            if (m_stop)
+                break;
+            m_wake.wait(&m_worker->m_progressMutex, 5000);
+            total = m_worker->m_totalBytes;
+            done = m_worker->m_doneBytes;
+        }
+        if (m_stop)
+            break;
+        if (m_worker->m_callback && m_worker->m_userData) {
+            const unsigned int result =
+                m_worker->m_callback(total, done, total, done, 1, 0, nullptr, nullptr, m_worker->m_userData);
+            if (result != 0) {
+                emit updateProgressResult(result);
+                break;
+            }
+        }
+    }
+}
+
 // ---- HttpRequestWorker -------------------------------------------------------
 
 QNetworkAccessManager *HttpRequestWorker::manager()
@@ -169,7 +210,10 @@ HttpRequestWorker::HttpRequestWorker()
     connect(&m_midnight, &QTimer::timeout, this, &HttpRequestWorker::armMidnight);
 }
 
-HttpRequestWorker::~HttpRequestWorker() = default;
+HttpRequestWorker::~HttpRequestWorker()
+{
+    stopUpdateProgressThread();
+}
 
 HttpRequestWorker *HttpRequestWorker::getInstance()
 {
@@ -415,6 +459,41 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
     return network_error;
 }
 
+void HttpRequestWorker::startUpdateProgressThread()
+{
+    stopUpdateProgressThread();
+    m_progressThread = new UpdateProgressThread(this);
+    connect(m_progressThread, &UpdateProgressThread::updateProgressResult, this,
+            &HttpRequestWorker::progressUpdateResult);
+    m_progressThread->start();
+}
+
+void HttpRequestWorker::stopUpdateProgressThread()
+{
+    if (!m_progressThread)
+        return;
+    m_progressThread->stop();
+    m_progressThread->quit();
+    m_progressThread->wait();
+    delete m_progressThread;
+    m_progressThread = nullptr;
+}
+
+void HttpRequestWorker::progressUpdateResult(uint result)
+{
+    stop_reason = result;
+    if (result != 0)
+        emit stopTransferSignal(); // the wait ends and the reply is aborted
+}
+
+void HttpRequestWorker::setDone(qint64 done)
+{
+    QMutexLocker lock(&m_progressMutex);
+    m_doneBytes = done;
+    if (m_progressThread)
+        m_progressThread->wake();
+}
+
 unsigned int HttpRequestWorker::reportProgress(unsigned int running, unsigned int starting)
 {
     if (!m_callback)
@@ -497,17 +576,14 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     const qint64 partSize = stream.filesize();
     connect(reply, &QNetworkReply::uploadProgress, this, [this, headSize, partSize](qint64 sent, qint64 total) {
         emit uploadProgressChanged(sent, total);
-        {
-            QMutexLocker lock(&m_progressMutex);
-            m_doneBytes = m_startOffset + qBound<qint64>(0, sent - headSize, partSize);
-        }
-        if (const unsigned int stop = reportProgress(1, 0)) {
-            stop_reason = stop;
-            emit stopTransferSignal();
-        }
+        setDone(m_startOffset + qBound<qint64>(0, sent - headSize, partSize));
     });
+    if (callback && !headerOnly)
+        startUpdateProgressThread();
     // The request's time-out bounds silence, not the whole transfer of a large image.
-    if (waitForReply(reply, input->timeout_msec, true)) {
+    const bool uploaded = waitForReply(reply, input->timeout_msec, true);
+    stopUpdateProgressThread();
+    if (uploaded) {
         takeReplyResult(reply, true);
         if (network_error == 0) {
             // The last progress report may trail the reply: a finished upload sent its part.
@@ -590,12 +666,19 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
         const QByteArray piece = reply->readAll();
         if (!piece.isEmpty() && target.write(piece) != piece.size())
             writeFailed = true;
-        QMutexLocker lock(&m_progressMutex);
-        m_doneBytes += piece.size();
+        qint64 done;
+        {
+            QMutexLocker lock(&m_progressMutex);
+            done = m_doneBytes + piece.size();
+        }
+        setDone(done);
     };
     connect(reply, &QNetworkReply::readyRead, this, drain);
+    if (callback)
+        startUpdateProgressThread();
     const int inactivityMs = input->timeout_msec > 0 ? input->timeout_msec : 60000;
     const bool finished = waitForReply(reply, inactivityMs, true);
+    stopUpdateProgressThread();
     disconnect(reply, &QNetworkReply::readyRead, this, nullptr);
     if (finished) {
         network_error = int(reply->error());

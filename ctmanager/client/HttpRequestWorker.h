@@ -9,8 +9,11 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 class QFile;
@@ -70,6 +73,31 @@ private:
     bool m_chunkLimit = false;
 };
 
+class HttpRequestWorker;
+
+/// Reports a transfer's progress to the caller's callback from a thread of its
+/// own: at every change of the counters and at least every 5 s.
+class ZELKCTMANAGER_EXPORT UpdateProgressThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit UpdateProgressThread(HttpRequestWorker *worker);
+    /// Called with the worker's progress mutex held.
+    void wake() { m_wake.wakeAll(); }
+    void stop();
+
+signals:
+    void updateProgressResult(uint result);
+
+protected:
+    void run() override;
+
+private:
+    HttpRequestWorker *m_worker;
+    std::atomic<bool> m_stop{false};
+    QWaitCondition m_wake;
+};
+
 /**
  * One HTTP exchange. execute(), upload() and download() block their caller in
  * a local event loop until the reply finishes, the time-out passes, abort() is
@@ -121,6 +149,9 @@ public:
     /// 2 part short, other: the callback's result.
     uint stop_reason = 0;
 
+    void startUpdateProgressThread();
+    void stopUpdateProgressThread();
+
 public slots:
     void abort();
 
@@ -130,6 +161,7 @@ signals:
 
 private slots:
     void timerTimeout();
+    void progressUpdateResult(uint result);
 
 private:
     QNetworkReply *send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream);
@@ -141,7 +173,11 @@ private:
     void resetResults();
     void armMidnight();
     unsigned int reportProgress(unsigned int running, unsigned int starting);
+    /// Moves the done counter (under the progress mutex) and wakes the progress thread.
+    void setDone(qint64 done);
 
+    friend class UpdateProgressThread;
+    UpdateProgressThread *m_progressThread = nullptr;
     QNetworkAccessManager *manager();
 
     QNetworkAccessManager *m_privateManager = nullptr;

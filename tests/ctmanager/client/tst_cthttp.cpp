@@ -61,6 +61,7 @@ private slots:
     void multipartBodyCarriesVarsThenFiles();
     void streamedUpload();
     void uploadWithoutFileSendsNothing();
+    void progressCallbacks();
     void httpsRejectsSelfSignedCertificate();
     void upFileStreamsHeadPartAndTail();
     void chunkLimitOfLargeFile();
@@ -210,6 +211,54 @@ void TestCtHttp::httpsRejectsSelfSignedCertificate()
 
     zelkCTManager client(QStringLiteral("127.0.0.1"), server.serverPort(), QString(), true, QString());
     QCOMPARE(client.checkAlive(10000), int(zelkCTManager::NetworkError));
+}
+
+namespace {
+struct ProgressLog
+{
+    QList<QPair<uint, uint>> calls; ///< (running, starting)
+    uint refuseStart = 0;
+};
+
+unsigned int logProgress(qint64, qint64, qint64, qint64, unsigned int running, unsigned int starting, void *,
+                         void *, const void *user)
+{
+    auto *log = static_cast<ProgressLog *>(const_cast<void *>(user));
+    log->calls.append(qMakePair(running, starting));
+    return starting ? log->refuseStart : 0;
+}
+} // namespace
+
+void TestCtHttp::progressCallbacks()
+{
+    EnclosureSimThread server;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("image.img")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'p'));
+    file.close();
+    auto input = [&] {
+        HttpRequestInput in(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+        in.add_file(QStringLiteral("f"), file.fileName(), QString(), QString(), 4096, 0, false);
+        return in;
+    };
+    ProgressLog log;
+    HttpRequestWorker worker;
+    HttpRequestInput first = input();
+    QCOMPARE(worker.upload(&first, QStringLiteral("s"), false, &logProgress, &log), 0);
+    QVERIFY(log.calls.size() >= 2);
+    QCOMPARE(log.calls.first(), qMakePair(1u, 1u));
+    QCOMPARE(log.calls.last(), qMakePair(0u, 0u));
+
+    // A starting call that refuses stops the upload before anything is sent.
+    server.sim()->clearRequests();
+    ProgressLog refusing;
+    refusing.refuseStart = 9;
+    HttpRequestInput second = input();
+    QCOMPARE(worker.upload(&second, QStringLiteral("s"), false, &logProgress, &refusing),
+             int(HttpRequestWorker::CancelledError));
+    QCOMPARE(worker.stop_reason, 9u);
+    QVERIFY(server.sim()->requests().isEmpty());
 }
 
 void TestCtHttp::uploadWithoutFileSendsNothing()
