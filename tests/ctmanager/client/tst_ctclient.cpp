@@ -689,6 +689,14 @@ void TestCtClient::firmwareUploadStatusAndRestart()
     image.close();
 
     QCOMPARE(f.client.uploadFirmware(QString()), int(zelkCTManager::InvalidArgument));
+    // An older image is refused until the downgrade is agreed.
+    f.sim()->withState([](EnclosureSim &s) { s.firmwareIsDowngrade = true; });
+    QCOMPARE(f.client.uploadFirmware(path), int(zelkCTManager::UnexpectedReply));
+    int retValue = -1;
+    QCOMPARE(f.client.agreeFirmwareDowngrade(retValue), int(zelkCTManager::Success));
+    QCOMPARE(retValue, 0);
+    f.sim()->withState([](EnclosureSim &s) { s.firmwareIsDowngrade = false; });
+    f.sim()->clearRequests();
     QCOMPARE(f.client.uploadFirmware(path), int(zelkCTManager::Success));
     const RecordedRequest upload = f.sim()->requestsTo(QStringLiteral("firm_update")).first();
     QCOMPARE(upload.uploadName, QStringLiteral("fwv2.img"));
