@@ -455,6 +455,9 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
         return result;
     // Sizes in bytes, unit-aware: the capacity text's unit must not be dropped.
     const quint64 lunBytes = lun.capacityBytes > 0 ? lun.capacityBytes : getByteFromStr(lun.lvCapacity);
+    // Without the LUN's size the new one could be smaller than the LUN.
+    if (lunBytes == 0)
+        return UnexpectedReply;
     const quint64 grownGiB = (lunBytes + pool.freesizeBytes) >> GiBShift;
     if ((grownGiB << GiBShift) <= lunBytes)
         return Success; // nothing to give without shrinking the LUN

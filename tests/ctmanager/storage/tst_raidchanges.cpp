@@ -42,6 +42,8 @@ private slots:
     void memberReply();
     void overProvisioningResizesOneLun();
     void overProvisioningNeverShrinks();
+    void overProvisioningLunSize_data();
+    void overProvisioningLunSize();
     void overProvisioningRefusals();
     void overProvisioningPoolWait_data();
     void overProvisioningPoolWait();
@@ -312,6 +314,57 @@ void TestRaidChanges::overProvisioningNeverShrinks()
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 5), 0);
     QVERIFY(bench.requests(QStringLiteral("edit_lun")).isEmpty());
     QCOMPARE(bench.read<quint64>([&](const Model &m) { return m.lun(index)->bytes; }), 94 * GiB + GiB / 2);
+}
+
+void TestRaidChanges::overProvisioningLunSize_data()
+{
+    QTest::addColumn<QString>("capacityBytes");
+    QTest::addColumn<QString>("lvCapacity");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("sent");
+
+    // A 90 GiB LUN in a pool that grows to 95 GiB.
+    QTest::newRow("size in bytes") << QString::number(90 * GiB) << "90.00 GB" << 0 << "95";
+    QTest::newRow("size text in GB") << QString() << "90.00 GB" << 0 << "95";
+    QTest::newRow("size text in MB") << QString() << "92160 MB" << 0 << "95";
+    QTest::newRow("size unknown") << QString() << QString() << 20 << QString();
+}
+
+void TestRaidChanges::overProvisioningLunSize()
+{
+    QFETCH(QString, capacityBytes);
+    QFETCH(QString, lvCapacity);
+    QFETCH(int, result);
+    QFETCH(QString, sent);
+
+    Bench bench;
+    RecordingClock clock;
+    int poolId = 0;
+    int index = 0;
+    bench.storage([&](Model &m) {
+        m.disks[1].capacityBytes = 100 * GiB;
+        poolId = m.addPool(1, {1}, 0);
+        index = m.addLun(poolId, QStringLiteral("a"), 90);
+        XmlReply details;
+        details.begin(QStringLiteral("LUNInfo"))
+            .begin(QStringLiteral("row"))
+            .element(QStringLiteral("LUNIndex"), index)
+            .element(QStringLiteral("LUNName"), QStringLiteral("a"))
+            .element(QStringLiteral("LUNPath"), m.lun(index)->path);
+        if (!capacityBytes.isNull())
+            details.element(QStringLiteral("capacity_bytes"), capacityBytes);
+        if (!lvCapacity.isNull())
+            details.element(QStringLiteral("lv_capacity"), lvCapacity);
+        details.end().end().element(QStringLiteral("result"), 0);
+        m.replyNext(QStringLiteral("lun_info"), details.finish());
+    });
+    QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 5), result);
+    const auto edits = bench.requests(QStringLiteral("edit_lun"));
+    QCOMPARE(edits.size(), sent.isNull() ? 0 : 1);
+    if (!sent.isNull())
+        QCOMPARE(StorageSim::formValue(edits.first().vars, QStringLiteral("LUNCapacity")), sent);
+    const quint64 expected = sent.isNull() ? 90 * GiB : sent.toULongLong() * GiB;
+    QCOMPARE(bench.read<quint64>([&](const Model &m) { return m.lun(index)->bytes; }), expected);
 }
 
 void TestRaidChanges::overProvisioningRefusals()
