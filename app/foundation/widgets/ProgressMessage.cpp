@@ -352,10 +352,14 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
         QWriteLocker lock(&m_failureLock);
         m_failureReported = false;
     }
-    connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
-    // A run that has not yet seen its stop request would go on with the new
-    // settings; let it end first (it checks at least once a second).
-    m_thread.wait();
+    connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar,
+            Qt::UniqueConnection);
+    // A previous run would go on with the new settings; end it first (it checks
+    // its stop request at least once a second).
+    if (m_thread.isRunning()) {
+        m_thread.stop();
+        m_thread.wait();
+    }
     m_thread.startConfig(type, deviceSN);
     m_thread.start();
 }

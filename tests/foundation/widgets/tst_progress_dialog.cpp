@@ -491,6 +491,24 @@ private slots:
         QCOMPARE(access.progressPercentage(QStringLiteral("CT-1")), 0);
     }
 
+    void newOperationReplacesARunningOne()
+    {
+        Fixture f(1);
+        f.show(0); // bridge firmware update: creeps until stopped
+        QVERIFY(waitUntil([&] { return f.bar() >= 5; }));
+        f.backdrop.hide();
+        f.show(1); // shown again without an outcome
+        QVERIFY(f.dialog()->timerThread()->isRunning());
+        QCOMPARE(f.dialog()->progressType(), 1);
+        QVERIFY(waitUntil([&] { return f.mainWindow.events.size() == 2; }));
+        // One tick connection only: the removal gains 1 % per two ticks.
+        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        const int start = f.bar();
+        QVERIFY(waitUntil([&] { return ticks.count() >= 20; }));
+        QTest::qWait(5);
+        QVERIFY(f.bar() - start <= ticks.count() / 2 + 1);
+    }
+
     void risingPercentageMovesTheBar()
     {
         Fixture f;
