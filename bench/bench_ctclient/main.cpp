@@ -110,5 +110,11 @@ int main(int argc, char *argv[])
     out << "enclosure_record_ms: " << QString::number(record, 'f', 2) << " ms\n";
     out << "bare_requests_ms: " << QString::number(bare, 'f', 2) << " ms\n";
     out << "client_overhead_ratio: " << QString::number(record / bare, 'f', 2) << "\n";
+    // The fastest runs show the cost without the noise of a busy machine.
+    const double recordMin = *std::min_element(recordMs.cbegin(), recordMs.cend());
+    const double bareMin = *std::min_element(bareMs.cbegin(), bareMs.cend());
+    out << "enclosure_record_min_ms: " << QString::number(recordMin, 'f', 2) << " ms\n";
+    out << "bare_requests_min_ms: " << QString::number(bareMin, 'f', 2) << " ms\n";
+    out << "client_overhead_ratio_min: " << QString::number(recordMin / bareMin, 'f', 2) << "\n";
     return 0;
 }
