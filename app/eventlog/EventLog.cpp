@@ -516,6 +516,7 @@ void EventLog::addItem(int row, int column, const QString &text, int level)
         label->setToolTip(text);
         label->setStyleSheet(labelStyle.arg(levelColour(level)));
         label->SetText(text);
+        label->ensurePolished(); // elide with the style sheet's font
         label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width - kIconSize - 10));
         layout->addWidget(icon);
         layout->addSpacing(2);
@@ -539,6 +540,7 @@ void EventLog::addItem(int row, int column, const QString &text, int level)
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     label->SetText(text);
+    label->ensurePolished();
     label->setText(elideLines(text, label->fontMetrics(), width));
     m_table->setCellWidget(row, column, label);
 }
