@@ -9,6 +9,8 @@
 #include <QLocalServer>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -23,10 +25,7 @@ QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerU
 
 QIPCClientWorker::~QIPCClientWorker()
 {
-    {
-        QMutexLocker locker(&m_writeMutex);
-        m_writeFd = -1;
-    }
+    closeWriteDescriptor();
     if (m_connection) {
         IPC_LOG("QIPCClient::~QIPCClient: delete LocalSocketWrapper");
         delete m_connection;
@@ -109,8 +108,10 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 {
     m_connection = wrapper;
     {
+        // A descriptor of our own: the socket may close its one before we hear of it.
         QMutexLocker locker(&m_writeMutex);
-        m_writeFd = int(wrapper->getLocalSocket()->socketDescriptor());
+        const int fd = int(wrapper->getLocalSocket()->socketDescriptor());
+        m_writeFd = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
     }
     connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCClientWorker::onSocketDisconnected);
     connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCClientWorker::onSocketReadyRead);
@@ -124,17 +125,21 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 void QIPCClientWorker::dropConnection()
 {
     m_connected = false;
-    {
-        // No requester writes on the descriptor once this returns; only then may it close.
-        QMutexLocker locker(&m_writeMutex);
-        m_writeFd = -1;
-    }
+    closeWriteDescriptor();
     if (!m_connection)
         return;
     QLocalSocketWrapper *old = m_connection;
     m_connection = nullptr;
     old->disconnect(this);
     old->deleteLater();
+}
+
+void QIPCClientWorker::closeWriteDescriptor()
+{
+    QMutexLocker locker(&m_writeMutex);
+    if (m_writeFd >= 0)
+        ::close(m_writeFd);
+    m_writeFd = -1;
 }
 
 bool QIPCClientWorker::sendRequest(QIPCNode *ipcNode, unsigned long timeoutMs)

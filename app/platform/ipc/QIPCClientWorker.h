@@ -17,10 +17,10 @@ class QLocalSocketWrapper;
  * connection to the service (the newest accepted one), reads the replies and
  * wakes the requests waiting for them.
  *
- * Requesters write their frames themselves, whole and under a lock, on the
- * connection's descriptor: that saves a thread hop per request. The worker
- * never writes on the connection, and it withdraws the descriptor under the
- * same lock before the connection is closed.
+ * Requesters write their frames themselves, whole and under a lock, on a
+ * duplicate of the connection's descriptor: that saves a thread hop per
+ * request. The worker never writes on the connection; it closes the duplicate
+ * under the same lock when the connection goes.
  *
  * Only a peer running as the trusted uid (root) is accepted as the service;
  * the socket is created with user-only access.
@@ -56,6 +56,7 @@ public slots:
 private:
     bool isTrustedPeer(QLocalSocket *socket) const;
     bool writeFrame(const QByteArray &frame, unsigned long timeoutMs);
+    void closeWriteDescriptor();
     void setConnection(QLocalSocketWrapper *wrapper);
     void dropConnection();
 
@@ -66,7 +67,7 @@ private:
     QMap<quint32, QIPCNode *> m_pending;
     QMutex m_mutex;      ///< guards m_pending and every delivery of a reply
     QMutex m_writeMutex; ///< guards m_writeFd and keeps frames whole
-    int m_writeFd = -1;  ///< descriptor of the current connection, -1 without one
+    int m_writeFd = -1;  ///< our duplicate of the current connection's descriptor, -1 without one
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_listening{false};
 };
