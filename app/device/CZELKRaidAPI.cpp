@@ -102,14 +102,16 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     Q_ASSERT(!RegistryReadLocker::heldBy(this));
     Registry fresh;
 
-    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");
+    QCOMMON_LOG(Debug,
+                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");
     bool diskAccessFailed = false;
     int bridges = 0;
     if (BridgeFamily *bridge = DeviceFamilies::bridge())
         bridges = bridge->initAllController(fresh, m_duringConfig.load(), diskAccessFailed);
     m_diskAccessFailed.store(diskAccessFailed);
     QCOMMON_LOG(Debug,
-                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[OUT] JMCtrlNum = (%d)",
+                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[OUT] "
+                "JMCtrlNum = (%d)",
                 bridges);
 
     // Re-probe the controller enclosures that discovery lost: one that still answers stays registered.
@@ -131,20 +133,23 @@ int CZELKRaidAPI::initializeAllControllerInfo()
                 device.enclosureMac = RuriRer::textOf(info->macAddress, sizeof info->macAddress);
                 m_addresses.insert(address, device);
             } else {
-                QCOMMON_LOG(Error,
-                            "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN] "
-                            "!checkIsAlive(%s)",
-                            address.toUtf8().constData());
+                QCOMMON_LOG(
+                    Error,
+                    "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN] "
+                    "!checkIsAlive(%s)",
+                    address.toUtf8().constData());
             }
         }
         addresses = m_addresses;
     }
 
-    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo ZELKRuriRerMan::initAllControlle[IN]");
+    QCOMMON_LOG(Debug,
+                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo ZELKRuriRerMan::initAllControlle[IN]");
     int controllers = 0;
     if (ControllerFamily *controller = DeviceFamilies::controller())
         controllers = controller->initAllController(fresh, addresses);
-    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo[OUT] ZELKCtrlNum = (%d)", controllers);
+    QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo[OUT] ZELKCtrlNum = (%d)",
+                controllers);
 
     // Only this thread can reach the new records and managers until the swap.
     for (auto it = fresh.begin(); it != fresh.end(); ++it) {
@@ -153,10 +158,12 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         if (!info || !manager)
             continue;
         const QByteArray id = it.key().toUtf8();
-        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][IN]",
+        QCOMMON_LOG(Debug,
+                    "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][IN]",
                     id.constData());
         manager->updateFirmwareInfo();
-        QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][OUT]",
+        QCOMMON_LOG(Debug,
+                    "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetControllerFirmwareInfo[%s][OUT]",
                     id.constData());
         QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo GetAllDiskSmartInfo[%s][IN]",
                     id.constData());
@@ -228,7 +235,8 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
                 continue;
             const QByteArray address = gone.key().toLatin1();
             for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
-                if (it->info && RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress).toLatin1() == address)
+                if (it->info
+                    && RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress).toLatin1() == address)
                     aborted.append(it.key());
             }
         }
@@ -253,8 +261,8 @@ QMap<QString, CTDEVICEINFO> CZELKRaidAPI::getCTDevIPPortInfo() const
     return m_addresses;
 }
 
-bool CZELKRaidAPI::getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
-                                       bool *changed)
+bool CZELKRaidAPI::getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *manager,
+                                       _DISK_SMART_INFO_TABLE *table, bool *changed)
 {
     if (changed)
         *changed = false;
@@ -266,8 +274,8 @@ bool CZELKRaidAPI::getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *m
     return readSmartTables(info, manager, table, changed);
 }
 
-bool CZELKRaidAPI::readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
-                                   bool *changed)
+bool CZELKRaidAPI::readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager,
+                                   _DISK_SMART_INFO_TABLE *table, bool *changed)
 {
     _DISK_SMART_INFO_TABLE read;
     std::memset(&read, 0, sizeof read);

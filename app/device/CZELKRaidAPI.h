@@ -36,7 +36,8 @@ class MainWindowServices;
 class CZELKRaidAPI
 {
 public:
-    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure never came back after its restart.
+    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure never came back after its
+    /// restart.
     static constexpr int kRestartNotFound = -3;
     /// Cycles of the restart wait's two phases (one second each).
     static constexpr int kRestartProgressCycles = 61;
@@ -82,8 +83,8 @@ public:
     bool isSystemInfoFaultChange(int deviceIndex, uint *report);
     bool isControllerChanged();
     bool isDiskOrRaidStatusChanged(QString id, _NOTIFICATION_GROUP *group);
-    int getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NOTIFICATION_GROUP *group, _EVENT_TYPE *events,
-                           int *count, bool refresh);
+    int getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NOTIFICATION_GROUP *group,
+                           _EVENT_TYPE *events, int *count, bool refresh);
     bool setNotificationFlag(bool on);
 
     // --- snapshot operations (pages) ---
@@ -164,7 +165,8 @@ public:
     int getAvailRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
     int getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out);
     bool isRAIDCntReachLimit(QString id);
-    bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex, RURIRER_DISKTYPE type);
+    bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex,
+                      RURIRER_DISKTYPE type);
     bool migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts);
     int getMigrateRAIDType(QString id, uchar raidIndex, QVector<uchar> *types);
     bool expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts);
@@ -249,10 +251,10 @@ private:
     void recordHostDisk(_CONTROLLER_INFO &record, int hostDisk, QStringList &mounted);
     bool readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
                          bool *changed);
-    int runAndWaitForRestart(const QString &id, int unregistered, const std::function<int(RuriRerManBase *)> &operation);
+    int runAndWaitForRestart(const QString &id, int unregistered,
+                             const std::function<int(RuriRerManBase *)> &operation);
 
-    template<typename Result, typename Call>
-    Result route(const QString &id, Result unregistered, Call call);
+    template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.
     std::unique_ptr<_CONTROLLER_INFO> recordCopy(const _RURIRER_CONTROLLER_INFO &entry) const;
     bool hasCapability(const _RURIRER_CONTROLLER_INFO &entry, std::uint32_t bit) const;
@@ -272,16 +274,16 @@ private:
     /// Guards the contents of registry records and cache entries (short holds, no calls out).
     mutable QMutex m_dataMutex;
 
-    bool m_handleLocked = false;              // under JMLock
-    bool m_raidConfiguring = false;           // under lockConfig (managers write it by reference)
-    QString m_configuringId;                  // under lockConfig
-    std::atomic<bool> m_duringConfig{false};
-    bool m_firmwareUpdate = false;            // under lockFirmware
-    std::atomic<bool> m_initState{false};
-    std::atomic<bool> m_diskAccessFailed{false};
+    bool m_handleLocked = false; // under JMLock
+    bool m_raidConfiguring = false; // under lockConfig (managers write it by reference)
+    QString m_configuringId; // under lockConfig
+    std::atomic<bool> m_duringConfig { false };
+    bool m_firmwareUpdate = false; // under lockFirmware
+    std::atomic<bool> m_initState { false };
+    std::atomic<bool> m_diskAccessFailed { false };
 
-    std::atomic<MainWindowServices *> m_mainWindow{nullptr};
-    std::atomic<HostVolumeLookup *> m_hostVolumes{nullptr};
+    std::atomic<MainWindowServices *> m_mainWindow { nullptr };
+    std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };
 };
 
 /// The one facade, created by main before the main window.

@@ -25,7 +25,8 @@ uint faultReport(const _RURIRER_SYSTEM_INFO &before, const _RURIRER_SYSTEM_INFO 
 {
     // A fault word that is not positive can only bring "normal again" reports.
     const bool raisable = static_cast<std::int32_t>(now.faultBits) > 0;
-    auto rose = [&](std::uint32_t bit) { return raisable && (now.faultBits & bit) && !(before.faultBits & bit); };
+    auto rose
+        = [&](std::uint32_t bit) { return raisable && (now.faultBits & bit) && !(before.faultBits & bit); };
     auto fell = [&](std::uint32_t bit) { return !(now.faultBits & bit) && (before.faultBits & bit); };
 
     uint report = 0;
@@ -53,7 +54,8 @@ uint faultReport(const _RURIRER_SYSTEM_INFO &before, const _RURIRER_SYSTEM_INFO 
     else if (!(now.faultBits & (kUpper | kWarning)) && (before.faultBits & (kUpper | kWarning)))
         report |= 0x100;
 
-    if ((caps & kCapFanModeSwitch) && now.fanMode != 0 && before.fanMode != 0 && now.fanMode != before.fanMode)
+    if ((caps & kCapFanModeSwitch) && now.fanMode != 0 && before.fanMode != 0
+        && now.fanMode != before.fanMode)
         report |= 0x4000;
     return report;
 }
@@ -125,7 +127,8 @@ bool CZELKRaidAPI::isSystemInfoFaultChange(int deviceIndex, uint *report)
                 if (stored.fanSpeeds[0] == 0 && !(now.faultBits & 0x1) && before.fanSpeeds[0] != 0)
                     stored.fanSpeeds[0] = before.fanSpeeds[0];
                 if ((caps & kCapSecondFan) && !(now.faultBits & 0x8) && stored.fanSpeeds[1] == 0)
-                    stored.fanSpeeds[1] = before.fanSpeeds[1] != 0 ? before.fanSpeeds[1] : stored.fanSpeeds[0];
+                    stored.fanSpeeds[1]
+                        = before.fanSpeeds[1] != 0 ? before.fanSpeeds[1] : stored.fanSpeeds[0];
             }
             m_systemInfo.insert(id, stored);
         }
@@ -159,7 +162,8 @@ int CZELKRaidAPI::getControllerEvent(QString id, _CONTROLLER_INFO *snapshot, _NO
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
         auto fresh = std::make_unique<_CONTROLLER_INFO>();
         std::memset(fresh.get(), 0, sizeof(_CONTROLLER_INFO));
-        const int result = entry.manager->controllerEvent(snapshot, fresh.get(), group, events, count, refresh);
+        const int result
+            = entry.manager->controllerEvent(snapshot, fresh.get(), group, events, count, refresh);
         if (result > 0) {
             QMutexLocker data(&m_dataMutex);
             std::memcpy(entry.info, fresh.get(), RuriRer::kSnapshotHeadBytes);
@@ -222,7 +226,8 @@ bool CZELKRaidAPI::getAvailRaidPort(QString id, uchar &raidSlot)
     });
 }
 
-bool CZELKRaidAPI::isSupportDeleteAllRaid(_CONTROLLER_INFO *info, int *indexes, int count, bool *result, uchar *out)
+bool CZELKRaidAPI::isSupportDeleteAllRaid(_CONTROLLER_INFO *info, int *indexes, int count, bool *result,
+                                          uchar *out)
 {
     if (!info)
         return false;

@@ -14,8 +14,7 @@ constexpr std::uint32_t kCapScrubbing = 1u << 16;
 constexpr std::uint32_t kCapAudioAlert = 1u << 19;
 
 // Lets the manager re-read one slot record on a private copy, then stores it under the data mutex.
-template<typename Slot, typename Read>
-bool refreshSlot(QMutex &dataMutex, Slot &registrySlot, Read read)
+template<typename Slot, typename Read> bool refreshSlot(QMutex &dataMutex, Slot &registrySlot, Read read)
 {
     Slot slot;
     {
@@ -93,22 +92,49 @@ bool CZELKRaidAPI::getVendorLimitInfo(QString id, _RURIRER_VENDOR_LIMITS &out)
     return true;
 }
 
-#define ROUTE(unregistered, call)                                                                                      \
+#define ROUTE(unregistered, call)                                                                            \
     return route(id, unregistered, [&](const _RURIRER_CONTROLLER_INFO &entry) { return entry.manager->call; })
 
-QString CZELKRaidAPI::getModelName(QString id) { ROUTE(QString(), getModelName()); }
-QString CZELKRaidAPI::getEnclosureName(QString id) { ROUTE(QString(), getEnclosureName()); }
-QString CZELKRaidAPI::getSeriesModelName(QString id) { ROUTE(QString(), getSeriesModelName()); }
-QString CZELKRaidAPI::getProductName(QString id) { ROUTE(QString(), getProductName()); }
+QString CZELKRaidAPI::getModelName(QString id)
+{
+    ROUTE(QString(), getModelName());
+}
+QString CZELKRaidAPI::getEnclosureName(QString id)
+{
+    ROUTE(QString(), getEnclosureName());
+}
+QString CZELKRaidAPI::getSeriesModelName(QString id)
+{
+    ROUTE(QString(), getSeriesModelName());
+}
+QString CZELKRaidAPI::getProductName(QString id)
+{
+    ROUTE(QString(), getProductName());
+}
 QString CZELKRaidAPI::getDiskIconPath(QString id, int diskSlot, bool large, DISK_STATUS_ICON icon)
 {
     ROUTE(QString(), getDiskIconPath(diskSlot, large, icon));
 }
-bool CZELKRaidAPI::getRAIDModeInfo(QString id, RAID_MODE &mode) { ROUTE(false, getRAIDMode(mode)); }
-int CZELKRaidAPI::getRAIDMode(QString id) { ROUTE(0, getRAIDMode()); }
-bool CZELKRaidAPI::checkIsAlive(QString id, int timeoutMs) { ROUTE(false, checkIsAlive(timeoutMs)); }
-bool CZELKRaidAPI::abort(QString id) { ROUTE(false, abort()); }
-bool CZELKRaidAPI::ejectDevice(QString id, bool force, bool &result) { ROUTE(false, ejectDevice(force, result)); }
+bool CZELKRaidAPI::getRAIDModeInfo(QString id, RAID_MODE &mode)
+{
+    ROUTE(false, getRAIDMode(mode));
+}
+int CZELKRaidAPI::getRAIDMode(QString id)
+{
+    ROUTE(0, getRAIDMode());
+}
+bool CZELKRaidAPI::checkIsAlive(QString id, int timeoutMs)
+{
+    ROUTE(false, checkIsAlive(timeoutMs));
+}
+bool CZELKRaidAPI::abort(QString id)
+{
+    ROUTE(false, abort());
+}
+bool CZELKRaidAPI::ejectDevice(QString id, bool force, bool &result)
+{
+    ROUTE(false, ejectDevice(force, result));
+}
 
 bool CZELKRaidAPI::isDevEjectable(QString id)
 {
@@ -167,14 +193,22 @@ uint CZELKRaidAPI::getSpareDiskSize(QString id, uchar raidIndex)
 {
     ROUTE(0u, getSpareDiskSize(raidIndex) & 0xFFFFFFFFu);
 }
-int CZELKRaidAPI::getSupportedRaidType(QString id, uchar *types) { ROUTE(0, getSupportedRaidType(types)); }
-int CZELKRaidAPI::getAvailSpareDisks(QString id, _DISK_SPACE *out) { ROUTE(0, getAvailSpareDisks(out)); }
-int CZELKRaidAPI::getGlobalSpareDisks(QString id, _DISK_SPACE *out) { ROUTE(0, getGlobalSpareDisks(out)); }
+int CZELKRaidAPI::getSupportedRaidType(QString id, uchar *types)
+{
+    ROUTE(0, getSupportedRaidType(types));
+}
+int CZELKRaidAPI::getAvailSpareDisks(QString id, _DISK_SPACE *out)
+{
+    ROUTE(0, getAvailSpareDisks(out));
+}
+int CZELKRaidAPI::getGlobalSpareDisks(QString id, _DISK_SPACE *out)
+{
+    ROUTE(0, getGlobalSpareDisks(out));
+}
 
 namespace {
 // Hands the manager a zeroed list of the facade's own and copies it whole to @p out.
-template<typename Fill>
-int throughOwnList(_DISK_SPACE *out, Fill fill)
+template<typename Fill> int throughOwnList(_DISK_SPACE *out, Fill fill)
 {
     _DISK_SPACE own;
     std::memset(&own, 0, sizeof own);
@@ -198,15 +232,16 @@ int CZELKRaidAPI::getAvailFreeDisks(QString id, _DISK_SPACE *out, bool includeAl
 int CZELKRaidAPI::getRaidSpareDisk(QString id, uchar raidIndex, _DISK_SPACE *out)
 {
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        return throughOwnList(out, [&](_DISK_SPACE *own) { return entry.manager->getRaidSpareDisks(raidIndex, own); });
+        return throughOwnList(
+            out, [&](_DISK_SPACE *own) { return entry.manager->getRaidSpareDisks(raidIndex, own); });
     });
 }
 
 int CZELKRaidAPI::getAvailFreeDisksForSpare(QString id, uchar raidIndex, _DISK_SPACE *out)
 {
     return route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        return throughOwnList(out,
-                              [&](_DISK_SPACE *own) { return entry.manager->getAvailFreeDisksForSpare(raidIndex, own); });
+        return throughOwnList(
+            out, [&](_DISK_SPACE *own) { return entry.manager->getAvailFreeDisksForSpare(raidIndex, own); });
     });
 }
 
@@ -229,8 +264,8 @@ bool CZELKRaidAPI::configureRaid(QString id, int groupCount, _RAID_VOLUME *group
         }
         const bool wasConfiguring = configuring;
         const QString wasId = configuringId;
-        const bool result =
-            entry.manager->configRaid(configuring, configuringId, groupCount, groups, spareCount, spares, job);
+        const bool result = entry.manager->configRaid(configuring, configuringId, groupCount, groups,
+                                                      spareCount, spares, job);
         QWriteLocker lock(&lockConfig);
         if (configuring != wasConfiguring)
             m_raidConfiguring = configuring;
@@ -240,19 +275,21 @@ bool CZELKRaidAPI::configureRaid(QString id, int groupCount, _RAID_VOLUME *group
     });
 }
 
-void CZELKRaidAPI::updateCreateRAIDInfo(QString id, int *currentPorts, int currentCount, int *newPorts, int newCount,
-                                        _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
-                                        RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
-                                        void *context)
+void CZELKRaidAPI::updateCreateRAIDInfo(QString id, int *currentPorts, int currentCount, int *newPorts,
+                                        int newCount, _RAID_VOLUME &volume, int currentPercentage,
+                                        int newPercentage, RURIRER_DISK_CALLBACK diskCallback,
+                                        RURIRER_VOLUME_CALLBACK volumeCallback, void *context)
 {
     route(id, 0, [&](const _RURIRER_CONTROLLER_INFO &entry) {
-        entry.manager->updateCreateRAIDInfo(currentPorts, currentCount, newPorts, newCount, volume, currentPercentage,
-                                            newPercentage, diskCallback, volumeCallback, context);
+        entry.manager->updateCreateRAIDInfo(currentPorts, currentCount, newPorts, newCount, volume,
+                                            currentPercentage, newPercentage, diskCallback, volumeCallback,
+                                            context);
         return 0;
     });
 }
 
-static int copyRaidSlots(const _CONTROLLER_INFO &record, const char *indexes, int count, _RURIRER_AVAIL_RAID_INFO *out)
+static int copyRaidSlots(const _CONTROLLER_INFO &record, const char *indexes, int count,
+                         _RURIRER_AVAIL_RAID_INFO *out)
 {
     if (!out || count <= 0)
         return count;
@@ -288,7 +325,10 @@ int CZELKRaidAPI::getAvailRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
     return listRaids(id, out, &RuriRerManBase::getAvailableRaids);
 }
 
-int CZELKRaidAPI::getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out) { ROUTE(0, getAvailSpareRaids(out)); }
+int CZELKRaidAPI::getAvailSpareRaids(QString id, _RURIRER_AVAIL_RAID_INFO *out)
+{
+    ROUTE(0, getAvailSpareRaids(out));
+}
 
 bool CZELKRaidAPI::isRAIDCntReachLimit(QString id)
 {
@@ -321,13 +361,22 @@ bool CZELKRaidAPI::expandRAID(QString id, QString raidSerial, QList<uchar> added
 {
     ROUTE(false, expandRAID(raidSerial, addedPorts));
 }
-bool CZELKRaidAPI::raidRecovery(QString id, uchar raidIndex) { ROUTE(false, raidRecovery(raidIndex)); }
-bool CZELKRaidAPI::setAutoRebuildFlag(QString id, uchar flag) { ROUTE(false, setAutoRebuildFlag(flag)); }
+bool CZELKRaidAPI::raidRecovery(QString id, uchar raidIndex)
+{
+    ROUTE(false, raidRecovery(raidIndex));
+}
+bool CZELKRaidAPI::setAutoRebuildFlag(QString id, uchar flag)
+{
+    ROUTE(false, setAutoRebuildFlag(flag));
+}
 bool CZELKRaidAPI::getSSDOverPrivisionPercentage(QString id, STORAGE_TYPE type, uchar index, uint &percent)
 {
     ROUTE(false, getSSDOverPrivisionPercentage(type, index, percent));
 }
-bool CZELKRaidAPI::isReplaceOnebyOne(QString id) { ROUTE(false, getOnebyOneStatus()); }
+bool CZELKRaidAPI::isReplaceOnebyOne(QString id)
+{
+    ROUTE(false, getOnebyOneStatus());
+}
 
 void CZELKRaidAPI::setReplaceOnebyOneStatus(QString id, bool on)
 {
@@ -408,7 +457,10 @@ bool CZELKRaidAPI::updateDiskMediaPatrolProgress(QString id, uint diskSlot)
     });
 }
 
-bool CZELKRaidAPI::runDiskMediaPatrol(QString id, uchar diskSlot) { ROUTE(false, runDiskMediaPatrol(diskSlot)); }
+bool CZELKRaidAPI::runDiskMediaPatrol(QString id, uchar diskSlot)
+{
+    ROUTE(false, runDiskMediaPatrol(diskSlot));
+}
 
 bool CZELKRaidAPI::updateRaidPortInfo(QString id, uchar raidIndex)
 {
@@ -460,9 +512,18 @@ bool CZELKRaidAPI::setDeviceSMARTPollingTime(QString id, uint minutes)
 // Enclosure settings
 // ---------------------------------------------------------------------------
 
-bool CZELKRaidAPI::getBuzzer(QString id, BUZZER_STATUS &status) { ROUTE(false, getVendorSetBuzzer(status)); }
-bool CZELKRaidAPI::setBuzzer(QString id, BUZZER_STATUS status) { ROUTE(false, setVendorSetBuzzer(status)); }
-bool CZELKRaidAPI::setVendorLED(QString id, LED_STATUS status) { ROUTE(false, setVendorLEDSettings(status)); }
+bool CZELKRaidAPI::getBuzzer(QString id, BUZZER_STATUS &status)
+{
+    ROUTE(false, getVendorSetBuzzer(status));
+}
+bool CZELKRaidAPI::setBuzzer(QString id, BUZZER_STATUS status)
+{
+    ROUTE(false, setVendorSetBuzzer(status));
+}
+bool CZELKRaidAPI::setVendorLED(QString id, LED_STATUS status)
+{
+    ROUTE(false, setVendorLEDSettings(status));
+}
 bool CZELKRaidAPI::setLocateDiskLED(QString id, int diskSlot, bool on)
 {
     ROUTE(false, setLocateDiskLEDSetting(diskSlot, on));
@@ -482,7 +543,10 @@ bool CZELKRaidAPI::setBuzzerSetting(QString id, bool enabled)
     });
 }
 
-bool CZELKRaidAPI::getEnclosureFanMode(QString id, RURIRER_FAN_MODE &mode) { ROUTE(false, getEnclosureFanMode(mode)); }
+bool CZELKRaidAPI::getEnclosureFanMode(QString id, RURIRER_FAN_MODE &mode)
+{
+    ROUTE(false, getEnclosureFanMode(mode));
+}
 
 bool CZELKRaidAPI::setEnclosureFanMode(QString id, RURIRER_FAN_MODE mode)
 {
@@ -497,8 +561,14 @@ bool CZELKRaidAPI::setEnclosureFanMode(QString id, RURIRER_FAN_MODE mode)
     });
 }
 
-bool CZELKRaidAPI::getSWFanMode(QString id, RURIRER_FAN_MODE &mode) { ROUTE(false, getSWFanMode(mode)); }
-bool CZELKRaidAPI::setSWFanMode(QString id, RURIRER_FAN_MODE mode) { ROUTE(false, setSWFanMode(mode)); }
+bool CZELKRaidAPI::getSWFanMode(QString id, RURIRER_FAN_MODE &mode)
+{
+    ROUTE(false, getSWFanMode(mode));
+}
+bool CZELKRaidAPI::setSWFanMode(QString id, RURIRER_FAN_MODE mode)
+{
+    ROUTE(false, setSWFanMode(mode));
+}
 bool CZELKRaidAPI::getTemperatureAlertValue(QString id, uchar &celsius)
 {
     ROUTE(false, getTemperatureAlertValue(celsius));
@@ -517,7 +587,10 @@ bool CZELKRaidAPI::setTemperatureAlertValue(QString id, uchar celsius)
     });
 }
 
-bool CZELKRaidAPI::setEnclosureName(QString id, QString name) { ROUTE(false, setEnclosureName(name)); }
+bool CZELKRaidAPI::setEnclosureName(QString id, QString name)
+{
+    ROUTE(false, setEnclosureName(name));
+}
 bool CZELKRaidAPI::getEnclosureTime(QString id, _ENCLOSURE_INTERNAL_TIME &time)
 {
     ROUTE(false, getEnclosureInternalTime(time));
@@ -526,7 +599,10 @@ bool CZELKRaidAPI::setEnclosureTime(QString id, _ENCLOSURE_INTERNAL_TIME time)
 {
     ROUTE(false, setEnclosureInternalTime(time));
 }
-bool CZELKRaidAPI::getEnclosureSSDTrim(QString id, SSDTRIM_STATUS &status) { ROUTE(false, getEnclosureSSDTrim(status)); }
+bool CZELKRaidAPI::getEnclosureSSDTrim(QString id, SSDTRIM_STATUS &status)
+{
+    ROUTE(false, getEnclosureSSDTrim(status));
+}
 int CZELKRaidAPI::setEnclosureSSDTrim(QString id, SSDTRIM_STATUS status)
 {
     ROUTE(int(SSDTRIM_NOT_SUPPORTED), setEnclosureSSDTrim(status));
@@ -543,7 +619,10 @@ bool CZELKRaidAPI::scrubbingRAID(QString id, uchar raidIndex, bool start)
     });
 }
 
-bool CZELKRaidAPI::runRaidScrubbing(QString id, QString text) { ROUTE(false, runRaidScrubbing(text)); }
+bool CZELKRaidAPI::runRaidScrubbing(QString id, QString text)
+{
+    ROUTE(false, runRaidScrubbing(text));
+}
 bool CZELKRaidAPI::getRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME &schedule)
 {
     ROUTE(false, getRaidScrubbingScheduleTime(schedule));
@@ -557,7 +636,10 @@ bool CZELKRaidAPI::setRaidScrubbingScheduleTime(QString id, _RAID_SCRUBBING_TIME
 // Firmware
 // ---------------------------------------------------------------------------
 
-QString CZELKRaidAPI::getFWVersion(QString id, QVector<FIRMWARE> *releases) { ROUTE(QString(), getFWVersion(releases)); }
+QString CZELKRaidAPI::getFWVersion(QString id, QVector<FIRMWARE> *releases)
+{
+    ROUTE(QString(), getFWVersion(releases));
+}
 
 QString CZELKRaidAPI::updateFWVersion(QString id)
 {
@@ -575,7 +657,10 @@ int CZELKRaidAPI::compareFWVersion(QString id, QString version, _FW_FILE_TYPE_ t
 {
     ROUTE(-2, compareFWVersion(version, type));
 }
-bool CZELKRaidAPI::checkFWFileNameFormat(QString id, QString fileName) { ROUTE(false, checkFWFileNameFormat(fileName)); }
+bool CZELKRaidAPI::checkFWFileNameFormat(QString id, QString fileName)
+{
+    ROUTE(false, checkFWFileNameFormat(fileName));
+}
 
 bool CZELKRaidAPI::getFWFileInfo(QString id, QString package, QString &packagePath,
                                  QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images)
@@ -590,7 +675,10 @@ bool CZELKRaidAPI::getFWFileInfo(QString id, QString package, QString &packagePa
     });
 }
 
-bool CZELKRaidAPI::agreeFirmwareDowngrade(QString id) { ROUTE(false, agreeFirmwareDowngrade()); }
+bool CZELKRaidAPI::agreeFirmwareDowngrade(QString id)
+{
+    ROUTE(false, agreeFirmwareDowngrade());
+}
 
 void CZELKRaidAPI::setFirmwareProgressPercentage(QString id, int percent)
 {
@@ -600,16 +688,34 @@ void CZELKRaidAPI::setFirmwareProgressPercentage(QString id, int percent)
     });
 }
 
-int CZELKRaidAPI::firmwareUpdateProgressPercentage(QString id) { ROUTE(0, getFirmwareUpdatePercentage()); }
+int CZELKRaidAPI::firmwareUpdateProgressPercentage(QString id)
+{
+    ROUTE(0, getFirmwareUpdatePercentage());
+}
 
 // ---------------------------------------------------------------------------
 // Initialisation and maintenance
 // ---------------------------------------------------------------------------
 
-int CZELKRaidAPI::getDeviceInitState(QString id) { ROUTE(0, getDeviceInitState()); }
-int CZELKRaidAPI::preInitDeviceCheck(QString id) { ROUTE(1, preInitDeviceCheck()); }
-bool CZELKRaidAPI::isDeviceRecoverable(QString id) { ROUTE(false, isDeviceRecoverable()); }
-bool CZELKRaidAPI::reboot(QString id) { ROUTE(false, reboot()); }
-bool CZELKRaidAPI::downloadLog(QString id, const QString &file) { ROUTE(false, downloadLog(file)); }
+int CZELKRaidAPI::getDeviceInitState(QString id)
+{
+    ROUTE(0, getDeviceInitState());
+}
+int CZELKRaidAPI::preInitDeviceCheck(QString id)
+{
+    ROUTE(1, preInitDeviceCheck());
+}
+bool CZELKRaidAPI::isDeviceRecoverable(QString id)
+{
+    ROUTE(false, isDeviceRecoverable());
+}
+bool CZELKRaidAPI::reboot(QString id)
+{
+    ROUTE(false, reboot());
+}
+bool CZELKRaidAPI::downloadLog(QString id, const QString &file)
+{
+    ROUTE(false, downloadLog(file));
+}
 
 #undef ROUTE

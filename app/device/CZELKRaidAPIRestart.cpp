@@ -33,7 +33,8 @@ int CZELKRaidAPI::runRecoverDevice(QString id)
 
 int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images)
 {
-    return runAndWaitForRestart(id, -1, [images](RuriRerManBase *manager) { return manager->firmwareUpdate(images); });
+    return runAndWaitForRestart(
+        id, -1, [images](RuriRerManBase *manager) { return manager->firmwareUpdate(images); });
 }
 
 int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
@@ -63,7 +64,8 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
     // Creep the shared progress up by one point every two seconds, up to 90.
     for (int counter = kRestartProgressCycles - 1; counter >= 0; --counter) {
         const int progress = firmwareUpdateProgressPercentage(id);
-        const int next = (counter % 2) ? progress : (progress < kProgressCeiling ? progress + 1 : kProgressCeiling);
+        const int next
+            = (counter % 2) ? progress : (progress < kProgressCeiling ? progress + 1 : kProgressCeiling);
         setFirmwareProgressPercentage(id, next);
         clock->sleepMs(kCycleMs);
     }

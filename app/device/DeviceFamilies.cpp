@@ -3,8 +3,8 @@
 #include <atomic>
 
 namespace {
-std::atomic<BridgeFamily *> installedBridge{nullptr};
-std::atomic<ControllerFamily *> installedController{nullptr};
+std::atomic<BridgeFamily *> installedBridge { nullptr };
+std::atomic<ControllerFamily *> installedController { nullptr };
 } // namespace
 
 BridgeFamily *DeviceFamilies::bridge()

@@ -18,12 +18,13 @@ class BridgeFamily
 public:
     virtual ~BridgeFamily() = default;
 
-    virtual void initialize() {}
-    virtual void unInitialize() {}
+    virtual void initialize() { }
+    virtual void unInitialize() { }
     /// Adds one entry per bridge enclosure found; clears @p diskAccessFailed first and sets
     /// it when the privileged service may not open a member disk. Returns the number added.
     virtual int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
-                                  bool &diskAccessFailed) = 0;
+                                  bool &diskAccessFailed)
+        = 0;
     /// The family's controllers-changed flag; reading clears it.
     virtual bool getControllerChanged() { return false; }
     /// Serial-number write and read of a bridge chip (@p serial: a 64-byte buffer).
@@ -48,7 +49,8 @@ public:
 
     /// Adds one entry per controller enclosure of @p addresses that answers. Returns the number added.
     virtual int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
-                                  QMap<QString, CTDEVICEINFO> addresses) = 0;
+                                  QMap<QString, CTDEVICEINFO> addresses)
+        = 0;
     virtual bool getControllerChanged() { return false; }
 };
 

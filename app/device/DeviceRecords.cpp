@@ -22,7 +22,8 @@ void storeText(char *field, int width, const QString &text, int room)
     QByteArray bytes = text.toUtf8();
     int length = std::min(bytes.size(), room);
     // Never leave half of a multi-byte character at the cut.
-    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes.at(length)) & 0xC0) == 0x80)
+    while (length > 0 && length < bytes.size()
+           && (static_cast<unsigned char>(bytes.at(length)) & 0xC0) == 0x80)
         --length;
     std::memset(field, 0, static_cast<std::size_t>(width));
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(length));
@@ -94,7 +95,8 @@ bool groupLists(const _RAID_PORT &raid, unsigned char port)
 }
 } // namespace
 
-bool diskTypeOf(const _CONTROLLER_INFO &info, unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex)
+bool diskTypeOf(const _CONTROLLER_INFO &info, unsigned char port, RURIRER_DISKTYPE &type,
+                unsigned char *raidIndex)
 {
     if (port >= kDiskSlots)
         return false;

@@ -50,9 +50,9 @@ enum RURIRER_DISKTYPE : int {
 
 enum RURIRER_CONTROLLERTYPE : int {
     RURIRER_CONTROLLERTYPE_UNKNOWN = 0,
-    RURIRER_CONTROLLERTYPE_BRIDGE = 1,     // JMRuriRerMan
+    RURIRER_CONTROLLERTYPE_BRIDGE = 1, // JMRuriRerMan
     RURIRER_CONTROLLERTYPE_CONTROLLER = 3, // ZELKRuriRerMan
-    RURIRER_CONTROLLERTYPE_JBOD = 4,       // JBODRuriRerMan
+    RURIRER_CONTROLLERTYPE_JBOD = 4, // JBODRuriRerMan
 };
 
 enum RURIRER_BUS_TYPE : int {
@@ -202,7 +202,8 @@ constexpr int kEventDeviceIdBytes = 64;
 // ---------------------------------------------------------------------------
 
 /// One disk slot of an enclosure.
-struct _SATA_PORT {
+struct _SATA_PORT
+{
     char model[41];
     char serial[21];
     char firmware[9];
@@ -213,7 +214,7 @@ struct _SATA_PORT {
     unsigned char state; // 0 empty; 1 present, not in a group; 2 in a group; 4 present
     unsigned char linkSpeed;
     unsigned char activity; // bit 0: bad-block scan runs; bit 1: second activity
-    unsigned char role;     // 3 spare
+    unsigned char role; // 3 spare
     unsigned char raidIndex;
     unsigned char memberPosition;
     unsigned char portBytes[3];
@@ -245,7 +246,8 @@ struct _SATA_PORT {
 };
 
 /// One member entry of a RAID slot.
-struct _RAID_MEMBER {
+struct _RAID_MEMBER
+{
     unsigned char present;
     unsigned char memberByte;
     unsigned char memberKind;
@@ -255,13 +257,15 @@ struct _RAID_MEMBER {
 };
 
 /// One {port, spare} pair of a RAID slot's disk list.
-struct _RAID_DISK {
+struct _RAID_DISK
+{
     unsigned char port;
     unsigned char spare;
 };
 
 /// One RAID slot of an enclosure.
-struct _RAID_PORT {
+struct _RAID_PORT
+{
     char name[41];
     char serial[21];
     unsigned char raidFlag;
@@ -305,7 +309,8 @@ enum RURIRER_RAIDSTATUS : unsigned char {
 };
 
 /// One S.M.A.R.T. attribute entry; an entry whose id is 0 is empty.
-struct _SMART_ATTRIBUTE {
+struct _SMART_ATTRIBUTE
+{
     unsigned char id;
     std::uint16_t flags;
     unsigned char current;
@@ -315,17 +320,20 @@ struct _SMART_ATTRIBUTE {
 };
 
 /// The S.M.A.R.T. table of one disk.
-struct _SMART_INFO {
+struct _SMART_INFO
+{
     _SMART_ATTRIBUTE attributes[RuriRer::kSmartAttributes];
 };
 
 /// The S.M.A.R.T. tables of the eight disk slots.
-struct _DISK_SMART_INFO_TABLE {
+struct _DISK_SMART_INFO_TABLE
+{
     _SMART_INFO disks[RuriRer::kDiskSlots];
 };
 
 /// Snapshot of one attached enclosure.
-struct _CONTROLLER_INFO {
+struct _CONTROLLER_INFO
+{
     char deviceId[RuriRer::kDeviceIdBytes];
     _SATA_PORT sataPorts[RuriRer::kDiskSlots];
     _RAID_PORT raidPorts[RuriRer::kRaidSlots];
@@ -343,7 +351,7 @@ struct _CONTROLLER_INFO {
     std::uint32_t healthMask;
     std::uint32_t diskPageFlags;
     std::uint32_t displayFlags;
-    std::int32_t busType;        // RURIRER_BUS_TYPE
+    std::int32_t busType; // RURIRER_BUS_TYPE
     std::int32_t controllerType; // RURIRER_CONTROLLERTYPE
     char ipAddress[20];
     char macAddress[17];
@@ -360,7 +368,8 @@ struct _CONTROLLER_INFO {
 // ---------------------------------------------------------------------------
 
 /// One RAID group to create or remove, or the spare disks that go with it.
-struct _RAID_VOLUME {
+struct _RAID_VOLUME
+{
     unsigned char raidType;
     unsigned char volumeFlag;
     std::uint32_t capacity;
@@ -384,7 +393,8 @@ struct _RAID_VOLUME {
 };
 
 /// A list of up to 8 disks; the count is the result of the call that fills it.
-struct _DISK_SPACE {
+struct _DISK_SPACE
+{
     unsigned char ports[8];
     unsigned char kinds[8];
     std::uint32_t capacities[8];
@@ -392,7 +402,8 @@ struct _DISK_SPACE {
 
 /// One spare change. Managers read port and action; the rest belongs to the
 /// spare-disk dialog.
-struct _SPARE_DISK_INFO {
+struct _SPARE_DISK_INFO
+{
     unsigned char port;
     unsigned char action; // 1 assign, 2 remove
     unsigned char raidIndex;
@@ -400,20 +411,23 @@ struct _SPARE_DISK_INFO {
 };
 
 /// Copies of selected RAID slots, packed from the first entry, with their indexes.
-struct _RURIRER_AVAIL_RAID_INFO {
+struct _RURIRER_AVAIL_RAID_INFO
+{
     _RAID_PORT raidPorts[RuriRer::kRaidSlots];
     unsigned char indexes[RuriRer::kRaidSlots];
 };
 
 /// The RAID groups named in a removal; the first byte is the number of groups.
-struct _RAID_DELETEINFO {
+struct _RAID_DELETEINFO
+{
     unsigned char count;
     unsigned char raidIndexes[RuriRer::kRaidSlots];
     char serials[RuriRer::kRaidSlots][21];
 };
 
 /// One event found by a manager's controllerEvent.
-struct _EVENT_TYPE {
+struct _EVENT_TYPE
+{
     std::int32_t code; // 1-118
     unsigned char raidIndex;
     unsigned char port;
@@ -421,7 +435,8 @@ struct _EVENT_TYPE {
 };
 
 /// One enclosure's report in a poller notification.
-struct _RURIRER_EVENTINFO {
+struct _RURIRER_EVENTINFO
+{
     _CONTROLLER_INFO info;
     _EVENT_TYPE events[RuriRer::kMaxEventsPerEnclosure];
     std::int32_t eventCount;
@@ -429,15 +444,17 @@ struct _RURIRER_EVENTINFO {
 typedef _RURIRER_EVENTINFO RURIRER_EVENTINFO;
 
 /// What a manager's getNotificationFlag found (zeroed by the manager first).
-struct _NOTIFICATION_GROUP {
-    unsigned char group;      // 0 nothing; 3 changed, collect no events; 9 controller enclosures; else collect
+struct _NOTIFICATION_GROUP
+{
+    unsigned char group; // 0 nothing; 3 changed, collect no events; 9 controller enclosures; else collect
     unsigned char changeBits; // bridge enclosures: low six bits of the change byte
     unsigned char bridgeBytes[6];
     std::uint32_t bridgeValue;
 };
 
 /// Enclosure health, cached per enclosure by the facade.
-struct _RURIRER_SYSTEM_INFO {
+struct _RURIRER_SYSTEM_INFO
+{
     unsigned char valid;
     std::uint32_t faultBits;
     unsigned char temperature;
@@ -447,7 +464,8 @@ struct _RURIRER_SYSTEM_INFO {
 };
 
 /// Enclosure limits, cached per enclosure by the facade.
-struct _RURIRER_VENDOR_LIMITS {
+struct _RURIRER_VENDOR_LIMITS
+{
     unsigned char temperatureAlert;
     unsigned char temperatureUpper;
     unsigned char temperatureThird;
@@ -456,7 +474,8 @@ struct _RURIRER_VENDOR_LIMITS {
 };
 
 /// The enclosure clock in local time; zone -1 keeps the enclosure's time zone.
-struct _ENCLOSURE_INTERNAL_TIME {
+struct _ENCLOSURE_INTERNAL_TIME
+{
     std::int32_t year;
     std::int32_t month;
     std::int32_t day;
@@ -467,11 +486,12 @@ struct _ENCLOSURE_INTERNAL_TIME {
 };
 
 /// The scrubbing schedule.
-struct _RAID_SCRUBBING_TIME {
+struct _RAID_SCRUBBING_TIME
+{
     unsigned char enabled;
     std::int32_t frequency; // 0 weekly, 1 daily, 2 monthly
-    std::int32_t monthDay;  // -1 when not used
-    std::int32_t weekDay;   // 0 Sunday; -1 when not used
+    std::int32_t monthDay; // -1 when not used
+    std::int32_t weekDay; // 0 Sunday; -1 when not used
     std::int32_t hour;
     std::int32_t minute;
 };
@@ -570,21 +590,27 @@ bool diskTypeOf(const _CONTROLLER_INFO &info, unsigned char port, RURIRER_DISKTY
 // ---------------------------------------------------------------------------
 
 /// One firmware image to flash.
-struct _UPDATE_FW_FILE_INFO {
+struct _UPDATE_FW_FILE_INFO
+{
     QString filePath;
     RURIRER_FWUPDATETYPE updateType = RURIRER_FWUPDATE_NONE;
 };
 
 /// A package entry: its version and the path of the extracted image (empty for the package).
-struct DOWNLOADFIRMWARE {
+struct DOWNLOADFIRMWARE
+{
     QString version;
     QString path;
 
-    bool operator==(const DOWNLOADFIRMWARE &other) const { return version == other.version && path == other.path; }
+    bool operator==(const DOWNLOADFIRMWARE &other) const
+    {
+        return version == other.version && path == other.path;
+    }
 };
 
 /// One firmware release.
-struct FIRMWARE {
+struct FIRMWARE
+{
     QString version;
     QMap<_FW_FILE_TYPE_, QString> componentVersions;
     QString build;
@@ -592,7 +618,8 @@ struct FIRMWARE {
 };
 
 /// One known controller enclosure, keyed by its IPv4 address text.
-struct CTDEVICEINFO {
+struct CTDEVICEINFO
+{
     int port = 0;
     bool initialised = false;
     QString interfaceName;
@@ -603,7 +630,8 @@ struct CTDEVICEINFO {
 class RuriRerManBase;
 
 /// One registry entry: the enclosure's record and its manager, owned by whoever holds the map.
-struct _RURIRER_CONTROLLER_INFO {
+struct _RURIRER_CONTROLLER_INFO
+{
     _CONTROLLER_INFO *info = nullptr;
     RuriRerManBase *manager = nullptr;
 };

@@ -20,14 +20,18 @@ QString wordDisk()
 }
 
 // The pieces that fill the templates.
-struct Pieces {
+struct Pieces
+{
     explicit Pieces(const _EVENTLOG_DATA &r)
         : record(r)
     {
     }
     const _EVENTLOG_DATA &record;
 
-    QString device() const { return QStringLiteral("[%1: %2]").arg(record.DeviceName).arg(record.ControllerSN); }
+    QString device() const
+    {
+        return QStringLiteral("[%1: %2]").arg(record.DeviceName).arg(record.ControllerSN);
+    }
     QString disk() const
     {
         return QStringLiteral("[%3 %4: %5]").arg(wordDisk()).arg(diskNumber()).arg(record.DiskName);
@@ -35,7 +39,10 @@ struct Pieces {
     QString group() const { return QString::number(record.RAIDSlotID); }
     QString diskNumber() const { return QString::number(int(record.SlotID) + 1); }
     QString thresholdC() const { return QStringLiteral("%3%4C").arg(record.threshold).arg(QChar(0x00B0)); }
-    static QString degrees(const QString &value) { return QStringLiteral("%1%2").arg(value).arg(QChar(0x00B0)); }
+    static QString degrees(const QString &value)
+    {
+        return QStringLiteral("%1%2").arg(value).arg(QChar(0x00B0));
+    }
     quint16 errorNumber() const
     {
         bool ok = false;
@@ -85,52 +92,65 @@ QString messageOf(const _EVENTLOG_DATA &r)
             bus = tq(QT_TRANSLATE_NOOP("QObject", "Thunderbolt"));
         else
             return QString();
-        return tq(QT_TRANSLATE_NOOP("QObject", "Connected using bus type \"%2\". Device: %1.")).arg(p.device()).arg(bus);
+        return tq(QT_TRANSLATE_NOOP("QObject", "Connected using bus type \"%2\". Device: %1."))
+            .arg(p.device())
+            .arg(bus);
     }
     case 4:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Started updating external RAID device firmware. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Started updating external RAID device firmware. Device: %1."), p);
     case 5:
         if (!r.RAIDName.isEmpty() && !r.DiskName.isEmpty())
-            return tq(QT_TRANSLATE_NOOP("QObject", "Finished updating external RAID device firmware. Device: %1, Old "
-                                                   "version: %2, New Version: %3."))
+            return tq(QT_TRANSLATE_NOOP("QObject",
+                                        "Finished updating external RAID device firmware. Device: %1, Old "
+                                        "version: %2, New Version: %3."))
                 .arg(p.device())
                 .arg(r.RAIDName)
                 .arg(r.DiskName);
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Finished updating external RAID device firmware. Device: %1."),
-                          p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Finished updating external RAID device firmware. Device: %1."), p);
     case 6:
         if (!r.RAIDName.isEmpty() && !r.DiskName.isEmpty())
-            return tq(QT_TRANSLATE_NOOP("QObject", "Failed to update external RAID device firmware. Device: %1, Old "
-                                                   "version: %2, New Version: %3."))
+            return tq(QT_TRANSLATE_NOOP("QObject",
+                                        "Failed to update external RAID device firmware. Device: %1, Old "
+                                        "version: %2, New Version: %3."))
                 .arg(p.device())
                 .arg(r.RAIDName)
                 .arg(r.DiskName);
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to update external RAID device firmware. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Failed to update external RAID device firmware. Device: %1."), p);
     case 9:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Finished rebuilding external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Finished rebuilding external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 11:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Started rebuilding external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Started rebuilding external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 13:
     case 15:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "External RAID group failed. RAID group: %1, Device: %2."),
-                              p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "External RAID group failed. RAID group: %1, Device: %2."), p);
     case 14:
     case 16:
     case 19:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to rebuild external RAID group. RAID group: %1, "
-                                                           "Device: %2. Check the status of the device and all member "
-                                                           "disks."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Failed to rebuild external RAID group. RAID group: %1, "
+                                                "Device: %2. Check the status of the device and all member "
+                                                "disks."),
                               p);
     case 18:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "External RAID group degraded. RAID group: %1, Device: %2. "
-                                                           "Check the status of all member disks."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "External RAID group degraded. RAID group: %1, Device: %2. "
+                                                "Check the status of all member disks."),
                               p);
     case 20:
     case 21:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "External RAID group degraded. RAID group: %1, Device: %2. "
-                                                           "Attempting to rebuild RAID..."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "External RAID group degraded. RAID group: %1, Device: %2. "
+                                                "Attempting to rebuild RAID..."),
                               p);
     case 27:
         return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk connected. Disk: %2, Device: %1."), p);
@@ -146,110 +166,138 @@ QString messageOf(const _EVENTLOG_DATA &r)
         if (r.MsgID == 29)
             return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk failed. Disk: %2, Device: %1."), p);
         return deviceAndDisk(
-            QT_TRANSLATE_NOOP("QObject", "A bad disk detected. Check the disk for errors. Disk: %2, Device: %1."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "A bad disk detected. Check the disk for errors. Disk: %2, Device: %1."),
+            p);
     }
     case 32:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Started creating external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject", "Started creating external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 33:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Finished creating external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Finished creating external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 34:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to create external RAID group. RAID group: %1, "
-                                                           "Device: %2. Check the status of the device and all member "
-                                                           "disks."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Failed to create external RAID group. RAID group: %1, "
+                                                "Device: %2. Check the status of the device and all member "
+                                                "disks."),
                               p);
     case 35:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Started removing external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject", "Started removing external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 36:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Finished removing external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Finished removing external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 37:
         return groupAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Failed to remove external RAID group. RAID group: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject", "Failed to remove external RAID group. RAID group: %1, Device: %2."),
+            p);
     case 38:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Assigned disk as a enclosure spare disk. Disk: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject", "Assigned disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            p);
     case 39:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject", "Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            p);
     case 40:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            p);
     case 41:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            QT_TRANSLATE_NOOP("QObject",
+                              "Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2."),
             p);
     case 42:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, "
-                                               "Device:%3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, "
+                                    "Device:%3."))
             .arg(p.group())
             .arg(p.diskNumber())
             .arg(p.device());
     case 43:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: "
-                                               "%2, Device: %3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: "
+                                    "%2, Device: %3."))
             .arg(p.group())
             .arg(p.diskNumber())
             .arg(p.device());
     case 44:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Failed to assign dedicated spare disk to RAID group. RAID group: %1, "
-                                               "Disk: %2, Device:%3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Failed to assign dedicated spare disk to RAID group. RAID group: %1, "
+                                    "Disk: %2, Device:%3."))
             .arg(p.group())
             .arg(p.diskNumber())
             .arg(p.device());
     case 45:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Failed to unassign dedicated spare disk from RAID group. RAID group: "
-                                               "%1, Disk: %2, Device: %3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Failed to unassign dedicated spare disk from RAID group. RAID group: "
+                                    "%1, Disk: %2, Device: %3."))
             .arg(p.group())
             .arg(p.diskNumber())
             .arg(p.device());
     case 46:
-        return diskNumberAndDevice(QT_TRANSLATE_NOOP("QObject", "Started scanning for bad blocks. Disk: %1, Device: %2."),
-                                   p);
+        return diskNumberAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Started scanning for bad blocks. Disk: %1, Device: %2."), p);
     case 47:
-        return diskNumberAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to scan for bad blocks. Disk: %1, Device: %2."),
-                                   p);
+        return diskNumberAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Failed to scan for bad blocks. Disk: %1, Device: %2."), p);
     case 48:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks "
-                                               "detected: %2."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks "
+                                    "detected: %2."))
             .arg(p.diskNumber())
             .arg(r.BadBlocks)
             .arg(p.device());
     case 49:
         if (r.BadBlocks == 0)
-            return diskNumberAndDevice(QT_TRANSLATE_NOOP("QObject", "Stopped scanning for bad blocks. Scan was stopped "
-                                                                    "by user. Disk: %1, Device: %2."),
+            return diskNumberAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                         "Stopped scanning for bad blocks. Scan was stopped "
+                                                         "by user. Disk: %1, Device: %2."),
                                        p);
-        return tq(QT_TRANSLATE_NOOP("QObject", "Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, "
-                                               "Device: %3, Bad blocks detected: %2."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, "
+                                    "Device: %3, Bad blocks detected: %2."))
             .arg(p.diskNumber())
             .arg(r.BadBlocks)
             .arg(p.device());
     case 53:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Changed resync priority of external RAID group. RAID group: %1, Device: "
-                                               "%2, New Priority: %3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Changed resync priority of external RAID group. RAID group: %1, Device: "
+                                    "%2, New Priority: %3."))
             .arg(p.group())
             .arg(p.device())
             .arg(int(r.SlotID));
     case 54:
-        return deviceAndDisk(QT_TRANSLATE_NOOP("QObject", "Disk status has returned to normal. Disk: %2, Device: %1."),
-                             p);
+        return deviceAndDisk(
+            QT_TRANSLATE_NOOP("QObject", "Disk status has returned to normal. Disk: %2, Device: %1."), p);
     case 55:
         return deviceAndDisk(
-            QT_TRANSLATE_NOOP("QObject", "Detected disk error during SMART polling. Disk: %2, Device: %1."), p);
+            QT_TRANSLATE_NOOP("QObject", "Detected disk error during SMART polling. Disk: %2, Device: %1."),
+            p);
     case 56:
         return deviceAndDisk(
-            QT_TRANSLATE_NOOP("QObject", "Disk temperature is below the warning threshold. Disk: %2, Device: %1."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Disk temperature is below the warning threshold. Disk: %2, Device: %1."),
+            p);
     case 57:
     case 58: {
         const QStringList parts = r.RAIDName.split(QLatin1Char(':'), Qt::KeepEmptyParts);
         const QString current = parts.value(0, QStringLiteral("0"));
         const QString threshold = parts.value(1, QStringLiteral("0"));
-        const QString disk = QStringLiteral("[%1 %2: %3]").arg(wordDisk()).arg(p.diskNumber()).arg(r.DiskName);
-        return tq(QT_TRANSLATE_NOOP("QObject", "Disk temperature warning. Disk: %2, Device: %1, Current temperature: "
-                                               "%3, Warning Threshold: %4."))
+        const QString disk
+            = QStringLiteral("[%1 %2: %3]").arg(wordDisk()).arg(p.diskNumber()).arg(r.DiskName);
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Disk temperature warning. Disk: %2, Device: %1, Current temperature: "
+                                    "%3, Warning Threshold: %4."))
             .arg(p.device())
             .arg(disk)
             .arg(Pieces::degrees(current))
@@ -260,7 +308,8 @@ QString messageOf(const _EVENTLOG_DATA &r)
             .arg(r.threshold)
             .arg(p.device());
     case 61:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to set warning temperature threshold. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Failed to set warning temperature threshold. Device: %1."), p);
     case 62:
         switch (r.FanMode) {
         case 1:
@@ -270,90 +319,113 @@ QString messageOf(const _EVENTLOG_DATA &r)
         case 3:
             return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Set fan rotation speed to Low. Device: %1."), p);
         case 4:
-            return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Set fan rotation speed to Medium. Device: %1."), p);
+            return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Set fan rotation speed to Medium. Device: %1."),
+                              p);
         default:
             return QString();
         }
     case 63:
         return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to set fan rotation speed. Device: %1."), p);
     case 66:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Started initializing external RAID device. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Started initializing external RAID device. Device: %1."), p);
     case 67:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Finished initializing external RAID device. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Finished initializing external RAID device. Device: %1."), p);
     case 68:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to initialize external RAID device. Device: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Failed to initialize external RAID device. Device: %1."), p);
     case 69:
         return deviceOnly(
-            QT_TRANSLATE_NOOP("QObject", "Started restoring external RAID device storage configuration. Device: %1."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Started restoring external RAID device storage configuration. Device: %1."),
+            p);
     case 70:
         return deviceOnly(
-            QT_TRANSLATE_NOOP("QObject", "Finished restoring external RAID device storage configuration. Device: %1."),
+            QT_TRANSLATE_NOOP("QObject",
+                              "Finished restoring external RAID device storage configuration. Device: %1."),
             p);
     case 71:
         return deviceOnly(
-            QT_TRANSLATE_NOOP("QObject", "Failed to restore external RAID device storage configuration. Device: %1."), p);
+            QT_TRANSLATE_NOOP("QObject",
+                              "Failed to restore external RAID device storage configuration. Device: %1."),
+            p);
     case 74:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Enabled external RAID enclosure audio alerts. Enclosure: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Enabled external RAID enclosure audio alerts. Enclosure: %1."), p);
     case 75:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Disabled external RAID enclosure audio alerts. Enclosure: %1."),
-                          p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Disabled external RAID enclosure audio alerts. Enclosure: %1."), p);
     case 76:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Set external RAID enclosure custom name. Enclosure: %1."), p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Set external RAID enclosure custom name. Enclosure: %1."), p);
     case 77:
-        return deviceOnly(QT_TRANSLATE_NOOP("QObject", "Failed to set external RAID enclosure custom name. Enclosure: %1."),
-                          p);
+        return deviceOnly(
+            QT_TRANSLATE_NOOP("QObject", "Failed to set external RAID enclosure custom name. Enclosure: %1."),
+            p);
     case 81:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Finished migrating RAID group. RAID group: %1, Device: %2, New RAID "
-                                               "type: %3."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Finished migrating RAID group. RAID group: %1, Device: %2, New RAID "
+                                    "type: %3."))
             .arg(p.group())
             .arg(p.device())
             .arg(r.RAIDType);
     case 83:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: "
-                                               "%3."))
+        return tq(QT_TRANSLATE_NOOP(
+                      "QObject",
+                      "Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: "
+                      "%3."))
             .arg(p.group())
             .arg(p.device())
             .arg(r.RAIDType);
     case 84:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to migrate RAID group. RAID group: %1. Device: %2"), p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Failed to migrate RAID group. RAID group: %1. Device: %2"), p);
     case 85:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Finished expanding RAID group. RAID group: %1. Device: %2."),
-                              p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Finished expanding RAID group. RAID group: %1. Device: %2."), p);
     case 87:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Started expanding RAID group. RAID group: %1. Device: %2."),
-                              p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Started expanding RAID group. RAID group: %1. Device: %2."), p);
     case 88:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to expand RAID group. RAID group: %1. Device: %2."), p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Failed to expand RAID group. RAID group: %1. Device: %2."), p);
     case 89:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Started expanding RAID group. Expansion was performed by "
-                                                           "replacing the disks one by one. RAID group: %1, Device: "
-                                                           "%2."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Started expanding RAID group. Expansion was performed by "
+                                                "replacing the disks one by one. RAID group: %1, Device: "
+                                                "%2."),
                               p);
     case 90:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to expand RAID group. Expansion was performed by "
-                                                           "replacing the disks one by one. RAID group: %1, Device: "
-                                                           "%2."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Failed to expand RAID group. Expansion was performed by "
+                                                "replacing the disks one by one. RAID group: %1, Device: "
+                                                "%2."),
                               p);
     case 91:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Finished expanding RAID group. Expansion was performed by "
-                                                           "replacing the disks one by one. RAID group: %1, Device: "
-                                                           "%2."),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Finished expanding RAID group. Expansion was performed by "
+                                                "replacing the disks one by one. RAID group: %1, Device: "
+                                                "%2."),
                               p);
     case 93:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Started scrubbing RAID group. RAID group: %1, Device: %2."),
-                              p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Started scrubbing RAID group. RAID group: %1, Device: %2."), p);
     case 94:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, "
-                                               "Device: %3"))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, "
+                                    "Device: %3"))
             .arg(p.group())
             .arg(r.RepairedBlocks)
             .arg(p.device());
     case 95:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Stopped scrubbing RAID group. The task was stopped by the "
-                                                           "user. RAID group: %1, Device: %2"),
+        return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
+                                                "Stopped scrubbing RAID group. The task was stopped by the "
+                                                "user. RAID group: %1, Device: %2"),
                               p);
     case 96:
-        return groupAndDevice(QT_TRANSLATE_NOOP("QObject", "Failed to scrub RAID group. RAID group: %1, Device: %2."), p);
+        return groupAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "Failed to scrub RAID group. RAID group: %1, Device: %2."), p);
     case 97:
         return tq(QT_TRANSLATE_NOOP("QObject", "Started recovering %1. RAID group: %2, Device: %3."))
             .arg(r.RAIDType)
@@ -365,8 +437,9 @@ QString messageOf(const _EVENTLOG_DATA &r)
             .arg(p.group())
             .arg(p.device());
     case 99:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Failed to recover %1. RAID group: %2, Device: %3. Check the status of "
-                                               "the device and all member disks."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Failed to recover %1. RAID group: %2, Device: %3. Check the status of "
+                                    "the device and all member disks."))
             .arg(r.RAIDType)
             .arg(p.group())
             .arg(p.device());
@@ -377,25 +450,31 @@ QString messageOf(const _EVENTLOG_DATA &r)
     case 104:
         return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "CPU fan error. Fan: %1, Device: %2."), "1", p);
     case 106:
-        return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "System fan is working normally. Fan: %1, Device: %2."), "1", p);
+        return fanAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "System fan is working normally. Fan: %1, Device: %2."), "1", p);
     case 108:
-        return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "System fan is working normally. Fan: %1, Device: %2."), "2", p);
+        return fanAndDevice(
+            QT_TRANSLATE_NOOP("QObject", "System fan is working normally. Fan: %1, Device: %2."), "2", p);
     case 109:
-        return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "CPU fan is working normally. Fan: %1, Device: %2."), "1", p);
+        return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "CPU fan is working normally. Fan: %1, Device: %2."),
+                            "1", p);
     case 102:
     case 118:
-        return tq(QT_TRANSLATE_NOOP("QObject", "External RAID device temperature warning. The temperature has exceeded "
-                                               "the threshold. Device: %1, Threshold: %2."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "External RAID device temperature warning. The temperature has exceeded "
+                                    "the threshold. Device: %1, Threshold: %2."))
             .arg(p.device())
             .arg(p.thresholdC());
     case 107:
     case 112:
-        return tq(QT_TRANSLATE_NOOP("QObject", "External RAID device temperature is below the warning threshold. "
-                                               "Device: %1, Threshold: %2."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "External RAID device temperature is below the warning threshold. "
+                                    "Device: %1, Threshold: %2."))
             .arg(p.device())
             .arg(p.thresholdC());
     case 115:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Fan speed set to %1 from the fan speed hardware switch. Device: %2."))
+        return tq(QT_TRANSLATE_NOOP("QObject",
+                                    "Fan speed set to %1 from the fan speed hardware switch. Device: %2."))
             .arg(r.DiskName)
             .arg(p.device());
     default:
@@ -420,7 +499,8 @@ Source sourceOf(int code)
 
 } // namespace
 
-void CZELKRaidAPI::translateEventMessage(const _EVENTLOG_DATA *record, QString &message, QString &messageCopy) const
+void CZELKRaidAPI::translateEventMessage(const _EVENTLOG_DATA *record, QString &message,
+                                         QString &messageCopy) const
 {
     message.clear();
     messageCopy.clear();
@@ -440,7 +520,9 @@ QString CZELKRaidAPI::translateEventIssuedModule(const _EVENTLOG_DATA *record, Q
             .arg(QCoreApplication::translate("CZELKRaidAPI", "RAID group"))
             .arg(record->RAIDSlotID);
     case Source::Disk:
-        return tq(QT_TRANSLATE_NOOP("QObject", "Disk %1\n(%2)")).arg(int(record->SlotID) + 1).arg(record->DiskName);
+        return tq(QT_TRANSLATE_NOOP("QObject", "Disk %1\n(%2)"))
+            .arg(int(record->SlotID) + 1)
+            .arg(record->DiskName);
     case Source::Device:
         return deviceText;
     case Source::None:

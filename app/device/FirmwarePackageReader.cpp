@@ -18,7 +18,8 @@
 
 namespace {
 
-struct Chip {
+struct Chip
+{
     const char *group;
     _FW_FILE_TYPE_ key;
     Qt::CaseSensitivity match;
@@ -29,19 +30,19 @@ std::vector<Chip> chipsOf(unsigned short productId)
     switch (productId) {
     case 0x0012:
     case 0xE013:
-        return {{"JMS562", FW_FILE_JMS562, Qt::CaseInsensitive},
-                {"JMS580", FW_FILE_JMS580, Qt::CaseSensitive},
-                {"JMS580B", FW_FILE_JMS580B, Qt::CaseSensitive}};
+        return { { "JMS562", FW_FILE_JMS562, Qt::CaseInsensitive },
+                 { "JMS580", FW_FILE_JMS580, Qt::CaseSensitive },
+                 { "JMS580B", FW_FILE_JMS580B, Qt::CaseSensitive } };
     case 0x0013:
     case 0x0014:
     case 0xE014:
     case 0xE015:
-        return {{"JMB393", FW_FILE_JMB393, Qt::CaseInsensitive},
-                {"JMS576", FW_FILE_JMS576, Qt::CaseSensitive},
-                {"JMS576B", FW_FILE_JMS576B, Qt::CaseSensitive}};
+        return { { "JMB393", FW_FILE_JMB393, Qt::CaseInsensitive },
+                 { "JMS576", FW_FILE_JMS576, Qt::CaseSensitive },
+                 { "JMS576B", FW_FILE_JMS576B, Qt::CaseSensitive } };
     default:
         if (RuriRer::isDriveAdapterProduct(productId))
-            return {{"JMS562", FW_FILE_JMS562, Qt::CaseInsensitive}};
+            return { { "JMS562", FW_FILE_JMS562, Qt::CaseInsensitive } };
         return {};
     }
 }
@@ -53,7 +54,8 @@ bool isSafeEntry(const QuaZipFileInfo64 &info)
         return false;
     QString name = info.name;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))
+        || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
         return false;
     const QStringList parts = name.split(QLatin1Char('/'));
     return !parts.contains(QStringLiteral(".."));
@@ -128,7 +130,8 @@ bool FirmwarePackageReader::read(unsigned short productId, const QString &packag
     packagePath = package;
 
     currentFolder.reset(); // the previous read's images go now
-    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ZelkHalvDeskUnzip-XXXXXX"));
+    auto folder
+        = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ZelkHalvDeskUnzip-XXXXXX"));
     if (!folder->isValid())
         return false;
     const QString root = QDir::cleanPath(folder->path());
@@ -154,7 +157,7 @@ bool FirmwarePackageReader::read(unsigned short productId, const QString &packag
     if (packageVersion.isEmpty())
         return false;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> found;
-    found.insert(FW_FILE_PACKAGE, {packageVersion, QString()});
+    found.insert(FW_FILE_PACKAGE, { packageVersion, QString() });
 
     for (const Chip &chip : chipsOf(productId)) {
         const QString group = QString::fromLatin1(chip.group);
@@ -172,7 +175,7 @@ bool FirmwarePackageReader::read(unsigned short productId, const QString &packag
             return false; // an image without its version cannot be compared or flashed safely
         // The path of the file as extracted: a name matched regardless of case must still open on
         // a case-sensitive file system.
-        found.insert(chip.key, {version.toString().remove(QLatin1Char('v')), *match});
+        found.insert(chip.key, { version.toString().remove(QLatin1Char('v')), *match });
     }
 
     images = found;

@@ -5,7 +5,8 @@
 
 /// One volume of a host disk: BSD device name, volume name, mount path (empty when
 /// not mounted) and volume type, in this order.
-struct MacVolumeInfo {
+struct MacVolumeInfo
+{
     QString bsdName;
     QString volumeName;
     QString mountPath;

@@ -36,12 +36,15 @@ public:
      * events and their count, and fills each given record with the current
      * snapshot. Greater than 0 when the records are filled.
      */
-    virtual int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *group,
-                                _EVENT_TYPE *events, int *count, bool refresh) = 0;
+    virtual int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh,
+                                _NOTIFICATION_GROUP *group, _EVENT_TYPE *events, int *count, bool refresh)
+        = 0;
     virtual bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
-                            int spareCount, _RAID_VOLUME *spares, unsigned char kind) = 0;
+                            int spareCount, _RAID_VOLUME *spares, unsigned char kind)
+        = 0;
     virtual bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
-                              RURIRER_DISKTYPE type) = 0;
+                              RURIRER_DISKTYPE type)
+        = 0;
     virtual int getUnformattedRaidList(_CONTROLLER_INFO *info, char *indexes) = 0;
     virtual int getAvailableRaids(_CONTROLLER_INFO *info, char *indexes) = 0;
     virtual int getRaidPercentage(unsigned char raidIndex) = 0;
@@ -72,8 +75,9 @@ public:
     virtual int getRAIDMode() = 0;
     virtual void updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
                                       _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
-                                      RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
-                                      void *context) = 0;
+                                      RURIRER_DISK_CALLBACK diskCallback,
+                                      RURIRER_VOLUME_CALLBACK volumeCallback, void *context)
+        = 0;
     virtual std::uint64_t getDiskFreeCapacity(unsigned char port) = 0;
     virtual int getAvailSpareDisks(_DISK_SPACE *disks) = 0;
     virtual std::uint64_t getSpareDiskSize(unsigned char raidIndex) = 0;
@@ -96,8 +100,11 @@ public:
     virtual int getGlobalSpareDisks(_DISK_SPACE *disks) = 0;
     virtual bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex) = 0;
     virtual bool getMigrateRAIDType(unsigned char raidIndex, QVector<unsigned char> *types) = 0;
-    virtual bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent) = 0;
-    virtual bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent) = 0;
+    virtual bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent)
+        = 0;
+    virtual bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                                  unsigned int percent)
+        = 0;
     virtual bool raidRecovery(unsigned char raidIndex) = 0;
     virtual bool runDiskMediaPatrol(unsigned char port) = 0;
     virtual bool runRaidScrubbing(QString text) = 0;
@@ -129,7 +136,8 @@ public:
     virtual bool scrubbingRAID(unsigned char raidIndex, bool start) = 0;
     virtual bool agreeFirmwareDowngrade() = 0;
     virtual bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
-                               QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images) = 0;
+                               QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images)
+        = 0;
     virtual QString getFWVersion() = 0;
     virtual bool setEnclosureFanMode(RURIRER_FAN_MODE mode) = 0;
     virtual void setOnebyOneStatus(bool on) = 0;
@@ -160,7 +168,10 @@ public:
     {
         return false;
     }
-    bool setSpareDisk(unsigned char, _SPARE_DISK_INFO *, unsigned char, RURIRER_DISKTYPE) override { return false; }
+    bool setSpareDisk(unsigned char, _SPARE_DISK_INFO *, unsigned char, RURIRER_DISKTYPE) override
+    {
+        return false;
+    }
     int getUnformattedRaidList(_CONTROLLER_INFO *info, char *indexes) override;
     int getAvailableRaids(_CONTROLLER_INFO *info, char *indexes) override;
     int getRaidPercentage(unsigned char) override { return 0; }
@@ -182,7 +193,7 @@ public:
     bool setRebuildPriority(unsigned char, unsigned char) override { return false; }
     bool setAutoRebuildFlag(unsigned char) override { return false; }
     int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *) override { return -1; }
-    void finishProgress() override {}
+    void finishProgress() override { }
     QString getFWVersion(QVector<FIRMWARE> *) override { return QString(); }
     int compareFWVersion(QString, _FW_FILE_TYPE_) override { return 0; }
     int getRAIDMode() override { return RAID_MODE_NOT_READ; }
@@ -207,7 +218,10 @@ public:
     bool getDiskType(unsigned char, RURIRER_DISKTYPE &, unsigned char *) override { return false; }
     bool getMigrateRAIDType(unsigned char, QVector<unsigned char> *) override { return false; }
     bool getSSDOverPrivisionPercentage(STORAGE_TYPE, unsigned char, unsigned int &) override { return false; }
-    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE, unsigned char, unsigned int) override { return false; }
+    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE, unsigned char, unsigned int) override
+    {
+        return false;
+    }
     bool raidRecovery(unsigned char) override { return false; }
     bool runDiskMediaPatrol(unsigned char) override { return false; }
     bool runRaidScrubbing(QString) override { return false; }
@@ -241,7 +255,7 @@ public:
                        QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images) override;
     QString getFWVersion() override { return QString(); }
     bool setEnclosureFanMode(RURIRER_FAN_MODE) override { return false; }
-    void setOnebyOneStatus(bool) override {}
+    void setOnebyOneStatus(bool) override { }
     bool getOnebyOneStatus() override { return false; }
     bool reboot() override { return false; }
     bool abort() override { return false; }

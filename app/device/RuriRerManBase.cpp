@@ -5,13 +5,12 @@
 
 #include <QCoreApplication>
 
-std::atomic<int> RuriRerManBase::updatePercentage{0};
-std::atomic<bool> RuriRerManBase::notification{false};
+std::atomic<int> RuriRerManBase::updatePercentage { 0 };
+std::atomic<bool> RuriRerManBase::notification { false };
 
 namespace {
 // Lists the valid RAID slots of @p info that @p accept picks, writing their indexes.
-template<typename Accept>
-int listRaidSlots(const _CONTROLLER_INFO *info, char *indexes, Accept accept)
+template<typename Accept> int listRaidSlots(const _CONTROLLER_INFO *info, char *indexes, Accept accept)
 {
     if (!info)
         return 0;

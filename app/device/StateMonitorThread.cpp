@@ -34,7 +34,8 @@ bool isProgressCode(int code)
     }
 }
 
-struct MetaTypes {
+struct MetaTypes
+{
     MetaTypes()
     {
         qRegisterMetaType<RuriRerEventInfoList>("RuriRerEventInfoList");
@@ -206,7 +207,8 @@ void StateMonitorThread::rescan(bool retry)
     api->setNotificationFlag(true);
     QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run initializeAllControllerInfo");
     int count = api->initializeAllControllerInfo();
-    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run InitializeAllControllerInfo Controller Count(%d)", count);
+    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run InitializeAllControllerInfo Controller Count(%d)",
+                count);
 
     // A configuration or a progress window expects the enclosure back: retry a rescan that found nothing.
     if (retry && count == 0 && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
@@ -222,7 +224,8 @@ void StateMonitorThread::rescan(bool retry)
     if (!api->isRaidConfigure() && api->getControllerNumber() == 0)
         api->updateSystemInfo();
 
-    QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(1)(%d)(STATE_CONTROLLERCHANGED)",
+    QCOMMON_LOG(Debug,
+                "[RURIRer] StateMonitorThread::run controllerStateChanged(1)(%d)(STATE_CONTROLLERCHANGED)",
                 count);
     emitControllerChange(count != 0, STATE_CONTROLLERCHANGED);
     sleepMs(kSecondMs);
@@ -257,7 +260,9 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
             if (volumesChanged)
                 emit driveLetterChange(mounted);
             if (volumesChanged || formatChanged) {
-                QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run controllerStateChanged(2)(STATE_CONTROLLERCHANGED)");
+                QCOMMON_LOG(
+                    Debug,
+                    "[RURIRer] StateMonitorThread::run controllerStateChanged(2)(STATE_CONTROLLERCHANGED)");
                 emitControllerChange(true, STATE_VOLUMECHANGED);
                 sleepMs(kSecondMs);
             }

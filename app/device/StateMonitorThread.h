@@ -73,15 +73,15 @@ private:
     CZELKRaidAPI *facade() const;
 
     CZELKRaidAPI *m_api;
-    std::atomic<MainWindowServices *> m_mainWindow{nullptr};
+    std::atomic<MainWindowServices *> m_mainWindow { nullptr };
 
     QMutex m_mutex;
     QWaitCondition m_condition;
-    std::atomic<bool> m_eventPending{false};
-    std::atomic<bool> m_rescanRequested{false};
-    std::atomic<bool> m_retry{false};
-    std::atomic<bool> m_rescanDone{false};
-    std::atomic<bool> m_stopRequested{false};
-    std::atomic<int> m_interval{kInitialIntervalMs};
+    std::atomic<bool> m_eventPending { false };
+    std::atomic<bool> m_rescanRequested { false };
+    std::atomic<bool> m_retry { false };
+    std::atomic<bool> m_rescanDone { false };
+    std::atomic<bool> m_stopRequested { false };
+    std::atomic<int> m_interval { kInitialIntervalMs };
     bool m_holdingHandle = false;
 };

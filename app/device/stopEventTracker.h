@@ -13,10 +13,11 @@
 class stopEventTracker
 {
 public:
-    struct StoppingEvent {
-        int event = 0;     ///< 95 scrubbing stopped, 49 bad-block scan stopped
+    struct StoppingEvent
+    {
+        int event = 0; ///< 95 scrubbing stopped, 49 bad-block scan stopped
         int raidIndex = 0; ///< RAID slot of the scrubbed group; 0 for a scan
-        int port = 0;      ///< disk slot of the scanned disk; 0 for scrubbing
+        int port = 0; ///< disk slot of the scanned disk; 0 for scrubbing
 
         bool operator==(const StoppingEvent &other) const
         {

@@ -34,7 +34,10 @@ public:
     QString getEnclosureName() override { return QStringLiteral("Name"); }
     QString getProductName() override { return {}; }
     QString getDiskIconPath(int, bool, DISK_STATUS_ICON) override { return {}; }
-    unsigned int getDeviceSMARTPollingTime() override { return getDeviceSMARTPollingTime(QStringLiteral("dev")); }
+    unsigned int getDeviceSMARTPollingTime() override
+    {
+        return getDeviceSMARTPollingTime(QStringLiteral("dev"));
+    }
     bool setDeviceSMARTPollingTime(unsigned int minutes) override
     {
         return setDeviceSMARTPollingTime(QStringLiteral("dev"), minutes);
@@ -233,9 +236,9 @@ private slots:
     {
         stopEventTracker tracker;
         const QString id = QStringLiteral("CT");
-        const stopEventTracker::StoppingEvent scrub0{95, 0, 0};
-        const stopEventTracker::StoppingEvent scrub1{95, 1, 0};
-        const stopEventTracker::StoppingEvent scan2{49, 0, 2};
+        const stopEventTracker::StoppingEvent scrub0 { 95, 0, 0 };
+        const stopEventTracker::StoppingEvent scrub1 { 95, 1, 0 };
+        const stopEventTracker::StoppingEvent scan2 { 49, 0, 2 };
 
         QVERIFY(!tracker.isEventExist(id, scrub0));
         tracker.removeEvent(id, scrub0); // unknown device: nothing happens
@@ -263,13 +266,13 @@ private slots:
         controller.addEnclosure(QStringLiteral("10.0.0.2"), ct);
         CTDEVICEINFO device;
         device.port = 80;
-        api.updateCTDevIPPortInfo({{QStringLiteral("10.0.0.2"), device}});
+        api.updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.2"), device } });
         QCOMPARE(api.initializeAllControllerInfo(), 1);
 
         QVERIFY(api.lockHandle(true)); // held by someone else
         ConfigureRaidThread worker(nullptr, &api);
         _CONTROLLER_INFO info = ct->snapshot();
-        _RAID_VOLUME group{};
+        _RAID_VOLUME group {};
         group.raidIndex = 0;
         worker.doConfigure(info, &group, 1, nullptr, 0, 2);
         worker.start();
@@ -286,7 +289,7 @@ private slots:
         CZELKRaidAPI api;
         auto box = FakeEnclosurePtr::create(QStringLiteral("B"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
         box->answer = false; // the creation fails
-        bridge.setEnclosures({box});
+        bridge.setEnclosures({ box });
         QCOMPARE(api.initializeAllControllerInfo(), 1);
 
         QVERIFY(api.lockHandle(true)); // a poll pass runs
@@ -310,7 +313,7 @@ private slots:
         FakeBridgeFamily bridge;
         CZELKRaidAPI api;
         auto box = FakeEnclosurePtr::create(QStringLiteral("B"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
-        bridge.setEnclosures({box});
+        bridge.setEnclosures({ box });
         QCOMPARE(api.initializeAllControllerInfo(), 1);
         ConfigureRaidThread worker(nullptr, &api);
         _CONTROLLER_INFO info = box->snapshot();

@@ -28,8 +28,8 @@ private:
         return data;
     }
 
-    static void addRow(const char *tag, int code, const QString &raidName, const QString &diskName, int connection,
-                       int fanMode, int badBlocks, const QString &expected)
+    static void addRow(const char *tag, int code, const QString &raidName, const QString &diskName,
+                       int connection, int fanMode, int badBlocks, const QString &expected)
     {
         QTest::newRow(tag) << code << raidName << diskName << connection << fanMode << badBlocks << expected;
     }
@@ -46,147 +46,302 @@ private slots:
         QTest::addColumn<int>("fanMode");
         QTest::addColumn<int>("badBlocks");
         QTest::addColumn<QString>("expected");
-    addRow("code 1", 1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device connected. Device: [Box: SN1]."));
-    addRow("code 2", 2, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device disconnected. Device: [Box: SN1]."));
-    addRow("code 3", 3, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Connected using bus type \"Thunderbolt\". Device: [Box: SN1]."));
-    addRow("code 4", 4, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started updating external RAID device firmware. Device: [Box: SN1]."));
-    addRow("code 5", 5, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1]."));
-    addRow("code 6", 6, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1]."));
-    addRow("code 7", 7, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 8", 8, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 9", 9, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 10", 10, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 11", 11, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 12", 12, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 13", 13, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID group failed. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 14", 14, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. Check the status of the device and all member disks."));
-    addRow("code 15", 15, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID group failed. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 16", 16, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. Check the status of the device and all member disks."));
-    addRow("code 17", 17, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 18", 18, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. Check the status of all member disks."));
-    addRow("code 19", 19, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. Check the status of the device and all member disks."));
-    addRow("code 20", 20, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. Attempting to rebuild RAID..."));
-    addRow("code 21", 21, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. Attempting to rebuild RAID..."));
-    addRow("code 22", 22, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 23", 23, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 24", 24, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 25", 25, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 26", 26, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 27", 27, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk connected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 28", 28, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk disconnected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 29", 29, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 30", 30, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 31", 31, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 32", 32, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started creating external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 33", 33, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished creating external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 34", 34, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to create external RAID group. RAID group: 4, Device: [Box: SN1]. Check the status of the device and all member disks."));
-    addRow("code 35", 35, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started removing external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 36", 36, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished removing external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 37", 37, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to remove external RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 38", 38, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Assigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 39", 39, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Unassigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 40", 40, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to assign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 41", 41, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to unassign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 42", 42, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Assigned dedicated spare disk to RAID group. RAID Group: 4, Disk: 3, Device:[Box: SN1]."));
-    addRow("code 43", 43, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Unassigned dedicated spare disk from RAID group. RAID group: 4, Disk: 3, Device: [Box: SN1]."));
-    addRow("code 44", 44, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to assign dedicated spare disk to RAID group. RAID group: 4, Disk: 3, Device:[Box: SN1]."));
-    addRow("code 45", 45, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to unassign dedicated spare disk from RAID group. RAID group: 4, Disk: 3, Device: [Box: SN1]."));
-    addRow("code 46", 46, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started scanning for bad blocks. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 47", 47, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to scan for bad blocks. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 48", 48, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished scanning for bad blocks. Disk: 3, Device: [Box: SN1], Bad blocks detected: 7."));
-    addRow("code 49", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Stopped scanning for bad blocks. Scan was stopped by user. Disk:3, Device: [Box: SN1], Bad blocks detected: 7."));
-    addRow("code 50", 50, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 51", 51, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 52", 52, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 53", 53, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Changed resync priority of external RAID group. RAID group: 4, Device: [Box: SN1], New Priority: 2."));
-    addRow("code 54", 54, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk status has returned to normal. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 55", 55, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Detected disk error during SMART polling. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 56", 56, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk temperature is below the warning threshold. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 57", 57, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
-    addRow("code 58", 58, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
-    addRow("code 59", 59, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 60", 60, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Set warning temperature threshold to 55. Device: [Box: SN1]."));
-    addRow("code 61", 61, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to set warning temperature threshold. Device: [Box: SN1]."));
-    addRow("code 62", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Set fan rotation speed to High. Device: [Box: SN1]."));
-    addRow("code 63", 63, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to set fan rotation speed. Device: [Box: SN1]."));
-    addRow("code 64", 64, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 65", 65, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 66", 66, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started initializing external RAID device. Device: [Box: SN1]."));
-    addRow("code 67", 67, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished initializing external RAID device. Device: [Box: SN1]."));
-    addRow("code 68", 68, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to initialize external RAID device. Device: [Box: SN1]."));
-    addRow("code 69", 69, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started restoring external RAID device storage configuration. Device: [Box: SN1]."));
-    addRow("code 70", 70, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished restoring external RAID device storage configuration. Device: [Box: SN1]."));
-    addRow("code 71", 71, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to restore external RAID device storage configuration. Device: [Box: SN1]."));
-    addRow("code 72", 72, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 73", 73, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 74", 74, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Enabled external RAID enclosure audio alerts. Enclosure: [Box: SN1]."));
-    addRow("code 75", 75, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disabled external RAID enclosure audio alerts. Enclosure: [Box: SN1]."));
-    addRow("code 76", 76, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Set external RAID enclosure custom name. Enclosure: [Box: SN1]."));
-    addRow("code 77", 77, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to set external RAID enclosure custom name. Enclosure: [Box: SN1]."));
-    addRow("code 78", 78, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 79", 79, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 80", 80, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 81", 81, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished migrating RAID group. RAID group: 4, Device: [Box: SN1], New RAID type: RAID 5."));
-    addRow("code 82", 82, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 83", 83, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started migrating RAID group. RAID group: 4, Device: [Box: SN1], New RAID type: RAID 5."));
-    addRow("code 84", 84, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to migrate RAID group. RAID group: 4. Device: [Box: SN1]"));
-    addRow("code 85", 85, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
-    addRow("code 86", 86, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 87", 87, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
-    addRow("code 88", 88, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to expand RAID group. RAID group: 4. Device: [Box: SN1]."));
-    addRow("code 89", 89, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 90", 90, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 91", 91, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 92", 92, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 93", 93, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started scrubbing RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 94", 94, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished scrubbing RAID group. RAID group: 4, Blocks repaired: 9, Device: [Box: SN1]"));
-    addRow("code 95", 95, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Stopped scrubbing RAID group. The task was stopped by the user. RAID group: 4, Device: [Box: SN1]"));
-    addRow("code 96", 96, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to scrub RAID group. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 97", 97, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Started recovering RAID 5. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 98", 98, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Finished recovering RAID 5. RAID group: 4, Device: [Box: SN1]."));
-    addRow("code 99", 99, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Failed to recover RAID 5. RAID group: 4, Device: [Box: SN1]. Check the status of the device and all member disks."));
-    addRow("code 100", 100, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 101", 101, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("System fan error. Fan: 1, Device: [Box: SN1]."));
-    addRow("code 102", 102, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device temperature warning. The temperature has exceeded the threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
-    addRow("code 103", 103, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("System fan error. Fan: 2, Device: [Box: SN1]."));
-    addRow("code 104", 104, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("CPU fan error. Fan: 1, Device: [Box: SN1]."));
-    addRow("code 105", 105, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 106", 106, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("System fan is working normally. Fan: 1, Device: [Box: SN1]."));
-    addRow("code 107", 107, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device temperature is below the warning threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
-    addRow("code 108", 108, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("System fan is working normally. Fan: 2, Device: [Box: SN1]."));
-    addRow("code 109", 109, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("CPU fan is working normally. Fan: 1, Device: [Box: SN1]."));
-    addRow("code 110", 110, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 111", 111, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 112", 112, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device temperature is below the warning threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
-    addRow("code 113", 113, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 114", 114, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 115", 115, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Fan speed set to ST4000 from the fan speed hardware switch. Device: [Box: SN1]."));
-    addRow("code 116", 116, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 117", 117, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 118", 118, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("External RAID device temperature warning. The temperature has exceeded the threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
-    addRow("code 3 usb", 3, QStringLiteral(""), QStringLiteral("ST4000"), 1, 2, 7, QString::fromUtf8("Connected using bus type \"USB\". Device: [Box: SN1]."));
-    addRow("code 3 sata", 3, QStringLiteral(""), QStringLiteral("ST4000"), 2, 2, 7, QString::fromUtf8(""));
-    addRow("code 5 versions", 5, QStringLiteral("1.0"), QStringLiteral("2.0"), 4, 2, 7, QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1], Old version: 1.0, New Version: 2.0."));
-    addRow("code 5 old version only", 5, QStringLiteral("1.0"), QStringLiteral(""), 4, 2, 7, QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1]."));
-    addRow("code 6 versions", 6, QStringLiteral("1.0"), QStringLiteral("2.0"), 4, 2, 7, QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1], Old version: 1.0, New Version: 2.0."));
-    addRow("code 6 old version only", 6, QStringLiteral("1.0"), QStringLiteral(""), 4, 2, 7, QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1]."));
-    addRow("code 29 error 4", 29, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 29 error 0", 29, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 29 error word", 29, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 30 error 4", 30, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
-    addRow("code 30 error 0", 30, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 30 error word", 30, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 49 nothing found", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 0, QString::fromUtf8("Stopped scanning for bad blocks. Scan was stopped by user. Disk: 3, Device: [Box: SN1]."));
-    addRow("code 57 pair", 57, QStringLiteral("52:60"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], Current temperature: 52\u00B0, Warning Threshold: 60\u00B0."));
-    addRow("code 58 current only", 58, QStringLiteral("52"), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], Current temperature: 52\u00B0, Warning Threshold: 0\u00B0."));
-    addRow("code 62 fan 1", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 1, 7, QString::fromUtf8("Set fan rotation speed to Auto. Device: [Box: SN1]."));
-    addRow("code 62 fan 3", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 3, 7, QString::fromUtf8("Set fan rotation speed to Low. Device: [Box: SN1]."));
-    addRow("code 62 fan 4", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 4, 7, QString::fromUtf8("Set fan rotation speed to Medium. Device: [Box: SN1]."));
-    addRow("code 62 fan 0", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 0, 7, QString::fromUtf8(""));
-    addRow("code 62 fan 5", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 5, 7, QString::fromUtf8(""));
-    addRow("code 0", 0, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-    addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 1", 1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device connected. Device: [Box: SN1]."));
+        addRow("code 2", 2, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device disconnected. Device: [Box: SN1]."));
+        addRow("code 3", 3, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Connected using bus type \"Thunderbolt\". Device: [Box: SN1]."));
+        addRow("code 4", 4, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started updating external RAID device firmware. Device: [Box: SN1]."));
+        addRow("code 5", 5, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1]."));
+        addRow("code 6", 6, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1]."));
+        addRow("code 7", 7, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 8", 8, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow(
+            "code 9", 9, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8("Finished rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 10", 10, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow(
+            "code 11", 11, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8("Started rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 12", 12, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 13", 13, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID group failed. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 14", 14, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. "
+                                 "Check the status of the device and all member disks."));
+        addRow("code 15", 15, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID group failed. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 16", 16, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. "
+                                 "Check the status of the device and all member disks."));
+        addRow("code 17", 17, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 18", 18, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. Check the "
+                                 "status of all member disks."));
+        addRow("code 19", 19, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to rebuild external RAID group. RAID group: 4, Device: [Box: SN1]. "
+                                 "Check the status of the device and all member disks."));
+        addRow("code 20", 20, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. "
+                                 "Attempting to rebuild RAID..."));
+        addRow("code 21", 21, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID group degraded. RAID group: 4, Device: [Box: SN1]. "
+                                 "Attempting to rebuild RAID..."));
+        addRow("code 22", 22, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 23", 23, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 24", 24, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 25", 25, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 26", 26, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 27", 27, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk connected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 28", 28, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk disconnected. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 29", 29, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 30", 30, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 31", 31, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 32", 32, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started creating external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow(
+            "code 33", 33, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8("Finished creating external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 34", 34, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to create external RAID group. RAID group: 4, Device: [Box: SN1]. "
+                                 "Check the status of the device and all member disks."));
+        addRow("code 35", 35, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started removing external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow(
+            "code 36", 36, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8("Finished removing external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 37", 37, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to remove external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 38", 38, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Assigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 39", 39, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Unassigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 40", 40, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Failed to assign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 41", 41, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Failed to unassign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+        addRow(
+            "code 42", 42, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8(
+                "Assigned dedicated spare disk to RAID group. RAID Group: 4, Disk: 3, Device:[Box: SN1]."));
+        addRow("code 43", 43, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Unassigned dedicated spare disk from RAID group. RAID group: 4, Disk: 3, "
+                                 "Device: [Box: SN1]."));
+        addRow("code 44", 44, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to assign dedicated spare disk to RAID group. RAID group: 4, Disk: "
+                                 "3, Device:[Box: SN1]."));
+        addRow("code 45", 45, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to unassign dedicated spare disk from RAID group. RAID group: 4, "
+                                 "Disk: 3, Device: [Box: SN1]."));
+        addRow("code 46", 46, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started scanning for bad blocks. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 47", 47, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to scan for bad blocks. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 48", 48, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Finished scanning for bad blocks. Disk: 3, Device: [Box: SN1], Bad blocks detected: 7."));
+        addRow("code 49", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Stopped scanning for bad blocks. Scan was stopped by user. Disk:3, Device: "
+                                 "[Box: SN1], Bad blocks detected: 7."));
+        addRow("code 50", 50, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 51", 51, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 52", 52, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 53", 53, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Changed resync priority of external RAID group. RAID group: 4, Device: "
+                                 "[Box: SN1], New Priority: 2."));
+        addRow("code 54", 54, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Disk status has returned to normal. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 55", 55, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Detected disk error during SMART polling. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 56", 56, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk temperature is below the warning threshold. Disk: [Disk 3: ST4000], "
+                                 "Device: [Box: SN1]."));
+        addRow("code 57", 57, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
+                                 "Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
+        addRow("code 58", 58, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
+                                 "Current temperature: \u00B0, Warning Threshold: 0\u00B0."));
+        addRow("code 59", 59, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 60", 60, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Set warning temperature threshold to 55. Device: [Box: SN1]."));
+        addRow("code 61", 61, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to set warning temperature threshold. Device: [Box: SN1]."));
+        addRow("code 62", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Set fan rotation speed to High. Device: [Box: SN1]."));
+        addRow("code 63", 63, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to set fan rotation speed. Device: [Box: SN1]."));
+        addRow("code 64", 64, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 65", 65, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 66", 66, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started initializing external RAID device. Device: [Box: SN1]."));
+        addRow("code 67", 67, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Finished initializing external RAID device. Device: [Box: SN1]."));
+        addRow("code 68", 68, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to initialize external RAID device. Device: [Box: SN1]."));
+        addRow("code 69", 69, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Started restoring external RAID device storage configuration. Device: [Box: SN1]."));
+        addRow("code 70", 70, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Finished restoring external RAID device storage configuration. Device: [Box: SN1]."));
+        addRow("code 71", 71, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Failed to restore external RAID device storage configuration. Device: [Box: SN1]."));
+        addRow("code 72", 72, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 73", 73, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 74", 74, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Enabled external RAID enclosure audio alerts. Enclosure: [Box: SN1]."));
+        addRow("code 75", 75, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disabled external RAID enclosure audio alerts. Enclosure: [Box: SN1]."));
+        addRow("code 76", 76, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Set external RAID enclosure custom name. Enclosure: [Box: SN1]."));
+        addRow(
+            "code 77", 77, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8("Failed to set external RAID enclosure custom name. Enclosure: [Box: SN1]."));
+        addRow("code 78", 78, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 79", 79, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 80", 80, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow(
+            "code 81", 81, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8(
+                "Finished migrating RAID group. RAID group: 4, Device: [Box: SN1], New RAID type: RAID 5."));
+        addRow("code 82", 82, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow(
+            "code 83", 83, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+            QString::fromUtf8(
+                "Started migrating RAID group. RAID group: 4, Device: [Box: SN1], New RAID type: RAID 5."));
+        addRow("code 84", 84, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to migrate RAID group. RAID group: 4. Device: [Box: SN1]"));
+        addRow("code 85", 85, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Finished expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
+        addRow("code 86", 86, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 87", 87, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started expanding RAID group. RAID group: 4. Device: [Box: SN1]."));
+        addRow("code 88", 88, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to expand RAID group. RAID group: 4. Device: [Box: SN1]."));
+        addRow("code 89", 89, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started expanding RAID group. Expansion was performed by replacing the "
+                                 "disks one by one. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 90", 90, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to expand RAID group. Expansion was performed by replacing the "
+                                 "disks one by one. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 91", 91, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Finished expanding RAID group. Expansion was performed by replacing the "
+                                 "disks one by one. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 92", 92, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 93", 93, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started scrubbing RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 94", 94, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Finished scrubbing RAID group. RAID group: 4, Blocks repaired: 9, Device: [Box: SN1]"));
+        addRow("code 95", 95, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Stopped scrubbing RAID group. The task was stopped by the user. RAID "
+                                 "group: 4, Device: [Box: SN1]"));
+        addRow("code 96", 96, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to scrub RAID group. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 97", 97, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Started recovering RAID 5. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 98", 98, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Finished recovering RAID 5. RAID group: 4, Device: [Box: SN1]."));
+        addRow("code 99", 99, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Failed to recover RAID 5. RAID group: 4, Device: [Box: SN1]. Check the "
+                                 "status of the device and all member disks."));
+        addRow("code 100", 100, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 101", 101, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("System fan error. Fan: 1, Device: [Box: SN1]."));
+        addRow("code 102", 102, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device temperature warning. The temperature has exceeded the "
+                                 "threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
+        addRow("code 103", 103, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("System fan error. Fan: 2, Device: [Box: SN1]."));
+        addRow("code 104", 104, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("CPU fan error. Fan: 1, Device: [Box: SN1]."));
+        addRow("code 105", 105, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 106", 106, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("System fan is working normally. Fan: 1, Device: [Box: SN1]."));
+        addRow("code 107", 107, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device temperature is below the warning threshold. Device: "
+                                 "[Box: SN1], Threshold: 55\u00B0C."));
+        addRow("code 108", 108, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("System fan is working normally. Fan: 2, Device: [Box: SN1]."));
+        addRow("code 109", 109, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("CPU fan is working normally. Fan: 1, Device: [Box: SN1]."));
+        addRow("code 110", 110, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 111", 111, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 112", 112, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device temperature is below the warning threshold. Device: "
+                                 "[Box: SN1], Threshold: 55\u00B0C."));
+        addRow("code 113", 113, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 114", 114, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 115", 115, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "Fan speed set to ST4000 from the fan speed hardware switch. Device: [Box: SN1]."));
+        addRow("code 116", 116, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 117", 117, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 118", 118, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("External RAID device temperature warning. The temperature has exceeded the "
+                                 "threshold. Device: [Box: SN1], Threshold: 55\u00B0C."));
+        addRow("code 3 usb", 3, QStringLiteral(""), QStringLiteral("ST4000"), 1, 2, 7,
+               QString::fromUtf8("Connected using bus type \"USB\". Device: [Box: SN1]."));
+        addRow("code 3 sata", 3, QStringLiteral(""), QStringLiteral("ST4000"), 2, 2, 7,
+               QString::fromUtf8(""));
+        addRow("code 5 versions", 5, QStringLiteral("1.0"), QStringLiteral("2.0"), 4, 2, 7,
+               QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1], Old "
+                                 "version: 1.0, New Version: 2.0."));
+        addRow("code 5 old version only", 5, QStringLiteral("1.0"), QStringLiteral(""), 4, 2, 7,
+               QString::fromUtf8("Finished updating external RAID device firmware. Device: [Box: SN1]."));
+        addRow("code 6 versions", 6, QStringLiteral("1.0"), QStringLiteral("2.0"), 4, 2, 7,
+               QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1], Old "
+                                 "version: 1.0, New Version: 2.0."));
+        addRow("code 6 old version only", 6, QStringLiteral("1.0"), QStringLiteral(""), 4, 2, 7,
+               QString::fromUtf8("Failed to update external RAID device firmware. Device: [Box: SN1]."));
+        addRow("code 29 error 4", 29, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk failed. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));
+        addRow("code 29 error 0", 29, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(""));
+        addRow("code 29 error word", 29, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(""));
+        addRow("code 30 error 4", 30, QStringLiteral("4"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("A bad disk detected. Check the disk for errors. Disk: [Disk 3: ST4000], "
+                                 "Device: [Box: SN1]."));
+        addRow("code 30 error 0", 30, QStringLiteral("0"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(""));
+        addRow("code 30 error word", 30, QStringLiteral("bits"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(""));
+        addRow(
+            "code 49 nothing found", 49, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 0,
+            QString::fromUtf8(
+                "Stopped scanning for bad blocks. Scan was stopped by user. Disk: 3, Device: [Box: SN1]."));
+        addRow("code 57 pair", 57, QStringLiteral("52:60"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
+                                 "Current temperature: 52\u00B0, Warning Threshold: 60\u00B0."));
+        addRow("code 58 current only", 58, QStringLiteral("52"), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8("Disk temperature warning. Disk: [Disk 3: ST4000], Device: [Box: SN1], "
+                                 "Current temperature: 52\u00B0, Warning Threshold: 0\u00B0."));
+        addRow("code 62 fan 1", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 1, 7,
+               QString::fromUtf8("Set fan rotation speed to Auto. Device: [Box: SN1]."));
+        addRow("code 62 fan 3", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 3, 7,
+               QString::fromUtf8("Set fan rotation speed to Low. Device: [Box: SN1]."));
+        addRow("code 62 fan 4", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 4, 7,
+               QString::fromUtf8("Set fan rotation speed to Medium. Device: [Box: SN1]."));
+        addRow("code 62 fan 0", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 0, 7,
+               QString::fromUtf8(""));
+        addRow("code 62 fan 5", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 5, 7,
+               QString::fromUtf8(""));
+        addRow("code 0", 0, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
     }
 
     void message()
@@ -245,13 +400,13 @@ private slots:
         const QString group = QStringLiteral("RAID group: 4");
         const QString disk = QStringLiteral("Disk 3\n(ST4000)");
         const QString device = QStringLiteral("Box: SN1");
-        for (int code : {9, 11, 21, 23, 32, 37, 53, 81, 91, 93, 99})
+        for (int code : { 9, 11, 21, 23, 32, 37, 53, 81, 91, 93, 99 })
             QTest::addRow("group %d", code) << code << group;
-        for (int code : {7, 27, 30, 38, 49, 54, 58})
+        for (int code : { 7, 27, 30, 38, 49, 54, 58 })
             QTest::addRow("disk %d", code) << code << disk;
-        for (int code : {1, 6, 60, 71, 76, 77, 100, 115, 118})
+        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118 })
             QTest::addRow("device %d", code) << code << device;
-        for (int code : {0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 119, -3})
+        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 119, -3 })
             QTest::addRow("none %d", code) << code << QString();
     }
 
@@ -293,7 +448,9 @@ private slots:
 
         QCoreApplication::removeTranslator(&translator);
         m_api.translateEventMessage(&data, message, copy);
-        QCOMPARE(message, QStringLiteral("Finished rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
+        QCOMPARE(
+            message,
+            QStringLiteral("Finished rebuilding external RAID group. RAID group: 4, Device: [Box: SN1]."));
     }
 };
 

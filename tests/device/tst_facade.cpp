@@ -110,9 +110,9 @@ private slots:
     {
         auto q1 = bridgeEnclosure(QStringLiteral("Q1"));
         auto a9 = bridgeEnclosure(QStringLiteral("A9"));
-        registerBridges({q1, a9});
+        registerBridges({ q1, a9 });
 
-        QCOMPARE(m_api->getDeviceSNList(), QStringList({QStringLiteral("A9"), QStringLiteral("Q1")}));
+        QCOMPARE(m_api->getDeviceSNList(), QStringList({ QStringLiteral("A9"), QStringLiteral("Q1") }));
         QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("A9")), 0);
         QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("Q1")), 1);
         QCOMPARE(m_api->getCurrentControllerID(QStringLiteral("Z")), -1);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(RuriRer::textOf(list[0].deviceId, sizeof list[0].deviceId), QStringLiteral("A9"));
 
         // Every rebuild makes new managers and deletes the old ones.
-        registerBridges({q1});
+        registerBridges({ q1 });
         QCOMPARE(q1->managersMade.load(), 2);
         QCOMPARE(q1->managersDeleted.load(), 1);
         QCOMPARE(a9->managersDeleted.load(), 1);
@@ -148,14 +148,14 @@ private slots:
     {
         auto box = bridgeEnclosure(QStringLiteral("B1"));
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[1].state = 1; });
-        box->setSmart(1, smartTable({1, 5, 194}));
-        _RURIRER_SYSTEM_INFO health{};
+        box->setSmart(1, smartTable({ 1, 5, 194 }));
+        _RURIRER_SYSTEM_INFO health {};
         health.valid = 1;
         health.temperature = 41;
         box->setSystemInfo(health);
         auto silent = bridgeEnclosure(QStringLiteral("B2"));
         silent->systemInfoOk = false;
-        registerBridges({box, silent});
+        registerBridges({ box, silent });
 
         _CONTROLLER_INFO record;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B1"), record));
@@ -173,7 +173,7 @@ private slots:
         const QString address = QStringLiteral("10.0.0.5");
         auto ct = controllerEnclosure(QStringLiteral("CT1"), address);
         m_controller->addEnclosure(address, ct);
-        m_api->updateCTDevIPPortInfo({{address, device(80)}});
+        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
         // Discovery lost it: its running request is cut short, and the next rebuild asks it directly.
@@ -197,7 +197,7 @@ private slots:
     {
         auto ct = controllerEnclosure(QStringLiteral("CT2"), QString());
         m_controller->addEnclosure(QStringLiteral("10.0.0.9"), ct);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.9"), device(80)}});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.9"), device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
         m_api->clearCTDevIPPortInfo();
         ct->clearCalls();
@@ -211,9 +211,10 @@ private slots:
         auto b = controllerEnclosure(QStringLiteral("CTB"), QStringLiteral("10.0.0.2"));
         m_controller->addEnclosure(QStringLiteral("10.0.0.1"), a);
         m_controller->addEnclosure(QStringLiteral("10.0.0.2"), b);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.1"), device(80)}, {QStringLiteral("10.0.0.2"), device(80)}});
+        m_api->updateCTDevIPPortInfo(
+            { { QStringLiteral("10.0.0.1"), device(80) }, { QStringLiteral("10.0.0.2"), device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 2);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.2"), device(80)}});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.2"), device(80) } });
         QCOMPARE(a->callCount(QStringLiteral("abort")), 1);
         QCOMPARE(b->callCount(QStringLiteral("abort")), 0);
     }
@@ -221,15 +222,15 @@ private slots:
     void rebuildEndsRaidConfigurationOfItsEnclosure()
     {
         auto box = bridgeEnclosure(QStringLiteral("X"));
-        registerBridges({box});
-        _RAID_VOLUME group{};
+        registerBridges({ box });
+        _RAID_VOLUME group {};
         QVERIFY(m_api->configureRaid(QStringLiteral("X"), 1, &group, 0, nullptr, 1));
         QVERIFY(m_api->isRaidConfigure());
         QCOMPARE(m_api->configuringDeviceId(), QStringLiteral("X"));
 
         registerBridges({});
         QVERIFY(m_api->isRaidConfigure());
-        registerBridges({box});
+        registerBridges({ box });
         QVERIFY(!m_api->isRaidConfigure());
         QCOMPARE(m_api->configuringDeviceId(), QString());
     }
@@ -245,11 +246,10 @@ private slots:
         QVERIFY(m_api->lockHandle(false));
         QVERIFY(!m_api->isHandleLocked());
 
-        std::atomic<int> winners{0};
-        std::atomic<bool> go{false};
+        std::atomic<int> winners { 0 };
+        std::atomic<bool> go { false };
         auto taker = [&] {
-            while (!go.load()) {
-            }
+            while (!go.load()) { }
             if (!m_api->isHandleLocked() && m_api->lockHandle(true))
                 ++winners;
         };
@@ -265,8 +265,8 @@ private slots:
     {
         QVERIFY(m_api->isDeviceConfigCompleted(QStringLiteral("anything")));
         auto box = bridgeEnclosure(QStringLiteral("X"));
-        registerBridges({box});
-        _RAID_VOLUME group{};
+        registerBridges({ box });
+        _RAID_VOLUME group {};
         m_api->configureRaid(QStringLiteral("X"), 1, &group, 0, nullptr, 1);
         m_api->setRaidConfigureChange(false);
         QVERIFY(!m_api->isRaidConfigure());
@@ -319,7 +319,7 @@ private slots:
     void defaultsOfAFamilyPassThrough()
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
-        registerBridges({box});
+        registerBridges({ box });
         const QString id = QStringLiteral("B");
         QCOMPARE(m_api->preInitDeviceCheck(id), 4);
         QCOMPARE(m_api->setEnclosureSSDTrim(id, SSDTRIM_ENABLED), 2);
@@ -342,13 +342,13 @@ private slots:
     {
         QFETCH(bool, accepted);
         auto box = bridgeEnclosure(QStringLiteral("B"));
-        _RURIRER_VENDOR_LIMITS limits{};
+        _RURIRER_VENDOR_LIMITS limits {};
         limits.temperatureAlert = 50;
         box->setLimits(limits);
-        _RURIRER_SYSTEM_INFO health{};
+        _RURIRER_SYSTEM_INFO health {};
         health.fanMode = RURIRER_FAN_MODE_AUTO;
         box->setSystemInfo(health);
-        registerBridges({box});
+        registerBridges({ box });
         m_api->updateVendorLimit();
         box->answer = accepted;
         const QString id = QStringLiteral("B");
@@ -374,7 +374,7 @@ private slots:
     void progressIsWrittenIntoTheRecord()
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
-        registerBridges({box});
+        registerBridges({ box });
         box->raidPercent = 37;
         box->patrolPercent = 12;
         QVERIFY(m_api->updateRaidProgress(QStringLiteral("B"), 1));
@@ -414,12 +414,12 @@ private slots:
             return m_api->setDiskMediaPatrolling(id, QStringLiteral("S1"), true);
         };
         auto box = bridgeEnclosure(QStringLiteral("C"));
-        registerBridges({box});
+        registerBridges({ box });
         QVERIFY(!call());
         QCOMPARE(box->callCount(managerCall), 0);
 
         box->editSnapshot([&](_CONTROLLER_INFO &info) { info.capabilities = 1u << bit; });
-        registerBridges({box});
+        registerBridges({ box });
         QVERIFY(call());
         QCOMPARE(box->callCount(managerCall), 1);
     }
@@ -429,8 +429,8 @@ private slots:
         auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.3"));
         auto bridge = bridgeEnclosure(QStringLiteral("BR"));
         m_controller->addEnclosure(QStringLiteral("10.0.0.3"), ct);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.3"), device(80)}});
-        m_bridge->setEnclosures({bridge});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.3"), device(80) } });
+        m_bridge->setEnclosures({ bridge });
         QCOMPARE(m_api->initializeAllControllerInfo(), 2);
 
         QVERIFY(!m_api->isDevEjectable(QStringLiteral("CT")));
@@ -457,7 +457,7 @@ private slots:
             info.raidPorts[5].valid = 1;
             info.raidPorts[5].capacity = 555;
         });
-        registerBridges({box});
+        registerBridges({ box });
         const QString id = QStringLiteral("B");
         QCOMPARE(m_api->getDiskFreeCapacity(id, 2), 7u); // the low 32 bits of the 64-bit count
 
@@ -488,7 +488,7 @@ private slots:
         box->editSnapshot([](_CONTROLLER_INFO &info) {
             RuriRer::setText(info.enclosureName, sizeof info.enclosureName, QStringLiteral("Name"));
         });
-        registerBridges({box});
+        registerBridges({ box });
         _CONTROLLER_INFO record;
 
         box->setFirmwareVersion(QString());
@@ -496,7 +496,8 @@ private slots:
         box->setFirmwareVersion(QStringLiteral("1.2.3"));
         QCOMPARE(m_api->updateFWVersion(QStringLiteral("B")), QStringLiteral("1.2.3"));
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
-        QCOMPARE(RuriRer::textOf(record.firmwareVersion, sizeof record.firmwareVersion), QStringLiteral("1.2.3"));
+        QCOMPARE(RuriRer::textOf(record.firmwareVersion, sizeof record.firmwareVersion),
+                 QStringLiteral("1.2.3"));
 
         box->setFirmwareVersion(QStringLiteral("0123456789abcdefghijKLMN"));
         m_api->updateFWVersion(QStringLiteral("B"));
@@ -517,13 +518,13 @@ private slots:
             info.sataPorts[2].state = 4;
             info.sataPorts[3].state = 3; // not a disk
         });
-        box->setSmart(0, smartTable({1, 0, 194}));  // 194 after the end of the list
-        box->setSmart(1, smartTable({1, 190, 0}));  // a temperature attribute
-        box->setSmart(2, smartTable({}), false);    // read fails
-        box->setSmart(3, smartTable({194}));
+        box->setSmart(0, smartTable({ 1, 0, 194 })); // 194 after the end of the list
+        box->setSmart(1, smartTable({ 1, 190, 0 })); // a temperature attribute
+        box->setSmart(2, smartTable({}), false); // read fails
+        box->setSmart(3, smartTable({ 194 }));
         for (int port = 0; port < 4; ++port)
             box->setTemperature(port, 30 + port);
-        registerBridges({box});
+        registerBridges({ box });
 
         box->clearCalls();
         _DISK_SMART_INFO_TABLE table;
@@ -540,7 +541,7 @@ private slots:
         m_api->getSATAInfo(QStringLiteral("B"), 2, &disk);
         QCOMPARE(disk.temperature, 32u);
 
-        _SMART_INFO newer = smartTable({1, 190, 0});
+        _SMART_INFO newer = smartTable({ 1, 190, 0 });
         newer.attributes[0].current = 99;
         box->setSmart(1, newer);
         QVERIFY(m_api->getAllDiskSmartInfo(QStringLiteral("B"), &table, &changed));
@@ -565,7 +566,8 @@ private slots:
         QTest::newRow("fan 1 fails") << 0u << 0x1u << 0u << 0 << 0 << 0x1u;
         QTest::newRow("fan 1 still failed") << 0x1u << 0x1u << 0u << 0 << 0 << 0u;
         QTest::newRow("fan 1 recovers") << 0x1u << 0u << 0u << 0 << 0 << 0x20u;
-        QTest::newRow("cpu fan recovers, fan 1 still failed") << 0x8001u << 0x1u << (1u << 26) << 0 << 0 << 0x10000u;
+        QTest::newRow("cpu fan recovers, fan 1 still failed")
+            << 0x8001u << 0x1u << (1u << 26) << 0 << 0 << 0x10000u;
         QTest::newRow("fan 2 without its bit") << 0u << 0x8u << 0u << 0 << 0 << 0u;
         QTest::newRow("fan 2 with its bit") << 0u << 0x8u << (1u << 7) << 0 << 0 << 0x8u;
         QTest::newRow("fan 3") << 0x10u << 0u << (1u << 22) << 0 << 0 << 0x80u;
@@ -591,11 +593,11 @@ private slots:
 
         auto box = bridgeEnclosure(QStringLiteral("B"));
         box->editSnapshot([&](_CONTROLLER_INFO &info) { info.capabilities = capabilities; });
-        _RURIRER_SYSTEM_INFO health{};
+        _RURIRER_SYSTEM_INFO health {};
         health.faultBits = before;
         health.fanMode = RURIRER_FAN_MODE(fanModeBefore);
         box->setSystemInfo(health);
-        registerBridges({box});
+        registerBridges({ box });
 
         health.faultBits = now;
         health.fanMode = RURIRER_FAN_MODE(fanModeNow);
@@ -609,11 +611,11 @@ private slots:
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.capabilities = 1u << 7; });
-        _RURIRER_SYSTEM_INFO health{};
+        _RURIRER_SYSTEM_INFO health {};
         health.fanSpeeds[0] = 1200;
         health.fanSpeeds[1] = 900;
         box->setSystemInfo(health);
-        registerBridges({box});
+        registerBridges({ box });
 
         // A reading of 0 with no fault keeps the last good speed; with the fault the 0 is kept.
         health.fanSpeeds[0] = 0;
@@ -652,22 +654,23 @@ private slots:
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[0].state = 1; });
-        box->setSmart(0, smartTable({1, 194}));
-        registerBridges({box});
+        box->setSmart(0, smartTable({ 1, 194 }));
+        registerBridges({ box });
 
         // The enclosure now reports another disk state and no S.M.A.R.T. table of its own.
         box->editSnapshot([](_CONTROLLER_INFO &info) {
             info.sataPorts[0].state = 2;
             info.mountedCount = 3;
         });
-        box->queueEvents(2, {box->event(27, 0, 0)});
-        _NOTIFICATION_GROUP group{};
+        box->queueEvents(2, { box->event(27, 0, 0) });
+        _NOTIFICATION_GROUP group {};
         QVERIFY(m_api->isDiskOrRaidStatusChanged(QStringLiteral("B"), &group));
         QCOMPARE(int(group.group), 2);
         auto snapshot = std::make_unique<_CONTROLLER_INFO>();
         _EVENT_TYPE events[10] = {};
         int count = 0;
-        QCOMPARE(m_api->getControllerEvent(QStringLiteral("B"), snapshot.get(), &group, events, &count, true), 1);
+        QCOMPARE(m_api->getControllerEvent(QStringLiteral("B"), snapshot.get(), &group, events, &count, true),
+                 1);
         QCOMPARE(count, 1);
         QCOMPARE(events[0].code, 27);
 
@@ -676,16 +679,18 @@ private slots:
         QCOMPARE(int(record.sataPorts[0].state), 2);
         QCOMPARE(record.smart.disks[0].attributes[1].id, static_cast<unsigned char>(194)); // kept
         QCOMPARE(record.mountedCount, 0); // after smart: kept until the next volume scan
-        QCOMPARE(m_api->getControllerEvent(QStringLiteral("nobody"), snapshot.get(), &group, events, &count, true), 0);
+        QCOMPARE(
+            m_api->getControllerEvent(QStringLiteral("nobody"), snapshot.get(), &group, events, &count, true),
+            0);
     }
 
     void specificRefreshRereadsTheWholeRecord()
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[3].state = 1; });
-        registerBridges({box});
+        registerBridges({ box });
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.bayCount = 4; });
-        box->setSmart(3, smartTable({9, 194}));
+        box->setSmart(3, smartTable({ 9, 194 }));
         QVERIFY(m_api->getSpecificControllerInfo(QStringLiteral("B")));
         _CONTROLLER_INFO record;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
@@ -725,7 +730,7 @@ private slots:
             info.raidPorts[5].valid = 1;
             info.raidPorts[5].memberCount = 2;
         });
-        registerBridges({box});
+        registerBridges({ box });
         uchar d = uchar(device);
         uchar r = uchar(raid);
         m_api->setCurrentControllerInfo(&d, &r);
@@ -740,12 +745,16 @@ private slots:
         FakeUtilsServices utils;
         FakeHostVolumes volumes;
         m_api->setHostVolumeLookup(&volumes);
-        volumes.setVolumes(5, {{QStringLiteral("disk5s1"), QStringLiteral("Data"), QStringLiteral("/media/Data"),
-                                QStringLiteral("ext4")},
-                               {QStringLiteral("disk5s2"), QStringLiteral("Spare"), QString(), QStringLiteral("ext4")}});
-        volumes.setVolumes(6, {{QStringLiteral("disk6s1"), QStringLiteral("Six"), QStringLiteral("/m/6"), QString()}});
-        volumes.setVolumes(7, {{QStringLiteral("disk7s1"), QStringLiteral("Seven"), QString(), QString()}});
-        utils.states = {{5, 1}, {6, 1}, {7, 1}, {8, 2}};
+        volumes.setVolumes(
+            5,
+            { { QStringLiteral("disk5s1"), QStringLiteral("Data"), QStringLiteral("/media/Data"),
+                QStringLiteral("ext4") },
+              { QStringLiteral("disk5s2"), QStringLiteral("Spare"), QString(), QStringLiteral("ext4") } });
+        volumes.setVolumes(
+            6, { { QStringLiteral("disk6s1"), QStringLiteral("Six"), QStringLiteral("/m/6"), QString() } });
+        volumes.setVolumes(7,
+                           { { QStringLiteral("disk7s1"), QStringLiteral("Seven"), QString(), QString() } });
+        utils.states = { { 5, 1 }, { 6, 1 }, { 7, 1 }, { 8, 2 } };
 
         auto raidBox = bridgeEnclosure(QStringLiteral("R"));
         raidBox->editSnapshot([](_CONTROLLER_INFO &info) {
@@ -759,12 +768,12 @@ private slots:
             info.sataPorts[1].hostDiskNumber = 7;
             info.sataPorts[2].hostDiskNumber = 6;
         });
-        freeBox->setSpareDisks({1, 2, 4}); // slot 4 has no host disk and is left out
-        registerBridges({raidBox, freeBox});
+        freeBox->setSpareDisks({ 1, 2, 4 }); // slot 4 has no host disk and is left out
+        registerBridges({ raidBox, freeBox });
 
         QStringList mounted;
         m_api->getControllerMountVolumeNames(mounted);
-        QCOMPARE(mounted, QStringList({QStringLiteral("disk5s1"), QStringLiteral("disk6s1")}));
+        QCOMPARE(mounted, QStringList({ QStringLiteral("disk5s1"), QStringLiteral("disk6s1") }));
 
         _CONTROLLER_INFO record;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("R"), record));
@@ -786,8 +795,9 @@ private slots:
         QVERIFY(texts.isEmpty());
 
         // The pieces are filled one after the other: a marker in a name is filled by a later piece.
-        volumes.setVolumes(9, {{QStringLiteral("disk9s1"), QStringLiteral("A%3"), QStringLiteral("/m"),
-                                QStringLiteral("apfs")}});
+        volumes.setVolumes(9,
+                           { { QStringLiteral("disk9s1"), QStringLiteral("A%3"), QStringLiteral("/m"),
+                               QStringLiteral("apfs") } });
         m_api->getDiskMountVolumeNames(QStringLiteral("R"), 9, texts);
         QCOMPARE(texts, QStringList(QStringLiteral("Adisk9s1|/m|disk9s1|apfs")));
         m_api->setHostVolumeLookup(nullptr);
@@ -796,7 +806,7 @@ private slots:
     void formatRefreshCopiesIntoTheCallersCopy()
     {
         auto box = bridgeEnclosure(QStringLiteral("B"));
-        registerBridges({box});
+        registerBridges({ box });
         box->editSnapshot([](_CONTROLLER_INFO &info) {
             info.volumeCount = 1;
             RuriRer::setText(info.volumeNames[0], 32, QStringLiteral("Vol"));
@@ -820,11 +830,12 @@ private slots:
     void managerCallingBackDoesNotTakeTheRegistryLockTwice()
     {
         FakeHostVolumes volumes;
-        volumes.setVolumes(4, {{QStringLiteral("sdb1"), QStringLiteral("Vol"), QString(), QStringLiteral("ext4")}});
+        volumes.setVolumes(
+            4, { { QStringLiteral("sdb1"), QStringLiteral("Vol"), QString(), QStringLiteral("ext4") } });
         m_api->setHostVolumeLookup(&volumes);
         auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.6"));
         m_controller->addEnclosure(QStringLiteral("10.0.0.6"), ct);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.6"), device(80)}});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.6"), device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
         QStringList texts;
@@ -874,8 +885,8 @@ private slots:
         auto ct = controllerEnclosure(QStringLiteral("CT"), address);
         auto observer = bridgeEnclosure(QStringLiteral("OBS"));
         m_controller->addEnclosure(address, ct);
-        m_api->updateCTDevIPPortInfo({{address, device(80)}});
-        m_bridge->setEnclosures({observer});
+        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
+        m_bridge->setEnclosures({ observer });
         QCOMPARE(m_api->initializeAllControllerInfo(), 2);
 
         int progressAtRestart = -1;
@@ -908,7 +919,7 @@ private slots:
         const QString address = QStringLiteral("10.0.0.8");
         auto ct = controllerEnclosure(QStringLiteral("CT"), address);
         m_controller->addEnclosure(address, ct);
-        m_api->updateCTDevIPPortInfo({{address, device(80)}});
+        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
         QVERIFY(m_api->lockHandle(true));
@@ -931,8 +942,8 @@ private slots:
         auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.4"));
         ct->firmwareResult = 19;
         m_controller->addEnclosure(QStringLiteral("10.0.0.4"), ct);
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("10.0.0.4"), device(80)}});
-        m_bridge->setEnclosures({box});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.4"), device(80) } });
+        m_bridge->setEnclosures({ box });
         QCOMPARE(m_api->initializeAllControllerInfo(), 2);
 
         QCOMPARE(m_api->runInitDevice(QStringLiteral("B")), 4);
@@ -961,10 +972,12 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::newRow("empty file") << QByteArray() << true;
         QTest::newRow("same second") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=10:00:00\n") << true;
-        QTest::newRow("a minute before") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=09:59:00\n") << true;
-        QTest::newRow("a minute after") << QByteArray("CurrentDate=15.01.2026\nCurrentTime=10:01:00\n") << false;
-        QTest::newRow("other order, lower case") << QByteArray("currenttime=10:01:00\ncurrentdate=15.01.2026\n")
-                                                 << false;
+        QTest::newRow("a minute before")
+            << QByteArray("CurrentDate=15.01.2026\nCurrentTime=09:59:00\n") << true;
+        QTest::newRow("a minute after")
+            << QByteArray("CurrentDate=15.01.2026\nCurrentTime=10:01:00\n") << false;
+        QTest::newRow("other order, lower case")
+            << QByteArray("currenttime=10:01:00\ncurrentdate=15.01.2026\n") << false;
         QTest::newRow("bad date") << QByteArray("CurrentDate=2026-01-16\nCurrentTime=10:01:00\n") << true;
         QTest::newRow("time zone line is a time line")
             << QByteArray("CurrentDate=15.01.2026\nCurrentTimeZone=10:01:00\n") << false;

@@ -13,7 +13,8 @@
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     QString name;
     QByteArray content;
     bool symlink = false;
@@ -74,44 +75,55 @@ private slots:
         // "key=version=file name inside the archive", one per expected entry
         QTest::addColumn<QStringList>("expected");
 
-        const QByteArray bridge71 = cfg({"[Global]", "VERSION=v2.1", "[JMS562]", "FILENAME=JMS562.BIN", "VERSION=v1.v5",
-                                         "[JMS580]", "FILENAME=FW580.bin", "VERSION=3", "[JMS580B]",
-                                         "FILENAME=fw580b.bin", "VERSION=4"});
-        const QList<Entry> kv71 = {{"pkg/desc.CFG", bridge71},
-                                   {"jms562.bin", "a"},
-                                   {"fw580.BIN", "b"},
-                                   {"fw580b.bin", "c"}};
+        const QByteArray bridge71 = cfg({ "[Global]", "VERSION=v2.1", "[JMS562]", "FILENAME=JMS562.BIN",
+                                          "VERSION=v1.v5", "[JMS580]", "FILENAME=FW580.bin", "VERSION=3",
+                                          "[JMS580B]", "FILENAME=fw580b.bin", "VERSION=4" });
+        const QList<Entry> kv71 = {
+            { "pkg/desc.CFG", bridge71 }, { "jms562.bin", "a" }, { "fw580.BIN", "b" }, { "fw580b.bin", "c" }
+        };
         QTest::newRow("KV-71: any case for JMS562, exact case for JMS580")
-            << 0x0012 << kv71 << true << QStringList({"0=v2.1=", "3=1.5=jms562.bin", "7=4=fw580b.bin"});
+            << 0x0012 << kv71 << true << QStringList({ "0=v2.1=", "3=1.5=jms562.bin", "7=4=fw580b.bin" });
         QTest::newRow("drive adapter reads JMS562 only")
-            << 0x0101 << kv71 << true << QStringList({"0=v2.1=", "3=1.5=jms562.bin"});
-        QTest::newRow("product without chips: package version only") << 0x0200 << kv71 << true
-                                                                     << QStringList({"0=v2.1="});
+            << 0x0101 << kv71 << true << QStringList({ "0=v2.1=", "3=1.5=jms562.bin" });
+        QTest::newRow("product without chips: package version only")
+            << 0x0200 << kv71 << true << QStringList({ "0=v2.1=" });
 
-        const QByteArray bridge73 = cfg({"[Global]", "VERSION=5.0", "[JMB393]", "FILENAME=fw/393.img", "VERSION=V1.v2",
-                                         "[JMS576]", "FILENAME=576.bin", "VERSION=9"});
+        const QByteArray bridge73 = cfg({ "[Global]", "VERSION=5.0", "[JMB393]", "FILENAME=fw/393.img",
+                                          "VERSION=V1.v2", "[JMS576]", "FILENAME=576.bin", "VERSION=9" });
         QTest::newRow("KV-73: images in folders, upper-case V stays")
-            << 0x0013 << QList<Entry>({{"a.cfg", "[Global]\nVERSION=0\n"}, {"b.cfg", bridge73}, {"fw/393.img", "x"},
-                                       {"576.bin", "y"}, {"notes.txt", "z"}})
-            << true << QStringList({"0=5.0=", "1=V1.2=fw/393.img", "2=9=576.bin"});
+            << 0x0013
+            << QList<Entry>({ { "a.cfg", "[Global]\nVERSION=0\n" },
+                              { "b.cfg", bridge73 },
+                              { "fw/393.img", "x" },
+                              { "576.bin", "y" },
+                              { "notes.txt", "z" } })
+            << true << QStringList({ "0=5.0=", "1=V1.2=fw/393.img", "2=9=576.bin" });
 
-        QTest::newRow("no description") << 0x0013 << QList<Entry>({{"576.bin", "y"}}) << false << QStringList();
-        QTest::newRow("no image") << 0x0013 << QList<Entry>({{"b.cfg", bridge73}}) << false << QStringList();
+        QTest::newRow("no description")
+            << 0x0013 << QList<Entry>({ { "576.bin", "y" } }) << false << QStringList();
+        QTest::newRow("no image") << 0x0013 << QList<Entry>({ { "b.cfg", bridge73 } }) << false
+                                  << QStringList();
         QTest::newRow("no package version")
-            << 0x0013 << QList<Entry>({{"b.cfg", cfg({"[JMS576]", "FILENAME=576.bin", "VERSION=9"})}, {"576.bin", "y"}})
+            << 0x0013
+            << QList<Entry>(
+                   { { "b.cfg", cfg({ "[JMS576]", "FILENAME=576.bin", "VERSION=9" }) }, { "576.bin", "y" } })
             << false << QStringList();
         QTest::newRow("image without its version")
             << 0x0013
-            << QList<Entry>({{"b.cfg", cfg({"[Global]", "VERSION=1", "[JMS576]", "FILENAME=576.bin"})}, {"576.bin", "y"}})
+            << QList<Entry>({ { "b.cfg", cfg({ "[Global]", "VERSION=1", "[JMS576]", "FILENAME=576.bin" }) },
+                              { "576.bin", "y" } })
             << false << QStringList();
         QTest::newRow("entry climbing out of the folder")
-            << 0x0013 << QList<Entry>({{"b.cfg", bridge73}, {"576.bin", "y"}, {"../../escaped.bin", "evil"}}) << false
-            << QStringList();
+            << 0x0013
+            << QList<Entry>({ { "b.cfg", bridge73 }, { "576.bin", "y" }, { "../../escaped.bin", "evil" } })
+            << false << QStringList();
         QTest::newRow("absolute entry")
-            << 0x0013 << QList<Entry>({{"b.cfg", bridge73}, {"576.bin", "y"}, {"/tmp/absolute-escape.bin", "evil"}}) << false
-            << QStringList();
+            << 0x0013
+            << QList<Entry>(
+                   { { "b.cfg", bridge73 }, { "576.bin", "y" }, { "/tmp/absolute-escape.bin", "evil" } })
+            << false << QStringList();
         QTest::newRow("symbolic link entry")
-            << 0x0013 << QList<Entry>({{"b.cfg", bridge73}, {"576.bin", "/etc/passwd", true}}) << false
+            << 0x0013 << QList<Entry>({ { "b.cfg", bridge73 }, { "576.bin", "/etc/passwd", true } }) << false
             << QStringList();
     }
 
@@ -130,7 +142,7 @@ private slots:
         }();
 
         Images images;
-        images.insert(FW_FILE_CONTROLLER_IMAGE, {QStringLiteral("stale"), QString()});
+        images.insert(FW_FILE_CONTROLLER_IMAGE, { QStringLiteral("stale"), QString() });
         QString packagePath;
         // A family that keeps the interface's default reads bridge packages.
         halvdesk::test::FakeDeviceManager manager(halvdesk::test::FakeEnclosurePtr::create(
@@ -163,8 +175,9 @@ private slots:
 
     void secondReadRemovesTheFirstImages()
     {
-        const QList<Entry> entries = {{"b.cfg", cfg({"[Global]", "VERSION=1", "[JMS576]", "FILENAME=576.bin", "VERSION=2"})},
-                                      {"576.bin", "y"}};
+        const QList<Entry> entries
+            = { { "b.cfg", cfg({ "[Global]", "VERSION=1", "[JMS576]", "FILENAME=576.bin", "VERSION=2" }) },
+                { "576.bin", "y" } };
         const QString path = package(QStringLiteral("first.zip"), entries);
         Images first;
         QString packagePath;
@@ -190,7 +203,8 @@ private slots:
         QVERIFY(!FirmwarePackageReader::read(0x0013, path, packagePath, images));
         QVERIFY(images.isEmpty());
         QVERIFY(QFile::exists(path));
-        QVERIFY(!FirmwarePackageReader::read(0x0013, m_dir.filePath(QStringLiteral("missing.img")), packagePath, images));
+        QVERIFY(!FirmwarePackageReader::read(0x0013, m_dir.filePath(QStringLiteral("missing.img")),
+                                             packagePath, images));
     }
 };
 

@@ -13,7 +13,8 @@ using namespace halvdesk::test;
 
 namespace {
 
-struct StateReport {
+struct StateReport
+{
     bool update = false;
     RuriRerEventInfoList entries;
     int count = 0;
@@ -45,14 +46,17 @@ public:
     }
 
 public slots:
-    void onState(bool update, RuriRerEventInfoList entries, int count) { states.append({update, entries, count}); }
+    void onState(bool update, RuriRerEventInfoList entries, int count)
+    {
+        states.append({ update, entries, count });
+    }
     void onRaid(QString id, uchar raid, int code)
     {
         Q_UNUSED(code)
-        raidProgress.append({id, raid});
+        raidProgress.append({ id, raid });
     }
-    void onPatrol(QString id, uint port) { patrolProgress.append({id, port}); }
-    void onFault(uchar index, uint word) { faults.append({index, word}); }
+    void onPatrol(QString id, uint port) { patrolProgress.append({ id, port }); }
+    void onFault(uchar index, uint word) { faults.append({ index, word }); }
     void onSystemInfoChanged() { ++systemInfoChanged; }
     void onDrives(QStringList drives) { driveLetters.append(drives); }
 };
@@ -78,9 +82,11 @@ private:
         StateMonitorThread *p = m_poller.get();
         connect(p, &StateMonitorThread::controllerStateChanged, r, &Recorder::onState, Qt::QueuedConnection);
         connect(p, &StateMonitorThread::RaidProgressChanged, r, &Recorder::onRaid, Qt::QueuedConnection);
-        connect(p, &StateMonitorThread::DiskMediaPatrolProgressChanged, r, &Recorder::onPatrol, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::DiskMediaPatrolProgressChanged, r, &Recorder::onPatrol,
+                Qt::QueuedConnection);
         connect(p, &StateMonitorThread::SystemInfoFault, r, &Recorder::onFault, Qt::QueuedConnection);
-        connect(p, &StateMonitorThread::SystemInfoChanged, r, &Recorder::onSystemInfoChanged, Qt::QueuedConnection);
+        connect(p, &StateMonitorThread::SystemInfoChanged, r, &Recorder::onSystemInfoChanged,
+                Qt::QueuedConnection);
         connect(p, &StateMonitorThread::driveLetterChange, r, &Recorder::onDrives, Qt::QueuedConnection);
         m_poller->start();
     }
@@ -140,18 +146,19 @@ private slots:
         QCOMPARE(m_recorder->states.size(), 1); // end-of-pass rescans that find nothing stay silent
 
         const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
-        m_bridge->setEnclosures({box});
+        m_bridge->setEnclosures({ box });
         QVERIFY(waitForStates(2));
         QCOMPARE(m_recorder->states.at(1).update, true);
         QCOMPARE(m_recorder->states.at(1).firstCode(), 51);
-        QVERIFY(waitUntil([&] { return m_poller->pollInterval() == StateMonitorThread::kInitialIntervalMs; }));
+        QVERIFY(
+            waitUntil([&] { return m_poller->pollInterval() == StateMonitorThread::kInitialIntervalMs; }));
         QVERIFY(m_poller->isRescanDone());
     }
 
     void setEventWakesTheLoopForARescan()
     {
         const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
-        m_bridge->setEnclosures({box});
+        m_bridge->setEnclosures({ box });
         startPoller();
         QVERIFY(waitForStates(1));
         QCOMPARE(m_recorder->states.first().update, true);
@@ -168,7 +175,7 @@ private slots:
     void hostVolumeAndFormatChangesAreReported()
     {
         const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
-        m_bridge->setEnclosures({box});
+        m_bridge->setEnclosures({ box });
         startPoller();
         QVERIFY(waitForStates(1));
 
@@ -177,7 +184,7 @@ private slots:
         QVERIFY(waitUntil([&] { return m_recorder->statesWithCode(59) == 1; }));
         QCOMPARE(m_recorder->statesWithCode(51), 1); // no rescan for a plain event
 
-        m_window->setTrayVolumes({QStringLiteral("sdz1")});
+        m_window->setTrayVolumes({ QStringLiteral("sdz1") });
         m_poller->setEvent(false, true);
         QVERIFY(waitUntil([&] { return !m_recorder->driveLetters.isEmpty(); }));
         QCOMPARE(m_recorder->driveLetters.first(), QStringList());
@@ -186,12 +193,12 @@ private slots:
     void progressOnlyPassesReportProgress()
     {
         auto box = bridgeEnclosure(QStringLiteral("B1"));
-        m_bridge->setEnclosures({box});
+        m_bridge->setEnclosures({ box });
         startPoller();
         QVERIFY(waitForStates(1));
 
         box->raidPercent = 44;
-        box->queueEvents(2, {box->event(22, 1, 0), box->event(50, 0, 3)});
+        box->queueEvents(2, { box->event(22, 1, 0), box->event(50, 0, 3) });
         QVERIFY(waitUntil([&] { return !m_recorder->patrolProgress.isEmpty(); }));
         QCOMPARE(m_recorder->raidProgress.first(), qMakePair(QStringLiteral("B1"), 1));
         QCOMPARE(m_recorder->patrolProgress.first(), qMakePair(QStringLiteral("B1"), 3u));
@@ -202,7 +209,7 @@ private slots:
 
         // One event of another kind turns the pass into a state report, with copies of the entries.
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.sataPorts[2].state = 1; });
-        box->queueEvents(2, {box->event(22, 1, 0), box->event(27, 0, 2)});
+        box->queueEvents(2, { box->event(22, 1, 0), box->event(27, 0, 2) });
         QVERIFY(waitForStates(2));
         const StateReport report = m_recorder->states.at(1);
         QVERIFY(report.update);
@@ -219,14 +226,14 @@ private slots:
     {
         auto quiet = bridgeEnclosure(QStringLiteral("A1"));
         auto busy = bridgeEnclosure(QStringLiteral("B1"));
-        m_bridge->setEnclosures({quiet, busy});
+        m_bridge->setEnclosures({ quiet, busy });
         startPoller();
         QVERIFY(waitForStates(1));
 
         // Both reports must land in one pass: queue them while holding the busy token.
         QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
         quiet->queueEvents(3, {});
-        busy->queueEvents(2, {busy->event(22, 0, 0)});
+        busy->queueEvents(2, { busy->event(22, 0, 0) });
         m_api->lockHandle(false);
         QVERIFY(waitForStates(2));
         QCOMPARE(m_recorder->states.at(1).firstCode(), 22);
@@ -237,11 +244,11 @@ private slots:
     {
         auto box = bridgeEnclosure(QStringLiteral("B1"));
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.healthMask = 1u << 3; });
-        _RURIRER_SYSTEM_INFO health{};
+        _RURIRER_SYSTEM_INFO health {};
         health.valid = 1;
         health.temperature = 40;
         box->setSystemInfo(health);
-        m_bridge->setEnclosures({box});
+        m_bridge->setEnclosures({ box });
         startPoller();
         QVERIFY(waitForStates(1));
 
@@ -263,7 +270,7 @@ private slots:
         m_controller->addEnclosure(address, ct);
         CTDEVICEINFO device;
         device.port = 80;
-        m_api->updateCTDevIPPortInfo({{address, device}});
+        m_api->updateCTDevIPPortInfo({ { address, device } });
         startPoller();
         QVERIFY(waitForStates(1));
         QCOMPARE(m_recorder->states.first().update, true);
@@ -291,7 +298,7 @@ private slots:
         QFETCH(bool, deletingBroken);
         QFETCH(bool, progressWindow);
         QFETCH(int, tries);
-        std::atomic<int> atEmission{-1};
+        std::atomic<int> atEmission { -1 };
         startPoller();
         QVERIFY(waitForStates(1));
         connect(
@@ -329,7 +336,8 @@ private slots:
             QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
         m_window->exiting = true;
         QVERIFY(m_poller->wait(5000));
-        QCOMPARE(m_api->isHandleLocked(), tokenHeldElsewhere); // the poller never releases a flag it did not take
+        QCOMPARE(m_api->isHandleLocked(),
+                 tokenHeldElsewhere); // the poller never releases a flag it did not take
     }
 };
 

@@ -233,8 +233,8 @@ bool FakeDeviceManager::getNotificationFlag(_NOTIFICATION_GROUP *group)
     return m_enclosure->takeNotification(group);
 }
 
-int FakeDeviceManager::controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *,
-                                       _EVENT_TYPE *events, int *count, bool refresh)
+int FakeDeviceManager::controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh,
+                                       _NOTIFICATION_GROUP *, _EVENT_TYPE *events, int *count, bool refresh)
 {
     m_enclosure->record(QStringLiteral("controllerEvent(%1)").arg(refresh));
     const QList<_EVENT_TYPE> pending = m_enclosure->takeEvents();
@@ -400,9 +400,11 @@ bool FakeDeviceManager::setTemperatureAlertValue(unsigned char celsius)
     return m_enclosure->answer.load();
 }
 
-bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent)
+bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                                         unsigned int percent)
 {
-    m_enclosure->record(QStringLiteral("udpateSSDOverPrivisionPercentage(%1,%2,%3)").arg(type).arg(index).arg(percent));
+    m_enclosure->record(
+        QStringLiteral("udpateSSDOverPrivisionPercentage(%1,%2,%3)").arg(type).arg(index).arg(percent));
     return m_enclosure->answer.load();
 }
 
@@ -505,7 +507,8 @@ void FakeBridgeFamily::setEnclosures(const QList<FakeEnclosurePtr> &enclosures)
     m_enclosures = enclosures;
 }
 
-int FakeBridgeFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool, bool &diskAccessFailed)
+int FakeBridgeFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool,
+                                        bool &diskAccessFailed)
 {
     ++m_discoveries;
     diskAccessFailed = m_diskAccessFailed.load();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DeviceFamilies.h"
-#include "MainWindowServices.h"
 #include "HostVolumeLookup.h"
+#include "MainWindowServices.h"
 #include "RuriRerMan.h"
 
 #include <QList>
@@ -33,8 +33,7 @@ public:
     /// The snapshot a manager reports (copied in and out under the lock).
     _CONTROLLER_INFO snapshot() const;
     void setSnapshot(const _CONTROLLER_INFO &info);
-    template<typename Edit>
-    void editSnapshot(Edit edit)
+    template<typename Edit> void editSnapshot(Edit edit)
     {
         QMutexLocker lock(&m_mutex);
         edit(*m_info);
@@ -47,18 +46,18 @@ public:
     int callCount(const QString &name) const;
 
     // What the enclosure answers.
-    std::atomic<bool> alive{true};
-    std::atomic<bool> answer{true};     ///< the result of routed bool operations
-    std::atomic<int> intAnswer{0};      ///< the result of routed int operations
-    std::atomic<int> raidPercent{0};
-    std::atomic<int> patrolPercent{0};
-    std::atomic<int> initResult{0};
-    std::atomic<int> firmwareResult{0};
-    std::atomic<bool> ejectable{true};
-    std::atomic<bool> systemInfoOk{true};
-    std::atomic<bool> limitsOk{true};
-    std::atomic<int> managersMade{0};
-    std::atomic<int> managersDeleted{0};
+    std::atomic<bool> alive { true };
+    std::atomic<bool> answer { true }; ///< the result of routed bool operations
+    std::atomic<int> intAnswer { 0 }; ///< the result of routed int operations
+    std::atomic<int> raidPercent { 0 };
+    std::atomic<int> patrolPercent { 0 };
+    std::atomic<int> initResult { 0 };
+    std::atomic<int> firmwareResult { 0 };
+    std::atomic<bool> ejectable { true };
+    std::atomic<bool> systemInfoOk { true };
+    std::atomic<bool> limitsOk { true };
+    std::atomic<int> managersMade { 0 };
+    std::atomic<int> managersDeleted { 0 };
 
     void setSystemInfo(const _RURIRER_SYSTEM_INFO &info);
     _RURIRER_SYSTEM_INFO systemInfo() const;
@@ -78,7 +77,8 @@ public:
     bool takeNotification(_NOTIFICATION_GROUP *group);
     QList<_EVENT_TYPE> takeEvents();
 
-    /// Runs inside the manager's updateDiskFormatType, on the caller's thread (e.g. to call back into the facade).
+    /// Runs inside the manager's updateDiskFormatType, on the caller's thread (e.g. to call back into the
+    /// facade).
     std::function<void()> duringFormatUpdate;
 
     /// An event record for this enclosure.
@@ -90,11 +90,11 @@ private:
     const RURIRER_CONTROLLERTYPE m_type;
     std::unique_ptr<_CONTROLLER_INFO> m_info;
     QStringList m_calls;
-    _RURIRER_SYSTEM_INFO m_systemInfo{};
-    _RURIRER_VENDOR_LIMITS m_limits{};
-    _SMART_INFO m_smart[8]{};
-    bool m_smartOk[8]{};
-    unsigned int m_temperature[8]{};
+    _RURIRER_SYSTEM_INFO m_systemInfo {};
+    _RURIRER_VENDOR_LIMITS m_limits {};
+    _SMART_INFO m_smart[8] {};
+    bool m_smartOk[8] {};
+    unsigned int m_temperature[8] {};
     QString m_firmwareVersion;
     QList<unsigned char> m_spares;
     unsigned char m_pendingGroup = 0;
@@ -122,8 +122,8 @@ public:
     bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
     int controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *group,
                         _EVENT_TYPE *events, int *count, bool refresh) override;
-    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
-                    _RAID_VOLUME *spares, unsigned char kind) override;
+    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
+                    int spareCount, _RAID_VOLUME *spares, unsigned char kind) override;
     int getRaidPercentage(unsigned char raidIndex) override;
     int getDiskMediaPatrolPercentage(unsigned int port) override;
     bool ejectDevice(bool force, bool &result) override;
@@ -145,7 +145,8 @@ public:
     QString getDiskIconPath(int port, bool large, DISK_STATUS_ICON icon) override;
     bool setEnclosureFanMode(RURIRER_FAN_MODE mode) override;
     bool setTemperatureAlertValue(unsigned char celsius) override;
-    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent) override;
+    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                          unsigned int percent) override;
     int runInitDevice() override;
     int runRecoverDevice() override;
     bool getBuzzerSetting(bool &on) override;
@@ -179,8 +180,8 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<FakeEnclosurePtr> m_enclosures;
-    std::atomic<bool> m_diskAccessFailed{false};
-    std::atomic<int> m_discoveries{0};
+    std::atomic<bool> m_diskAccessFailed { false };
+    std::atomic<int> m_discoveries { 0 };
 };
 
 /// A controller-enclosure discovery routine: registers the fake enclosures whose address it is given.
@@ -208,14 +209,14 @@ private:
 class FakeMainWindow : public MainWindowServices
 {
 public:
-    std::atomic<bool> exiting{false};
-    std::atomic<bool> discovering{false};
-    std::atomic<bool> deletingBrokenRaid{false};
-    std::atomic<bool> refreshingDialog{false};
-    std::atomic<bool> progressVisible{false};
-    std::atomic<bool> formatChanged{false};
-    std::atomic<int> discoveryRequests{0};
-    std::atomic<int> diskAccessMessages{0};
+    std::atomic<bool> exiting { false };
+    std::atomic<bool> discovering { false };
+    std::atomic<bool> deletingBrokenRaid { false };
+    std::atomic<bool> refreshingDialog { false };
+    std::atomic<bool> progressVisible { false };
+    std::atomic<bool> formatChanged { false };
+    std::atomic<int> discoveryRequests { 0 };
+    std::atomic<int> diskAccessMessages { 0 };
 
     bool isExiting() const override { return exiting.load(); }
     bool waitCTDiscover() const override { return discovering.load(); }
