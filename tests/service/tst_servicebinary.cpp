@@ -13,6 +13,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -414,9 +415,13 @@ private slots:
         // A private network namespace with its loopback up: the host's tables stay untouched.
         ServiceHarness service({QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
                                 QStringLiteral("ip link set lo up && exec \"$0\" \"$@\"")});
+        if (QStandardPaths::findExecutable("ip", {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
+            QSKIP("no ip program here");
         QVERIFY(service.listen());
         service.startService();
-        if (!service.acceptConnection(5000))
+        // Without the right to make a namespace the wrapper ends at once.
+        waitUntil([&] { return service.server().hasPendingConnections() || service.process().state() == QProcess::NotRunning; });
+        if (!service.acceptConnection(100))
             QSKIP("cannot make a network namespace here");
 
         QByteArray route;

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -316,12 +318,11 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("mode");
         QTest::addColumn<uint>("owner");
-        QTest::addColumn<QStringList>("groups");
-        QTest::newRow("root-owned list") << "AllowedGroups=root, nogroup, no-such-group\n" << 0644 << 0u
-                                         << QStringList{"root", "nogroup"};
-        QTest::newRow("group-writable file ignored") << "AllowedGroups=nogroup\n" << 0664 << 0u << QStringList{"disk"};
-        QTest::newRow("file of another user ignored") << "AllowedGroups=nogroup\n" << 0644 << 65534u << QStringList{"disk"};
-        QTest::newRow("no key") << "Other=1\n" << 0644 << 0u << QStringList{"disk"};
+        QTest::addColumn<QStringList>("groups"); // empty: the default policy
+        QTest::newRow("root-owned list") << "AllowedGroups=root, no-such-group\n" << 0644 << 0u << QStringList{"root"};
+        QTest::newRow("group-writable file ignored") << "AllowedGroups=root\n" << 0664 << 0u << QStringList();
+        QTest::newRow("file of another user ignored") << "AllowedGroups=root\n" << 0644 << 65534u << QStringList();
+        QTest::newRow("no key") << "Other=1\n" << 0644 << 0u << QStringList();
     }
 
     void policyConfigFile()
@@ -332,6 +333,7 @@ private slots:
         QFETCH(QStringList, groups);
         if (geteuid() != 0)
             QSKIP("changing file owners needs root");
+        const QStringList defaults = QIPCPeerPolicy().allowedGroups();
         QTemporaryDir dir;
         const QString path = dir.filePath("service.conf");
         QFile file(path);
@@ -340,19 +342,30 @@ private slots:
         file.close();
         QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
         QCOMPARE(chown(QFile::encodeName(path).constData(), owner, owner), 0);
-        QCOMPARE(QIPCPeerPolicy::fromConfigFile(path).allowedGroups(), groups);
-        QCOMPARE(QIPCPeerPolicy::fromConfigFile(dir.filePath("missing.conf")).allowedGroups(), QStringList{"disk"});
+        QCOMPARE(QIPCPeerPolicy::fromConfigFile(path).allowedGroups(), groups.isEmpty() ? defaults : groups);
+        QCOMPARE(QIPCPeerPolicy::fromConfigFile(dir.filePath("missing.conf")).allowedGroups(), defaults);
     }
 
     void allowedUids()
     {
+        const struct passwd *nobody = getpwnam("nobody");
+        const struct group *disk = getgrnam("disk");
+        if (!nobody || !disk)
+            QSKIP("no user nobody or no group disk here");
+        const uid_t uid = nobody->pw_uid;
+        const gid_t primary = nobody->pw_gid, diskGid = disk->gr_gid;
+        const struct group *own = getgrgid(primary);
+        QVERIFY(own);
+        const QString ownGroup = QString::fromLocal8Bit(own->gr_name);
+
         const QIPCPeerPolicy defaults;
+        QCOMPARE(defaults.allowedGroups(), QStringList{"disk"});
         QVERIFY(defaults.isAllowedUid(0, 0));
-        QVERIFY(!defaults.isAllowedUid(65534, 65534)); // nobody is not in "disk"
-        QVERIFY(defaults.isAllowedUid(65534, 6));      // a process running with group disk
-        const QIPCPeerPolicy nogroup(QStringList{"nogroup"});
-        QVERIFY(nogroup.isAllowedUid(65534, gid_t(-1))); // through the user database
-        QVERIFY(!nogroup.isAllowedUid(424242, gid_t(-1)));
+        QVERIFY(!defaults.isAllowedUid(uid, primary)); // nobody is not in "disk"
+        QVERIFY(defaults.isAllowedUid(uid, diskGid));  // a process running with group disk
+        const QIPCPeerPolicy ownGroupPolicy(QStringList{ownGroup});
+        QVERIFY(ownGroupPolicy.isAllowedUid(uid, gid_t(-1))); // through the user database
+        QVERIFY(!ownGroupPolicy.isAllowedUid(424242, gid_t(-1)));
     }
 
     void socketPathVerdicts()
