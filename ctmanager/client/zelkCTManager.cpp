@@ -400,6 +400,14 @@ int zelkCTManager::checkSIDAlive(int ms)
     return result;
 }
 
+bool zelkCTManager::testLoginNAS()
+{
+    Request r = request(QString::fromLatin1(CtPath::AuthLogin), 30000);
+    r.signInOnDemand = false;
+    QByteArray body;
+    return send(r, body) == Success;
+}
+
 void zelkCTManager::abort()
 {
     m_aborted = true;

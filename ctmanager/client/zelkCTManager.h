@@ -113,6 +113,8 @@ public:
     int checkAlive(int ms);
     int checkIPAlive(int ms);
     int checkSIDAlive(int ms);
+    /// Whether the enclosure's sign-in page answers (status 200); no session needed.
+    bool testLoginNAS();
     /// Not serialised: sets the aborted flag and ends the exchange in flight.
     void abort();
 

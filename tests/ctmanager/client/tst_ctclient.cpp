@@ -310,6 +310,7 @@ void TestCtClient::sessionExpiryAndSignInAgain()
     f.sim()->expireSession();
     QCOMPARE(f.client.checkAlive(2000), int(zelkCTManager::Success));
     QCOMPARE(f.client.sessionId(), f.sim()->currentSid());
+    QVERIFY(f.client.testLoginNAS());
 }
 
 void TestCtClient::faultMapsToResult_data()
@@ -540,6 +541,7 @@ void TestCtClient::refusedConnectionIsNetworkError()
     }
     zelkCTManager client(QStringLiteral("127.0.0.1"), closedPort, QString(), false, QString());
     QCOMPARE(client.checkAlive(2000), int(zelkCTManager::NetworkError));
+    QVERIFY(!client.testLoginNAS());
     int minutes = 0;
     QCOMPARE(client.getEnclosureSmartIntervalTime(minutes), int(zelkCTManager::NetworkError));
 }
@@ -942,6 +944,14 @@ void TestCtClient::healthRecord()
     QCOMPARE(health.powerStatus, 1);
     QCOMPARE(health.powerFanStatus, 1);
     QCOMPARE(health.powerFanRpm, 0);
+
+    // Unreadable hardware settings: reported, yet the record is filled from the rest.
+    EnclosureHealthInfo partial;
+    f.sim()->injectFault({Fault::Status, 503, QStringLiteral("sysRequest.cgi hardware"), 1});
+    QCOMPARE(f.client.getEnclosureHealthInfo(partial), int(zelkCTManager::ServiceUnavailable));
+    QCOMPARE(partial.systemTempWarn, 58);
+    QCOMPARE(partial.diskTempWarn, 55);
+    QCOMPARE(partial.fanRpm, (QList<int>{1300, 1400}));
 
     QCOMPARE(f.client.setWarnTemperature(61), int(zelkCTManager::Success));
     int mode = -5;
