@@ -214,11 +214,15 @@ private slots:
         Fixture f(1);
         f.mainWindow.creatingSlot = 1;
         f.mainWindow.deletingSlot = 1;
-        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        // Ticks as the GUI thread receives them, in step with the bar's own slot.
+        int delivered = 0;
+        QObject receiver;
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver, [&] { ++delivered; });
         f.show(type);
         QVERIFY(waitUntil([&] { return f.bar() >= 10; }));
         // The bar gains 1 % per `ticksPerPercent` ticks of 100 ms.
-        QVERIFY(qAbs(ticks.count() - (f.bar() - 1) * ticksPerPercent) <= ticksPerPercent + 2);
+        QVERIFY2(qAbs(delivered - (f.bar() - 1) * ticksPerPercent) <= ticksPerPercent,
+                 qPrintable(QStringLiteral("%1 ticks, bar %2").arg(delivered).arg(f.bar())));
         QVERIFY(waitUntil([&] { return f.bar() == 90; }, 15000));
         QTest::qWait(30);
         QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
@@ -268,12 +272,24 @@ private slots:
             return int(QDialog::Rejected);
         });
         QSignalSpy closed(f.dialog(), &ProgressMessage::ProgressWindowClosed);
+        // Taken on the timer thread when it gives up; it ticks on until stopped.
+        std::atomic<int> rescansAtTimeout{-1};
+        std::atomic<qint64> timeAtTimeout{-1};
+        connect(
+            f.dialog()->timerThread(), &ProgressMessageTimerThread::ConfigFail, f.dialog()->timerThread(),
+            [&] {
+                if (rescansAtTimeout.load() < 0) {
+                    rescansAtTimeout = f.mainWindow.forcedRescans.load();
+                    timeAtTimeout = f.clock.sleptMs();
+                }
+            },
+            Qt::DirectConnection);
         f.show(type);
         if (groupsGone)
             f.devices.raidCount = 1;
         QVERIFY(waitUntil([&] { return !closed.isEmpty(); }, 20000));
-        QCOMPARE(f.mainWindow.forcedRescans.load(), rescans);
-        QVERIFY(f.clock.sleptMs() >= timeoutMs - 200);
+        QCOMPARE(rescansAtTimeout.load(), rescans);
+        QVERIFY(qAbs(timeAtTimeout.load() - timeoutMs) <= 100);
         QVERIFY(!f.dialog()->isVisible());
         QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
         QList<WrittenEvent> expected{{type == 1 ? 35u : 32u, 2, 4, 0}};
