@@ -183,6 +183,9 @@ void TestLogger::linesFromManyThreadsLandOnceEach()
         QSKIP("needs the logger file that singletonFileLifecycle sets up");
     QTemporaryDir dir;
     Logger *logger = Logger::getInstance();
+    // Lines queued by earlier tests are written under the save flag seen when
+    // they are processed: drain them before saving is switched on.
+    logger->flush();
     // The file of singletonFileLifecycle stays the writer; empty it and count from there.
     QVERIFY(!logger->InitLogFile(dir.filePath(QStringLiteral("unused.log")), true, true));
     logger->clearLog();
