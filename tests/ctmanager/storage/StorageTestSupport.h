@@ -67,6 +67,8 @@ public:
         , client(QStringLiteral("127.0.0.1"), m_thread.port(), QStringLiteral("00:11:22:33:44:55"), false, QString())
     {
         client.setPassword(QStringLiteral("vomtelik"));
+        // The enclosure's own time stands still unless a test moves it.
+        storage([this](Model &m) { m.clock = [this] { return m_modelTimeMs; }; });
     }
 
     EnclosureSimulation::EnclosureSim &sim() { return *m_thread.sim(); }
@@ -102,6 +104,11 @@ public:
     {
         storage([](Model &m) { m.requests.clear(); });
     }
+    /// Moves the enclosure's own time (its running scans) on by @p ms.
+    void passModelTime(qint64 ms)
+    {
+        storage([&](Model &) { m_modelTimeMs += ms; });
+    }
 
 private:
     static EnclosureSimulation::SimConfig config(int disks)
@@ -112,6 +119,7 @@ private:
         return c;
     }
 
+    qint64 m_modelTimeMs = 0; ///< read on the enclosure's thread under its lock
     EnclosureSimulation::EnclosureSimThread m_thread;
 
 public:

@@ -512,24 +512,30 @@ void TestRaidChanges::globalSpareAndBadBlockScan()
              (QStringList{"func=scan_bad_block", "diskID=00000007", "enable=1", "post_clean=0"}));
     QCOMPARE(varsWithoutSid(scans.last().vars), (QStringList{"func=scan_bad_block", "diskID=00000007", "enable=0"}));
 
+    // The scan moves on with the enclosure's time, and its progress shows in the snapshot.
     QCOMPARE(bench.client.scanDiskBadBlock(5, true), 0);
-    bench.storage([](Model &m) { m.advanceScans(40); });
-    // The scan's progress shows in the enclosure snapshot.
-    EnclosureInfo enclosure;
-    QCOMPARE(bench.client.getEnclosureInfo(enclosure), 0);
-    const auto slot5 = [](const EnclosureInfo &info) {
+    const qint64 msPerPercent = bench.read<qint64>([](const Model &m) { return m.scanMsPerPercent; });
+    QVERIFY(msPerPercent > 0);
+    const auto slot5 = [&bench] {
+        EnclosureInfo info;
+        if (bench.client.getEnclosureInfo(info) != 0)
+            return DiskInfo();
         const auto found = std::find_if(info.disks.cbegin(), info.disks.cend(),
                                         [](const DiskInfo &d) { return d.slot == 5; });
         return found == info.disks.cend() ? DiskInfo() : *found;
     };
-    QVERIFY(slot5(enclosure).badBlockScanning);
-    QCOMPARE(slot5(enclosure).badBlockScanPercent, 40);
-    bench.storage([](Model &m) { m.advanceScans(60); });
-    enclosure = EnclosureInfo();
-    QCOMPARE(bench.client.getEnclosureInfo(enclosure), 0);
-    QCOMPARE(slot5(enclosure).slot, 5);
-    QVERIFY(!slot5(enclosure).badBlockScanning);
-    QCOMPARE(slot5(enclosure).badBlockScanPercent, 100);
+    QCOMPARE(slot5().badBlockScanPercent, 0);
+    bench.passModelTime(25 * msPerPercent + msPerPercent / 2);
+    QVERIFY(slot5().badBlockScanning);
+    QCOMPARE(slot5().badBlockScanPercent, 25);
+    bench.storage([](Model &m) { m.advanceScans(15); });
+    bench.passModelTime(msPerPercent / 2);
+    QCOMPARE(slot5().badBlockScanPercent, 41);
+    bench.passModelTime(100 * msPerPercent);
+    const DiskInfo finished = slot5();
+    QCOMPARE(finished.slot, 5);
+    QVERIFY(!finished.badBlockScanning);
+    QCOMPARE(finished.badBlockScanPercent, 100);
 
     // The last "result" decides.
     bench.storage([](Model &m) {

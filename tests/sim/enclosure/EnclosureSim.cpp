@@ -577,6 +577,7 @@ QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
 
 QByteArray EnclosureSim::enclosureDocument(bool withRaid)
 {
+    storage.refreshScans();
     XmlReply reply;
     reply.begin(QStringLiteral("model"))
         .element(QStringLiteral("modelName"), config.model)

@@ -1,5 +1,7 @@
 #include "StorageModel.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace StorageSim {
@@ -43,6 +45,23 @@ QString diskListText(const QList<int> &slotList)
     return ids.join(QLatin1Char(','));
 }
 
+qint64 processMs()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+void advanceScan(StorageModel::Disk &disk, int percent)
+{
+    disk.scanPercent = std::min(100, disk.scanPercent + percent);
+    if (disk.scanPercent == 100)
+        disk.scanning = false;
+}
+
 QString gbText(quint64 bytes)
 {
     return QStringLiteral("%1 GB").arg(double(bytes) / double(StorageModel::GiB), 0, 'f', 2);
@@ -50,6 +69,7 @@ QString gbText(quint64 bytes)
 } // namespace
 
 StorageModel::StorageModel(int diskCount, quint64 diskBytes)
+    : clock(&processMs)
 {
     for (int slot = 1; slot <= diskCount; ++slot)
         disks.insert(slot, Disk{slot, diskBytes});
@@ -88,6 +108,7 @@ bool StorageModel::handle(const QString &path, const FormVars &vars, QByteArray 
 {
     if (!handles(path))
         return false;
+    refreshScans();
     const QString operation = operationKey(path, vars);
     requests.append(Request{path, vars, operation});
     if (m_canned.contains(operation)) {
@@ -302,11 +323,24 @@ quint64 StorageModel::poolFreeBytes(const Pool &p) const
 void StorageModel::advanceScans(int percent)
 {
     for (Disk &disk : disks) {
+        if (disk.scanning)
+            advanceScan(disk, percent);
+    }
+}
+
+void StorageModel::refreshScans()
+{
+    if (scanMsPerPercent <= 0)
+        return;
+    const qint64 now = clock();
+    for (Disk &disk : disks) {
         if (!disk.scanning)
             continue;
-        disk.scanPercent = std::min(100, disk.scanPercent + percent);
-        if (disk.scanPercent == 100)
-            disk.scanning = false;
+        const qint64 steps = (now - disk.scanCountedMs) / scanMsPerPercent;
+        if (steps <= 0)
+            continue;
+        disk.scanCountedMs += steps * scanMsPerPercent;
+        advanceScan(disk, int(std::min<qint64>(steps, 100)));
     }
 }
 
@@ -417,6 +451,7 @@ QByteArray StorageModel::diskManage(const QString &operation, const FormVars &va
             if (enable) {
                 disk.scanPercent = 0;
                 disk.badBlocks = 0;
+                disk.scanCountedMs = clock();
             }
             return resultReply(0);
         }

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace StorageSim {
 
 /**
@@ -34,6 +36,7 @@ public:
         bool scanning = false;
         int scanPercent = 0;
         quint64 badBlocks = 0;
+        qint64 scanCountedMs = 0; ///< model time up to which the scan's progress is counted
     };
     struct RaidGroup
     {
@@ -144,6 +147,13 @@ public:
     quint64 poolFreeBytes(const Pool &pool) const;
     /// Moves every running bad-block scan on by @p percent.
     void advanceScans(int percent);
+    /// Brings every running bad-block scan up to the model's time; called
+    /// before each answer, so a scan moves on as a device's would.
+    void refreshScans();
+    /// The model's time in ms, monotonic (default: since the process started).
+    std::function<qint64()> clock;
+    /// Model time a running scan takes per percent; 0: scans move only by advanceScans.
+    qint64 scanMsPerPercent = 600;
     /// Adds a pool with one RAID group directly (test set-up); returns its id.
     int addPool(int level, const QList<int> &dataSlots, int overProvisioning = 0);
     /// Adds a LUN of @p gib GiB to a pool, exported in the default subsystem.
