@@ -29,6 +29,36 @@ bool isDiskError(const QString &code, int &state)
     return false;
 }
 
+/// The "DiskErrorCode" rule of both state queries: false for a missing or
+/// unknown code; a disk error sets @p state, "none" leaves it alone.
+bool readDiskError(const QString &code, int &state)
+{
+    if (code.isNull())
+        return false;
+    return code == QLatin1String("none") || isDiskError(code, state);
+}
+
+/// Recovery state of a reply without a disk error; -1 when it names none.
+int recoveryStateOf(const QString &recoveryError, const QString &recoveryStatus)
+{
+    if (!recoveryError.isNull() && recoveryError != QLatin1String("none")) {
+        if (recoveryError == QLatin1String("FW00007"))
+            return QuickInitializer::RecoveryFail;
+        if (recoveryError == QLatin1String("FW00011"))
+            return QuickInitializer::RecoveryError11;
+        return -1;
+    }
+    if (recoveryStatus == QLatin1String("none"))
+        return QuickInitializer::RecoveryNone;
+    if (recoveryStatus == QLatin1String("start"))
+        return QuickInitializer::RecoveryStart;
+    if (recoveryStatus == QLatin1String("fail"))
+        return QuickInitializer::RecoveryFail;
+    if (recoveryStatus == QLatin1String("reboot"))
+        return QuickInitializer::RecoveryReboot;
+    return -1;
+}
+
 /// The text of the last element of each of @p names, anywhere in @p body; a
 /// null text for an element the reply lacks.
 QHash<QString, QString> lastTexts(const QByteArray &body, const QStringList &names)
@@ -214,16 +244,12 @@ int QuickInitializer::getApplyStatus(QuickInitConfig *config)
     const QString diskError = texts.value(QStringLiteral("DiskErrorCode"));
     // A missing or unknown state is a failure: nothing may act on a state not read.
     int state = -1;
-    if (diskError.isNull())
+    if (!readDiskError(diskError, state))
         return zelkCTManager::UnexpectedReply;
-    if (diskError != QLatin1String("none")) {
-        if (!isDiskError(diskError, state))
-            return zelkCTManager::UnexpectedReply;
-    } else {
+    if (state < 0)
         state = applyStateOf(nasStatus);
-        if (state < 0)
-            return zelkCTManager::UnexpectedReply;
-    }
+    if (state < 0)
+        return zelkCTManager::UnexpectedReply;
     config->applyState = state;
     return zelkCTManager::Success;
 }
@@ -240,28 +266,12 @@ int QuickInitializer::getRecoveryStatus(QuickInitConfig *config)
     const QString recoveryError = texts.value(QStringLiteral("RecoveryErrorCode"));
     const QString recoveryStatus = texts.value(QStringLiteral("RecoveryStatus"));
     int state = -1;
-    if (diskError.isNull())
+    if (!readDiskError(diskError, state))
         return zelkCTManager::UnexpectedReply;
-    if (diskError != QLatin1String("none")) {
-        if (!isDiskError(diskError, state))
-            return zelkCTManager::UnexpectedReply;
-    } else if (!recoveryError.isNull() && recoveryError != QLatin1String("none")) {
-        if (recoveryError == QLatin1String("FW00007"))
-            state = RecoveryFail;
-        else if (recoveryError == QLatin1String("FW00011"))
-            state = RecoveryError11;
-        else
-            return zelkCTManager::UnexpectedReply;
-    } else {
-        static const QStringList names = {QStringLiteral("none"), QStringLiteral("start"), QStringLiteral("fail")};
-        const int index = names.indexOf(recoveryStatus);
-        if (index >= 0)
-            state = RecoveryNone + index;
-        else if (recoveryStatus == QLatin1String("reboot"))
-            state = RecoveryReboot;
-        else
-            return zelkCTManager::UnexpectedReply;
-    }
+    if (state < 0)
+        state = recoveryStateOf(recoveryError, recoveryStatus);
+    if (state < 0)
+        return zelkCTManager::UnexpectedReply;
     config->applyState = state;
     return zelkCTManager::Success;
 }
