@@ -153,8 +153,8 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
     if (pLocalSocketWrapper != m_connection || !m_peerVerified)
         return;
     QLocalSocket *socket = pLocalSocketWrapper->getLocalSocket();
+    QIPCNode request;
     while (m_connection == pLocalSocketWrapper && socket) {
-        QIPCNode request;
         const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, request);
         if (status == QIPCReadWrite::ReadStatus::Incomplete)
             return;

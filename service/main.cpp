@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A headless daemon needs no GLib main loop; Qt's own event dispatcher answers sooner.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvdeskService"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));

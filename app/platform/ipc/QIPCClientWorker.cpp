@@ -199,8 +199,8 @@ void QIPCClientWorker::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrappe
         return;
     QLocalSocket *socket = pLocalSocketWrapper->getLocalSocket();
     // Every whole frame in the buffer is delivered now; a partial one waits for its rest.
+    QIPCNode reply;
     while (socket && m_connection == pLocalSocketWrapper) {
-        QIPCNode reply;
         const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, reply);
         if (status == QIPCReadWrite::ReadStatus::Incomplete)
             return;
