@@ -16,6 +16,20 @@ QString pollingKey(const QString &deviceKey)
 {
     return QStringLiteral("%1/%2/%3").arg(QStringLiteral("Devices"), deviceKey, QStringLiteral("SmartPollingTime"));
 }
+
+/**
+ * An integer read from the store. The settings file keeps text only, so a
+ * bool written by an earlier run ("EnableCheckforUpdate", "NotShowQuickStart")
+ * comes back as "true" or "false", which a plain number conversion reads as 0.
+ */
+int storedInteger(const QVariant &value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return number;
+    return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+}
 } // namespace
 
 RuriRerSettingsBase *RuriRerSettings::settings = nullptr;
@@ -65,9 +79,9 @@ void RuriRerSettingsBase::loadSettings()
         smartPollingTimes = polling;
     }
 
-    region = settingsStore.value(regionKey(), 0).toInt();
-    checkforUpdate = settingsStore.value(checkForUpdateKey(), -1).toInt();
-    notShowQuickStart = settingsStore.value(QStringLiteral("NotShowQuickStart"), 0).toInt() != 0;
+    region = storedInteger(settingsStore.value(regionKey(), 0));
+    checkforUpdate = storedInteger(settingsStore.value(checkForUpdateKey(), -1));
+    notShowQuickStart = storedInteger(settingsStore.value(QStringLiteral("NotShowQuickStart"), 0)) != 0;
     const qint64 seconds = settingsStore.value(QStringLiteral("FWUpdateTime"), 0).toLongLong();
     if (seconds > 0)
         fwUpdateTime = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(seconds));

@@ -22,6 +22,8 @@ private slots:
     void storeWithoutNamesRefusesListing();
 
     void freshApplicationSettings();
+    void valuesOfAnEarlierRun_data();
+    void valuesOfAnEarlierRun();
     void pollingTimePersistsUnderTheDeviceKey();
     void firmwareUpdateTime_data();
     void firmwareUpdateTime();
@@ -123,6 +125,40 @@ void TestSettings::freshApplicationSettings()
     QCOMPARE(settings->region, 2);
     QCOMPARE(settings->checkforUpdate, 0);
     QVERIFY(settings->notShowQuickStart);
+}
+
+void TestSettings::valuesOfAnEarlierRun_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("region");
+    QTest::addColumn<int>("checkforUpdate");
+    QTest::addColumn<bool>("notShowQuickStart");
+
+    // The settings file keeps text only: a bool written by an earlier run comes back as "true".
+    QTest::newRow("update check switched on") << QByteArray("[Settings]\nEnableCheckforUpdate=true\n") << 0 << 1
+                                              << false;
+    QTest::newRow("update check switched off") << QByteArray("[Settings]\nEnableCheckforUpdate=false\n") << 0
+                                               << 0 << false;
+    QTest::newRow("quick start declined") << QByteArray("NotShowQuickStart=true\n") << 0 << -1 << true;
+    QTest::newRow("quick start as a number") << QByteArray("NotShowQuickStart=1\n") << 0 << -1 << true;
+    QTest::newRow("region") << QByteArray("[Settings]\nRegion=2\n") << 2 << -1 << false;
+    QTest::newRow("not a number") << QByteArray("[Settings]\nRegion=x\nEnableCheckforUpdate=x\n") << 0 << 0
+                                  << false;
+}
+
+void TestSettings::valuesOfAnEarlierRun()
+{
+    QFETCH(QByteArray, file);
+    QFile conf(Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application()));
+    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(file);
+    conf.close();
+
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    settings->loadSettings();
+    QTEST(settings->region, "region");
+    QTEST(settings->checkforUpdate, "checkforUpdate");
+    QTEST(settings->notShowQuickStart, "notShowQuickStart");
 }
 
 void TestSettings::pollingTimePersistsUnderTheDeviceKey()
