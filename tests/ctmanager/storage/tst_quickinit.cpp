@@ -12,6 +12,7 @@
 
 using namespace StorageTest;
 using Machine = StorageSim::QuickSetupMachine;
+using StorageSim::XmlReply;
 using MachineSetUp = std::function<void(Machine &)>;
 Q_DECLARE_METATYPE(MachineSetUp)
 
@@ -77,6 +78,8 @@ private slots:
     void recovery();
     void recoveryRefusedByState_data();
     void recoveryRefusedByState();
+    void stateQueries_data();
+    void stateQueries();
     void pollsAreBounded();
     void timeZoneSearchText_data();
     void timeZoneSearchText();
@@ -252,6 +255,71 @@ void TestQuickInit::recoveryRefusedByState()
     QCOMPARE(bench.client.startRecovery(status), result);
     QCOMPARE(status.state, state);
     QCOMPARE(quickRequests(bench), (QStringList{"get_all", "get_recovery_status"}));
+}
+
+void TestQuickInit::stateQueries_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::addColumn<QStringList>("elements"); // name=text, in reply order
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("model_migrate") << false << QStringList{"Nas_Status=model_migrate", "DiskErrorCode=none"} << 0 << 0;
+    QTest::newRow("do_init") << false << QStringList{"Nas_Status=do_init", "DiskErrorCode=none"} << 0 << 5;
+    QTest::newRow("applying_ext") << false << QStringList{"Nas_Status=applying_ext", "DiskErrorCode=none"} << 0 << 8;
+    QTest::newRow("later element decides")
+        << false << QStringList{"Nas_Status=applying", "DiskErrorCode=none", "Nas_Status=apply_finish"} << 0 << 9;
+    QTest::newRow("disk error -110") << false << QStringList{"Nas_Status=applying", "DiskErrorCode=-110"} << 0 << 10;
+    QTest::newRow("disk error -112") << false << QStringList{"DiskErrorCode=-112"} << 0 << 11;
+    QTest::newRow("disk error FW00012") << false << QStringList{"DiskErrorCode=FW00012"} << 0 << 11;
+    QTest::newRow("unknown apply state") << false << QStringList{"Nas_Status=busy", "DiskErrorCode=none"} << 20 << 6;
+    QTest::newRow("unknown disk error") << false << QStringList{"Nas_Status=no_apply", "DiskErrorCode=-5"} << 20 << 6;
+    QTest::newRow("apply state missing") << false << QStringList{"DiskErrorCode=none"} << 20 << 6;
+    QTest::newRow("empty reply") << false << QStringList{} << 20 << 6;
+
+    QTest::newRow("recovery none")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=none"} << 0 << 12;
+    QTest::newRow("recovery start")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=start"} << 0 << 13;
+    QTest::newRow("recovery fail")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=fail"} << 0 << 14;
+    QTest::newRow("recovery reboot")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=reboot"} << 0 << 16;
+    QTest::newRow("recovery error FW00007")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00007", "RecoveryStatus=none"} << 0 << 14;
+    QTest::newRow("recovery error FW00011")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00011", "RecoveryStatus=none"} << 0 << 15;
+    QTest::newRow("disk error before recovery")
+        << true << QStringList{"DiskErrorCode=-110", "RecoveryErrorCode=FW00011", "RecoveryStatus=none"} << 0 << 10;
+    QTest::newRow("no recovery error element")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryStatus=start"} << 0 << 13;
+    QTest::newRow("unknown recovery error")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00001", "RecoveryStatus=none"} << 20 << 6;
+    QTest::newRow("recovery state missing")
+        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none"} << 20 << 6;
+    QTest::newRow("recovery disk state missing")
+        << true << QStringList{"RecoveryErrorCode=none", "RecoveryStatus=none"} << 20 << 6;
+}
+
+void TestQuickInit::stateQueries()
+{
+    QFETCH(bool, recovery);
+    QFETCH(QStringList, elements);
+    QFETCH(int, result);
+    QFETCH(int, state);
+
+    XmlReply reply;
+    for (const QString &element : elements) {
+        const int split = element.indexOf(QLatin1Char('='));
+        reply.element(element.left(split), element.mid(split + 1));
+    }
+    const QString todo = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
+    Bench bench;
+    quick(bench, [&](Machine &m) { m.replyNext(todo, reply.finish()); });
+    InitStatus status;
+    status.state = -1;
+    QCOMPARE(recovery ? bench.client.getRecoveryStatus(status) : bench.client.getCTInitStatus(status), result);
+    QCOMPARE(status.state, state);
 }
 
 void TestQuickInit::pollsAreBounded()

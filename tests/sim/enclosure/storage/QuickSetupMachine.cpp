@@ -61,6 +61,8 @@ QByteArray QuickSetupMachine::handle(const FormVars &vars)
     const QString todo = formValue(vars, QStringLiteral("todo"));
     requests.append(todo);
     m_received.append(vars);
+    if (m_canned.contains(todo))
+        return m_canned.take(todo);
     const bool failing = failingRequests.contains(todo);
 
     if (todo == QLatin1String("get_all"))

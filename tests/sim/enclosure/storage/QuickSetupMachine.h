@@ -2,6 +2,7 @@
 
 #include "SimXml.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -48,6 +49,8 @@ public:
     bool omitDiskErrorCode = false;  ///< state replies lack "DiskErrorCode"
     bool failRecovery = false;       ///< a started recovery ends in "fail"
     int stepsPerState = 1;           ///< state queries per apply or recovery step
+    /// The next request of @p todo gets @p body as its reply, unchanged.
+    void replyNext(const QString &todo, const QByteArray &body) { m_canned.insert(todo, body); }
 
     // What the enclosure received.
     QStringList requests;            ///< "todo" of every request, in order
@@ -73,6 +76,7 @@ private:
     Recovery m_recovery = Recovery::None;
     int m_queriesInState = 0;
     QSet<QString> m_settingsDone;
+    QHash<QString, QByteArray> m_canned;
     QList<FormVars> m_received;
 };
 
