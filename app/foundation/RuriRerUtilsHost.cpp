@@ -6,6 +6,7 @@
 #include "RuriRerSettings.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -26,13 +27,15 @@ constexpr qint64 kZipChunkBytes = 1048576;
 RuriRerUtils::ProcessResult runWithQProcess(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     RuriRerUtils::ProcessResult result;
+    // One time limit covers starting and running.
+    const QDeadlineTimer deadline(timeoutMs);
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs))
+    if (!process.waitForStarted(int(deadline.remainingTime())))
         return result;
     result.started = true;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(int(qMax<qint64>(0, deadline.remainingTime())))) {
         process.kill();
         process.waitForFinished(1000);
         return result;
