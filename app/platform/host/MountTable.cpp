@@ -12,6 +12,22 @@
 
 namespace HostPlatform {
 
+bool VolumeFacts::isVolume() const
+{
+    return !label.isEmpty() || !mountPoint.isEmpty() || fsUsage == QLatin1String("filesystem");
+}
+
+QString VolumeFacts::volumeName(const QString &deviceName) const
+{
+    if (!label.isEmpty())
+        return label;
+    if (!mountPoint.isEmpty()) {
+        const QString folder = QFileInfo(mountPoint).fileName();
+        return folder.isEmpty() ? mountPoint : folder;
+    }
+    return isVolume() ? deviceName : QString();
+}
+
 QString MountTable::mountInfoPath()
 {
     return HostRoot::path(QStringLiteral("/proc/self/mountinfo"));

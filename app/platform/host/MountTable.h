@@ -24,6 +24,14 @@ struct VolumeFacts
     QString fsType;
     QString fsUsage;    ///< udev's ID_FS_USAGE: "filesystem", "crypto", "raid", "other"
     QString mountPoint; ///< first mount point, empty when not mounted
+
+    /// True when the device holds a file system: labelled, mounted or typed as one by udev.
+    bool isVolume() const;
+    /**
+     * The name the volume is shown and unmounted by: its label, else its mount
+     * folder, else the device's name; empty when the device holds no volume.
+     */
+    QString volumeName(const QString &deviceName) const;
 };
 
 /**

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 using namespace HostPlatform;
@@ -66,8 +67,9 @@ QByteArray OSXJMDetector::decodeSerialNumber(const QString &serial)
 {
     QByteArray hexDigits;
     for (const QChar c : serial) {
-        if (c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
-            hexDigits.append(char(c.toLatin1()));
+        // ASCII hex digits only: QChar::isDigit() also takes other scripts' digits.
+        if (c.unicode() < 0x80 && std::isxdigit(c.unicode()))
+            hexDigits.append(char(c.unicode()));
     }
     QByteArray id = QByteArray::fromHex(hexDigits.left(hexDigits.size() & ~1)).left(kDeviceIdSize);
     id.append(QByteArray(kDeviceIdSize - id.size(), '\0'));

@@ -24,40 +24,6 @@ bool isHiddenVolumeName(const QString &name)
     return name == QLatin1String("EFI") || name == QLatin1String("Boot OS X");
 }
 
-// A device of a disk, whole (partition 0) or one partition.
-struct DiskDevice
-{
-    QString name;
-    QString devNumber;
-    QString sysPath;
-    int partition = 0;
-};
-
-QList<DiskDevice> devicesOf(const BlockDisk &disk)
-{
-    QList<DiskDevice> devices{{disk.name, disk.devNumber, disk.sysPath, 0}};
-    for (const BlockPartition &p : disk.partitions)
-        devices.append({p.name, p.devNumber, disk.sysPath + QLatin1Char('/') + p.name, p.number});
-    return devices;
-}
-
-bool isVolume(const VolumeFacts &facts)
-{
-    return !facts.label.isEmpty() || !facts.mountPoint.isEmpty() || facts.fsUsage == QLatin1String("filesystem");
-}
-
-// The name a volume is shown by: its label, else its mount folder, else its device.
-QString volumeNameOf(const QString &deviceName, const VolumeFacts &facts)
-{
-    if (!facts.label.isEmpty())
-        return facts.label;
-    if (!facts.mountPoint.isEmpty()) {
-        const QString folder = QFileInfo(facts.mountPoint).fileName();
-        return folder.isEmpty() ? facts.mountPoint : folder;
-    }
-    return isVolume(facts) ? deviceName : QString();
-}
-
 QList<MacVolumeInfo> volumeInfosOf(const QString &prefix, int depth)
 {
     QList<MacVolumeInfo> volumes;
@@ -70,12 +36,12 @@ QList<MacVolumeInfo> volumeInfosOf(const QString &prefix, int depth)
 
     const QList<MountEntry> mounts = MountTable::read();
     QStringList stacked;
-    for (const DiskDevice &device : devicesOf(disk)) {
-        const QString bsdName = DiskNumbering::bsdName(diskNumber, device.partition);
+    for (const BlockPartition &device : disk.devices()) {
+        const QString bsdName = DiskNumbering::bsdName(diskNumber, device.number);
         if (!DiskNumbering::belongsTo(bsdName, prefix))
             continue;
         const VolumeFacts facts = MountTable::factsOf(device.name, device.devNumber, mounts);
-        const QString name = volumeNameOf(device.name, facts);
+        const QString name = facts.volumeName(device.name);
         if (!name.isEmpty() && !isHiddenVolumeName(name))
             volumes.append({bsdName, name, facts.mountPoint, facts.fsType});
         for (const QString &holder : SysfsDevices::holdersOf(device.sysPath)) {
@@ -102,11 +68,11 @@ int diskInformation(int diskNumber, unsigned long long &usedBytes, int depth)
     const QList<MountEntry> mounts = MountTable::read();
     bool partitioned = !disk.partitions.isEmpty();
     bool usable = false;
-    for (const DiskDevice &device : devicesOf(disk)) {
+    for (const BlockPartition &device : disk.devices()) {
         const VolumeFacts facts = MountTable::factsOf(device.name, device.devNumber, mounts);
-        if (isVolume(facts)) {
+        if (facts.isVolume()) {
             partitioned = true;
-            const QString name = volumeNameOf(device.name, facts);
+            const QString name = facts.volumeName(device.name);
             if (!name.isEmpty() && !isHiddenVolumeName(name))
                 usable = true;
         }

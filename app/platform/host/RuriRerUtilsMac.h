@@ -69,7 +69,7 @@ public:
     // --- unmounting ----------------------------------------------------------
     /**
      * Unmounts a volume named by its device ("disk3s1", "/dev/sdb1"), its mount
-     * path or its label; waits up to 30 s. True only when the tool finished with
+     * path or its volume name as controllerVolumeInfos() shows it; waits up to 30 s. True only when the tool finished with
      * exit code 0; false at once for a name that matches no mounted volume.
      */
     static bool unmountbyVolumeName(QString name);

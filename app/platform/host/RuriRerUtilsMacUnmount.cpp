@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kUnmountTimeoutMs = 30000;
 
-// The mounted volume a caller names: by device ("disk3s1", "/dev/sdb1"), by mount path or by label.
+// The mounted volume a caller names: by device ("disk3s1", "/dev/sdb1"), by mount path or by volume name.
 struct UnmountTarget
 {
     QString device;     ///< "/dev/sdb1" on the real system
@@ -35,20 +35,15 @@ bool findMounted(const QString &name, UnmountTarget *target)
 
     if (!deviceName.isEmpty()) {
         for (const BlockDisk &disk : SysfsDevices::disks()) {
-            QString devNumber;
-            if (disk.name == deviceName)
-                devNumber = disk.devNumber;
-            for (const BlockPartition &partition : disk.partitions) {
-                if (partition.name == deviceName)
-                    devNumber = partition.devNumber;
+            for (const BlockPartition &device : disk.devices()) {
+                if (device.name != deviceName)
+                    continue;
+                const VolumeFacts facts = MountTable::factsOf(deviceName, device.devNumber, mounts);
+                if (facts.mountPoint.isEmpty())
+                    return false;
+                *target = {QStringLiteral("/dev/") + deviceName, facts.mountPoint};
+                return true;
             }
-            if (devNumber.isEmpty())
-                continue;
-            const VolumeFacts facts = MountTable::factsOf(deviceName, devNumber, mounts);
-            if (facts.mountPoint.isEmpty())
-                return false;
-            *target = {QStringLiteral("/dev/") + deviceName, facts.mountPoint};
-            return true;
         }
         return false;
     }
@@ -63,15 +58,12 @@ bool findMounted(const QString &name, UnmountTarget *target)
         return false;
     }
 
-    // A label: the first mounted volume of a disk that carries it.
+    // A volume name as the volume lists show it (label, else mount folder): the first mounted one.
     for (const BlockDisk &disk : SysfsDevices::disks()) {
-        QList<QPair<QString, QString>> devices{{disk.name, disk.devNumber}};
-        for (const BlockPartition &partition : disk.partitions)
-            devices.append({partition.name, partition.devNumber});
-        for (const auto &device : devices) {
-            const VolumeFacts facts = MountTable::factsOf(device.first, device.second, mounts);
-            if (facts.label == name && !facts.mountPoint.isEmpty()) {
-                *target = {QStringLiteral("/dev/") + device.first, facts.mountPoint};
+        for (const BlockPartition &device : disk.devices()) {
+            const VolumeFacts facts = MountTable::factsOf(device.name, device.devNumber, mounts);
+            if (!facts.mountPoint.isEmpty() && facts.volumeName(device.name) == name) {
+                *target = {QStringLiteral("/dev/") + device.name, facts.mountPoint};
                 return true;
             }
         }

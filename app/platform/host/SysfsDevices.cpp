@@ -47,6 +47,11 @@ int lunOf(const QString &scsiAddress)
 
 } // namespace
 
+QList<BlockPartition> BlockDisk::devices() const
+{
+    return QList<BlockPartition>{{name, 0, devNumber, sysPath}} + partitions;
+}
+
 QString BlockDisk::mediaName() const
 {
     if (scsiVendor.isEmpty())
@@ -56,9 +61,9 @@ QString BlockDisk::mediaName() const
 
 QStringList BlockDisk::holders() const
 {
-    QStringList names = SysfsDevices::holdersOf(sysPath);
-    for (const BlockPartition &partition : partitions) {
-        for (const QString &holder : SysfsDevices::holdersOf(sysPath + QLatin1Char('/') + partition.name)) {
+    QStringList names;
+    for (const BlockPartition &device : devices()) {
+        for (const QString &holder : SysfsDevices::holdersOf(device.sysPath)) {
             if (!names.contains(holder))
                 names.append(holder);
         }
@@ -108,7 +113,7 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
         const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
         if (!ok || partitionNumber <= 0)
             continue;
-        disk.partitions.append({child, partitionNumber, readAttribute(folder, QStringLiteral("dev"))});
+        disk.partitions.append({child, partitionNumber, readAttribute(folder, QStringLiteral("dev")), folder});
     }
     std::sort(disk.partitions.begin(), disk.partitions.end(),
               [](const BlockPartition &a, const BlockPartition &b) { return a.number < b.number; });

@@ -11,8 +11,9 @@ namespace HostPlatform {
 struct BlockPartition
 {
     QString name;      ///< kernel name, "sdb1"
-    int number = 0;    ///< partition number, 1 for "sdb1"
+    int number = 0;    ///< partition number, 1 for "sdb1"; 0 for the whole disk in BlockDisk::devices()
     QString devNumber; ///< "major:minor"
+    QString sysPath;   ///< rooted folder of the device
 };
 
 /// A whole disk as sysfs shows it.
@@ -28,6 +29,8 @@ struct BlockDisk
     QString scsiDevicePath;            ///< rooted folder of the SCSI unit, empty for a non-SCSI disk
     int lun = -1;
 
+    /// The whole disk (number 0) followed by its partitions.
+    QList<BlockPartition> devices() const;
     /// "VENDOR MODEL", the text a disk is recognised by.
     QString mediaName() const;
     /// Kernel names of the devices stacked on this disk or its partitions (dm-0, md1), in order.

@@ -127,6 +127,7 @@ void TestHostMapping::serialNumberDecoding_data()
     QTest::newRow("spaced pairs") << "61 62 63" << QByteArray("abc");
     QTest::newRow("upper case, junk skipped") << "4A-4B:4c" << QByteArray("JKL");
     QTest::newRow("odd digit dropped") << "414" << QByteArray("A");
+    QTest::newRow("digits of other scripts skipped") << QString::fromUtf8("4\u0663142") << QByteArray("AB");
     QTest::newRow("empty") << "" << QByteArray();
     QTest::newRow("longer than the field") << QString(140, QLatin1Char('7')) << QByteArray(65, 'w');
 }

@@ -33,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void namesResolveToTheMountedDevice_data();
     void namesResolveToTheMountedDevice();
+    void listedVolumeNamesUnmount();
     void successOnlyForCleanExitZero_data();
     void successOnlyForCleanExitZero();
     void umountWhenUdisksIsMissing();
@@ -68,10 +69,13 @@ void TestHostUnmount::init()
     m_fx = std::make_unique<HostFixture>();
     m_fx->addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
                    QStringLiteral("6:0:0:0"),
-                   {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
+                   {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")},
+                    {QStringLiteral("sdb3"), QStringLiteral("8:19")}}});
     m_fx->addLabel(QStringLiteral("My Data"), QStringLiteral("sdb1"));
     m_fx->addLabel(QStringLiteral("Spare"), QStringLiteral("sdb2"));
-    m_fx->setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")}});
+    // sdb3 has no label: the volume lists show it by its mount folder.
+    m_fx->setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")},
+                     {QStringLiteral("sdb3"), QStringLiteral("8:19"), QStringLiteral("/mnt/scratch"), QStringLiteral("ext4")}});
 }
 
 void TestHostUnmount::installTools(const QStringList &tools)
@@ -102,30 +106,41 @@ QStringList TestHostUnmount::recordedArguments() const
 void TestHostUnmount::namesResolveToTheMountedDevice_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("runs");
-    QTest::newRow("device name") << "disk2s1" << true;
-    QTest::newRow("device node") << "/dev/sdb1" << true;
-    QTest::newRow("mount path with a space") << "/media/user/My Data" << true;
-    QTest::newRow("label with a space") << "My Data" << true;
-    QTest::newRow("unmounted partition") << "disk2s2" << false;
-    QTest::newRow("unmounted label") << "Spare" << false;
-    QTest::newRow("disk20s1 is not disk2s1") << "disk20s1" << false;
-    QTest::newRow("unknown label") << "Nope" << false;
-    QTest::newRow("option-like text") << "--help" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("device"); // empty: nothing runs
+    QTest::newRow("device name") << "disk2s1" << "/dev/sdb1";
+    QTest::newRow("device node") << "/dev/sdb1" << "/dev/sdb1";
+    QTest::newRow("mount path with a space") << "/media/user/My Data" << "/dev/sdb1";
+    QTest::newRow("label with a space") << "My Data" << "/dev/sdb1";
+    QTest::newRow("unlabelled, by its shown name") << "scratch" << "/dev/sdb3";
+    QTest::newRow("unmounted partition") << "disk2s2" << "";
+    QTest::newRow("unmounted label") << "Spare" << "";
+    QTest::newRow("disk20s1 is not disk2s1") << "disk20s1" << "";
+    QTest::newRow("unknown label") << "Nope" << "";
+    QTest::newRow("option-like text") << "--help" << "";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestHostUnmount::namesResolveToTheMountedDevice()
 {
     QFETCH(QString, name);
-    QFETCH(bool, runs);
-    QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(name), runs);
-    if (runs) {
+    QFETCH(QString, device);
+    QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(name), !device.isEmpty());
+    if (!device.isEmpty()) {
         QCOMPARE(recordedArguments(), (QStringList{QStringLiteral("udisksctl"), QStringLiteral("unmount"),
-                                                   QStringLiteral("--no-user-interaction"), QStringLiteral("-b"),
-                                                   QStringLiteral("/dev/sdb1")}));
+                                                   QStringLiteral("--no-user-interaction"), QStringLiteral("-b"), device}));
     } else {
         QVERIFY(recordedArguments().isEmpty());
+    }
+}
+
+void TestHostUnmount::listedVolumeNamesUnmount()
+{
+    // The RAID-reconfiguration path unmounts by the names the volume lists hand out.
+    const QList<MacVolumeInfo> volumes = RuriRerUtilsMac::controllerVolumeInfos(2);
+    QCOMPARE(volumes.size(), 3);
+    for (const MacVolumeInfo &volume : volumes) {
+        QFile::remove(m_bin.filePath(QStringLiteral("args")));
+        QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(volume.volumeName), !volume.mountPath.isEmpty());
     }
 }
 
