@@ -73,11 +73,9 @@ private slots:
     void initialisationRunsTheSetUp();
     void initialisationStopsAtAFailingStep_data();
     void initialisationStopsAtAFailingStep();
-    void initialisationRefusedByState_data();
-    void initialisationRefusedByState();
+    void sequenceRefusedByState_data();
+    void sequenceRefusedByState();
     void recovery();
-    void recoveryRefusedByState_data();
-    void recoveryRefusedByState();
     void stateQueries_data();
     void stateQueries();
     void pollsAreBounded();
@@ -164,43 +162,6 @@ void TestQuickInit::initialisationStopsAtAFailingStep()
     QCOMPARE(state, Machine::Apply::NoApply);
 }
 
-void TestQuickInit::initialisationRefusedByState_data()
-{
-    QTest::addColumn<MachineSetUp>("setUp");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<int>("state");
-
-    using SetUp = MachineSetUp;
-    QTest::newRow("already finished") << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::ApplyFinish); }) << 1
-                                      << 9;
-    QTest::newRow("applying") << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::Applying); }) << 3 << 7;
-    QTest::newRow("no free disk") << SetUp([](Machine &m) {
-        for (auto &disk : m.disks)
-            disk.status = 1;
-    }) << 2 << 6;
-    QTest::newRow("disk error") << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-110"); }) << 1 << 10;
-    QTest::newRow("state not reported") << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
-    QTest::newRow("disk state not reported") << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
-    QTest::newRow("state request fails") << SetUp([](Machine &m) {
-        m.diskErrorCode = QStringLiteral("-999");
-    }) << 1 << 6;
-}
-
-void TestQuickInit::initialisationRefusedByState()
-{
-    QFETCH(MachineSetUp, setUp);
-    QFETCH(int, result);
-    QFETCH(int, state);
-
-    Bench bench;
-    quick(bench, setUp);
-    InitStatus status;
-    QCOMPARE(bench.client.initCT(status), result);
-    QCOMPARE(status.state, state);
-    // No set-up request follows a state that does not allow it, or that was not read.
-    QCOMPARE(quickRequests(bench), (QStringList{"get_all", "get_apply_status"}));
-}
-
 void TestQuickInit::recovery()
 {
     Bench bench;
@@ -230,21 +191,46 @@ void TestQuickInit::recovery()
     QCOMPARE(status.state, 14);
 }
 
-void TestQuickInit::recoveryRefusedByState_data()
+void TestQuickInit::sequenceRefusedByState_data()
 {
+    QTest::addColumn<bool>("recovery");
     QTest::addColumn<MachineSetUp>("setUp");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("state");
 
     using SetUp = MachineSetUp;
-    QTest::newRow("running") << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Start); }) << 3 << 13;
-    QTest::newRow("failed") << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Fail); }) << 1 << 14;
-    QTest::newRow("state not reported") << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
-    QTest::newRow("disk state not reported") << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
+    const SetUp noFreeDisk = [](Machine &m) {
+        for (auto &disk : m.disks)
+            disk.status = 1;
+    };
+    QTest::newRow("init: already finished")
+        << false << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::ApplyFinish); }) << 1 << 9;
+    QTest::newRow("init: applying") << false << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::Applying); })
+                                    << 3 << 7;
+    QTest::newRow("init: no free disk") << false << noFreeDisk << 2 << 6;
+    QTest::newRow("init: disk error") << false << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-110"); })
+                                      << 1 << 10;
+    QTest::newRow("init: state not reported") << false << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1
+                                              << 6;
+    QTest::newRow("init: disk state not reported")
+        << false << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
+    QTest::newRow("init: unknown disk state")
+        << false << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-999"); }) << 1 << 6;
+
+    QTest::newRow("recovery: running")
+        << true << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Start); }) << 3 << 13;
+    QTest::newRow("recovery: failed")
+        << true << SetUp([](Machine &m) { m.setRecoveryState(Machine::Recovery::Fail); }) << 1 << 14;
+    QTest::newRow("recovery: no free disk") << true << noFreeDisk << 2 << 12;
+    QTest::newRow("recovery: state not reported")
+        << true << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
+    QTest::newRow("recovery: disk state not reported")
+        << true << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
 }
 
-void TestQuickInit::recoveryRefusedByState()
+void TestQuickInit::sequenceRefusedByState()
 {
+    QFETCH(bool, recovery);
     QFETCH(MachineSetUp, setUp);
     QFETCH(int, result);
     QFETCH(int, state);
@@ -252,9 +238,11 @@ void TestQuickInit::recoveryRefusedByState()
     Bench bench;
     quick(bench, setUp);
     InitStatus status;
-    QCOMPARE(bench.client.startRecovery(status), result);
+    QCOMPARE(recovery ? bench.client.startRecovery(status) : bench.client.initCT(status), result);
     QCOMPARE(status.state, state);
-    QCOMPARE(quickRequests(bench), (QStringList{"get_all", "get_recovery_status"}));
+    // No set-up request follows a state that does not allow it, or that was not read.
+    const QString stateQuery = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
+    QCOMPARE(quickRequests(bench), (QStringList{"get_all", stateQuery}));
 }
 
 void TestQuickInit::stateQueries_data()
