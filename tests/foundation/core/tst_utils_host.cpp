@@ -3,6 +3,7 @@
 #include "RuriRerUtils.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -268,6 +269,15 @@ void TestUtilsHost::zipFailures()
     host.dataFolder = QStringLiteral("/nonexistent-folder/for/sure");
     RuriRerUtilsServices::setInstance(&host);
     QVERIFY(!utils()->zipLogFiles(zipPath)); // the archive cannot be created
+    QVERIFY(!QFile::exists(zipPath));
+
+    // The log exists but cannot be read (a folder in its place): the archive
+    // made so far is removed and the failure reported.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("RuriRerLog.log")));
+    host.dataFolder = dir.path();
+    QVERIFY(!utils()->zipLogFiles(zipPath));
+    QVERIFY(zipPath.startsWith(dir.path() + QLatin1Char('/')));
     QVERIFY(!QFile::exists(zipPath));
     RuriRerUtilsServices::setInstance(nullptr);
 }
