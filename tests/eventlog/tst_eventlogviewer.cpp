@@ -3,6 +3,7 @@
 
 #include "DialogAnswerer.h"
 #include "PushButton.h"
+#include "ElidedLabel.h"
 #include "EventLog.h"
 #include "EventLogFixture.h"
 #include "RURIRerMessageBox.h"
@@ -411,6 +412,50 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(done.count(), 0);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("never.csv"))));
+    }
+
+    void showCentresOnTheMainWindow()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 80, 1400, 900);
+        mainWindow.show();
+        m_viewer = std::make_unique<EventLog>(*m_store, m_texts, &mainWindow);
+        m_viewer->resize(1000, 600);
+        m_viewer->show();
+        QVERIFY(settle());
+        // Within the few pixels of frame the platform adds.
+        const QPoint offCentre = m_viewer->frameGeometry().center() - mainWindow.frameGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        // The message column takes what the first three columns leave of the header.
+        QHeaderView *header = table()->horizontalHeader();
+        QCOMPARE(table()->columnWidth(0), 130);
+        QCOMPARE(table()->columnWidth(1), 150);
+        QCOMPARE(table()->columnWidth(2), 250);
+        QVERIFY(table()->columnWidth(3) >= header->width() - 530 - 1);
+        QCOMPARE(m_viewer->minimumHeight(), m_viewer->height());
+    }
+
+    void messageCellElidesItsLastLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "Disk removed." << false;
+        QTest::newRow("long") << QString(QStringLiteral("The RAID group is degraded and rebuilding. ")).repeated(8) << true;
+    }
+
+    void messageCellElidesItsLastLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, elided);
+        ElidedLabel label(text);
+        label.setFixedSize(300, 51);
+        QSignalSpy changes(&label, &ElidedLabel::elisionChanged);
+        label.grab(); // paints once
+        QCOMPARE(label.isElided(), elided);
+        QCOMPARE(changes.count(), elided ? 1 : 0);
+        label.setText(QStringLiteral("Short again."));
+        label.grab();
+        QVERIFY(!label.isElided());
     }
 
     // Moving and resizing the frameless window.
