@@ -339,6 +339,18 @@ void TestCtHttp::downloadReplacesOnlyOnSuccess()
     QByteArray expected;
     server.sim()->withState([&](EnclosureSim &s) { expected = s.deviceLog; });
     QCOMPARE(old.readAll(), expected);
+    old.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
+
+    // A silent enclosure ends the download after the inactivity time-out; the file stays.
+    server.sim()->injectFault({Fault::Silence, 0, QStringLiteral("dvk_dump_log"), 1});
+    HttpRequestInput silent(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    silent.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
+    silent.set_timeout_msec(200);
+    QCOMPARE(worker.download(&silent, 0, 0, nullptr, nullptr, target), int(HttpRequestWorker::TimeoutError));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), expected);
+    old.close();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
 }
 
