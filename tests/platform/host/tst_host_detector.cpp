@@ -6,7 +6,12 @@
 #include "TestMain.h"
 #include "Wait.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
@@ -68,6 +73,7 @@ private slots:
     void failedUsbSourceIsNotUsed();
     void bridgeMediaComingAndGoing();
     void volumeChangeWaitsForTheMountsToSettle();
+    void kernelMountTableChangeIsSeen();
     void libusbSourceStartsAndStops();
 };
 
@@ -191,6 +197,43 @@ void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
     QVERIFY(volumes.wait(2000));
     QTest::qWait(400);
     QCOMPARE(volumes.size(), 1);
+}
+
+void TestHostDetector::kernelMountTableChangeIsSeen()
+{
+    // A child in its own mount namespace mounts a tmpfs; its kernel mount table, seen through
+    // the root's proc/self, signals the change the way the product's own table does.
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare is not installed");
+    QTemporaryDir mountPoint;
+    QProcess child;
+    child.start(unshare, {QStringLiteral("-rm"), QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                          QStringLiteral("echo ready; read a; mount -t tmpfs none \"$0\" && echo mounted; read b"),
+                          mountPoint.path()});
+    if (!child.waitForStarted(5000) || !child.waitForReadyRead(5000) || !child.readAll().startsWith("ready"))
+        QSKIP("no private mount namespace here (user namespaces disabled)");
+    auto stopChild = qScopeGuard([&] {
+        child.write("done\n");
+        child.closeWriteChannel();
+        if (!child.waitForFinished(5000))
+            child.kill();
+    });
+
+    halvdesk::test::FakeClock clock;
+    HostFixture fx;
+    QDir(fx.root() + QStringLiteral("/proc/self")).removeRecursively();
+    QVERIFY(QFile::link(QStringLiteral("/proc/%1").arg(child.processId()), fx.root() + QStringLiteral("/proc/self")));
+    OSXJMDetector detector(nullptr, new FakeUsbSource);
+    QSignalSpy volumes(&detector, &OSXJMDetector::VolumeChangeSig);
+
+    child.write("go\n");
+    if (!child.waitForReadyRead(5000) || !child.readAll().startsWith("mounted"))
+        QSKIP("the mount namespace does not allow a tmpfs mount");
+    QTest::qWait(300); // the change notification arrives; the settle time has not passed
+    QVERIFY(volumes.isEmpty());
+    clock.advance(OSXJMDetector::kVolumeSettleMs);
+    QVERIFY(volumes.wait(2000));
 }
 
 void TestHostDetector::libusbSourceStartsAndStops()
