@@ -71,8 +71,8 @@ class TestQuickInit : public QObject
 
 private slots:
     void initialisationRunsTheSetUp();
-    void initialisationStopsAtAFailingStep_data();
-    void initialisationStopsAtAFailingStep();
+    void sequenceStopsAtAFailingStep_data();
+    void sequenceStopsAtAFailingStep();
     void sequenceRefusedByState_data();
     void sequenceRefusedByState();
     void recovery();
@@ -139,27 +139,33 @@ void TestQuickInit::initialisationRunsTheSetUp()
     QCOMPARE(clock.sleeps, (QList<qint64>{2000, 2000}));
 }
 
-void TestQuickInit::initialisationStopsAtAFailingStep_data()
+void TestQuickInit::sequenceStopsAtAFailingStep_data()
 {
+    QTest::addColumn<bool>("recovery");
     QTest::addColumn<QString>("failing");
     for (const QString &step : SetUpRequests + QStringList{"do_quick"})
-        QTest::newRow(qPrintable(step)) << step;
+        QTest::newRow(qPrintable(QStringLiteral("init: ") + step)) << false << step;
+    for (const QString &step : SetUpRequests + QStringList{"do_recovery"})
+        QTest::newRow(qPrintable(QStringLiteral("recovery: ") + step)) << true << step;
 }
 
-void TestQuickInit::initialisationStopsAtAFailingStep()
+void TestQuickInit::sequenceStopsAtAFailingStep()
 {
+    QFETCH(bool, recovery);
     QFETCH(QString, failing);
 
     Bench bench;
     quick(bench, [&](Machine &m) { m.failingRequests.insert(failing); });
     InitStatus status;
-    QCOMPARE(bench.client.initCT(status), 1);
-    QCOMPARE(status.state, 6);
+    QCOMPARE(recovery ? bench.client.startRecovery(status) : bench.client.initCT(status), 1);
+    QCOMPARE(status.state, recovery ? 12 : 6);
     const QStringList sent = quickRequests(bench);
     QCOMPARE(sent.last(), failing); // nothing after the failing step
-    Machine::Apply state = Machine::Apply::Applying;
-    quick(bench, [&](Machine &m) { state = m.applyState(); });
-    QCOMPARE(state, Machine::Apply::NoApply);
+    bool untouched = false;
+    quick(bench, [&](Machine &m) {
+        untouched = m.applyState() == Machine::Apply::NoApply && m.recoveryState() == Machine::Recovery::None;
+    });
+    QVERIFY(untouched);
 }
 
 void TestQuickInit::recovery()
