@@ -50,6 +50,9 @@ OSXJMDetector::OSXJMDetector(QObject *parent, UsbHotplugSource *usbSource)
     m_bridgeMedia = bridgeMedia();
     m_devWatcher.addPath(HostRoot::path(QStringLiteral("/dev")));
     connect(&m_devWatcher, &QFileSystemWatcher::directoryChanged, this, &OSXJMDetector::slotDevChanged);
+    m_mediaRecheck.setSingleShot(true);
+    m_mediaRecheck.setInterval(kMediaRecheckMs);
+    connect(&m_mediaRecheck, &QTimer::timeout, this, &OSXJMDetector::compareBridgeMedia);
 
     m_volumeSettle.setSingleShot(true);
     connect(&m_volumeSettle, &QTimer::timeout, this, &OSXJMDetector::checkVolumeSettled);
@@ -128,6 +131,12 @@ QSet<QString> OSXJMDetector::bridgeMedia()
 void OSXJMDetector::slotDevChanged(QString)
 {
     emit DevChangeSig();
+    compareBridgeMedia();
+    m_mediaRecheck.start();
+}
+
+void OSXJMDetector::compareBridgeMedia()
+{
     // A bridge enclosure's disks coming or going is its arrival or removal, whatever USB reported.
     const QSet<QString> now = bridgeMedia();
     const bool removed = !(m_bridgeMedia - now).isEmpty();

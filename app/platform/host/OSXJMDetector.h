@@ -64,6 +64,9 @@ public:
 
     /// Pause between a mount change and VolumeChangeSig.
     static constexpr qint64 kVolumeSettleMs = 3000;
+    /// Second look at the bridge disks after a /dev change: the kernel drops a disk's node
+    /// before its sysfs folder, so the first look can still see a departing disk.
+    static constexpr int kMediaRecheckMs = 500;
 
     // --- drive mapping -----------------------------------------------------
     /// Sysfs folders of the attached bridge USB devices: KV-73 first, then KV-73R, then KV-71.
@@ -92,6 +95,7 @@ private slots:
 
 private:
     static QSet<QString> bridgeMedia();
+    void compareBridgeMedia();
     void watchMountTable();
     void checkVolumeSettled();
 
@@ -103,6 +107,7 @@ private:
     QSocketNotifier *m_mountNotifier = nullptr;
     int m_mountFd = -1;
     QSet<QString> m_bridgeMedia;
+    QTimer m_mediaRecheck;
     QTimer m_volumeSettle;
     qint64 m_volumeDeadlineMs = 0;
 };

@@ -72,6 +72,7 @@ private slots:
     void arrivals();
     void failedUsbSourceIsNotUsed();
     void bridgeMediaComingAndGoing();
+    void diskNodeGoneBeforeItsSysfsFolder();
     void volumeChangeWaitsForTheMountsToSettle();
     void kernelMountTableChangeIsSeen();
     void libusbSourceStartsAndStops();
@@ -172,6 +173,23 @@ void TestHostDetector::bridgeMediaComingAndGoing()
     fx.removeDisk(QStringLiteral("sdc"));
     QVERIFY(halvdesk::test::waitUntil([&] { return changed.size() == 2; }));
     QCOMPARE(changes(changed), (QList<int>{1, -1}));
+}
+
+void TestHostDetector::diskNodeGoneBeforeItsSysfsFolder()
+{
+    HostFixture fx;
+    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK00"), QStringLiteral("6:0:0:0")));
+    OSXJMDetector detector(nullptr, new FakeUsbSource);
+    QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
+    QSignalSpy devChanged(&detector, &OSXJMDetector::DevChangeSig);
+
+    // The kernel removes the node first; the first look still finds the disk in sysfs.
+    fx.remove(QStringLiteral("/dev/sdb"));
+    QVERIFY(devChanged.wait(5000));
+    QVERIFY(changed.isEmpty());
+    fx.remove(QStringLiteral("/sys/block/sdb"));
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(changes(changed), QList<int>{-1});
 }
 
 void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
