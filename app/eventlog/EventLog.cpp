@@ -3,6 +3,7 @@
 #include "ElidedLabel.h"
 #include "EventStore.h"
 #include "EventTextSource.h"
+#include "FacadeEventTextSource.h"
 #include "Logger.h"
 
 #include "DialogPresenter.h"
@@ -158,6 +159,13 @@ EventLog::EventLog(EventStore &store, const EventTextSource &texts, QWidget *anc
 EventLog::~EventLog()
 {
     m_searchTimer->stop();
+}
+
+void EventLog::showLog(EventStore &store, QWidget *mainWindow)
+{
+    const FacadeEventTextSource texts;
+    EventLog dialog(store, texts, mainWindow);
+    Qcommon::DialogPresenter::exec(&dialog);
 }
 
 void EventLog::buildUi()

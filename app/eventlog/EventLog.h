@@ -42,6 +42,9 @@ public:
     EventLog(EventStore &store, const EventTextSource &texts, QWidget *anchor = nullptr, QWidget *parent = nullptr);
     ~EventLog() override;
 
+    /// Runs the viewer modally over @p store with the facade's event texts, centred on @p mainWindow.
+    static void showLog(EventStore &store, QWidget *mainWindow);
+
     int pageSize() const { return m_pageSize; }
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }

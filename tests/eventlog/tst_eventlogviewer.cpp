@@ -414,6 +414,14 @@ private slots:
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("never.csv"))));
     }
 
+    void mainWindowOpensTheViewerModally()
+    {
+        EventLog::showLog(*m_store, nullptr);
+        QCOMPARE(m_answerer->presented().size(), 1);
+        QVERIFY(m_answerer->presented().first().startsWith(QLatin1String("EventLog:")));
+        QCoreApplication::processEvents(); // its queued first query died with it
+    }
+
     void showCentresOnTheMainWindow()
     {
         QWidget mainWindow;
