@@ -120,6 +120,11 @@ int zelkCTManager::locateEnclosure(bool on, bool led, bool buzzer, int timeout)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
+    return locateVerdict(body);
+}
+
+int zelkCTManager::locateVerdict(const QByteArray &body)
+{
     // Judged by the session rule: a refused session is not a success.
     const int walked = walkReply(body, [](CtXmlReader &) { return true; });
     return walked == NotAuthenticated ? NotAuthenticated : Success;
@@ -134,7 +139,8 @@ int zelkCTManager::locateDisk(int slot, bool on)
         .var(QStringLiteral("diskID"), diskId(slot))
         .var(QStringLiteral("enable"), flag(on));
     QByteArray body;
-    return send(r, body);
+    const int sent = send(r, body);
+    return sent != Success ? sent : locateVerdict(body);
 }
 
 int zelkCTManager::getEnclosureHardwareInformation(QEnclosureHardwareInfo &info)

@@ -373,6 +373,7 @@ protected:
 private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
     int readIntervalReply(const QByteArray &body, int *minutes);
+    int locateVerdict(const QByteArray &body);
     /// One query of the S.M.A.R.T. interface reading the element @p container.
     template<typename Record, typename Fill>
     int queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill);

@@ -337,6 +337,8 @@ void TestCtClient::faultMapsToResult_data()
                                                      << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("locate with session lost") << "locateEnclosure(on)" << Fault::SessionExpired << 0
                                               << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("locate disk with session lost") << "locateDisk(4)" << Fault::SessionExpired << 0
+                                                   << int(zelkCTManager::NotAuthenticated);
     QTest::newRow("warning temperature without authPassed") << "setWarnTemperature(60)" << Fault::NoAuthPassed << 0
                                                 << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("uptime 503") << "getStartUpTime" << Fault::Status << 503 << int(zelkCTManager::ServiceUnavailable);
