@@ -52,8 +52,8 @@ QSSDTrimInfo presetTrimSchedule()
 }
 } // namespace
 
-/// Sends one schedule query and reads it by the enclosure-error rule, copying
-/// the schedule fields into @p schedule as they come.
+/// Reads one schedule reply by the enclosure-error rule, copying the schedule
+/// fields into @p schedule as they come; @p lost tells that the session ended.
 template<typename Schedule>
 static int scheduleQuery(const QByteArray &body, Schedule *schedule, int &enclosureError, bool &lost)
 {
