@@ -83,6 +83,10 @@ private:
             case Mode::Blank:
                 writeReplies({frame(QIPC_INVALID_ID, QIPC_INVALID_ID, QByteArray())});
                 break;
+            case Mode::Garbage:
+                // A 16-bit length that disagrees with the 32-bit count.
+                writeReplies({QByteArray::fromHex("0000000100000001" "0005" "00000009")});
+                break;
             case Mode::Hold:
                 m_held << frame(request.seq, request.cmd, payload);
                 break;

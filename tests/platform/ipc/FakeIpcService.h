@@ -16,7 +16,8 @@ class QThread;
  * An in-process stand-in for halvdeskService on a thread of its own: connects
  * to the application's socket (retrying until it listens), records each
  * request and answers it through a handler. Replies can be held back and sent
- * late, sent blank, or collected and sent in reverse order in one write.
+ * late, sent blank, replaced by bytes that cannot start a frame, or collected
+ * and sent in reverse order in one write.
  */
 class FakeIpcService : public QObject
 {
@@ -27,7 +28,7 @@ public:
         quint32 cmd;
         QByteArray data;
     };
-    enum class Mode { Answer, Hold, Blank };
+    enum class Mode { Answer, Hold, Blank, Garbage };
     using Handler = std::function<QByteArray(const Request &)>;
 
     explicit FakeIpcService(const QString &serverPath, Handler handler = {});

@@ -204,6 +204,16 @@ private slots:
         QCOMPARE(result, QByteArray("kept"));
     }
 
+    void corruptReplyDropsTheConnection()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.setMode(FakeIpcService::Mode::Garbage);
+        QByteArray result;
+        QCOMPARE(channel.query("x", result, 200), -1);
+        QVERIFY(waitUntil([&] { return !channel.client.isServiceConnected() && !channel.service.isConnected(); }));
+    }
+
     void peerOfOtherUserIsNotTheService()
     {
         QTemporaryDir dir;
