@@ -26,6 +26,13 @@ int addShiftedPool(Bench &bench, int level, const QList<int> &slotList, int over
     });
     return poolId;
 }
+/// A single-disk pool on one 100 GiB disk, holding one 90 GiB LUN "a"; returns the LUN's index.
+int addPoolWithLun(Model &m, int &poolId)
+{
+    m.disks[1].capacityBytes = 100 * GiB;
+    poolId = m.addPool(1, {1}, 0);
+    return m.addLun(poolId, QStringLiteral("a"), 90);
+}
 } // namespace
 
 class TestRaidChanges : public QObject
@@ -288,9 +295,7 @@ void TestRaidChanges::overProvisioningNeverShrinks()
     int poolId = 0;
     int index = 0;
     bench.storage([&](Model &m) {
-        m.disks[1].capacityBytes = 100 * GiB;
-        poolId = m.addPool(1, {1}, 0);
-        index = m.addLun(poolId, QStringLiteral("a"), 90);
+        index = addPoolWithLun(m, poolId);
         // Half a GiB more than whole units: the capacity text would read 90.50 GB.
         m.luns.last().bytes += GiB / 2;
     });
@@ -342,9 +347,7 @@ void TestRaidChanges::overProvisioningLunSize()
     int poolId = 0;
     int index = 0;
     bench.storage([&](Model &m) {
-        m.disks[1].capacityBytes = 100 * GiB;
-        poolId = m.addPool(1, {1}, 0);
-        index = m.addLun(poolId, QStringLiteral("a"), 90);
+        index = addPoolWithLun(m, poolId);
         XmlReply details;
         details.begin(QStringLiteral("LUNInfo"))
             .begin(QStringLiteral("row"))
@@ -373,9 +376,7 @@ void TestRaidChanges::overProvisioningRefusals()
     RecordingClock clock;
     int poolId = 0;
     bench.storage([&](Model &m) {
-        m.disks[1].capacityBytes = 100 * GiB;
-        poolId = m.addPool(1, {1}, 0);
-        m.addLun(poolId, QStringLiteral("a"), 90);
+        addPoolWithLun(m, poolId);
     });
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 61), 4);
     QVERIFY(bench.operations().isEmpty());
