@@ -45,6 +45,8 @@ private slots:
     void numberingRejectsForeignNames();
     void belongsTo_data();
     void belongsTo();
+    void mountInfoLines_data();
+    void mountInfoLines();
     void volumesOfDiskOneLeaveDiskTenAlone();
     void volumesHideEfiAndFollowStackedDevices();
     void diskInformation_data();
@@ -121,6 +123,43 @@ void TestHostDisks::belongsTo()
     QFETCH(QString, prefix);
     QFETCH(bool, belongs);
     QCOMPARE(DiskNumbering::belongsTo(name, prefix), belongs);
+}
+
+void TestHostDisks::mountInfoLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("entry"); // dev number, mount point, type, source; empty: skipped
+
+    QTest::newRow("no optional field")
+        << QByteArray("36 35 8:17 / /mnt/a rw - ext4 /dev/sdb1 rw")
+        << QStringList{"8:17", "/mnt/a", "ext4", "/dev/sdb1"};
+    QTest::newRow("several optional fields")
+        << QByteArray("36 35 8:17 / /mnt/a rw,noatime shared:1 master:2 - vfat /dev/sdb1 rw")
+        << QStringList{"8:17", "/mnt/a", "vfat", "/dev/sdb1"};
+    QTest::newRow("escaped space, tab and backslash")
+        << QByteArray("36 35 8:18 / /media/My\\040Disk\\011x\\134y rw - exfat /dev/sdb2 rw")
+        << QStringList{"8:18", "/media/My Disk\tx\\y", "exfat", "/dev/sdb2"};
+    QTest::newRow("UTF-8 mount point, written raw")
+        << QByteArray("36 35 8:18 / /media/Daten\\040ä rw - ext4 /dev/sdb2 rw")
+        << QStringList{"8:18", QString::fromUtf8("/media/Daten \u00e4"), "ext4", "/dev/sdb2"};
+    QTest::newRow("no separator") << QByteArray("36 35 8:17 / /mnt/a rw ext4 /dev/sdb1 rw") << QStringList();
+    QTest::newRow("nothing after the separator") << QByteArray("36 35 8:17 / /mnt/a rw - ext4") << QStringList();
+    QTest::newRow("too few fields") << QByteArray("36 35 8:17 / - ext4 /dev/sdb1") << QStringList();
+    QTest::newRow("empty") << QByteArray() << QStringList();
+}
+
+void TestHostDisks::mountInfoLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, entry);
+    // A good line after a bad one is still read.
+    const QList<MountEntry> entries = MountTable::parse(line + "\n40 35 8:33 / /mnt/c rw - xfs /dev/sdc1 rw\n");
+    QCOMPARE(entries.size(), entry.isEmpty() ? 1 : 2);
+    QCOMPARE(entries.last().mountPoint, QStringLiteral("/mnt/c"));
+    if (entry.isEmpty())
+        return;
+    const MountEntry &e = entries.first();
+    QCOMPARE((QStringList{e.devNumber, e.mountPoint, e.fsType, e.source}), entry);
 }
 
 void TestHostDisks::volumesOfDiskOneLeaveDiskTenAlone()
