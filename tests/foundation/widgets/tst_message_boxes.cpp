@@ -111,6 +111,7 @@ private slots:
                 return reference.styleSheet();
             }());
             QVERIFY(box->okButton->handCursorOnHover);
+            QCOMPARE(box->findChildren<Qcommon::PushButton *>().size(), 6); // header close, icon, four answers
             QCOMPARE(box->clickedButton, int(QMessageBox::Cancel));
         }
     }

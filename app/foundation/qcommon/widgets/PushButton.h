@@ -11,6 +11,8 @@ namespace Qcommon {
  */
 class PushButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     explicit PushButton(QWidget *parent = nullptr);
     PushButton(const QString &text, QWidget *parent = nullptr);
