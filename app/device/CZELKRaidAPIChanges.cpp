@@ -62,16 +62,20 @@ uint faultReport(const _RURIRER_SYSTEM_INFO &before, const _RURIRER_SYSTEM_INFO 
 
 bool sameSystemInfo(const _RURIRER_SYSTEM_INFO &a, const _RURIRER_SYSTEM_INFO &b)
 {
+    // Field by field by value: the record is packed, so no reference into it may be formed.
+    for (int fan = 0; fan < 3; ++fan) {
+        if (a.fanSpeeds[fan] != b.fanSpeeds[fan])
+            return false;
+    }
     return a.valid == b.valid && a.faultBits == b.faultBits && a.temperature == b.temperature
-        && std::equal(std::begin(a.fanSpeeds), std::end(a.fanSpeeds), std::begin(b.fanSpeeds))
         && a.cpuFanSpeed == b.cpuFanSpeed && a.fanMode == b.fanMode;
 }
 
 // Copies the host-volume fields that a volume scan rebuilds, counts kept in range.
 void copyVolumeFields(_CONTROLLER_INFO &to, const _CONTROLLER_INFO &from)
 {
-    const int disks = std::clamp<int>(from.raidHostDiskCount, 0, RuriRer::kVolumeEntries);
-    const int volumes = std::clamp<int>(from.volumeCount, 0, RuriRer::kVolumeEntries);
+    const int disks = std::clamp(int(from.raidHostDiskCount), 0, RuriRer::kVolumeEntries);
+    const int volumes = std::clamp(int(from.volumeCount), 0, RuriRer::kVolumeEntries);
     to.raidHostDiskCount = disks;
     std::memcpy(to.raidHostDisks, from.raidHostDisks, static_cast<std::size_t>(disks));
     to.volumeCount = volumes;

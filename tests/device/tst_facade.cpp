@@ -141,7 +141,7 @@ private slots:
         std::memset(&record, 0xAB, sizeof record);
         QVERIFY(!m_api->getControllerInfo(QStringLiteral("Q1"), record));
         QCOMPARE(RuriRer::textOf(record.deviceId, sizeof record.deviceId), QString());
-        QCOMPARE(record.productId, std::uint16_t(0));
+        QCOMPARE(val(record.productId), std::uint16_t(0));
     }
 
     void rebuildFillsSmartAndCaches()
@@ -164,7 +164,7 @@ private slots:
 
         _RURIRER_SYSTEM_INFO cached;
         QVERIFY(m_api->getSystemInfo(QStringLiteral("B1"), cached));
-        QCOMPARE(cached.temperature, static_cast<unsigned char>(41));
+        QCOMPARE(val(cached.temperature), static_cast<unsigned char>(41));
         QVERIFY(!m_api->getSystemInfo(QStringLiteral("B2"), cached));
     }
 
@@ -362,10 +362,10 @@ private slots:
         m_api->getRAIDInfo(id, 2, &raid);
         QCOMPARE(raid.resyncPriority, static_cast<unsigned char>(accepted ? 4 : 0));
         m_api->getRAIDInfo(id, 3, &raid);
-        QCOMPARE(raid.overProvisioning, accepted ? 20 : 0);
+        QCOMPARE(val(raid.overProvisioning), accepted ? 20 : 0);
         _RURIRER_SYSTEM_INFO cached;
         QVERIFY(m_api->getSystemInfo(id, cached));
-        QCOMPARE(cached.fanMode, accepted ? RURIRER_FAN_MODE_HIGH : RURIRER_FAN_MODE_AUTO);
+        QCOMPARE(val(cached.fanMode), accepted ? RURIRER_FAN_MODE_HIGH : RURIRER_FAN_MODE_AUTO);
         _RURIRER_VENDOR_LIMITS cachedLimits;
         QVERIFY(m_api->getVendorLimitInfo(id, cachedLimits));
         QCOMPARE(cachedLimits.temperatureAlert, static_cast<unsigned char>(accepted ? 60 : 50));
@@ -381,10 +381,10 @@ private slots:
         QVERIFY(m_api->updateDiskMediaPatrolProgress(QStringLiteral("B"), 6));
         _RAID_PORT raid;
         m_api->getRAIDInfo(QStringLiteral("B"), 1, &raid);
-        QCOMPARE(raid.progress, 37);
+        QCOMPARE(val(raid.progress), 37);
         _SATA_PORT disk;
         m_api->getSATAInfo(QStringLiteral("B"), 6, &disk);
-        QCOMPARE(disk.scanProgress, 12);
+        QCOMPARE(val(disk.scanProgress), 12);
         // Out-of-range slots reach the manager but never write past the record.
         QVERIFY(m_api->updateRaidProgress(QStringLiteral("B"), 200));
         QVERIFY(m_api->updateDiskMediaPatrolProgress(QStringLiteral("B"), 9));
@@ -539,7 +539,7 @@ private slots:
         QVERIFY(!calls.contains(QStringLiteral("getDiskTemperature(3)")));
         _SATA_PORT disk;
         m_api->getSATAInfo(QStringLiteral("B"), 2, &disk);
-        QCOMPARE(disk.temperature, 32u);
+        QCOMPARE(val(disk.temperature), 32u);
 
         _SMART_INFO newer = smartTable({ 1, 190, 0 });
         newer.attributes[0].current = 99;
@@ -625,14 +625,14 @@ private slots:
         QVERIFY(!m_api->isSystemInfoFaultChange(0, &bits));
         _RURIRER_SYSTEM_INFO cached;
         QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
-        QCOMPARE(cached.fanSpeeds[0], 1200);
-        QCOMPARE(cached.fanSpeeds[1], 900);
+        QCOMPARE(val(cached.fanSpeeds[0]), 1200);
+        QCOMPARE(val(cached.fanSpeeds[1]), 900);
 
         health.faultBits = 0x1;
         box->setSystemInfo(health);
         QVERIFY(m_api->isSystemInfoFaultChange(0, &bits));
         QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
-        QCOMPARE(cached.fanSpeeds[0], 0);
+        QCOMPARE(val(cached.fanSpeeds[0]), 0);
 
         // A failed reading changes nothing and reports 0.
         box->systemInfoOk = false;
@@ -642,7 +642,7 @@ private slots:
         QVERIFY(!m_api->isSystemInfoFaultChange(0, &bits));
         QCOMPARE(bits, 0u);
         QVERIFY(m_api->getSystemInfo(QStringLiteral("B"), cached));
-        QCOMPARE(cached.faultBits, 0x1u);
+        QCOMPARE(val(cached.faultBits), 0x1u);
 
         bits = 0xBEEF;
         QVERIFY(!m_api->isSystemInfoFaultChange(12, &bits));
@@ -678,7 +678,7 @@ private slots:
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
         QCOMPARE(int(record.sataPorts[0].state), 2);
         QCOMPARE(record.smart.disks[0].attributes[1].id, static_cast<unsigned char>(194)); // kept
-        QCOMPARE(record.mountedCount, 0); // after smart: kept until the next volume scan
+        QCOMPARE(val(record.mountedCount), 0); // after smart: kept until the next volume scan
         QCOMPARE(
             m_api->getControllerEvent(QStringLiteral("nobody"), snapshot.get(), &group, events, &count, true),
             0);
@@ -694,14 +694,14 @@ private slots:
         QVERIFY(m_api->getSpecificControllerInfo(QStringLiteral("B")));
         _CONTROLLER_INFO record;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
-        QCOMPARE(record.bayCount, std::uint16_t(4));
+        QCOMPARE(val(record.bayCount), std::uint16_t(4));
         QCOMPARE(record.smart.disks[3].attributes[0].id, static_cast<unsigned char>(9));
 
         box->answer = false; // the re-read fails: the record stays
         box->editSnapshot([](_CONTROLLER_INFO &info) { info.bayCount = 2; });
         QVERIFY(!m_api->getSpecificControllerInfo(QStringLiteral("B")));
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), record));
-        QCOMPARE(record.bayCount, std::uint16_t(4));
+        QCOMPARE(val(record.bayCount), std::uint16_t(4));
     }
 
     void currentSelection_data()
@@ -777,16 +777,16 @@ private slots:
 
         _CONTROLLER_INFO record;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("R"), record));
-        QCOMPARE(record.volumeCount, 2);
-        QCOMPARE(record.mountedCount, 1);
-        QCOMPARE(record.raidHostDiskCount, 1);
+        QCOMPARE(val(record.volumeCount), 2);
+        QCOMPARE(val(record.mountedCount), 1);
+        QCOMPARE(val(record.raidHostDiskCount), 1);
         QCOMPARE(int(record.raidHostDisks[0]), 5);
         QCOMPARE(RuriRer::textOf(record.volumeNames[1], 32), QStringLiteral("Spare"));
         QVERIFY(m_api->getControllerInfo(QStringLiteral("S"), record));
-        QCOMPARE(record.raidHostDiskCount, 2);
+        QCOMPARE(val(record.raidHostDiskCount), 2);
         QCOMPARE(int(record.raidHostDisks[0]), 7);
         QCOMPARE(int(record.raidHostDisks[1]), 6);
-        QCOMPARE(record.mountedCount, 1);
+        QCOMPARE(val(record.mountedCount), 1);
 
         QStringList texts;
         m_api->getDiskMountVolumeNames(QStringLiteral("R"), 5, texts);
@@ -817,14 +817,14 @@ private slots:
         });
         _CONTROLLER_INFO copy;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), copy));
-        QCOMPARE(copy.volumeCount, 0);
+        QCOMPARE(val(copy.volumeCount), 0);
         QVERIFY(m_api->updateCtrDiskFormatType(&copy));
-        QCOMPARE(copy.volumeCount, 1);
+        QCOMPARE(val(copy.volumeCount), 1);
         QCOMPARE(RuriRer::textOf(copy.volumeNames[0], 32), QStringLiteral("Vol"));
         QCOMPARE(int(copy.raidHostDisks[0]), 4);
         _CONTROLLER_INFO registry;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), registry));
-        QCOMPARE(registry.mountedCount, 1);
+        QCOMPARE(val(registry.mountedCount), 1);
     }
 
     void managerCallingBackDoesNotTakeTheRegistryLockTwice()

@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(m_recorder->patrolProgress.first(), qMakePair(QStringLiteral("B1"), 3u));
         _RAID_PORT raid;
         m_api->getRAIDInfo(QStringLiteral("B1"), 1, &raid);
-        QCOMPARE(raid.progress, 44);
+        QCOMPARE(val(raid.progress), 44);
         QCOMPARE(m_recorder->states.size(), 1);
 
         // One event of another kind turns the pass into a state report, with copies of the entries.
@@ -215,8 +215,8 @@ private slots:
         QVERIFY(report.update);
         QCOMPARE(report.count, 1);
         QCOMPARE(report.entries.size(), 1);
-        QCOMPARE(report.entries.first().eventCount, 2);
-        QCOMPARE(report.entries.first().events[1].code, 27);
+        QCOMPARE(val(report.entries.first().eventCount), 2);
+        QCOMPARE(val(report.entries.first().events[1].code), 27);
         QCOMPARE(int(report.entries.first().info.sataPorts[2].state), 1);
         QCOMPARE(RuriRer::textOf(report.entries.first().info.deviceId, 65), QStringLiteral("B1"));
         QCOMPARE(m_recorder->raidProgress.size(), 1);

@@ -256,6 +256,12 @@ private:
     QMap<int, QList<MacVolumeInfo>> m_volumes;
 };
 
+/// A field of a packed record read by value: a reference to it may be misaligned.
+template<typename T> T val(T value)
+{
+    return value;
+}
+
 /// A fresh zeroed snapshot with the given id, type and product.
 _CONTROLLER_INFO makeSnapshot(const QString &deviceId, RURIRER_CONTROLLERTYPE type, std::uint16_t productId);
 
