@@ -170,6 +170,13 @@ private slots:
         QVERIFY(waitForStates(2));
         QCOMPARE(m_recorder->states.at(1).firstCode(), 51);
         QVERIFY(waitUntil([&] { return m_poller->isRescanDone(); }));
+
+        // The enclosure goes away: the next requested rescan reports an empty registry.
+        m_bridge->setEnclosures({});
+        m_poller->setEvent(true, true);
+        QVERIFY(waitForStates(3));
+        QCOMPARE(m_recorder->states.at(2).update, false);
+        QCOMPARE(m_api->getControllerNumber(), 0);
     }
 
     void hostVolumeAndFormatChangesAreReported()
