@@ -205,6 +205,9 @@ HttpRequestWorker::HttpRequestWorker()
     m_watchdog.setInterval(WatchdogIntervalMs);
     connect(&m_watchdog, &QTimer::timeout, this, &HttpRequestWorker::timerTimeout);
     m_midnight.setSingleShot(true);
+    // Its remaining time is compared with the wall clock to half a second: a
+    // coarse timer of hours would be rounded to whole seconds.
+    m_midnight.setTimerType(Qt::PreciseTimer);
     // The reference re-arms itself to the following midnight, so a transfer
     // running across midnight is not mistaken for a clock jump.
     connect(&m_midnight, &QTimer::timeout, this, &HttpRequestWorker::armMidnight);
@@ -287,20 +290,21 @@ void HttpRequestWorker::timerTimeout()
         armMidnight();
 }
 
+QNetworkProxy HttpRequestWorker::networkProxyOf(const HttpProxy &proxy)
+{
+    if (proxy.type != 2)
+        return QNetworkProxy(QNetworkProxy::DefaultProxy);
+    const int colon = proxy.host_port.lastIndexOf(QLatin1Char(':'));
+    const QString host = colon < 0 ? proxy.host_port : proxy.host_port.left(colon);
+    const quint16 port = colon < 0 ? 0 : proxy.host_port.mid(colon + 1).toUShort();
+    return QNetworkProxy(QNetworkProxy::HttpProxy, host, port, proxy.user, proxy.password);
+}
+
 void HttpRequestWorker::prepareRequest(HttpRequestInput *input)
 {
-    if (!m_proxy)
-        return;
-    if (m_proxy->type == 2) {
-        const int colon = m_proxy->host_port.lastIndexOf(QLatin1Char(':'));
-        QNetworkProxy proxy(QNetworkProxy::HttpProxy, m_proxy->host_port.left(colon),
-                            quint16(m_proxy->host_port.mid(colon + 1).toUShort()), m_proxy->user,
-                            m_proxy->password);
-        manager()->setProxy(proxy);
-    } else {
-        manager()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-    }
     Q_UNUSED(input)
+    if (m_proxy)
+        manager()->setProxy(networkProxyOf(*m_proxy));
 }
 
 QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream)

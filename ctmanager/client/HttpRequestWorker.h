@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QMutex>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -132,6 +133,9 @@ public:
     int download(HttpRequestInput *input, qint64 expectedTotal, qint64 startOffset, ProgressCallback callback,
                  const void *userData, const QString &filePath);
     void setProxy(int type, const QString &hostPort, const QString &user, const QString &password);
+    /// The network proxy a proxy record stands for: type 2 an HTTP proxy at the
+    /// host and port of "host:port" (split at the last colon), else the default.
+    static QNetworkProxy networkProxyOf(const HttpProxy &proxy);
     void cleanContent();
 
     /// Milliseconds from @p now to the next local midnight.

@@ -66,6 +66,9 @@ private slots:
     void upFileStreamsHeadPartAndTail();
     void chunkLimitOfLargeFile();
     void downloadReplacesOnlyOnSuccess();
+    void downloadLargerThanReadBuffer();
+    void proxyRecord_data();
+    void proxyRecord();
     void watchdogVerdict_data();
     void watchdogVerdict();
     void midnightReference();
@@ -352,6 +355,64 @@ void TestCtHttp::downloadReplacesOnlyOnSuccess()
     QCOMPARE(old.readAll(), expected);
     old.close();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
+}
+
+void TestCtHttp::downloadLargerThanReadBuffer()
+{
+    // A body beyond the limited read buffer completes because it is written as it arrives.
+    EnclosureSimThread server;
+    const QByteArray log(HttpRequestWorker::DownloadBufferLimit + 1048576, 'L');
+    server.sim()->withState([&](EnclosureSim &s) { s.deviceLog = log; });
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("big.zip"));
+    HttpRequestInput input(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    input.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
+    input.set_timeout_msec(10000);
+    HttpRequestWorker worker;
+    QCOMPARE(worker.download(&input, 1073741824, 0, nullptr, nullptr, target), 0);
+    QCOMPARE(worker.http_status, 200);
+    QVERIFY(worker.response_body.isEmpty());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == log);
+}
+
+void TestCtHttp::proxyRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("hostPort");
+    QTest::addColumn<int>("proxyType");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("http proxy") << 2 << "10.0.0.1:3128" << int(QNetworkProxy::HttpProxy) << "10.0.0.1" << 3128;
+    QTest::newRow("split at the last colon") << 2 << "proxy.lan:8:80" << int(QNetworkProxy::HttpProxy)
+                                             << "proxy.lan:8" << 80;
+    QTest::newRow("no port") << 2 << "proxy.lan" << int(QNetworkProxy::HttpProxy) << "proxy.lan" << 0;
+    QTest::newRow("bad port") << 2 << "proxy.lan:99999" << int(QNetworkProxy::HttpProxy) << "proxy.lan" << 0;
+    QTest::newRow("other type: default") << 0 << "10.0.0.1:3128" << int(QNetworkProxy::DefaultProxy) << ""
+                                          << 0;
+}
+
+void TestCtHttp::proxyRecord()
+{
+    QFETCH(int, type);
+    QFETCH(QString, hostPort);
+    QFETCH(int, proxyType);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    HttpProxy record;
+    record.type = type;
+    record.host_port = hostPort;
+    record.user = QStringLiteral("u");
+    record.password = QStringLiteral("p");
+    const QNetworkProxy proxy = HttpRequestWorker::networkProxyOf(record);
+    QCOMPARE(int(proxy.type()), proxyType);
+    QCOMPARE(proxy.hostName(), host);
+    QCOMPARE(int(proxy.port()), port);
+    if (proxyType == QNetworkProxy::HttpProxy) {
+        QCOMPARE(proxy.user(), QStringLiteral("u"));
+        QCOMPARE(proxy.password(), QStringLiteral("p"));
+    }
 }
 
 void TestCtHttp::watchdogVerdict_data()
