@@ -165,6 +165,8 @@ private slots:
     void clockSetUsesFirstMatchingZone();
     void deviceLogDownload();
     void healthRecord();
+    void renameReadBackAfterDroppedConnection_data();
+    void renameReadBackAfterDroppedConnection();
 };
 
 void TestCtClient::requestPattern_data()
@@ -959,6 +961,36 @@ void TestCtClient::healthRecord()
     int mode = -5;
     QCOMPARE(f.client.getEnclosureFanSpeedMode(mode), int(zelkCTManager::Success));
     QCOMPARE(mode, 0);
+}
+
+void TestCtClient::renameReadBackAfterDroppedConnection_data()
+{
+    QTest::addColumn<int>("applied");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("applied, then dropped") << 1 << " Archive " << int(zelkCTManager::Success);
+    QTest::newRow("dropped unapplied") << 0 << "Archive" << int(zelkCTManager::NetworkError);
+}
+
+void TestCtClient::renameReadBackAfterDroppedConnection()
+{
+    QFETCH(int, applied);
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    EnclosureFixture f;
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    Fault drop(Fault::Dropped, applied, QStringLiteral("sys_setting"), -1);
+    drop.method = QStringLiteral("POST");
+    f.sim()->injectFault(drop);
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.setEnclosureName(name), expected);
+    // The read-back compares the name exactly as sent, blanks included.
+    const RecordedRequest readBack = f.sim()->requests().last();
+    QCOMPARE(readBack.method, QStringLiteral("GET"));
+    QCOMPARE(readBack.var(QStringLiteral("subfunc")), QStringLiteral("sys_setting"));
+    QString stored;
+    f.sim()->withState([&](EnclosureSim &s) { stored = s.hostName; });
+    QCOMPARE(stored == name, applied == 1);
 }
 
 HALVDESK_TEST_MAIN(TestCtClient)

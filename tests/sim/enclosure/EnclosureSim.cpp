@@ -375,6 +375,8 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
         for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
             if (it->match.isEmpty() ? signIn : !request.key().contains(it->match))
                 continue;
+            if (!it->method.isEmpty() && it->method != request.method)
+                continue;
             fault = *it;
             if (it->count > 0 && --it->count == 0)
                 m_faults.erase(it);
@@ -400,6 +402,12 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 break;
             case Fault::Silence:
                 --inFlight;
+                return;
+            case Fault::Dropped:
+                if (fault->value == 1)
+                    dispatch(request, status, contentType);
+                --inFlight;
+                socket->abort();
                 return;
             case Fault::Rewrite:
                 body = QString::fromUtf8(dispatch(request, status, contentType))

@@ -53,6 +53,7 @@ struct Fault
         Delay,          ///< the normal reply after `value` ms
         Silence,        ///< no answer at all; the connection stays open
         Rewrite,        ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
+        Dropped,        ///< the connection closes without an answer; with `value` 1 the request takes effect first
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -70,6 +71,7 @@ struct Fault
     Kind kind = Status;
     int value = 0;
     QString match;  ///< substring of RecordedRequest::key(); empty: any request but the sign-in
+    QString method; ///< when set, only requests of this method match
     int count = 1;  ///< requests it applies to; -1: all
     QString pattern;
     QString replacement;
