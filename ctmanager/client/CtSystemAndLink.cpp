@@ -235,6 +235,9 @@ int zelkCTManager::downloadLog(const QString &targetPath)
     Request r = request(QString::fromLatin1(CtPath::DumpLog), 60000, QStringLiteral("GET"));
     r.signInOnDemand = false;
     r.basicAuth = true;
+    // Only a transfer that completed and replaced the file counts: a status
+    // 200 with a cut-short body or an unwritable target is a failure.
+    r.strict = true;
     r.downloadPath = targetPath;
     QByteArray body;
     const int result = send(r, body);

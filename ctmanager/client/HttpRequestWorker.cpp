@@ -256,6 +256,14 @@ void HttpRequestWorker::resetResults()
     http_status = 200;
 }
 
+int HttpRequestWorker::refuseTransfer(int code)
+{
+    // Nothing was sent: no status either, so no caller mistakes it for a 200.
+    network_error = code;
+    http_status = 0;
+    return code;
+}
+
 void HttpRequestWorker::abort()
 {
     emit stopTransferSignal();
@@ -513,8 +521,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     resetResults();
     stop_reason = 0;
     if (input->file_elements.isEmpty()) {
-        network_error = UnusableRequest;
-        return UnusableRequest;
+        return refuseTransfer(UnusableRequest);
     }
     input->body_layout = HttpRequestInput::LayoutMultipartStream;
     m_boundary = makeBoundary();
@@ -552,9 +559,9 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     QUpFile stream(accepted ? accepted->local_path : QString(), head, tail, headerOnly || !accepted);
     if (!headerOnly) {
         if (!accepted || !stream.openFile())
-            return UnusableFile;
+            return refuseTransfer(UnusableFile);
         if (accepted->start_offset > 0 && !stream.seekFileStartPosition(accepted->start_offset))
-            return UnusableFile;
+            return refuseTransfer(UnusableFile);
         stream.setEnabledChunkUploadContinue(accepted->chunk_continue);
     } else {
         stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -571,7 +578,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
         const unsigned int refused = reportProgress(1, 1);
         if (refused) {
             stop_reason = refused;
-            return CancelledError;
+            return refuseTransfer(CancelledError);
         }
     }
 
@@ -621,8 +628,7 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
     resetResults();
     stop_reason = 0;
     if (!input->file_elements.isEmpty() || filePath.isEmpty()) {
-        network_error = UnusableRequest;
-        return UnusableRequest;
+        return refuseTransfer(UnusableRequest);
     }
     if (input->body_layout == HttpRequestInput::LayoutUnset)
         input->body_layout = (input->method == QLatin1String("GET") || input->method == QLatin1String("HEAD"))
@@ -630,8 +636,7 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
             : HttpRequestInput::LayoutUrlEncoded;
     if (input->body_layout != HttpRequestInput::LayoutQuery
         && input->body_layout != HttpRequestInput::LayoutUrlEncoded) {
-        network_error = UnusableRequest;
-        return UnusableRequest;
+        return refuseTransfer(UnusableRequest);
     }
     QByteArray body = input->encodedVars();
     if (input->body_layout == HttpRequestInput::LayoutQuery) {
@@ -643,13 +648,11 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
     // The old file stays until the new one is complete.
     QSaveFile target(filePath);
     if (!target.open(QIODevice::WriteOnly)) {
-        network_error = UnusableRequest;
-        return UnusableRequest;
+        return refuseTransfer(UnusableRequest);
     }
     if (startOffset > 0 && !target.seek(startOffset)) {
         target.cancelWriting();
-        network_error = UnusableRequest;
-        return UnusableRequest;
+        return refuseTransfer(UnusableRequest);
     }
     {
         QMutexLocker lock(&m_progressMutex);
@@ -701,9 +704,9 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
     const bool success = finished && network_error == 0 && http_status == 200 && !writeFailed;
     if (writeFailed && network_error == 0)
         network_error = UnusableRequest;
-    if (success)
-        target.commit();
-    else
+    if (!success)
         target.cancelWriting();
+    else if (!target.commit())
+        network_error = UnusableRequest; // the old file stays; the new one is gone
     return network_error;
 }

@@ -175,6 +175,8 @@ private:
     void takeReplyResult(QNetworkReply *reply, bool keepBody);
     void cutShort(QNetworkReply *reply);
     void resetResults();
+    /// Ends a transfer that could not start with @p code as its network error.
+    int refuseTransfer(int code);
     void armMidnight();
     unsigned int reportProgress(unsigned int running, unsigned int starting);
     /// Moves the done counter (under the progress mutex) and wakes the progress thread.

@@ -695,6 +695,11 @@ void TestCtClient::firmwareUploadStatusAndRestart()
     image.close();
 
     QCOMPARE(f.client.uploadFirmware(QString()), int(zelkCTManager::InvalidArgument));
+    // An image that cannot be read fails the exchange before anything is sent.
+    QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.uploadFirmware(dir.filePath(QStringLiteral("missing.img"))), int(zelkCTManager::HttpError));
+    QVERIFY(f.sim()->requests().isEmpty());
     // An older image is refused until the downgrade is agreed.
     f.sim()->withState([](EnclosureSim &s) { s.firmwareIsDowngrade = true; });
     QCOMPARE(f.client.uploadFirmware(path), int(zelkCTManager::UnexpectedReply));
@@ -933,6 +938,13 @@ void TestCtClient::deviceLogDownload()
     QCOMPARE(f.client.downloadLog(target), int(zelkCTManager::UnexpectedReply));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
+    file.close();
+
+    // A target that cannot be written is a failure, not a status-200 success.
+    f.sim()->clearRequests();
+    QCOMPARE(f.client.downloadLog(dir.filePath(QStringLiteral("missing/device-log.zip"))),
+             int(zelkCTManager::UnexpectedReply));
+    QVERIFY(f.sim()->requests().isEmpty());
 }
 
 void TestCtClient::healthRecord()

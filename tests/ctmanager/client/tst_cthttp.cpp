@@ -272,6 +272,8 @@ void TestCtHttp::uploadWithoutFileSendsNothing()
     QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableRequest));
     input.add_file(QStringLiteral("f"), QStringLiteral("/nonexistent/file"), QString(), QString(), 1, 0, false);
     QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableFile));
+    QCOMPARE(worker.network_error, int(HttpRequestWorker::UnusableFile));
+    QCOMPARE(worker.http_status, 0);
     QVERIFY(server.sim()->requests().isEmpty());
 }
 
