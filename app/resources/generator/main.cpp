@@ -21,7 +21,9 @@ int fail(const QString &message)
     return 1;
 }
 
-int renderSvg(const QString &source, const QString &target, int width, int height)
+/// Renders @p source at @p width x @p height; a valid @p tint repaints every
+/// drawn pixel in that colour, keeping its coverage (hover and disabled forms).
+int renderSvg(const QString &source, const QString &target, int width, int height, const QColor &tint)
 {
     QSvgRenderer renderer(source);
     if (!renderer.isValid())
@@ -32,6 +34,10 @@ int renderSvg(const QString &source, const QString &target, int width, int heigh
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(0, 0, width, height));
+    if (tint.isValid()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
     painter.end();
     QImageWriter writer(target);
     if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
@@ -85,10 +91,14 @@ int main(int argc, char *argv[])
     // Raster painting needs no window system; the application object finds the image plugins.
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 5 && args.at(0) == QLatin1String("svg"))
-        return renderSvg(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt());
+    if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("svg")) {
+        const QColor tint = args.size() == 6 ? QColor(args.at(5)) : QColor();
+        if (args.size() == 6 && !tint.isValid())
+            return fail(QStringLiteral("bad colour %1").arg(args.at(5)));
+        return renderSvg(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt(), tint);
+    }
     if (args.size() == 5 && args.at(0) == QLatin1String("spinner"))
         return renderSpinner(args.at(1), args.at(2).toInt(), QColor(args.at(3)), QColor(args.at(4)));
-    return fail(QStringLiteral("usage: hd_resgen svg SOURCE TARGET WIDTH HEIGHT | "
+    return fail(QStringLiteral("usage: hd_resgen svg SOURCE TARGET WIDTH HEIGHT [TINT] | "
                                "spinner TARGET SIDE BACKGROUND COLOUR"));
 }

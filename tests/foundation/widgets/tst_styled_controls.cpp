@@ -14,6 +14,7 @@
 #include "Wait.h"
 #include "WordWrapItemDelegate.h"
 
+#include <QDirIterator>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMovie>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -91,6 +93,17 @@ private slots:
         QTest::newRow("sas") << ":/images/ic_SAS.png" << s12;
         QTest::newRow("app icon") << ":/images/halvdesk.ico" << QSize(64, 64);
         QTest::newRow("waiting icon") << ":/images/Marlet.ico" << QSize(64, 64);
+        QTest::newRow("info 14") << ":/images/ic_info_14.png" << s14;
+        for (const char *page : {"back", "next", "refresh"}) {
+            QTest::addRow("page %s", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page) << s20;
+            QTest::addRow("page %s hover", page) << QStringLiteral(":/images/ic_page_%1_h.png").arg(page) << s20;
+        }
+        QTest::newRow("page back disabled") << ":/images/ic_page_back_d.png" << s20;
+        QTest::newRow("page next disabled") << ":/images/ic_page_next_d.png" << s20;
+        QTest::newRow("filter off") << ":/images/ic_btn_filter_off.png" << QSize(28, 28);
+        QTest::newRow("filter on") << ":/images/ic_btn_filter_on.png" << QSize(28, 28);
+        QTest::newRow("list down") << ":/images/ic_downlist_down.png" << s12;
+        QTest::newRow("list up") << ":/images/ic_downlist_up.png" << s12;
     }
     void imagesAreDrawnAtTheirSizes()
     {
@@ -100,6 +113,56 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
         QVERIFY2(colourCount(image) > 2, "image looks blank");
+    }
+
+    // A button's hover and disabled forms must be told apart from its normal form.
+    void buttonImageStatesDiffer_data()
+    {
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("other");
+        for (const char *page : {"back", "next", "refresh"})
+            QTest::addRow("page %s hover", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page)
+                                                 << QStringLiteral(":/images/ic_page_%1_h.png").arg(page);
+        for (const char *page : {"back", "next"})
+            QTest::addRow("page %s disabled", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page)
+                                                    << QStringLiteral(":/images/ic_page_%1_d.png").arg(page);
+        QTest::newRow("filter") << ":/images/ic_btn_filter_off.png" << ":/images/ic_btn_filter_on.png";
+        QTest::newRow("close") << ":/images/ic_header_close.png" << ":/images/ic_header_close_h.png";
+    }
+    void buttonImageStatesDiffer()
+    {
+        QFETCH(QString, normal);
+        QFETCH(QString, other);
+        const QImage first = QImage(normal).convertToFormat(QImage::Format_ARGB32);
+        const QImage second = QImage(other).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!first.isNull() && !second.isNull());
+        QVERIFY(first != second);
+    }
+
+    // Every picture the application's code names must be compiled in.
+    void everyNamedImageIsCompiledIn()
+    {
+        const QString sourceDir = qEnvironmentVariable("HALVDESK_SOURCE_DIR");
+        if (sourceDir.isEmpty())
+            QSKIP("HALVDESK_SOURCE_DIR is not set");
+        static const QRegularExpression name(QStringLiteral(":/images/([^\"()\\s][^\"()\\n]*?\\.(?:png|ico|gif))"));
+        QStringList missing;
+        int found = 0;
+        QDirIterator files(sourceDir + QStringLiteral("/app"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = name.globalMatch(text); it.hasNext();) {
+                const QString path = QStringLiteral(":/images/") + it.next().captured(1);
+                ++found;
+                if (!QFile::exists(path) && !missing.contains(path))
+                    missing << path;
+            }
+        }
+        QVERIFY(found > 0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     }
 
     void loadingAnimationAnimates()
