@@ -33,6 +33,16 @@ QString withBreaks(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
+/// Rich text takes its link colour from the application palette, whose blue is
+/// unreadable on the dark box: anchors get the accent colour unless they style
+/// themselves.
+QString withLinkColour(const QString &text)
+{
+    if (!text.contains(QLatin1String("<a "), Qt::CaseInsensitive))
+        return text;
+    return QStringLiteral("<style>a { color: #68BDFF; }</style>") + text;
+}
+
 /// The last path component of a link, one trailing separator ignored.
 QString lastComponent(const QString &link)
 {
@@ -158,7 +168,7 @@ void MessageBoxBase::buildLabels(const QString &title, const QString &text, cons
         textLabel->setMinimumWidth(kLabelMinimumWidth);
     }
     if (!linkText.isEmpty()) {
-        linkLabel = new QLabel(displayLinkText(withBreaks(linkText), m_action), this);
+        linkLabel = new QLabel(withLinkColour(displayLinkText(withBreaks(linkText), m_action)), this);
         linkLabel->setStyleSheet(QStringLiteral("QLabel {font-size: 14px;color: white}"
                                                 "                                       QMenu {font-size: 14px;color: black}"));
         linkLabel->setWordWrap(true);
