@@ -13,6 +13,7 @@
 #include "WaitingDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -398,6 +399,9 @@ void EventLog::waitForThread(QThread *thread)
     // The finished signal reaches the loop queued, so an end just before exec() is not missed.
     if (!thread->isFinished())
         loop.exec();
+    // A worker that ended before any loop ran left its result queued: take it now, while
+    // it is still the awaited one.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void EventLog::getEventLog()

@@ -100,8 +100,8 @@ private:
     int selectedEventType() const;
     void insertLog(int row, const _EVENTLOG_DATA &record);
     void addItem(int row, int column, const QString &text, int level = -1);
-    /// Waits, processing events, until @p thread has finished.
-    static void waitForThread(QThread *thread);
+    /// Waits, processing events, until @p thread has finished and its queued result has arrived.
+    void waitForThread(QThread *thread);
 
     EventStore &m_store;
     const EventTextSource &m_texts;
