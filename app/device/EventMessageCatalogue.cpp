@@ -14,12 +14,18 @@ QString tq(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
+QString degreeSign()
+{
+    return QString(QChar(0x00B0));
+}
+
 QString wordDisk()
 {
     return QCoreApplication::translate("CZELKRaidAPI", "Disk");
 }
 
-// The pieces that fill the templates.
+// The pieces that fill the templates. Every template is filled in one pass (multi-argument
+// arg()), so a name or serial that holds a place marker such as "%1" is shown as written.
 struct Pieces
 {
     explicit Pieces(const _EVENTLOG_DATA &r)
@@ -28,21 +34,18 @@ struct Pieces
     }
     const _EVENTLOG_DATA &record;
 
-    QString device() const
-    {
-        return QStringLiteral("[%1: %2]").arg(record.DeviceName).arg(record.ControllerSN);
-    }
+    QString device() const { return QStringLiteral("[%1: %2]").arg(record.DeviceName, record.ControllerSN); }
     QString disk() const
     {
-        return QStringLiteral("[%3 %4: %5]").arg(wordDisk()).arg(diskNumber()).arg(record.DiskName);
+        return QStringLiteral("[%3 %4: %5]").arg(wordDisk(), diskNumber(), record.DiskName);
     }
     QString group() const { return QString::number(record.RAIDSlotID); }
     QString diskNumber() const { return QString::number(int(record.SlotID) + 1); }
-    QString thresholdC() const { return QStringLiteral("%3%4C").arg(record.threshold).arg(QChar(0x00B0)); }
-    static QString degrees(const QString &value)
+    QString thresholdC() const
     {
-        return QStringLiteral("%1%2").arg(value).arg(QChar(0x00B0));
+        return QStringLiteral("%3%4C").arg(QString::number(record.threshold), degreeSign());
     }
+    static QString degrees(const QString &value) { return QStringLiteral("%1%2").arg(value, degreeSign()); }
     quint16 errorNumber() const
     {
         bool ok = false;
@@ -53,17 +56,17 @@ struct Pieces
 
 QString groupAndDevice(const char *text, const Pieces &p)
 {
-    return tq(text).arg(p.group()).arg(p.device());
+    return tq(text).arg(p.group(), p.device());
 }
 
 QString deviceAndDisk(const char *text, const Pieces &p)
 {
-    return tq(text).arg(p.device()).arg(p.disk());
+    return tq(text).arg(p.device(), p.disk());
 }
 
 QString diskNumberAndDevice(const char *text, const Pieces &p)
 {
-    return tq(text).arg(p.diskNumber()).arg(p.device());
+    return tq(text).arg(p.diskNumber(), p.device());
 }
 
 QString deviceOnly(const char *text, const Pieces &p)
@@ -73,7 +76,7 @@ QString deviceOnly(const char *text, const Pieces &p)
 
 QString fanAndDevice(const char *text, const char *fan, const Pieces &p)
 {
-    return tq(text).arg(QLatin1String(fan)).arg(p.device());
+    return tq(text).arg(QLatin1String(fan), p.device());
 }
 
 QString messageOf(const _EVENTLOG_DATA &r)
@@ -93,8 +96,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
         else
             return QString();
         return tq(QT_TRANSLATE_NOOP("QObject", "Connected using bus type \"%2\". Device: %1."))
-            .arg(p.device())
-            .arg(bus);
+            .arg(p.device(), bus);
     }
     case 4:
         return deviceOnly(
@@ -104,9 +106,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
             return tq(QT_TRANSLATE_NOOP("QObject",
                                         "Finished updating external RAID device firmware. Device: %1, Old "
                                         "version: %2, New Version: %3."))
-                .arg(p.device())
-                .arg(r.RAIDName)
-                .arg(r.DiskName);
+                .arg(p.device(), r.RAIDName, r.DiskName);
         return deviceOnly(
             QT_TRANSLATE_NOOP("QObject", "Finished updating external RAID device firmware. Device: %1."), p);
     case 6:
@@ -114,9 +114,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
             return tq(QT_TRANSLATE_NOOP("QObject",
                                         "Failed to update external RAID device firmware. Device: %1, Old "
                                         "version: %2, New Version: %3."))
-                .arg(p.device())
-                .arg(r.RAIDName)
-                .arg(r.DiskName);
+                .arg(p.device(), r.RAIDName, r.DiskName);
         return deviceOnly(
             QT_TRANSLATE_NOOP("QObject", "Failed to update external RAID device firmware. Device: %1."), p);
     case 9:
@@ -220,30 +218,22 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, "
                                     "Device:%3."))
-            .arg(p.group())
-            .arg(p.diskNumber())
-            .arg(p.device());
+            .arg(p.group(), p.diskNumber(), p.device());
     case 43:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: "
                                     "%2, Device: %3."))
-            .arg(p.group())
-            .arg(p.diskNumber())
-            .arg(p.device());
+            .arg(p.group(), p.diskNumber(), p.device());
     case 44:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Failed to assign dedicated spare disk to RAID group. RAID group: %1, "
                                     "Disk: %2, Device:%3."))
-            .arg(p.group())
-            .arg(p.diskNumber())
-            .arg(p.device());
+            .arg(p.group(), p.diskNumber(), p.device());
     case 45:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Failed to unassign dedicated spare disk from RAID group. RAID group: "
                                     "%1, Disk: %2, Device: %3."))
-            .arg(p.group())
-            .arg(p.diskNumber())
-            .arg(p.device());
+            .arg(p.group(), p.diskNumber(), p.device());
     case 46:
         return diskNumberAndDevice(
             QT_TRANSLATE_NOOP("QObject", "Started scanning for bad blocks. Disk: %1, Device: %2."), p);
@@ -254,9 +244,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks "
                                     "detected: %2."))
-            .arg(p.diskNumber())
-            .arg(r.BadBlocks)
-            .arg(p.device());
+            .arg(p.diskNumber(), QString::number(r.BadBlocks), p.device());
     case 49:
         if (r.BadBlocks == 0)
             return diskNumberAndDevice(QT_TRANSLATE_NOOP("QObject",
@@ -266,16 +254,12 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, "
                                     "Device: %3, Bad blocks detected: %2."))
-            .arg(p.diskNumber())
-            .arg(r.BadBlocks)
-            .arg(p.device());
+            .arg(p.diskNumber(), QString::number(r.BadBlocks), p.device());
     case 53:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Changed resync priority of external RAID group. RAID group: %1, Device: "
                                     "%2, New Priority: %3."))
-            .arg(p.group())
-            .arg(p.device())
-            .arg(int(r.SlotID));
+            .arg(p.group(), p.device(), QString::number(r.SlotID));
     case 54:
         return deviceAndDisk(
             QT_TRANSLATE_NOOP("QObject", "Disk status has returned to normal. Disk: %2, Device: %1."), p);
@@ -293,20 +277,15 @@ QString messageOf(const _EVENTLOG_DATA &r)
         const QStringList parts = r.RAIDName.split(QLatin1Char(':'), Qt::KeepEmptyParts);
         const QString current = parts.value(0, QStringLiteral("0"));
         const QString threshold = parts.value(1, QStringLiteral("0"));
-        const QString disk
-            = QStringLiteral("[%1 %2: %3]").arg(wordDisk()).arg(p.diskNumber()).arg(r.DiskName);
+        const QString disk = QStringLiteral("[%1 %2: %3]").arg(wordDisk(), p.diskNumber(), r.DiskName);
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Disk temperature warning. Disk: %2, Device: %1, Current temperature: "
                                     "%3, Warning Threshold: %4."))
-            .arg(p.device())
-            .arg(disk)
-            .arg(Pieces::degrees(current))
-            .arg(Pieces::degrees(threshold));
+            .arg(p.device(), disk, Pieces::degrees(current), Pieces::degrees(threshold));
     }
     case 60:
         return tq(QT_TRANSLATE_NOOP("QObject", "Set warning temperature threshold to %1. Device: %2."))
-            .arg(r.threshold)
-            .arg(p.device());
+            .arg(QString::number(r.threshold), p.device());
     case 61:
         return deviceOnly(
             QT_TRANSLATE_NOOP("QObject", "Failed to set warning temperature threshold. Device: %1."), p);
@@ -367,17 +346,13 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Finished migrating RAID group. RAID group: %1, Device: %2, New RAID "
                                     "type: %3."))
-            .arg(p.group())
-            .arg(p.device())
-            .arg(r.RAIDType);
+            .arg(p.group(), p.device(), r.RAIDType);
     case 83:
         return tq(QT_TRANSLATE_NOOP(
                       "QObject",
                       "Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: "
                       "%3."))
-            .arg(p.group())
-            .arg(p.device())
-            .arg(r.RAIDType);
+            .arg(p.group(), p.device(), r.RAIDType);
     case 84:
         return groupAndDevice(
             QT_TRANSLATE_NOOP("QObject", "Failed to migrate RAID group. RAID group: %1. Device: %2"), p);
@@ -415,9 +390,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, "
                                     "Device: %3"))
-            .arg(p.group())
-            .arg(r.RepairedBlocks)
-            .arg(p.device());
+            .arg(p.group(), QString::number(r.RepairedBlocks), p.device());
     case 95:
         return groupAndDevice(QT_TRANSLATE_NOOP("QObject",
                                                 "Stopped scrubbing RAID group. The task was stopped by the "
@@ -428,21 +401,15 @@ QString messageOf(const _EVENTLOG_DATA &r)
             QT_TRANSLATE_NOOP("QObject", "Failed to scrub RAID group. RAID group: %1, Device: %2."), p);
     case 97:
         return tq(QT_TRANSLATE_NOOP("QObject", "Started recovering %1. RAID group: %2, Device: %3."))
-            .arg(r.RAIDType)
-            .arg(p.group())
-            .arg(p.device());
+            .arg(r.RAIDType, p.group(), p.device());
     case 98:
         return tq(QT_TRANSLATE_NOOP("QObject", "Finished recovering %1. RAID group: %2, Device: %3."))
-            .arg(r.RAIDType)
-            .arg(p.group())
-            .arg(p.device());
+            .arg(r.RAIDType, p.group(), p.device());
     case 99:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Failed to recover %1. RAID group: %2, Device: %3. Check the status of "
                                     "the device and all member disks."))
-            .arg(r.RAIDType)
-            .arg(p.group())
-            .arg(p.device());
+            .arg(r.RAIDType, p.group(), p.device());
     case 101:
         return fanAndDevice(QT_TRANSLATE_NOOP("QObject", "System fan error. Fan: %1, Device: %2."), "1", p);
     case 103:
@@ -463,20 +430,17 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "External RAID device temperature warning. The temperature has exceeded "
                                     "the threshold. Device: %1, Threshold: %2."))
-            .arg(p.device())
-            .arg(p.thresholdC());
+            .arg(p.device(), p.thresholdC());
     case 107:
     case 112:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "External RAID device temperature is below the warning threshold. "
                                     "Device: %1, Threshold: %2."))
-            .arg(p.device())
-            .arg(p.thresholdC());
+            .arg(p.device(), p.thresholdC());
     case 115:
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Fan speed set to %1 from the fan speed hardware switch. Device: %2."))
-            .arg(r.DiskName)
-            .arg(p.device());
+            .arg(r.DiskName, p.device());
     default:
         return QString(); // codes without a text, and codes outside the numbering
     }
@@ -516,13 +480,11 @@ QString CZELKRaidAPI::translateEventIssuedModule(const _EVENTLOG_DATA *record, Q
         return QString();
     switch (sourceOf(record->MsgID)) {
     case Source::RaidGroup:
-        return QStringLiteral("%1: %2")
-            .arg(QCoreApplication::translate("CZELKRaidAPI", "RAID group"))
-            .arg(record->RAIDSlotID);
+        return QStringLiteral("%1: %2").arg(QCoreApplication::translate("CZELKRaidAPI", "RAID group"),
+                                            QString::number(record->RAIDSlotID));
     case Source::Disk:
         return tq(QT_TRANSLATE_NOOP("QObject", "Disk %1\n(%2)"))
-            .arg(int(record->SlotID) + 1)
-            .arg(record->DiskName);
+            .arg(QString::number(int(record->SlotID) + 1), record->DiskName);
     case Source::Device:
         return deviceText;
     case Source::None:

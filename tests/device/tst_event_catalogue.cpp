@@ -377,6 +377,10 @@ private slots:
             << QStringLiteral("Disk connected. Disk: [Disk 256: ST4000], Device: [Box: SN1].");
         QTest::newRow("empty names keep their frame")
             << 0 << QString() << QStringLiteral("Disk connected. Disk: [Disk 1: ST4000], Device: [: SN1].");
+        // A user-given name is text, never a template: its place markers are not filled.
+        QTest::newRow("place markers in a name stay as written")
+            << 0 << QStringLiteral("Lab %1 %2")
+            << QStringLiteral("Disk connected. Disk: [Disk 1: ST4000], Device: [Lab %1 %2: SN1].");
     }
 
     void pieces()
