@@ -706,7 +706,14 @@ void EventLog::clearLogsClicked()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
-    m_store.clear();
+    // A log that stays (another program holds the file) keeps its rows in view and says so;
+    // without an open log only the view is emptied.
+    if (m_store.isAvailable() && !m_store.clear()) {
+        RuriRerUtils::getInstance()->showMessageBox(QObject::tr("Clear System Logs"),
+                                                    tr("The system logs could not be cleared."), QMessageBox::Ok,
+                                                    QMessageBox::Warning);
+        return;
+    }
     m_rows.clear();
     m_currentPage = 1;
     m_pageCount = 0;

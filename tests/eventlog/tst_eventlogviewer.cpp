@@ -6,6 +6,7 @@
 #include "ElidedLabel.h"
 #include "EventLog.h"
 #include "EventLogFixture.h"
+#include "FakeClock.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
 #include "TextLabel.h"
@@ -338,15 +339,25 @@ private slots:
     void clearAsksFirst_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("answered No") << false;
-        QTest::newRow("answered Yes") << true;
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("answered No") << false << false << false;
+        QTest::newRow("answered Yes") << true << false << true;
+        QTest::newRow("answered Yes, log held by another program") << true << true << false;
     }
 
     void clearAsksFirst()
     {
         QFETCH(bool, yes);
+        QFETCH(bool, locked);
+        QFETCH(bool, cleared);
         QVERIFY(RawConnection(dbPath()).insertRows(20));
         openViewer();
+        halvdesk::test::FakeClock clock; // the busy retries pass at once
+        RawConnection other(dbPath());
+        if (locked)
+            QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const int shownBefore = m_answerer->presented().size();
         m_answerer->enqueue([yes](QDialog *dialog) {
             auto *box = qobject_cast<MessageBoxBase *>(dialog);
             if (!box)
@@ -357,13 +368,16 @@ private slots:
         const int before = m_viewer->completedQueries();
         child<QPushButton>("clearButton")->click();
         QVERIFY(settle());
+        other.close();
+        // The question, and for a log that stayed a warning after it.
+        QCOMPARE(m_answerer->presented().size(), shownBefore + (yes && !cleared ? 2 : 1));
         QVERIFY(m_answerer->presented().last().startsWith(QLatin1String("RURIRerMessageBox")));
         QCOMPARE(m_viewer->completedQueries(), before); // no query either way
-        QCOMPARE(m_store->count(), yes ? 0u : 20u);
-        QCOMPARE(table()->rowCount(), yes ? 0 : 20);
-        QCOMPARE(m_viewer->total(), yes ? 0 : 20);
-        QCOMPARE(label("pageInfoLabel"), yes ? QStringLiteral("No data to display")
-                                             : QStringLiteral("Display item: 1-20, Total: 20"));
+        QCOMPARE(m_store->count(), cleared ? 0u : 20u);
+        QCOMPARE(table()->rowCount(), cleared ? 0 : 20);
+        QCOMPARE(m_viewer->total(), cleared ? 0 : 20);
+        QCOMPARE(label("pageInfoLabel"), cleared ? QStringLiteral("No data to display")
+                                                 : QStringLiteral("Display item: 1-20, Total: 20"));
     }
 
     void exportWritesTheFilteredLog()
