@@ -240,16 +240,29 @@ private slots:
         QVERIFY(!node.isWoken());
     }
 
+    void wakeFromAnotherThreadEndsTheWait_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<unsigned long>("timeoutMs");
+        // A prompt wake normally lands while the waiter still watches; a later one finds it asleep.
+        QTest::newRow("prompt, no limit") << 0 << ULONG_MAX;
+        QTest::newRow("prompt, limit") << 0 << 10000ul;
+        QTest::newRow("asleep, no limit") << 20 << ULONG_MAX;
+        QTest::newRow("asleep, limit") << 20 << 10000ul;
+    }
+
     void wakeFromAnotherThreadEndsTheWait()
     {
+        QFETCH(int, delayMs);
+        QFETCH(unsigned long, timeoutMs);
         QIPCNode node;
-        QThread *waker = QThread::create([&node] {
-            QThread::msleep(20);
+        QThread *waker = QThread::create([&node, delayMs] {
+            QThread::msleep(delayMs);
             node.setResultData("reply");
             node.wake();
         });
         waker->start();
-        QVERIFY(node.wait(10000));
+        QVERIFY(node.wait(timeoutMs));
         QCOMPARE(node.getResultData(), QByteArray("reply"));
         waker->wait();
         delete waker;
