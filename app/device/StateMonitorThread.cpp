@@ -133,7 +133,7 @@ void StateMonitorThread::run()
 
     while (true) {
         // 1. Wait for the interval, a wake-up, or only a second while a RAID configuration runs.
-        bool event = false;
+        bool waited = false;
         const bool configuringBefore = api->isRaidConfigure();
         if (configuringBefore) {
             sleepMs(kSecondMs);
@@ -144,19 +144,21 @@ void StateMonitorThread::run()
                 QMutexLocker lock(&m_mutex);
                 if (!m_eventPending.load() && !m_stopRequested.load())
                     clock->wait(m_condition, m_mutex, m_interval.load());
-                event = m_eventPending.load();
+                waited = true;
             }
         }
         // 2.
         if (exiting())
             return;
-        // 3.
-        const bool rescanDue = m_rescanRequested.load() || !m_rescanDone.load();
+        // 3. The flags are read and cleared in one step under the mutex: a setEvent() that comes
+        // after the wait is handled by this pass instead of being cleared unseen.
+        bool event = false;
+        bool rescanDue = false;
         bool retry = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_eventPending.store(false);
-            m_rescanRequested.store(false);
+            event = m_eventPending.exchange(false) && waited;
+            rescanDue = m_rescanRequested.exchange(false) || !m_rescanDone.load();
             retry = m_retry.exchange(false);
         }
         // 4. The handle flag keeps long device operations from overlapping a pass. An exit does not
