@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
@@ -25,6 +27,18 @@ QString EventTextFormatter::levelName(int level)
     default:
         return QString();
     }
+}
+
+EventTextFormatter::EventTextFormatter(const EventTextSource &source)
+    : m_source(source)
+{
+    for (int level = 0; level < 3; ++level)
+        m_levelNames[level] = levelName(level);
+}
+
+QString EventTextFormatter::cachedLevelName(int level) const
+{
+    return level >= 0 && level < 3 ? m_levelNames[level] : QString();
 }
 
 int EventTextFormatter::levelOfName(const QString &name)
@@ -66,7 +80,7 @@ QString EventTextFormatter::dateText(const QDateTime &dateTime)
 EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
 {
     EventTexts texts;
-    texts.level = levelName(record.EventType);
+    texts.level = cachedLevelName(record.EventType);
     texts.date = dateText(record.DateTime);
     texts.source = m_source.issuedModule(
         record, QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN));
@@ -86,15 +100,10 @@ bool EventTextFormatter::matches(const _EVENTLOG_DATA &record, const QString &ke
 
 QString EventTextFormatter::csvField(const QString &field)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    bool needsQuotes = false;
-    for (const QChar c : field) {
-        if (special.contains(c)) {
-            needsQuotes = true;
-            break;
-        }
-    }
-    if (!needsQuotes)
+    const auto special = [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    if (std::none_of(field.cbegin(), field.cend(), special))
         return field;
     QString quoted = field;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -110,7 +119,7 @@ QString EventTextFormatter::csvLine(const _EVENTLOG_DATA &record) const
 
 void EventTextFormatter::appendCsvLine(QString &out, const _EVENTLOG_DATA &record) const
 {
-    out += csvField(levelName(record.EventType));
+    out += csvField(cachedLevelName(record.EventType));
     out += QLatin1Char(',');
     out += csvField(dateText(record.DateTime));
     out += QLatin1Char(',');

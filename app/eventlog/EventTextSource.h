@@ -34,10 +34,8 @@ struct EventTexts
 class EventTextFormatter
 {
 public:
-    explicit EventTextFormatter(const EventTextSource &source)
-        : m_source(source)
-    {
-    }
+    /// Takes the level names of the language in force now.
+    explicit EventTextFormatter(const EventTextSource &source);
 
     /// "Information", "Warning" or "Error" for levels 0 to 2, translated; empty otherwise.
     static QString levelName(int level);
@@ -59,5 +57,9 @@ public:
     static QString csvField(const QString &field);
 
 private:
+    /// The translated name of @p level, looked up once per formatter rather than once per row.
+    QString cachedLevelName(int level) const;
+
     const EventTextSource &m_source;
+    QString m_levelNames[3];
 };

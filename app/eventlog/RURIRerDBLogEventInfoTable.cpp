@@ -55,19 +55,14 @@ QString levelCondition(int type, QVariantList &bindings)
     return QStringLiteral(" WHERE EventType = ?");
 }
 
-int integerOf(sqlite3_stmt *statement, int column)
+/// Column @p column of type @p type (not NULL) as an integer.
+int integerOf(sqlite3_stmt *statement, int column, int type)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+    if (type == SQLITE_INTEGER)
         return sqlite3_column_int(statement, column);
     // Anything else is read as decimal text: a value that is not a number reads as 0.
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     return text ? QByteArray(text).trimmed().toInt() : 0;
-}
-
-QString textOf(sqlite3_stmt *statement, int column)
-{
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
 /// A stored "yyyy-MM-dd hh:mm:ss" as UTC; invalid for any other text.
@@ -147,26 +142,29 @@ public:
         bool hasExtra = false;
         for (int c = 0; c < m_columns.size(); ++c) {
             const Field field = m_columns.at(c);
-            if (field == Ignored || sqlite3_column_type(m_statement, c) == SQLITE_NULL)
+            if (field == Ignored)
+                continue;
+            const int type = sqlite3_column_type(m_statement, c);
+            if (type == SQLITE_NULL)
                 continue;
             switch (field) {
             case EventType:
-                record.EventType = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                record.EventType = static_cast<std::uint8_t>(integerOf(m_statement, c, type));
                 break;
             case MsgID:
-                record.MsgID = integerOf(m_statement, c);
+                record.MsgID = integerOf(m_statement, c, type);
                 break;
             case SlotID:
-                record.SlotID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                record.SlotID = static_cast<std::uint8_t>(integerOf(m_statement, c, type));
                 break;
             case RAIDSlotID:
-                record.RAIDSlotID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                record.RAIDSlotID = static_cast<std::uint8_t>(integerOf(m_statement, c, type));
                 break;
             case ControllerID:
-                record.ControllerID = static_cast<std::uint8_t>(integerOf(m_statement, c));
+                record.ControllerID = static_cast<std::uint8_t>(integerOf(m_statement, c, type));
                 break;
             case Threshold:
-                record.threshold = integerOf(m_statement, c);
+                record.threshold = integerOf(m_statement, c, type);
                 break;
             case RAIDName:
                 setText(record.RAIDName, c);
@@ -191,7 +189,7 @@ public:
                 break;
             }
             case Extra:
-                extra = integerOf(m_statement, c);
+                extra = integerOf(m_statement, c, type);
                 hasExtra = true;
                 break;
             case Ignored:
@@ -213,15 +211,39 @@ private:
 
     void setText(QString &field, int column)
     {
-        const QString text = textOf(m_statement, column);
+        const QString text = internedText(column);
         if (!m_keepTexts || !text.isEmpty())
             field = text;
     }
+
+    /**
+     * The text of @p column, shared with earlier rows that held the same bytes. A log
+     * repeats a few device names, serials, levels and disk models over thousands of
+     * rows, so a full read (export, keyword search) allocates each of them once.
+     */
+    QString internedText(int column)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        if (!bytes)
+            return QString();
+        const int length = sqlite3_column_bytes(m_statement, column);
+        const auto found = m_texts.constFind(QByteArray::fromRawData(bytes, length));
+        if (found != m_texts.constEnd())
+            return found.value();
+        const QString text = QString::fromUtf8(bytes, length);
+        if (m_texts.size() < kMaxInternedTexts)
+            m_texts.insert(QByteArray(bytes, length), text);
+        return text;
+    }
+
+    /// Bounds the memory of the shared texts when a log holds many different ones.
+    static constexpr int kMaxInternedTexts = 4096;
 
     sqlite3_stmt *m_statement;
     bool m_keepTexts;
     QVector<Field> m_columns;
     LocalTimeConverter m_times;
+    QHash<QByteArray, QString> m_texts;
 };
 } // namespace
 
