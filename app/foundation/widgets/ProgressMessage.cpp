@@ -479,7 +479,9 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         if (isRaidOperation(m_progressType)) {
             // The bar runs on to 100 at one percent per tick, then closes.
             m_closeConnected = true;
-            connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+            // A repeated outcome must not make the bar run at twice the pace.
+            connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar,
+                    Qt::UniqueConnection);
         } else {
             slotCloseProgressBar();
         }

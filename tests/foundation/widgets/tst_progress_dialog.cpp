@@ -204,13 +204,16 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("ticksPerPercent");
-        QTest::newRow("remove") << 1 << 2;
-        QTest::newRow("create") << 2 << 3;
+        QTest::addColumn<int>("outcomes");
+        QTest::newRow("remove") << 1 << 2 << 1;
+        QTest::newRow("create") << 2 << 3 << 1;
+        QTest::newRow("create, outcome told twice") << 2 << 3 << 2;
     }
     void raidOperationRunsOnTo100AfterSuccess()
     {
         QFETCH(int, type);
         QFETCH(int, ticksPerPercent);
+        QFETCH(int, outcomes);
         Fixture f(1);
         f.mainWindow.creatingSlot = 1;
         f.mainWindow.deletingSlot = 1;
@@ -227,9 +230,19 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
 
-        f.dialog()->slotCloseProgressMessage(true, 0);
+        for (int i = 0; i < outcomes; ++i)
+            f.dialog()->slotCloseProgressMessage(true, 0);
+        // Ticks emitted from now on, as the closing slot receives them.
+        int closingTicks = 0;
+        int closingTicksAtClose = -1;
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver, [&] { ++closingTicks; });
+        connect(f.dialog(), &ProgressMessage::closeProgressWindowBK, &receiver,
+                [&] { closingTicksAtClose = closingTicks; });
         QVERIFY(f.dialog()->isVisible());
         QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+        // From 90 to 100 at one percent per tick, then the closing tick (one may pass
+        // between the dialog's connection and ours).
+        QVERIFY2(closingTicksAtClose >= 10, qPrintable(QString::number(closingTicksAtClose)));
         QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
         QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
         QCOMPARE(f.mainWindow.events.size(), 1); // the finishing event is the main window's
