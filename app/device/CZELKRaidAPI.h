@@ -37,8 +37,9 @@ class CZELKRaidAPI
 {
 public:
     /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure never came back after its
-    /// restart.
-    static constexpr int kRestartNotFound = -3;
+    /// restart. Outside every code the managers and flashers report (-4..-1, 1..14, 19), so the progress
+    /// dialog never words it as one of their reasons (-3 would read "Fail to open the firmware file").
+    static constexpr int kRestartNotFound = -10;
     /// Cycles of the restart wait's two phases (one second each).
     static constexpr int kRestartProgressCycles = 61;
     static constexpr int kRestartDiscoverCycles = 600;
