@@ -34,8 +34,8 @@ QIPCRAIDHelper::QIPCRAIDHelper()
     startup(StartupWaitMs);
 }
 
-QIPCRAIDHelper::QIPCRAIDHelper(const QString &serverName, quint32 waitMs)
-    : m_client(new QIPCClient(serverName))
+QIPCRAIDHelper::QIPCRAIDHelper(const QString &serverName, quint32 waitMs, uid_t trustedPeerUid)
+    : m_client(new QIPCClient(serverName, nullptr, trustedPeerUid))
 {
     startup(waitMs);
 }

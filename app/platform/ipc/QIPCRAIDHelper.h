@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <sys/types.h>
 
 class QIPCClient;
 
@@ -26,8 +27,8 @@ public:
 
     /// Listens on the configured socket name and waits for the service (see startup()).
     QIPCRAIDHelper();
-    /// Listens on @p serverName and waits up to @p waitMs for the service.
-    explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs);
+    /// Listens on @p serverName and waits up to @p waitMs for a service running as @p trustedPeerUid.
+    explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs, uid_t trustedPeerUid = 0);
     ~QIPCRAIDHelper();
 
     QIPCRAIDHelper(const QIPCRAIDHelper &) = delete;

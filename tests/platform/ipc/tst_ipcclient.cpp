@@ -26,7 +26,8 @@ QString runtimePath(const QTemporaryDir &dir)
 /// A client with a fake service connected to it.
 struct Channel {
     QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/ipc-XXXXXX")};
-    QIPCClient client{runtimePath(dir)};
+    // The fake runs in this process: it is the service only when its uid is trusted.
+    QIPCClient client{runtimePath(dir), nullptr, geteuid()};
     FakeIpcService service{runtimePath(dir)};
 
     bool connect()
@@ -232,7 +233,7 @@ private slots:
     {
         FakeClock clock;
         QTemporaryDir dir;
-        QIPCClient client(runtimePath(dir));
+        QIPCClient client(runtimePath(dir), nullptr, geteuid());
         QVERIFY(client.waitServiceConnected(5000));
         QCOMPARE(clock.sleptMs(), qint64(5000));
 

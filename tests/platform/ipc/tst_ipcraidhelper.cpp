@@ -51,7 +51,8 @@ struct HelperWithFake {
         : service(socketIn(dir), replies)
     {
         service.start();
-        helper.reset(new QIPCRAIDHelper(socketIn(dir)));
+        // The fake runs in this process: it is the service only when its uid is trusted.
+        helper.reset(new QIPCRAIDHelper(socketIn(dir), QIPCRAIDHelper::StartupWaitMs, geteuid()));
     }
 
     QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/helper-XXXXXX")};
