@@ -125,6 +125,12 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 void QIPCClientWorker::dropConnection()
 {
     m_connected = false;
+    // A requester may hold the write lock while it waits for room on a connection that a
+    // stalled service no longer reads: shutting the socket down ends that wait at once, so
+    // the worker never waits for it. Only this thread changes m_writeFd, so reading it
+    // without the lock is safe.
+    if (m_writeFd >= 0)
+        ::shutdown(m_writeFd, SHUT_RDWR);
     closeWriteDescriptor();
     if (!m_connection)
         return;
