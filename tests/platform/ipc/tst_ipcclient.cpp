@@ -8,10 +8,13 @@
 #include "Wait.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -213,6 +216,51 @@ private slots:
         QByteArray result;
         QCOMPARE(channel.query("x", result, 200), -1);
         QVERIFY(waitUntil([&] { return !channel.client.isServiceConnected() && !channel.service.isConnected(); }));
+    }
+
+    void stalledServiceDoesNotHoldUpItsReplacement()
+    {
+        QTemporaryDir dir;
+        QIPCClient client(runtimePath(dir), nullptr, geteuid());
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        // A service that is connected but never reads: the socket fills up and a requester
+        // ends up waiting for room to write.
+        const int stalled = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtimePath(dir));
+        qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
+        QCOMPARE(::connect(stalled, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        QVERIFY(waitUntil([&] { return client.isServiceConnected(); }));
+
+        constexpr unsigned long TimeoutMs = 3000;
+        const QByteArray big(0xFFFF, 'x');
+        QList<QThread *> requesters;
+        for (int i = 0; i < 8; ++i) {
+            requesters << QThread::create([&] {
+                QByteArray result;
+                client.queryService(QIPC_CMD_ECHO, big.constData(), quint16(big.size()), result, TimeoutMs);
+            });
+            requesters.last()->start();
+        }
+        QTest::qWait(100);
+
+        // The newer service must be taken at once, not after the stalled write's time limit.
+        FakeIpcService second(runtimePath(dir));
+        QElapsedTimer sinceReplacement;
+        sinceReplacement.start();
+        second.start();
+        QVERIFY(waitUntil([&] { return client.isServiceConnected() && second.isConnected(); }, 10000));
+        QByteArray result;
+        QCOMPARE(client.queryService(QIPC_CMD_ECHO, "now", 3, result, 10000), 0);
+        QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 2, qPrintable(QString::number(sinceReplacement.elapsed())));
+        QCOMPARE(result, QByteArray("reply:now"));
+
+        for (QThread *thread : requesters) {
+            QVERIFY(thread->wait(15000));
+            delete thread;
+        }
+        ::close(stalled);
     }
 
     void peerOfOtherUserIsNotTheService()
