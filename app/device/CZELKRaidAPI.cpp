@@ -36,6 +36,23 @@ CZELKRaidAPI::RegistryReadLocker::~RegistryReadLocker()
         m_api->lockCtrlInfo.unlock();
 }
 
+CZELKRaidAPI::RegistryWriteLocker::RegistryWriteLocker(const CZELKRaidAPI *api)
+    : m_api(api)
+{
+    // The write lock would wait for this thread's own read for ever.
+    Q_ASSERT(!RegistryReadLocker::heldBy(api));
+    api->lockCtrlInfo.lockForWrite();
+    tlsHeldApi = api;
+    tlsHeldDepth = 1;
+}
+
+CZELKRaidAPI::RegistryWriteLocker::~RegistryWriteLocker()
+{
+    tlsHeldDepth = 0;
+    tlsHeldApi = nullptr;
+    m_api->lockCtrlInfo.unlock();
+}
+
 bool CZELKRaidAPI::RegistryReadLocker::heldBy(const CZELKRaidAPI *api)
 {
     return tlsHeldApi == api && tlsHeldDepth > 0;
@@ -92,15 +109,21 @@ void CZELKRaidAPI::freeRegistry(Registry &registry)
 
 void CZELKRaidAPI::freeControllerInfo()
 {
-    Q_ASSERT(!RegistryReadLocker::heldBy(this)); // the write lock would wait for this thread's own read
-    QWriteLocker lock(&lockCtrlInfo);
-    freeRegistry(m_registry);
+    Registry old;
+    {
+        RegistryWriteLocker lock(this);
+        old.swap(m_registry);
+    }
+    // No reader can reach the old entries any more: a manager signing out in its destructor
+    // keeps nobody waiting and may call back into the facade.
+    freeRegistry(old);
 }
 
 int CZELKRaidAPI::initializeAllControllerInfo()
 {
     Q_ASSERT(!RegistryReadLocker::heldBy(this));
     Registry fresh;
+    Registry old;
 
     QCOMMON_LOG(Debug,
                 "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");
@@ -117,7 +140,7 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     // Re-probe the controller enclosures that discovery lost: one that still answers stays registered.
     QMap<QString, CTDEVICEINFO> addresses;
     {
-        QWriteLocker lock(&lockCtrlInfo);
+        RegistryWriteLocker lock(this);
         for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
             const _CONTROLLER_INFO *info = it->info;
             RuriRerManBase *manager = it->manager;
@@ -182,18 +205,19 @@ int CZELKRaidAPI::initializeAllControllerInfo()
 
     int count = 0;
     {
-        QWriteLocker lock(&lockCtrlInfo);
-        freeRegistry(m_registry);
+        RegistryWriteLocker lock(this);
+        old.swap(m_registry);
         m_registry = fresh;
         count = m_registry.size();
     }
+    freeRegistry(old);
     updateSystemInfo();
     return count;
 }
 
 void CZELKRaidAPI::refillCache(bool systemInfo)
 {
-    QWriteLocker lock(&lockCtrlInfo);
+    RegistryWriteLocker lock(this);
     if (systemInfo)
         m_systemInfo.clear();
     else
@@ -245,13 +269,13 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
     for (const QString &id : qAsConst(aborted))
         abort(id);
 
-    QWriteLocker lock(&lockCtrlInfo);
+    RegistryWriteLocker lock(this);
     m_addresses = addresses;
 }
 
 void CZELKRaidAPI::clearCTDevIPPortInfo()
 {
-    QWriteLocker lock(&lockCtrlInfo);
+    RegistryWriteLocker lock(this);
     m_addresses.clear();
 }
 

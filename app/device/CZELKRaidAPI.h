@@ -243,6 +243,7 @@ public:
 
 private:
     class RegistryReadLocker;
+    class RegistryWriteLocker;
     using Registry = QMap<QString, _RURIRER_CONTROLLER_INFO>;
 
     /// The complete entry of @p id (record and manager), or null; call under lockCtrlInfo.

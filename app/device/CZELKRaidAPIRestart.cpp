@@ -11,7 +11,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QWriteLocker>
 
 #include <functional>
 
@@ -72,13 +71,16 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
 
     // Drop the stale entry: the enclosure comes back as a new record and manager.
     {
-        QWriteLocker lock(&lockCtrlInfo);
-        const auto it = m_registry.find(id);
-        if (it != m_registry.end()) {
-            delete it->manager;
-            delete it->info;
-            m_registry.erase(it);
+        Registry stale;
+        {
+            RegistryWriteLocker lock(this);
+            const auto it = m_registry.find(id);
+            if (it != m_registry.end()) {
+                stale.insert(it.key(), it.value());
+                m_registry.erase(it);
+            }
         }
+        freeRegistry(stale);
     }
 
     // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.

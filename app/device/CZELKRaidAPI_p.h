@@ -29,6 +29,25 @@ private:
     bool m_locked = false;
 };
 
+/**
+ * Holds lockCtrlInfo for writing. A manager asked while it is held (the re-probe of
+ * the rebuild, the cache refills) may call back into the facade: its routed calls
+ * find the lock held by this thread and do not wait for it. Managers are destroyed
+ * only after the lock is released, never while a callback could walk the registry.
+ */
+class CZELKRaidAPI::RegistryWriteLocker
+{
+public:
+    explicit RegistryWriteLocker(const CZELKRaidAPI *api);
+    ~RegistryWriteLocker();
+
+    RegistryWriteLocker(const RegistryWriteLocker &) = delete;
+    RegistryWriteLocker &operator=(const RegistryWriteLocker &) = delete;
+
+private:
+    const CZELKRaidAPI *m_api;
+};
+
 template<typename Result, typename Call>
 Result CZELKRaidAPI::route(const QString &id, Result unregistered, Call call)
 {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -859,6 +860,44 @@ private slots:
         QCOMPARE(texts, QStringList(QStringLiteral("Vol||sdb1|ext4")));
         QVERIFY(m_api->getCTDevIPPortInfo().isEmpty());
         m_api->setHostVolumeLookup(nullptr);
+    }
+
+    void managerCallingBackUnderTheWriteLock_data()
+    {
+        QTest::addColumn<bool>("inDestructor");
+        QTest::newRow("cache refill asks the manager") << false;
+        QTest::newRow("rebuild destroys the old manager") << true;
+    }
+
+    // A manager asked while the registry is locked for writing, or destroyed by a rebuild, may call
+    // back into the facade without waiting for the lock for ever.
+    void managerCallingBackUnderTheWriteLock()
+    {
+        QFETCH(bool, inDestructor);
+        auto box = bridgeEnclosure(QStringLiteral("B"));
+        registerBridges({ box });
+        auto seen = std::make_shared<std::atomic<int>>(-1);
+        CZELKRaidAPI *api = m_api.get();
+        const std::function<void()> callBack = [api, seen] { *seen = api->getControllerNumber(); };
+        (inDestructor ? box->duringManagerDeletion : box->duringSystemInfo) = callBack;
+
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread worker([api, inDestructor, done] {
+            if (inDestructor)
+                api->initializeAllControllerInfo();
+            else
+                api->updateSystemInfo();
+            *done = true;
+        });
+        const bool finished = waitUntil([&] { return done->load(); }, 5000);
+        box->duringManagerDeletion = nullptr;
+        box->duringSystemInfo = nullptr;
+        if (!finished) {
+            worker.detach();
+            QFAIL("the call back waits for the registry lock for ever");
+        }
+        worker.join();
+        QCOMPARE(seen->load(), 1);
     }
 
     // --- restart wait ---

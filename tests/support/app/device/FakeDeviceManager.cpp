@@ -199,6 +199,8 @@ FakeDeviceManager::FakeDeviceManager(FakeEnclosurePtr enclosure)
 FakeDeviceManager::~FakeDeviceManager()
 {
     ++m_enclosure->managersDeleted;
+    if (m_enclosure->duringManagerDeletion)
+        m_enclosure->duringManagerDeletion();
 }
 
 bool FakeDeviceManager::getDiskSmartInfo(unsigned char port, _SMART_INFO *info)
@@ -363,6 +365,8 @@ std::uint64_t FakeDeviceManager::getDiskActualCapacity(unsigned char port)
 
 bool FakeDeviceManager::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
 {
+    if (m_enclosure->duringSystemInfo)
+        m_enclosure->duringSystemInfo();
     *info = m_enclosure->systemInfo();
     return m_enclosure->systemInfoOk.load();
 }

@@ -80,6 +80,9 @@ public:
     /// Runs inside the manager's updateDiskFormatType, on the caller's thread (e.g. to call back into the
     /// facade).
     std::function<void()> duringFormatUpdate;
+    /// The same inside getSystemInfo and inside a manager's destructor.
+    std::function<void()> duringSystemInfo;
+    std::function<void()> duringManagerDeletion;
 
     /// An event record for this enclosure.
     _EVENT_TYPE event(int code, unsigned char raidIndex = 0, unsigned char port = 0) const;
