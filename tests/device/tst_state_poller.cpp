@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -153,6 +154,37 @@ private slots:
         QVERIFY(
             waitUntil([&] { return m_poller->pollInterval() == StateMonitorThread::kInitialIntervalMs; }));
         QVERIFY(m_poller->isRescanDone());
+    }
+
+    void passesFollowThePollInterval_data()
+    {
+        QTest::addColumn<bool>("withEnclosure");
+        QTest::addColumn<qint64>("interval");
+        QTest::newRow("without enclosures every 15 s") << false << qint64(15000);
+        QTest::newRow("with an enclosure every 5 s") << true << qint64(5000);
+    }
+
+    void passesFollowThePollInterval()
+    {
+        QFETCH(bool, withEnclosure);
+        QFETCH(qint64, interval);
+        const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
+        if (withEnclosure)
+            m_bridge->setEnclosures({ box });
+        startPoller();
+
+        // The virtual moments at which passes poll: the end-of-pass rescans while no enclosure is
+        // attached, the liveness checks of a registered one. The wait is the only time a quiet pass takes.
+        auto moments = [&] {
+            QList<qint64> times = withEnclosure ? box->callTimes(QStringLiteral("checkIsAlive(3000)"))
+                                                : m_bridge->discoveryTimes();
+            times.erase(std::unique(times.begin(), times.end()), times.end());
+            return times;
+        };
+        QVERIFY(waitUntil([&] { return moments().size() >= 6; }));
+        const QList<qint64> times = moments();
+        for (int i = times.size() - 3; i < times.size(); ++i)
+            QCOMPARE(times.at(i) - times.at(i - 1), interval);
     }
 
     void setEventWakesTheLoopForARescan()

@@ -1,7 +1,10 @@
 #include "FakeDeviceManager.h"
 
+#include "Clock.h"
+
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 
 namespace halvdesk::test {
@@ -54,23 +57,39 @@ void FakeEnclosure::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
     m_calls.clear();
+    m_callTimes.clear();
 }
 
 void FakeEnclosure::record(const QString &call)
 {
     QMutexLocker lock(&m_mutex);
     m_calls.append(call);
+    m_callTimes.append(Qcommon::Clock::instance()->monotonicMs());
 }
+
+namespace {
+bool callMatches(const QString &call, const QString &name)
+{
+    return call == name || call.startsWith(name + QLatin1Char('('));
+}
+} // namespace
 
 int FakeEnclosure::callCount(const QString &name) const
 {
     QMutexLocker lock(&m_mutex);
-    int count = 0;
-    for (const QString &call : m_calls) {
-        if (call == name || call.startsWith(name + QLatin1Char('(')))
-            ++count;
+    return int(std::count_if(m_calls.cbegin(), m_calls.cend(),
+                             [&](const QString &call) { return callMatches(call, name); }));
+}
+
+QList<qint64> FakeEnclosure::callTimes(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<qint64> times;
+    for (int i = 0; i < m_calls.size(); ++i) {
+        if (callMatches(m_calls.at(i), name))
+            times.append(m_callTimes.at(i));
     }
-    return count;
+    return times;
 }
 
 void FakeEnclosure::setSystemInfo(const _RURIRER_SYSTEM_INFO &info)
@@ -511,12 +530,19 @@ void FakeBridgeFamily::setEnclosures(const QList<FakeEnclosurePtr> &enclosures)
     m_enclosures = enclosures;
 }
 
+QList<qint64> FakeBridgeFamily::discoveryTimes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_discoveryTimes;
+}
+
 int FakeBridgeFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool,
                                         bool &diskAccessFailed)
 {
     ++m_discoveries;
     diskAccessFailed = m_diskAccessFailed.load();
     QMutexLocker lock(&m_mutex);
+    m_discoveryTimes.append(Qcommon::Clock::instance()->monotonicMs());
     int added = 0;
     for (const FakeEnclosurePtr &enclosure : qAsConst(m_enclosures)) {
         addEntry(map, enclosure);

@@ -44,6 +44,8 @@ public:
     void clearCalls();
     void record(const QString &call);
     int callCount(const QString &name) const;
+    /// The clock's monotonic time of every call named @p name (as callCount() matches it), in order.
+    QList<qint64> callTimes(const QString &name) const;
 
     // What the enclosure answers.
     std::atomic<bool> alive { true };
@@ -93,6 +95,7 @@ private:
     const RURIRER_CONTROLLERTYPE m_type;
     std::unique_ptr<_CONTROLLER_INFO> m_info;
     QStringList m_calls;
+    QList<qint64> m_callTimes;
     _RURIRER_SYSTEM_INFO m_systemInfo {};
     _RURIRER_VENDOR_LIMITS m_limits {};
     _SMART_INFO m_smart[8] {};
@@ -176,6 +179,8 @@ public:
     void setEnclosures(const QList<FakeEnclosurePtr> &enclosures);
     void setDiskAccessFailed(bool failed) { m_diskAccessFailed = failed; }
     int discoveries() const { return m_discoveries.load(); }
+    /// The clock's monotonic time of every discovery, in order.
+    QList<qint64> discoveryTimes() const;
 
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
                           bool &diskAccessFailed) override;
@@ -185,6 +190,7 @@ private:
     QList<FakeEnclosurePtr> m_enclosures;
     std::atomic<bool> m_diskAccessFailed { false };
     std::atomic<int> m_discoveries { 0 };
+    QList<qint64> m_discoveryTimes;
 };
 
 /// A controller-enclosure discovery routine: registers the fake enclosures whose address it is given.
