@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -250,7 +251,12 @@ private slots:
         QElapsedTimer sinceReplacement;
         sinceReplacement.start();
         second.start();
-        QVERIFY(waitUntil([&] { return client.isServiceConnected() && second.isConnected(); }, 10000));
+        // Taken means: the stalled connection is closed (end of stream at its peer) and a newer one is current.
+        const auto closedAtPeer = [&] {
+            pollfd hangUp{stalled, POLLRDHUP, 0};
+            return ::poll(&hangUp, 1, 0) == 1 && (hangUp.revents & (POLLRDHUP | POLLHUP));
+        };
+        QVERIFY(waitUntil([&] { return closedAtPeer() && client.isServiceConnected() && second.isConnected(); }, 10000));
         QByteArray result;
         QCOMPARE(client.queryService(QIPC_CMD_ECHO, "now", 3, result, 10000), 0);
         QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 2, qPrintable(QString::number(sinceReplacement.elapsed())));
