@@ -229,6 +229,36 @@ private slots:
         QCOMPARE(m_recorder->driveLetters.first(), QStringList());
     }
 
+    void aWakeUpRightAfterTheWaitIsNotLost()
+    {
+        const FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("B1"));
+        m_bridge->setEnclosures({ box });
+        // Asks for a host check at the first exit check after a wait: between the end of the wait
+        // and the pass taking the flags over. Only waits move virtual time in a quiet pass.
+        struct Trigger
+        {
+            std::atomic<bool> armed { false };
+            std::atomic<qint64> armedAt { 0 };
+            std::atomic<bool> fired { false };
+        };
+        auto trigger = std::make_shared<Trigger>();
+        m_window->onExitCheck = [this, trigger] {
+            if (trigger->armed && m_clock->sleptMs() > trigger->armedAt && !trigger->fired.exchange(true))
+                m_poller->setEvent(false, false);
+        };
+        startPoller();
+        QVERIFY(waitForStates(1));
+        const int checks = box->callCount(QStringLiteral("checkIsAlive(3000)"));
+        QVERIFY(
+            waitUntil([&] { return box->callCount(QStringLiteral("checkIsAlive(3000)")) >= checks + 6; }));
+
+        m_window->formatChanged = true;
+        trigger->armedAt = m_clock->sleptMs();
+        trigger->armed = true;
+        QVERIFY(waitUntil([&] { return trigger->fired.load(); }));
+        QVERIFY(waitUntil([&] { return m_recorder->statesWithCode(59) == 1; }));
+    }
+
     void progressOnlyPassesReportProgress()
     {
         auto box = bridgeEnclosure(QStringLiteral("B1"));

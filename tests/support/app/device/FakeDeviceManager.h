@@ -227,7 +227,12 @@ public:
     std::atomic<int> discoveryRequests { 0 };
     std::atomic<int> diskAccessMessages { 0 };
 
-    bool isExiting() const override { return exiting.load(); }
+    bool isExiting() const override
+    {
+        if (onExitCheck)
+            onExitCheck();
+        return exiting.load();
+    }
     bool waitCTDiscover() const override { return discovering.load(); }
     bool isDeletingBrokenRaid() const override { return deletingBrokenRaid.load(); }
     bool refreshing() const override { return refreshingDialog.load(); }
@@ -244,6 +249,8 @@ public:
 
     /// Runs on the requesting thread, e.g. to let a discovery find an enclosure again.
     std::function<void()> onDiscoveryRequest;
+    /// Runs on the asking thread at every exit check; set it before the poller starts.
+    std::function<void()> onExitCheck;
 
     /// The tray's list; mountDiskUpdate compares with it, the test takes a new one over.
     void setTrayVolumes(const QStringList &volumes);
