@@ -304,6 +304,12 @@ private:
     /// @p enclosureError (NonNegative: the negative ones only).
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
+    /// One NVMe-oF target query ("func" @p func): the session rule, the last
+    /// "result" (0 or more succeeds) and each "NVMET" element read by @p readTarget.
+    int queryNvmetTarget(const char *func, const std::function<void(CtXmlReader &, int &result)> &readTarget);
+    /// One NVMe-oF target change: Aborted first, then InvalidArgument unless
+    /// @p argumentsValid, then the request read by ResultRule::NonNegative.
+    int changeNvmetTarget(bool argumentsValid, const QList<QPair<QString, QString>> &vars);
 
     QVector<QPoolIDInfo> m_heldPoolList; ///< last pool list an enclosure reported
 
