@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildProcess.h"
 #include "DeviceRecords.h"
 #include "RuriRerUtilsServices.h"
 
@@ -116,18 +117,11 @@ public:
                        int action = 0, const QString &checkBoxText = QString(), QWidget *parent = nullptr) const;
 
     /// Result of one child process run, as ping() judges it.
-    struct ProcessResult
-    {
-        bool started = false;
-        bool finished = false;   // ended within the time-out
-        bool normalExit = false; // not crashed
-        int exitCode = -1;
-        QByteArray standardOutput;
-    };
+    using ProcessResult = Qcommon::ChildProcessResult;
     /// Runs @p program with @p arguments (never through a shell), waiting up to @p timeoutMs.
     using ProcessRunner =
         std::function<ProcessResult(const QString &program, const QStringList &arguments, int timeoutMs)>;
-    /// Test seam: replaces the child-process runner; an empty runner restores QProcess.
+    /// Test seam: replaces the child-process runner; an empty runner restores Qcommon::ChildProcess.
     static void setProcessRunner(ProcessRunner runner);
 
 private:

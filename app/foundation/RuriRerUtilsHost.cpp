@@ -1,17 +1,16 @@
 // Operations on the host: ping, the debug-log archive, host disk numbers.
 #include "RuriRerUtils.h"
 
+#include "ChildProcess.h"
 #include "Clock.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QMutex>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <quazip/quazip.h>
@@ -23,29 +22,6 @@
 namespace {
 constexpr int kPingProcessTimeoutMs = 30000;
 constexpr qint64 kZipChunkBytes = 1048576;
-
-RuriRerUtils::ProcessResult runWithQProcess(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    RuriRerUtils::ProcessResult result;
-    // One time limit covers starting and running.
-    const QDeadlineTimer deadline(timeoutMs);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(int(deadline.remainingTime())))
-        return result;
-    result.started = true;
-    if (!process.waitForFinished(int(qMax<qint64>(0, deadline.remainingTime())))) {
-        process.kill();
-        process.waitForFinished(1000);
-        return result;
-    }
-    result.finished = true;
-    result.normalExit = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.standardOutput = process.readAllStandardOutput();
-    return result;
-}
 
 QMutex runnerLock;
 RuriRerUtils::ProcessRunner &processRunner()
@@ -61,7 +37,7 @@ RuriRerUtils::ProcessResult runProcess(const QString &program, const QStringList
         QMutexLocker locker(&runnerLock);
         runner = processRunner();
     }
-    return runner ? runner(program, arguments, timeoutMs) : runWithQProcess(program, arguments, timeoutMs);
+    return runner ? runner(program, arguments, timeoutMs) : Qcommon::ChildProcess::run(program, arguments, timeoutMs);
 }
 } // namespace
 
@@ -100,7 +76,7 @@ bool RuriRerUtils::ping(const QString &host, int, int timeoutMs) const
         runProcess(QStringLiteral("ping"),
                    {QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), QString::number(waitSeconds), host},
                    kPingProcessTimeoutMs);
-    if (!run.started || !run.finished || !run.normalExit || run.exitCode != 0)
+    if (!run.succeeded())
         return false;
     const QByteArray output = run.standardOutput.left(run.standardOutput.indexOf('\0') >= 0
                                                           ? run.standardOutput.indexOf('\0')

@@ -1,35 +1,25 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include "ChildProcess.h"
 
 namespace HostPlatform {
 
 /// How a host tool run ended.
-struct HostCommandResult
-{
-    bool started = false;  ///< the program was found and started
-    bool finished = false; ///< it ended by itself within the time limit (not crashed, not killed)
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-
-    /// Success is only a finished process with exit code 0.
-    bool succeeded() const { return started && finished && exitCode == 0; }
-};
+using HostCommandResult = Qcommon::ChildProcessResult;
 
 /**
- * Runs host tools without a shell: a program found on PATH and an argument
- * list, so no name or path can change what runs. A process still running at
- * the time limit is killed and counts as failed.
+ * Runs the host tools of this layer (udisksctl, umount) through the one
+ * child-process runner: argument list, no shell, killed at the time limit.
  */
 class HostCommand
 {
 public:
-    static HostCommandResult run(const QString &program, const QStringList &arguments, int timeoutMs);
+    static HostCommandResult run(const QString &program, const QStringList &arguments, int timeoutMs)
+    {
+        return Qcommon::ChildProcess::run(program, arguments, timeoutMs);
+    }
     /// Full path of @p program on PATH; empty when it is not installed.
-    static QString find(const QString &program);
+    static QString find(const QString &program) { return Qcommon::ChildProcess::find(program); }
 };
 
 } // namespace HostPlatform

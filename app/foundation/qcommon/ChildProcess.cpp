@@ -1,19 +1,19 @@
-#include "HostCommand.h"
+#include "ChildProcess.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace HostPlatform {
+namespace Qcommon {
 
-QString HostCommand::find(const QString &program)
+QString ChildProcess::find(const QString &program)
 {
     return QStandardPaths::findExecutable(program);
 }
 
-HostCommandResult HostCommand::run(const QString &program, const QStringList &arguments, int timeoutMs)
+ChildProcessResult ChildProcess::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
-    HostCommandResult result;
+    ChildProcessResult result;
     const QString path = program.contains(QLatin1Char('/')) ? program : find(program);
     if (path.isEmpty())
         return result;
@@ -33,15 +33,14 @@ HostCommandResult HostCommand::run(const QString &program, const QStringList &ar
     if (!process.waitForFinished(int(deadline.remainingTime())) && process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(-1);
-        result.standardOutput = process.readAllStandardOutput();
-        result.standardError = process.readAllStandardError();
-        return result;
+    } else {
+        result.finished = true;
+        result.normalExit = process.exitStatus() == QProcess::NormalExit;
+        result.exitCode = process.exitCode();
     }
-    result.finished = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
     return result;
 }
 
-} // namespace HostPlatform
+} // namespace Qcommon
