@@ -17,6 +17,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -131,6 +132,67 @@ private:
     const QByteArray m_request = QByteArray(RequestFrameSize, 'q');
 };
 
+/**
+ * Runs the bare client on a thread of its own, one block at a time: a thread's
+ * earlier use of the processor changes how promptly the scheduler wakes it, so
+ * the two kinds of round trip must not share the requester thread.
+ */
+class PingPongClientThread : public QThread
+{
+public:
+    ~PingPongClientThread() override
+    {
+        if (isRunning())
+            finish();
+    }
+    bool connectToServer(const QString &name)
+    {
+        m_name = name;
+        start();
+        m_done.acquire();
+        return m_ok;
+    }
+    /// Times @p count round trips into @p samples; false when one failed.
+    bool measureBlock(int count, std::vector<qint64> &samples)
+    {
+        m_count = count;
+        m_samples = &samples;
+        m_go.release();
+        m_done.acquire();
+        return m_ok;
+    }
+    void finish()
+    {
+        m_count = -1;
+        m_go.release();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        PingPongClient client;
+        m_ok = client.connectTo(m_name);
+        m_done.release();
+        while (m_ok) {
+            m_go.acquire();
+            if (m_count < 0)
+                break;
+            m_ok = measure(0, m_count, *m_samples, [&](int) { return client.roundTrip(); });
+            m_done.release();
+        }
+        client.close();
+    }
+
+private:
+    QString m_name;
+    QSemaphore m_go;
+    QSemaphore m_done;
+    int m_count = 0;
+    std::vector<qint64> *m_samples = nullptr;
+    bool m_ok = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -175,9 +237,12 @@ int main(int argc, char *argv[])
 
     PingPongServer pingPong(dir.filePath(QStringLiteral("pingpong")));
     pingPong.start();
-    PingPongClient bare;
-    if (!pingPong.waitListening() || !bare.connectTo(pingPong.fullName())) {
+    PingPongClientThread bare;
+    if (!pingPong.waitListening() || !bare.connectToServer(pingPong.fullName())) {
         std::fprintf(stderr, "bench_ipc: the bare ping-pong did not connect\n");
+        service.kill();
+        service.waitForFinished(5000);
+        pingPong.wait();
         return 1;
     }
 
@@ -188,23 +253,21 @@ int main(int argc, char *argv[])
     {
         QIPCRAIDHelper helper(socketPath);
         const int fd = helper.opendev(image.fileName(), QIPC_OPEN_FLAGS_RDWR_SHARED);
-        if (fd < 0) {
+        if (fd < 0)
             std::fprintf(stderr, "bench_ipc: the service did not open the image\n");
-            return 1;
-        }
         unsigned char sector[QIPC_SECTOR_SIZE];
         auto readSector = [&](int i) { return helper.readdev(fd, sector, i % ImageSectors) == QIPC_SECTOR_SIZE; };
-        auto pingPongOnce = [&](int) { return bare.roundTrip(); };
         std::vector<qint64> warmUp;
-        ok = measure(0, WarmUp, warmUp, readSector) && measure(0, WarmUp, warmUp, pingPongOnce);
+        ok = fd >= 0 && measure(0, WarmUp, warmUp, readSector) && bare.measureBlock(WarmUp, warmUp);
         // Both kinds in alternating blocks, so a change of machine load hits both alike.
         for (int done = 0; ok && done < requests; done += Block) {
             const int count = qMin(Block, requests - done);
-            ok = measure(done, count, sectorSamples, readSector) && measure(done, count, bareSamples, pingPongOnce);
+            ok = measure(done, count, sectorSamples, readSector) && bare.measureBlock(count, bareSamples);
         }
-        helper.closedev(fd);
+        if (fd >= 0)
+            helper.closedev(fd);
     }
-    bare.close();
+    bare.finish();
     pingPong.wait();
     service.kill();
     service.waitForFinished(5000);
