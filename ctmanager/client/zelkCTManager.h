@@ -304,6 +304,12 @@ private:
     /// @p enclosureError (NonNegative: the negative ones only).
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
+    /// A pool detail query: "extra_get" of @p section for @p poolId. "poolID"
+    /// goes to @p replyPoolId, each "result" to @p onResult (accepted when 0;
+    /// the last one decides the return value), the other elements to @p readElement.
+    int queryPoolDetail(const char *section, int poolId, int &replyPoolId,
+                        const std::function<void(CtXmlReader &)> &readElement,
+                        const std::function<void(bool accepted)> &onResult);
     /// One NVMe-oF target query ("func" @p func): the session rule, the last
     /// "result" (0 or more succeeds) and each "NVMET" element read by @p readTarget.
     int queryNvmetTarget(const char *func, const std::function<void(CtXmlReader &, int &result)> &readTarget);

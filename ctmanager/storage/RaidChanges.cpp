@@ -102,26 +102,9 @@ int zelkCTManager::raidRecovery(int raidId)
 
 int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo &members, int &enclosureError)
 {
-    Request r = request(QLatin1String(CtPath::DiskManage));
-    r.withSid()
-        .var(QStringLiteral("func"), QStringLiteral("extra_get"))
-        .var(QStringLiteral("Pool_Raid_Info"), QStringLiteral("1"))
-        .var(QStringLiteral("poolID"), poolId);
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
-
-    int result = UnexpectedReply;
     QPoolRAIDMemberInfo working;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("poolID")) {
-            working.poolID = reader.intText();
-        } else if (reader.is("Pool_Raid_Info")) {
+    const auto readElement = [&working](CtXmlReader &reader) {
+        if (reader.is("Pool_Raid_Info")) {
             readEach(reader, "row", [&] {
                 RAIDMemberInfo member;
                 while (reader.nextChild()) {
@@ -140,17 +123,14 @@ int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo 
                 }
                 working.members.append(member);
             });
-        } else if (reader.is("result")) {
-            if (reader.resultText() == 0) {
-                members = working;
-                result = Success;
-            } else {
-                enclosureError = UnexpectedReply;
-                result = UnexpectedReply;
-            }
         }
-    }
-    return result;
+    };
+    return queryPoolDetail("Pool_Raid_Info", poolId, working.poolID, readElement, [&](bool accepted) {
+        if (accepted)
+            members = working;
+        else
+            enclosureError = UnexpectedReply;
+    });
 }
 
 // ---- pool-level changes: first RAID member of the pool ----

@@ -229,12 +229,14 @@ int zelkCTManager::getPoolRAIDInformation(int poolId, QVector<QPoolRaidInfo> &gr
     return reader.hasError() ? XmlError : Success;
 }
 
-int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
+int zelkCTManager::queryPoolDetail(const char *section, int poolId, int &replyPoolId,
+                                   const std::function<void(CtXmlReader &)> &readElement,
+                                   const std::function<void(bool accepted)> &onResult)
 {
     Request r = request(QLatin1String(CtPath::DiskManage));
     r.withSid()
         .var(QStringLiteral("func"), QStringLiteral("extra_get"))
-        .var(QStringLiteral("Pool_Vol_Info"), QStringLiteral("1"))
+        .var(QLatin1String(section), QStringLiteral("1"))
         .var(QStringLiteral("poolID"), poolId);
     QByteArray body;
     const int sent = send(r, body);
@@ -242,15 +244,29 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
         return sent;
 
     int result = UnexpectedReply;
-    QPoolVolumeInfo working;
     CtXmlReader reader(body);
     while (reader.nextStart()) {
         if (reader.is("authPassed")) {
             if (sessionLost(reader))
                 return NotAuthenticated;
         } else if (reader.is("poolID")) {
-            working.poolID = reader.intText();
-        } else if (reader.is("recoveryEnabled")) {
+            replyPoolId = reader.intText();
+        } else if (reader.is("result")) {
+            const bool accepted = reader.resultText() == 0;
+            onResult(accepted);
+            result = accepted ? Success : UnexpectedReply;
+        } else {
+            readElement(reader);
+        }
+    }
+    return result;
+}
+
+int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
+{
+    QPoolVolumeInfo working;
+    const auto readElement = [&working](CtXmlReader &reader) {
+        if (reader.is("recoveryEnabled")) {
             working.recoveryEnabled = reader.intText() == 1;
         } else if (reader.is("support_encfs")) {
             working.supportEncfs = reader.text() != QLatin1String("N");
@@ -278,16 +294,12 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
                 }
                 working.volumes.append(volume);
             });
-        } else if (reader.is("result")) {
-            if (reader.resultText() == 0) {
-                info = working;
-                result = Success;
-            } else {
-                result = UnexpectedReply;
-            }
         }
-    }
-    return result;
+    };
+    return queryPoolDetail("Pool_Vol_Info", poolId, working.poolID, readElement, [&](bool accepted) {
+        if (accepted)
+            info = working;
+    });
 }
 
 // ---- volume and LUN changes ----
