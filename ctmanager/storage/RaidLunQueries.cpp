@@ -59,22 +59,31 @@ bool yesText(CtXmlReader &r)
     return r.text() == QLatin1String("yes");
 }
 
+/// The fields a LUN list row shares with a LUN's details; false for any other element.
+template<typename LunRow>
+bool readSharedLunField(CtXmlReader &r, LunRow &d)
+{
+    if (r.is("LUNIndex"))
+        d.LUNIndex = r.intText();
+    else if (r.is("LUNName"))
+        d.LUNName = r.text();
+    else if (r.is("bMap"))
+        d.bMap = r.oneText();
+    else if (r.is("ssd_cache"))
+        d.ssdCache = yesText(r);
+    else if (r.is("poolID"))
+        d.poolID = r.intText();
+    else if (r.is("volno"))
+        d.volno = r.intText();
+    else
+        return false;
+    return true;
+}
+
 void readLunListRow(CtXmlReader &r, QLUNListInfo &d)
 {
     while (r.nextChild()) {
-        if (r.is("LUNIndex"))
-            d.LUNIndex = r.intText();
-        else if (r.is("LUNName"))
-            d.LUNName = r.text();
-        else if (r.is("bMap"))
-            d.bMap = r.oneText();
-        else if (r.is("ssd_cache"))
-            d.ssdCache = yesText(r);
-        else if (r.is("poolID"))
-            d.poolID = r.intText();
-        else if (r.is("volno"))
-            d.volno = r.intText();
-        else
+        if (!readSharedLunField(r, d))
             r.skip();
     }
 }
@@ -94,11 +103,9 @@ void readLunInitList(CtXmlReader &r)
 void readLunInfoRow(CtXmlReader &r, QLUNInfo &d)
 {
     while (r.nextChild()) {
-        if (r.is("LUNIndex"))
-            d.LUNIndex = r.intText();
-        else if (r.is("LUNName"))
-            d.LUNName = r.text();
-        else if (r.is("LUNPath"))
+        if (readSharedLunField(r, d))
+            continue;
+        if (r.is("LUNPath"))
             d.LUNPath = r.text();
         else if (r.is("LUNVolFree"))
             d.LUNVolFree = r.intText();
@@ -114,8 +121,6 @@ void readLunInfoRow(CtXmlReader &r, QLUNInfo &d)
             d.LUNThinAllocate = r.oneText();
         else if (r.is("isRemoving"))
             d.isRemoving = r.oneText();
-        else if (r.is("bMap"))
-            d.bMap = r.oneText();
         else if (r.is("LUNSerialNum"))
             d.LUNSerialNum = r.text();
         else if (r.is("LUNBackupStatus"))
@@ -140,12 +145,6 @@ void readLunInfoRow(CtXmlReader &r, QLUNInfo &d)
             d.LUNNAA = r.text();
         else if (r.is("LUNSectorSize"))
             d.LUNSectorSize = r.intText();
-        else if (r.is("ssd_cache"))
-            d.ssdCache = yesText(r);
-        else if (r.is("poolID"))
-            d.poolID = r.intText();
-        else if (r.is("volno"))
-            d.volno = r.intText();
         else if (r.is("pool_type"))
             d.poolType = r.intText();
         else if (r.is("snapshot_count"))
