@@ -86,7 +86,7 @@ public:
     static QStringList getCTUSBNetworkInterfaceList();
     /// True when the vendor-SCSI layer (the SCSI generic driver and the bridge disks' nodes) is usable.
     static bool isKEXTLoaded();
-    /// Shows the file in the desktop's file manager.
+    /// Shows the file in the desktop's file manager (through Qcommon::DesktopLauncher).
     static void showInFinder(const QString &path);
 
 signals:

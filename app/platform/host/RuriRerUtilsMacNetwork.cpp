@@ -1,6 +1,7 @@
 #include "RuriRerUtilsMac.h"
 
 #include "BridgeModels.h"
+#include "DesktopLauncher.h"
 #include "HostLog.h"
 #include "HostRoot.h"
 #include "SysfsDevices.h"
@@ -8,14 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
-
-#ifdef HALVDESK_HAVE_QTDBUS
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#endif
 
 #include <unistd.h>
 
@@ -88,22 +81,7 @@ bool RuriRerUtilsMac::isKEXTLoaded()
 
 void RuriRerUtilsMac::showInFinder(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-
-#ifdef HALVDESK_HAVE_QTDBUS
-    // The file manager interface selects the file itself; not every desktop offers it.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QStringLiteral("org.freedesktop.FileManager1");
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service)) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                           service, QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(canonical).toString()} << QString();
-        if (bus.send(call))
-            return;
-    }
-#endif
-    const QString folder = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).absolutePath();
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {folder}))
-        qCDebug(lcHostPlatform) << "showInFinder: xdg-open could not be started for" << folder;
+    // Links leave the program through the desktop launcher, which tests replace.
+    if (!Qcommon::DesktopLauncher::instance()->revealInFileManager(path))
+        qCDebug(lcHostPlatform) << "showInFinder: the file manager could not show" << path;
 }

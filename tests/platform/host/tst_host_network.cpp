@@ -1,3 +1,4 @@
+#include "DesktopLauncher.h"
 #include "HostFixture.h"
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
@@ -30,6 +31,7 @@ private slots:
     void vendorScsiLayer_data();
     void vendorScsiLayer();
     void vendorScsiNodeWithoutAccess();
+    void revealGoesThroughTheLauncher();
     void revealOpensTheContainingFolder();
 };
 
@@ -134,6 +136,24 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
     QVERIFY(!RuriRerUtilsMac::isKEXTLoaded());
 }
 
+void TestHostNetwork::revealGoesThroughTheLauncher()
+{
+    struct RevealRecorder : Qcommon::DesktopLauncher
+    {
+        bool revealInFileManager(const QString &path) override
+        {
+            revealed << path;
+            return false;
+        }
+        QStringList revealed;
+    } recorder;
+    Qcommon::DesktopLauncher::setInstance(&recorder);
+    RuriRerUtilsMac::showInFinder(QStringLiteral("/var/log/halvdesk/device.log"));
+    Qcommon::DesktopLauncher::setInstance(nullptr);
+    QCOMPARE(recorder.revealed, QStringList{QStringLiteral("/var/log/halvdesk/device.log")});
+}
+
+// The desktop launcher without a file-manager service hands the folder to the opener as one argument.
 void TestHostNetwork::revealOpensTheContainingFolder()
 {
     QTemporaryDir dir;

@@ -6,6 +6,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#ifdef HALVDESK_HAVE_QTDBUS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#endif
+
 #include <atomic>
 
 namespace Qcommon {
@@ -51,8 +57,23 @@ bool DesktopLauncher::revealInFileManager(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return false;
-    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+
+#ifdef HALVDESK_HAVE_QTDBUS
+    // The file manager interface selects the item itself; not every desktop offers it.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           service, QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(canonical).toString()} << QString();
+        if (bus.send(call))
+            return true;
+    }
+#endif
+    // Otherwise the desktop's opener shows the folder; the path is one argument, never shell text.
+    const QString folder = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).absolutePath();
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
 }
 
 bool DesktopLauncher::runScript(const QString &scriptPath, QString *result)
