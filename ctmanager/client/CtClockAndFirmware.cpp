@@ -363,16 +363,7 @@ int zelkCTManager::reboot()
 int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seconds)
 {
     OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::ManaRequest), 60000, QStringLiteral("GET"));
-    r.configGuard = false;
-    r.strict = true;
-    r.var(QStringLiteral("subfunc"), QStringLiteral("sysinfo")).withSid();
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
-    int auth = -1;
-    return vouched(walkReply(body, [&](CtXmlReader &r) {
+    return readSystemInfoPage([&](CtXmlReader &r) {
         int *part = r.is("uptime_day") ? days
             : r.is("uptime_hour")      ? hours
             : r.is("uptime_min")       ? minutes
@@ -381,7 +372,7 @@ int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seco
         if (part)
             *part = r.intText();
         return true;
-    }, &auth), auth);
+    });
 }
 
 void zelkCTManager::waitReboot(int ms)

@@ -350,14 +350,6 @@ int zelkCTManager::setEnclosureHostName(QString hostName)
 int zelkCTManager::getSystemTemperature(QSystemTemp &temp)
 {
     OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::ManaRequest), 60000, QStringLiteral("GET"));
-    r.configGuard = false;
-    r.strict = true;
-    r.var(QStringLiteral("subfunc"), QStringLiteral("sysinfo")).withSid();
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
     static const QHash<QString, int QSystemTemp::*> fields = {
         {QStringLiteral("tempc1"), &QSystemTemp::tempc1},       {QStringLiteral("tempf1"), &QSystemTemp::tempf1},
         {QStringLiteral("tempc2"), &QSystemTemp::tempc2},       {QStringLiteral("tempf2"), &QSystemTemp::tempf2},
@@ -371,8 +363,7 @@ int zelkCTManager::getSystemTemperature(QSystemTemp &temp)
         {QStringLiteral("SysTempWarnT"), &QSystemTemp::SysTempWarnT},
         {QStringLiteral("SysTempErrT"), &QSystemTemp::SysTempErrT},
     };
-    int auth = -1;
-    return vouched(walkReply(body, [&temp](CtXmlReader &r) {
+    return readSystemInfoPage([&temp](CtXmlReader &r) {
         if (r.is("root")) {
             while (r.nextChild()) {
                 const auto it = fields.constFind(r.name().toString());
@@ -383,7 +374,7 @@ int zelkCTManager::getSystemTemperature(QSystemTemp &temp)
             }
         }
         return true;
-    }, &auth), auth);
+    });
 }
 
 int zelkCTManager::getEnclosureHealthInfo(EnclosureHealthInfo &info)

@@ -61,9 +61,8 @@ bool anyMatches(const QList<HostDevice> &devices, const QString &prefix)
 
 } // namespace
 
-int zelkCTManager::getSystemInformation(QSystemInfo &info)
+int zelkCTManager::readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement)
 {
-    OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::ManaRequest), 60000, QStringLiteral("GET"));
     r.configGuard = false;
     r.strict = true;
@@ -72,6 +71,13 @@ int zelkCTManager::getSystemInformation(QSystemInfo &info)
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
+    int auth = -1;
+    return vouched(walkReply(body, onElement, &auth), auth);
+}
+
+int zelkCTManager::getSystemInformation(QSystemInfo &info)
+{
+    OperationLock lock(&m_operationMutex);
     static const QHash<QString, int QSystemInfo::*> ints = {
         {QStringLiteral("nic_cnt"), &QSystemInfo::nic_cnt},
         {QStringLiteral("rx_packet1"), &QSystemInfo::rx_packet1},
@@ -110,8 +116,7 @@ int zelkCTManager::getSystemInformation(QSystemInfo &info)
         {QStringLiteral("serial_number"), &QSystemInfo::serial_number},
         {QStringLiteral("server_name"), &QSystemInfo::server_name},
     };
-    int auth = -1;
-    return vouched(walkReply(body, [&info](CtXmlReader &r) {
+    return readSystemInfoPage([&info](CtXmlReader &r) {
         if (!r.is("root"))
             return true;
         while (r.nextChild()) {
@@ -128,7 +133,7 @@ int zelkCTManager::getSystemInformation(QSystemInfo &info)
                 r.skip();
         }
         return true;
-    }, &auth), auth);
+    });
 }
 
 int zelkCTManager::setWarnTemperature(int temperature)

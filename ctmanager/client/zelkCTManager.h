@@ -386,6 +386,9 @@ private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
     int readIntervalReply(const QByteArray &body, int *minutes);
     int locateVerdict(const QByteArray &body);
+    /// The system information page ("sysinfo"): its elements go to @p onElement
+    /// (as walkReply); Success only when the reply vouches for the session.
+    int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
     /// One query of the S.M.A.R.T. interface reading the element @p container.
     template<typename Record, typename Fill>
     int queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill);
