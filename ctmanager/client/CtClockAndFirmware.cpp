@@ -229,6 +229,15 @@ int zelkCTManager::readIntervalReply(const QByteArray &body, int *minutes)
     return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
+zelkCTManager::Request zelkCTManager::firmwareUpdateRequest()
+{
+    Request r = request(QString::fromLatin1(CtPath::SysRequest));
+    r.configGuard = false;
+    r.strict = true;
+    r.withSid().var(QStringLiteral("subfunc"), QStringLiteral("firm_update"));
+    return r;
+}
+
 int zelkCTManager::uploadFirmware(const QString &path)
 {
     OperationLock lock(&m_operationMutex);
@@ -236,14 +245,9 @@ int zelkCTManager::uploadFirmware(const QString &path)
         return Aborted;
     if (path.isEmpty())
         return InvalidArgument;
-    Request r = request(QString::fromLatin1(CtPath::SysRequest));
-    r.configGuard = false;
-    r.strict = true;
+    Request r = firmwareUpdateRequest();
     r.abortLink = false;
-    r.withSid()
-        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
-        .var(QStringLiteral("update_check"), 1)
-        .var(QStringLiteral("apply"), 1);
+    r.var(QStringLiteral("update_check"), 1).var(QStringLiteral("apply"), 1);
     HttpRequestInputFileElement file;
     file.field_name = QStringLiteral("fileToUpload");
     file.local_path = path;
@@ -275,12 +279,8 @@ int zelkCTManager::uploadFirmware(const QString &path)
 int zelkCTManager::agreeFirmwareDowngrade(int &retValue)
 {
     OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::SysRequest));
-    r.configGuard = false;
-    r.strict = true;
-    r.withSid()
-        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
-        .var(QStringLiteral("update_check"), 1)
+    Request r = firmwareUpdateRequest();
+    r.var(QStringLiteral("update_check"), 1)
         .var(QStringLiteral("apply"), 1)
         .var(QStringLiteral("agree_downgrade"), 1);
     QByteArray body;
@@ -305,14 +305,9 @@ int zelkCTManager::getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode)
         return Aborted;
     if (status)
         *status = UpdateNone;
-    Request r = request(QString::fromLatin1(CtPath::SysRequest));
-    r.configGuard = false;
-    r.strict = true;
+    Request r = firmwareUpdateRequest();
     r.abortLink = false;
-    r.withSid()
-        .var(QStringLiteral("subfunc"), QStringLiteral("firm_update"))
-        .var(QStringLiteral("apply"), 1)
-        .var(QStringLiteral("getstatus"), 1);
+    r.var(QStringLiteral("apply"), 1).var(QStringLiteral("getstatus"), 1);
     QByteArray body;
     for (int attempt = 0;; ++attempt) {
         const int sent = send(r, body);

@@ -389,6 +389,9 @@ private:
     /// The system information page ("sysinfo"): its elements go to @p onElement
     /// (as walkReply); Success only when the reply vouches for the session.
     int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
+    /// The firmware update exchange ("firm_update"): session id first, strict
+    /// reading; each step adds its own variables.
+    static Request firmwareUpdateRequest();
     /// One query of the S.M.A.R.T. interface reading the element @p container.
     template<typename Record, typename Fill>
     int queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill);
