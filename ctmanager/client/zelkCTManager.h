@@ -304,6 +304,11 @@ private:
     /// @p enclosureError (NonNegative: the negative ones only).
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
+    /// One schedule read ("func" @p func, then @p key = @p value) into @p schedule
+    /// by the enclosure-error rule (defined where the schedules are).
+    template<typename Schedule>
+    int readSchedule(const QString &func, const QString &key, const QString &value, Schedule &schedule,
+                     int &enclosureError);
     /// A pool detail query: "extra_get" of @p section for @p poolId. "poolID"
     /// goes to @p replyPoolId, each "result" to @p onResult (accepted when 0;
     /// the last one decides the return value), the other elements to @p readElement.

@@ -77,12 +77,12 @@ static int scheduleQuery(const QByteArray &body, Schedule *schedule, int &enclos
     return result;
 }
 
-int zelkCTManager::getScrubbingGlobalSchedule(QScrubbingScheduleInfo &schedule, int &enclosureError)
+template<typename Schedule>
+int zelkCTManager::readSchedule(const QString &func, const QString &key, const QString &value, Schedule &schedule,
+                                int &enclosureError)
 {
     Request r = request(QLatin1String(CtPath::DiskManage), 30000);
-    r.withSid()
-        .var(QStringLiteral("func"), QStringLiteral("scrubbing_global_schedule"))
-        .var(QStringLiteral("action"), QStringLiteral("get"));
+    r.withSid().var(QStringLiteral("func"), func).var(key, value);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
@@ -92,6 +92,12 @@ int zelkCTManager::getScrubbingGlobalSchedule(QScrubbingScheduleInfo &schedule, 
     if (lost)
         clearSession();
     return result;
+}
+
+int zelkCTManager::getScrubbingGlobalSchedule(QScrubbingScheduleInfo &schedule, int &enclosureError)
+{
+    return readSchedule(QStringLiteral("scrubbing_global_schedule"), QStringLiteral("action"),
+                        QStringLiteral("get"), schedule, enclosureError);
 }
 
 int zelkCTManager::setScrubbingGlobalSchedule(QScrubbingScheduleInfo schedule, int &enclosureError)
@@ -104,19 +110,8 @@ int zelkCTManager::setScrubbingGlobalSchedule(QScrubbingScheduleInfo schedule, i
 
 int zelkCTManager::getEnclosureSSDTrimInfo(QSSDTrimInfo &schedule, int &enclosureError)
 {
-    Request r = request(QLatin1String(CtPath::DiskManage), 30000);
-    r.withSid()
-        .var(QStringLiteral("func"), QStringLiteral("volume_mgmt"))
-        .var(QStringLiteral("get_reclaim_schedule"), QStringLiteral("1"));
-    QByteArray body;
-    const int sent = send(r, body);
-    if (sent != Success)
-        return sent;
-    bool lost = false;
-    const int result = scheduleQuery(body, &schedule, enclosureError, lost);
-    if (lost)
-        clearSession();
-    return result;
+    return readSchedule(QStringLiteral("volume_mgmt"), QStringLiteral("get_reclaim_schedule"),
+                        QStringLiteral("1"), schedule, enclosureError);
 }
 
 int zelkCTManager::setEnclosureSSDTrimInfo(QSSDTrimInfo schedule, int &enclosureError)
