@@ -62,18 +62,15 @@ int zelkCTManager::queryNvmetTarget(const char *func,
     if (sent != Success)
         return sent;
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("result")) {
+    const int walked = walkReply(body, [&](CtXmlReader &reader) {
+        if (reader.is("result"))
             result = reader.resultText() >= 0 ? Success : UnexpectedReply;
-        } else if (reader.is("NVMET")) {
+        else if (reader.is("NVMET"))
             readTarget(reader, result);
-        }
-    }
-    return result;
+        return true;
+    });
+    // A reply cut off by malformed XML keeps what was read before the fault.
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::changeNvmetTarget(bool argumentsValid, const QList<QPair<QString, QString>> &vars)

@@ -244,12 +244,8 @@ int zelkCTManager::queryPoolDetail(const char *section, int poolId, int &replyPo
         return sent;
 
     int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("poolID")) {
+    const int walked = walkReply(body, [&](CtXmlReader &reader) {
+        if (reader.is("poolID")) {
             replyPoolId = reader.intText();
         } else if (reader.is("result")) {
             const bool accepted = reader.resultText() == 0;
@@ -258,8 +254,9 @@ int zelkCTManager::queryPoolDetail(const char *section, int poolId, int &replyPo
         } else {
             readElement(reader);
         }
-    }
-    return result;
+        return true;
+    });
+    return walked == NotAuthenticated ? NotAuthenticated : result;
 }
 
 int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
