@@ -1,6 +1,7 @@
 #include "RuriRerUtils.h"
 
 #include "RuriRerSettings.h"
+#include "Utility.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -252,31 +253,16 @@ void RuriRerUtils::getReverseString(unsigned char *field, QString &out, unsigned
     out = QString::fromLatin1(copy).trimmed();
 }
 
-namespace {
-QString dropTrailingSeparator(const QString &path)
-{
-    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
-        return path.left(path.size() - 1);
-    return path;
-}
-int lastSeparator(const QString &path)
-{
-    const int backslash = path.lastIndexOf(QLatin1Char('\\'));
-    return backslash >= 0 ? backslash : path.lastIndexOf(QLatin1Char('/'));
-}
-} // namespace
-
 QString RuriRerUtils::getFileNameFromPath(const QString &path) const
 {
-    const QString trimmed = dropTrailingSeparator(path);
-    const int separator = lastSeparator(trimmed);
-    return separator < 0 ? trimmed : trimmed.mid(separator + 1);
+    return Qcommon::Utility::getFileNameFromPath(path);
 }
 
 QString RuriRerUtils::getFolderNameFromPath(const QString &path) const
 {
-    const QString trimmed = dropTrailingSeparator(path);
-    const int separator = lastSeparator(trimmed);
+    // Unlike Utility's, a trailing separator is ignored and a bare name is its own folder.
+    const QString trimmed = Qcommon::Utility::dropTrailingSeparator(path);
+    const int separator = Qcommon::Utility::lastSeparator(trimmed);
     return separator < 0 ? trimmed : trimmed.left(separator);
 }
 

@@ -4,19 +4,19 @@
 
 namespace Qcommon {
 
-namespace {
-bool endsWithSeparator(const QString &path)
+QString Utility::dropTrailingSeparator(QString path)
 {
-    return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        path.chop(1);
+    return path;
 }
 
-/// Backslashes are looked for first: a path holding both kinds is cut at its last backslash.
-int lastSeparator(const QString &path)
+int Utility::lastSeparator(const QString &path)
 {
+    // Backslashes are looked for first: a path holding both kinds is cut at its last backslash.
     const int backslash = path.lastIndexOf(QLatin1Char('\\'));
     return backslash >= 0 ? backslash : path.lastIndexOf(QLatin1Char('/'));
 }
-} // namespace
 
 Utility *Utility::getInstance()
 {
@@ -26,10 +26,7 @@ Utility *Utility::getInstance()
 
 QString Utility::getFileNameFromPath(QString path)
 {
-    if (path.isEmpty())
-        return QString();
-    if (endsWithSeparator(path))
-        path.chop(1);
+    path = dropTrailingSeparator(path);
     const int separator = lastSeparator(path);
     return separator < 0 ? path : path.mid(separator + 1);
 }
@@ -42,9 +39,7 @@ QString Utility::getFolderNameFromPath(const QString &path)
 
 QString Utility::getPathDisplayName(QString path)
 {
-    if (endsWithSeparator(path))
-        path.chop(1);
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return dropTrailingSeparator(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 bool Utility::getCaseDisMatchPath(QString first, QString second, QString &firstPart, QString &secondPart)
@@ -78,9 +73,8 @@ bool Utility::getCaseDisMatchPath(QString first, QString second, QString &firstP
 
 bool Utility::checkCaseDisMatch(QString path, QString *mismatch)
 {
+    Q_UNUSED(path)
     Q_UNUSED(mismatch)
-    if (endsWithSeparator(path))
-        path.chop(1);
     return false;
 }
 

@@ -13,6 +13,11 @@ class Utility
 public:
     static Utility *getInstance();
 
+    /// @p path without one trailing separator.
+    static QString dropTrailingSeparator(QString path);
+    /// Index of the last backslash, or of the last "/" when there is no backslash; -1 for none.
+    static int lastSeparator(const QString &path);
+
     /// The last component; one trailing separator is ignored.
     static QString getFileNameFromPath(QString path);
     /// Everything before the last separator; empty when there is none.
