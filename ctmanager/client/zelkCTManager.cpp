@@ -220,6 +220,13 @@ int zelkCTManager::readResultCheck(const QByteArray &body, int *lastResult)
 
 // ---- session -----------------------------------------------------------------
 
+zelkCTManager::Request zelkCTManager::sessionRequest(const char *pathFormat, int timeoutMs)
+{
+    Request r = request(QString::fromLatin1(pathFormat), timeoutMs);
+    r.signInOnDemand = false;
+    return r;
+}
+
 int zelkCTManager::signInCT()
 {
     OperationLock lock(&m_operationMutex);
@@ -228,33 +235,28 @@ int zelkCTManager::signInCT()
 
 int zelkCTManager::signInLocked()
 {
-    Request r = request(QString::fromLatin1(CtPath::AuthLogin), 30000);
-    r.signInOnDemand = false;
+    Request r = sessionRequest(CtPath::AuthLogin, 30000);
     r.var(QStringLiteral("user"), m_user)
         .var(QStringLiteral("pwd"), QString::fromLatin1(m_password.toUtf8().toBase64()));
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            if (sessionLost(reader))
-                return NotAuthenticated;
-        } else if (reader.is("authSid")) {
-            const QString sid = reader.text();
-            // A sign-in counts only with a session id to use.
-            if (sid.isEmpty())
-                return UnexpectedReply;
+    int signedIn = UnexpectedReply;
+    const int walked = walkReply(body, [this, &signedIn](CtXmlReader &reader) {
+        if (!reader.is("authSid"))
+            return true;
+        const QString sid = reader.text();
+        // A sign-in counts only with a session id to use.
+        if (!sid.isEmpty()) {
             m_sid = sid;
-            return Success;
+            signedIn = Success;
         }
-    }
-    if (reader.hasError()) {
+        return false;
+    });
+    if (walked == XmlError)
         clearSession();
-        return XmlError;
-    }
-    return UnexpectedReply;
+    return walked != Success ? walked : signedIn;
 }
 
 int zelkCTManager::signIn()
@@ -320,8 +322,7 @@ int zelkCTManager::enableiSCSIService()
 int zelkCTManager::signOutCT()
 {
     OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::AuthLogout), 30000);
-    r.signInOnDemand = false;
+    Request r = sessionRequest(CtPath::AuthLogout, 30000);
     r.withSid().var(QStringLiteral("logout"), 1);
     QByteArray body;
     const int sent = send(r, body);
@@ -357,8 +358,7 @@ int zelkCTManager::checkAlive(int ms)
 
 int zelkCTManager::checkIPAlive(int ms)
 {
-    Request r = request(QString::fromLatin1(CtPath::AuthLogin), ms);
-    r.signInOnDemand = false;
+    Request r = sessionRequest(CtPath::AuthLogin, ms);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
@@ -374,38 +374,24 @@ int zelkCTManager::checkIPAlive(int ms)
 int zelkCTManager::checkSIDAlive(int ms)
 {
     OperationLock lock(&m_operationMutex);
-    Request r = request(QString::fromLatin1(CtPath::AuthLogin), ms);
-    r.signInOnDemand = false;
+    Request r = sessionRequest(CtPath::AuthLogin, ms);
     r.withSid();
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
         return sent;
-    int result = UnexpectedReply;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed")) {
-            const int value = reader.intText();
-            if (value == 0) {
-                clearSession();
-                return NotAuthenticated;
-            }
-            result = value == 1 ? Success : UnexpectedReply;
-        }
-    }
-    if (reader.hasError()) {
+    // The last "authPassed" decides: 1 keeps the session alive, 0 ends it.
+    int auth = -1;
+    const int walked = walkReply(body, [](CtXmlReader &) { return true; }, &auth);
+    if (walked == XmlError)
         clearSession();
-        return XmlError;
-    }
-    return result;
+    return vouched(walked, auth);
 }
 
 bool zelkCTManager::testLoginNAS()
 {
-    Request r = request(QString::fromLatin1(CtPath::AuthLogin), 30000);
-    r.signInOnDemand = false;
     QByteArray body;
-    return send(r, body) == Success;
+    return send(sessionRequest(CtPath::AuthLogin, 30000), body) == Success;
 }
 
 void zelkCTManager::abort()

@@ -401,6 +401,9 @@ private:
     template<typename Record, typename Fill>
     int queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill);
     int signInLocked();
+    /// A request of the session itself (sign-in, sign-out, liveness): never
+    /// preceded by a sign-in on demand.
+    static Request sessionRequest(const char *pathFormat, int timeoutMs);
 
     QString m_host;
     QString m_mac;
