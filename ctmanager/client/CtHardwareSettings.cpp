@@ -225,7 +225,7 @@ int zelkCTManager::getEnclosureBuzzer(bool &on)
     return result;
 }
 
-int zelkCTManager::setEnclosureBuzzer(bool on)
+int zelkCTManager::editHardwareSettings(const std::function<bool(QEnclosureHardwareInfo &)> &edit)
 {
     OperationLock lock(&m_operationMutex);
     if (m_aborted)
@@ -234,9 +234,18 @@ int zelkCTManager::setEnclosureBuzzer(bool on)
     const int result = getEnclosureHardwareInformation(hw);
     if (result != Success)
         return result;
-    hw.buzzerQuiet = on;
-    hw.buzzerEnabled = on;
+    if (!edit(hw))
+        return InvalidArgument;
     return setEnclosureHardware(hw);
+}
+
+int zelkCTManager::setEnclosureBuzzer(bool on)
+{
+    return editHardwareSettings([on](QEnclosureHardwareInfo &hw) {
+        hw.buzzerQuiet = on;
+        hw.buzzerEnabled = on;
+        return true;
+    });
 }
 
 int zelkCTManager::getEnclosureFanSpeedMode(int &mode)
@@ -262,23 +271,18 @@ int zelkCTManager::getEnclosureFanSpeedMode(int &mode)
 
 int zelkCTManager::setEnclosureFanSpeedMode(int mode)
 {
-    OperationLock lock(&m_operationMutex);
-    if (m_aborted)
-        return Aborted;
-    QEnclosureHardwareInfo hw;
-    const int result = getEnclosureHardwareInformation(hw);
-    if (result != Success)
-        return result;
-    static const int speeds[] = {0, 30, 60, 100};
-    if (mode < 0 || mode > 3)
-        return InvalidArgument;
-    if (mode == 0) {
-        hw.fanMode = 1;
-    } else {
-        hw.fanMode = 0;
-        hw.fanSpeed = speeds[mode];
-    }
-    return setEnclosureHardware(hw);
+    return editHardwareSettings([mode](QEnclosureHardwareInfo &hw) {
+        static const int speeds[] = {0, 30, 60, 100};
+        if (mode < 0 || mode > 3)
+            return false;
+        if (mode == 0) {
+            hw.fanMode = 1;
+        } else {
+            hw.fanMode = 0;
+            hw.fanSpeed = speeds[mode];
+        }
+        return true;
+    });
 }
 
 int zelkCTManager::getEnclosureName(QString &name)

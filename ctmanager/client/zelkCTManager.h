@@ -394,6 +394,9 @@ private:
     /// The system information page ("sysinfo"): its elements go to @p onElement
     /// (as walkReply); Success only when the reply vouches for the session.
     int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
+    /// Read-modify-write of the hardware settings: @p edit changes the record
+    /// read from the enclosure, or refuses the change (InvalidArgument).
+    int editHardwareSettings(const std::function<bool(QEnclosureHardwareInfo &)> &edit);
     /// The firmware update exchange ("firm_update"): session id first, strict
     /// reading; each step adds its own variables.
     static Request firmwareUpdateRequest();
