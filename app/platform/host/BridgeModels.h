@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RuriRerUtils.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,27 +10,28 @@ namespace HostPlatform {
 /// USB vendor id of the maker's bridge enclosures.
 constexpr quint16 kZelkUsbVendorId = 0x3A7E;
 
-/// One bridge enclosure model: its USB product name and its two product ids (two hardware revisions).
+/// One bridge enclosure model: its USB product name.
 struct BridgeModel
 {
     const char *name;
-    quint16 productIds[2];
+
+    /// True for the maker's vendor id with a product id of this model (each model has
+    /// two hardware revisions; the one id table is RuriRerUtils::getProductName()).
+    bool hasUsbId(quint16 vendorId, quint16 productId) const
+    {
+        return vendorId == kZelkUsbVendorId
+            && RuriRerUtils::getInstance()->getProductName(productId) == QLatin1String(name);
+    }
 };
 
 /// In lookup order: "KV-73R" also contains "KV-73", so exact names are compared, never substrings.
-constexpr BridgeModel kBridgeModels[] = {
-    {"KV-73", {0xE014, 0x0013}},
-    {"KV-73R", {0xE015, 0x0014}},
-    {"KV-71", {0xE013, 0x0012}},
-};
+constexpr BridgeModel kBridgeModels[] = {{"KV-73"}, {"KV-73R"}, {"KV-71"}};
 
-/// True for the maker's vendor id with one of the product ids above.
+/// True for the maker's vendor id with a product id of one of the models above.
 inline bool isBridgeUsbId(quint16 vendorId, quint16 productId)
 {
-    if (vendorId != kZelkUsbVendorId)
-        return false;
     for (const BridgeModel &model : kBridgeModels) {
-        if (productId == model.productIds[0] || productId == model.productIds[1])
+        if (model.hasUsbId(vendorId, productId))
             return true;
     }
     return false;

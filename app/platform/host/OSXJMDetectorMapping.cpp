@@ -55,8 +55,7 @@ QStringList OSXJMDetector::searchJMUSBDev()
     for (const BridgeModel &model : kBridgeModels) {
         for (const UsbDeviceNode &device : devices) {
             // The product name must be the model's exactly: "KV-73R" is no "KV-73".
-            if (device.product == QLatin1String(model.name) && device.vendorId == kZelkUsbVendorId
-                && (device.productId == model.productIds[0] || device.productId == model.productIds[1]))
+            if (device.product == QLatin1String(model.name) && model.hasUsbId(device.vendorId, device.productId))
                 found.append(device.sysPath);
         }
     }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+
+#include <utility>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,11 +108,13 @@ void TestHostDetector::arrivals_data()
     QTest::addColumn<quint16>("vendorId");
     QTest::addColumn<quint16>("productId");
     QTest::addColumn<bool>("bridge");
-    for (const BridgeModel &model : kBridgeModels) {
-        for (quint16 id : model.productIds)
-            QTest::addRow("%s %04x", model.name, id) << kZelkUsbVendorId << id << true;
-    }
+    // Each bridge model has two hardware revisions with their own product ids.
+    const std::pair<const char *, quint16> bridges[] = {{"KV-73", 0xE014}, {"KV-73", 0x0013}, {"KV-73R", 0xE015},
+                                                        {"KV-73R", 0x0014}, {"KV-71", 0xE013}, {"KV-71", 0x0012}};
+    for (const auto &[model, id] : bridges)
+        QTest::addRow("%s %04x", model, id) << kZelkUsbVendorId << id << true;
     QTest::newRow("maker, other product") << kZelkUsbVendorId << quint16(0x0015) << false;
+    QTest::newRow("maker, controller enclosure") << kZelkUsbVendorId << quint16(0x0200) << false;
     QTest::newRow("other vendor, bridge product") << quint16(0x152D) << quint16(0xE014) << false;
 }
 
