@@ -552,6 +552,11 @@ QByteArray EnclosureSim::portal(const RecordedRequest &request, int &status)
         iscsiEnabled = request.var(QStringLiteral("bServiceEnable")) == QLatin1String("1");
         return StorageSim::resultReply(0);
     }
+    return storageOrNotFound(request, status);
+}
+
+QByteArray EnclosureSim::storageOrNotFound(const RecordedRequest &request, int &status)
+{
     QByteArray reply;
     if (storage.handle(request.path, request.vars, reply))
         return reply;
@@ -576,11 +581,7 @@ QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
     }
     if (func == QLatin1String("locate_disk") || func == QLatin1String("external_jbod_mgmt"))
         return StorageSim::resultReply(0);
-    QByteArray reply;
-    if (storage.handle(request.path, request.vars, reply))
-        return reply;
-    status = 404;
-    return QByteArray();
+    return storageOrNotFound(request, status);
 }
 
 QByteArray EnclosureSim::enclosureDocument(bool withRaid)

@@ -177,6 +177,9 @@ private:
     bool sessionValid(const RecordedRequest &request) const;
 
     QByteArray authLogin(const RecordedRequest &request);
+    /// Requests the enclosure's own pages do not answer go to the storage
+    /// model; 404 when it does not know them either.
+    QByteArray storageOrNotFound(const RecordedRequest &request, int &status);
     QByteArray diskManage(const RecordedRequest &request, int &status);
     QByteArray portal(const RecordedRequest &request, int &status);
     QByteArray qsmart(const RecordedRequest &request);
