@@ -1,4 +1,4 @@
-#include "FixedClock.h"
+#include "FakeClock.h"
 #include "Logger.h"
 #include "TestMain.h"
 
@@ -9,7 +9,7 @@
 
 using Qcommon::Logger;
 using Qcommon::LoggerFile;
-using halvdesk::test::FixedClock;
+using halvdesk::test::FakeClock;
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -56,7 +56,7 @@ void TestLogger::lineFormat()
     QFETCH(QByteArray, format);
     QFETCH(QString, expected);
 
-    FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
+    FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
     Logger *logger = Logger::getInstance();
     QStringList lines;
     const auto connection = connect(logger, &Logger::updateLog, this, [&](const QString &line) { lines << line; },

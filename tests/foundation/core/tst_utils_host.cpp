@@ -1,4 +1,4 @@
-#include "FixedClock.h"
+#include "FakeClock.h"
 #include "Logger.h"
 #include "RuriRerUtils.h"
 #include "TestMain.h"
@@ -245,7 +245,7 @@ void TestUtilsHost::zipReplacesAnArchiveOfTheSameSecond()
     QString first, second;
     {
         // A fixed clock puts both calls in the same second.
-        halvdesk::test::FixedClock clock(QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1)));
+        halvdesk::test::FakeClock clock(QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1)));
         QVERIFY(utils()->zipLogFiles(first));
         QVERIFY(log.open(QIODevice::Append));
         log.write("two\n");

@@ -9,11 +9,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
-
-#include <utility>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <utility>
 
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
