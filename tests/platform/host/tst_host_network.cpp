@@ -1,4 +1,5 @@
 #include "DesktopLauncher.h"
+#include "FakeTools.h"
 #include "HostFixture.h"
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
@@ -157,14 +158,11 @@ void TestHostNetwork::revealGoesThroughTheLauncher()
 void TestHostNetwork::revealOpensTheContainingFolder()
 {
     QTemporaryDir dir;
-    const QString tools = dir.filePath(QStringLiteral("tools"));
-    const QString record = dir.filePath(QStringLiteral("args"));
-    QDir().mkpath(tools);
-    QFile tool(tools + QStringLiteral("/xdg-open"));
-    QVERIFY(tool.open(QIODevice::WriteOnly));
-    tool.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$FAKE_ARGS_FILE\"\n");
-    tool.close();
-    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    halvdesk::test::FakeTools tools;
+    // Written aside and moved, so the file appears complete: the opener runs detached.
+    QVERIFY(tools.install({QStringLiteral("xdg-open")},
+                          "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$FAKE_ARGS_FILE.tmp\" && mv \"$FAKE_ARGS_FILE.tmp\" \"$FAKE_ARGS_FILE\"\n",
+                          "/bin:/usr/bin"));
 
     const QString folder = dir.filePath(QStringLiteral("logs \"it's\" $(here)"));
     QDir().mkpath(folder);
@@ -172,22 +170,15 @@ void TestHostNetwork::revealOpensTheContainingFolder()
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.close();
 
-    const QByteArray savedPath = qgetenv("PATH");
     const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("PATH", QFile::encodeName(tools) + ":/bin:/usr/bin");
-    qputenv("FAKE_ARGS_FILE", QFile::encodeName(record));
     qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // no file-manager service: the opener is used
 
     RuriRerUtilsMac::showInFinder(log.fileName());
-    const bool recorded = halvdesk::test::waitUntil([&] { return QFile::exists(record); }, 10000);
-    qputenv("PATH", savedPath);
+    const bool recorded = halvdesk::test::waitUntil([&] { return QFile::exists(tools.argsFile()); }, 10000);
     if (!savedBus.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     QVERIFY(recorded);
-
-    QFile args(record);
-    QVERIFY(args.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(args.readAll()), QFileInfo(folder).canonicalFilePath() + QLatin1Char('\n'));
+    QCOMPARE(tools.recordedArguments(), QStringList{QFileInfo(folder).canonicalFilePath()});
 }
 
 HALVDESK_TEST_MAIN(TestHostNetwork)

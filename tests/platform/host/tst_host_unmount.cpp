@@ -1,3 +1,4 @@
+#include "FakeTools.h"
 #include "HostCommand.h"
 #include "HostFixture.h"
 #include "RuriRerUtilsMac.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 
 using namespace HostPlatform;
+using halvdesk::test::FakeTools;
 using halvdesk::test::HostFixture;
 
 namespace {
@@ -42,27 +44,25 @@ private slots:
 
 private:
     void installTools(const QStringList &tools);
-    QStringList recordedArguments() const;
+    QStringList recordedArguments() const { return m_tools->recordedArguments(); }
 
-    QTemporaryDir m_bin;
-    QByteArray m_savedPath;
+    std::unique_ptr<FakeTools> m_tools;
     std::unique_ptr<HostFixture> m_fx;
 };
 
 void TestHostUnmount::initTestCase()
 {
-    m_savedPath = qgetenv("PATH");
-    qputenv("FAKE_ARGS_FILE", QFile::encodeName(m_bin.filePath(QStringLiteral("args"))));
+    m_tools = std::make_unique<FakeTools>();
 }
 
 void TestHostUnmount::cleanupTestCase()
 {
-    qputenv("PATH", m_savedPath);
+    m_tools.reset();
 }
 
 void TestHostUnmount::init()
 {
-    QFile::remove(m_bin.filePath(QStringLiteral("args")));
+    m_tools->clearRecord();
     qputenv("FAKE_MODE", "ok");
     installTools({QStringLiteral("udisksctl")});
     m_fx.reset(); // its root goes before the next one is set
@@ -80,27 +80,7 @@ void TestHostUnmount::init()
 
 void TestHostUnmount::installTools(const QStringList &tools)
 {
-    const QString dir = m_bin.filePath(QStringLiteral("tools"));
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
-    for (const QString &tool : tools) {
-        QFile file(dir + QLatin1Char('/') + tool);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kFakeTool);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    qputenv("PATH", QFile::encodeName(dir));
-}
-
-QStringList TestHostUnmount::recordedArguments() const
-{
-    QFile file(m_bin.filePath(QStringLiteral("args")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    QVERIFY(m_tools->install(tools, kFakeTool));
 }
 
 void TestHostUnmount::namesResolveToTheMountedDevice_data()
@@ -139,7 +119,7 @@ void TestHostUnmount::listedVolumeNamesUnmount()
     const QList<MacVolumeInfo> volumes = RuriRerUtilsMac::controllerVolumeInfos(2);
     QCOMPARE(volumes.size(), 3);
     for (const MacVolumeInfo &volume : volumes) {
-        QFile::remove(m_bin.filePath(QStringLiteral("args")));
+        m_tools->clearRecord();
         QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(volume.volumeName), !volume.mountPath.isEmpty());
     }
 }
