@@ -304,6 +304,9 @@ private:
     /// @p enclosureError (NonNegative: the negative ones only).
     int sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError = nullptr);
     int waitPoolReady(int poolId, QPoolInfo &pool);
+    /// The pool's first RAID group, where the pool-level changes act: a pool
+    /// without one is UnexpectedReply (with its own enclosure error).
+    int firstPoolMember(int poolId, int &raidId, int &enclosureError);
     /// One schedule read ("func" @p func, then @p key = @p value) into @p schedule
     /// by the enclosure-error rule (defined where the schedules are).
     template<typename Schedule>

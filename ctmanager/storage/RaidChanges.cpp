@@ -135,6 +135,20 @@ int zelkCTManager::getStoragePoolRAIDMemberInfo(int poolId, QPoolRAIDMemberInfo 
 
 // ---- pool-level changes: first RAID member of the pool ----
 
+int zelkCTManager::firstPoolMember(int poolId, int &raidId, int &enclosureError)
+{
+    QPoolRAIDMemberInfo pool;
+    const int looked = getStoragePoolRAIDMemberInfo(poolId, pool, enclosureError);
+    if (looked != Success)
+        return looked;
+    if (pool.members.isEmpty()) {
+        enclosureError = NoMemberError;
+        return UnexpectedReply;
+    }
+    raidId = pool.members.first().memberID;
+    return Success;
+}
+
 int zelkCTManager::migrateRaid(int poolId, int level, const QList<int> &addedSlots)
 {
     if (isAborted())
@@ -153,15 +167,11 @@ int zelkCTManager::migrateStorage(int poolId, int level, const QStringList &disk
     if (disks.isEmpty())
         return InvalidArgument;
     prepareStorageSession();
-    QPoolRAIDMemberInfo pool;
-    const int looked = getStoragePoolRAIDMemberInfo(poolId, pool, enclosureError);
+    int raidId = -1;
+    const int looked = firstPoolMember(poolId, raidId, enclosureError);
     if (looked != Success)
         return looked;
-    if (pool.members.isEmpty()) {
-        enclosureError = NoMemberError;
-        return UnexpectedReply;
-    }
-    return raidMigration(pool.members.first().memberID, level, disks, enclosureError);
+    return raidMigration(raidId, level, disks, enclosureError);
 }
 
 int zelkCTManager::scrubbingRaid(int poolId, bool start)
@@ -170,14 +180,12 @@ int zelkCTManager::scrubbingRaid(int poolId, bool start)
     const int prepared = prepareStorageSession();
     if (prepared != Success)
         return prepared;
-    QPoolRAIDMemberInfo pool;
+    int raidId = -1;
     int enclosureError = 0;
-    const int looked = getStoragePoolRAIDMemberInfo(poolId, pool, enclosureError);
+    const int looked = firstPoolMember(poolId, raidId, enclosureError);
     if (looked != Success)
         return looked;
-    if (pool.members.isEmpty())
-        return UnexpectedReply;
-    return setRaidScrubbing(pool.members.first().memberID, start);
+    return setRaidScrubbing(raidId, start);
 }
 
 int zelkCTManager::changeRaidSpareDisks(int poolId, const QList<int> &spareSlots)
@@ -187,14 +195,12 @@ int zelkCTManager::changeRaidSpareDisks(int poolId, const QList<int> &spareSlots
     if (prepared != Success)
         return prepared;
     const QStringList disks = diskIdsFromSlots(spareSlots);
-    QPoolRAIDMemberInfo pool;
+    int raidId = -1;
     int enclosureError = 0;
-    const int looked = getStoragePoolRAIDMemberInfo(poolId, pool, enclosureError);
+    const int looked = firstPoolMember(poolId, raidId, enclosureError);
     if (looked != Success)
         return looked;
-    if (pool.members.isEmpty())
-        return UnexpectedReply;
-    return setRaidSpareDisks(pool.members.first().memberID, disks, enclosureError);
+    return setRaidSpareDisks(raidId, disks, enclosureError);
 }
 
 // ---- over-provisioning ----
@@ -401,13 +407,11 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
     prepareStorageSession();
 
     int enclosureError = 0;
-    QPoolRAIDMemberInfo members;
-    int result = getStoragePoolRAIDMemberInfo(poolId, members, enclosureError);
+    int raidId = -1;
+    int result = firstPoolMember(poolId, raidId, enclosureError);
     if (result != Success)
         return result;
-    if (members.members.isEmpty())
-        return UnexpectedReply;
-    result = setRaidOverProvisioning(members.members.first().memberID, percent, enclosureError);
+    result = setRaidOverProvisioning(raidId, percent, enclosureError);
     if (result != Success)
         return result;
 
