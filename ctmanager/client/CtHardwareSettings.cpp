@@ -310,7 +310,7 @@ int zelkCTManager::setEnclosureName(QString name)
     OperationLock lock(&m_operationMutex);
     if (m_aborted)
         return Aborted;
-    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+    if (!isConfigured())
         return NotConfigured;
     if (name.isNull() || name.trimmed().isEmpty())
         return InvalidArgument;

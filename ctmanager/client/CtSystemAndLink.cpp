@@ -235,7 +235,7 @@ int zelkCTManager::downloadLog(const QString &targetPath)
     OperationLock lock(&m_operationMutex);
     if (m_aborted)
         return Aborted;
-    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+    if (!isConfigured())
         return NotConfigured;
     Request r = request(QString::fromLatin1(CtPath::DumpLog), 60000, QStringLiteral("GET"));
     r.signInOnDemand = false;

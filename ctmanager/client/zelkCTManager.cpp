@@ -119,7 +119,7 @@ int zelkCTManager::send(Request r, QByteArray &body)
     body.clear();
     if (m_aborted)
         return Aborted;
-    if (r.configGuard && (m_host.isEmpty() || m_user.isEmpty() || m_port < 1))
+    if (r.configGuard && !isConfigured())
         return NotConfigured;
     if (r.signInOnDemand && m_sid.isEmpty())
         signInLocked();

@@ -392,6 +392,8 @@ protected:
 
 private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
+    /// Host, user and port are set: requests can be addressed and signed in.
+    bool isConfigured() const { return !m_host.isEmpty() && !m_user.isEmpty() && m_port >= 1; }
     int readIntervalReply(const QByteArray &body, int *minutes);
     int locateVerdict(const QByteArray &body);
     /// The system information page ("sysinfo"): its elements go to @p onElement

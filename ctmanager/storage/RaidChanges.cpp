@@ -162,7 +162,7 @@ int zelkCTManager::migrateStorage(int poolId, int level, const QStringList &disk
     OperationLock lock(operationMutex());
     if (isAborted())
         return Aborted;
-    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+    if (!isConfigured())
         return NotConfigured;
     if (disks.isEmpty())
         return InvalidArgument;
@@ -400,7 +400,7 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
     OperationLock lock(operationMutex());
     if (isAborted())
         return Aborted;
-    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+    if (!isConfigured())
         return NotConfigured;
     if (percent > 60)
         return InvalidArgument;

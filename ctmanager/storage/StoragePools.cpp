@@ -337,7 +337,7 @@ int zelkCTManager::removeVolume(int volumeId)
         return Aborted;
     {
         OperationLock lock(operationMutex());
-        if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+        if (!isConfigured())
             return NotConfigured;
     }
     if (volumeId <= 0)

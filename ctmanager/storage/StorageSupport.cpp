@@ -68,7 +68,7 @@ int zelkCTManager::prepareStorageSession()
     OperationLock lock(&m_operationMutex);
     if (m_aborted)
         return Aborted;
-    if (m_host.isEmpty() || m_user.isEmpty() || m_port < 1)
+    if (!isConfigured())
         return NotConfigured;
     // The outcome is not looked at: the next reply tells whether the session holds.
     if (m_sid.isEmpty())
