@@ -8,6 +8,7 @@
 
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace HostPlatform {
@@ -61,19 +62,27 @@ QList<MountEntry> MountTable::parse(const QByteArray &mountInfo)
     return entries;
 }
 
-QString MountTable::decodeOctalEscapes(const QString &field)
+namespace {
+bool isDigitOf(char c, int base)
 {
+    if (c >= '0' && c <= '9')
+        return c - '0' < base;
+    const int lower = std::tolower(uchar(c));
+    return lower >= 'a' && lower < 'a' + (base - 10);
+}
+
+/// Turns each backslash, @p marker and @p width digits of @p base into that byte; any other text stays.
+QString decodeEscapes(const QString &text, const QByteArray &marker, int width, int base)
+{
+    const int length = 1 + marker.size() + width;
     QByteArray out;
-    const QByteArray in = field.toUtf8();
+    const QByteArray in = text.toUtf8();
     for (int i = 0; i < in.size(); ++i) {
-        if (in.at(i) == '\\' && i + 3 < in.size()) {
-            const QByteArray digits = in.mid(i + 1, 3);
-            bool ok = true;
-            for (char c : digits)
-                ok = ok && c >= '0' && c <= '7';
-            if (ok) {
-                out.append(char(digits.toInt(nullptr, 8)));
-                i += 3;
+        if (in.at(i) == '\\' && i + length <= in.size() && in.mid(i + 1, marker.size()) == marker) {
+            const QByteArray digits = in.mid(i + 1 + marker.size(), width);
+            if (std::all_of(digits.begin(), digits.end(), [base](char c) { return isDigitOf(c, base); })) {
+                out.append(char(digits.toInt(nullptr, base)));
+                i += length - 1;
                 continue;
             }
         }
@@ -81,24 +90,16 @@ QString MountTable::decodeOctalEscapes(const QString &field)
     }
     return QString::fromUtf8(out);
 }
+} // namespace
+
+QString MountTable::decodeOctalEscapes(const QString &field)
+{
+    return decodeEscapes(field, QByteArray(), 3, 8);
+}
 
 QString MountTable::decodeHexEscapes(const QString &text)
 {
-    QByteArray out;
-    const QByteArray in = text.toUtf8();
-    for (int i = 0; i < in.size(); ++i) {
-        if (in.at(i) == '\\' && i + 3 < in.size() && in.at(i + 1) == 'x') {
-            const QByteArray digits = in.mid(i + 2, 2);
-            if (std::isxdigit(uchar(digits.at(0))) && std::isxdigit(uchar(digits.at(1)))) {
-                const int value = digits.toInt(nullptr, 16);
-                out.append(char(value));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(in.at(i));
-    }
-    return QString::fromUtf8(out);
+    return decodeEscapes(text, QByteArrayLiteral("x"), 2, 16);
 }
 
 namespace {

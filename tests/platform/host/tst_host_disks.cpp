@@ -47,6 +47,8 @@ private slots:
     void belongsTo();
     void mountInfoLines_data();
     void mountInfoLines();
+    void escapesDecode_data();
+    void escapesDecode();
     void volumesOfDiskOneLeaveDiskTenAlone();
     void volumesHideEfiAndFollowStackedDevices();
     void diskInformation_data();
@@ -160,6 +162,32 @@ void TestHostDisks::mountInfoLines()
         return;
     const MountEntry &e = entries.first();
     QCOMPARE((QStringList{e.devNumber, e.mountPoint, e.fsType, e.source}), entry);
+}
+
+void TestHostDisks::escapesDecode_data()
+{
+    QTest::addColumn<bool>("hex"); // udev's "\xHH" rather than the mount table's "\OOO"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("octal space") << false << "My\\040Disk" << "My Disk";
+    QTest::newRow("octal at the very end") << false << "a\\134" << "a\\";
+    QTest::newRow("octal cut short") << false << "a\\04" << "a\\04";
+    QTest::newRow("octal with a non-octal digit") << false << "a\\048b" << "a\\048b";
+    QTest::newRow("octal ignores hex form") << false << "a\\x20" << "a\\x20";
+    QTest::newRow("hex space") << true << "My\\x20Data" << "My Data";
+    QTest::newRow("hex upper case at the end") << true << "a\\x2F" << "a/";
+    QTest::newRow("hex cut short") << true << "a\\x2" << "a\\x2";
+    QTest::newRow("hex with a non-hex digit") << true << "a\\x2gb" << "a\\x2gb";
+    QTest::newRow("hex ignores octal form") << true << "a\\040" << "a\\040";
+    QTest::newRow("hex UTF-8 bytes") << true << "\\xc3\\xa4" << QStringLiteral("\u00e4");
+}
+
+void TestHostDisks::escapesDecode()
+{
+    QFETCH(bool, hex);
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(hex ? MountTable::decodeHexEscapes(text) : MountTable::decodeOctalEscapes(text), decoded);
 }
 
 void TestHostDisks::volumesOfDiskOneLeaveDiskTenAlone()
