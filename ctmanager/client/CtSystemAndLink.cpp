@@ -214,19 +214,22 @@ int zelkCTManager::NVMeRelink(unsigned char connectionType, bool withUsb, int wa
     return Success;
 }
 
-int zelkCTManager::checkNVMeControllerExist(bool &present)
+bool zelkCTManager::enclosureDeviceUnder(const QString &sysfsDir, const char *modelAttribute)
 {
     OperationLock lock(&m_operationMutex);
     m_mac.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
-    present = anyMatches(devicesUnder(QStringLiteral("/sys/class/nvme"), "model", "serial"), m_mac.toUpper());
+    return anyMatches(devicesUnder(sysfsDir, modelAttribute, "serial"), m_mac.toUpper());
+}
+
+int zelkCTManager::checkNVMeControllerExist(bool &present)
+{
+    present = enclosureDeviceUnder(QStringLiteral("/sys/class/nvme"), "model");
     return Success;
 }
 
 int zelkCTManager::checkASMControllerExist(bool &present)
 {
-    OperationLock lock(&m_operationMutex);
-    m_mac.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
-    present = anyMatches(devicesUnder(QStringLiteral("/sys/bus/usb/devices"), "product", "serial"), m_mac.toUpper());
+    present = enclosureDeviceUnder(QStringLiteral("/sys/bus/usb/devices"), "product");
     return Success;
 }
 

@@ -399,6 +399,9 @@ private:
     /// The system information page ("sysinfo"): its elements go to @p onElement
     /// (as walkReply); Success only when the reply vouches for the session.
     int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
+    /// Whether a device under @p sysfsDir is this enclosure's controller: an
+    /// enclosure model (read from @p modelAttribute) whose serial starts with the MAC.
+    bool enclosureDeviceUnder(const QString &sysfsDir, const char *modelAttribute);
     /// Read-modify-write of the hardware settings: @p edit changes the record
     /// read from the enclosure, or refuses the change (InvalidArgument).
     int editHardwareSettings(const std::function<bool(QEnclosureHardwareInfo &)> &edit);
