@@ -399,6 +399,9 @@ private:
     /// The system information page ("sysinfo"): its elements go to @p onElement
     /// (as walkReply); Success only when the reply vouches for the session.
     int readSystemInfoPage(const std::function<bool(CtXmlReader &)> &onElement);
+    /// Sends @p r and collects every "result" of the reply in order;
+    /// NotAuthenticated when the reply ended the session.
+    int sendCollectingResults(const Request &r, QList<int> &results);
     /// Whether a device under @p sysfsDir is this enclosure's controller: an
     /// enclosure model (read from @p modelAttribute) whose serial starts with the MAC.
     bool enclosureDeviceUnder(const QString &sysfsDir, const char *modelAttribute);

@@ -73,17 +73,12 @@ int zelkCTManager::createStoragePool(int level, const QStringList &dataDisks, co
     if (createLun)
         r.var(QStringLiteral("create_lun"), QStringLiteral("1"));
 
-    QByteArray body;
-    const int sent = send(r, body);
+    QList<int> results;
+    const int sent = sendCollectingResults(r, results);
     if (sent != Success)
         return sent;
-    const ResultScan scan = scanResults(body);
-    if (scan.sessionLost) {
-        clearSession();
-        return NotAuthenticated;
-    }
     int result = UnexpectedReply;
-    for (int value : scan.results) {
+    for (int value : qAsConst(results)) {
         qDebug() << "[createStoragePool] result:" << value;
         if (value > 0) {
             poolId = value;

@@ -76,6 +76,21 @@ int zelkCTManager::prepareStorageSession()
     return Success;
 }
 
+int zelkCTManager::sendCollectingResults(const Request &r, QList<int> &results)
+{
+    QByteArray body;
+    const int sent = send(r, body);
+    if (sent != Success)
+        return sent;
+    const ZelkCT::Storage::ResultScan scan = ZelkCT::Storage::scanResults(body);
+    if (scan.sessionLost) {
+        clearSession();
+        return NotAuthenticated;
+    }
+    results = scan.results;
+    return Success;
+}
+
 int zelkCTManager::sendChange(const ChangeRequest &change, ResultRule rule, int *enclosureError)
 {
     Request r = request(change.pathFormat, change.timeoutMs, change.method);
@@ -83,18 +98,13 @@ int zelkCTManager::sendChange(const ChangeRequest &change, ResultRule rule, int 
     r.withSid();
     for (const auto &var : change.vars)
         r.var(var.first, var.second);
-    QByteArray body;
-    const int sent = send(r, body);
+    QList<int> results;
+    const int sent = sendCollectingResults(r, results);
     if (sent != Success)
         return sent;
 
-    const ZelkCT::Storage::ResultScan scan = ZelkCT::Storage::scanResults(body);
-    if (scan.sessionLost) {
-        clearSession();
-        return NotAuthenticated;
-    }
     int result = UnexpectedReply;
-    for (int value : scan.results) {
+    for (int value : qAsConst(results)) {
         const bool accepted = rule == ResultRule::NonNegative ? value >= 0 : value == 0;
         result = accepted ? Success : UnexpectedReply;
         if (!accepted && enclosureError)
