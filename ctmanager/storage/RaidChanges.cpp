@@ -10,9 +10,6 @@
 using namespace ZelkCT::Storage;
 
 namespace {
-constexpr int PoolWaitTries = 32;
-constexpr qint64 PoolWaitIntervalMs = 1000;
-constexpr qint64 PoolWaitDeadlineMs = 180000;
 constexpr int NoMemberError = -20000;
 constexpr quint64 GiBShift = 30;
 
@@ -376,13 +373,10 @@ int zelkCTManager::editLUN(int lunIndex, QString name, QString path, qint64 capa
 int zelkCTManager::waitPoolReady(int poolId, QPoolInfo &pool)
 {
     int lastQuery = Success;
-    const PollEnd waited = pollBounded(
-        *this,
-        [&] {
-            lastQuery = getPoolInfo(poolId, pool);
-            return lastQuery == Success && pool.poolStatus == 0;
-        },
-        PoolWaitTries, PoolWaitIntervalMs, PoolWaitDeadlineMs);
+    const PollEnd waited = pollPoolWait(*this, [&] {
+        lastQuery = getPoolInfo(poolId, pool);
+        return lastQuery == Success && pool.poolStatus == 0;
+    });
     switch (waited) {
     case PollEnd::Ready:
         return Success;

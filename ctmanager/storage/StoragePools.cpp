@@ -12,10 +12,12 @@ using namespace ZelkCT::Storage;
 
 namespace {
 constexpr int PoolTimeoutMs = 120000;
-constexpr int PoolWaitTries = 32;
-constexpr qint64 PoolWaitIntervalMs = 1000;
-/// Overall bound of one wait, on top of its number of tries.
-constexpr qint64 PoolWaitDeadlineMs = 180000;
+
+/// A pool wait that ended without the awaited state: Aborted or a refusal.
+int unsettled(PollEnd end)
+{
+    return end == PollEnd::Aborted ? zelkCTManager::Aborted : zelkCTManager::UnexpectedReply;
+}
 } // namespace
 
 // ---- create and remove ----
@@ -387,18 +389,13 @@ int zelkCTManager::createStorage(int level, const QStringList &dataDisks, const 
     poolId = newPool;
 
     int lastQuery = UnexpectedReply;
-    const PollEnd waited = pollBounded(
-        *this,
-        [&] {
-            QPoolVolumeInfo volumes;
-            lastQuery = getStoragePoolVolumeInfo(newPool, volumes);
-            return lastQuery == Success;
-        },
-        PoolWaitTries, PoolWaitIntervalMs, PoolWaitDeadlineMs);
-    if (waited == PollEnd::Aborted)
-        return Aborted;
-    if (waited == PollEnd::Exhausted)
-        return UnexpectedReply;
+    const PollEnd waited = pollPoolWait(*this, [&] {
+        QPoolVolumeInfo volumes;
+        lastQuery = getStoragePoolVolumeInfo(newPool, volumes);
+        return lastQuery == Success;
+    });
+    if (waited != PollEnd::Ready)
+        return unsettled(waited);
 
     const QString lunName = QStringLiteral("LUN_%1").arg(newPool);
     result = createLUN(newPool, lunName, lunName, 0, sectorSize);
@@ -464,25 +461,20 @@ int zelkCTManager::removeStorage(int poolId)
         return outcome;
 
     int lastList = UnexpectedReply;
-    const PollEnd waited = pollBounded(
-        *this,
-        [&] {
-            QList<QLUNListInfo> current;
-            int error = 0;
-            lastList = getLUNList(current, error);
-            if (lastList != Success)
+    const PollEnd waited = pollPoolWait(*this, [&] {
+        QList<QLUNListInfo> current;
+        int error = 0;
+        lastList = getLUNList(current, error);
+        if (lastList != Success)
+            return false;
+        for (const QLUNListInfo &row : qAsConst(current)) {
+            if (row.poolID == poolId)
                 return false;
-            for (const QLUNListInfo &row : qAsConst(current)) {
-                if (row.poolID == poolId)
-                    return false;
-            }
-            return true;
-        },
-        PoolWaitTries, PoolWaitIntervalMs, PoolWaitDeadlineMs);
-    if (waited == PollEnd::Aborted)
-        return Aborted;
-    if (waited == PollEnd::Exhausted)
-        return UnexpectedReply;
+        }
+        return true;
+    });
+    if (waited != PollEnd::Ready)
+        return unsettled(waited);
     int enclosureError = 0;
     return removeStoragePool(poolId, false, enclosureError);
 }

@@ -59,6 +59,15 @@ PollEnd pollBounded(const zelkCTManager &client, const std::function<bool()> &at
     }
 }
 
+PollEnd pollPoolWait(const zelkCTManager &client, const std::function<bool()> &attempt)
+{
+    constexpr int PoolWaitTries = 32;
+    constexpr qint64 PoolWaitIntervalMs = 1000;
+    // Overall bound of one wait, on top of its number of tries.
+    constexpr qint64 PoolWaitDeadlineMs = 180000;
+    return pollBounded(client, attempt, PoolWaitTries, PoolWaitIntervalMs, PoolWaitDeadlineMs);
+}
+
 } // namespace ZelkCT::Storage
 
 // ---- request helpers of the storage operations ----

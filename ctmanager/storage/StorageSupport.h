@@ -55,4 +55,8 @@ enum class PollEnd { Ready, Exhausted, Aborted };
 PollEnd pollBounded(const zelkCTManager &client, const std::function<bool()> &attempt, int maxTries,
                     qint64 intervalMs, qint64 deadlineMs);
 
+/// The wait of the pool operations for the enclosure to settle: up to 32
+/// tries a second apart, at most three minutes in all.
+PollEnd pollPoolWait(const zelkCTManager &client, const std::function<bool()> &attempt);
+
 } // namespace ZelkCT::Storage
