@@ -177,6 +177,17 @@ void RuriRerSettingsBase::getFWInfoHost(QString &host, QString &path, bool &ssl)
     applyEndpointOverrides("FWInfoSSL", "FWInfoHost", "FWInfoPath", host, path, ssl);
 }
 
+QString RuriRerSettingsBase::defaultEnclosureAdminPassword()
+{
+    return QStringLiteral("vomtelik");
+}
+
+QString RuriRerSettingsBase::enclosureAdminPassword()
+{
+    const QString stored = settingsStore.value(QStringLiteral("CTAdminPassword")).toString();
+    return stored.isEmpty() ? defaultEnclosureAdminPassword() : stored;
+}
+
 void RuriRerSettingsBase::getSoftwareInfoHost(QString &host, QString &path, bool &ssl)
 {
     applyEndpointOverrides("SoftwareInfoSSL", "SoftwareInfoHost", "SoftwareInfoPath", host, path, ssl);

@@ -98,6 +98,15 @@ public:
     void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
     int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
 
+    /**
+     * Administrator password with which the application signs in to controller
+     * enclosures and which it gives a newly set-up enclosure. A setting
+     * ("CTAdminPassword") whose default is the enclosures' factory password, so a
+     * site that changed it on its enclosures can follow. Never logged.
+     */
+    QString enclosureAdminPassword();
+    static QString defaultEnclosureAdminPassword();
+
     // Public caches, read directly by other classes on the GUI thread.
     Qcommon::Settings settingsStore;
     int region = 0;           // RURIRER_REGION

@@ -30,6 +30,7 @@ private slots:
     void storedFirmwareUpdateTimeOfZeroStaysInvalid();
     void endpointOverrides_data();
     void endpointOverrides();
+    void enclosureAdminPassword();
     void removeAndLanguage();
 };
 
@@ -249,6 +250,19 @@ void TestSettings::endpointOverrides()
         QTEST(path, "path");
         QTEST(ssl, "ssl");
     }
+}
+
+void TestSettings::enclosureAdminPassword()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    QCOMPARE(settings->enclosureAdminPassword(), RuriRerSettingsBase::defaultEnclosureAdminPassword());
+    QVERIFY(!RuriRerSettingsBase::defaultEnclosureAdminPassword().isEmpty());
+    settings->setValue(QStringLiteral("CTAdminPassword"), QStringLiteral("site secret"));
+    QCOMPARE(settings->enclosureAdminPassword(), QStringLiteral("site secret"));
+    // An emptied setting falls back to the factory password instead of signing in with none.
+    settings->setValue(QStringLiteral("CTAdminPassword"), QString());
+    QCOMPARE(settings->enclosureAdminPassword(), RuriRerSettingsBase::defaultEnclosureAdminPassword());
+    QVERIFY(settings->remove(QStringLiteral("CTAdminPassword")));
 }
 
 void TestSettings::removeAndLanguage()
