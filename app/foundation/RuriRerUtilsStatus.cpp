@@ -38,7 +38,9 @@ void RuriRerUtils::getDiskStatusIconType(_CONTROLLER_INFO *info, int diskPort, D
 
     const RuriRerUtilsServices *services = RuriRerUtilsServices::instance();
     const auto kind = RURIRER_VENDOR_PRODUCT(slot.mediaKind);
-    const auto temperature = static_cast<unsigned char>(slot.temperature);
+    // Enclosures without a reading store -1 (or 0) in the field: no temperature rather than 255 degrees.
+    const auto celsius = static_cast<std::int32_t>(slot.temperature);
+    const auto temperature = static_cast<unsigned char>(qBound(0, celsius, 255));
     for (const _SMART_ATTRIBUTE &entry : info->smart.disks[diskPort].attributes) {
         if (entry.id == 0)
             continue;
@@ -56,9 +58,10 @@ void RuriRerUtils::getDiskStatusIconType(_CONTROLLER_INFO *info, int diskPort, D
             smartState = level == kLevelTemperatureError ? DISK_STATUS_ICON_WARNING : DISK_STATUS_ICON_ERROR;
             return;
         }
-        if (slot.smartWarning != 0)
-            smartState = DISK_STATUS_ICON_WARNING;
     }
+    // Every entry passed (or the table is empty): the disk's own S.M.A.R.T. warning still counts.
+    if (slot.smartWarning != 0)
+        smartState = DISK_STATUS_ICON_WARNING;
 }
 
 void RuriRerUtils::getDiskDisplayStatusIconType(_CONTROLLER_INFO *info, int diskPort, DISK_STATUS_ICON &diskState,
