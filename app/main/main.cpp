@@ -1,3 +1,5 @@
+#include "ControllerBackend.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLabel>
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("version"))) {
         parser.showVersion();
     }
+
+    ControllerBackend::install(QCoreApplication::arguments());
 
     QLabel window(QObject::tr("Zelk Halvenor"));
     window.setMinimumSize(480, 320);

@@ -1,0 +1,164 @@
+#include "CTManagerTables.h"
+
+#include <cstring>
+
+CTManagerTables &CTManagerTables::instance()
+{
+    static CTManagerTables tables;
+    return tables;
+}
+
+void CTManagerTables::setInterface(const QString &interfaceName, const CTInterfaceIPInfo &info,
+                                   const QString &hostMac)
+{
+    QMutexLocker lock(&m_mutex);
+    m_interfaces.insert(interfaceName, info);
+    if (!hostMac.isEmpty())
+        m_hostMacs.insert(interfaceName, hostMac);
+}
+
+QString CTManagerTables::hostMacOf(const QString &interfaceName) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hostMacs.value(interfaceName);
+}
+
+bool CTManagerTables::interfaceInfo(const QString &interfaceName, CTInterfaceIPInfo *info) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_interfaces.constFind(interfaceName);
+    if (it == m_interfaces.cend())
+        return false;
+    if (info)
+        *info = *it;
+    return true;
+}
+
+QString CTManagerTables::interfaceOfAddress(const QString &address) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_interfaces.cbegin(); it != m_interfaces.cend(); ++it) {
+        if (RuriRer::textOf(it->ipAddress, sizeof it->ipAddress) == address)
+            return it.key();
+    }
+    return QString();
+}
+
+void CTManagerTables::clearControllers()
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.clear();
+}
+
+void CTManagerTables::setController(const QString &id, const CTControllerRecord &record)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.insert(id, record);
+}
+
+bool CTManagerTables::controller(const QString &id, CTControllerRecord *record) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_controllers.constFind(id);
+    if (it == m_controllers.cend())
+        return false;
+    if (record)
+        std::memcpy(record, &*it, sizeof *record);
+    return true;
+}
+
+bool CTManagerTables::hasController(const QString &id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.contains(id);
+}
+
+QStringList CTManagerTables::controllerIds() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.keys();
+}
+
+bool CTManagerTables::editController(const QString &id, const std::function<void(CTControllerRecord &)> &edit)
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_controllers.find(id);
+    if (it == m_controllers.end())
+        return false;
+    edit(*it);
+    return true;
+}
+
+bool CTManagerTables::previous(const QString &id, CTControllerRecord *record) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_previous.constFind(id);
+    if (it == m_previous.cend())
+        return false;
+    if (record)
+        std::memcpy(record, &*it, sizeof *record);
+    return true;
+}
+
+QStringList CTManagerTables::prunePrevious(const QSet<QString> &keep)
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList dropped;
+    for (auto it = m_previous.begin(); it != m_previous.end();) {
+        if (keep.contains(it.key())) {
+            ++it;
+        } else {
+            dropped.append(it.key());
+            it = m_previous.erase(it);
+        }
+    }
+    return dropped;
+}
+
+QStringList CTManagerTables::seedPrevious()
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList seeded;
+    for (auto it = m_controllers.cbegin(); it != m_controllers.cend(); ++it) {
+        if (!m_previous.contains(it.key())) {
+            m_previous.insert(it.key(), *it);
+            seeded.append(it.key());
+        }
+    }
+    return seeded;
+}
+
+bool CTManagerTables::advance(const QString &id, const CTControllerRecord &fresh, CTControllerRecord *previous)
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_previous.find(id);
+    if (it == m_previous.end())
+        return false;
+    if (previous)
+        std::memcpy(previous, &*it, sizeof *previous);
+    *it = fresh;
+    m_controllers.insert(id, fresh);
+    return true;
+}
+
+void CTManagerTables::setOneByOne(const QString &id, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_oneByOne.insert(id, on);
+}
+
+bool CTManagerTables::oneByOne(const QString &id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_oneByOne.value(id, false);
+}
+
+void CTManagerTables::reset()
+{
+    QMutexLocker lock(&m_mutex);
+    m_interfaces.clear();
+    m_hostMacs.clear();
+    m_controllers.clear();
+    m_previous.clear();
+    m_oneByOne.clear();
+}

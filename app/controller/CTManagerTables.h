@@ -1,0 +1,92 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+#pragma pack(push, 1)
+/// The cached snapshot of one controller enclosure: its full firmware version, then the record.
+struct CTControllerRecord
+{
+    char16_t firmwareVersion[20];
+    _CONTROLLER_INFO info;
+};
+
+/// What registration learned about the enclosure behind one host interface; laid out
+/// exactly as the network block of _CONTROLLER_INFO so the snapshot copies it whole.
+struct CTInterfaceIPInfo
+{
+    char ipAddress[20];
+    char macAddress[17]; // may fill the field without a terminator
+    std::int32_t port;
+    unsigned char initialised;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(CTInterfaceIPInfo)
+                  == offsetof(_CONTROLLER_INFO, smartPollingTime) - offsetof(_CONTROLLER_INFO, ipAddress),
+              "interface block mirrors the snapshot's network block");
+
+/**
+ * The controller back end's process-wide tables: interface -> network block,
+ * device id -> current snapshot, device id -> previous snapshot (for event
+ * detection) and device id -> one-by-one replacement flag. One mutex guards
+ * all four; every access is one short lookup or replacement, never held
+ * across a request to an enclosure.
+ */
+class CTManagerTables
+{
+public:
+    static CTManagerTables &instance();
+
+    // interfaceIPInfoMap
+    void setInterface(const QString &interfaceName, const CTInterfaceIPInfo &info,
+                      const QString &hostMac = QString());
+    /// The host interface MAC registration last saw on @p interfaceName.
+    QString hostMacOf(const QString &interfaceName) const;
+    bool interfaceInfo(const QString &interfaceName, CTInterfaceIPInfo *info) const;
+    /// The interface whose entry holds @p address (empty when none).
+    QString interfaceOfAddress(const QString &address) const;
+
+    // ctControllerInfoMap
+    void clearControllers();
+    void setController(const QString &id, const CTControllerRecord &record);
+    bool controller(const QString &id, CTControllerRecord *record) const;
+    bool hasController(const QString &id) const;
+    QStringList controllerIds() const;
+    /// Runs @p edit on the stored record under the lock; false when there is none.
+    bool editController(const QString &id, const std::function<void(CTControllerRecord &)> &edit);
+
+    // preCTControllerList
+    bool previous(const QString &id, CTControllerRecord *record) const;
+    /// Drops previous records whose id is not in @p keep; returns the dropped ids.
+    QStringList prunePrevious(const QSet<QString> &keep);
+    /// Seeds a previous record for every current one that has none; returns the seeded ids.
+    QStringList seedPrevious();
+    /**
+     * One event pass's swap: when a previous record exists it goes to @p previous
+     * and both tables get @p fresh. False (nothing changed) when there is none.
+     */
+    bool advance(const QString &id, const CTControllerRecord &fresh, CTControllerRecord *previous);
+
+    // replaceOnebyOneMap
+    void setOneByOne(const QString &id, bool on);
+    bool oneByOne(const QString &id) const;
+
+    /// Empties everything (tests).
+    void reset();
+
+private:
+    CTManagerTables() = default;
+    mutable QMutex m_mutex;
+    QMap<QString, CTInterfaceIPInfo> m_interfaces;
+    QMap<QString, QString> m_hostMacs;
+    QMap<QString, CTControllerRecord> m_controllers;
+    QMap<QString, CTControllerRecord> m_previous;
+    QMap<QString, bool> m_oneByOne;
+};

@@ -1,0 +1,57 @@
+#include "ControllerBackend.h"
+
+#include "ZELKRuriRerMan.h"
+
+#include <QMutex>
+
+namespace {
+QMutex optionsMutex;
+ControllerBackend::Options installedOptions;
+const QString kLinkOption = QStringLiteral("--ct-link");
+} // namespace
+
+ControllerBackend::Options ControllerBackend::Options::fromArguments(const QStringList &arguments)
+{
+    Options options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString link;
+        if (argument == kLinkOption && i + 1 < arguments.size())
+            link = arguments.at(++i);
+        else if (argument.startsWith(kLinkOption + QLatin1Char('=')))
+            link = argument.mid(kLinkOption.size() + 1);
+        // An interface name is a short word without path separators.
+        if (!link.isEmpty() && link.size() < 16 && !link.contains(QLatin1Char('/')) && !options.extraLinks.contains(link))
+            options.extraLinks.append(link);
+    }
+    return options;
+}
+
+int ControllerBackend::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
+                                         QMap<QString, CTDEVICEINFO> addresses)
+{
+    const int before = map.size();
+    ZELKRuriRerMan::initAllController(map, addresses);
+    return map.size() - before;
+}
+
+bool ControllerBackend::getControllerChanged()
+{
+    return ZELKRuriRerMan::getControllerChanged();
+}
+
+void ControllerBackend::install(const Options &options)
+{
+    static ControllerBackend backend;
+    {
+        QMutexLocker lock(&optionsMutex);
+        installedOptions = options;
+    }
+    DeviceFamilies::setController(&backend);
+}
+
+ControllerBackend::Options ControllerBackend::options()
+{
+    QMutexLocker lock(&optionsMutex);
+    return installedOptions;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DeviceFamilies.h"
+
+#include <QStringList>
+
+/**
+ * The controller-enclosure back end as the application installs it: the
+ * discovery family behind the facade and the links the detector watches
+ * beside the enclosures' own USB network links.
+ */
+class ControllerBackend : public ControllerFamily
+{
+public:
+    struct Options
+    {
+        /// Network interfaces to search besides the USB enclosure links ("--ct-link IF", repeatable).
+        QStringList extraLinks;
+        /// Reads "--ct-link IF" and "--ct-link=IF" from the program's arguments; others are left alone.
+        static Options fromArguments(const QStringList &arguments);
+    };
+
+    int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, QMap<QString, CTDEVICEINFO> addresses) override;
+    bool getControllerChanged() override;
+
+    /// Installs the back end once for the process (later calls only update the options).
+    static void install(const Options &options);
+    /// install(Options::fromArguments(arguments)): the one call of the program's main().
+    static void install(const QStringList &arguments) { install(Options::fromArguments(arguments)); }
+    /// The options in force.
+    static Options options();
+};

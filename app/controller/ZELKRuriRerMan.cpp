@@ -1,0 +1,277 @@
+// Controller-enclosure manager: discovery, registration and lifetime.
+
+#include "ZELKRuriRerMan.h"
+
+#include "HostRoot.h"
+#include "Logger.h"
+#include "RuriRerSettings.h"
+#include "zelkCTManager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr std::uint32_t kControllerCapabilities = 0x071FE97E;
+constexpr int kControllerMainPageStyle = 119;
+constexpr int kAliveMs = 3000;
+
+void applyPassword(zelkCTManager *client)
+{
+    client->setPassword(RuriRerSettings::getInstance()->enclosureAdminPassword());
+}
+} // namespace
+
+ZELKRuriRerMan::ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, QString interfaceName)
+    : m_client(client)
+    , m_initState(state)
+    , m_interfaceName(std::move(interfaceName))
+{
+}
+
+ZELKRuriRerMan::~ZELKRuriRerMan()
+{
+    if (m_client) {
+        const int alive = m_client->checkAlive(1000);
+        if (alive == zelkCTManager::Success)
+            m_client->signOut();
+        else
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
+        delete m_client;
+    }
+}
+
+bool ZELKRuriRerMan::checkIsAlive(zelkCTManager *client, int milliseconds)
+{
+    if (!client)
+        return false;
+    const int result = client->checkAlive(milliseconds);
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", result);
+    return false;
+}
+
+bool ZELKRuriRerMan::checkIsAlive(int milliseconds)
+{
+    return checkIsAlive(m_client, milliseconds);
+}
+
+std::uint16_t ZELKRuriRerMan::getProductIDbyName(const QString &model)
+{
+    if (model == QLatin1String("KV-514CT"))
+        return 0x200;
+    if (model == QLatin1String("KV-516CT"))
+        return 0x201;
+    if (model == QLatin1String("KV-518CT"))
+        return 0x202;
+    if (model == QLatin1String("KV-518DT"))
+        return 0x203;
+    return 0;
+}
+
+RURIRER_BUS_TYPE ZELKRuriRerMan::getBusType(int productId, const QString &interfaceName)
+{
+    if (!RuriRer::isControllerEnclosureProduct(static_cast<std::uint16_t>(productId)) || productId > 0x203
+        || interfaceName.isEmpty())
+        return RURIRER_BUS_UNKNOWN;
+    // The link's device path runs through a thunderbolt bus when the enclosure hangs off one.
+    const QString device = HostPlatform::HostRoot::path(QStringLiteral("/sys/class/net/%1/device").arg(interfaceName));
+    const QString resolved = QFileInfo(device).canonicalFilePath();
+    if (!resolved.isEmpty() && resolved.contains(QLatin1String("/thunderbolt")))
+        return RURIRER_BUS_THUNDERBOLT;
+    return RURIRER_BUS_USB;
+}
+
+std::uint32_t ZELKRuriRerMan::getDeviceControllerFlags(std::uint16_t productId, int)
+{
+    return RuriRer::isControllerEnclosureProduct(productId) ? kControllerCapabilities : 0;
+}
+
+int ZELKRuriRerMan::getMainPageStype(std::uint16_t productId)
+{
+    return RuriRer::isControllerEnclosureProduct(productId) ? kControllerMainPageStyle : 0;
+}
+
+bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
+{
+    if (!m_client)
+        return false;
+    if (!checkIsAlive(kAliveMs))
+        return false;
+    const int result = m_client->setEnclosureHostName(hostName);
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureHostName setEnclosureHostName failed(%d)", result);
+    return false;
+}
+
+int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
+                                      QMap<QString, CTDEVICEINFO> discovered)
+{
+    CTManagerTables &tables = CTManagerTables::instance();
+    tables.clearControllers();
+
+    for (auto it = discovered.cbegin(); it != discovered.cend(); ++it) {
+        const QString &address = it.key();
+        CTDEVICEINFO device = it.value();
+        if (address.isEmpty() || device.port <= 0)
+            continue;
+        // A re-probed enclosure comes back without its link: the link it was last registered on holds it.
+        if (device.interfaceName.isEmpty()) {
+            device.interfaceName = tables.interfaceOfAddress(address);
+            if (device.hostInterfaceMac.isEmpty())
+                device.hostInterfaceMac = tables.hostMacOf(device.interfaceName);
+        }
+        auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
+        applyPassword(client);
+        registerOne(registry, client, device.initialised, address, device.port, device.enclosureMac,
+                    device.interfaceName);
+        if (!device.hostInterfaceMac.isEmpty() && !device.interfaceName.isEmpty()) {
+            CTInterfaceIPInfo info;
+            if (tables.interfaceInfo(device.interfaceName, &info))
+                tables.setInterface(device.interfaceName, info, device.hostInterfaceMac);
+        }
+    }
+
+    QSet<QString> registered;
+    for (auto it = registry.cbegin(); it != registry.cend(); ++it)
+        registered.insert(it.key());
+    for (const QString &id : tables.prunePrevious(registered))
+        qDebug().noquote() << QStringLiteral("preCTControllerList.remove(%1)").arg(id);
+    for (const QString &id : tables.seedPrevious())
+        qDebug().noquote() << QStringLiteral("preCTControllerList.insert(%1)").arg(id);
+    return registry.size();
+}
+
+void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
+                                 bool initialised, const QString &address, int port, const QString &mac,
+                                 const QString &interfaceName)
+{
+    if (!client) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
+        return;
+    }
+    std::unique_ptr<zelkCTManager> owned(client);
+    const int alive = client->checkAlive(kAliveMs);
+    if (alive != zelkCTManager::Success) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
+        return;
+    }
+
+    CTManagerTables &tables = CTManagerTables::instance();
+    CTInterfaceIPInfo network;
+    std::memset(&network, 0, sizeof network);
+    RuriRer::setText(network.ipAddress, sizeof network.ipAddress, address);
+    RuriRer::setFullText(network.macAddress, sizeof network.macAddress, mac);
+    network.port = port;
+    network.initialised = initialised ? 1 : 0;
+    tables.setInterface(interfaceName, network);
+
+    auto record = std::make_unique<CTControllerRecord>();
+    std::memset(record.get(), 0, sizeof *record);
+    RURIRER_INIT_STATE state = RURIRER_INIT_STATE_READY;
+    _CONTROLLER_INFO &info = record->info;
+
+    if (initialised) {
+        applyPassword(client);
+        if (client->signIn() != zelkCTManager::Success) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed");
+            return;
+        }
+        if (!updateControllerInfo(record.get(), client, interfaceName))
+            return;
+    } else {
+        InitStatus status;
+        if (client->getCTInitStatus(status) != zelkCTManager::Success)
+            return;
+        state = (status.state == 7 || status.state == 8) ? RURIRER_INIT_STATE_INITIALISING
+                                                         : RURIRER_INIT_STATE_NOT_INITIALISED;
+        QuickInitInfo identity;
+        const int result = client->getCTInitInfo(identity);
+        if (result != zelkCTManager::Success || identity.serialNumber.isEmpty()
+            || identity.displayModelName.isEmpty()) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo getCTInitInfo failed(%d)(%s)(%s)",
+                        result, identity.serialNumber.toUtf8().constData(),
+                        identity.displayModelName.toUtf8().constData());
+            return;
+        }
+        const std::uint16_t productId = getProductIDbyName(identity.displayModelName);
+        const RURIRER_BUS_TYPE bus = getBusType(productId, interfaceName);
+        if (bus == RURIRER_BUS_UNKNOWN)
+            return;
+        RuriRer::setText(info.deviceId, sizeof info.deviceId, identity.serialNumber);
+        RuriRer::setText(info.enclosureName, sizeof info.enclosureName, identity.displayModelName);
+        info.productId = productId;
+        info.busType = bus;
+        info.capabilities = getDeviceControllerFlags(productId, bus);
+        info.diskListStyle = 1;
+        info.enclosureKind = 0;
+        info.healthMask = static_cast<std::uint32_t>(getMainPageStype(productId));
+    }
+
+    const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
+    // An unknown model leaves the id empty: two such enclosures would share one key.
+    if (id.isEmpty()) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo no device id (%s)",
+                    address.toUtf8().constData());
+        return;
+    }
+
+    auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
+    manager->setEnclosureHostName(QSysInfo::machineHostName());
+    manager->m_id = id;
+    manager->m_productId = info.productId;
+    manager->m_busType = static_cast<RURIRER_BUS_TYPE>(info.busType);
+    const QString name = RuriRer::textOf(info.enclosureName, sizeof info.enclosureName);
+    if (!name.isEmpty())
+        manager->setName(name);
+
+    if (registry.size() > kRegistryRoom && !registry.contains(id)) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo registry full (%d), %s not registered",
+                    registry.size(), id.toUtf8().constData());
+        return;
+    }
+    auto *block = new _CONTROLLER_INFO;
+    std::memcpy(block, &info, sizeof *block);
+    std::memcpy(block->ipAddress, &network, sizeof network);
+    const auto previous = registry.constFind(id);
+    if (previous != registry.cend()) {
+        delete previous->manager;
+        delete previous->info;
+    }
+    registry.insert(id, _RURIRER_CONTROLLER_INFO{block, manager.release()});
+    tables.setController(id, *record);
+}
+
+void ZELKRuriRerMan::setName(const QString &name)
+{
+    QMutexLocker lock(&m_nameMutex);
+    m_enclosureName = name;
+}
+
+QString ZELKRuriRerMan::name() const
+{
+    QMutexLocker lock(&m_nameMutex);
+    return m_enclosureName;
+}
+
+bool ZELKRuriRerMan::record(CTControllerRecord *out) const
+{
+    return CTManagerTables::instance().controller(m_id, out);
+}
+
+bool ZELKRuriRerMan::recordWithCapability(std::uint32_t bit, CTControllerRecord *out) const
+{
+    std::unique_ptr<CTControllerRecord> local;
+    if (!out) {
+        local = std::make_unique<CTControllerRecord>();
+        out = local.get();
+    }
+    return record(out) && (out->info.capabilities & (1u << bit)) != 0;
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "CTManagerTables.h"
+#include "RuriRerMan.h"
+#include "stopEventTracker.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class zelkCTManager;
+
+/**
+ * The device manager of one controller enclosure: answers the facade's device
+ * operations from the cached snapshot of the enclosure or through its own
+ * libzelkCTManager client, which it owns and signs out of when it is destroyed.
+ * Made by initAllController at every registry rebuild; the facade owns it.
+ */
+class ZELKRuriRerMan : public RuriRerManBase
+{
+public:
+    ZELKRuriRerMan(zelkCTManager *client, RURIRER_INIT_STATE state, QString interfaceName);
+    ~ZELKRuriRerMan() override;
+    ZELKRuriRerMan(const ZELKRuriRerMan &) = delete;
+    ZELKRuriRerMan &operator=(const ZELKRuriRerMan &) = delete;
+
+    // ---- discovery and lifetime ----
+    static void initialize() { }
+    static void unInitialize() { }
+    /// Registers every discovered enclosure that answers; returns the registry's size.
+    static int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
+                                 QMap<QString, CTDEVICEINFO> discovered);
+    static bool getControllerChanged() { return false; }
+    static bool checkIsAlive(zelkCTManager *client, int milliseconds);
+    static std::uint16_t getProductIDbyName(const QString &model);
+    static RURIRER_BUS_TYPE getBusType(int productId, const QString &interfaceName);
+    static std::uint32_t getDeviceControllerFlags(std::uint16_t productId, int busType);
+    static int getMainPageStype(std::uint16_t productId);
+    static unsigned int byteto32MBUnit(quint64 bytes) { return static_cast<unsigned int>(bytes >> 25); }
+    /// Registry size up to which one more controller enclosure is taken (12 in all).
+    static constexpr int kRegistryRoom = RuriRer::kMaxEnclosures - 1;
+
+    RURIRER_INIT_STATE getDeviceInitState() override { return m_initState; }
+    bool checkIsAlive(int milliseconds) override;
+    bool setEnclosureHostName(const QString &hostName);
+    QString deviceId() const { return m_id; }
+    zelkCTManager *client() const { return m_client; }
+
+    // ---- snapshot ----
+    static bool updateControllerInfo(CTControllerRecord *record, zelkCTManager *client,
+                                     const QString &interfaceName);
+    bool getControllerInfo(_CONTROLLER_INFO *info) override;
+    bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
+    bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;
+    bool getDiskTemperature(unsigned char port, unsigned int *celsius) override;
+    int getDiskMediaPatrolPercentage(unsigned int port) override;
+    int getRaidPercentage(unsigned char raidIndex) override;
+    bool getDiskSmartInfo(unsigned char port, _SMART_INFO *info) override;
+    bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
+    bool getEnclosureFanMode(RURIRER_FAN_MODE &mode) override;
+    bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_CONTROLLER; }
+    QString getSeriesModelName() override { return QStringLiteral("KV"); }
+    QString getModelName() override;
+    QString getProductName() override;
+    QString getEnclosureName() override;
+    QString getDiskIconPath(int port, bool highlighted, DISK_STATUS_ICON icon) override;
+    static QString modelNameOf(std::uint16_t productId);
+
+    // ---- events ----
+    bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
+    int controllerEvent(_CONTROLLER_INFO *previous, _CONTROLLER_INFO *fresh, _NOTIFICATION_GROUP *group,
+                        _EVENT_TYPE *events, int *count, bool refresh) override;
+    static bool isRaidUpdate(const _CONTROLLER_INFO *fresh, int a, const _CONTROLLER_INFO *previous, int b,
+                             unsigned char *slot, unsigned char *code);
+    static int getRAIDIndex(int port, const _CONTROLLER_INFO *a, const _CONTROLLER_INFO *b);
+
+    // ---- disk capacities and planning ----
+    std::uint64_t getDiskActualCapacity(unsigned char port) override;
+    std::uint64_t getDiskFreeCapacity(unsigned char port) override;
+    std::uint64_t getSpareDiskSize(unsigned char raidIndex) override;
+    bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex) override;
+    static bool isDiskInRAID(const _CONTROLLER_INFO *info, int port, unsigned char *slot);
+    int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
+    int getAvailSpareDisks(_DISK_SPACE *disks) override;
+    int getGlobalSpareDisks(_DISK_SPACE *disks) override;
+    int getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *disks) override;
+    int getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPACE *disks) override;
+    int getAvailSpareRaids(_RURIRER_AVAIL_RAID_INFO *raids) override;
+    void updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
+                              _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
+                              RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
+                              void *context) override;
+
+    // ---- RAID configuration ----
+    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
+                    int spareCount, _RAID_VOLUME *spares, unsigned char action) override;
+    static bool revertRAIDLevel(unsigned char type, int &level);
+    bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
+    bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
+    bool getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types) override;
+    bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
+                      RURIRER_DISKTYPE type) override;
+    bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
+    bool scrubbingRAID(unsigned char raidIndex, bool start) override;
+    bool raidRecovery(unsigned char raidIndex) override;
+    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent) override;
+    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent) override;
+    void setOnebyOneStatus(bool on) override;
+    bool getOnebyOneStatus() override;
+    bool isSupportDeleteAllRaid(int *, int, bool *, unsigned char *) override { return true; }
+    int getSupportedRaidType(unsigned char *types) override;
+    bool updateDiskFormatType(_CONTROLLER_INFO *info) override;
+
+    // ---- enclosure settings ----
+    bool getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time) override;
+    bool setEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME time) override;
+    bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) override;
+    bool setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule) override;
+    bool getEnclosureSSDTrim(SSDTRIM_STATUS &status) override;
+    int setEnclosureSSDTrim(SSDTRIM_STATUS status) override;
+    bool setEnclosureFanMode(RURIRER_FAN_MODE mode) override;
+    bool getBuzzerSetting(bool &on) override;
+    bool setBuzzerSetting(bool on) override;
+    bool setVendorSetBuzzer(BUZZER_STATUS status) override;
+    bool setVendorLEDSettings(LED_STATUS status) override;
+    bool setLocateDiskLEDSetting(int disk, bool on) override;
+    bool setTemperatureAlertValue(unsigned char celsius) override;
+    bool setEnclosureName(QString name) override;
+    bool setHostName(const QString &name);
+    unsigned int getDeviceSMARTPollingTime() override;
+    bool setDeviceSMARTPollingTime(unsigned int minutes) override;
+    bool setDiskMediaPatrolling(QString disk, bool start) override;
+    bool isEjectable() override;
+    bool ejectDevice(bool force, bool &result) override;
+
+    // ---- firmware, restart, device log ----
+    static bool getFirmwareInfo(const QString &path, QString &model, QString &version, QString &build,
+                                QString &further, QString &lastNumber, int *error);
+    bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
+                       QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images) override;
+    QString getFWVersion() override;
+    QString getFWVersion(QVector<FIRMWARE> *releases) override;
+    int compareFWVersion(QString version, _FW_FILE_TYPE_ type) override;
+    bool checkFWFileNameFormat(QString fileName) override;
+    bool agreeFirmwareDowngrade() override;
+    int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
+    void waitStartReboot(int timeoutMs, unsigned int uptimeBefore);
+    void waitReboot(int timeoutMs, unsigned int uptimeBefore);
+    void finishProgress() override;
+    bool reboot() override;
+    bool abort() override;
+    bool downloadLog(const QString &file) override;
+    int NVMeRefresh(bool withUsb, bool delay);
+    bool isFirmwareUpdating() const { return m_firmwareUpdating.load(); }
+    /// Shared progress percentage (firmware, initialisation, recovery).
+    static int progress() { return updatePercentage.load(); }
+
+    // ---- initialisation and recovery ----
+    int preInitDeviceCheck() override;
+    bool isDeviceRecoverable() override;
+    int runInitDevice() override;
+    int runRecoverDevice() override;
+
+    /// Time limit of the long polls (firmware, initialisation, recovery).
+    static constexpr qint64 kLongPollLimitMs = 30 * 60 * 1000;
+    static constexpr int kEventLimit = RuriRer::kMaxEventsPerEnclosure;
+
+private:
+    friend class ZELKRuriRerManTest;
+    /// The cached snapshot of this enclosure; false when there is none.
+    bool record(CTControllerRecord *out) const;
+    bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
+    bool aliveForSmart();
+    int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
+    unsigned int readUptime(int *result);
+    void setName(const QString &name);
+    QString name() const;
+    static void registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
+                            bool initialised, const QString &address, int port, const QString &mac,
+                            const QString &interfaceName);
+    /// Events held back when one pass found more than the caller's ten.
+    QList<_EVENT_TYPE> m_pendingEvents;
+    QMutex m_pendingMutex;
+
+    zelkCTManager *m_client = nullptr;
+    QString m_id;
+    std::uint16_t m_productId = 0;
+    RURIRER_INIT_STATE m_initState = RURIRER_INIT_STATE_READY;
+    mutable QMutex m_nameMutex;
+    QString m_enclosureName;
+    std::atomic<int> m_locateState{-1};
+    _RURIRER_VENDOR_LIMITS m_vendorLimits{};
+    QMutex m_limitsMutex;
+    std::atomic<bool> m_firmwareUpdating{false};
+    QString m_interfaceName;
+    RURIRER_BUS_TYPE m_busType = RURIRER_BUS_UNKNOWN;
+    stopEventTracker m_stopEvents;
+};

@@ -1,0 +1,423 @@
+// Controller-enclosure manager: state change detection between two snapshots.
+
+#include "ZELKRuriRerMan.h"
+
+#include "Logger.h"
+#include "zelkCTManager.h"
+
+#include <QMap>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr int kScrubStopped = 95;
+constexpr int kScanStopped = 49;
+
+struct DiskKey
+{
+    int port = 0;
+    std::uint16_t errors = 0;
+    unsigned char activity = 0;
+};
+
+/// Present disks below the bay count, by serial text in ascending order.
+QMap<QString, DiskKey> diskTable(const _CONTROLLER_INFO &info)
+{
+    QMap<QString, DiskKey> table;
+    const int bays = std::min<int>(info.bayCount, RuriRer::kDiskSlots);
+    for (int port = 0; port < bays; ++port) {
+        const _SATA_PORT &disk = info.sataPorts[port];
+        if (!RuriRer::isDiskPresent(disk.state))
+            continue;
+        const QString serial = RuriRer::textOf(disk.serial, sizeof disk.serial).trimmed();
+        table.insert(serial, DiskKey{port, disk.errorBits, disk.activity});
+    }
+    return table;
+}
+
+bool sameGroup(const _RAID_PORT &a, const _RAID_PORT &b)
+{
+    return std::memcmp(a.name, b.name, 40) == 0 && std::memcmp(a.serial, b.serial, 20) == 0;
+}
+
+/// The valid slot of @p info holding the same group as @p group; -1 when none.
+int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
+{
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        if (info.raidPorts[k].valid && sameGroup(info.raidPorts[k], group))
+            return k;
+    }
+    return -1;
+}
+
+class EventSink
+{
+public:
+    explicit EventSink(const QString &deviceId) : m_id(deviceId.toUtf8()) { }
+    void add(int code, int raidIndex, int port)
+    {
+        _EVENT_TYPE event;
+        std::memset(&event, 0, sizeof event);
+        event.code = code;
+        event.raidIndex = static_cast<unsigned char>(raidIndex);
+        event.port = static_cast<unsigned char>(port);
+        std::memcpy(event.deviceId, m_id.constData(),
+                    std::min<int>(m_id.size(), RuriRer::kEventDeviceIdBytes - 1));
+        events.append(event);
+    }
+    void group(int code, int raidIndex) { add(code, raidIndex, 0); }
+    QList<_EVENT_TYPE> events;
+    bool refresh = false;
+    bool refreshArgument = false;
+
+private:
+    QByteArray m_id;
+};
+} // namespace
+
+bool ZELKRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
+{
+    if (!group)
+        return false;
+    group->group = 9;
+    return true;
+}
+
+int ZELKRuriRerMan::getRAIDIndex(int port, const _CONTROLLER_INFO *a, const _CONTROLLER_INFO *b)
+{
+    if (!a || !b || port < 0 || port >= RuriRer::kDiskSlots)
+        return -1;
+    const _SATA_PORT &disk = a->sataPorts[port];
+    if (disk.ownerSerial[0] == '\0')
+        return -1;
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        const _RAID_PORT &slot = b->raidPorts[k];
+        if (std::memcmp(slot.name, disk.ownerName, 40) == 0 && std::memcmp(slot.serial, disk.ownerSerial, 20) == 0)
+            return k;
+    }
+    return -1;
+}
+
+bool ZELKRuriRerMan::isRaidUpdate(const _CONTROLLER_INFO *fresh, int a, const _CONTROLLER_INFO *previous, int b,
+                                  unsigned char *slot, unsigned char *code)
+{
+    if (slot)
+        *slot = 0;
+    if (code)
+        *code = 0;
+    if (!fresh || !previous || a < 0 || a >= RuriRer::kDiskSlots || b < 0 || b >= RuriRer::kDiskSlots)
+        return false;
+    auto answer = [&](int s, int c, const char *what) {
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::isRaidUpdate(%s)", what);
+        if (slot)
+            *slot = static_cast<unsigned char>(s);
+        if (code)
+            *code = static_cast<unsigned char>(c);
+        return true;
+    };
+    const _SATA_PORT &now = fresh->sataPorts[a];
+    const _SATA_PORT &before = previous->sataPorts[b];
+    const int c = now.raidIndex % RuriRer::kRaidSlots;
+    const int d = now.memberPosition;
+    const int e = before.raidIndex % RuriRer::kRaidSlots;
+    const int f = before.memberPosition;
+    const _RAID_PORT &groupC = fresh->raidPorts[c];
+    const _RAID_PORT &groupE = previous->raidPorts[e];
+
+    bool rebuildingCase = false;
+    if (now.role != 0) {
+        if (now.role == 2 && now.state == 2 && groupC.status == 2 && before.state == 2 && before.role == 3) {
+            rebuildingCase = true;
+            if (getRAIDIndex(a, previous, fresh) == -1)
+                return false;
+            return answer(c, 20, "RAIDSTATE_REBUILDING_PLUGIN");
+        }
+        if (now.role == 3 && (before.role == 0 || before.role == 2)) {
+            const int index = getRAIDIndex(a, fresh, fresh);
+            if (index == -1)
+                return false;
+            return answer(index, 38, "DISKSTATE_NONRAIDTOSPARE");
+        }
+        if (groupC.valid && groupC.memberCount > 0 && d < RuriRer::kRaidMembers && groupC.members[d].port == a
+            && groupC.members[d].memberKind == 0) {
+            if (sameGroup(groupC, groupE))
+                return false;
+            return answer(c, 31, "DISKSTATE_RAIDOWNERCHANGE");
+        }
+    }
+    if (before.role != 0 && groupE.valid && groupE.memberCount > 0 && f < RuriRer::kRaidMembers
+        && groupE.members[f].port == b && groupE.members[f].memberKind == 0)
+        return answer(e, 36, "DISKSTATE_RAIDTONONRAID");
+    if (!rebuildingCase && now.role == 2 && !groupC.valid && before.role == 3 && before.state == 2)
+        return answer(e, 39, "DISKSTATE_SPARETONONRAID");
+    return false;
+}
+
+int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INFO *freshOut,
+                                    _NOTIFICATION_GROUP *, _EVENT_TYPE *events, int *count, bool refresh)
+{
+    if (m_firmwareUpdating.load())
+        return 0;
+    if (!m_client) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::controllerEvent !checkIsAlive");
+        return 0;
+    }
+    if (!checkIsAlive(3000)) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::controllerEvent !checkIsAlive");
+        return 0;
+    }
+    CTManagerTables &tables = CTManagerTables::instance();
+    auto fresh = std::make_unique<CTControllerRecord>();
+    std::memset(fresh.get(), 0, sizeof *fresh);
+    if (!tables.controller(m_id, fresh.get()))
+        return 0;
+    if (refresh) {
+        std::memset(fresh.get(), 0, sizeof *fresh);
+        if (!updateControllerInfo(fresh.get(), m_client, m_interfaceName)) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::controllerEvent updateControllerInfo failed");
+            return 0;
+        }
+    }
+    auto before = std::make_unique<CTControllerRecord>();
+    std::memset(before.get(), 0, sizeof *before);
+    tables.advance(m_id, *fresh, before.get());
+    const _CONTROLLER_INFO &now = fresh->info;
+    const _CONTROLLER_INFO &was = before->info;
+    if (std::strncmp(now.deviceId, was.deviceId, sizeof now.deviceId) != 0)
+        return 0;
+
+    EventSink sink(m_id);
+    const QMap<QString, DiskKey> oldDisks = diskTable(was);
+    const QMap<QString, DiskKey> newDisks = diskTable(now);
+
+    for (auto it = oldDisks.cbegin(); it != oldDisks.cend(); ++it) {
+        const auto match = newDisks.constFind(it.key());
+        if (match == newDisks.cend()) {
+            // Pass A: a disk that left.
+            const int port = it->port;
+            const _SATA_PORT &disk = was.sataPorts[port];
+            if (disk.state == 1 || (disk.state == 2 && (disk.role == 3 || disk.role == 4))) {
+                sink.add(28, 0, port);
+                continue;
+            }
+            bool done = false;
+            for (int k = 0; k < RuriRer::kRaidSlots && !done; ++k) {
+                const _RAID_PORT &group = was.raidPorts[k];
+                if (!group.valid)
+                    continue;
+                for (int m = 0; m < RuriRer::kRaidMembers && !done; ++m) {
+                    if (group.members[m].port != port)
+                        continue;
+                    if (group.memberCount == 1) {
+                        sink.add(28, k, port);
+                        done = true;
+                        break;
+                    }
+                    const int slot = matchingSlot(now, group);
+                    if (slot < 0)
+                        continue;
+                    const int newStatus = now.raidPorts[slot].status;
+                    const bool wasRebuilding = group.status == 2;
+                    int code = 0;
+                    switch (newStatus) {
+                    case 0: code = wasRebuilding ? 14 : 13; break;
+                    case 1: code = wasRebuilding ? 19 : 18; break;
+                    case 2: code = 21; break;
+                    case 11: code = wasRebuilding ? 16 : 15; break;
+                    default: break;
+                    }
+                    if (code) {
+                        sink.add(code, slot, port);
+                        done = true;
+                    }
+                }
+            }
+            continue;
+        }
+
+        // Pass B: a disk present in both snapshots.
+        const int port = match->port;
+        const int oldPort = it->port;
+        const _SATA_PORT &disk = now.sataPorts[port];
+        const _SATA_PORT &old = was.sataPorts[oldPort];
+        if (it->errors == 0 && match->errors != 0)
+            sink.add(29, 0, port);
+        if (it->activity != match->activity) {
+            if (match->activity & 0x01) {
+                sink.add(46, 0, port);
+            } else if (it->activity & 0x01) {
+                const stopEventTracker::StoppingEvent stop{kScanStopped, 0, port};
+                if (m_stopEvents.isEventExist(m_id, stop)) {
+                    m_stopEvents.removeEvent(m_id, stop);
+                    sink.add(49, 0, port);
+                } else {
+                    sink.add(48, 0, port);
+                }
+            }
+        } else if (match->activity & 0x01) {
+            sink.add(50, 0, port);
+        }
+
+        if (disk.state == 2 && old.state == 0) {
+            if (disk.role == 3)
+                sink.add(38, disk.raidIndex, port);
+        } else if (disk.state == 2 && old.state == 1 && old.role == 3) {
+            const int status = now.raidPorts[disk.raidIndex % RuriRer::kRaidSlots].status;
+            if (status == 1) {
+                sink.add(17, disk.raidIndex, port);
+            } else if (status == 2) {
+                sink.add(20, disk.raidIndex, port);
+            } else if (status == 3 && disk.role != 3) {
+                sink.add(33, 1, port);
+            } else if (disk.role == 3) {
+                const int index = getRAIDIndex(port, &now, &now);
+                if (index != -1)
+                    sink.add(38, index, port);
+            }
+        } else if (disk.state == 2 && old.state == 1) {
+            const int index = getRAIDIndex(port, &now, &now);
+            if (index != -1) {
+                if (disk.role == 3) {
+                    sink.add(38, index, port);
+                } else {
+                    sink.add(33, 1, port);
+                    sink.refresh = true;
+                }
+            }
+        } else if (disk.state == 2 && old.state == 2) {
+            unsigned char slot = 0;
+            unsigned char code = 0;
+            if (isRaidUpdate(&now, port, &was, oldPort, &slot, &code)) {
+                if (code == 20 || code == 38) {
+                    sink.add(code, slot, port);
+                } else if (code == 31 || code == 36 || code == 39) {
+                    sink.add(code, 1, port);
+                    if (code != 39)
+                        sink.refresh = true;
+                }
+            }
+        } else if (disk.state != 2 && old.state == 2 && was.raidPorts[old.raidIndex % RuriRer::kRaidSlots].valid) {
+            if (disk.state == 1 && old.role == 3) {
+                sink.add(39, 1, port);
+            } else if (getRAIDIndex(oldPort, &was, &was) != -1) {
+                sink.add(36, 1, port);
+                sink.refresh = true;
+            }
+        }
+    }
+
+    // Pass C: disks that arrived.
+    for (auto it = newDisks.cbegin(); it != newDisks.cend(); ++it) {
+        if (oldDisks.contains(it.key()))
+            continue;
+        const int port = it->port;
+        const _SATA_PORT &disk = now.sataPorts[port];
+        if (disk.state == 1 || (disk.state == 2 && disk.role == 3)) {
+            sink.add(disk.errorBits != 0 ? 30 : 27, 0, port);
+            continue;
+        }
+        bool found = false;
+        for (int k = 0; k < RuriRer::kRaidSlots && !found; ++k) {
+            const _RAID_PORT &group = now.raidPorts[k];
+            if (!group.valid)
+                continue;
+            for (int m = 0; m < RuriRer::kRaidMembers; ++m) {
+                if (group.members[m].port != port)
+                    continue;
+                if (group.memberCount == 1) {
+                    sink.add(27, 0, port);
+                } else {
+                    int code = 12;
+                    switch (group.status) {
+                    case 1: code = 17; break;
+                    case 2: code = 20; break;
+                    case 3: code = 7; break;
+                    case 4: code = 12; break;
+                    case 5: code = 23; break;
+                    default: break;
+                    }
+                    sink.add(code, k, port);
+                }
+                found = true;
+                break;
+            }
+        }
+        if (disk.errorBits != 0)
+            sink.add(27, 0, port);
+    }
+
+    // Pass D: RAID groups.
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        const _RAID_PORT &group = now.raidPorts[k];
+        if (!group.valid)
+            continue;
+        const int status = group.status;
+        if (status != 2 && status != 3 && status != 4 && status != 7 && status != 9 && status != 10)
+            continue;
+        const int old = matchingSlot(was, group);
+        if (old < 0)
+            continue;
+        const int oldStatus = was.raidPorts[old].status;
+        int code = 0;
+        switch (status * 100 + oldStatus) {
+        case 202: code = 22; break;
+        case 203: code = 11; break;
+        case 302: code = 9; break;
+        case 304: code = 85; sink.refresh = sink.refreshArgument = true; break;
+        case 307: {
+            // A user's stop of any group's scrubbing accounts for the first group that leaves it.
+            bool stopped = false;
+            for (int index = 0; index < RuriRer::kRaidSlots; ++index) {
+                const stopEventTracker::StoppingEvent stop{kScrubStopped, index, 0};
+                if (m_stopEvents.isEventExist(m_id, stop)) {
+                    stopped = true;
+                    m_stopEvents.removeEvent(m_id, stop);
+                }
+            }
+            code = stopped ? 95 : 94;
+            break;
+        }
+        case 309: code = 81; sink.refresh = sink.refreshArgument = true; break;
+        case 310:
+            code = 78;
+            if (getOnebyOneStatus())
+                sink.refresh = sink.refreshArgument = true;
+            break;
+        case 311: code = 10; sink.refresh = true; break;
+        case 404: code = 86; break;
+        case 403: code = 87; break;
+        case 707: code = 92; break;
+        case 703: code = 93; break;
+        case 909: code = 82; break;
+        case 903: code = 83; break;
+        case 1010: code = 79; break;
+        case 1003: code = 80; break;
+        default: break;
+        }
+        if (code)
+            sink.group(code, k);
+    }
+
+    // At most ten events go out per pass; the rest lead the next pass.
+    QList<_EVENT_TYPE> all;
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        all = m_pendingEvents + sink.events;
+        m_pendingEvents = all.mid(kEventLimit);
+    }
+    const int written = std::min<int>(all.size(), kEventLimit);
+    if (events) {
+        for (int i = 0; i < written; ++i)
+            events[i] = all.at(i);
+    }
+    if (count)
+        *count = written;
+    if (previousOut)
+        std::memcpy(previousOut, &was, sizeof was);
+    if (freshOut)
+        std::memcpy(freshOut, &now, sizeof now);
+    if (sink.refresh)
+        NVMeRefresh(sink.refreshArgument, sink.refreshArgument);
+    return written;
+}

@@ -1,0 +1,314 @@
+// Controller-enclosure manager: firmware images and updates, restart, device log, link refresh.
+
+#include "ZELKRuriRerMan.h"
+
+#include "Clock.h"
+#include "Logger.h"
+#include "RuriRerUtilsServices.h"
+#include "zelkCTManager.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+constexpr int kTrailerBytes = 74;
+constexpr int kUpdateFailed = 19;
+constexpr int kAliveMs = 3000;
+constexpr int kProgressCeiling = 90;
+constexpr int kRestartTimeoutMs = 1800000;
+
+QString fieldText(const QByteArray &bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+void raiseProgress(std::atomic<int> &percentage)
+{
+    int value = percentage.load();
+    percentage.store(value > 89 ? kProgressCeiling : value + 1);
+}
+} // namespace
+
+bool ZELKRuriRerMan::getFirmwareInfo(const QString &path, QString &model, QString &version, QString &build,
+                                     QString &further, QString &lastNumber, int *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = -2;
+        return false;
+    }
+    static const QRegularExpression namePattern(QStringLiteral("(.*)-(\\d+).(\\d+).(\\d+).(\\d+).img$"));
+    const QRegularExpressionMatch match = namePattern.match(path);
+    if (match.hasMatch())
+        lastNumber = match.captured(5);
+    const qint64 size = file.size();
+    if (size < kTrailerBytes) {
+        if (error)
+            *error = -3;
+        return false;
+    }
+    QByteArray trailer(kTrailerBytes, '\0');
+    if (file.seek(size - kTrailerBytes)) {
+        const QByteArray read = file.read(kTrailerBytes);
+        trailer.replace(0, read.size(), read);
+    }
+    file.close();
+    if (!trailer.startsWith("vurnas")) {
+        if (error)
+            *error = -3;
+        return false;
+    }
+    model = fieldText(trailer.mid(10, 16));
+    if (model == QLatin1String("NS-Y23"))
+        model = QStringLiteral("NS-Y21+");
+    version = fieldText(trailer.mid(26, 16));
+    further = fieldText(trailer.mid(42, 16));
+    build = fieldText(trailer.mid(58, 6));
+    if (error)
+        *error = 0;
+    return true;
+}
+
+bool ZELKRuriRerMan::getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
+                                   QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images)
+{
+    packagePath = package;
+    if (!RuriRer::isControllerEnclosureProduct(productId))
+        return false;
+    QString model, version, build, further, lastNumber;
+    if (!getFirmwareInfo(package, model, version, build, further, lastNumber, nullptr))
+        return false;
+    DOWNLOADFIRMWARE image;
+    image.path = package;
+    image.version = QStringLiteral("%1.%2").arg(version, build);
+    images.insert(FW_FILE_CONTROLLER_IMAGE, image);
+    images.insert(FW_FILE_PACKAGE, image);
+    return true;
+}
+
+QString ZELKRuriRerMan::getFWVersion()
+{
+    auto stored = std::make_unique<CTControllerRecord>();
+    if (!record(stored.get()))
+        return QString();
+    return RuriRer::textOf(stored->info.firmwareVersion, sizeof stored->info.firmwareVersion);
+}
+
+QString ZELKRuriRerMan::getFWVersion(QVector<FIRMWARE> *)
+{
+    auto stored = std::make_unique<CTControllerRecord>();
+    if (!RuriRer::isControllerEnclosureProduct(m_productId) || !record(stored.get()))
+        return QString();
+    int length = 0;
+    while (length < 20 && stored->firmwareVersion[length] != 0)
+        ++length;
+    return QString::fromUtf16(stored->firmwareVersion, length);
+}
+
+int ZELKRuriRerMan::compareFWVersion(QString version, _FW_FILE_TYPE_ type)
+{
+    if (!record(nullptr))
+        return -2;
+    const QString current = type == FW_FILE_CONTROLLER_IMAGE ? getFWVersion(nullptr) : QString();
+    if (current.isEmpty())
+        return -2;
+    return RuriRerUtilsServices::instance()->compareFirmwareVersions(current, version, type);
+}
+
+bool ZELKRuriRerMan::checkFWFileNameFormat(QString fileName)
+{
+    return !fileName.isEmpty() && fileName.contains(QLatin1String("KV"));
+}
+
+bool ZELKRuriRerMan::agreeFirmwareDowngrade()
+{
+    if (!record(nullptr))
+        return true;
+    if (!m_client)
+        return false;
+    int ret = 0;
+    const int result = m_client->agreeFirmwareDowngrade(ret);
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::agreeFirmwareDowngrade agreeFirmwareDowngrade failed(%d)(%d)", result,
+                ret);
+    return false;
+}
+
+unsigned int ZELKRuriRerMan::readUptime(int *result)
+{
+    int days = 0, hours = 0, minutes = 0, seconds = 0;
+    const int code = m_client->getStartUpTime(&days, &hours, &minutes, &seconds);
+    if (result)
+        *result = code;
+    if (code != zelkCTManager::Success)
+        return 0;
+    return static_cast<unsigned int>(((days * 24 + hours) * 60 + minutes) * 60 + seconds);
+}
+
+int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    updatePercentage.store(0);
+    if (!images || images->size() != 1 || !record(nullptr) || !m_client)
+        return kUpdateFailed;
+    const QString path = images->first().filePath;
+    if (path.isEmpty())
+        return kUpdateFailed;
+    m_firmwareUpdating.store(true);
+    auto fail = [this]() {
+        m_firmwareUpdating.store(false);
+        return kUpdateFailed;
+    };
+
+    const int uploaded = m_client->uploadFirmware(path);
+    if (uploaded != zelkCTManager::Success) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate uploadFirmware failed(%d)", uploaded);
+        return fail();
+    }
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    zelkCTManager::UpdateStatus state = zelkCTManager::UpdateNone;
+    int error = 0;
+    int result = m_client->getFirmwareUpdateStatus(&state, &error);
+    const qint64 deadline = clock->monotonicMs() + kLongPollLimitMs;
+    for (int n = 0; result == zelkCTManager::Success && state >= 1 && state <= 3; ++n) {
+        // A stuck enclosure or an aborted client ends the poll as a failure.
+        if (m_client->isAborted() || clock->monotonicMs() >= deadline) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate no end of the update (%d)", state);
+            result = m_client->isAborted() ? zelkCTManager::Aborted : zelkCTManager::UnexpectedReply;
+            break;
+        }
+        if (n % 10 == 0)
+            QCOMMON_LOG(Info, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo FW (%d)...", state);
+        if (n % 2 == 0)
+            raiseProgress(updatePercentage);
+        clock->sleepMs(1000);
+        result = m_client->getFirmwareUpdateStatus(&state, &error);
+    }
+    if (result == zelkCTManager::Success && state == zelkCTManager::UpdateDone) {
+        const unsigned int uptime = readUptime(nullptr);
+        int rebooted = m_client->reboot();
+        if (rebooted != zelkCTManager::Success)
+            rebooted = m_client->reboot();
+        if (rebooted != zelkCTManager::Success) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate reboot (%d)", rebooted);
+            return fail();
+        }
+        const int restart = waitRestart(kRestartTimeoutMs, uptime, false);
+        m_firmwareUpdating.store(false);
+        if (restart < 0) {
+            // Never seen going down or coming back: the new firmware is not known to run.
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms", kRestartTimeoutMs);
+            return kUpdateFailed;
+        }
+        return 0;
+    }
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result, state);
+    return fail();
+}
+
+int ZELKRuriRerMan::waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss)
+{
+    if (!m_firmwareUpdating.load())
+        return 0;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 start = clock->monotonicMs();
+    for (;;) {
+        int result = 0;
+        const unsigned int uptime = readUptime(&result);
+        if (result == zelkCTManager::Success && uptime < uptimeBefore)
+            return 0;
+        if (endOnAuthLoss ? result == zelkCTManager::NotAuthenticated
+                          : (result == zelkCTManager::NetworkError || result == zelkCTManager::Aborted))
+            return 0;
+        for (int i = 0; i < 120; ++i) {
+            if (m_client->isAborted())
+                return 0;
+            clock->sleepMs(500);
+            if (i % 5 == 0 && updatePercentage.load() < kProgressCeiling)
+                updatePercentage.fetch_add(1);
+        }
+        if (clock->monotonicMs() - start >= timeoutMs)
+            return -1;
+    }
+}
+
+void ZELKRuriRerMan::waitStartReboot(int timeoutMs, unsigned int uptimeBefore)
+{
+    if (m_client)
+        waitRestart(timeoutMs, uptimeBefore, false);
+}
+
+void ZELKRuriRerMan::waitReboot(int timeoutMs, unsigned int uptimeBefore)
+{
+    if (m_client)
+        waitRestart(timeoutMs, uptimeBefore, true);
+}
+
+void ZELKRuriRerMan::finishProgress()
+{
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    while (updatePercentage.load() <= 100) {
+        clock->sleepMs(1000);
+        const int value = updatePercentage.load();
+        if (value > 99)
+            break;
+        updatePercentage.store(value + (value == 99 ? 1 : 2));
+        if (updatePercentage.load() >= 101)
+            break;
+    }
+}
+
+bool ZELKRuriRerMan::reboot()
+{
+    if (!m_client)
+        return false;
+    const int alive = m_client->checkAlive(kAliveMs);
+    if (alive != zelkCTManager::Success) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
+        return false;
+    }
+    const int result = m_client->reboot();
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::reboot failed(%d)", result);
+    return false;
+}
+
+bool ZELKRuriRerMan::abort()
+{
+    if (m_client)
+        m_client->abort();
+    return true;
+}
+
+bool ZELKRuriRerMan::downloadLog(const QString &file)
+{
+    if (!m_client)
+        return false;
+    const int alive = m_client->checkAlive(kAliveMs);
+    if (alive != zelkCTManager::Success) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
+        return false;
+    }
+    const int result = m_client->downloadLog(file);
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::downloadLog failed(%d)", result);
+    return false;
+}
+
+int ZELKRuriRerMan::NVMeRefresh(bool withUsb, bool delay)
+{
+    QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::NVMeRefresh (busType=%d)", m_busType);
+    if (delay) {
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::NVMeRefresh (busType=%d) delay 5 sec", m_busType);
+        Qcommon::Clock::instance()->sleepMs(5000);
+    }
+    if (!m_client)
+        return zelkCTManager::NotConfigured;
+    return m_client->NVMeRelink(static_cast<unsigned char>(m_busType), withUsb, 10);
+}

@@ -1,0 +1,338 @@
+// Controller-enclosure manager: RAID configuration operations.
+
+#include "ZELKRuriRerMan.h"
+
+#include "Clock.h"
+#include "Logger.h"
+#include "RuriRerUtils.h"
+#include "zelkCTManager.h"
+
+#include <cstring>
+#include <memory>
+
+void appendHostVolumes(_CONTROLLER_INFO &info, const QString &deviceId, int hostDisk);
+
+namespace {
+constexpr int kCapOverProvisioning = 14;
+constexpr int kCapScrubbing = 16;
+
+QList<int> slotsOf(const unsigned char *ports, int count)
+{
+    QList<int> slotNumbers;
+    for (int i = 0; i < count && i < 8; ++i)
+        slotNumbers.append(ports[i] + 1);
+    return slotNumbers;
+}
+} // namespace
+
+bool ZELKRuriRerMan::revertRAIDLevel(unsigned char type, int &level)
+{
+    switch (type) {
+    case RURIRER_RAIDTYPE_RAID0: level = 0; return true;
+    case RURIRER_RAIDTYPE_RAID1: level = 1; return true;
+    case RURIRER_RAIDTYPE_JBOD: level = -1; return true;
+    case RURIRER_RAIDTYPE_RAID5: level = 5; return true;
+    case RURIRER_RAIDTYPE_RAID6: level = 6; return true;
+    case RURIRER_RAIDTYPE_RAID10: level = 10; return true;
+    case RURIRER_RAIDTYPE_SINGLE: level = -2; return true;
+    default: return false;
+    }
+}
+
+bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _RAID_VOLUME *groups, int spareCount,
+                                _RAID_VOLUME *spares, unsigned char action)
+{
+    if (groupCount <= 0 || !groups || (action != 1 && action != 2))
+        return false;
+    configuring = true;
+    if (!m_client)
+        return false;
+    if (action == 1) {
+        for (int i = 0; i < groupCount; ++i) {
+            const _RAID_VOLUME &group = groups[i];
+            int level = 0;
+            if (!revertRAIDLevel(group.raidType, level)) {
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid revertRAIDLevel failed(%d)", group.raidType);
+                continue;
+            }
+            const QList<int> data = slotsOf(group.ports, group.diskCount);
+            QList<int> spareSlots;
+            if (spares && i < spareCount)
+                spareSlots = slotsOf(spares[i].ports, group.diskCount);
+            int poolId = -1;
+            const int result = m_client->createRaid(level, data, spareSlots, static_cast<int>(group.overProvisioning),
+                                                    poolId);
+            if (result == zelkCTManager::Success) {
+                QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::configRaid createRaid success");
+                return true;
+            }
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid createRaid failed(%d)", result);
+        }
+        return false;
+    }
+    for (int i = 0; i < groupCount; ++i) {
+        const int result = m_client->removeRaid(groups[i].raidIndex + 1, static_cast<unsigned char>(m_busType));
+        if (result == zelkCTManager::Success) {
+            QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::configRaid removeRaid success");
+            return true;
+        }
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid removeRaid failed(%d)", result);
+    }
+    return false;
+}
+
+namespace {
+/// Acts on every ready group whose serial is @p serial; marks each slot's valid flag by readiness.
+template<typename Act>
+bool forReadyGroup(const QString &id, const QString &serial, Act act)
+{
+    QList<int> targets;
+    CTManagerTables::instance().editController(id, [&](CTControllerRecord &record) {
+        for (int i = 0; i < RuriRer::kRaidSlots; ++i) {
+            _RAID_PORT &slot = record.info.raidPorts[i];
+            slot.valid = slot.status == RURIRER_RAIDSTATUS_NORMAL ? 1 : 0;
+            if (slot.valid && RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == serial)
+                targets.append(i);
+        }
+    });
+    bool any = false;
+    for (int i : qAsConst(targets))
+        any = act(i) || any;
+    return any;
+}
+} // namespace
+
+bool ZELKRuriRerMan::migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts)
+{
+    int level = 0;
+    if (!m_client || !record(nullptr) || raidType < 0 || raidType > 255
+        || !revertRAIDLevel(static_cast<unsigned char>(raidType), level))
+        return false;
+    QList<int> slotNumbers;
+    for (unsigned char port : qAsConst(addedPorts))
+        slotNumbers.append(port + 1);
+    return forReadyGroup(m_id, raidSerial, [&](int i) {
+        if (m_client->migrateRaid(i + 1, level, slotNumbers) == zelkCTManager::Success) {
+            QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::migrateRAID migrateRaid success");
+            return true;
+        }
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::migrateRAID migrateRaid failed");
+        return false;
+    });
+}
+
+bool ZELKRuriRerMan::expandRAID(QString raidSerial, QList<unsigned char> addedPorts)
+{
+    if (!m_client || !record(nullptr))
+        return false;
+    QList<int> slotNumbers;
+    for (unsigned char port : qAsConst(addedPorts))
+        slotNumbers.append(port + 1);
+    return forReadyGroup(m_id, raidSerial, [&](int i) {
+        if (m_client->expandRaid(i + 1, slotNumbers) == zelkCTManager::Success) {
+            QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::expandRAID expandRaid success");
+            return true;
+        }
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::expandRAID expandRaid failed");
+        return false;
+    });
+}
+
+bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned char> *types)
+{
+    QVector<unsigned char> targets;
+    switch (raidType) {
+    case RURIRER_RAIDTYPE_RAID1: targets = {RURIRER_RAIDTYPE_RAID5}; break;
+    case RURIRER_RAIDTYPE_RAID5: targets = {RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6}; break;
+    case RURIRER_RAIDTYPE_RAID6: targets = {RURIRER_RAIDTYPE_RAID6}; break;
+    case RURIRER_RAIDTYPE_SINGLE: targets = {RURIRER_RAIDTYPE_RAID1}; break;
+    default: break;
+    }
+    if (types)
+        *types = targets;
+    return !targets.isEmpty();
+}
+
+bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
+                                  RURIRER_DISKTYPE type)
+{
+    auto stored = std::make_unique<CTControllerRecord>();
+    if (!record(stored.get()) || !m_client)
+        return false;
+    if (type == RURIRER_DISKTYPE_DEDICATED_SPARE) {
+        if (raidIndex >= RuriRer::kRaidSlots || !stored->info.raidPorts[raidIndex].valid)
+            return false;
+        const _RAID_PORT &group = stored->info.raidPorts[raidIndex];
+        QList<int> list;
+        for (int m = 0; m < group.memberCount && m < RuriRer::kRaidMembers; ++m) {
+            const int q = group.members[m].port;
+            if (q < RuriRer::kDiskSlots && stored->info.sataPorts[q].state == 2 && stored->info.sataPorts[q].role == 3)
+                list.append(q + 1);
+        }
+        bool changed = false;
+        for (int i = 0; spares && i < entries; ++i) {
+            const int s = spares[i].port + 1;
+            if (spares[i].action == 2 && list.contains(s)) {
+                list.removeAll(s);
+                changed = true;
+            } else if (spares[i].action == 1 && !list.contains(s)) {
+                list.append(s);
+                changed = true;
+            }
+        }
+        if (!changed)
+            return false;
+        const int result = m_client->changeRaidSpareDisks(raidIndex + 1, list);
+        if (result == zelkCTManager::Success)
+            return true;
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::setSpareDisk changeRaidSpareDisks raidPort(%d) Dedicated Spare failed(%d)",
+                    raidIndex, result);
+        return false;
+    }
+    if (type == RURIRER_DISKTYPE_ENCLOSURE_SPARE) {
+        if (entries == 0 || !spares)
+            return false;
+        bool any = false;
+        for (int i = 0; i < entries; ++i) {
+            const int action = spares[i].action;
+            if (action != 1 && action != 2)
+                continue;
+            const int result = m_client->setGlobalSpareDisk(spares[i].port + 1, action == 1);
+            if (result == zelkCTManager::Success)
+                any = true;
+            else
+                QCOMMON_LOG(Error,
+                            "[RURIRer] ZELKRuriRerMan::setSpareDisk setGlobalSpareDisk sataPort(%d) Global Spare (%d) "
+                            "failed(%d)",
+                            spares[i].port, action, result);
+        }
+        return any;
+    }
+    return false;
+}
+
+bool ZELKRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char priority)
+{
+    if (priority < 2 || priority > 4) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setRebuildPriority no match(%d)", priority);
+        return false;
+    }
+    if (!m_client || m_client->changeRaidRebuildSpeed(raidIndex + 1, priority - 2) != zelkCTManager::Success)
+        return false;
+    if (raidIndex < RuriRer::kRaidSlots)
+        CTManagerTables::instance().editController(
+            m_id, [&](CTControllerRecord &record) { record.info.raidPorts[raidIndex].resyncPriority = priority; });
+    return true;
+}
+
+bool ZELKRuriRerMan::scrubbingRAID(unsigned char raidIndex, bool start)
+{
+    if (!m_client || !recordWithCapability(kCapScrubbing))
+        return false;
+    const int result = m_client->scrubbingRaid(raidIndex + 1, start);
+    if (result != zelkCTManager::Success) {
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::scrubbingRAID scrubbingRaid(%d) failed", result);
+        return false;
+    }
+    if (!start)
+        m_stopEvents.addStopEvent(m_id, stopEventTracker::StoppingEvent{95, raidIndex, 0});
+    return true;
+}
+
+bool ZELKRuriRerMan::raidRecovery(unsigned char raidIndex)
+{
+    auto stored = std::make_unique<CTControllerRecord>();
+    if (!m_client || !record(stored.get()) || stored->info.capabilities == 0)
+        return false;
+    const int result = m_client->raidRecovery(raidIndex + 1);
+    if (result == zelkCTManager::Success)
+        return true;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::raidRecovery  failed(%d)", result);
+    return false;
+}
+
+bool ZELKRuriRerMan::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent)
+{
+    auto stored = std::make_unique<CTControllerRecord>();
+    if (!recordWithCapability(kCapOverProvisioning, stored.get()) || type != STORAGE_TYPE_RAID
+        || index >= RuriRer::kRaidSlots || !stored->info.raidPorts[index].valid)
+        return false;
+    percent = static_cast<unsigned int>(stored->info.raidPorts[index].overProvisioning);
+    return true;
+}
+
+bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent)
+{
+    unsigned int current = 0;
+    if (!m_client || !getSSDOverPrivisionPercentage(type, index, current))
+        return false;
+    const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent));
+    if (result != zelkCTManager::Success) {
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::udpateSSDOverPrivisionPercentage changeRaidOverProvisioning failed(%d)",
+                    result);
+        return false;
+    }
+    CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
+        record.info.raidPorts[index].overProvisioning = static_cast<std::int32_t>(percent);
+    });
+    NVMeRefresh(true, true);
+    return true;
+}
+
+void ZELKRuriRerMan::setOnebyOneStatus(bool on)
+{
+    CTManagerTables::instance().setOneByOne(m_id, on);
+}
+
+bool ZELKRuriRerMan::getOnebyOneStatus()
+{
+    return CTManagerTables::instance().oneByOne(m_id);
+}
+
+int ZELKRuriRerMan::getSupportedRaidType(unsigned char *types)
+{
+    QVector<unsigned char> list;
+    if (m_productId >= 0x201 && m_productId <= 0x203)
+        list = {RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD,  RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
+                RURIRER_RAIDTYPE_RAID5,  RURIRER_RAIDTYPE_RAID6, RURIRER_RAIDTYPE_RAID10};
+    else if (m_productId == 0x200)
+        list = {RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD, RURIRER_RAIDTYPE_RAID0,
+                RURIRER_RAIDTYPE_RAID1,  RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID10};
+    if (types)
+        std::copy(list.cbegin(), list.cend(), types);
+    return list.size();
+}
+
+bool ZELKRuriRerMan::updateDiskFormatType(_CONTROLLER_INFO *info)
+{
+    if (!info)
+        return false;
+    const QString id = RuriRer::textOf(info->deviceId, sizeof info->deviceId);
+    info->raidHostDiskCount = 0;
+    info->volumeCount = 0;
+    info->mountedCount = 0;
+    bool changed = false;
+    for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
+        _RAID_PORT &slot = info->raidPorts[k];
+        if (slot.valid != 1 || slot.hostDiskNumber == -1)
+            continue;
+        int state = 0;
+        unsigned long long used = 0;
+        RuriRerUtils::getInstance()->getDiskInformation(slot.hostDiskNumber, state, used);
+        // A volume still being recognised shows as partitions only for a moment.
+        for (int repeat = 0; state == 2 && slot.hostDiskState != 2 && repeat < 4; ++repeat) {
+            Qcommon::Clock::instance()->sleepMs(500);
+            RuriRerUtils::getInstance()->getDiskInformation(slot.hostDiskNumber, state, used);
+        }
+        slot.hostDiskUsed = used;
+        if (state != slot.hostDiskState) {
+            slot.hostDiskState = state;
+            changed = true;
+        }
+        if (state == 1)
+            appendHostVolumes(*info, id, slot.hostDiskNumber);
+    }
+    return changed;
+}

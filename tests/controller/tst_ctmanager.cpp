@@ -1,0 +1,547 @@
+// The controller-enclosure manager against the emulated enclosure on loopback.
+
+#include "CTManagerTables.h"
+#include "ControllerBackend.h"
+#include "EnclosureSim.h"
+#include "FakeClock.h"
+#include "TestMain.h"
+#include "ZELKRuriRerMan.h"
+#include "zelkCTManager.h"
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+using namespace EnclosureSimulation;
+
+namespace {
+const QString kLoopback = QStringLiteral("127.0.0.1");
+const QString kMac = QStringLiteral("02-5A-4C-4B-00-01");
+const QString kHostMac = QStringLiteral("02:5a:4c:4b:00:02");
+
+using Registry = QMap<QString, _RURIRER_CONTROLLER_INFO>;
+
+void freeRegistry(Registry &registry)
+{
+    for (auto &entry : registry) {
+        delete entry.manager;
+        delete entry.info;
+    }
+    registry.clear();
+}
+
+QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true, const QString &link = QStringLiteral("ct0"))
+{
+    CTDEVICEINFO device;
+    device.port = port;
+    device.initialised = initialised;
+    device.interfaceName = link;
+    device.enclosureMac = kMac;
+    device.hostInterfaceMac = kHostMac;
+    return {{kLoopback, device}};
+}
+
+/// One registered enclosure: the emulator, the registry built for it and its manager.
+struct Registered
+{
+    explicit Registered(const SimConfig &config = SimConfig(), bool initialised = true)
+        : server(config)
+    {
+        CTManagerTables::instance().reset();
+        ZELKRuriRerMan::initAllController(registry, discovered(server.port(), initialised));
+    }
+    ~Registered() { freeRegistry(registry); }
+    ZELKRuriRerMan *manager() const
+    {
+        return registry.isEmpty() ? nullptr : static_cast<ZELKRuriRerMan *>(registry.first().manager);
+    }
+    const _CONTROLLER_INFO *info() const { return registry.isEmpty() ? nullptr : registry.first().info; }
+    EnclosureSim *sim() const { return server.sim(); }
+
+    EnclosureSimThread server;
+    Registry registry;
+};
+
+SimConfig freeDisks(int count = 4)
+{
+    SimConfig config;
+    config.disks = count;
+    config.withGroup = false;
+    return config;
+}
+
+QList<int> codesOf(const _EVENT_TYPE *events, int count)
+{
+    QList<int> codes;
+    for (int i = 0; i < count; ++i)
+        codes.append(events[i].code);
+    return codes;
+}
+} // namespace
+
+class TestCtManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void productIds_data();
+    void productIds();
+    void registersAnsweringEnclosure();
+    void skipsEmptyAddressAndSilentEnclosure();
+    void unknownModelIsNotRegistered();
+    void registryRoom_data();
+    void registryRoom();
+    void uninitialisedEnclosureRegistersIdentity_data();
+    void uninitialisedEnclosureRegistersIdentity();
+    void reprobedEnclosureKeepsItsLink();
+    void previousSnapshotsFollowTheRegistry();
+    void snapshotMapsGroupAndDisks();
+    void pulledAndReturnedDiskEvents();
+    void surplusEventsComeNextPass();
+    void settingsMapOntoTheEnclosure();
+    void locateIsSentOnce();
+    void scanStopIsRemembered();
+    void raidOperations();
+    void firmwareImageTrailer();
+    void firmwareUpdateRestarts();
+    void initialisationRuns();
+    void backendParsesLinks();
+};
+
+void TestCtManager::productIds_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("id");
+    QTest::newRow("514") << "KV-514CT" << 0x200;
+    QTest::newRow("516") << "KV-516CT" << 0x201;
+    QTest::newRow("518") << "KV-518CT" << 0x202;
+    QTest::newRow("518DT") << "KV-518DT" << 0x203;
+    QTest::newRow("case") << "kv-514ct" << 0;
+    QTest::newRow("other") << "KV-XX" << 0;
+}
+
+void TestCtManager::productIds()
+{
+    QFETCH(QString, model);
+    QFETCH(int, id);
+    QCOMPARE(int(ZELKRuriRerMan::getProductIDbyName(model)), id);
+}
+
+void TestCtManager::registersAnsweringEnclosure()
+{
+    Registered enclosure;
+    QCOMPARE(enclosure.registry.size(), 1);
+    const _CONTROLLER_INFO *info = enclosure.info();
+    QVERIFY(info);
+    QCOMPARE(enclosure.registry.firstKey(), QStringLiteral("Q23CT0001"));
+    QCOMPARE(int(info->productId), 0x202);
+    QCOMPARE(info->controllerType, int(RURIRER_CONTROLLERTYPE_CONTROLLER));
+    QCOMPARE(info->busType, int(RURIRER_BUS_USB));
+    QCOMPARE(int(info->bayCount), 8);
+    QCOMPARE(RuriRer::textOf(info->ipAddress, sizeof info->ipAddress), kLoopback);
+    QCOMPARE(RuriRer::textOf(info->macAddress, sizeof info->macAddress), kMac);
+    QCOMPARE(info->port, int(enclosure.server.port()));
+    QVERIFY(info->raidPorts[0].valid);
+    QCOMPARE(int(info->raidPorts[0].memberCount), 8);
+    QCOMPARE(info->capabilities, 0x071FE9FEu); // two fans
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QCOMPARE(manager->getModelName(), QStringLiteral("KV-518CT"));
+    QCOMPARE(manager->getFWVersion(nullptr), QStringLiteral("5.1.0.2301"));
+    QVERIFY(CTManagerTables::instance().hasController(QStringLiteral("Q23CT0001")));
+    QVERIFY(CTManagerTables::instance().previous(QStringLiteral("Q23CT0001"), nullptr));
+    // The host name went to the enclosure.
+    QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("external_jbod_mgmt")).isEmpty());
+}
+
+void TestCtManager::skipsEmptyAddressAndSilentEnclosure()
+{
+    CTManagerTables::instance().reset();
+    Registry registry;
+    QMap<QString, CTDEVICEINFO> map;
+    CTDEVICEINFO zeroPort;
+    map.insert(QStringLiteral("127.0.0.1"), zeroPort);
+    CTDEVICEINFO closed;
+    closed.port = 1; // nothing listens there
+    closed.initialised = true;
+    closed.interfaceName = QStringLiteral("ct0");
+    map.insert(QStringLiteral("127.0.0.2"), closed);
+    QCOMPARE(ZELKRuriRerMan::initAllController(registry, map), 0);
+    QVERIFY(registry.isEmpty());
+}
+
+void TestCtManager::unknownModelIsNotRegistered()
+{
+    SimConfig config;
+    config.model = QStringLiteral("KV-XX");
+    Registered enclosure(config);
+    QVERIFY(enclosure.registry.isEmpty());
+}
+
+void TestCtManager::registryRoom_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("7") << 7 << true;
+    QTest::newRow("11") << 11 << true;
+    QTest::newRow("12") << 12 << false;
+}
+
+void TestCtManager::registryRoom()
+{
+    QFETCH(int, held);
+    QFETCH(bool, taken);
+    EnclosureSimThread server;
+    CTManagerTables::instance().reset();
+    Registry registry;
+    for (int i = 0; i < held; ++i)
+        registry.insert(QStringLiteral("bridge%1").arg(i), _RURIRER_CONTROLLER_INFO{});
+    ZELKRuriRerMan::initAllController(registry, discovered(server.port()));
+    QCOMPARE(registry.contains(QStringLiteral("Q23CT0001")), taken);
+    QCOMPARE(CTManagerTables::instance().hasController(QStringLiteral("Q23CT0001")), taken);
+    freeRegistry(registry);
+}
+
+void TestCtManager::uninitialisedEnclosureRegistersIdentity_data()
+{
+    QTest::addColumn<bool>("applying");
+    QTest::addColumn<int>("state");
+    QTest::newRow("new") << false << int(RURIRER_INIT_STATE_NOT_INITIALISED);
+    QTest::newRow("applying") << true << int(RURIRER_INIT_STATE_INITIALISING);
+}
+
+void TestCtManager::uninitialisedEnclosureRegistersIdentity()
+{
+    QFETCH(bool, applying);
+    QFETCH(int, state);
+    EnclosureSimThread server;
+    if (applying)
+        server.sim()->withState([](EnclosureSim &sim) { sim.quick.setApplyState(StorageSim::QuickSetupMachine::Apply::ApplyingExt); });
+    CTManagerTables::instance().reset();
+    Registry registry;
+    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
+    QCOMPARE(registry.size(), 1);
+    const _CONTROLLER_INFO *info = registry.first().info;
+    QCOMPARE(int(registry.first().manager->getDeviceInitState()), state);
+    QCOMPARE(int(info->productId), 0x202);
+    QCOMPARE(info->capabilities, 0x071FE97Eu);
+    QCOMPARE(int(info->bayCount), 0);
+    QCOMPARE(int(info->initialised), 0);
+    freeRegistry(registry);
+}
+
+void TestCtManager::reprobedEnclosureKeepsItsLink()
+{
+    Registered enclosure;
+    freeRegistry(enclosure.registry);
+    // The facade's re-probe knows only the address, port and enclosure MAC.
+    CTDEVICEINFO device;
+    device.port = enclosure.server.port();
+    device.initialised = true;
+    device.enclosureMac = kMac;
+    ZELKRuriRerMan::initAllController(enclosure.registry, {{kLoopback, device}});
+    QCOMPARE(enclosure.registry.size(), 1);
+    QCOMPARE(enclosure.info()->busType, int(RURIRER_BUS_USB));
+    QVERIFY(enclosure.manager()->isEjectable());
+}
+
+void TestCtManager::previousSnapshotsFollowTheRegistry()
+{
+    Registered enclosure;
+    const QString id = QStringLiteral("Q23CT0001");
+    freeRegistry(enclosure.registry);
+    ZELKRuriRerMan::initAllController(enclosure.registry, {});
+    QVERIFY(!CTManagerTables::instance().hasController(id));
+    QVERIFY(!CTManagerTables::instance().previous(id, nullptr));
+}
+
+void TestCtManager::snapshotMapsGroupAndDisks()
+{
+    Registered enclosure;
+    const _CONTROLLER_INFO *info = enclosure.info();
+    const _RAID_PORT &group = info->raidPorts[0];
+    QCOMPARE(int(group.status), int(RURIRER_RAIDSTATUS_NORMAL));
+    QCOMPARE(int(group.diskCount), 8);
+    QCOMPARE(RuriRer::textOf(group.serial, sizeof group.serial).size(), 20);
+    for (int port = 0; port < 8; ++port) {
+        QCOMPARE(int(info->sataPorts[port].state), 2);
+        QCOMPARE(int(info->sataPorts[port].raidIndex), 0);
+        QCOMPARE(int(info->sataPorts[port].hostDiskNumber), -1);
+    }
+    RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
+    unsigned char slot = 9;
+    QVERIFY(enclosure.manager()->getDiskType(0, type, &slot));
+    QCOMPARE(int(type), int(RURIRER_DISKTYPE_RAID_MEMBER));
+    QCOMPARE(int(slot), 0);
+    QCOMPARE(info->smartPollingTime, 30);
+}
+
+void TestCtManager::pulledAndReturnedDiskEvents()
+{
+    Registered enclosure(freeDisks(4));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    _EVENT_TYPE events[10];
+    int count = -1;
+    auto previous = std::make_unique<_CONTROLLER_INFO>();
+    auto fresh = std::make_unique<_CONTROLLER_INFO>();
+    QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 0);
+    QCOMPARE(count, 0);
+
+    SimDisk pulled;
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        pulled = sim.disks.takeAt(1);
+        sim.storage.disks.remove(2);
+    });
+    QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int>{28});
+    QCOMPARE(int(events[0].port), 1);
+    QCOMPARE(QString::fromLatin1(events[0].deviceId), QStringLiteral("Q23CT0001"));
+    QCOMPARE(int(previous->sataPorts[1].state), 1);
+    QCOMPARE(int(fresh->sataPorts[1].state), 0);
+
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        sim.disks.insert(1, pulled);
+        StorageSim::StorageModel::Disk disk;
+        disk.slot = 2;
+        disk.capacityBytes = 1000 * StorageSim::StorageModel::GiB;
+        sim.storage.disks.insert(2, disk);
+    });
+    QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int>{27});
+}
+
+void TestCtManager::surplusEventsComeNextPass()
+{
+    Registered enclosure(freeDisks(8));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    _EVENT_TYPE events[10];
+    int count = 0;
+    // Eight scans start and four disks report errors in one pass: twelve events, ten now and two next pass.
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        for (int i = 0; i < 8; ++i)
+            sim.storage.disks[i + 1].scanning = true;
+        for (int i = 0; i < 4; ++i)
+            sim.disks[i].hdStatus = -9;
+        sim.storage.scanMsPerPercent = 0;
+    });
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 10);
+    QCOMPARE(count, 10);
+    QCOMPARE(events[0].code, 29);
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        for (int i = 0; i < 8; ++i)
+            sim.storage.disks[i + 1].scanning = false;
+    });
+    // The two held back lead the next pass, before its own eight scan ends.
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 10);
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+}
+
+void TestCtManager::settingsMapOntoTheEnclosure()
+{
+    Registered enclosure;
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager->setEnclosureFanMode(RURIRER_FAN_MODE_HIGH));
+    RURIRER_FAN_MODE mode = RURIRER_FAN_MODE_NONE;
+    QVERIFY(manager->getEnclosureFanMode(mode));
+    QCOMPARE(int(mode), int(RURIRER_FAN_MODE_HIGH));
+    QVERIFY(manager->setEnclosureFanMode(RURIRER_FAN_MODE_MEDIUM));
+    QVERIFY(manager->getEnclosureFanMode(mode));
+    QCOMPARE(int(mode), int(RURIRER_FAN_MODE_MEDIUM));
+    enclosure.sim()->clearRequests();
+    QVERIFY(!manager->setEnclosureFanMode(RURIRER_FAN_MODE(5)));
+    QVERIFY(enclosure.sim()->requests().isEmpty());
+
+    _RAID_SCRUBBING_TIME schedule{1, 2, 15, -1, 3, 30};
+    QVERIFY(manager->setRaidScrubbingScheduleTime(schedule));
+    _RAID_SCRUBBING_TIME read{0, 9, 0, 0, 0, 0};
+    QVERIFY(manager->getRaidScrubbingScheduleTime(read));
+    QCOMPARE(int(read.frequency), 2);
+    QCOMPARE(int(read.monthDay), 15);
+
+    QCOMPARE(manager->setEnclosureSSDTrim(SSDTRIM_ENABLED), int(SSDTRIM_ENABLED));
+    SSDTRIM_STATUS trim = SSDTRIM_NOT_SUPPORTED;
+    QVERIFY(manager->getEnclosureSSDTrim(trim));
+    QCOMPARE(int(trim), int(SSDTRIM_ENABLED));
+
+    QVERIFY(manager->setEnclosureName(QStringLiteral("Studio")));
+    QCOMPARE(manager->getEnclosureName(), QStringLiteral("Studio"));
+    QVERIFY(!manager->setHostName(QStringLiteral("x")));
+
+    QVERIFY(manager->setDeviceSMARTPollingTime(45));
+    QCOMPARE(manager->getDeviceSMARTPollingTime(), 45u);
+
+    _RURIRER_SYSTEM_INFO system;
+    QVERIFY(manager->getSystemInfo(&system));
+    QCOMPARE(int(system.valid), 1);
+    _RURIRER_VENDOR_LIMITS limits;
+    std::memset(&limits, 0, sizeof limits);
+    QVERIFY(manager->getVendorLimitInfo(&limits));
+    QVERIFY(limits.temperatureAlert != 0);
+}
+
+void TestCtManager::locateIsSentOnce()
+{
+    Registered enclosure;
+    ZELKRuriRerMan *manager = enclosure.manager();
+    enclosure.sim()->clearRequests();
+    QVERIFY(manager->setVendorSetBuzzer(BUZZER_SOUNDING));
+    QVERIFY(!manager->setVendorSetBuzzer(BUZZER_SOUNDING));
+    QVERIFY(manager->setVendorLEDSettings(LED_OFF));
+    QVERIFY(!manager->setVendorSetBuzzer(BUZZER_SILENT));
+    QCOMPARE(enclosure.sim()->requestsTo(QStringLiteral("hardware")).size(), 2);
+}
+
+void TestCtManager::scanStopIsRemembered()
+{
+    Registered enclosure(freeDisks(4));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    const QString serial = RuriRer::textOf(enclosure.info()->sataPorts[2].serial, 21);
+    _EVENT_TYPE events[10];
+    int count = 0;
+    QVERIFY(manager->setDiskMediaPatrolling(serial, true));
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int>{46});
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int>{50});
+    QVERIFY(manager->setDiskMediaPatrolling(serial, false));
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
+    QCOMPARE(codesOf(events, count), QList<int>{49});
+    QCOMPARE(int(events[0].port), 2);
+    QVERIFY(!manager->setDiskMediaPatrolling(QStringLiteral("no-such-disk"), true));
+}
+
+void TestCtManager::raidOperations()
+{
+    Registered enclosure(freeDisks(4));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    unsigned char types[8] = {};
+    QCOMPARE(manager->getSupportedRaidType(types), 7);
+    QCOMPARE(int(types[0]), int(RURIRER_RAIDTYPE_SINGLE));
+    QVector<unsigned char> targets;
+    QVERIFY(manager->getMigrateRAIDType(RURIRER_RAIDTYPE_RAID5, &targets));
+    QCOMPARE(targets, (QVector<unsigned char>{RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6}));
+
+    _DISK_SPACE space;
+    QCOMPARE(manager->getAvailableFreeDisks(nullptr, &space, false), 4);
+
+    _RAID_VOLUME group;
+    std::memset(&group, 0, sizeof group);
+    group.raidType = RURIRER_RAIDTYPE_RAID5;
+    group.diskCount = 3;
+    group.ports[0] = 0;
+    group.ports[1] = 1;
+    group.ports[2] = 2;
+    bool configuring = false;
+    QString configuringId;
+    QVERIFY(manager->configRaid(configuring, configuringId, 1, &group, 0, nullptr, 1));
+    QVERIFY(configuring);
+    QVERIFY(configuringId.isEmpty());
+    int pools = 0;
+    enclosure.sim()->withState([&](EnclosureSim &sim) { pools = sim.storage.pools.size(); });
+    QCOMPARE(pools, 1);
+
+    std::memset(&group, 0, sizeof group);
+    group.raidType = RURIRER_RAIDTYPE_RAID50;
+    QVERIFY(!manager->configRaid(configuring, configuringId, 1, &group, 0, nullptr, 1));
+    QVERIFY(!manager->configRaid(configuring, configuringId, 0, &group, 0, nullptr, 1));
+    QVERIFY(!manager->setRebuildPriority(0, 5));
+}
+
+void TestCtManager::firmwareImageTrailer()
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString &name, const QByteArray &data) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    };
+    QByteArray trailer(74, '\0');
+    trailer.replace(0, 6, "vurnas");
+    trailer.replace(10, 6, "NS-Y23");
+    trailer.replace(26, 5, "5.2.1");
+    trailer.replace(58, 4, "2402");
+    write(QStringLiteral("KV-fw-5.2.1.2402.img"), QByteArray(100, 'x') + trailer);
+    write(QStringLiteral("short.img"), trailer.left(73));
+    write(QStringLiteral("abc.img"), trailer);
+
+    QString model, version, build, further, last;
+    int error = 1;
+    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("KV-fw-5.2.1.2402.img")), model, version,
+                                            build, further, last, &error));
+    QCOMPARE(model, QStringLiteral("NS-Y21+"));
+    QCOMPARE(version, QStringLiteral("5.2.1"));
+    QCOMPARE(build, QStringLiteral("2402"));
+    QCOMPARE(last, QStringLiteral("2402"));
+    QCOMPARE(error, 0);
+    QVERIFY(!ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("short.img")), model, version, build,
+                                             further, last, &error));
+    QCOMPARE(error, -3);
+    last.clear();
+    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("abc.img")), model, version, build, further,
+                                            last, &error));
+    QVERIFY(last.isEmpty());
+
+    ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
+    QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> images;
+    QString path;
+    QVERIFY(!manager.getFWFileInfo(0x100, dir.filePath(QStringLiteral("abc.img")), path, images));
+    QVERIFY(manager.getFWFileInfo(0x203, dir.filePath(QStringLiteral("abc.img")), path, images));
+    QCOMPARE(images.value(FW_FILE_CONTROLLER_IMAGE).version, QStringLiteral("5.2.1.2402"));
+    QCOMPARE(images.value(FW_FILE_PACKAGE), images.value(FW_FILE_CONTROLLER_IMAGE));
+    QVERIFY(!manager.checkFWFileNameFormat(QStringLiteral("kv-fw.img")));
+    QVERIFY(manager.checkFWFileNameFormat(QStringLiteral("fw-KV.img")));
+}
+
+void TestCtManager::firmwareUpdateRestarts()
+{
+    halvdesk::test::FakeClock clock;
+    Registered enclosure;
+    QTemporaryDir dir;
+    QFile image(dir.filePath(QStringLiteral("KV-5.2.1.2402.img")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(QByteArray(200, 'x'));
+    image.close();
+    QList<_UPDATE_FW_FILE_INFO> list{{image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+    QCOMPARE(enclosure.manager()->firmwareUpdate(&list), 0);
+    QVERIFY(!enclosure.manager()->isFirmwareUpdating());
+    QVERIFY(ZELKRuriRerMan::progress() <= 90);
+    QVERIFY(!enclosure.sim()->requestsTo(QStringLiteral("power_mgmt")).isEmpty());
+    QList<_UPDATE_FW_FILE_INFO> two = list + list;
+    QCOMPARE(enclosure.manager()->firmwareUpdate(&two), 19);
+}
+
+void TestCtManager::initialisationRuns()
+{
+    halvdesk::test::FakeClock clock;
+    EnclosureSimThread server;
+    CTManagerTables::instance().reset();
+    Registry registry;
+    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
+    QCOMPARE(registry.size(), 1);
+    RuriRerManBase *manager = registry.first().manager;
+    QCOMPARE(manager->preInitDeviceCheck(), 0);
+    QCOMPARE(manager->runInitDevice(), 0);
+    QCOMPARE(ZELKRuriRerMan::progress(), 90);
+    freeRegistry(registry);
+
+    ZELKRuriRerMan orphan(nullptr, RURIRER_INIT_STATE_NOT_INITIALISED, QString());
+    QCOMPARE(orphan.runInitDevice(), 1);
+    QCOMPARE(orphan.runRecoverDevice(), 1);
+    QCOMPARE(orphan.preInitDeviceCheck(), 1);
+    QVERIFY(!orphan.isDeviceRecoverable());
+}
+
+void TestCtManager::backendParsesLinks()
+{
+    const auto options = ControllerBackend::Options::fromArguments(
+        {QStringLiteral("halvdesk"), QStringLiteral("--ct-link"), QStringLiteral("hdct0"), QStringLiteral("/hide"),
+         QStringLiteral("--ct-link=usb0"), QStringLiteral("--ct-link"), QStringLiteral("../x")});
+    QCOMPARE(options.extraLinks, (QStringList{QStringLiteral("hdct0"), QStringLiteral("usb0")}));
+    ControllerBackend::install(options);
+    QVERIFY(DeviceFamilies::controller());
+    DeviceFamilies::setController(nullptr);
+}
+
+HALVDESK_TEST_MAIN(TestCtManager)
+#include "tst_ctmanager.moc"
