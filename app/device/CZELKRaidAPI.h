@@ -169,7 +169,8 @@ public:
     bool setSpareDisk(QString id, uchar entries, _SPARE_DISK_INFO *spares, uchar raidIndex,
                       RURIRER_DISKTYPE type);
     bool migrateRAID(QString id, QString raidSerial, int raidType, QList<uchar> addedPorts);
-    int getMigrateRAIDType(QString id, uchar raidIndex, QVector<uchar> *types);
+    /// The RAID types a group of type @p currentRaidType may be migrated or expanded to.
+    int getMigrateRAIDType(QString id, uchar currentRaidType, QVector<uchar> *types);
     bool expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts);
     bool raidRecovery(QString id, uchar raidIndex);
     bool setRebuildPriority(QString id, uchar raidIndex, uchar priority);

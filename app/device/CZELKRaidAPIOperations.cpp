@@ -353,9 +353,9 @@ bool CZELKRaidAPI::migrateRAID(QString id, QString raidSerial, int raidType, QLi
 {
     ROUTE(false, migrateRAID(raidSerial, raidType, addedPorts));
 }
-int CZELKRaidAPI::getMigrateRAIDType(QString id, uchar raidIndex, QVector<uchar> *types)
+int CZELKRaidAPI::getMigrateRAIDType(QString id, uchar currentRaidType, QVector<uchar> *types)
 {
-    ROUTE(0, getMigrateRAIDType(raidIndex, types));
+    ROUTE(0, getMigrateRAIDType(currentRaidType, types));
 }
 bool CZELKRaidAPI::expandRAID(QString id, QString raidSerial, QList<uchar> addedPorts)
 {

@@ -362,6 +362,7 @@ struct _CONTROLLER_INFO
     unsigned char volumeMounted[RuriRer::kVolumeEntries];
     std::int32_t mountedCount;
 };
+typedef _CONTROLLER_INFO CONTROLLER_INFO;
 
 // ---------------------------------------------------------------------------
 // Operation records

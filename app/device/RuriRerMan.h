@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-/// Per-disk callback of updateCreateRAIDInfo: (context, port, capacity, free capacity).
+/// Per-disk callback of updateCreateRAIDInfo: (context, port, capacity left free, total capacity).
 typedef void (*RURIRER_DISK_CALLBACK)(void *context, int port, unsigned int value1, unsigned int value2);
 /// Volume callback of updateCreateRAIDInfo: (context, the recomputed volume).
 typedef void (*RURIRER_VOLUME_CALLBACK)(void *context, _RAID_VOLUME *volume);
@@ -99,7 +99,7 @@ public:
     virtual int getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *disks) = 0;
     virtual int getGlobalSpareDisks(_DISK_SPACE *disks) = 0;
     virtual bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex) = 0;
-    virtual bool getMigrateRAIDType(unsigned char raidIndex, QVector<unsigned char> *types) = 0;
+    virtual bool getMigrateRAIDType(unsigned char currentRaidType, QVector<unsigned char> *types) = 0;
     virtual bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent)
         = 0;
     virtual bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,

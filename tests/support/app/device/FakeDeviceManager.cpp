@@ -367,18 +367,28 @@ void FakeDeviceManager::finishProgress()
 std::uint64_t FakeDeviceManager::getDiskFreeCapacity(unsigned char port)
 {
     m_enclosure->record(QStringLiteral("getDiskFreeCapacity(%1)").arg(port));
+    if (m_enclosure->maintenance.answersFromSnapshot.load()) {
+        const _CONTROLLER_INFO info = m_enclosure->snapshot();
+        return port < 8 && info.sataPorts[port].state == 1 ? info.sataPorts[port].capacity : 0;
+    }
     return (std::uint64_t(1) << 32) + 7; // more than 32 bits of 32 MiB units
 }
 
 int FakeDeviceManager::getAvailSpareDisks(_DISK_SPACE *disks)
 {
     m_enclosure->record(QStringLiteral("getAvailSpareDisks"));
+    if (m_enclosure->maintenance.answersFromSnapshot.load())
+        return snapshotDisks(RURIRER_DISKTYPE_FREE, -1, disks, true);
     return m_enclosure->spareDisks(disks);
 }
 
 std::uint64_t FakeDeviceManager::getDiskActualCapacity(unsigned char port)
 {
     m_enclosure->record(QStringLiteral("getDiskActualCapacity(%1)").arg(port));
+    if (m_enclosure->maintenance.answersFromSnapshot.load()) {
+        const _CONTROLLER_INFO info = m_enclosure->snapshot();
+        return port < 8 && RuriRer::isDiskPresent(info.sataPorts[port].state) ? info.sataPorts[port].capacity : 0;
+    }
     return 1000u + port;
 }
 
@@ -426,9 +436,9 @@ bool FakeDeviceManager::setTemperatureAlertValue(unsigned char celsius)
 bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
                                                          unsigned int percent)
 {
-    m_enclosure->record(
+    return maintenanceCall(
+        QStringLiteral("udpateSSDOverPrivisionPercentage"),
         QStringLiteral("udpateSSDOverPrivisionPercentage(%1,%2,%3)").arg(type).arg(index).arg(percent));
-    return m_enclosure->answer.load();
 }
 
 int FakeDeviceManager::runInitDevice()
@@ -494,6 +504,8 @@ int FakeDeviceManager::getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE
     m_enclosure->record(QStringLiteral("getAvailableFreeDisks(%1,%2)")
                             .arg(RuriRer::textOf(info->deviceId, sizeof info->deviceId))
                             .arg(includeAll));
+    if (m_enclosure->maintenance.answersFromSnapshot.load())
+        return snapshotDisks(RURIRER_DISKTYPE_FREE, -1, disks, false);
     disks->ports[0] = 3;
     disks->capacities[0] = 4096;
     return 1;

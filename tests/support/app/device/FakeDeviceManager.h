@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceFamilies.h"
+#include "FakeMaintenance.h"
 #include "HostVolumeLookup.h"
 #include "MainWindowServices.h"
 #include "RuriRerMan.h"
@@ -89,6 +90,9 @@ public:
     /// An event record for this enclosure.
     _EVENT_TYPE event(int code, unsigned char raidIndex = 0, unsigned char port = 0) const;
 
+    // RAID maintenance: answers, recorded arguments and the call gate (FakeMaintenance.h).
+    FakeMaintenanceState maintenance;
+
 private:
     mutable QMutex m_mutex;
     const QString m_deviceId;
@@ -165,7 +169,36 @@ public:
     bool abort() override;
     int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
 
+    // RAID maintenance (FakeMaintenance.cpp): spares, planner, expansion, migration, over-provisioning,
+    // scrubbing schedule, clock, locate and the one-by-one flag.
+    bool setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spares, unsigned char raidIndex,
+                      RURIRER_DISKTYPE type) override;
+    void updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
+                              _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
+                              RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
+                              void *context) override;
+    int getSupportedRaidType(unsigned char *types) override;
+    std::uint64_t getSpareDiskSize(unsigned char raidIndex) override;
+    int getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *disks) override;
+    int getGlobalSpareDisks(_DISK_SPACE *disks) override;
+    bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex) override;
+    bool getMigrateRAIDType(unsigned char currentRaidType, QVector<unsigned char> *types) override;
+    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent) override;
+    bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
+    bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
+    bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) override;
+    bool setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule) override;
+    bool setEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME time) override;
+    bool setLocateDiskLEDSetting(int diskNumber, bool on) override;
+    void setOnebyOneStatus(bool on) override;
+    bool getOnebyOneStatus() override;
+
 private:
+    /// The snapshot-based answers of the maintenance block.
+    int snapshotDisks(RURIRER_DISKTYPE wanted, int raidIndex, _DISK_SPACE *disks, bool freeCapacity) const;
+    /// Records @p call, holds it at the gate and returns the queued (or default) result of @p operation.
+    bool maintenanceCall(const QString &operation, const QString &call);
+
     FakeEnclosurePtr m_enclosure;
 };
 
