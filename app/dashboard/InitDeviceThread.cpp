@@ -1,0 +1,65 @@
+#include "InitDeviceThread.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "MainWindowServices.h"
+
+InitDeviceThread::~InitDeviceThread()
+{
+    wait();
+}
+
+void InitDeviceThread::setParameters(const QString &serial, const QString &address, bool recover)
+{
+    if (isRunning())
+        return;
+    m_serial = serial;
+    m_address = address;
+    m_recover = recover;
+}
+
+bool InitDeviceThread::exiting()
+{
+    MainWindowServices *window = g_ZELKRaidAPI ? g_ZELKRaidAPI->mainWindow() : nullptr;
+    return window && window->isExiting();
+}
+
+void InitDeviceThread::run()
+{
+    if (m_serial.isEmpty()) {
+        emit UpdateFinish(false, 1);
+        return;
+    }
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    // The poller takes the same flag; wait for it, but not past the window's exit.
+    while (g_ZELKRaidAPI->isHandleLocked() || !g_ZELKRaidAPI->lockHandle(true)) {
+        if (exiting()) {
+            emit UpdateFinish(false, 1);
+            return;
+        }
+        clock->sleepMs(10);
+    }
+    QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run start runInitDevice");
+    const int result = m_recover ? g_ZELKRaidAPI->runRecoverDevice(m_serial) : g_ZELKRaidAPI->runInitDevice(m_serial);
+    QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run runInitDevice Finished(%d)", result);
+    g_ZELKRaidAPI->lockHandle(false);
+
+    if (result == 0 && !m_address.isEmpty()) {
+        QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run discoverCTDevice");
+        if (updateInitStatus && updateInitStatus(m_address, true))
+            QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run getCTDeviceInitStatus init completed");
+        // Fill the progress up at 2 % a second while the enclosure settles.
+        while (!exiting()) {
+            int percent = g_ZELKRaidAPI->firmwareUpdateProgressPercentage(m_serial);
+            if (percent > 100)
+                break;
+            clock->sleepMs(1000);
+            percent = g_ZELKRaidAPI->firmwareUpdateProgressPercentage(m_serial);
+            if (percent >= 100)
+                break;
+            g_ZELKRaidAPI->setFirmwareProgressPercentage(m_serial, percent == 99 ? 100 : percent + 2);
+        }
+    }
+    emit UpdateFinish(result == 0, result);
+}
