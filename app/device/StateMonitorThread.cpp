@@ -134,6 +134,7 @@ void StateMonitorThread::run()
     while (true) {
         // 1. Wait for the interval, a wake-up, or only a second while a RAID configuration runs.
         bool waited = false;
+        m_passRunning.store(false);
         const bool configuringBefore = api->isRaidConfigure();
         if (configuringBefore) {
             sleepMs(kSecondMs);
@@ -171,6 +172,7 @@ void StateMonitorThread::run()
             sleepMs(kSecondMs);
         }
         m_holdingHandle = true;
+        m_passRunning.store(true);
 
         const PassEnd end = runPass(event, rescanDue, retry, configuringBefore);
         if (m_holdingHandle) {

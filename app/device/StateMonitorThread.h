@@ -45,6 +45,10 @@ public:
     /// The main window clears it to ask for a rescan and waits until it is set again.
     bool isRescanDone() const { return m_rescanDone.load(); }
     void clearRescanDone() { m_rescanDone.store(false); }
+    /// A rescan was asked for and the loop has not taken it yet; any thread.
+    bool isRescanPending() const { return m_rescanRequested.load(); }
+    /// The loop holds the handle flag and is polling; cleared before each wait. Any thread.
+    bool isPassRunning() const { return m_passRunning.load(); }
     /// The poll interval in force (ms).
     int pollInterval() const { return m_interval.load(); }
     /// Ends the loop at its next check, like the main window's exit flag.
@@ -82,6 +86,7 @@ private:
     std::atomic<bool> m_retry { false };
     std::atomic<bool> m_rescanDone { false };
     std::atomic<bool> m_stopRequested { false };
+    std::atomic<bool> m_passRunning { false };
     std::atomic<int> m_interval { kInitialIntervalMs };
     bool m_holdingHandle = false;
 };

@@ -1,5 +1,11 @@
 #include "MainWindowWidgetServices.h"
 
+#include "CZELKRaidAPI.h"
+#include "LanguageSupport.h"
+
+#include <QApplication>
+#include <QStringList>
+
 #include <atomic>
 
 namespace {
@@ -14,4 +20,39 @@ MainWindowWidgetServices *MainWindowWidgetServices::instance()
 void MainWindowWidgetServices::setInstance(MainWindowWidgetServices *services)
 {
     installedServices.store(services);
+}
+
+QFont MainWindowWidgetServices::getFont(int px) const
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(px);
+    return font;
+}
+
+QString MainWindowWidgetServices::getDeviceName(const QString &id)
+{
+    const QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
+    return name.isEmpty() ? id : name;
+}
+
+QString MainWindowWidgetServices::getApVersion(bool full) const
+{
+    const QString version = QStringLiteral(HALVDESK_VERSION);
+    return full ? version : version.section(QLatin1Char('.'), 0, 2);
+}
+
+void MainWindowWidgetServices::enableCloseAction(bool enable, const QString &name)
+{
+    Q_UNUSED(enable)
+    Q_UNUSED(name)
+}
+
+void MainWindowWidgetServices::refreshDevice()
+{
+    deviceChange(true);
+}
+
+QString MainWindowWidgetServices::currentLanguageName() const
+{
+    return LanguageSupport::languageInForce();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QMap>
+#include <QString>
 #include <QtGlobal>
 
 class QWidget;
@@ -11,8 +14,12 @@ class QWidget;
  *
  * The main window installs itself at start-up; until then there is no main
  * window and the dialogs keep the places the window system gives them. Tests
- * install fakes. deviceChange() is called from the progress timer thread; every
- * other call comes from the GUI thread.
+ * install fakes. deviceChange() is called from the progress timer thread,
+ * enableCloseAction() and getDeviceName() from apply workers; every other call
+ * comes from the GUI thread.
+ *
+ * The operations below the pure ones have neutral defaults, so a dialog works
+ * (and does nothing further) before the main window implements them.
  */
 class MainWindowWidgetServices
 {
@@ -33,6 +40,33 @@ public:
     virtual bool getCreatingRaidPort(uchar &slot) = 0;
     /// The RAID slot of the first group being removed; false when no removal is shown.
     virtual bool getDeletingRaidPort(uchar &slot) = 0;
+
+    /// The application font (the current language's family) at @p px pixels.
+    virtual QFont getFont(int px) const;
+    /// The enclosure's display name ("name #n"); the default is the facade's enclosure name, else @p id.
+    virtual QString getDeviceName(const QString &id);
+    /// The application version: all four parts when @p full, else the first three.
+    virtual QString getApVersion(bool full) const;
+    /// Enables or disables the tray's exit action and the device's tray entry; any thread.
+    virtual void enableCloseAction(bool enable, const QString &name);
+    /// Asks the poller for a rescan, possibly behind "Refreshing..." (the default wakes it with deviceChange(true)).
+    virtual void refreshDevice();
+    /// Asks the poller for a full pass and returns when it is done; any thread.
+    virtual void refreshDeviceNoWaiting() {}
+    /// Forgets the known controller-enclosure addresses and starts a new discovery.
+    virtual void discoverCTDevice() {}
+    /// Shows the main window's waiting dialog of @p type until the poller's pass ends.
+    virtual void showWaitingDlg(int type) { Q_UNUSED(type) }
+    /// Saves the selected controller enclosure's device log where the user chooses.
+    virtual void checkAndDownloadDeviceLog() {}
+    /// Forgets the remembered latest firmware versions.
+    virtual void resetLatestFWVersion() {}
+    /// Re-arms both automatic update checks to run at once (when checks are on).
+    virtual void restartUpdateChecks() {}
+    /// Installed languages, display name -> code, in ascending order of display name.
+    virtual QMap<QString, QString> languageTable() const { return {}; }
+    /// Display name of the language in force; empty when it is not in the table.
+    virtual QString currentLanguageName() const;
 
     /// The services in force, or null before the main window exists.
     static MainWindowWidgetServices *instance();

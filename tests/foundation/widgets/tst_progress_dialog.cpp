@@ -529,7 +529,7 @@ private slots:
         f.show(1); // shown again without an outcome
         QVERIFY(f.dialog()->timerThread()->isRunning());
         QCOMPARE(f.dialog()->progressType(), 1);
-        QVERIFY(waitUntil([&] { return f.mainWindow.events.size() == 2; }));
+        QVERIFY(waitUntil([&] { return f.mainWindow.eventsWritten().size() == 2; }));
         // One tick connection only: the removal gains 1 % per two ticks.
         QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
         const int start = f.bar();

@@ -1,0 +1,100 @@
+#include "ApplyHelper.h"
+
+#include "CZELKRaidAPI.h"
+#include "DialogPresenter.h"
+#include "Logger.h"
+#include "MainWindowWidgetServices.h"
+
+#include <QCoreApplication>
+
+ApplyWaitingDialog::ApplyWaitingDialog(QWidget *parent)
+    : WaitingDialog(WAITING_DEFAULT, parent)
+{
+}
+
+void ApplyWaitingDialog::release()
+{
+    m_released = true;
+    WaitingDialog::reject();
+}
+
+void ApplyWaitingDialog::reject()
+{
+    // Escape and close requests land here; the apply ends only with its thread.
+    if (m_released)
+        WaitingDialog::reject();
+}
+
+ApplyWorker::ApplyWorker(const QString &deviceId, bool bracketed, const char *logName)
+    : m_deviceId(deviceId)
+    , m_bracketed(bracketed)
+    , m_logName(logName)
+{
+    if (m_bracketed) {
+        if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+            m_displayName = host->getDeviceName(deviceId);
+    }
+}
+
+void ApplyWorker::process()
+{
+    MainWindowWidgetServices *host = m_bracketed ? MainWindowWidgetServices::instance() : nullptr;
+    if (host)
+        host->enableCloseAction(false, m_displayName);
+    const bool success = apply();
+    m_success.store(success);
+    logOutcome(success);
+    if (host)
+        host->enableCloseAction(true, m_displayName);
+    emit finished();
+}
+
+void ApplyWorker::logOutcome(bool success) const
+{
+    if (success)
+        QCOMMON_LOG(Debug, "%s success", m_logName);
+    else
+        QCOMMON_LOG(Error, "%s failed", m_logName);
+}
+
+bool ApplyHelper::run(ApplyWorker *worker)
+{
+    run(worker, &ApplyWorker::process, &ApplyWorker::finished);
+    return worker->isSuccess();
+}
+
+void ApplyHelper::handBack(QObject *worker, QThread *thread)
+{
+    worker->moveToThread(QCoreApplication::instance()->thread());
+    thread->quit();
+}
+
+void ApplyHelper::runThread(QObject *worker, QThread *thread)
+{
+    auto *waiting = new ApplyWaitingDialog;
+    QObject::connect(thread, &QThread::finished, waiting, &ApplyWaitingDialog::release);
+    thread->start(QThread::InheritPriority);
+    // A quick answer needs no busy box; a slow one gets it until the thread has finished.
+    if (!thread->wait(kQuietMs))
+        Qcommon::DialogPresenter::exec(waiting);
+    // Whatever ended the dialog, the result is read only after the thread has finished.
+    thread->wait();
+    delete waiting;
+    worker->deleteLater();
+    thread->deleteLater();
+}
+
+void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)
+{
+    MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
+    if (!host)
+        return;
+    const int index = g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(deviceId) : -1;
+    host->writeLog(code, quint8(index), value, extra);
+}
+
+void ApplyHelper::refreshDevice()
+{
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->refreshDevice();
+}

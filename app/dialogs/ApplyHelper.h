@@ -1,0 +1,116 @@
+#pragma once
+
+#include "WaitingDialog.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+/**
+ * The waiting dialog of an apply: "Waiting..." that neither Escape nor a close
+ * request ends; only release() (the worker thread has finished) does.
+ */
+class ApplyWaitingDialog : public WaitingDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ApplyWaitingDialog(QWidget *parent = nullptr);
+
+    bool isReleased() const { return m_released; }
+
+public slots:
+    /// Ends the dialog; later reject() calls end it too.
+    void release();
+    void reject() override;
+
+private:
+    bool m_released = false;
+};
+
+/**
+ * An option's apply: one facade call on a worker thread. process() runs on that
+ * thread: a bracketed worker disables the tray's exit action (and the device's
+ * tray entry) around the call, so the program cannot be quit from the tray
+ * meanwhile, and enables it again whatever the call returned.
+ */
+class ApplyWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Written by the worker thread before finished(); read only after the thread has finished.
+    bool isSuccess() const { return m_success.load(); }
+    QString deviceId() const { return m_deviceId; }
+
+public slots:
+    void process();
+
+signals:
+    void finished();
+
+protected:
+    /// @p logName heads the log lines ("[RURIRer] Class::process"). The display name is
+    /// taken here, on the GUI thread, where the main window keeps its name table.
+    ApplyWorker(const QString &deviceId, bool bracketed, const char *logName);
+
+    /// The facade call; true on success.
+    virtual bool apply() = 0;
+    /// Logs the outcome: Debug on success, Error on failure.
+    virtual void logOutcome(bool success) const;
+
+    const char *logName() const { return m_logName; }
+
+private:
+    const QString m_deviceId;
+    const bool m_bracketed;
+    const char *const m_logName;
+    QString m_displayName;
+    std::atomic<bool> m_success { false };
+};
+
+/**
+ * The one way an option is applied to an enclosure: the worker runs on a new
+ * thread, a modal "Waiting..." blocks the user interface until that thread has
+ * finished, and only then does the caller read the result. Worker and thread are
+ * released with deleteLater(), so the caller may read the worker until its slot
+ * returns to the event loop.
+ *
+ *   auto *worker = new UpdateBuzzerWorker(id, on);
+ *   ApplyHelper::run(worker);   // or run(worker, &W::start, &W::done)
+ *   if (worker->isSuccess()) ...
+ *
+ * A call that answers within kQuietMs shows no waiting dialog at all.
+ */
+class ApplyHelper
+{
+public:
+    static constexpr int kQuietMs = 250;
+
+    /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread has finished.
+    template<class Worker, class StartSlot, class EndSignal>
+    static void run(Worker *worker, StartSlot start, EndSignal end)
+    {
+        auto *thread = new QThread;
+        worker->moveToThread(thread);
+        QObject::connect(thread, &QThread::started, worker, start);
+        // On the worker thread: hand the worker back to the GUI thread (where it is read and
+        // deleted) and end the thread's loop at once.
+        QObject::connect(worker, end, worker, [worker, thread] { handBack(worker, thread); }, Qt::DirectConnection);
+        runThread(worker, thread);
+    }
+
+    /// Runs an ApplyWorker; returns its success flag.
+    static bool run(ApplyWorker *worker);
+
+    /// Writes event @p code for the enclosure @p deviceId through the main window (device index from the facade).
+    static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0);
+    /// Asks the main window for a rescan, so the poller re-reads the enclosure.
+    static void refreshDevice();
+
+private:
+    static void handBack(QObject *worker, QThread *thread);
+    static void runThread(QObject *worker, QThread *thread);
+};

@@ -1,0 +1,314 @@
+#include "NoDevicePage.h"
+
+#include "HalvdeskResources.h"
+#include "MainWindowWidgetServices.h"
+#include "PushButton.h"
+#include "StateMonitorThread.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+MainWindowWidgetServices *host()
+{
+    return MainWindowWidgetServices::instance();
+}
+
+QFont hostFont(int px)
+{
+    if (MainWindowWidgetServices *services = host())
+        return services->getFont(px);
+    QFont font;
+    font.setPixelSize(px);
+    return font;
+}
+
+QFont languageMenuFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    return font;
+}
+
+const char *const kMenuStyle = "QMenu {background-color: white; color: black; font-size: 13px; border: 1px solid #C9C9C9;}"
+                               "QMenu::item {padding: 6px 24px 6px 28px; background-color: transparent;}"
+                               "QMenu::item:selected {background-color: #defefd; color: black;}"
+                               "QMenu::item:disabled {color: #A0A0A0;}"
+                               "QMenu::icon {padding-left: 6px;}";
+
+const char *const kReloadStyle =
+    "QPushButton {font-size: 17px; color: white; background-color: #1A1A1A; border: 1px solid #848484;"
+    " border-radius: 18px; padding: 8px 20px 8px 20px;}"
+    "QPushButton:disabled {color: rgba(255, 255, 255, 128); background-color: rgba(26, 26, 26, 128);"
+    " border: 1px solid rgba(132, 132, 132, 128);}";
+
+} // namespace
+
+NoDevicePage::NoDevicePage(QWidget *parent)
+    : QWidget(parent)
+{
+    Qcommon::initResources();
+    setObjectName(QStringLiteral("NoDevicePage"));
+
+    m_logButton = new Qcommon::PushButton(this);
+    m_logButton->setObjectName(QStringLiteral("logButton"));
+    m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"), QStringLiteral(":/images/ic_header_log_h.png"),
+                          QStringLiteral(":/images/ic_header_log_d.png"));
+    m_logButton->handCursorOnHover = true;
+    connect(m_logButton, &QAbstractButton::clicked, this, [this] { emit logRequested(); });
+
+    m_moreButton = new Qcommon::PushButton(this);
+    m_moreButton->setObjectName(QStringLiteral("moreButton"));
+    m_moreButton->setImage(QStringLiteral(":/images/ic_header_more.png"), QSize(36, 36),
+                           QStringLiteral(":/images/ic_header_more_h.png"));
+    m_moreButton->handCursorOnHover = true;
+
+    createMenus();
+    connect(m_moreButton, &QAbstractButton::clicked, this, [this] {
+        m_moreMenu->popup(m_moreButton->mapToGlobal(QPoint(m_moreButton->width() - m_moreMenu->sizeHint().width(),
+                                                           m_moreButton->height())));
+    });
+
+    auto *picture = new Qcommon::PushButton(this);
+    picture->setImage(QStringLiteral(":/images/ic_no_device.png"));
+    picture->setFlat(true);
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #C9C9C9; font-weight: bold;"));
+    m_adviceLabel = new QLabel(this);
+    m_adviceLabel->setObjectName(QStringLiteral("adviceLabel"));
+    m_adviceLabel->setAlignment(Qt::AlignCenter);
+    m_adviceLabel->setWordWrap(true);
+    m_adviceLabel->setStyleSheet(QStringLiteral("color: #C9C9C9;"));
+
+    m_reloadButton = new Qcommon::PushButton(this);
+    m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
+    m_reloadButton->setStyleSheet(QLatin1String(kReloadStyle));
+    m_reloadButton->setFocusPolicy(Qt::NoFocus);
+    m_reloadButton->handCursorOnHover = true;
+    m_reloadButton->setIcon(QIcon(QStringLiteral(":/images/ic_btn_reload.png")));
+    connect(m_reloadButton, &QAbstractButton::clicked, this, &NoDevicePage::refreshSlot);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(0);
+    header->addStretch();
+    header->addWidget(m_logButton);
+    header->addSpacing(4);
+    header->addWidget(m_moreButton);
+    header->addSpacing(5);
+
+    auto *centre = new QVBoxLayout;
+    centre->setContentsMargins(82, 50, 82, 50);
+    centre->setSpacing(0);
+    centre->addWidget(picture, 0, Qt::AlignHCenter);
+    centre->addSpacing(25);
+    centre->addWidget(m_titleLabel);
+    centre->addSpacing(10);
+    centre->addWidget(m_adviceLabel);
+    centre->addSpacing(40);
+    centre->addWidget(m_reloadButton, 0, Qt::AlignHCenter);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(3);
+    column->addLayout(header);
+    column->addStretch();
+    column->addLayout(centre);
+    column->addStretch();
+
+    updateLanguage();
+}
+
+void NoDevicePage::createMenus()
+{
+    m_moreMenu = new QMenu(this);
+    m_moreMenu->setObjectName(QStringLiteral("moreMenu"));
+    m_aboutMenu = new QMenu(m_moreMenu);
+    m_aboutMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_about.png")));
+    m_helpMenu = new QMenu(m_moreMenu);
+    m_helpMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_help.png")));
+    m_languageMenu = new QMenu(m_moreMenu);
+    m_languageMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_earth.png")));
+    for (QMenu *menu : { m_moreMenu, m_aboutMenu, m_helpMenu, m_languageMenu })
+        menu->setStyleSheet(QLatin1String(kMenuStyle));
+
+    m_checkUpdateAction = new QAction(this);
+    m_aboutAction = new QAction(this);
+    m_licenseAction = new QAction(this);
+    m_quickStartAction = new QAction(this);
+    m_userGuideAction = new QAction(this);
+    m_modeSwitchAction = new QAction(this);
+    m_settingsAction = new QAction(QIcon(QStringLiteral(":/images/ic_menu_setting.png")), QString(), this);
+
+    m_aboutMenu->addAction(m_checkUpdateAction);
+    m_aboutMenu->addAction(m_aboutAction);
+    m_aboutMenu->addAction(m_licenseAction);
+    m_helpMenu->addAction(m_quickStartAction);
+    m_helpMenu->addAction(m_userGuideAction);
+    m_helpMenu->addAction(m_modeSwitchAction);
+    m_moreMenu->addMenu(m_aboutMenu);
+    m_moreMenu->addMenu(m_helpMenu);
+    m_moreMenu->addMenu(m_languageMenu);
+    m_moreMenu->addAction(m_settingsAction);
+
+    connect(m_checkUpdateAction, &QAction::triggered, this, &NoDevicePage::checkForUpdateRequested);
+    connect(m_aboutAction, &QAction::triggered, this, &NoDevicePage::aboutRequested);
+    connect(m_licenseAction, &QAction::triggered, this, &NoDevicePage::licenseInfoRequested);
+    connect(m_quickStartAction, &QAction::triggered, this, &NoDevicePage::quickStartRequested);
+    connect(m_userGuideAction, &QAction::triggered, this, &NoDevicePage::userGuideRequested);
+    connect(m_modeSwitchAction, &QAction::triggered, this, [this] { emit modeSwitchRequested(kModeSwitchProduct); });
+    connect(m_settingsAction, &QAction::triggered, this, &NoDevicePage::settingsRequested);
+
+    createLanguageMenu();
+}
+
+void NoDevicePage::createLanguageMenu()
+{
+    m_languageMenu->setFont(languageMenuFont());
+    m_languageGroup = new QActionGroup(m_languageMenu);
+    m_languageGroup->setExclusive(true);
+    connect(m_languageGroup, &QActionGroup::triggered, this, &NoDevicePage::languageChanged);
+
+    const QMap<QString, QString> table = host() ? host()->languageTable() : QMap<QString, QString>();
+    if (table.isEmpty()) {
+        QAction *english = m_languageMenu->addAction(QStringLiteral("English"));
+        english->setData(QStringLiteral("English"));
+        english->setCheckable(true);
+        english->setChecked(true);
+        m_languageGroup->addAction(english);
+        return;
+    }
+    // QMap iterates in ascending order of display name.
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        QAction *action = m_languageMenu->addAction(it.key());
+        action->setData(it.key());
+        action->setCheckable(true);
+        m_languageGroup->addAction(action);
+    }
+    checkCurrentLanguage();
+}
+
+void NoDevicePage::checkCurrentLanguage()
+{
+    if (!host() || host()->languageTable().isEmpty())
+        return;
+    const QString current = host()->currentLanguageName();
+    for (QAction *action : m_languageGroup->actions()) {
+        if (action->data().toString() == current)
+            action->setChecked(true);
+    }
+}
+
+void NoDevicePage::updateLanguage()
+{
+    const QFont menuFont = hostFont(13);
+    for (QAction *action : m_moreMenu->actions())
+        action->setFont(menuFont);
+    m_aboutMenu->setTitle(tr("About"));
+    m_helpMenu->setTitle(tr("Help"));
+    m_languageMenu->setTitle(tr("Language"));
+    m_settingsAction->setText(tr("Settings"));
+    for (QAction *action : m_aboutMenu->actions() + m_helpMenu->actions())
+        action->setFont(menuFont);
+    m_checkUpdateAction->setText(tr("Check for Updates"));
+    m_aboutAction->setText(tr("About %1").arg(QStringLiteral("Zelk Halvenor")));
+    m_licenseAction->setText(tr("Open Source && Third Party Software"));
+    m_quickStartAction->setText(tr("Quick Start"));
+    m_modeSwitchAction->setText(tr("Mode Switch Positions"));
+    m_userGuideAction->setText(tr("User Guide"));
+
+    m_titleLabel->setText(tr("No Devices Found"));
+    m_titleLabel->setFont(hostFont(20));
+    m_adviceLabel->setText(
+        tr("Ensure that the external storage device is powered on and connected to your computer. If your computer "
+           "cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power "
+           "off the device, disconnect then reconnect the power cord to the device, and power on the device again."));
+    m_adviceLabel->setFont(hostFont(16));
+    m_reloadButton->setText(tr("Reload"));
+    m_reloadButton->setFont(hostFont(17));
+
+    m_languageMenu->setFont(languageMenuFont());
+    checkCurrentLanguage();
+}
+
+void NoDevicePage::setPoller(const StateMonitorThread *poller)
+{
+    if (!poller) {
+        setPollerFlags({}, {});
+        return;
+    }
+    setPollerFlags([poller] { return poller->isRescanPending(); }, [poller] { return poller->isPassRunning(); });
+}
+
+void NoDevicePage::setPollerFlags(std::function<bool()> rescanPending, std::function<bool()> passRunning)
+{
+    m_rescanPending = std::move(rescanPending);
+    m_passRunning = std::move(passRunning);
+}
+
+void NoDevicePage::refreshSlot()
+{
+    if (MainWindowWidgetServices *services = host()) {
+        services->discoverCTDevice();
+        services->deviceChange(true);
+    }
+    const auto pending = [this] { return m_rescanPending && m_rescanPending(); };
+    const auto running = [this] { return m_passRunning && m_passRunning(); };
+
+    // Wait briefly for a sign that the poller has the request; without one the page stays as it was.
+    bool taken = running();
+    for (int turn = 0; !taken && turn < kReloadTurns; ++turn) {
+        if (pending()) {
+            taken = true;
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        taken = running();
+    }
+    if (!taken)
+        return;
+    setReloadEnabled(false);
+    if (MainWindowWidgetServices *services = host())
+        services->showWaitingDlg(3);
+}
+
+void NoDevicePage::updateDeviceFinished()
+{
+    setReloadEnabled(true);
+}
+
+void NoDevicePage::setReloadEnabled(bool enabled)
+{
+    m_reloadButton->setEnabled(enabled);
+    m_reloadButton->setIcon(QIcon(enabled ? QStringLiteral(":/images/ic_btn_reload.png")
+                                          : QStringLiteral(":/images/ic_btn_reload_d.png")));
+}
+
+void NoDevicePage::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    QWidget *main = host() ? host()->mainWindowWidget() : nullptr;
+    const int coverHeight = (main ? main->height() : height() + 52) - 52;
+    const QPixmap background(QStringLiteral(":/images/bg_950.bmp"));
+    if (!background.isNull()) {
+        const QPixmap scaled = background.scaled(QSize(width(), qMax(1, coverHeight)),
+                                                 Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
+        painter.drawPixmap(0, 0, scaled);
+    }
+    const QPixmap headerRight(QStringLiteral(":/images/bg_header_right_empty.bmp"));
+    if (!headerRight.isNull())
+        painter.drawPixmap(width() - headerRight.width(), 0, headerRight);
+    painter.end();
+    QWidget::paintEvent(event);
+}

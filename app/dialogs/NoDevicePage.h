@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class StateMonitorThread;
+
+namespace Qcommon {
+class PushButton;
+}
+
+/**
+ * The page the main window shows while no enclosure is attached: a picture, "No
+ * Devices Found", advice, and "Reload", which asks for a new search. Its header
+ * carries the event-log button and the application menu; every menu entry is a
+ * signal the main window connects to its own handler.
+ */
+class NoDevicePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Model whose mode-switch help this page offers (KV-73).
+    static constexpr ushort kModeSwitchProduct = 0x13;
+    /// Turns of up to 50 ms that "Reload" waits for the poller to take the request.
+    static constexpr int kReloadTurns = 4;
+
+    explicit NoDevicePage(QWidget *parent = nullptr);
+
+    /// The poller whose flags "Reload" watches (not owned).
+    void setPoller(const StateMonitorThread *poller);
+    /// The same through two readers (tests script them).
+    void setPollerFlags(std::function<bool()> rescanPending, std::function<bool()> passRunning);
+
+    Qcommon::PushButton *reloadButton() const { return m_reloadButton; }
+    QMenu *moreMenu() const { return m_moreMenu; }
+    QMenu *languageMenu() const { return m_languageMenu; }
+    QActionGroup *languageGroup() const { return m_languageGroup; }
+
+public slots:
+    void updateLanguage();
+    void refreshSlot();
+    /// The poller ended its pass (or the first scan ended): "Reload" is available again.
+    void updateDeviceFinished();
+
+signals:
+    void logRequested();
+    void checkForUpdateRequested(bool checked);
+    void aboutRequested(bool checked);
+    void licenseInfoRequested(bool checked);
+    void quickStartRequested(bool checked);
+    void userGuideRequested(bool checked);
+    /// "Mode Switch Positions": always for kModeSwitchProduct from this page.
+    void modeSwitchRequested(ushort productId);
+    void settingsRequested(bool checked);
+    /// A language entry; its data is the language's display name.
+    void languageChanged(QAction *action);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createMenus();
+    void createLanguageMenu();
+    void checkCurrentLanguage();
+    void setReloadEnabled(bool enabled);
+
+    Qcommon::PushButton *m_logButton = nullptr;
+    Qcommon::PushButton *m_moreButton = nullptr;
+    QMenu *m_moreMenu = nullptr;
+    QMenu *m_aboutMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_checkUpdateAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_licenseAction = nullptr;
+    QAction *m_quickStartAction = nullptr;
+    QAction *m_userGuideAction = nullptr;
+    QAction *m_modeSwitchAction = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_adviceLabel = nullptr;
+    Qcommon::PushButton *m_reloadButton = nullptr;
+    std::function<bool()> m_rescanPending;
+    std::function<bool()> m_passRunning;
+};

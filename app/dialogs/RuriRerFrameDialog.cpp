@@ -1,0 +1,159 @@
+#include "RuriRerFrameDialog.h"
+
+#include "DialogPlacement.h"
+#include "HalvdeskResources.h"
+#include "PushButton.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+RuriRerFrameDialog::RuriRerFrameDialog(Placement placement, QWidget *parent)
+    : QDialog(parent)
+    , m_placement(placement)
+{
+    Qcommon::initResources();
+    setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
+    setFrameFlags(false);
+    setAttribute(Qt::WA_MouseTracking, true);
+    setStyleSheet(QStringLiteral("QDialog {border: 1px solid #626262; background-color:#262626;}"));
+}
+
+void RuriRerFrameDialog::setFrameFlags(bool dialogType)
+{
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
+    if (dialogType)
+        flags |= Qt::Dialog | Qt::WindowTitleHint;
+    setWindowFlags(flags);
+}
+
+bool RuriRerFrameDialog::startsDrag(const QPoint &pos, const QSize &size, DragArea area)
+{
+    const int bottom = area == DragArea::HeaderBand ? kHeaderHeight : size.height() - 1;
+    return pos.x() >= 1 && pos.x() <= size.width() - 1 && pos.y() >= 1 && pos.y() <= bottom;
+}
+
+QPoint RuriRerFrameDialog::screenCentredPosition(const QSize &size)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QPoint();
+    const QRect area = screen->geometry();
+    return area.topLeft() + QRect(QPoint(), area.size()).center() - QRect(QPoint(), size).center();
+}
+
+QHBoxLayout *RuriRerFrameDialog::headerRow(const QString &title, bool withClose)
+{
+    m_titleLabel = new QLabel(title, this);
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: %1px;color: white").arg(13));
+    m_titleLabel->setWordWrap(false);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addSpacing(10);
+    if (withClose) {
+        m_closeButton = new Qcommon::PushButton(this);
+        m_closeButton->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
+                                    QStringLiteral(":/images/ic_header_close_h.png"));
+        connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
+        row->addWidget(m_closeButton);
+    }
+    row->addStretch();
+    row->addWidget(m_titleLabel);
+    row->addStretch();
+    // As wide as the close button, so the title stays centred.
+    if (withClose)
+        row->addSpacing(20);
+    row->addSpacing(10);
+    return row;
+}
+
+QHBoxLayout *RuriRerFrameDialog::applyButtonRow()
+{
+    m_applyButton = new Qcommon::PushButton(tr("Apply"), this);
+    m_applyButton->KAVOStyle3();
+    m_applyButton->setEnabled(false);
+    m_cancelButton = new Qcommon::PushButton(tr("Cancel"), this);
+    m_cancelButton->KAVOStyle3();
+    connect(m_cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch();
+    row->addWidget(m_applyButton);
+    row->addWidget(m_cancelButton);
+    return row;
+}
+
+void RuriRerFrameDialog::suppressContextMenu(QWidget *label)
+{
+    if (!label || m_noContextMenu.contains(label))
+        return;
+    m_noContextMenu.append(label);
+    label->installEventFilter(this);
+}
+
+void RuriRerFrameDialog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_headerPainted)
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(QStringLiteral("#333333")));
+    // Inside the 1 px border: (1, 1) to (width - 2, 28), both inclusive.
+    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 2, kHeaderHeight)));
+}
+
+void RuriRerFrameDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    switch (m_placement) {
+    case Placement::Screen:
+        move(screenCentredPosition(size()));
+        break;
+    case Placement::MainWindow:
+        DialogPlacement::centreOnMainWindow(this);
+        break;
+    case Placement::NotMoved:
+        break;
+    }
+}
+
+void RuriRerFrameDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && startsDrag(event->localPos().toPoint(), size(), m_dragArea)) {
+        m_dragging = true;
+        m_lastGlobal = event->screenPos().toPoint();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void RuriRerFrameDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        const QPoint global = event->screenPos().toPoint();
+        move(pos() + global - m_lastGlobal);
+        m_lastGlobal = global;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void RuriRerFrameDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+bool RuriRerFrameDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu && m_noContextMenu.contains(qobject_cast<QWidget *>(watched)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,15 @@
+# Dialogs and the no-device page.
+# No-device page: background, header buttons (normal white, hover accent, disabled dim), menu icons.
+halvdesk_render_svg(dialogs/bg_950.svg bg_950.bmp 950 700)
+halvdesk_render_svg(dialogs/bg_header_right_empty.svg bg_header_right_empty.bmp 300 52)
+foreach(button log more)
+    halvdesk_render_svg(dialogs/ic_header_${button}.svg ic_header_${button}.png 36 36)
+    halvdesk_render_svg(dialogs/ic_header_${button}.svg ic_header_${button}_h.png 36 36 "#68BDFF")
+    halvdesk_render_svg(dialogs/ic_header_${button}.svg ic_header_${button}_d.png 36 36 "#5A5A5A")
+endforeach()
+foreach(menu about help earth setting)
+    halvdesk_render_svg(dialogs/ic_menu_${menu}.svg ic_menu_${menu}.png 16 16)
+endforeach()
+halvdesk_render_svg(dialogs/ic_btn_reload.svg ic_btn_reload.png 18 18)
+halvdesk_render_svg(dialogs/ic_btn_reload.svg ic_btn_reload_d.png 18 18 "#8C8C8C")
+halvdesk_render_svg(dialogs/ic_no_device.svg ic_no_device.png 200 150)

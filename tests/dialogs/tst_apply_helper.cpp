@@ -1,0 +1,173 @@
+// The one apply path: a slow call shows "Waiting..." that Escape and close do not
+// end, the result is read only after the worker thread has finished, a quick call
+// shows no dialog, the tray's exit action is held off around a bracketed call
+// even when it fails, and worker and thread are released afterwards.
+
+#include "ApplyHelper.h"
+#include "DialogAnswerer.h"
+#include "FakeWidgetHost.h"
+#include "TestMain.h"
+#include "Wait.h"
+
+#include <QPointer>
+#include <QSemaphore>
+
+using halvdesk::test::DialogAnswerer;
+using halvdesk::test::waitUntil;
+
+namespace {
+
+/// A facade call that waits for the test's gate and answers @p result.
+class GatedWorker : public ApplyWorker
+{
+public:
+    GatedWorker(bool result, bool bracketed, QSemaphore *gate)
+        : ApplyWorker(QStringLiteral("dev-1"), bracketed, "[RURIRer] GatedWorker::process")
+        , m_result(result)
+        , m_gate(gate)
+    {
+    }
+    std::atomic<bool> ran { false };
+    std::atomic<QThread *> ranOn { nullptr };
+
+protected:
+    bool apply() override
+    {
+        ranOn.store(QThread::currentThread());
+        if (m_gate)
+            m_gate->acquire();
+        ran.store(true);
+        return m_result;
+    }
+
+private:
+    const bool m_result;
+    QSemaphore *m_gate;
+};
+
+/// A worker with its own start slot and end signal carrying the result.
+class SignalWorker : public QObject
+{
+    Q_OBJECT
+public:
+    bool result() const { return m_result; }
+public slots:
+    void startSetting()
+    {
+        m_result = QThread::currentThread() != QCoreApplication::instance()->thread();
+        emit finishSetting(m_result);
+    }
+signals:
+    void finishSetting(bool isSuccess);
+
+private:
+    bool m_result = false;
+};
+
+} // namespace
+
+class TestApplyHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slowCallWaitsBehindUnclosableDialog_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::newRow("success") << true;
+        QTest::newRow("failure") << false;
+    }
+    void slowCallWaitsBehindUnclosableDialog()
+    {
+        QFETCH(bool, result);
+        FakeWidgetHost host;
+        host.deviceNames.insert(QStringLiteral("dev-1"), QStringLiteral("KV-516CT #1"));
+        DialogAnswerer answerer;
+        QSemaphore gate;
+        auto *worker = new GatedWorker(result, true, &gate);
+        QPointer<GatedWorker> watch(worker);
+
+        bool ignoredEscape = false;
+        bool ignoredClose = false;
+        bool heldOff = false;
+        bool titled = false;
+        answerer.enqueue([&](QDialog *dialog) {
+            auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+            if (!waiting)
+                return int(QDialog::Accepted);
+            titled = waiting->text() == QStringLiteral("Waiting...");
+            waiting->show();
+            QTest::keyClick(waiting, Qt::Key_Escape);
+            ignoredEscape = waiting->isVisible() && !waiting->isReleased();
+            ignoredClose = !waiting->close() && waiting->isVisible();
+            heldOff = host.closeActions() == QList<QPair<bool, QString>>{{false, QStringLiteral("KV-516CT #1")}};
+            gate.release();
+            waitUntil([&] { return waiting->isReleased(); });
+            return waiting->result();
+        });
+
+        const bool ok = ApplyHelper::run(worker);
+
+        QCOMPARE(answerer.presented().size(), 1);
+        QVERIFY(titled);
+        QVERIFY(ignoredEscape);
+        QVERIFY(ignoredClose);
+        QVERIFY(heldOff);
+        QVERIFY(worker->ran.load());
+        QVERIFY(worker->ranOn.load() != QThread::currentThread());
+        QCOMPARE(ok, result);
+        const QList<QPair<bool, QString>> expected { { false, QStringLiteral("KV-516CT #1") },
+                                                     { true, QStringLiteral("KV-516CT #1") } };
+        QCOMPARE(host.closeActions(), expected);
+        // Released by the event loop once the slot returns to it.
+        QVERIFY(watch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watch);
+    }
+
+    void quickCallShowsNoDialog()
+    {
+        FakeWidgetHost host;
+        DialogAnswerer answerer;
+        auto *worker = new GatedWorker(true, false, nullptr);
+        QVERIFY(ApplyHelper::run(worker));
+        QVERIFY(answerer.presented().isEmpty());
+        QVERIFY(host.closeActions().isEmpty()); // not bracketed
+    }
+
+    void ownStartSlotAndEndSignal()
+    {
+        DialogAnswerer answerer;
+        auto *worker = new SignalWorker;
+        ApplyHelper::run(worker, &SignalWorker::startSetting, &SignalWorker::finishSetting);
+        QVERIFY(worker->result()); // ran on the worker thread
+        QCOMPARE(worker->thread(), QCoreApplication::instance()->thread());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void unansweredDialogStillWaitsForTheThread()
+    {
+        // A presenter that returns at once (no event loop) must not let the result be read early.
+        DialogAnswerer answerer;
+        QSemaphore gate;
+        auto *worker = new GatedWorker(true, false, &gate);
+        answerer.enqueue([&](QDialog *) {
+            gate.release();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(ApplyHelper::run(worker));
+        QVERIFY(worker->ran.load());
+    }
+
+    void writeLogUsesTheDeviceIndex()
+    {
+        FakeWidgetHost host;
+        ApplyHelper::writeLog(QStringLiteral("not-registered"), 61, 0);
+        QCOMPARE(host.eventsWritten(), (QList<WrittenEvent>{ { 61, 255, 0, 0 } }));
+        ApplyHelper::refreshDevice();
+        QCOMPARE(host.refreshes.load(), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestApplyHelper)
+#include "tst_apply_helper.moc"
