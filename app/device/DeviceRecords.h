@@ -616,6 +616,10 @@ struct FIRMWARE
     QMap<_FW_FILE_TYPE_, QString> componentVersions;
     QString build;
     QStringList urls;
+    /// Integrity of the latest release's package, when the description gives it:
+    /// lower-case hex SHA-256 and size in bytes (-1 unknown).
+    QString sha256;
+    qint64 size = -1;
 };
 
 /// One known controller enclosure, keyed by its IPv4 address text.

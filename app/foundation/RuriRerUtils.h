@@ -98,7 +98,9 @@ public:
     int getDiskNumber(const QString &volumeId) const;
     QList<CTHostDisk> getZELKCTDisk() const;
 
-    /// Host name of the update server of @p region (2 China, else global).
+    /// Host name of the update server of @p region (2 China, else global). These names never
+    /// resolve until the maker's servers are configured; the "FWInfoHost" and
+    /// "SoftwareInfoHost" settings point the checks elsewhere.
     static QString updateServerHost(int region);
     /// True for a host name or an IP address literal that is safe to hand to ping.
     static bool isValidHost(const QString &host);

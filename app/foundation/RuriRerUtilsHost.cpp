@@ -49,7 +49,7 @@ void RuriRerUtils::setProcessRunner(ProcessRunner runner)
 
 QString RuriRerUtils::updateServerHost(int region)
 {
-    return region == RURIRER_REGION_CHINA ? QStringLiteral("update.zelk.com.cn") : QStringLiteral("update.zelk.com");
+    return region == RURIRER_REGION_CHINA ? QStringLiteral("update-cn.zelk.invalid") : QStringLiteral("update.zelk.invalid");
 }
 
 bool RuriRerUtils::isValidHost(const QString &host)

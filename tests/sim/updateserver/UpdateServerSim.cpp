@@ -1,0 +1,214 @@
+#include "UpdateServerSim.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTimer>
+
+namespace UpdateSim {
+
+UpdateServerSim::UpdateServerSim(QObject *parent)
+    : QTcpServer(parent)
+{
+}
+
+bool UpdateServerSim::start(quint16 port)
+{
+    return listen(QHostAddress::LocalHost, port);
+}
+
+void UpdateServerSim::setTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_certificate = certificate;
+    m_key = key;
+}
+
+void UpdateServerSim::setRoute(const QString &path, const Route &route)
+{
+    QMutexLocker locker(&m_lock);
+    m_routes.insert(path, route);
+}
+
+void UpdateServerSim::setFile(const QString &path, const QByteArray &body, int status)
+{
+    Route route;
+    route.status = status;
+    route.body = body;
+    if (path.endsWith(QLatin1String(".xml")))
+        route.contentType = "application/xml";
+    setRoute(path, route);
+}
+
+void UpdateServerSim::serveFolder(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    const QDir root(folder);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            setFile(QLatin1Char('/') + root.relativeFilePath(path), file.readAll());
+    }
+}
+
+QString UpdateServerSim::baseUrl() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls() ? QStringLiteral("https") : QStringLiteral("http")).arg(serverPort());
+}
+
+QList<RecordedRequest> UpdateServerSim::requests() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_requests;
+}
+
+int UpdateServerSim::requestCount(const QString &path) const
+{
+    int count = 0;
+    for (const RecordedRequest &request : requests())
+        count += request.path == path.toUtf8() ? 1 : 0;
+    return count;
+}
+
+void UpdateServerSim::incomingConnection(qintptr descriptor)
+{
+    QTcpSocket *socket = nullptr;
+    if (tls()) {
+        auto *secure = new QSslSocket(this);
+        if (!secure->setSocketDescriptor(descriptor)) {
+            delete secure;
+            return;
+        }
+        secure->setLocalCertificate(m_certificate);
+        secure->setPrivateKey(m_key);
+        secure->setPeerVerifyMode(QSslSocket::VerifyNone);
+        secure->startServerEncryption();
+        socket = secure;
+    } else {
+        socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+    }
+    auto *buffer = new QByteArray;
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        if (buffer->contains("\r\n\r\n") && !buffer->isEmpty()) {
+            const QByteArray request = *buffer;
+            buffer->clear();
+            answer(socket, request);
+        }
+    });
+}
+
+Route UpdateServerSim::takeRoute(const QByteArray &path)
+{
+    QMutexLocker locker(&m_lock);
+    const QString key = QString::fromUtf8(path);
+    auto it = m_routes.find(key);
+    if (it == m_routes.end()) {
+        Route missing;
+        missing.status = 404;
+        missing.body = "not found";
+        return missing;
+    }
+    Route route = *it;
+    if (it->silentFirst > 0) {
+        --it->silentFirst;
+        route.fault = Fault::Silence;
+    }
+    return route;
+}
+
+void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
+{
+    const QList<QByteArray> lines = request.left(request.indexOf("\r\n\r\n")).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    RecordedRequest recorded;
+    recorded.method = first.value(0);
+    recorded.path = first.value(1);
+    const int query = recorded.path.indexOf('?');
+    const QByteArray routePath = query >= 0 ? recorded.path.left(query) : recorded.path;
+    for (int index = 1; index < lines.size(); ++index) {
+        const int colon = lines.at(index).indexOf(':');
+        if (colon > 0)
+            recorded.headers.insert(lines.at(index).left(colon).trimmed().toLower(), lines.at(index).mid(colon + 1).trimmed());
+    }
+    {
+        QMutexLocker locker(&m_lock);
+        m_requests.append(recorded);
+    }
+
+    const Route route = takeRoute(routePath);
+    if (route.fault == Fault::Silence)
+        return;
+    if (route.fault == Fault::Close) {
+        socket->disconnectFromHost();
+        return;
+    }
+
+    auto send = [socket, route, head = recorded.method == "HEAD"] {
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\nContent-Type: " + route.contentType
+            + "\r\nConnection: close\r\n";
+        const QByteArray body = head ? QByteArray() : route.body;
+        if (route.fault == Fault::Chunked) {
+            reply += "Transfer-Encoding: chunked\r\n\r\n";
+            if (!body.isEmpty())
+                reply += QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+            reply += "0\r\n\r\n";
+            socket->write(reply);
+            socket->disconnectFromHost();
+            return;
+        }
+        reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n\r\n";
+        if (route.fault == Fault::Truncate || route.fault == Fault::Stall) {
+            socket->write(reply + body.left(body.size() / 2));
+            if (route.fault == Fault::Truncate)
+                socket->disconnectFromHost();
+            return;
+        }
+        socket->write(reply + body);
+        socket->disconnectFromHost();
+    };
+    if (route.fault == Fault::Delay)
+        QTimer::singleShot(route.delayMs, socket, send);
+    else
+        send();
+}
+
+bool makeTestCertificate(const QString &folder, QSslCertificate &certificate, QSslKey &key, QString *error)
+{
+    const QString certPath = folder + QStringLiteral("/server.crt");
+    const QString keyPath = folder + QStringLiteral("/server.key");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), keyPath,
+                   QStringLiteral("-out"), certPath});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("openssl failed: %1").arg(QString::fromLocal8Bit(openssl.readAllStandardError()));
+        return false;
+    }
+    QFile certFile(certPath);
+    QFile keyFile(keyPath);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read the made certificate");
+        return false;
+    }
+    certificate = QSslCertificate(certFile.readAll(), QSsl::Pem);
+    key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
+    return !certificate.isNull() && !key.isNull();
+}
+
+} // namespace UpdateSim

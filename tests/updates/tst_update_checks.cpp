@@ -1,0 +1,285 @@
+#include "TestMain.h"
+
+#include "CheckUpdateRequest.h"
+#include "FWUpdateNotification.h"
+#include "FakeClock.h"
+#include "RuriRerSettings.h"
+#include "UpdateServerSim.h"
+
+#include <QFile>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using UpdateSim::Fault;
+using UpdateSim::Route;
+using UpdateSim::UpdateServerSim;
+
+namespace {
+
+const QByteArray kDescription = "<r><p><productName>KV-73</productName><firmware><version>1.2.0</version>"
+                                "<JMB393_version>1.05-102</JMB393_version>"
+                                "<downloadURL>https://mirror.one/KV73.img</downloadURL>"
+                                "<downloadURL>https://mirror.one/notes.pdf</downloadURL></firmware></p></r>";
+
+std::unique_ptr<_FW_UPDTAE_NOTIFICATION_CTX_> g_lastResult;
+int g_results = 0;
+
+void keepResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
+{
+    g_lastResult = std::make_unique<_FW_UPDTAE_NOTIFICATION_CTX_>(*context);
+    ++g_results;
+}
+
+} // namespace
+
+class TestUpdateChecks : public QObject
+{
+    Q_OBJECT
+
+private:
+    RuriRerSettingsBase *settings() { return RuriRerSettings::getInstance(); }
+
+    void pointAt(const UpdateServerSim &server, const QString &path = QStringLiteral("/HalvDesk.xml"))
+    {
+        settings()->setValue(QStringLiteral("FWInfoSSL"), server.tls());
+        settings()->setValue(QStringLiteral("FWInfoHost"), QStringLiteral("127.0.0.1"));
+        settings()->setValue(QStringLiteral("FWInfoPath"), path);
+        settings()->setValue(QStringLiteral("FWInfoPort"), server.serverPort());
+    }
+
+    int runCheck(bool force, int timeoutMs = 30000)
+    {
+        FWUpdateNotification check;
+        check.requestTimeoutMs = timeoutMs;
+        check.Initialize(42, keepResult, force);
+        const int before = g_results;
+        check.process();
+        return g_results - before;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(RuriRerNames::organization());
+        QCoreApplication::setApplicationName(RuriRerNames::application());
+        settings()->loadSettings();
+    }
+
+    void init()
+    {
+        QFile::remove(FWUpdateNotification::cachedDescriptionPath());
+        settings()->remove(QStringLiteral("FWUpdateTime"));
+        settings()->fwUpdateTime = QDateTime();
+        g_lastResult.reset();
+    }
+
+    void requestForms_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("expectedPath");
+        QTest::addColumn<QByteArray>("expectedContentType");
+        QTest::newRow("GET puts variables in the query") << "GET" << QByteArray("/q?a=x%20y&b=2") << QByteArray();
+        QTest::newRow("POST puts them in a form body")
+            << "POST" << QByteArray("/q") << QByteArray("application/x-www-form-urlencoded;charset=UTF-8");
+        QTest::newRow("lower-case get is a custom verb")
+            << "get" << QByteArray("/q") << QByteArray("application/x-www-form-urlencoded;charset=UTF-8");
+    }
+
+    void requestForms()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, expectedPath);
+        QFETCH(QByteArray, expectedContentType);
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/q"), "ok");
+        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/q"), method, false, nullptr);
+        input.add_var(QStringLiteral("b"), QStringLiteral("2"));
+        input.add_var(QStringLiteral("a"), QStringLiteral("x y"));
+        input.set_timeout_msec(0); // keeps "no time-out"
+        QCOMPARE(input.timeoutMs, -1);
+        CheckUpdateWorker worker;
+        QCOMPARE(worker.execute(&input), 0);
+        QCOMPARE(worker.response, QByteArray("ok"));
+        const UpdateSim::RecordedRequest recorded = server.requests().last();
+        QCOMPARE(recorded.method, method.toLatin1());
+        QCOMPARE(recorded.path, expectedPath);
+        QCOMPARE(recorded.headers.value("content-type"), expectedContentType);
+        QCOMPARE(recorded.headers.value("user-agent"), QByteArray("Zelk Halvenor"));
+        QCOMPARE(recorded.headers.value("cache-control"), QByteArray("no-cache"));
+    }
+
+    void errorsAndTimeOut()
+    {
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        CheckUpdateWorker worker;
+        CheckUpdateRequestInput missing(server.baseUrl() + QStringLiteral("/missing"), QStringLiteral("GET"), false, nullptr);
+        QCOMPARE(worker.execute(&missing), int(QNetworkReply::ContentNotFoundError));
+        QCOMPARE(worker.httpStatus, 404);
+
+        Route silent;
+        silent.body = "late";
+        silent.silentFirst = 1;
+        server.setRoute(QStringLiteral("/slow"), silent);
+        CheckUpdateRequestInput slow(server.baseUrl() + QStringLiteral("/slow"), QStringLiteral("GET"), false, nullptr);
+        slow.set_timeout_msec(300);
+        QCOMPARE(worker.execute(&slow), int(QNetworkReply::TimeoutError));
+        QCOMPARE(worker.httpStatus, 408);
+        QVERIFY(worker.response.isEmpty());
+        // The same input again starts a fresh request.
+        QCOMPARE(worker.execute(&slow), 0);
+        QCOMPARE(worker.response, QByteArray("late"));
+    }
+
+    void plainHttpOnlyToThisComputer_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https anywhere") << "https://update.zelk.invalid/x" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x" << true;
+        QTest::newRow("http localhost") << "http://localhost/x" << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]/x" << true;
+        QTest::newRow("http elsewhere") << "http://update.zelk.invalid/x" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false;
+    }
+
+    void plainHttpOnlyToThisComputer()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(CheckUpdateWorker::isAllowedUrl(QUrl(url)), allowed);
+        if (!allowed) {
+            CheckUpdateRequestInput input(url, QStringLiteral("GET"), false, nullptr);
+            CheckUpdateWorker worker;
+            QVERIFY(worker.execute(&input) != 0);
+        }
+    }
+
+    void certificateIsVerified()
+    {
+        QTemporaryDir folder;
+        QSslCertificate certificate;
+        QSslKey key;
+        QString error;
+        if (!UpdateSim::makeTestCertificate(folder.path(), certificate, key, &error))
+            QSKIP(qPrintable(error));
+        UpdateServerSim server;
+        server.setTls(certificate, key);
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/HalvDesk.xml"), kDescription);
+        pointAt(server);
+
+        // Not trusted: the check fails with the handshake error and says so.
+        QCOMPARE(runCheck(true), 1);
+        QCOMPARE(int(g_lastResult->sslFailure), 0); // the built-in copy still answers
+        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/HalvDesk.xml"), QStringLiteral("GET"), true,
+                                      nullptr);
+        CheckUpdateWorker untrusting;
+        QCOMPARE(untrusting.execute(&input), int(QNetworkReply::SslHandshakeFailedError));
+
+        // Trusted through the test's own CA list: the description arrives.
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        CheckUpdateWorker trusted;
+        QCOMPARE(trusted.execute(&input), 0);
+        QCOMPARE(trusted.response, kDescription);
+        QCOMPARE(runCheck(true), 1);
+        QCOMPARE(int(g_lastResult->productFlags[1]), 1);
+        QSslConfiguration::setDefaultConfiguration(original);
+    }
+
+    void firstRunFallsBackToBuiltInCopy()
+    {
+        halvdesk::test::FakeClock clock;
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        pointAt(server, QStringLiteral("/missing.xml"));
+        QCOMPARE(runCheck(false), 1);
+        QCOMPARE(server.requestCount(QStringLiteral("/missing.xml")), 1);
+        QVERIFY(QFile::exists(FWUpdateNotification::cachedDescriptionPath()));
+        QCOMPARE(g_lastResult->caller, qint64(42));
+        QVERIFY(!settings()->fwUpdateTime.isValid());
+        // A check never returns sooner than a second after it started.
+        QVERIFY(clock.sleptMs() >= 900);
+    }
+
+    void onceADayUnlessForced()
+    {
+        halvdesk::test::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(23, 50)));
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/HalvDesk.xml"), kDescription);
+        pointAt(server);
+
+        QCOMPARE(runCheck(false), 1);
+        QCOMPARE(int(g_lastResult->productFlags[1]), 1);
+        QCOMPARE(g_lastResult->releases[0].latest.urls, QStringList{QStringLiteral("https://mirror.one/KV73.img")});
+        QVERIFY(settings()->fwUpdateTime.isValid());
+
+        runCheck(false); // same day: the cache answers
+        QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 1);
+        QCOMPARE(int(g_lastResult->productFlags[1]), 1);
+
+        runCheck(true); // forced
+        QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 2);
+
+        clock.setCurrentDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 5))); // past midnight
+        runCheck(false);
+        QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 3);
+    }
+
+    void timeOutIsRetriedOnce()
+    {
+        halvdesk::test::FakeClock clock;
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        Route route;
+        route.body = kDescription;
+        route.silentFirst = 1;
+        server.setRoute(QStringLiteral("/HalvDesk.xml"), route);
+        pointAt(server);
+        runCheck(true, 300);
+        QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 2);
+        QCOMPARE(int(g_lastResult->productFlags[1]), 1);
+    }
+
+    void portalPageKeepsTheCache_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("portal page") << QByteArray("<html><body>Sign in</body></html>") << 200;
+        QTest::newRow("empty body") << QByteArray() << 200;
+        QTest::newRow("server error") << QByteArray("oops") << 500;
+    }
+
+    void portalPageKeepsTheCache()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        halvdesk::test::FakeClock clock;
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/HalvDesk.xml"), kDescription);
+        pointAt(server);
+        runCheck(true);
+        const QDateTime downloaded = settings()->fwUpdateTime;
+        QVERIFY(downloaded.isValid());
+
+        clock.advance(3 * 24 * 3600 * 1000LL);
+        server.setFile(QStringLiteral("/HalvDesk.xml"), body, status);
+        runCheck(true);
+        QCOMPARE(settings()->fwUpdateTime, downloaded);
+        QCOMPARE(int(g_lastResult->productFlags[1]), 1); // read from the kept cache
+        QFile cached(FWUpdateNotification::cachedDescriptionPath());
+        QVERIFY(cached.open(QIODevice::ReadOnly));
+        QCOMPARE(cached.readAll(), kDescription);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestUpdateChecks)
+#include "tst_update_checks.moc"
