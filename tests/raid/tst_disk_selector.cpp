@@ -1,0 +1,183 @@
+// The multi-select disk list: provisional ticks, Select with the mixing rule, Clear, summary.
+#include "TestMain.h"
+#include "DialogAnswerer.h"
+
+#include "DiskComboBox.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+using namespace halvdesk::test;
+
+namespace {
+void fill(DiskComboBox &box, const QList<bool> &ssd, DISKITEMTYPE kind = DISKITEM_DISK_WITH_BAR)
+{
+    box.addDisk(QString(), QString(), QString(), QString(), QSize(), 0, 0, false, QString(), false,
+                DISKITEM_HEADER_WITH_CAPTION);
+    for (int i = 0; i < ssd.size(); ++i)
+        box.addDisk(QStringLiteral("Disk %1").arg(i + 1), QStringLiteral("0.00 GB"), QStringLiteral("4.00 TB"),
+                    QStringLiteral(":/images/ic_ok_20.png"), QSize(20, 20), uchar(i), 0, false, QString(),
+                    ssd.at(i), kind);
+}
+
+void tick(DiskComboBox &box, int slot, bool on = true)
+{
+    box.itemAt(box.getSelIndex(uchar(slot)))->setClick(on);
+}
+} // namespace
+
+class DiskSelectorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingDropsUncommittedTicks()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false, false });
+        tick(box, 0);
+        box.selItemSlots();
+        QCOMPARE(box.summary(), QStringLiteral("Disk 1"));
+        tick(box, 2);
+        QCOMPARE(box.getSelDiskPort(nullptr), 2);
+        box.showPopup();
+        box.hidePopup();
+        QList<uchar> ticked;
+        QCOMPARE(box.getSelDiskPort(&ticked), 1);
+        QCOMPARE(ticked, QList<uchar> { 0 });
+    }
+
+    void disabledRowUntouched()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false });
+        tick(box, 1);
+        box.setDiskEnable(1, false);
+        box.clearItemSlots();
+        QVERIFY(box.itemAt(box.getSelIndex(1))->isClicked());
+        box.showPopup();
+        box.hidePopup();
+        QVERIFY(box.itemAt(box.getSelIndex(1))->isClicked());
+    }
+
+    void mixingRule_data()
+    {
+        QTest::addColumn<bool>("refuseMixing");
+        QTest::addColumn<bool>("ssdOnly");
+        QTest::addColumn<QList<bool>>("disks");
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("HDD then SSD refused") << true << false << QList<bool> { false, true } << false;
+        QTest::newRow("HDD then SSD allowed") << false << false << QList<bool> { false, true } << true;
+        QTest::newRow("SSD-only, HDD first") << false << true << QList<bool> { false, true } << false;
+        QTest::newRow("SSD-only tests the first only") << false << true << QList<bool> { true, false } << true;
+        QTest::newRow("all SSDs") << true << true << QList<bool> { true, true } << true;
+    }
+    void mixingRule()
+    {
+        QFETCH(bool, refuseMixing);
+        QFETCH(bool, ssdOnly);
+        QFETCH(QList<bool>, disks);
+        QFETCH(bool, committed);
+        DialogAnswerer answerer;
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, refuseMixing, ssdOnly);
+        fill(box, disks);
+        QSignalSpy selected(&box, &DiskComboBox::selClicked);
+        for (int i = 0; i < disks.size(); ++i)
+            tick(box, i);
+        box.selItemSlots();
+        box.hidePopup();
+        QCOMPARE(selected.count(), committed ? 1 : 0);
+        QCOMPARE(answerer.presented().size(), committed ? 0 : 1);
+        QCOMPARE(box.committedSlots().size(), committed ? disks.size() : 0);
+        // A refused Select restores the committed (empty) ticks.
+        QCOMPARE(box.getSelDiskPort(nullptr), committed ? disks.size() : 0);
+    }
+
+    void clearReportsEmptySelectionFirst()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false });
+        tick(box, 0);
+        box.selItemSlots();
+        QStringList order;
+        connect(&box, &DiskComboBox::updateSelection, this,
+                [&](int *, int count, uchar) { order << QStringLiteral("update %1").arg(count); });
+        connect(&box, &DiskComboBox::selClicked, this,
+                [&](QWidget *, bool on) { order << QStringLiteral("selected %1").arg(on); });
+        box.clearItemSlots();
+        QCOMPARE(order.last(), QStringLiteral("selected 0"));
+        QCOMPARE(order.at(order.size() - 2), QStringLiteral("update 0"));
+        QVERIFY(box.summary().isEmpty());
+        QVERIFY(!box.hasSummary());
+    }
+
+    void summaryShowsBoundCapacity()
+    {
+        _RAID_VOLUME volume {};
+        volume.capacity = 4608;
+        DiskComboBox box(&volume, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false, false });
+        tick(box, 0);
+        tick(box, 2);
+        QCOMPARE(box.capacityText(), QStringLiteral("Capacity: 154.62 GB"));
+        box.selItemSlots();
+        QCOMPARE(box.summary(), QStringLiteral("Disk 1, Disk 3 (Capacity: 154.62 GB)"));
+        QCOMPARE(box.currentText(), box.summary());
+    }
+
+    void spareSelectorClosesItsList()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_SPARES, true, false);
+        box.resize(400, 32);
+        fill(box, { false });
+        box.show();
+        box.showPopup();
+        QVERIFY(box.view()->isVisible());
+        tick(box, 0);
+        box.selItemSlots();
+        QTRY_VERIFY(!box.view()->isVisible());
+    }
+
+    void availableFreeDisksFollowTickedKind()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, false, false);
+        fill(box, { false, true, false, true });
+        QCOMPARE(box.getAvailFreeDisk().keys(), (QList<uchar> { 0, 2 }));
+        tick(box, 1);
+        QCOMPARE(box.getAvailFreeDisk().keys(), (QList<uchar> { 3 }));
+    }
+
+    void labelText_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("rich");
+        QTest::newRow("with colours") << QStringLiteral("%1 - %2 %3 of %4") << true;
+        QTest::newRow("translation without %2") << QStringLiteral("%1: %3 / %4") << false;
+    }
+    void labelText()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, rich);
+        const QString text = DiskItem::usageLabelText(pattern, QStringLiteral("Disk 1"), QStringLiteral("1.20 TB"),
+                                                      QStringLiteral("3.64 TB"), 33);
+        QCOMPARE(text.contains(QLatin1String("#68BDFF")), rich);
+        QCOMPARE(text.contains(QLatin1String("(33%)")) || text.contains(QLatin1String("33%</font>")), rich);
+        QVERIFY(text.contains(QLatin1String("3.64 TB")));
+    }
+
+    void plannedUsage()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, false, false);
+        fill(box, { false });
+        box.updatePercentage(0, 750, 1000);
+        DiskItem *row = box.itemAt(box.getSelIndex(0));
+        QCOMPARE(row->usageBar()->value(), 25);
+        box.updatePercentage(0, 0, 0);
+        QCOMPARE(row->usageBar()->value(), 0);
+    }
+};
+
+HALVDESK_TEST_MAIN(DiskSelectorTest)
+#include "tst_disk_selector.moc"
