@@ -1,5 +1,6 @@
 #include "ControllerBackend.h"
 
+#include "CTDetector.h"
 #include "ZELKRuriRerMan.h"
 
 #include <QMutex>
@@ -54,4 +55,9 @@ ControllerBackend::Options ControllerBackend::options()
 {
     QMutexLocker lock(&optionsMutex);
     return installedOptions;
+}
+
+CTDetector *ControllerBackend::createDetector(QObject *parent)
+{
+    return new CTDetector(CTDetector::defaultLinks(options().extraLinks), {}, parent);
 }

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+class CTDetector;
+class QObject;
+
 /**
  * The controller-enclosure back end as the application installs it: the
  * discovery family behind the facade and the links the detector watches
@@ -29,4 +32,10 @@ public:
     static void install(const QStringList &arguments) { install(Options::fromArguments(arguments)); }
     /// The options in force.
     static Options options();
+    /**
+     * A detector over the USB enclosure links and the --ct-link links, for the main
+     * window, which starts it and hands each list it reports to the facade
+     * (updateCTDevIPPortInfo, then a rescan of the poller).
+     */
+    static CTDetector *createDetector(QObject *parent = nullptr);
 };

@@ -218,7 +218,7 @@ bool EnclosureSim::listen(quint16 port)
         m_server = new QTcpServer(this);
         connect(m_server, &QTcpServer::newConnection, this, &EnclosureSim::onNewConnection);
     }
-    if (!m_server->listen(QHostAddress::LocalHost, port))
+    if (!m_server->listen(QHostAddress(config.listenAddress), port))
         return false;
     QMutexLocker lock(&m_mutex);
     m_port = m_server->serverPort();

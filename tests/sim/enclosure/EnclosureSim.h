@@ -97,6 +97,7 @@ struct SimConfig
     int disks = 8;
     QString password = QStringLiteral("vomtelik");
     bool withGroup = true; ///< one pool over all disks with one LUN in the default subsystem
+    QString listenAddress = QStringLiteral("127.0.0.1"); ///< the HTTP server's address
 };
 
 /**

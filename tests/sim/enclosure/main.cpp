@@ -1,6 +1,7 @@
 // halvdesk-enclosure-sim: the emulated controller enclosure as a program of its own.
 
 #include "EnclosureSim.h"
+#include "FinderResponder.h"
 
 #include "HttpRequestInput.h"
 
@@ -26,7 +27,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Administrator password."),
                                             QStringLiteral("password"), QStringLiteral("vomtelik"));
     const QCommandLineOption noGroupOption(QStringLiteral("no-group"), QStringLiteral("Start without a RAID group."));
-    parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption});
+    const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+                                          QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption finderOption(QStringLiteral("finder"), QStringLiteral("Answer finder queries on UDP 8097."));
+    const QCommandLineOption macOption(QStringLiteral("mac"), QStringLiteral("Enclosure MAC for the finder (aa:bb:..)."),
+                                       QStringLiteral("mac"), QStringLiteral("02:5a:4c:4b:00:01"));
+    const QCommandLineOption uninitialisedOption(QStringLiteral("uninitialised"),
+                                                 QStringLiteral("Announce a new, not yet set-up enclosure."));
+    parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption, finderOption,
+                       macOption, uninitialisedOption});
     parser.process(app);
 
     SimConfig config;
@@ -34,6 +43,7 @@ int main(int argc, char *argv[])
     config.disks = qBound(0, parser.value(disksOption).toInt(), 8);
     config.password = parser.value(passwordOption);
     config.withGroup = !parser.isSet(noGroupOption);
+    config.listenAddress = parser.value(listenOption);
 
     EnclosureSim sim(config);
     QTextStream out(stdout);
@@ -41,7 +51,26 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot listen on port " << parser.value(portOption) << '\n';
         return 1;
     }
-    out << "enclosure " << config.model << " listening on 127.0.0.1:" << sim.port() << Qt::endl;
+    out << "enclosure " << config.model << " listening on " << config.listenAddress << ':' << sim.port() << Qt::endl;
+    FinderResponder finder;
+    if (parser.isSet(finderOption)) {
+        FinderResponder::Settings settings;
+        const QByteArray mac = QByteArray::fromHex(parser.value(macOption).remove(QLatin1Char(':')).remove(QLatin1Char('-')).toLatin1());
+        if (mac.size() != 6) {
+            QTextStream(stderr) << "bad --mac\n";
+            return 1;
+        }
+        settings.mac = mac;
+        settings.httpPort = sim.port();
+        settings.initialised = !parser.isSet(uninitialisedOption);
+        settings.serverName = config.model;
+        finder.setSettings(settings);
+        if (!finder.listen(config.listenAddress, 8097)) {
+            QTextStream(stderr) << "cannot listen on UDP 8097\n";
+            return 1;
+        }
+        out << "finder answering on " << config.listenAddress << ":8097" << Qt::endl;
+    }
     QObject::connect(&sim, &EnclosureSim::requestReceived, &app, [&sim, &out](const QString &) {
         const RecordedRequest request = sim.requests().constLast();
         QStringList vars;
