@@ -84,7 +84,7 @@ QIPCPeerPolicy QIPCPeerPolicy::fromConfigFile(const QString &path)
 
 bool QIPCPeerPolicy::isAllowedUid(uid_t uid, gid_t primaryGid) const
 {
-    if (uid == 0)
+    if (uid == 0 || (m_hasTrustedUid && uid == m_trustedUid))
         return true;
     if (m_gids.contains(primaryGid))
         return true;

@@ -28,6 +28,12 @@ public:
     static QIPCPeerPolicy fromConfigFile(const QString &path);
 
     QStringList allowedGroups() const { return m_groupNames; }
+    /// Also serves @p uid (emulators and tests serving their own user; never the product).
+    void trustUid(uid_t uid)
+    {
+        m_trustedUid = uid;
+        m_hasTrustedUid = true;
+    }
     /// True for root and for members (primary or supplementary) of an allowed group.
     bool isAllowedUid(uid_t uid, gid_t primaryGid) const;
 
@@ -42,4 +48,6 @@ public:
 private:
     QStringList m_groupNames;
     QVector<gid_t> m_gids;
+    uid_t m_trustedUid = 0;
+    bool m_hasTrustedUid = false;
 };

@@ -17,7 +17,7 @@
 QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCServiceOptions &options)
     : QObject(parent)
     , m_policy(options.policy)
-    , m_devices(options.imageDirectories)
+    , m_devices(options.imageDirectories, options.backend)
     , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs : QIPCServiceOptions().reconnectIntervalMs)
 {
     qDebug() << "QIPCService::QIPCService";

@@ -17,6 +17,8 @@ struct QIPCServiceOptions {
     /// Folders of disk-image files served besides block devices (tests only).
     QStringList imageDirectories;
     int reconnectIntervalMs = 3000;
+    /// Sector I/O of opened devices (null: descriptor I/O; emulators give their own).
+    std::shared_ptr<RawDeviceBackend> backend;
 };
 
 /**

@@ -70,7 +70,8 @@ bool isWholeDisk(dev_t device)
 
 } // namespace
 
-RawDeviceTable::RawDeviceTable(const QStringList &imageDirectories)
+RawDeviceTable::RawDeviceTable(const QStringList &imageDirectories, std::shared_ptr<RawDeviceBackend> backend)
+    : m_backend(backend ? std::move(backend) : std::make_shared<RawDeviceBackend>())
 {
     for (const QString &dir : imageDirectories) {
         const QString canonical = QFileInfo(dir).canonicalFilePath();
@@ -103,7 +104,7 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     const QString resolvedText = QFile::decodeName(resolved);
     // Image folders first: a test may keep its images on a tmpfs under /dev.
     const bool image = isInsideImageDirectory(resolvedText);
-    if (!image && !resolvedText.startsWith(QLatin1String("/dev/"))) {
+    if (!image && (!m_backend->servesBlockDevices() || !resolvedText.startsWith(QLatin1String("/dev/")))) {
         result.error = EACCES;
         return result;
     }
@@ -112,6 +113,7 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     if (fd < 0)
         return result;
     m_entries.append({fd, unit});
+    m_backend->opened(fd, resolvedText);
     result.fd = fd;
     return result;
 }
@@ -202,7 +204,23 @@ int RawDeviceTable::read(int fd, qint32 sector, QByteArray &sectorData)
         errno = index < 0 ? EBADF : EINVAL;
         return -1;
     }
-    UnitSpan span(sector, m_entries.at(index).unit);
+    return m_backend->read(fd, m_entries.at(index).unit, sector, sectorData);
+}
+
+int RawDeviceTable::write(int fd, qint32 sector, const QByteArray &sectorData)
+{
+    const int index = indexOf(fd);
+    if (index < 0 || sector < 0 || sectorData.size() != SectorSize) {
+        errno = index < 0 ? EBADF : EINVAL;
+        return -1;
+    }
+    return m_backend->write(fd, m_entries.at(index).unit, sector, sectorData);
+}
+
+int RawDeviceBackend::read(int fd, int unit, qint32 sector, QByteArray &sectorData)
+{
+    sectorData = QByteArray(SectorSize, '\0');
+    UnitSpan span(sector, unit);
     if (!span.buffer) {
         errno = ENOMEM;
         return -1;
@@ -215,14 +233,9 @@ int RawDeviceTable::read(int fd, qint32 sector, QByteArray &sectorData)
     return count;
 }
 
-int RawDeviceTable::write(int fd, qint32 sector, const QByteArray &sectorData)
+int RawDeviceBackend::write(int fd, int unit, qint32 sector, const QByteArray &sectorData)
 {
-    const int index = indexOf(fd);
-    if (index < 0 || sector < 0 || sectorData.size() != SectorSize) {
-        errno = index < 0 ? EBADF : EINVAL;
-        return -1;
-    }
-    UnitSpan span(sector, m_entries.at(index).unit);
+    UnitSpan span(sector, unit);
     if (!span.buffer) {
         errno = ENOMEM;
         return -1;
@@ -255,6 +268,7 @@ bool RawDeviceTable::close(int fd)
     // On Linux the descriptor is released even when close() reports an error,
     // so it leaves the table either way: a later close-all must not hit a reused number.
     m_entries.removeAt(index);
+    m_backend->closing(fd);
     return ::close(fd) == 0;
 }
 
@@ -263,6 +277,7 @@ bool RawDeviceTable::closeAll()
     bool allClosed = true;
     while (!m_entries.isEmpty()) {
         const int fd = m_entries.takeFirst().fd;
+        m_backend->closing(fd);
         if (::close(fd) != 0)
             allClosed = false;
     }

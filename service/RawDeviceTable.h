@@ -5,6 +5,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+/**
+ * Sector I/O of the raw-device table's entries. This base is the product's:
+ * plain descriptor I/O. An emulator derives from it to answer as a device would;
+ * the table keeps every check on what may be opened either way.
+ */
+class RawDeviceBackend
+{
+public:
+    virtual ~RawDeviceBackend() = default;
+    /// False: only files inside the image folders may be opened, never a block device.
+    virtual bool servesBlockDevices() const { return true; }
+    /// A descriptor the table opened on @p path (resolved), and one it is about to close.
+    virtual void opened(int fd, const QString &path) { Q_UNUSED(fd) Q_UNUSED(path) }
+    virtual void closing(int fd) { Q_UNUSED(fd) }
+    /// Reads sector @p sector with I/O units of @p unit bytes; the byte count of the sector read, or -1.
+    virtual int read(int fd, int unit, qint32 sector, QByteArray &sectorData);
+    virtual int write(int fd, int unit, qint32 sector, const QByteArray &sectorData);
+};
+
 /**
  * The raw devices this service opened, in the order of opening, and the only
  * descriptors it will read, write or close for a peer.
@@ -19,7 +40,9 @@
 class RawDeviceTable
 {
 public:
-    explicit RawDeviceTable(const QStringList &imageDirectories = {});
+    /// @p backend: the entries' I/O (null: descriptor I/O).
+    explicit RawDeviceTable(const QStringList &imageDirectories = {},
+                            std::shared_ptr<RawDeviceBackend> backend = nullptr);
     ~RawDeviceTable();
 
     RawDeviceTable(const RawDeviceTable &) = delete;
@@ -55,4 +78,5 @@ private:
 
     QStringList m_imageDirectories;
     QList<Entry> m_entries;
+    std::shared_ptr<RawDeviceBackend> m_backend;
 };

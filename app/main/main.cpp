@@ -1,4 +1,5 @@
 #include "ControllerBackend.h"
+#include "JMBridgeFamily.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));
     QApplication app(argc, argv);
+    JMBridgeFamily::install();
 
     // "-h" means "start hidden", so there is no help option; unknown arguments
     // such as "/hide" are left to the shell.

@@ -1,0 +1,90 @@
+#include "JMControllerState.h"
+
+#include "Logger.h"
+#include "MailboxTransport.h"
+#include "QIPCRAIDHelper.h"
+
+namespace JMBridgeState {
+
+JMControllerSlot g_slots[kSlots];
+JMNumberRecord g_numbers[kSlots];
+_JMCONTROLLER g_JMControllers[kSlots];
+QMap<QString, _JMCONTROLLER> g_JMControllerMap;
+QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
+int g_discoveryCount = 0;
+int g_controllerCount = 0;
+bool g_configuring = false;
+QString g_configuringId;
+
+QReadWriteLock &moduleLock()
+{
+    static QReadWriteLock lock(QReadWriteLock::Recursive);
+    return lock;
+}
+
+QMutex &controllerLock(int slot)
+{
+    // Recursive: an operation may call another of the same controller. Kept for the process.
+    static QMutex *const locks[kSlots] = {new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive),
+                                          new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive)};
+    return *locks[qBound(0, slot, kSlots - 1)];
+}
+
+void resetForTests()
+{
+    QWriteLocker lock(&moduleLock());
+    for (int i = 0; i < kSlots; ++i) {
+        g_slots[i] = JMControllerSlot();
+        g_numbers[i] = JMNumberRecord();
+    }
+    memset(static_cast<void *>(g_JMControllers), 0, sizeof g_JMControllers);
+    g_JMControllerMap.clear();
+    g_initialRaidParams.clear();
+    g_discoveryCount = 0;
+    g_controllerCount = 0;
+    g_configuring = false;
+    g_configuringId.clear();
+}
+
+} // namespace JMBridgeState
+
+JMControllerAccess::JMControllerAccess(int slot)
+    : m_slot(slot)
+{
+    JMBridgeState::moduleLock().lockForRead();
+    if (slot >= 0 && slot < JMBridgeState::kSlots)
+        m_locked = JMBridgeState::controllerLock(slot).tryLock(JMBridgeState::kControllerWaitMs);
+    if (!m_locked)
+        QCOMMON_LOG(Debug, "[RURIRer] controller %d busy", slot);
+}
+
+JMControllerAccess::~JMControllerAccess()
+{
+    if (m_locked)
+        JMBridgeState::controllerLock(m_slot).unlock();
+    JMBridgeState::moduleLock().unlock();
+}
+
+bool JMRawDevice::open(const QString &path, int tries, int pauseMs, const char *failLine)
+{
+    close();
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        m_error = 0;
+        m_fd = pIPCHelper ? pIPCHelper->opendev(path, 18, &m_error) : -1;
+        if (m_fd >= 0)
+            return true;
+        m_fd = -1;
+        if (failLine)
+            QCOMMON_LOG(Debug, failLine, path.toUtf8().constData(), m_error);
+        if (pauseMs > 0 && attempt + 1 < tries)
+            MailboxTransport::_Wait(pauseMs);
+    }
+    return false;
+}
+
+void JMRawDevice::close()
+{
+    if (m_fd >= 0 && pIPCHelper)
+        pIPCHelper->closedev(m_fd);
+    m_fd = -1;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QString>
+
+#include <cstdint>
+
+/// Firmware versions of one bridge enclosure, filled by the firmware-information refresh.
+struct _JM_FIRMWARE_INFO
+{
+    char controllerVersion[20];
+    char bridgeVersion[20];
+    unsigned char chipVersion;
+    unsigned char layoutBits;
+    std::uint16_t versionWord;
+    std::uint16_t buildWord;
+    std::uint32_t capabilities;
+    unsigned char identification[64];
+    std::uint32_t bridgeChipId;
+};
+
+#pragma pack(push, 1)
+/// The live state of one bridge controller.
+struct _JMCONTROLLER
+{
+    std::uint16_t number;
+    char locationText[24];
+    std::uint16_t usbVendorId;
+    unsigned char raidMode;
+    std::uint16_t raidModeValue;
+    _JM_FIRMWARE_INFO firmware;
+    _CONTROLLER_INFO info;
+};
+#pragma pack(pop)
+
+/// One controller slot: where and how the controller of the slot is reached.
+struct JMControllerSlot
+{
+    std::uint32_t sector = 0;         ///< mailbox sector, 0 when none
+    QString devicePath;               ///< rooted raw device ("/dev/sdb" in the product)
+    std::uint16_t productId = 0;
+    std::uint32_t signature = 0;      ///< remembered signature (or the vendor id while identified only)
+    QString deviceId;                 ///< at most 20 characters
+    int diskNumber = 0;
+    QString locationText;
+};
+
+/// The controller number a slot gives out (10 + slot) and whether it is taken.
+struct JMNumberRecord
+{
+    bool inUse = false;
+    std::uint16_t number = 0;
+};
+
+/// RAID parameters of one RAID slot as the first discovery saw them.
+struct JMInitialRaidParams
+{
+    unsigned char priority = 0;
+    std::uint16_t word = 0;
+    unsigned char bytes[8] = {};
+};
+
+/**
+ * The module state that every bridge operation shares. Discovery holds the module
+ * lock for writing; every other operation holds it for reading and then its
+ * controller's lock around the whole operation, mailbox and bridge commands alike.
+ */
+namespace JMBridgeState {
+
+constexpr int kSlots = 4;
+constexpr int kFirstNumber = 10;
+constexpr int kDeviceIdChars = 20;
+/// How long a caller waits for a controller another thread is using.
+constexpr int kControllerWaitMs = 60000;
+
+extern JMControllerSlot g_slots[kSlots];
+extern JMNumberRecord g_numbers[kSlots];
+extern _JMCONTROLLER g_JMControllers[kSlots];
+extern QMap<QString, _JMCONTROLLER> g_JMControllerMap;
+/// Initial RAID parameters, kept per enclosure id and RAID slot.
+extern QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
+extern int g_discoveryCount;
+extern int g_controllerCount;
+extern bool g_configuring;
+extern QString g_configuringId;
+
+QReadWriteLock &moduleLock();
+QMutex &controllerLock(int slot);
+
+/// Restores the state of a fresh process (tests).
+void resetForTests();
+
+} // namespace JMBridgeState
+
+/**
+ * Holds the module lock for reading and the controller's lock for one whole
+ * operation. ok() is false when the controller stayed busy for the bounded wait.
+ */
+class JMControllerAccess
+{
+public:
+    explicit JMControllerAccess(int slot);
+    ~JMControllerAccess();
+    JMControllerAccess(const JMControllerAccess &) = delete;
+    JMControllerAccess &operator=(const JMControllerAccess &) = delete;
+    bool ok() const { return m_locked; }
+
+private:
+    int m_slot;
+    bool m_locked = false;
+};
+
+/// Opens a raw device through the service and closes it when it goes out of scope.
+class JMRawDevice
+{
+public:
+    JMRawDevice() = default;
+    ~JMRawDevice() { close(); }
+    JMRawDevice(const JMRawDevice &) = delete;
+    JMRawDevice &operator=(const JMRawDevice &) = delete;
+
+    /// Up to @p tries opens, @p pauseMs apart; @p failLine (path, errno) logged after each failure.
+    bool open(const QString &path, int tries = 1, int pauseMs = 0, const char *failLine = nullptr);
+    void close();
+    int fd() const { return m_fd; }
+    int lastError() const { return m_error; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+    int m_error = 0;
+};

@@ -1,0 +1,35 @@
+#include "JMRuriRerMan.h"
+
+#include "MailboxCodec.h"
+
+JMRuriRerMan::JMRuriRerMan()
+{
+    MailboxCodec::_CrcInit();
+}
+
+JMRuriRerMan::~JMRuriRerMan() = default;
+
+bool JMRuriRerMan::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *)
+{
+    return false;
+}
+
+std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char)
+{
+    return 0;
+}
+
+std::uint64_t JMRuriRerMan::getDiskActualCapacity(unsigned char)
+{
+    return 0;
+}
+
+unsigned int JMRuriRerMan::getDeviceSMARTPollingTime()
+{
+    return RuriRerManBase::getDeviceSMARTPollingTime(m_serial);
+}
+
+bool JMRuriRerMan::setDeviceSMARTPollingTime(unsigned int minutes)
+{
+    return RuriRerManBase::setDeviceSMARTPollingTime(m_serial, minutes);
+}

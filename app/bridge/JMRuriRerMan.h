@@ -1,0 +1,90 @@
+#pragma once
+
+#include "JMControllerState.h"
+#include "RuriRerMan.h"
+
+#include <QString>
+
+/**
+ * Device manager of the bridge enclosures: talks to the enclosure's RAID controller
+ * through the mailbox sector of a member disk and to its USB bridge chips through
+ * vendor SCSI commands. One object per discovered controller; it holds only the
+ * controller's serial and finds the controller's slot again for every operation.
+ */
+class JMRuriRerMan : public RuriRerManBase
+{
+public:
+    JMRuriRerMan();
+    ~JMRuriRerMan() override;
+
+    QString serial() const { return m_serial; }
+    void setSerial(const QString &serial) { m_serial = serial; }
+    std::uint16_t productId() const { return m_productId; }
+    void setProductId(std::uint16_t productId) { m_productId = productId; }
+
+    // --- discovery -------------------------------------------------------------
+    static void initialize() { }
+    static void unInitialize() { }
+    /// Finds every bridge controller, numbers it and adds {snapshot, manager} to @p map.
+    static int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool keepNumbers,
+                                 bool &diskAccessFailed);
+    static bool getControllerChanged() { return false; }
+    /// The mailbox sector for an opened raw device.
+    static int _FindUnusedSector(int fd);
+    /// This object's controller slot, or -1.
+    int getCtrlIndex() const;
+    /// Clears the configuring record.
+    static void _ConfigRAIDFinished();
+    /// False only while another enclosure's configuration is marked.
+    static bool _DeviceConfigComplete(const QString &id);
+
+    // --- snapshot ----------------------------------------------------------------
+    /// Reads the whole state of the controller in @p slot; false (out untouched) on any failure.
+    static bool _GetControllerInfo(int slot, _JMCONTROLLER *out);
+
+    // --- manager interface -------------------------------------------------------
+    bool getDiskSmartInfo(unsigned char port, _SMART_INFO *info) override;
+    bool getDiskTemperature(unsigned char port, unsigned int *celsius) override;
+    bool getControllerInfo(_CONTROLLER_INFO *info) override;
+    RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_BRIDGE; }
+    bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
+    bool updateDiskFormatType(_CONTROLLER_INFO *info) override;
+    bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
+    bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;
+    static bool getRaidPortInfo(int controller, unsigned char raidIndex, _RAID_PORT *info);
+
+    bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    std::uint64_t getDiskFreeCapacity(unsigned char port) override;
+    std::uint64_t getDiskActualCapacity(unsigned char port) override;
+    unsigned int getDeviceSMARTPollingTime() override;
+    bool setDeviceSMARTPollingTime(unsigned int minutes) override;
+
+    // Names, pictures and firmware file names, by product id alone.
+    QString getEnclosureName() override;
+    QString getProductName() override;
+    QString getSeriesModelName() override;
+    QString getDiskIconPath(int port, bool highlighted, DISK_STATUS_ICON icon) override;
+    bool checkFWFileNameFormat(QString fileName) override;
+
+private:
+    QString m_serial;
+    std::uint16_t m_productId = 0;
+};
+
+/// Helpers of the snapshot and port records, shared by the operations.
+namespace JMRecords {
+/// Text in ATA order (byte pairs swapped) into a NUL-terminated field of @p length + 1 bytes.
+void ataText(const unsigned char *from, int length, char *to);
+/// The model with a maker prefix, cut to 40 characters.
+void addMakerPrefix(char model[41]);
+/// Fills a disk-slot record from entry @p port of 2/1 and the 2/2 reply (snapshot fields included when @p snapshot).
+void fillSataPort(const unsigned char *all, const unsigned char *port, int slot, _SATA_PORT *out, bool snapshot);
+/// Fills a RAID-slot record from a 3/2 reply.
+void fillRaidPort(const unsigned char *reply, _RAID_PORT *out);
+/// The rebuild priority of the priority bits.
+unsigned char priorityOf(std::uint16_t bits);
+/// The rebuild percentage of a rebuilding RAID slot.
+int rebuildPercent(const _RAID_PORT &raid);
+/// Fills the descriptor fields of a snapshot from the product id.
+void applyProductDescriptor(std::uint16_t productId, _CONTROLLER_INFO *info);
+} // namespace JMRecords

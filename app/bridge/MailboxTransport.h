@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MailboxCodec.h"
+
+#include <cstdint>
+
+/**
+ * The mailbox transport: one command sector written to the controller's mailbox
+ * sector and its reply read back in place, through the privileged service
+ * (pIPCHelper). Every mailbox command of the program goes through _InvokeCommand.
+ */
+class jmrurirerman_mac_cmd
+{
+public:
+    jmrurirerman_mac_cmd() = default;
+};
+
+namespace MailboxTransport {
+
+/// Pause after each failed attempt.
+constexpr int kRetryPauseMs = 200;
+constexpr int kAttempts = 3;
+
+/// The process-wide sequence counter's current value (1 at start).
+std::uint32_t currentSequence();
+/// Takes the current value and advances the counter, atomically.
+std::uint32_t takeSequence();
+/// Sets the counter (tests).
+void setSequence(std::uint32_t value);
+
+/**
+ * One command with one signature, up to three attempts: 0 or -1. 3/4 succeeds once
+ * written; nothing is read back for it.
+ */
+int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *command, int commandLength,
+             unsigned char *reply, int replyLength, std::uint32_t signature);
+/// Reads, descrambles and checks the reply of a command; 0 or -1.
+int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command, unsigned char *reply,
+                    int replyLength);
+/**
+ * The one path of every mailbox command: takes a sequence number from the counter,
+ * sends with the remembered signature @p signatureSlot, or probes the three
+ * signatures when none is remembered and remembers the one that answered.
+ * @p reply must hold 500 bytes; @p replyLength bytes of it are cleared first.
+ */
+int _InvokeCommand(int fd, int sector, const unsigned char *command, int commandLength, unsigned char *reply,
+                   int replyLength, std::uint32_t *signatureSlot);
+/// Writes one handshake sector of @p type; 0, or -1 when the write failed.
+int _WriteHandshakeSector(int fd, int sector, int type);
+/// Writes the four handshake sectors in their order; false when any write failed.
+bool writeHandshake(int fd, int sector);
+/// True for one of the three signatures.
+bool isKnownSignature(std::uint32_t signature);
+/// Sleeps through the clock seam.
+void _Wait(int ms);
+
+} // namespace MailboxTransport
