@@ -1,0 +1,148 @@
+#include "TestMain.h"
+
+#include "RuriRerSettings.h"
+#include "UpdateNotification.h"
+#include "UpdateServerSim.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QByteArray description(const QByteArray &software, const QByteArray &between = QByteArray(),
+                       const QByteArray &platform = "<platformName>Linux</platformName>")
+{
+    return "<releases><app><applicationName>com.zelk.rurirer</applicationName><companyName>Zelk</companyName>"
+        + between + "<platforms><platform>" + platform + "<software>" + software
+        + "</software></platform></platforms></app></releases>";
+}
+
+_UPDTAE_NOTIFICATION_CTX_ g_result;
+int g_calls = 0;
+
+void keep(_UPDTAE_NOTIFICATION_CTX_ *context)
+{
+    g_result = *context;
+    ++g_calls;
+}
+
+} // namespace
+
+class TestApplicationCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(RuriRerNames::organization());
+        QCoreApplication::setApplicationName(RuriRerNames::application());
+        RuriRerSettings::getInstance()->loadSettings();
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("entryRead");
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<QStringList>("urls");
+        const QByteArray deb = "<downloadURL>https://m.one/halvdesk_1.3.8.DEB</downloadURL>"
+                               "<downloadURL>https://m.one/halvdesk.deb?mirror=2</downloadURL>"
+                               "<downloadURL>https://m.one/halvdesk.pkg</downloadURL>";
+        QTest::newRow("newer version, builds not compared")
+            << description("<version>1.3.8</version><buildNumber>0100</buildNumber>" + deb) << true << true
+            << QStringList{QStringLiteral("https://m.one/halvdesk_1.3.8.DEB"), QStringLiteral("https://m.one/halvdesk.deb?mirror=2")};
+        QTest::newRow("same version, newer build")
+            << description("<version>1.3.7</version><buildNumber>0914</buildNumber>") << true << true << QStringList();
+        QTest::newRow("same version and build")
+            << description("<version>1.3.7</version><buildNumber>0913</buildNumber>") << true << false << QStringList();
+        QTest::newRow("older build")
+            << description("<version>1.3.7</version><buildNumber>0912</buildNumber>") << true << false << QStringList();
+        QTest::newRow("no remote build") << description("<version>1.3.7</version>") << true << false << QStringList();
+        QTest::newRow("not comparable stores nothing")
+            << description("<version>1.4</version>" + deb) << true << false << QStringList();
+        QTest::newRow("other platform")
+            << description("<version>9.0.0</version>", QByteArray(), "<platformName>Mac</platformName>") << false << false
+            << QStringList();
+        QTest::newRow("platform name not first")
+            << QByteArray("<r><applicationName>com.zelk.rurirer</applicationName><platform><software><version>9.0.0"
+                          "</version></software><platformName>Linux</platformName></platform></r>")
+            << false << false << QStringList();
+        QTest::newRow("a leaf before the platforms ends the reading")
+            << description("<version>9.0.0</version>", "<note>read me</note>") << false << false << QStringList();
+        QTest::newRow("other application")
+            << QByteArray("<r><applicationName>com.other</applicationName><platform><platformName>Linux</platformName>"
+                          "<software><version>9.0.0</version></software></platform></r>")
+            << false << false << QStringList();
+    }
+
+    void versions()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, entryRead);
+        QFETCH(bool, newer);
+        QFETCH(QStringList, urls);
+        UpdateNotification check;
+        check.currentFullVersion = QStringLiteral("1.3.7.0913");
+        QXmlStreamReader reader(document);
+        QCOMPARE(check.parseDescription(reader), entryRead);
+        QCOMPARE(check.hasNewVersion, newer);
+        QStringList kept;
+        check._GetDownloadURL(kept);
+        QCOMPARE(kept, urls);
+        if (entryRead) {
+            QCOMPARE(check.currentVersion, QStringLiteral("1.3.7"));
+            QCOMPARE(check.currentBuild, QStringLiteral("0913"));
+        }
+    }
+
+    void againstTheServer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("downloaded");
+        QTest::addColumn<bool>("sslFailure");
+        QTest::newRow("found") << 200 << true << false;
+        QTest::newRow("not found") << 404 << false << false;
+        QTest::newRow("origin certificate error") << 526 << false << true;
+    }
+
+    void againstTheServer()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, downloaded);
+        QFETCH(bool, sslFailure);
+        UpdateSim::UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/SoftwareReleaseS.xml"),
+                       description("<version>1.3.8</version><buildNumber>0001</buildNumber>"
+                                   "<downloadURL>https://m.one/halvdesk.deb</downloadURL>"
+                                   "<sha256>00FF</sha256><size>10</size>"),
+                       status);
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        settings->setValue(QStringLiteral("SoftwareInfoSSL"), false);
+        settings->setValue(QStringLiteral("SoftwareInfoHost"), QStringLiteral("127.0.0.1"));
+        settings->setValue(QStringLiteral("SoftwareInfoPort"), server.serverPort());
+
+        UpdateNotification check;
+        check.currentFullVersion = QStringLiteral("1.3.7.0913");
+        QVERIFY(!check.Initialize(1, nullptr));
+        QVERIFY(check.Initialize(7, keep));
+        const int before = g_calls;
+        check.process();
+        QCOMPARE(g_calls, before + 1);
+        QCOMPARE(g_result.caller, qint64(7));
+        QCOMPARE(bool(g_result.downloaded), downloaded);
+        QCOMPARE(bool(g_result.sslFailure), sslFailure);
+        QCOMPARE(bool(g_result.hasNewVersion), downloaded);
+        if (downloaded) {
+            QCOMPARE(g_result.remoteVersion, QStringLiteral("1.3.8"));
+            QCOMPARE(g_result.downloadUrls, QStringList{QStringLiteral("https://m.one/halvdesk.deb")});
+            QCOMPARE(g_result.sha256, QStringLiteral("00ff"));
+            QCOMPARE(g_result.size, qint64(10));
+        }
+        QCOMPARE(server.requests().size(), 1); // one attempt, no retry
+    }
+};
+
+HALVDESK_TEST_MAIN(TestApplicationCheck)
+#include "tst_application_check.moc"
