@@ -67,6 +67,7 @@ public:
     /// Null when the disk reports no error outside its access history.
     QWidget *errorBanner() const { return m_banner; }
     Qcommon::PushButton *closeButton() const { return m_close; }
+    bool temperatureWarning() const { return m_temperatureWarning; }
 
 protected:
     void showEvent(QShowEvent *event) override;

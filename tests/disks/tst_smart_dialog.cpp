@@ -1,18 +1,28 @@
 #include "DialogAnswerer.h"
 #include "PushButton.h"
 #include "SMARTInfo.h"
-#include "SmartFixtures.h"
+#include "device/DiskSnapshots.h"
 #include "TestMain.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
+#include <cstring>
+#include <memory>
+
 using namespace halvdesk::test;
 
 Q_DECLARE_METATYPE(QList<_SMART_ATTRIBUTE>)
 
 namespace {
+std::unique_ptr<_CONTROLLER_INFO> zeroedSnapshot()
+{
+    auto info = std::make_unique<_CONTROLLER_INFO>();
+    memset(info.get(), 0, sizeof(_CONTROLLER_INFO));
+    return info;
+}
+
 QString degree()
 {
     return QString(QChar(0x00B0));

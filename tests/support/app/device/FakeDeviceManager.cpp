@@ -474,17 +474,41 @@ bool FakeDeviceManager::checkIsAlive(int milliseconds)
 
 unsigned int FakeDeviceManager::getDeviceSMARTPollingTime()
 {
+    m_enclosure->diskGate.pass(QStringLiteral("getDeviceSMARTPollingTime"));
     return RuriRerManBase::getDeviceSMARTPollingTime(m_enclosure->deviceId());
 }
 
 bool FakeDeviceManager::setDeviceSMARTPollingTime(unsigned int minutes)
 {
+    m_enclosure->record(QStringLiteral("setDeviceSMARTPollingTime(%1)").arg(minutes));
+    m_enclosure->diskGate.pass(QStringLiteral("setDeviceSMARTPollingTime"));
+    if (!m_enclosure->pollingAccepted.load())
+        return false;
     return RuriRerManBase::setDeviceSMARTPollingTime(m_enclosure->deviceId(), minutes);
+}
+
+bool FakeDeviceManager::getEnclosureSSDTrim(SSDTRIM_STATUS &status)
+{
+    m_enclosure->record(QStringLiteral("getEnclosureSSDTrim()"));
+    m_enclosure->diskGate.pass(QStringLiteral("getEnclosureSSDTrim"));
+    status = SSDTRIM_STATUS(m_enclosure->trimStatus.load());
+    return m_enclosure->trimReadable.load();
+}
+
+int FakeDeviceManager::setEnclosureSSDTrim(SSDTRIM_STATUS status)
+{
+    m_enclosure->record(QStringLiteral("setEnclosureSSDTrim(%1)").arg(int(status)));
+    m_enclosure->diskGate.pass(QStringLiteral("setEnclosureSSDTrim"));
+    const int result = m_enclosure->trimSetResult.load();
+    if (result < SSDTRIM_NOT_SUPPORTED)
+        m_enclosure->trimStatus = int(status);
+    return result;
 }
 
 bool FakeDeviceManager::setDiskMediaPatrolling(QString disk, bool on)
 {
     m_enclosure->record(QStringLiteral("setDiskMediaPatrolling(%1,%2)").arg(disk).arg(on));
+    m_enclosure->diskGate.pass(QStringLiteral("setDiskMediaPatrolling"));
     return m_enclosure->answer.load();
 }
 

@@ -93,6 +93,14 @@ public:
     // RAID maintenance: answers, recorded arguments and the call gate (FakeMaintenance.h).
     FakeMaintenanceState maintenance;
 
+    // Disks page: the SSD trim setting, a refused polling time, and a gate that holds
+    // getEnclosureSSDTrim, setEnclosureSSDTrim, setDiskMediaPatrolling and the polling-time calls.
+    std::atomic<int> trimStatus { SSDTRIM_NOT_SUPPORTED };
+    std::atomic<bool> trimReadable { true };
+    std::atomic<int> trimSetResult { SSDTRIM_DISABLED }; ///< below 2: accepted (and stored)
+    std::atomic<bool> pollingAccepted { true };
+    FakeCallGate diskGate;
+
 private:
     mutable QMutex m_mutex;
     const QString m_deviceId;
@@ -192,6 +200,10 @@ public:
     bool setLocateDiskLEDSetting(int diskNumber, bool on) override;
     void setOnebyOneStatus(bool on) override;
     bool getOnebyOneStatus() override;
+
+    // Disks page (FakeDeviceManager.cpp): SSD trim.
+    bool getEnclosureSSDTrim(SSDTRIM_STATUS &status) override;
+    int setEnclosureSSDTrim(SSDTRIM_STATUS status) override;
 
 private:
     /// The snapshot-based answers of the maintenance block.

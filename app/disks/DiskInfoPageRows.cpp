@@ -1,0 +1,280 @@
+// The disks page's table rows: text, status and menu cells, eliding on resize, column widths.
+#include "DiskInfoPage.h"
+
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+#include "TextLabel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMovie>
+#include <QPainter>
+#include <QTableWidget>
+
+namespace {
+const char kTooltipStyle[] = "QToolTip {color: white; background-color: #333333; border: 1px solid #626262;}";
+constexpr int kTextMargin = 8;
+constexpr int kStatusMargin = 33;
+constexpr int kFullStatusColumn = 4;
+constexpr int kCompactStatusColumn = 3;
+constexpr int kFullMenuColumn = 5;
+
+/// Proportional column widths computed at the first show of any disks page.
+struct SharedWidths
+{
+    bool computed = false;
+    int full[5] = {};
+    int compact[4] = {};
+};
+SharedWidths &sharedWidths()
+{
+    static SharedWidths widths;
+    return widths;
+}
+
+QWidget *cellContainer(QHBoxLayout *&row)
+{
+    auto *container = new QWidget;
+    container->setStyleSheet(QStringLiteral("QWidget {border: none; background: transparent;}"));
+    row = new QHBoxLayout(container);
+    row->setContentsMargins(10, 0, 0, 0);
+    row->setSpacing(6);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return container;
+}
+
+QFont labelFont(const QFont &base, int column)
+{
+    QFont font = base;
+    font.setPixelSize(column == 0 ? 15 : 14);
+    font.setBold(column == 0);
+    return font;
+}
+
+
+void queueAction(DiskInfoPage *page, const QString &code)
+{
+    // Queued: the action may run a modal dialog, during which a snapshot can rebuild the row
+    // whose label or menu asked for it.
+    QMetaObject::invokeMethod(page, [page, code] { page->itemClicked(code); }, Qt::QueuedConnection);
+}
+} // namespace
+
+void DiskInfoPage::insertDisk(int row, const DiskColumnInfo &disk, QTableWidget *table)
+{
+    const bool compact = table == m_compactTable;
+    const QString texts[4] = {disk.name, disk.model, disk.capacity, disk.raidText};
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const bool status = column == (compact ? kCompactStatusColumn : kFullStatusColumn);
+        QWidget *cell = nullptr;
+        if (status)
+            cell = statusCell(disk, table);
+        else if (!compact && column == kFullMenuColumn)
+            cell = menuCell(disk);
+        else
+            cell = textCell(column, texts[column], table);
+        if (cell)
+            table->setCellWidget(row, column, cell);
+    }
+}
+
+QWidget *DiskInfoPage::textCell(int column, const QString &text, QTableWidget *table)
+{
+    QHBoxLayout *row = nullptr;
+    QWidget *container = cellContainer(row);
+    auto *label = new TextLabel(false, container);
+    label->setFont(labelFont(table->font(), column));
+    label->setStyleSheet((column == 0 ? QStringLiteral("QLabel {font-size: 15px;font-weight: bold;color: white}")
+                                      : QStringLiteral("QLabel {font-size: 14px;color: white}"))
+                         + QLatin1String(kTooltipStyle));
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->SetText(text);
+    label->setToolTip(text);
+    label->setTextFormat(column == 2 ? Qt::RichText : Qt::PlainText);
+    row->addWidget(label);
+    const QFontMetrics metrics(label->font());
+    const QString elided = DiskPageRules::elideCell(column, text, metrics, table->columnWidth(column) - kTextMargin);
+    label->setText(column == 2 ? DiskPageRules::colourCapacity(elided) : elided);
+    return container;
+}
+
+QWidget *DiskInfoPage::statusCell(const DiskColumnInfo &disk, QTableWidget *table)
+{
+    QHBoxLayout *row = nullptr;
+    QWidget *container = cellContainer(row);
+    auto *label = new TextLabel(false, container);
+    label->setFont(labelFont(table->font(), 1));
+    label->setStyleSheet(QStringLiteral("QLabel {font-size: 14px;color:%1}").arg(disk.statusColour)
+                         + QLatin1String(kTooltipStyle));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->SetText(disk.statusText);
+    label->setToolTip(disk.statusText);
+    const int width = table->columnWidth(table == m_compactTable ? kCompactStatusColumn : kFullStatusColumn) - kStatusMargin;
+    const QFontMetrics metrics(label->font());
+    const QString elided = metrics.elidedText(disk.statusText, Qt::ElideRight, width);
+
+    if (!disk.statusIcon.contains(QLatin1String(".gif"))) {
+        auto *icon = new ImageLabel;
+        icon->setPixmap(QPixmap(disk.statusIcon));
+        row->addWidget(icon);
+        label->clickable = true;
+        label->setTextFormat(Qt::RichText);
+        label->setText(QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()));
+        const QString code = disk.clickKind == 3
+            ? QStringLiteral("%1\t%2\t%3\t%4")
+                  .arg(int(ActionIncompatible))
+                  .arg(disk.slot + 1)
+                  .arg(deviceId(), RuriRerUtils::getInstance()->getProductName(m_info->productId))
+            : QStringLiteral("%1\t%2").arg(int(ActionSmartInfo)).arg(disk.slot);
+        connect(label, &TextLabel::clicked, this, [this, code] { queueAction(this, code); });
+    } else {
+        auto *animation = new QLabel(container);
+        auto *movie = new QMovie(disk.statusIcon, QByteArray(), animation);
+        animation->setMovie(movie);
+        animation->setAlignment(Qt::AlignCenter);
+        movie->start();
+        row->addWidget(animation, 0, Qt::AlignVCenter);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(elided);
+        m_scanLabels.insert(disk.serial, label);
+    }
+    row->addWidget(label);
+    return container;
+}
+
+QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
+{
+    if (disk.actions.isEmpty())
+        return nullptr;
+    QHBoxLayout *row = nullptr;
+    QWidget *container = cellContainer(row);
+    auto *button = new Qcommon::PushButton(container);
+    button->setImage(QStringLiteral(":/images/item_btn_more.png"));
+    button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
+    button->handCursorOnHover = true;
+    auto *menu = new QMenu(button);
+    menu->setStyleSheet(QStringLiteral("QMenu {background-color: white; font-size: 13px;}"
+                                       "QMenu::item {color: black; padding: 6px 20px;}"
+                                       "QMenu::item:selected {background-color: #defefd; color: black;}"));
+    if (disk.actions.split(QLatin1Char('\t')).contains(QStringLiteral("2"))) {
+        const bool scanning = (m_info->sataPorts[disk.slot].activity & 0x1) != 0;
+        QAction *action = menu->addAction(scanning ? tr("Stop Scanning") : tr("Scan for Bad Blocks"));
+        const QString code =
+            QStringLiteral("%1\t%2\t%3").arg(int(ActionScan)).arg(disk.serial).arg(scanning ? 1 : 0);
+        connect(action, &QAction::triggered, this, [this, code] { queueAction(this, code); });
+    }
+    button->setMenu(menu);
+    row->addWidget(button);
+    return container;
+}
+
+void DiskInfoPage::elideStatusLabel(TextLabel *label, int width) const
+{
+    const QFontMetrics metrics(label->font());
+    const QString elided = metrics.elidedText(label->fullText(), Qt::ElideRight, width);
+    const QString shown = label->clickable ? QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()) : elided;
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+void DiskInfoPage::reelideColumn(QTableWidget *table, int column, int width)
+{
+    const bool compact = table == m_compactTable;
+    const int status = compact ? kCompactStatusColumn : kFullStatusColumn;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QWidget *cell = table->cellWidget(row, column);
+        auto *label = cell ? cell->findChild<TextLabel *>() : nullptr;
+        if (!label)
+            continue;
+        if (column == status) {
+            int margin = kStatusMargin;
+            if (compact) {
+                auto *icon = cell->findChild<ImageLabel *>();
+                margin = 15 + (icon ? icon->getWidth() : 0);
+            }
+            elideStatusLabel(label, width - margin);
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        const QString elided = DiskPageRules::elideCell(column, label->fullText(), metrics, width - kTextMargin);
+        const QString shown = column == 2 ? DiskPageRules::colourCapacity(elided) : elided;
+        if (label->text() != shown)
+            label->setText(shown);
+    }
+}
+
+void DiskInfoPage::adjustTableColumnWidthSty1(int column, int, int newWidth)
+{
+    if (column != kFullMenuColumn)
+        reelideColumn(m_fullTable, column, newWidth);
+}
+
+void DiskInfoPage::adjustTableColumnWidthSty2(int column, int, int newWidth)
+{
+    reelideColumn(m_compactTable, column, newWidth);
+}
+
+void DiskInfoPage::mouseButtonPress()
+{
+    for (QTableWidget *table : {m_fullTable, m_compactTable})
+        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void DiskInfoPage::mouseButtonRelease()
+{
+    for (QTableWidget *table : {m_fullTable, m_compactTable})
+        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+}
+
+int DiskInfoPage::getColumnWidth(int style, int column) const
+{
+    const SharedWidths &widths = sharedWidths();
+    if (style == ListFull && column >= 0 && column < 5)
+        return widths.full[column];
+    if (style == ListCompact && column >= 0 && column < 4)
+        return widths.compact[column];
+    return 0;
+}
+
+void DiskInfoPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    SharedWidths &widths = sharedWidths();
+    if (widths.computed)
+        return;
+    widths.computed = true;
+    // Both tables fill the content cell, visible or not: its width stands for the header's.
+    const QMargins margins = layout()->contentsMargins();
+    const int W = width() - margins.left() - margins.right() - 2 * m_fullTable->frameWidth();
+    const int fullShare[4] = {13, 23, 16, 21};
+    int used = 0;
+    bool changed = false;
+    auto apply = [&changed](QTableWidget *table, int column, int width) {
+        if (table->columnWidth(column) != width) {
+            table->setColumnWidth(column, width);
+            changed = true;
+        }
+    };
+    for (int column = 0; column < 4; ++column) {
+        widths.full[column] = W * fullShare[column] / 100;
+        used += widths.full[column];
+        apply(m_fullTable, column, widths.full[column]);
+    }
+    const int rest = W - used;
+    widths.full[4] = rest >= 31 ? rest - 30 : m_fullTable->columnWidth(4);
+    apply(m_fullTable, 4, widths.full[4]);
+
+    const int compactShare[3] = {16, 24, 22};
+    used = 0;
+    for (int column = 0; column < 3; ++column) {
+        widths.compact[column] = W * compactShare[column] / 100;
+        used += widths.compact[column];
+        apply(m_compactTable, column, widths.compact[column]);
+    }
+    widths.compact[3] = W - used > 0 ? W - used : m_compactTable->columnWidth(3);
+    apply(m_compactTable, 3, widths.compact[3]);
+    if (changed && m_info->deviceId[0] != '\0')
+        slotDeviceChanged(*m_info);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+/**
+ * One enclosure exchange on a thread of its own, behind the main window's
+ * waiting box: process() opens the box, runs call(), closes the box and
+ * reports. Controller enclosures answer over HTTP in up to a minute, so no such
+ * call runs on the GUI thread.
+ */
+class DiskWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// @p call runs on the worker's thread; its result is reported by done().
+    explicit DiskWorker(std::function<bool()> call = {}, bool waitingBox = true);
+
+    /**
+     * Moves @p worker to a new thread and starts it; @p onDone runs on @p receiver's
+     * thread with the result unless @p receiver is gone by then. Worker and thread
+     * delete themselves when the work is done.
+     */
+    static void start(DiskWorker *worker, QObject *receiver, std::function<void(bool)> onDone = {});
+
+public slots:
+    void process();
+
+signals:
+    void done(bool ok);
+    void finished();
+
+protected:
+    virtual bool call();
+
+private:
+    std::function<bool()> m_call;
+    bool m_waitingBox;
+};
+
+/// Starts or stops the bad-block scan of one disk; a refused start is recorded as event 47.
+class ScanDiskWorker : public DiskWorker
+{
+    Q_OBJECT
+
+public:
+    ScanDiskWorker(const QString &deviceId, const QString &serial, bool start);
+
+protected:
+    bool call() override;
+
+private:
+    QString m_deviceId;
+    QString m_serial;
+    bool m_start;
+};
