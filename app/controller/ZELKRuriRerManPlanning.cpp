@@ -267,6 +267,7 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
                 volume.diskCount = 1;
                 volume.capacity = usable;
                 volume.createParameter = static_cast<std::uint16_t>(dPrime & 0xffff);
+                volume.capacityLeft = dPrime;
                 planned = true;
             }
         } else if (type == RURIRER_RAIDTYPE_RAID0 || type == RURIRER_RAIDTYPE_JBOD) {
@@ -283,6 +284,7 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
             volume.diskCount = static_cast<unsigned char>(n);
             volume.capacity = usableCapacity(total);
             volume.createParameter = static_cast<std::uint16_t>(total & 0xffff);
+            volume.capacityLeft = total;
             planned = true;
         } else if (type == RURIRER_RAIDTYPE_RAID1 || type == RURIRER_RAIDTYPE_RAID5 || type == RURIRER_RAIDTYPE_RAID6
                    || type == RURIRER_RAIDTYPE_RAID10) {
@@ -333,6 +335,7 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
             volume.reserved = groupAmount;
             volume.capacity = usableCapacity(data);
             volume.createParameter = static_cast<std::uint16_t>(data & 0xffff);
+            volume.capacityLeft = data;
             planned = true;
         }
         if (planned && diskCallback) {

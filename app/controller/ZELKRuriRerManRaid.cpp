@@ -58,7 +58,7 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
             const QList<int> data = slotsOf(group.ports, group.diskCount);
             QList<int> spareSlots;
             if (spares && i < spareCount)
-                spareSlots = slotsOf(spares[i].ports, group.diskCount);
+                spareSlots = slotsOf(spares[i].ports, spares[i].diskCount);
             int poolId = -1;
             const int result = m_client->createRaid(level, data, spareSlots, static_cast<int>(group.overProvisioning),
                                                     poolId);

@@ -39,8 +39,10 @@ void ConfigureRaidThread::doConfigure(_CONTROLLER_INFO &info, _RAID_VOLUME *grou
 void ConfigureRaidThread::run()
 {
     CZELKRaidAPI *api = facade();
-    if (!api)
+    if (!api) {
+        emit configureResult(false, m_kind);
         return;
+    }
     // A bridge-enclosure configuration must not overlap a poll pass or another device operation.
     const bool needsHandle = m_info.controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER;
     if (needsHandle) {
@@ -52,8 +54,12 @@ void ConfigureRaidThread::run()
     }
     api->setRaidConfigureChange(true);
     const QString id = RuriRer::textOf(m_info.deviceId, sizeof m_info.deviceId);
-    if (m_kind == 1 || m_kind == 2)
-        api->configureRaid(id, m_groupCount, m_groups, m_spareCount, m_spares, static_cast<uchar>(m_kind));
+    const bool accepted = (m_kind == 1 || m_kind == 2)
+        && api->configureRaid(id, m_groupCount, m_groups, m_spareCount, m_spares, static_cast<uchar>(m_kind));
+    // A refused change leaves the enclosure as it was: nothing will end the configuration but this.
+    if (!accepted)
+        api->setRaidConfigureChange(false);
     if (needsHandle)
         api->lockHandle(false);
+    emit configureResult(accepted, m_kind);
 }

@@ -9,7 +9,10 @@ class CZELKRaidAPI;
 /**
  * Runs one RAID creation or removal off the interface thread. The main window
  * owns one worker for its life: doConfigure() stores the request while the
- * worker is idle, start() runs it. The outcome shows in the next snapshots.
+ * worker is idle, start() runs it. A change the back end accepted shows in the
+ * next snapshots; configureResult() reports at once whether it was accepted, so
+ * a refused change (e.g. a volume that would not unmount) ends the progress
+ * without waiting for its time-out.
  */
 class ConfigureRaidThread : public QThread
 {
@@ -22,6 +25,10 @@ public:
     /// Stores the request; at most 8 records of each kind are taken.
     void doConfigure(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount, _RAID_VOLUME *spares,
                      int spareCount, int kind);
+
+signals:
+    /// Emitted from the worker thread at the end of run(): false when nothing was changed.
+    void configureResult(bool success, int kind);
 
 protected:
     void run() override;

@@ -375,7 +375,7 @@ struct _RAID_VOLUME
     unsigned char volumeFlag;
     std::uint32_t capacity;
     std::uint16_t createParameter;
-    std::uint16_t capacityLeft;
+    std::uint32_t capacityLeft; // controller enclosures: capacity after the reservations, full width
     char name[32];
     unsigned char diskCount;
     unsigned char diskKinds[8];
@@ -391,6 +391,7 @@ struct _RAID_VOLUME
     unsigned char raidIndex;
     std::uint32_t limitCapacities[8];
     std::uint32_t plannerWord;
+    unsigned char spareCount; // creation: the number of spare disks chosen with the group
 };
 
 /// A list of up to 8 disks; the count is the result of the call that fills it.
@@ -418,12 +419,27 @@ struct _RURIRER_AVAIL_RAID_INFO
     unsigned char indexes[RuriRer::kRaidSlots];
 };
 
+/// The disks listed for one group of a removal.
+struct _RAID_DELETE_DISKS
+{
+    char models[RuriRer::kRaidMembers][41];
+    char serials[RuriRer::kRaidMembers][21];
+    unsigned char ports[RuriRer::kRaidMembers];
+    unsigned char memberBytes[RuriRer::kRaidMembers];
+};
+
 /// The RAID groups named in a removal; the first byte is the number of groups.
 struct _RAID_DELETEINFO
 {
     unsigned char count;
-    unsigned char raidIndexes[RuriRer::kRaidSlots];
+    char names[RuriRer::kRaidSlots][41];
     char serials[RuriRer::kRaidSlots][21];
+    unsigned char raidIndexes[RuriRer::kRaidSlots];
+    _RAID_DELETE_DISKS disks[RuriRer::kRaidSlots];
+    unsigned char unused[64];
+    unsigned char memberCounts[RuriRer::kRaidSlots]; // as the group recorded them
+    unsigned char listedCounts[RuriRer::kRaidSlots]; // disks listed in `disks`
+    unsigned char raidTypes[RuriRer::kRaidSlots];
 };
 
 /// One event found by a manager's controllerEvent.

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include <QSignalSpy>
+
 #include "CZELKRaidAPI.h"
 #include "ConfigureRaidThread.h"
 #include "FakeClock.h"
@@ -305,7 +307,36 @@ private slots:
         QVERIFY(worker.wait(5000));
         QCOMPARE(box->calls().last(), QStringLiteral("configRaid(1,0,0,1)"));
         QVERIFY(!api.isHandleLocked()); // released whatever the result
-        QVERIFY(api.isRaidConfigure()); // cleared only by a rebuild or the pages
+        QVERIFY(!api.isRaidConfigure()); // a refused change ends the configuration at once
+    }
+
+    void workerReportsWhetherTheChangeWasAccepted_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void workerReportsWhetherTheChangeWasAccepted()
+    {
+        QFETCH(bool, accepted);
+        FakeBridgeFamily bridge;
+        CZELKRaidAPI api;
+        auto box = FakeEnclosurePtr::create(QStringLiteral("B"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+        box->answer = accepted;
+        bridge.setEnclosures({ box });
+        QCOMPARE(api.initializeAllControllerInfo(), 1);
+        ConfigureRaidThread worker(nullptr, &api);
+        QSignalSpy results(&worker, &ConfigureRaidThread::configureResult);
+        _CONTROLLER_INFO info = box->snapshot();
+        _RAID_VOLUME group {};
+        worker.doConfigure(info, &group, 1, nullptr, 0, 2);
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QTRY_COMPARE(results.count(), 1);
+        QCOMPARE(results.first().at(0).toBool(), accepted);
+        QCOMPARE(results.first().at(1).toInt(), 2);
+        // An accepted change stays "configuring" until the poller sees it.
+        QCOMPARE(api.isRaidConfigure(), accepted);
     }
 
     void unknownJobConfiguresNothing()
@@ -322,7 +353,7 @@ private slots:
         worker.start();
         QVERIFY(worker.wait(5000));
         QCOMPARE(box->callCount(QStringLiteral("configRaid")), 0);
-        QVERIFY(api.isRaidConfigure());
+        QVERIFY(!api.isRaidConfigure());
         QVERIFY(!api.isHandleLocked());
     }
 };
