@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
                                        QStringLiteral("mac"), QStringLiteral("02:5a:4c:4b:00:01"));
     const QCommandLineOption uninitialisedOption(QStringLiteral("uninitialised"),
                                                  QStringLiteral("Announce a new, not yet set-up enclosure."));
+    const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Enclosure serial number."),
+                                          QStringLiteral("serial"));
+    parser.addOption(serialOption);
     parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption, finderOption,
                        macOption, uninitialisedOption});
     parser.process(app);
@@ -46,6 +49,8 @@ int main(int argc, char *argv[])
     config.listenAddress = parser.value(listenOption);
 
     EnclosureSim sim(config);
+    if (parser.isSet(serialOption))
+        sim.serialNumber = parser.value(serialOption);
     QTextStream out(stdout);
     if (!sim.listen(quint16(parser.value(portOption).toUInt()))) {
         QTextStream(stderr) << "cannot listen on port " << parser.value(portOption) << '\n';
@@ -65,11 +70,12 @@ int main(int argc, char *argv[])
         settings.initialised = !parser.isSet(uninitialisedOption);
         settings.serverName = config.model;
         finder.setSettings(settings);
-        if (!finder.listen(config.listenAddress, 8097)) {
+        // Any address: the finder query is a limited broadcast.
+        if (!finder.listen(QStringLiteral("0.0.0.0"), 8097)) {
             QTextStream(stderr) << "cannot listen on UDP 8097\n";
             return 1;
         }
-        out << "finder answering on " << config.listenAddress << ":8097" << Qt::endl;
+        out << "finder answering on UDP 8097" << Qt::endl;
     }
     QObject::connect(&sim, &EnclosureSim::requestReceived, &app, [&sim, &out](const QString &) {
         const RecordedRequest request = sim.requests().constLast();

@@ -1,0 +1,183 @@
+// bench_ctpoll: CPU and wall time of the controller back end's event pass.
+// N emulated enclosures run as child processes on 127.0.0.1..N, so this process's
+// CPU time is the back end's and the library's own.
+
+#include "CTManagerTables.h"
+#include "ZELKRuriRerMan.h"
+#include "zelkCTManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Child
+{
+    std::unique_ptr<QProcess> process;
+    QString address;
+    int port = 0;
+    qint64 lines = 0;
+};
+
+bool startChild(Child &child, const QString &program, int index)
+{
+    child.address = QStringLiteral("127.0.0.%1").arg(index);
+    child.process = std::make_unique<QProcess>();
+    child.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.process->start(program, {QStringLiteral("--listen"), child.address, QStringLiteral("--port"),
+                                   QStringLiteral("0"), QStringLiteral("--disks"), QStringLiteral("8"),
+                                   QStringLiteral("--serial"), QStringLiteral("Q23CT%1").arg(index, 4, 10, QLatin1Char('0'))});
+    if (!child.process->waitForReadyRead(10000))
+        return false;
+    const QString first = QString::fromUtf8(child.process->readLine());
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(":(\\d+)\\s*$")).match(first);
+    child.port = match.hasMatch() ? match.captured(1).toInt() : 0;
+    return child.port > 0;
+}
+
+/// Request lines the children printed since the last call.
+qint64 drainRequests(std::vector<Child> &children)
+{
+    qint64 total = 0;
+    for (Child &child : children) {
+        child.process->waitForReadyRead(50);
+        while (child.process->canReadLine()) {
+            child.process->readLine();
+            ++total;
+        }
+    }
+    return total;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int runs = 20;
+    const QStringList arguments = app.arguments();
+    const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    if (runsAt > 0 && runsAt + 1 < arguments.size())
+        runs = qMax(1, arguments.at(runsAt + 1).toInt());
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-enclosure-sim");
+    QTextStream out(stdout);
+
+    double wallAtOne = 0;
+    double libraryPerEnclosure = 0;
+    for (int n : {1, 4, 12}) {
+        std::vector<Child> children(n);
+        for (int i = 0; i < n; ++i) {
+            if (!startChild(children[i], program, i + 1)) {
+                QTextStream(stderr) << "cannot start " << program << '\n';
+                return 1;
+            }
+        }
+        CTManagerTables::instance().reset();
+        QMap<QString, _RURIRER_CONTROLLER_INFO> registry;
+        QMap<QString, CTDEVICEINFO> discovered;
+        for (int i = 0; i < n; ++i) {
+            CTDEVICEINFO device;
+            device.port = children[i].port;
+            device.initialised = true;
+            device.interfaceName = QStringLiteral("ct%1").arg(i); // one enclosure per link
+            device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            discovered.insert(children[i].address, device);
+        }
+        ZELKRuriRerMan::initAllController(registry, discovered);
+        if (registry.size() != n) {
+            QTextStream(stderr) << "registered " << registry.size() << " of " << n << '\n';
+            return 1;
+        }
+        std::vector<ZELKRuriRerMan *> managers;
+        for (auto &entry : registry)
+            managers.push_back(static_cast<ZELKRuriRerMan *>(entry.manager));
+
+        auto pass = [&]() {
+            _EVENT_TYPE events[10];
+            int count = 0;
+            for (ZELKRuriRerMan *manager : managers)
+                manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
+        };
+        pass();
+        drainRequests(children);
+        std::vector<double> wall, cpu;
+        qint64 requests = 0;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            const double before = cpuMs();
+            pass();
+            cpu.push_back(cpuMs() - before);
+            wall.push_back(timer.nsecsElapsed() / 1e6);
+            requests += drainRequests(children);
+        }
+        const double wallMs = median(wall);
+        const double cpuPass = median(cpu);
+        out << "pass_wall_ms_n" << n << ": " << wallMs << " ms" << Qt::endl;
+        out << "pass_cpu_ms_n" << n << ": " << cpuPass << " ms" << Qt::endl;
+        out << "requests_per_enclosure_n" << n << ": " << double(requests) / runs / qMax<size_t>(1, managers.size())
+            << " requests" << Qt::endl;
+        if (n == 1)
+            wallAtOne = wallMs;
+
+        if (n == 12) {
+            // The same library calls made directly: alive check, enclosure record, S.M.A.R.T. interval.
+            std::vector<std::unique_ptr<zelkCTManager>> clients;
+            for (const Child &child : children) {
+                clients.push_back(std::make_unique<zelkCTManager>(child.address, child.port, QString(), false, QString()));
+                clients.back()->setPassword(QStringLiteral("vomtelik"));
+                clients.back()->signIn();
+            }
+            std::vector<double> base;
+            for (int r = 0; r < runs; ++r) {
+                const double before = cpuMs();
+                for (auto &client : clients) {
+                    client->checkAlive(3000);
+                    EnclosureInfo info;
+                    client->getEnclosureInfo(info);
+                    int minutes = 0;
+                    client->getEnclosureSmartIntervalTime(minutes);
+                }
+                base.push_back(cpuMs() - before);
+                drainRequests(children);
+            }
+            for (auto &client : clients)
+                client->signOut();
+            libraryPerEnclosure = median(base) / n;
+            const double backend = cpuPass / n - libraryPerEnclosure;
+            out << "library_cpu_ms_per_enclosure: " << libraryPerEnclosure << " ms" << Qt::endl;
+            out << "backend_cpu_ms_per_enclosure: " << backend << " ms" << Qt::endl;
+            out << "backend_overhead_ratio: " << (libraryPerEnclosure > 0 ? (cpuPass / n) / libraryPerEnclosure : 0)
+                << Qt::endl;
+            out << "wall_ratio_12_vs_12x1: " << (wallAtOne > 0 ? wallMs / (12 * wallAtOne) : 0) << Qt::endl;
+        }
+        for (auto &entry : registry) {
+            delete entry.manager;
+            delete entry.info;
+        }
+        for (Child &child : children) {
+            child.process->terminate();
+            child.process->waitForFinished(3000);
+        }
+    }
+    return 0;
+}
