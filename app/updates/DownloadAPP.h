@@ -1,0 +1,77 @@
+#pragma once
+
+#include "RuriRerFrameDialog.h"
+
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+class DownloadAPP;
+class QProgressBar;
+
+/// Chooses the mirror and drives one transfer; reports the saved path (empty on failure).
+class DownloadThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadThread(QObject *parent = nullptr);
+
+    QStringList urls;
+    QString folder;
+    QString expectedSuffix;
+    qint64 expectedSize = -1;
+    QString sha256;
+    int stallTimeoutMs = 60000;
+    std::atomic_bool cancelled{false};
+
+signals:
+    void UpdateFinish(QString path);
+    void progress(double percent);
+
+protected:
+    void run() override;
+};
+
+/**
+ * Downloads one firmware package or the application's installer from the first mirror
+ * that answers into the Downloads folder, with a progress bar and Cancel. exec()
+ * returns Accepted with resultPath() set when the file was saved and verified.
+ */
+class DownloadAPP : public RuriRerFrameDialog
+{
+    Q_OBJECT
+
+public:
+    /// @p kind 0 the application installer, 1 to 11 an enclosure's firmware by product.
+    explicit DownloadAPP(int kind, QWidget *parent = nullptr);
+    ~DownloadAPP() override;
+
+    void setUrls(const QStringList &urls) { m_thread.urls = urls; }
+    /// The size and SHA-256 the release description gives, when it gives them.
+    void setExpectedFile(qint64 size, const QString &sha256);
+    /// Where the file lands; the user's Downloads folder unless a test says otherwise.
+    void setFolder(const QString &folder) { m_thread.folder = folder; }
+    void setStallTimeoutMs(int ms) { m_thread.stallTimeoutMs = ms; }
+
+    QString resultPath() const { return m_resultPath; }
+    bool isCancelled() const { return m_thread.cancelled.load(); }
+    QProgressBar *progressBar() const { return m_progress; }
+
+    static QString getProductName(int kind);
+    static bool isFirmwareKind(int kind) { return kind >= 1 && kind <= 11; }
+
+public slots:
+    void setProgress(double percent);
+    void cancel();
+    void slotUpdateFinish(const QString &path);
+    void initContinue();
+    void reject() override;
+
+private:
+    int m_kind;
+    QString m_resultPath;
+    QProgressBar *m_progress = nullptr;
+    DownloadThread m_thread;
+};

@@ -1,0 +1,194 @@
+#include "DownloadManager.h"
+
+#include "CheckUpdateRequest.h"
+#include "Clock.h"
+#include "Logger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QTemporaryFile>
+
+namespace {
+// The dialog stays up at least this long after the request, so it never just flickers.
+constexpr qint64 kMinimumShownMs = 500;
+}
+
+DownloadManager::DownloadManager(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    m_stallTimer.setSingleShot(true);
+    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
+        if (m_reply) {
+            m_errorText = tr("The download stalled.");
+            m_reply->abort();
+        }
+    });
+}
+
+DownloadManager::~DownloadManager()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+QString DownloadManager::safeFileName(const QUrl &url, const QString &suffix)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    const QString name = url.fileName();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || !plain.match(name).hasMatch())
+        return QString();
+    if (!suffix.isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive))
+        return QString();
+    return name;
+}
+
+QString DownloadManager::freeTargetPath(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 1;; ++n) {
+        const QString candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+void DownloadManager::doDownload(const DownloadRequest &request)
+{
+    m_request = request;
+    m_started.start();
+    m_name = safeFileName(request.url, request.expectedSuffix);
+    if (m_name.isEmpty()) {
+        fail(tr("The download address does not name a file this program can use."));
+        return;
+    }
+    if (!CheckUpdateWorker::isAllowedUrl(request.url)) {
+        fail(tr("Downloads use HTTPS."));
+        return;
+    }
+    QDir().mkpath(request.folder);
+    m_file = std::make_unique<QTemporaryFile>(QDir(request.folder).filePath(QStringLiteral(".halvdesk-XXXXXX.part")));
+    if (!m_file->open()) {
+        fail(tr("Could not write into %1.").arg(request.folder));
+        return;
+    }
+
+    QNetworkRequest networkRequest(request.url);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    networkRequest.setSslConfiguration(tls);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Zelk Halvenor"));
+    m_reply = m_network->get(networkRequest);
+    connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::onFinished);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotSslErrors SSL error: %s", qPrintable(error.errorString()));
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        m_stallTimer.start(stallTimeoutMs);
+        if (total > 0)
+            emit downloadProgressUpdate(received * 100.0 / total);
+    });
+    m_stallTimer.start(stallTimeoutMs);
+}
+
+void DownloadManager::abort()
+{
+    if (m_errorText.isEmpty())
+        m_errorText = tr("The download was cancelled.");
+    if (m_reply)
+        m_reply->abort();
+}
+
+void DownloadManager::onReadyRead()
+{
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    // Only a successful answer is written; an error page is never kept.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    if (m_file->write(chunk) != chunk.size()) {
+        m_errorText = tr("Could not write the downloaded file.");
+        m_reply->abort();
+        return;
+    }
+    m_hash.addData(chunk);
+    m_received += chunk.size();
+}
+
+void DownloadManager::onFinished()
+{
+    m_stallTimer.stop();
+    QNetworkReply *reply = m_reply;
+    if (reply->bytesAvailable() > 0)
+        onReadyRead();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString url = QString::fromUtf8(reply->url().toEncoded());
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        if (m_errorText.isEmpty())
+            m_errorText = reply->error() != QNetworkReply::NoError ? reply->errorString() : tr("The server answered %1.").arg(status);
+        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Download of %s failed: %s", qPrintable(url),
+                    qPrintable(m_errorText));
+        reply->deleteLater();
+        fail(m_errorText);
+        return;
+    }
+    reply->deleteLater();
+
+    const QString digest = QString::fromLatin1(m_hash.result().toHex());
+    if (m_request.expectedSize >= 0 && m_received != m_request.expectedSize) {
+        fail(tr("The downloaded file has the wrong size."));
+        return;
+    }
+    if (!m_request.sha256.isEmpty() && digest != m_request.sha256) {
+        fail(tr("The downloaded file is damaged."));
+        return;
+    }
+    if (!m_file->flush()) {
+        fail(tr("Could not write the downloaded file."));
+        return;
+    }
+    const QString target = freeTargetPath(m_request.folder, m_name);
+    m_file->close();
+    // rename() never replaces an existing file.
+    if (!m_file->rename(target)) {
+        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s failed", qPrintable(target));
+        fail(tr("Could not save %1.").arg(target));
+        return;
+    }
+    m_file->setAutoRemove(false);
+    m_file.reset();
+    QCOMMON_LOG(Debug, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s successfully", qPrintable(target));
+    m_resultPath = target;
+    finish();
+}
+
+void DownloadManager::fail(const QString &text)
+{
+    m_errorText = text;
+    m_file.reset(); // removes the temporary file
+    m_resultPath.clear();
+    finish();
+}
+
+void DownloadManager::finish()
+{
+    const qint64 shown = m_started.isValid() ? m_started.elapsed() : kMinimumShownMs;
+    if (shown < kMinimumShownMs)
+        Qcommon::Clock::instance()->sleepMs(kMinimumShownMs - shown);
+    m_done = true;
+    emit downloadCompleted();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
+
+/// What one download fetches and how the result is checked.
+struct DownloadRequest
+{
+    QUrl url;
+    QString folder;          ///< where the file lands (the Downloads folder)
+    QString expectedSuffix;  ///< ".img" or ".deb"; the URL's file name must end in it
+    qint64 expectedSize = -1; ///< bytes, -1 unknown
+    QString sha256;          ///< lower-case hex, empty unknown
+};
+
+/**
+ * Streams one file into a temporary file beside its destination and moves it into
+ * place only after status 200 and matching size and SHA-256, under a name no existing
+ * file holds. Cancel, any failure or a mismatch removes the temporary file and nothing
+ * else. Lives on the download thread.
+ */
+class DownloadManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadManager(QObject *parent = nullptr);
+    ~DownloadManager() override;
+
+    void doDownload(const DownloadRequest &request);
+    void abort();
+
+    bool isDone() const { return m_done; }
+    /// The saved file, empty on failure.
+    QString resultPath() const { return m_resultPath; }
+    QString errorText() const { return m_errorText; }
+
+    /// A transfer that receives nothing for this long fails.
+    int stallTimeoutMs = 60000;
+
+    /// The file name of @p url when it is a plain name ([A-Za-z0-9._-], not a dot name)
+    /// ending in @p suffix (any letter case); empty otherwise.
+    static QString safeFileName(const QUrl &url, const QString &suffix);
+    /// @p name in @p folder, or "name (1).ext", "name (2).ext", ... when taken.
+    static QString freeTargetPath(const QString &folder, const QString &name);
+
+signals:
+    void downloadCompleted();
+    void downloadProgressUpdate(double percent);
+
+private:
+    void onReadyRead();
+    void onFinished();
+    void fail(const QString &text);
+    void finish();
+
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QTemporaryFile> m_file;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_received = 0;
+    DownloadRequest m_request;
+    QString m_name;
+    QTimer m_stallTimer;
+    QElapsedTimer m_started;
+    bool m_done = false;
+    QString m_resultPath;
+    QString m_errorText;
+};

@@ -1,0 +1,224 @@
+#include "TestMain.h"
+
+#include "DownloadAPP.h"
+#include "DownloadManager.h"
+#include "MirrorProbe.h"
+#include "UpdateServerSim.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using UpdateSim::Fault;
+using UpdateSim::Route;
+
+namespace {
+
+const QByteArray kPackage = QByteArray(300000, 'z') + "end";
+
+QString sha256Of(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Waits for the dialog to close by itself; returns its result.
+int runToEnd(DownloadAPP &dialog)
+{
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.open();
+    if (!finished.wait(20000))
+        return -1;
+    return finished.first().first().toInt();
+}
+
+class BlockingProbe : public MirrorProbe
+{
+public:
+    QString choose(const QStringList &urls, const std::atomic_bool &cancelled) override
+    {
+        entered = true;
+        while (!cancelled.load())
+            QThread::msleep(5);
+        return urls.last();
+    }
+    std::atomic_bool entered{false};
+};
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    UpdateSim::UpdateServerSim server;
+    QThread serverThread;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/fw/KV73_120.img"), kPackage);
+        server.moveToThread(&serverThread);
+        serverThread.start();
+    }
+
+    void cleanupTestCase()
+    {
+        serverThread.quit();
+        serverThread.wait();
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "https://m.one/fw/KV73_1.2.0.img" << "KV73_1.2.0.img";
+        QTest::newRow("query is not part of the name") << "https://m.one/fw/KV73.IMG?mirror=2" << "KV73.IMG";
+        QTest::newRow("trailing slash") << "https://m.one/fw/" << "";
+        QTest::newRow("dot name") << "https://m.one/fw/.img" << "";
+        QTest::newRow("encoded traversal keeps only the last name") << "https://m.one/fw/..%2F..%2Fx.img" << "x.img";
+        QTest::newRow("blank") << "https://m.one/fw/a%20b.img" << "";
+        QTest::newRow("wrong suffix") << "https://m.one/fw/KV73.zip" << "";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, name);
+        QCOMPARE(DownloadManager::safeFileName(QUrl(url), QStringLiteral(".img")), name);
+    }
+
+    void takenNamesAreNeverReplaced()
+    {
+        QTemporaryDir folder;
+        QFile existing(folder.filePath(QStringLiteral("KV73_120.img")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
+
+        DownloadAPP dialog(2);
+        dialog.setFolder(folder.path());
+        dialog.setUrls({server.baseUrl() + QStringLiteral("/fw/KV73_120.img")});
+        dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+        QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.resultPath(), folder.filePath(QStringLiteral("KV73_120 (1).img")));
+        QCOMPARE(dialog.progressBar()->value(), 100);
+        QFile saved(dialog.resultPath());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), kPackage);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("mine"));
+        QCOMPARE(filesIn(folder.path()).size(), 2);
+    }
+
+    void faultsLeaveTheFolderUnchanged_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("wrongHash");
+        QTest::addColumn<qint64>("sizeDelta");
+        QTest::newRow("not found") << 404 << int(Fault::None) << false << qint64(0);
+        QTest::newRow("server error") << 500 << int(Fault::None) << false << qint64(0);
+        QTest::newRow("moved, not followed") << 301 << int(Fault::None) << false << qint64(0);
+        QTest::newRow("truncated") << 200 << int(Fault::Truncate) << false << qint64(0);
+        QTest::newRow("stalled") << 200 << int(Fault::Stall) << false << qint64(0);
+        QTest::newRow("closed") << 200 << int(Fault::Close) << false << qint64(0);
+        QTest::newRow("altered bytes") << 200 << int(Fault::None) << true << qint64(0);
+        QTest::newRow("wrong size") << 200 << int(Fault::None) << false << qint64(1);
+        QTest::newRow("chunked, size unknown, hash wrong") << 200 << int(Fault::Chunked) << true << qint64(0);
+    }
+
+    void faultsLeaveTheFolderUnchanged()
+    {
+        QFETCH(int, status);
+        QFETCH(int, fault);
+        QFETCH(bool, wrongHash);
+        QFETCH(qint64, sizeDelta);
+        const QString path = QStringLiteral("/fault/%1.img").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .replace(QLatin1Char(','), QLatin1Char('_'));
+        Route route;
+        route.status = status;
+        route.body = kPackage;
+        route.fault = static_cast<Fault>(fault);
+        server.setRoute(path, route);
+
+        QTemporaryDir folder;
+        DownloadAPP dialog(2);
+        dialog.setFolder(folder.path());
+        dialog.setStallTimeoutMs(500);
+        dialog.setUrls({server.baseUrl() + path});
+        dialog.setExpectedFile(kPackage.size() + sizeDelta, wrongHash ? sha256Of("other") : sha256Of(kPackage));
+        QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
+        QVERIFY(dialog.resultPath().isEmpty());
+        QVERIFY(!dialog.isCancelled());
+        QCOMPARE(filesIn(folder.path()), QStringList());
+    }
+
+    void mirrorThatAnswersWins()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 deadPort = closed.serverPort();
+        closed.close();
+        const QString dead = QStringLiteral("http://127.0.0.1:%1/fw/KV73_120.img").arg(deadPort);
+        const QString live = server.baseUrl() + QStringLiteral("/fw/KV73_120.img");
+        std::atomic_bool cancelled{false};
+        QCOMPARE(MirrorProbe::instance()->choose({dead, live}, cancelled), live);
+        QCOMPARE(MirrorProbe::instance()->choose({live, QStringLiteral("no-scheme/KV73.img")}, cancelled), live);
+        // Nobody answers: the last address.
+        QCOMPARE(MirrorProbe::instance()->choose({dead, QStringLiteral("no-scheme/KV73.img")}, cancelled),
+                 QStringLiteral("no-scheme/KV73.img"));
+    }
+
+    void cancelWhileChoosingAMirror()
+    {
+        BlockingProbe probe;
+        MirrorProbe::setInstance(&probe);
+        QTemporaryDir folder;
+        {
+            DownloadAPP dialog(0);
+            dialog.setFolder(folder.path());
+            dialog.setUrls({server.baseUrl() + QStringLiteral("/halvdesk.deb")});
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            dialog.open();
+            QTRY_VERIFY(probe.entered.load());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+            QVERIFY(dialog.isCancelled());
+        }
+        MirrorProbe::setInstance(nullptr);
+        QCOMPARE(filesIn(folder.path()), QStringList());
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("installer") << 0 << "Zelk Halvenor";
+        QTest::newRow("KV-73R") << 3 << "KV-73R";
+        QTest::newRow("second KV-73") << 10 << "KV-73";
+        QTest::newRow("unknown kind") << 12 << "Zelk Halvenor";
+        QTest::newRow("negative kind") << -1 << "Zelk Halvenor";
+    }
+
+    void texts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, product);
+        QCOMPARE(DownloadAPP::getProductName(kind), product);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestDownload)
+#include "tst_download.moc"
