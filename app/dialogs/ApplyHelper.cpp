@@ -84,13 +84,15 @@ void ApplyHelper::runThread(QObject *worker, QThread *thread)
     thread->deleteLater();
 }
 
-void ApplyHelper::writeLog(const QString &deviceId, uint code, quint8 value, quint8 extra)
+quint8 ApplyHelper::deviceIndex(const QString &deviceId)
 {
-    MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
-    if (!host)
-        return;
-    const int index = g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(deviceId) : -1;
-    host->writeLog(code, quint8(index), value, extra);
+    return quint8(g_ZELKRaidAPI ? g_ZELKRaidAPI->getCurrentControllerID(deviceId) : -1);
+}
+
+void ApplyHelper::writeLog(quint8 index, uint code, quint8 value, quint8 extra)
+{
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->writeLog(code, index, value, extra);
 }
 
 void ApplyHelper::refreshDevice()

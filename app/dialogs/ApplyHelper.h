@@ -105,8 +105,15 @@ public:
     /// Runs an ApplyWorker; returns its success flag.
     static bool run(ApplyWorker *worker);
 
-    /// Writes event @p code for the enclosure @p deviceId through the main window (device index from the facade).
-    static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0);
+    /// The enclosure's device index in the event log (255 when it is not registered).
+    static quint8 deviceIndex(const QString &deviceId);
+    /// Writes event @p code for the enclosure at @p index through the main window.
+    static void writeLog(quint8 index, uint code, quint8 value = 0, quint8 extra = 0);
+    /// The same, with the device index looked up now.
+    static void writeLog(const QString &deviceId, uint code, quint8 value = 0, quint8 extra = 0)
+    {
+        writeLog(deviceIndex(deviceId), code, value, extra);
+    }
     /// Asks the main window for a rescan, so the poller re-reads the enclosure.
     static void refreshDevice();
 

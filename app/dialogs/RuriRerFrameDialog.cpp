@@ -91,6 +91,23 @@ QHBoxLayout *RuriRerFrameDialog::applyButtonRow()
     return row;
 }
 
+void RuriRerFrameDialog::fitToWidth(int width, bool fixedWidth)
+{
+    if (fixedWidth)
+        setFixedWidth(width);
+    else
+        setMinimumWidth(width);
+    QLayout *column = layout();
+    if (!column)
+        return;
+    column->activate();
+    // Word-wrapped texts make the height depend on the width.
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width)
+                                                   : column->totalSizeHint().height();
+    setMinimumHeight(height);
+    resize(width, height);
+}
+
 void RuriRerFrameDialog::suppressContextMenu(QWidget *label)
 {
     if (!label || m_noContextMenu.contains(label))

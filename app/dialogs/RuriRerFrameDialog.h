@@ -53,6 +53,8 @@ protected:
     QHBoxLayout *headerRow(const QString &title, bool withClose);
     /// "Apply" (disabled) and "Cancel" at the right, 8 px apart; "Cancel" rejects.
     QHBoxLayout *applyButtonRow();
+    /// Sets the width (fixed, or a minimum) and a height that fits the contents at that width.
+    void fitToWidth(int width, bool fixedWidth);
     /// Swallows context-menu events of @p label (link labels of About, Settings, FWSwitch).
     void suppressContextMenu(QWidget *label);
 

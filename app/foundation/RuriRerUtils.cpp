@@ -296,9 +296,10 @@ bool RuriRerUtils::isValidModelName(const QString &name) const
 {
     if (name.size() > 14)
         return false;
-    for (const QChar c : name.toLower()) {
+    // Tested as typed: lower-casing first would let the Kelvin sign (U+212A) pass as "k".
+    for (const QChar c : name) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-';
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-';
         if (!ok)
             return false;
     }

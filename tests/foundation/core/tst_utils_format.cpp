@@ -246,6 +246,8 @@ void TestUtilsFormat::modelName_data()
     QTest::newRow("14 characters") << "abcdefghijklmn" << true;
     QTest::newRow("empty") << "" << true;
     QTest::newRow("non-ASCII letter") << QStringLiteral("Box\u00e9") << false;
+    QTest::newRow("Kelvin sign, lower-cases to k") << QStringLiteral("Box\u212A") << false;
+    QTest::newRow("underscore") << "My_Box" << false;
 }
 
 void TestUtilsFormat::modelName()

@@ -327,8 +327,7 @@ bool FakeDeviceManager::updateDiskFormatType(_CONTROLLER_INFO *info)
 
 bool FakeDeviceManager::setVendorSetBuzzer(BUZZER_STATUS status)
 {
-    m_enclosure->record(QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
-    return m_enclosure->answer.load();
+    return maintenanceCall(QStringLiteral("setVendorSetBuzzer"), QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
 }
 
 bool FakeDeviceManager::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
@@ -408,7 +407,8 @@ QString FakeDeviceManager::getSeriesModelName()
 QString FakeDeviceManager::getEnclosureName()
 {
     m_enclosure->record(QStringLiteral("getEnclosureName"));
-    return QStringLiteral("enclosure-") + m_enclosure->deviceId();
+    const QString custom = m_enclosure->options.customName();
+    return custom.isEmpty() ? QStringLiteral("enclosure-") + m_enclosure->deviceId() : custom;
 }
 
 QString FakeDeviceManager::getProductName()
@@ -423,14 +423,13 @@ QString FakeDeviceManager::getDiskIconPath(int port, bool large, DISK_STATUS_ICO
 
 bool FakeDeviceManager::setEnclosureFanMode(RURIRER_FAN_MODE mode)
 {
-    m_enclosure->record(QStringLiteral("setEnclosureFanMode(%1)").arg(mode));
-    return m_enclosure->answer.load();
+    return maintenanceCall(QStringLiteral("setEnclosureFanMode"), QStringLiteral("setEnclosureFanMode(%1)").arg(mode));
 }
 
 bool FakeDeviceManager::setTemperatureAlertValue(unsigned char celsius)
 {
-    m_enclosure->record(QStringLiteral("setTemperatureAlertValue(%1)").arg(celsius));
-    return m_enclosure->answer.load();
+    return maintenanceCall(QStringLiteral("setTemperatureAlertValue"),
+                           QStringLiteral("setTemperatureAlertValue(%1)").arg(celsius));
 }
 
 bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
@@ -456,8 +455,8 @@ int FakeDeviceManager::runRecoverDevice()
 bool FakeDeviceManager::getBuzzerSetting(bool &on)
 {
     m_enclosure->record(QStringLiteral("getBuzzerSetting"));
-    on = true;
-    return m_enclosure->answer.load();
+    on = m_enclosure->options.buzzerOn.load();
+    return m_enclosure->maintenance.takeResult(QStringLiteral("getBuzzerSetting"), m_enclosure->answer.load());
 }
 
 bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start)

@@ -2,6 +2,7 @@
 
 #include "DeviceFamilies.h"
 #include "FakeMaintenance.h"
+#include "FakeOptions.h"
 #include "HostVolumeLookup.h"
 #include "MainWindowServices.h"
 #include "RuriRerMan.h"
@@ -92,6 +93,8 @@ public:
 
     // RAID maintenance: answers, recorded arguments and the call gate (FakeMaintenance.h).
     FakeMaintenanceState maintenance;
+    // Option dialogs: custom name and audio alerts (FakeOptions.h); results and gate as maintenance.
+    FakeOptionsState options;
 
     // Disks page: the SSD trim setting, a refused polling time, and a gate that holds
     // getEnclosureSSDTrim, setEnclosureSSDTrim, setDiskMediaPatrolling and the polling-time calls.
@@ -204,6 +207,12 @@ public:
     // Disks page (FakeDeviceManager.cpp): SSD trim.
     bool getEnclosureSSDTrim(SSDTRIM_STATUS &status) override;
     int setEnclosureSSDTrim(SSDTRIM_STATUS status) override;
+
+    // Option dialogs (FakeOptions.cpp): rename, audio alerts, locate LEDs; the fan mode, warning
+    // temperature and buzzer calls above go through the same results and gate.
+    bool setEnclosureName(QString name) override;
+    bool setBuzzerSetting(bool on) override;
+    bool setVendorLEDSettings(LED_STATUS status) override;
 
 private:
     /// The snapshot-based answers of the maintenance block.

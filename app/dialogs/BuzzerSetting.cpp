@@ -1,0 +1,89 @@
+#include "BuzzerSetting.h"
+
+#include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
+#include "CheckBox.h"
+#include "DialogStyles.h"
+#include "Logger.h"
+#include "OptionWorkers.h"
+#include "PushButton.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+BuzzerSetting::BuzzerSetting(const QString &deviceId, QWidget *parent)
+    : RuriRerFrameDialog(Placement::Screen, parent)
+    , m_deviceId(deviceId)
+{
+    setObjectName(QStringLiteral("BuzzerSetting"));
+    setFrameFlags(true);
+    updateLayout();
+}
+
+void BuzzerSetting::updateLayout()
+{
+    // An unreadable setting shows as "On".
+    bool on = true;
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getBuzzerSetting(m_deviceId, on))
+        on = true;
+
+    const auto makeChoice = [this](const QString &text) {
+        auto *choice = new Qcommon::RadioBox(this);
+        choice->setText(text);
+        choice->setTextColor(QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("#ACACAC"));
+        choice->setFocusPolicy(Qt::NoFocus);
+        choice->setStyleSheet(DialogStyles::radioButton());
+        connect(choice, &QAbstractButton::clicked, this, &BuzzerSetting::slotUpdateClicked);
+        return choice;
+    };
+    m_on = makeChoice(tr("On"));
+    m_off = makeChoice(tr("Off"));
+    (on ? m_on : m_off)->setChecked(true);
+
+    QLabel *note = DialogStyles::label(tr("To configure audio alerts on this screen, the device's hardware audio alert "
+                                          "switch must be set to \"On\"."),
+                                       QStringLiteral("font-size: 13px;color: #3CAAFF"), this);
+    note->setMinimumWidth(440);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 0, 35, 25);
+    body->setSpacing(0);
+    body->addWidget(DialogStyles::label(tr("Turn audio alerts on or off."),
+                                        QStringLiteral("font-size: 14px;color: white;"), this));
+    body->addSpacing(20);
+    body->addWidget(m_on);
+    body->addSpacing(12);
+    body->addWidget(m_off);
+    body->addSpacing(15);
+    body->addLayout(DialogStyles::remindRow(note, this));
+    body->addSpacing(30);
+    body->addLayout(applyButtonRow());
+    connect(applyButton(), &QAbstractButton::clicked, this, &BuzzerSetting::applyClicked);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(6);
+    column->addLayout(headerRow(tr("Edit Audio Alert Settings"), false));
+    column->addSpacing(20);
+    column->addLayout(body);
+    fitToWidth(600, true);
+}
+
+void BuzzerSetting::slotUpdateClicked()
+{
+    applyButton()->setEnabled(true);
+}
+
+void BuzzerSetting::applyClicked()
+{
+    const bool on = m_on->isChecked();
+    auto *worker = new UpdateBuzzerWorker(m_deviceId, on);
+    if (ApplyHelper::run(worker)) {
+        ApplyHelper::writeLog(m_deviceId, on ? 74 : 75);
+        accept();
+        return;
+    }
+    QCOMMON_LOG(Error, "[RURIRer] BuzzerSetting::applyClicked setBuzzerSetting failed");
+    reject();
+}

@@ -1,0 +1,91 @@
+#include "DeviceNaming.h"
+
+#include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
+#include "DialogStyles.h"
+#include "OptionWorkers.h"
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+DeviceNaming::DeviceNaming(const QString &deviceId, QWidget *parent)
+    : RuriRerFrameDialog(Placement::Screen, parent)
+    , m_deviceId(deviceId)
+{
+    setObjectName(QStringLiteral("DeviceNaming"));
+    setFrameFlags(true);
+    updateLayout();
+}
+
+void DeviceNaming::updateLayout()
+{
+    const QString white14 = QStringLiteral("font-size: 14px;color: white;");
+    const QString model = g_ZELKRaidAPI ? g_ZELKRaidAPI->getModelName(m_deviceId) : QString();
+
+    m_nameField = new QLineEdit(this);
+    m_nameField->setMaxLength(kMaxLength);
+    m_nameField->setFixedSize(330, 28);
+    m_nameField->setStyleSheet(DialogStyles::lineEdit(true));
+    connect(m_nameField, &QLineEdit::textChanged, this, &DeviceNaming::nameChanged);
+
+    auto *form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(10);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->addRow(DialogStyles::label(tr("Model:"), white14, this, false),
+                 DialogStyles::label(model, white14, this, false));
+    form->addRow(DialogStyles::label(tr("Device name:"), white14, this, false), m_nameField);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 0, 35, 25);
+    body->setSpacing(0);
+    body->addWidget(DialogStyles::label(tr("Give the device a custom name to help identify it more easily."),
+                                        white14, this));
+    body->addSpacing(20);
+    body->addLayout(form);
+    body->addSpacing(15);
+    body->addLayout(DialogStyles::remindRow(
+        DialogStyles::label(tr("The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, "
+                               "- (hyphen)."),
+                            QStringLiteral("font-size: 14px;color: #3CAAFF;"), this),
+        this));
+    body->addSpacing(30);
+    body->addLayout(applyButtonRow());
+    connect(applyButton(), &QAbstractButton::clicked, this, &DeviceNaming::applyClicked);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(6);
+    column->addLayout(headerRow(tr("Rename Device"), false));
+    column->addSpacing(20);
+    column->addLayout(body);
+    fitToWidth(600, true);
+}
+
+void DeviceNaming::nameChanged()
+{
+    applyButton()->setEnabled(false);
+    const QString text = m_nameField->text();
+    if (text.isEmpty())
+        return;
+    const bool valid = RuriRerUtils::getInstance()->isValidModelName(text);
+    m_nameField->setStyleSheet(DialogStyles::lineEdit(valid));
+    applyButton()->setEnabled(valid);
+}
+
+void DeviceNaming::applyClicked()
+{
+    const QString name = m_nameField->text();
+    ApplyHelper::run(new UpdateModelNameWorker(m_deviceId, name));
+    const QString readBack = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_deviceId) : QString();
+    if (readBack == name)
+        accept();
+    else
+        reject();
+}

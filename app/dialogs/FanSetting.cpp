@@ -1,0 +1,93 @@
+#include "FanSetting.h"
+
+#include "ApplyHelper.h"
+#include "DialogStyles.h"
+#include "OptionWorkers.h"
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidget *parent)
+    : RuriRerFrameDialog(Placement::MainWindow, parent)
+    , m_deviceId(deviceId)
+{
+    setObjectName(QStringLiteral("System Fan Speed"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/skarndesk.ico")));
+
+    m_modes = new QComboBox(this);
+    m_modes->setView(new QListView(m_modes)); // lets the style sheet size the rows
+    m_modes->setFixedSize(200, 28);
+    m_modes->setStyleSheet(DialogStyles::comboBox());
+    for (RURIRER_FAN_MODE mode : { RURIRER_FAN_MODE_AUTO, RURIRER_FAN_MODE_HIGH, RURIRER_FAN_MODE_MEDIUM,
+                                   RURIRER_FAN_MODE_LOW })
+        m_modes->addItem(RuriRerUtils::getInstance()->getFANModeString(mode), int(mode));
+    const int index = m_modes->findData(int(current));
+    if (index >= 0)
+        m_modes->setCurrentIndex(index);
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(25);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(DialogStyles::label(tr("Fan mode:"), QStringLiteral("font-size: 14px;color: white"), this, false),
+                    0, 0);
+    grid->addWidget(m_modes, 0, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 0, 25, 25);
+    body->setSpacing(0);
+    body->addWidget(DialogStyles::label(tr("When set to Auto, the fan speed changes automatically according to the "
+                                           "internal temperature of the device."),
+                                        QStringLiteral("font-size: 13px;color: white"), this));
+    body->addSpacing(15);
+    body->addLayout(grid);
+    body->addSpacing(20);
+    body->addLayout(applyButtonRow());
+    connect(applyButton(), &QAbstractButton::clicked, this, &FanSetting::applyClicked);
+    connect(m_modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FanSetting::slotFanSettingChanged);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(5);
+    column->addLayout(headerRow(tr("Configure Fan Mode"), false));
+    column->addSpacing(20);
+    column->addLayout(body);
+    column->addStretch();
+    fitToWidth(600, false);
+}
+
+RURIRER_FAN_MODE FanSetting::getFanMode() const
+{
+    const int mode = m_modes->currentData().toInt();
+    return mode >= 1 && mode <= 4 ? RURIRER_FAN_MODE(mode) : RURIRER_FAN_MODE_NONE;
+}
+
+void FanSetting::slotFanSettingChanged(int index)
+{
+    Q_UNUSED(index)
+    if (applyButton())
+        applyButton()->setEnabled(true);
+}
+
+void FanSetting::applyClicked()
+{
+    const RURIRER_FAN_MODE mode = getFanMode();
+    const bool ok = ApplyHelper::run(new UpdateFanModeWorker(m_deviceId, mode));
+    const quint8 index = ApplyHelper::deviceIndex(m_deviceId);
+    if (ok) {
+        ApplyHelper::writeLog(index, 62, quint8(mode));
+        ApplyHelper::refreshDevice();
+        accept();
+    } else {
+        ApplyHelper::writeLog(index, 63);
+        reject();
+    }
+}

@@ -1,0 +1,64 @@
+#include "OptionWorkers.h"
+
+#include "CZELKRaidAPI.h"
+#include "Logger.h"
+
+UpdateModelNameWorker::UpdateModelNameWorker(const QString &deviceId, const QString &name)
+    : ApplyWorker(deviceId, true, "[RIZOVar] UpdateModelNameWorker::process setEnclosureName")
+    , m_name(name)
+{
+}
+
+bool UpdateModelNameWorker::apply()
+{
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureName(deviceId(), m_name);
+}
+
+void UpdateModelNameWorker::logOutcome(bool success) const
+{
+    if (success)
+        QCOMMON_LOG(Debug, "%s success(%s)", logName(), m_name.toUtf8().constData());
+    else
+        QCOMMON_LOG(Error, "%s failed", logName());
+}
+
+UpdateBuzzerWorker::UpdateBuzzerWorker(const QString &deviceId, bool on)
+    : ApplyWorker(deviceId, true, "[RURIRer] UpdateBuzzerWorker::process setBuzzerSetting")
+    , m_on(on)
+{
+}
+
+bool UpdateBuzzerWorker::apply()
+{
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setBuzzerSetting(deviceId(), m_on);
+}
+
+UpdateFanModeWorker::UpdateFanModeWorker(const QString &deviceId, RURIRER_FAN_MODE mode)
+    : ApplyWorker(deviceId, true, "[RIZOVar] UpdateFanModeWorker::process setEnclosureFanMode")
+    , m_mode(mode)
+{
+}
+
+bool UpdateFanModeWorker::apply()
+{
+    return g_ZELKRaidAPI && g_ZELKRaidAPI->setEnclosureFanMode(deviceId(), m_mode);
+}
+
+void UpdateFanModeWorker::logOutcome(bool success) const
+{
+    // Both outcomes at Debug: a refused mode is an answer of the enclosure, not a fault here.
+    QCOMMON_LOG(Debug, "%s %s(%d)", logName(), success ? "success" : "failed", int(m_mode));
+}
+
+TempAlertSettingWorker::TempAlertSettingWorker(const QString &deviceId, uint value)
+    : m_deviceId(deviceId)
+    , m_value(value)
+{
+}
+
+void TempAlertSettingWorker::startSetting()
+{
+    const bool result = g_ZELKRaidAPI && g_ZELKRaidAPI->setTemperatureAlertValue(m_deviceId, uchar(m_value));
+    m_result.store(result);
+    emit finishSetting(result);
+}
