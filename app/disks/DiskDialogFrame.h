@@ -19,13 +19,13 @@ public:
     static constexpr int kHeaderHeight = 28;
 
     bool isDragging() const { return m_dragging; }
+    QLabel *titleLabel() const { return m_title; }
 
 protected:
     DiskDialogFrame(const QString &objectName, QWidget *parent);
 
     /// The header row holding the title label, for the owner's layout.
     QHBoxLayout *buildHeader(const QString &title);
-    QLabel *titleLabel() const { return m_title; }
 
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -9,7 +9,12 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+
+namespace {
+std::atomic<int> g_running { 0 };
+}
 
 DiskWorker::DiskWorker(std::function<bool()> call, bool waitingBox)
     : m_call(std::move(call))
@@ -25,9 +30,16 @@ void DiskWorker::start(DiskWorker *worker, QObject *receiver, std::function<void
     connect(worker, &DiskWorker::finished, thread, &QThread::quit);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, [] { --g_running; }, Qt::DirectConnection);
     if (receiver && onDone)
         connect(worker, &DiskWorker::done, receiver, std::move(onDone), Qt::QueuedConnection);
+    ++g_running;
     thread->start(QThread::InheritPriority);
+}
+
+int DiskWorker::runningCount()
+{
+    return g_running.load();
 }
 
 void DiskWorker::process()

@@ -24,6 +24,8 @@ public:
      * delete themselves when the work is done.
      */
     static void start(DiskWorker *worker, QObject *receiver, std::function<void(bool)> onDone = {});
+    /// Workers started and not yet finished.
+    static int runningCount();
 
 public slots:
     void process();

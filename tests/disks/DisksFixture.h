@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "DiskWorker.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTest>
 
 #include <memory>
 
@@ -62,6 +64,9 @@ public:
     }
     ~DisksFixture()
     {
+        // Workers still asking an enclosure must not reach the next test's facade.
+        if (!QTest::qWaitFor([] { return DiskWorker::runningCount() == 0; }, 10000))
+            qWarning("disk workers still running");
         RuriRerUtilsServices::setInstance(nullptr);
         g_ZELKRaidAPI = nullptr;
         api.reset();
