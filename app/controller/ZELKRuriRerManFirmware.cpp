@@ -4,7 +4,7 @@
 
 #include "Clock.h"
 #include "Logger.h"
-#include "RuriRerUtilsServices.h"
+#include "FWUpdateNotification.h"
 #include "zelkCTManager.h"
 
 #include <QFile>
@@ -116,7 +116,7 @@ int ZELKRuriRerMan::compareFWVersion(QString version, _FW_FILE_TYPE_ type)
     const QString current = type == FW_FILE_CONTROLLER_IMAGE ? getFWVersion(nullptr) : QString();
     if (current.isEmpty())
         return -2;
-    return RuriRerUtilsServices::instance()->compareFirmwareVersions(current, version, type);
+    return FWUpdateNotification::_CompareVersionStrings(current, version, type);
 }
 
 bool ZELKRuriRerMan::checkFWFileNameFormat(QString fileName)

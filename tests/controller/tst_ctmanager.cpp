@@ -10,8 +10,10 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace EnclosureSimulation;
 
@@ -105,8 +107,30 @@ private slots:
     void raidOperations();
     void firmwareImageTrailer();
     void firmwareUpdateRestarts();
+    void firmwareUpdateFails_data();
+    void firmwareUpdateFails();
     void initialisationRuns();
     void backendParsesLinks();
+    void initialisationEnds_data();
+    void initialisationEnds();
+    void initialisationHasADeadline();
+    void recoveryEnds_data();
+    void recoveryEnds();
+    void plannerWorkedNumbers_data();
+    void plannerWorkedNumbers();
+    void plannerCallsBackPerDisk();
+};
+
+/// Gives a manager made without an enclosure a stored snapshot.
+class ZELKRuriRerManTest
+{
+public:
+    static void adopt(ZELKRuriRerMan &manager, const QString &id, const CTControllerRecord &record)
+    {
+        manager.m_id = id;
+        manager.m_productId = record.info.productId;
+        CTManagerTables::instance().setController(id, record);
+    }
 };
 
 void TestCtManager::productIds_data()
@@ -148,6 +172,10 @@ void TestCtManager::registersAnsweringEnclosure()
     ZELKRuriRerMan *manager = enclosure.manager();
     QCOMPARE(manager->getModelName(), QStringLiteral("KV-518CT"));
     QCOMPARE(manager->getFWVersion(nullptr), QStringLiteral("5.1.0.2301"));
+    QCOMPARE(manager->getFWVersion(), QString());
+    QCOMPARE(manager->compareFWVersion(QStringLiteral("5.1.0.2301"), FW_FILE_CONTROLLER_IMAGE), 0);
+    QCOMPARE(manager->compareFWVersion(QStringLiteral("5.2.0.1"), FW_FILE_CONTROLLER_IMAGE), -1);
+    QCOMPARE(manager->compareFWVersion(QStringLiteral("5.1.0.2301"), FW_FILE_JMB393), -2);
     QVERIFY(CTManagerTables::instance().hasController(QStringLiteral("Q23CT0001")));
     QVERIFY(CTManagerTables::instance().previous(QStringLiteral("Q23CT0001"), nullptr));
     // The host name went to the enclosure.
@@ -511,6 +539,53 @@ void TestCtManager::firmwareUpdateRestarts()
     QCOMPARE(enclosure.manager()->firmwareUpdate(&two), 19);
 }
 
+void TestCtManager::firmwareUpdateFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("restart never seen") << "restart";
+    QTest::newRow("stuck") << "stuck";
+    QTest::newRow("aborted") << "abort";
+}
+
+void TestCtManager::firmwareUpdateFails()
+{
+    QFETCH(QString, fault);
+    halvdesk::test::FakeClock clock;
+    Registered enclosure;
+    QTemporaryDir dir;
+    QFile image(dir.filePath(QStringLiteral("KV-5.2.1.2402.img")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(QByteArray(200, 'x'));
+    image.close();
+    Fault rewrite;
+    if (fault == QLatin1String("restart")) {
+        // The enclosure takes the restart but keeps running: its uptime never drops.
+        rewrite = Fault::rewrite(QStringLiteral("(?s)<uptime_day>.*</uptime_sec>"),
+                                 QStringLiteral("<uptime_day>90</uptime_day><uptime_hour>5</uptime_hour>"
+                                                "<uptime_min>0</uptime_min><uptime_sec>0</uptime_sec>"),
+                                 QStringLiteral("sysinfo"));
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.restartSilenceMs = 0; });
+    } else {
+        // The update never leaves its first stage.
+        rewrite = Fault::rewrite(QStringLiteral("<updateStatus>\\d+</updateStatus>"),
+                                 QStringLiteral("<updateStatus>0</updateStatus>"), QStringLiteral("firm_update"));
+    }
+    rewrite.count = -1;
+    enclosure.sim()->injectFault(rewrite);
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QList<_UPDATE_FW_FILE_INFO> list{{image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+    std::atomic<int> result{-1};
+    std::thread worker([&] { result = manager->firmwareUpdate(&list); });
+    if (fault == QLatin1String("abort")) {
+        QTRY_VERIFY(enclosure.sim()->requestsTo(QStringLiteral("firm_update")).size() >= 3);
+        manager->abort();
+    }
+    worker.join();
+    QCOMPARE(result.load(), 19);
+    QVERIFY(!manager->isFirmwareUpdating());
+    QVERIFY(ZELKRuriRerMan::progress() <= 90);
+}
+
 void TestCtManager::initialisationRuns()
 {
     halvdesk::test::FakeClock clock;
@@ -541,6 +616,164 @@ void TestCtManager::backendParsesLinks()
     ControllerBackend::install(options);
     QVERIFY(DeviceFamilies::controller());
     DeviceFamilies::setController(nullptr);
+}
+
+namespace {
+/// A registered uninitialised enclosure whose set-up machine @p prepare arranges.
+int runInit(const std::function<void(StorageSim::QuickSetupMachine &)> &prepare, bool recovery)
+{
+    EnclosureSimThread server;
+    CTManagerTables::instance().reset();
+    Registry registry;
+    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
+    if (registry.size() != 1)
+        return -100;
+    server.sim()->withState([&](EnclosureSim &sim) { prepare(sim.quick); });
+    const int result = recovery ? registry.first().manager->runRecoverDevice() : registry.first().manager->runInitDevice();
+    freeRegistry(registry);
+    return result;
+}
+} // namespace
+
+void TestCtManager::initialisationEnds_data()
+{
+    QTest::addColumn<QString>("diskError");
+    QTest::addColumn<int>("result");
+    QTest::newRow("finished") << "none" << 0;
+    QTest::newRow("disk fail") << "-110" << 5;
+    QTest::newRow("disk abnormal") << "-112" << 6;
+}
+
+void TestCtManager::initialisationEnds()
+{
+    QFETCH(QString, diskError);
+    QFETCH(int, result);
+    halvdesk::test::FakeClock clock;
+    // The set-up passes through "applying" (7) and "applying_ext" (8) before it ends.
+    QCOMPARE(runInit(
+                 [&](StorageSim::QuickSetupMachine &quick) {
+                     quick.stepsPerState = 2;
+                     quick.diskErrorCode = diskError;
+                 },
+                 false),
+             result);
+}
+
+void TestCtManager::initialisationHasADeadline()
+{
+    halvdesk::test::FakeClock clock;
+    QCOMPARE(runInit([](StorageSim::QuickSetupMachine &quick) { quick.stepsPerState = 1000000; }, false), 1);
+    QVERIFY(clock.sleptMs() >= ZELKRuriRerMan::kLongPollLimitMs);
+}
+
+void TestCtManager::recoveryEnds_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("result");
+    QTest::newRow("restored") << false << 0;
+    QTest::newRow("failed") << true << 1;
+}
+
+void TestCtManager::recoveryEnds()
+{
+    QFETCH(bool, fails);
+    QFETCH(int, result);
+    halvdesk::test::FakeClock clock;
+    QCOMPARE(runInit(
+                 [&](StorageSim::QuickSetupMachine &quick) {
+                     quick.stepsPerState = 3;
+                     quick.failRecovery = fails;
+                 },
+                 true),
+             result);
+}
+
+namespace {
+CTControllerRecord plannerRecord(const QList<std::uint32_t> &capacities)
+{
+    CTControllerRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.info.productId = 0x202;
+    record.info.capabilities = 0x071FE97E;
+    record.info.bayCount = 8;
+    for (int port = 0; port < capacities.size(); ++port) {
+        record.info.sataPorts[port].state = 1;
+        record.info.sataPorts[port].role = 2;
+        record.info.sataPorts[port].capacity = capacities.at(port);
+    }
+    return record;
+}
+} // namespace
+
+void TestCtManager::plannerWorkedNumbers_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<std::uint32_t>>("capacities");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<std::uint32_t>("usable");
+    QTest::addColumn<std::uint32_t>("maximum");
+    QTest::newRow("single 10%") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t>{100000} << 10 << 86699u << 60u;
+    QTest::newRow("raid5 x4") << int(RURIRER_RAIDTYPE_RAID5) << QList<std::uint32_t>{100000, 100000, 100000, 100000}
+                              << 0 << 293966u << 60u;
+    QTest::newRow("reserve 460800") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{461104} << 0 << 454061u << 0u;
+    QTest::newRow("reserve 460801") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{461105} << 0 << 456193u << 0u;
+    QTest::newRow("reserve above") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{2304} << 0 << 0u << 0u;
+    QTest::newRow("raid1 one disk") << int(RURIRER_RAIDTYPE_RAID1) << QList<std::uint32_t>{100000} << 0 << 96568u << 0u;
+    // A group below the largest reserve may not be over-provisioned (no wrapped 60 %).
+    QTest::newRow("small single") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t>{4000} << 0 << 1528u << 0u;
+    QTest::newRow("tiny disk") << int(RURIRER_RAIDTYPE_RAID0) << QList<std::uint32_t>{200, 200} << 0 << 0u << 0u;
+}
+
+void TestCtManager::plannerWorkedNumbers()
+{
+    QFETCH(int, type);
+    QFETCH(QList<std::uint32_t>, capacities);
+    QFETCH(int, percent);
+    QFETCH(std::uint32_t, usable);
+    QFETCH(std::uint32_t, maximum);
+    CTManagerTables::instance().reset();
+    ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
+    ZELKRuriRerManTest::adopt(manager, QStringLiteral("PLAN"), plannerRecord(capacities));
+    int ports[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    _RAID_VOLUME volume;
+    std::memset(&volume, 0, sizeof volume);
+    volume.raidType = static_cast<unsigned char>(type);
+    manager.updateCreateRAIDInfo(ports, 0, ports, capacities.size(), volume, -1, percent, nullptr, nullptr, nullptr);
+    QCOMPARE(volume.capacity, usable);
+    QCOMPARE(volume.overProvisioningMax, maximum);
+    QCOMPARE(int(volume.raidType), type);
+    QCOMPARE(volume.overProvisioning, std::uint32_t(percent));
+}
+
+void TestCtManager::plannerCallsBackPerDisk()
+{
+    CTManagerTables::instance().reset();
+    ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
+    ZELKRuriRerManTest::adopt(manager, QStringLiteral("PLAN"), plannerRecord({100000, 90000, 100000}));
+    struct Seen
+    {
+        QList<int> ports;
+        QList<unsigned int> left;
+        int volumes = 0;
+    } seen;
+    auto perDisk = [](void *context, int port, unsigned int left, unsigned int) {
+        static_cast<Seen *>(context)->ports.append(port);
+        static_cast<Seen *>(context)->left.append(left);
+    };
+    auto perVolume = [](void *context, _RAID_VOLUME *) { ++static_cast<Seen *>(context)->volumes; };
+    int ports[3] = {0, 1, 2};
+    _RAID_VOLUME volume;
+    std::memset(&volume, 0, sizeof volume);
+    volume.raidType = RURIRER_RAIDTYPE_RAID5;
+    manager.updateCreateRAIDInfo(ports, 0, ports, 3, volume, 0, 0, perDisk, perVolume, &seen);
+    QCOMPARE(seen.ports, (QList<int>{0, 1, 2}));
+    QCOMPARE(seen.left, (QList<unsigned int>{10000, 0, 10000})); // raw minus the smallest member
+    QCOMPARE(seen.volumes, 0); // equal percentages: no volume callback
+    // Equal percentages and no new disks: only the old disks are reported, each with its capacity.
+    seen = Seen();
+    manager.updateCreateRAIDInfo(ports, 2, ports, 0, volume, 5, 5, perDisk, perVolume, &seen);
+    QCOMPARE(seen.ports, (QList<int>{0, 1}));
+    QCOMPARE(seen.left, (QList<unsigned int>{100000, 90000}));
 }
 
 HALVDESK_TEST_MAIN(TestCtManager)
