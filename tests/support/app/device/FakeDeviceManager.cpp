@@ -440,6 +440,29 @@ bool FakeDeviceManager::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsi
         QStringLiteral("udpateSSDOverPrivisionPercentage(%1,%2,%3)").arg(type).arg(index).arg(percent));
 }
 
+// Dashboard
+RURIRER_INIT_STATE FakeDeviceManager::getDeviceInitState()
+{
+    return RURIRER_INIT_STATE(m_enclosure->initState.load());
+}
+
+int FakeDeviceManager::preInitDeviceCheck()
+{
+    m_enclosure->record(QStringLiteral("preInitDeviceCheck"));
+    return m_enclosure->preInitCheck.load();
+}
+
+bool FakeDeviceManager::isDeviceRecoverable()
+{
+    return m_enclosure->recoverable.load();
+}
+
+bool FakeDeviceManager::reboot()
+{
+    m_enclosure->record(QStringLiteral("reboot"));
+    return m_enclosure->rebootAccepted.load();
+}
+
 int FakeDeviceManager::runInitDevice()
 {
     m_enclosure->record(QStringLiteral("runInitDevice"));

@@ -104,6 +104,12 @@ public:
     std::atomic<bool> pollingAccepted { true };
     FakeCallGate diskGate;
 
+    // Dashboard: initialisation state, the pre-check's answer, restorable storage, restart answer.
+    std::atomic<int> initState { 0 };
+    std::atomic<int> preInitCheck { 4 }; // not supported, as the base manager answers
+    std::atomic<bool> recoverable { false };
+    std::atomic<bool> rebootAccepted { false };
+
 private:
     mutable QMutex m_mutex;
     const QString m_deviceId;
@@ -179,6 +185,12 @@ public:
     QString getFWVersion() override;
     bool abort() override;
     int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
+
+    // Dashboard: the initialisation page's questions.
+    RURIRER_INIT_STATE getDeviceInitState() override;
+    int preInitDeviceCheck() override;
+    bool isDeviceRecoverable() override;
+    bool reboot() override;
 
     // RAID maintenance (FakeMaintenance.cpp): spares, planner, expansion, migration, over-provisioning,
     // scrubbing schedule, clock, locate and the one-by-one flag.

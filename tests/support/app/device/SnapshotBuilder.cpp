@@ -89,7 +89,12 @@ SnapshotBuilder::SnapshotBuilder(Model model, const QString &deviceId)
     m_info.capabilities = modelCapabilities(model);
     m_info.diskListStyle = 1;
     m_info.enclosureKind = 1; // free disks without a host disk are hidden
-    m_info.displayFlags = controller ? 3 : 1;
+    // Dashboard: page flags (tabs and pages), disk-page flags and the disk pop-up's row mask as the
+    // manager families fill them.
+    m_info.healthMask = controller ? 0x77 : 0x7;
+    m_info.diskPageFlags = controller ? 3 : 1;
+    m_info.displayFlags = controller ? 0xFF : 0x3F;
+    m_info.busType = controller ? RURIRER_BUS_THUNDERBOLT : RURIRER_BUS_USB;
     m_info.smartPollingTime = 5;
     m_info.bayCount = (model == Model::KV71) ? 2 : (model == Model::KV73) ? 4 : (model == Model::KV516CT) ? 6 : 8;
     RuriRer::setText(m_info.firmwareVersion, sizeof m_info.firmwareVersion,

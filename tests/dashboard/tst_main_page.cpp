@@ -1,0 +1,304 @@
+// The main page: the selector and the selection across refreshes, the
+// initialisation branch, tabs and pages, the menus and the overview.
+
+#include "DashboardFixture.h"
+#include "DialogAnswerer.h"
+#include "EnclosurePicture.h"
+#include "FakeMainPageHost.h"
+#include "InitInfoPage.h"
+#include "MainPage.h"
+#include "OverviewBlock.h"
+#include "PushButton.h"
+#include "TestMain.h"
+#include "TextLabel.h"
+#include "device/FakePageHost.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace halvdesk::test;
+
+class TestMainPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DashboardFixture> m_fixture;
+    std::unique_ptr<FakePageHost> m_pages;
+    std::unique_ptr<FakeMainPageHost> m_host;
+    QList<FakeEnclosurePtr> m_enclosures;
+
+    /// Lists @p infos in the window's table and registers them with the facade.
+    FakeEnclosurePtr add(const _CONTROLLER_INFO &info)
+    {
+        auto enclosure = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure->setSnapshot(info);
+        m_enclosures << enclosure;
+        return enclosure;
+    }
+    void publish()
+    {
+        m_fixture->registerEnclosures(m_enclosures);
+        QList<_CONTROLLER_INFO> table;
+        for (const FakeEnclosurePtr &enclosure : m_enclosures)
+            table << enclosure->snapshot();
+        std::sort(table.begin(), table.end(), [](const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b) {
+            return RuriRer::textOf(a.deviceId, sizeof a.deviceId) < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
+        });
+        m_pages->setDevices(table);
+    }
+    static QStringList actionTexts(QMenu *menu)
+    {
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << action->text();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<_CONTROLLER_INFO>("CONTROLLER_INFO");
+        qRegisterMetaType<_RAID_PORT *>("_RAID_PORT*");
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<DashboardFixture>();
+        m_pages = std::make_unique<FakePageHost>();
+        m_host = std::make_unique<FakeMainPageHost>();
+        m_enclosures.clear();
+    }
+    void cleanup()
+    {
+        m_enclosures.clear();
+        m_host.reset();
+        m_pages.reset();
+        m_fixture.reset();
+    }
+
+    void noEnclosureListsNothing()
+    {
+        MainPage page;
+        QCOMPARE(page.deviceSelector()->count(), 0);
+        QCOMPARE(page.getSelDeviceSN(), QString());
+        QCOMPARE(page.getCurDeviceType(), quint16(0));
+        QCOMPARE(page.getStorageNum(), 0);
+        QVERIFY(!page.showSataPortMultiRemind());
+    }
+
+    // A refresh keeps the selection and shows it once; an unplugged one falls back to the first.
+    void refreshKeepsSelection()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("A1")).disks({0, 1}).build());
+        add(SnapshotBuilder::kv71(QStringLiteral("B2")).disks({0}).build());
+        publish();
+        MainPage page;
+        QCOMPARE(page.deviceSelector()->count(), 2);
+        page.deviceSelector()->setCurrentIndex(1);
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+
+        QSignalSpy shown(&page, &MainPage::deviceChange);
+        page.slotRefreshGUIData();
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+        QCOMPARE(shown.size(), 1);
+
+        m_enclosures.removeLast();
+        publish();
+        page.slotRefreshGUIData();
+        QCOMPARE(page.deviceSelector()->count(), 1);
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("A1"));
+    }
+
+    void productIdZeroGetsNoEntry()
+    {
+        auto info = SnapshotBuilder::kv73(QStringLiteral("A1")).build();
+        add(info);
+        auto second = SnapshotBuilder::kv73(QStringLiteral("B2")).build();
+        add(second);
+        publish();
+        _CONTROLLER_INFO broken = m_pages->deviceCount() > 0 ? SnapshotBuilder::kv73(QStringLiteral("A1")).build()
+                                                              : info;
+        broken.productId = 0;
+        m_pages->updateDevice(broken);
+        MainPage page;
+        QCOMPARE(page.deviceSelector()->count(), 1);
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+    }
+
+    // An enclosure waiting for its initialisation: tabs disabled, init page, no picture, no serial.
+    void initialisationBranch()
+    {
+        auto enclosure = add(SnapshotBuilder::kv518ct(QStringLiteral("CT1")).disks({0, 1}).build());
+        enclosure->initState = 1;
+        publish();
+        MainPage page;
+        page.show();
+        QCOMPARE(page.getCurrentPageType(), MainPage::PageInit);
+        QCOMPARE(page.picture()->visibleModel(), -1);
+        QVERIFY(page.serialLabel()->isHidden());
+        QVERIFY(!page.tabButton(MainPage::PageRaid)->isEnabled());
+        QVERIFY(!page.tabButton(MainPage::PageSpare)->isEnabled());
+        QVERIFY(page.overviewTitle()->isHidden());
+    }
+
+    void tabsFollowPageFlags_data()
+    {
+        QTest::addColumn<bool>("controller");
+        QTest::addColumn<bool>("spareTab");
+        QTest::newRow("bridge 0x7") << false << false;
+        QTest::newRow("controller 0x77") << true << true;
+    }
+    void tabsFollowPageFlags()
+    {
+        QFETCH(bool, controller);
+        QFETCH(bool, spareTab);
+        add((controller ? SnapshotBuilder::kv518ct(QStringLiteral("E1")) : SnapshotBuilder::kv73(QStringLiteral("E1")))
+                .disks({0, 1})
+                .group(0, RURIRER_RAIDTYPE_RAID1, {0, 1})
+                .build());
+        publish();
+        MainPage page;
+        page.show();
+        QVERIFY(!page.tabButton(MainPage::PageRaid)->isHidden());
+        QVERIFY(!page.tabButton(MainPage::PageDisk)->isHidden());
+        QVERIFY(!page.tabButton(MainPage::PageFirmware)->isHidden());
+        QCOMPARE(!page.tabButton(MainPage::PageSpare)->isHidden(), spareTab);
+        QVERIFY(page.tabButton(MainPage::PageRaid)->isEnabled());
+        QCOMPARE(page.getCurrentPageType(), MainPage::PageRaid);
+        QCOMPARE(page.currentSubPage(), page.subPage(MainPage::PageRaid));
+        page.switchPageSlot(MainPage::PageDisk);
+        QCOMPARE(page.getCurrentPageType(), MainPage::PageDisk);
+    }
+
+    // Page 1 of a controller enclosure without storage is the no-RAID form.
+    void noRaidFormWithoutStorage()
+    {
+        add(SnapshotBuilder::kv518ct(QStringLiteral("E1")).build());
+        publish();
+        MainPage page;
+        QCOMPARE(page.getCurrentPageType(), MainPage::PageRaid);
+        QCOMPARE(page.currentSubPage(), page.subPage(MainPage::PageRaid, true));
+    }
+
+    void reloadDisabledDuringFirmwareCheck()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("E1")).build());
+        publish();
+        MainPage page;
+        page.switchPageSlot(MainPage::PageFirmware);
+        m_host->checkRunning = true;
+        page.slotRefreshBtnEnabled(false);
+        QVERIFY(!page.reloadButton()->isEnabled());
+        page.slotRefreshBtnEnabled(true);
+        QVERIFY(page.reloadButton()->isEnabled());
+        page.reloadButton()->click();
+        QVERIFY(m_host->requests.contains(QStringLiteral("startFirmwareCheck")));
+        QVERIFY(!page.reloadButton()->isEnabled());
+        // Elsewhere reload asks for a rescan.
+        page.switchPageSlot(MainPage::PageDisk);
+        QSignalSpy refresh(&page, &MainPage::refreshDevice);
+        page.reloadButton()->click();
+        QCOMPARE(refresh.size(), 1);
+    }
+
+    void actionMenu_data()
+    {
+        QTest::addColumn<int>("capabilities");
+        QTest::addColumn<bool>("mounted");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("controller") << 0x71FE97E << false
+                                    << QStringList{"Locate", "Rename", "Edit Alert"};
+        QTest::newRow("controller mounted") << 0x71FE97E << true
+                                            << QStringList{"Locate", "Rename", "Edit Alert", "Unmount Volumes"};
+        QTest::newRow("bridge 0x107F") << 0x107F << true << QStringList{"Locate", "Unmount Volumes"};
+        QTest::newRow("bridge 0xFF") << 0xFF << false << QStringList{"Locate"};
+        QTest::newRow("adapter 0x18") << 0x18 << false << QStringList{};
+        QTest::newRow("adapter 0x18 mounted") << 0x18 << true << QStringList{"Unmount Volumes"};
+    }
+    void actionMenu()
+    {
+        QFETCH(int, capabilities);
+        QFETCH(bool, mounted);
+        QFETCH(QStringList, entries);
+        MainPage page;
+        page.updateActionMenu(capabilities, mounted);
+        QCOMPARE(actionTexts(page.actionMenu()), entries);
+    }
+
+    void emptyLanguageListGivesEnglish()
+    {
+        MainPage page;
+        const QList<QAction *> actions = page.languageMenu()->actions();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.first()->text(), QStringLiteral("English"));
+        QVERIFY(actions.first()->isChecked());
+    }
+
+    // RAID groups in slots 1 and 3: two blocks; a progress update of slot 3 retitles block 1's tooltip.
+    void raidOverviewAndProgress()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("E1"))
+                .disks({0, 1, 2, 3})
+                .group(1, RURIRER_RAIDTYPE_RAID1, {0, 1})
+                .group(3, RURIRER_RAIDTYPE_RAID1, {2, 3}, RURIRER_RAIDSTATUS_REBUILDING)
+                .build());
+        publish();
+        MainPage page;
+        page.show();
+        QCOMPARE(page.overviewCount(), 2);
+        QVERIFY(!page.overviewBox(0)->isHidden());
+        QVERIFY(!page.overviewBox(1)->isHidden());
+        QVERIFY(page.overviewBox(2)->isHidden());
+        QCOMPARE(page.overviewTitle()->text(), QStringLiteral("RAID Overview"));
+        QVERIFY(!page.overviewTitle()->isHidden());
+
+        _CONTROLLER_INFO info = m_enclosures.first()->snapshot();
+        _RAID_PORT raid = info.raidPorts[3];
+        raid.progress = 55;
+        QSignalSpy progress(&page, &MainPage::updateRaidProgress);
+        page.raidProgressChanged(0, 3, &raid);
+        QCOMPARE(progress.size(), 1);
+        QLabel *status = OverviewBlock::statusLabel(page.overviewBox(1));
+        QVERIFY(status);
+        QVERIFY2(status->toolTip().contains(QStringLiteral("55")), qPrintable(status->toolTip()));
+    }
+
+    void diskOverviewOfFreeDisks()
+    {
+        auto enclosure = add(SnapshotBuilder::kv73(QStringLiteral("E1")).disks({0, 1, 2}).diskFormat(0, 1, 3)
+                                 .diskFormat(1, 0, 4).diskFormat(2, 1, 5).build());
+        enclosure->setSpareDisks({0, 1, 2});
+        publish();
+        MainPage page;
+        QCOMPARE(page.overviewTitle()->text(), QStringLiteral("Disk Overview"));
+        QCOMPARE(page.overviewCount(), 3);
+        QLabel *unformatted = OverviewBlock::statusLabel(page.overviewBox(1));
+        QCOMPARE(unformatted->toolTip(), QStringLiteral("Unformatted"));
+        QVERIFY(unformatted->text().contains(QStringLiteral("<u>Individual Disk 2</u>")));
+    }
+
+    // A slot click opens the disk pop-up only for a present disk below the bays.
+    void slotClickAsksForTheDiskPopup()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("E1")).disks({0}).build());
+        publish();
+        MainPage page;
+        page.show();
+        QSignalSpy tips(&page, &MainPage::showDiskInfoTip);
+        page.picture()->slotButton(EnclosurePicture::KV73, 1)->click();
+        QCOMPARE(tips.size(), 0);
+        page.picture()->slotButton(EnclosurePicture::KV73, 0)->click();
+        QCOMPARE(tips.size(), 1);
+        QCOMPARE(tips.at(0).at(1).toInt(), 0);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestMainPage)
+#include "tst_main_page.moc"
