@@ -1,6 +1,9 @@
 // The finder datagram codec, the reply parser, the link worker and the detector on loopback.
 
 #include "CTDetector.h"
+#include "CZELKRaidAPI.h"
+#include "ControllerBackend.h"
+#include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
 #include "FinderPacket.h"
@@ -117,6 +120,7 @@ private slots:
     void workerIgnoresForeignReplies();
     void stopListenEndsPromptly();
     void detectorReportsAndForgets();
+    void discoveryRegistersThroughTheFacade();
 };
 
 void TestCtFinder::queryBytes()
@@ -366,6 +370,44 @@ void TestCtFinder::detectorReportsAndForgets()
     links.clear();
     QTRY_VERIFY_WITH_TIMEOUT(reports.last().at(0).value<CTAddressMap>().isEmpty(), 5000);
     detector.stop();
+}
+
+void TestCtFinder::discoveryRegistersThroughTheFacade()
+{
+    LoopbackEnclosure enclosure;
+    ControllerBackend::install(ControllerBackend::Options());
+    auto api = std::make_unique<CZELKRaidAPI>();
+    g_ZELKRaidAPI = api.get();
+    int rebuilds = 0;
+    auto *detector = new CTDetector([] { return QStringList{QStringLiteral("lo")}; },
+                                    [](const QString &) { return loopbackWorker(); });
+    detector->setReportDelayMs(100);
+    ControllerDiscovery discovery(
+        [&] {
+            ++rebuilds;
+            api->initializeAllControllerInfo();
+        },
+        detector);
+    QSignalSpy reported(&discovery, &ControllerDiscovery::enclosuresReported);
+    discovery.start();
+    QTRY_VERIFY_WITH_TIMEOUT(api->getControllerNumber() == 1, 10000);
+    QCOMPARE(api->getDeviceSN(0), QStringLiteral("Q23CT0001"));
+    RURIRER_CONTROLLERTYPE type = RURIRER_CONTROLLERTYPE_UNKNOWN;
+    QVERIFY(api->getControllerType(QStringLiteral("Q23CT0001"), type));
+    QCOMPARE(int(type), int(RURIRER_CONTROLLERTYPE_CONTROLLER));
+    QVERIFY(api->getCTDevIPPortInfo().contains(kEnclosureAddress));
+    // The poller's pass over the registered enclosure.
+    _EVENT_TYPE events[10];
+    int count = -1;
+    _NOTIFICATION_GROUP group{};
+    auto snapshot = std::make_unique<_CONTROLLER_INFO>();
+    api->getControllerEvent(QStringLiteral("Q23CT0001"), snapshot.get(), &group, events, &count, true);
+    QCOMPARE(count, 0);
+    discovery.stop();
+    api->freeControllerInfo();
+    g_ZELKRaidAPI = nullptr;
+    DeviceFamilies::setController(nullptr);
+    QVERIFY(rebuilds >= 1);
 }
 
 HALVDESK_TEST_MAIN(TestCtFinder)

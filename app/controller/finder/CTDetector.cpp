@@ -1,5 +1,6 @@
 #include "CTDetector.h"
 
+#include "LinkWatcher.h"
 #include "RuriRerUtilsMac.h"
 
 #include <QThread>
@@ -20,7 +21,13 @@ CTDetector::CTDetector(LinkProvider links, WorkerFactory factory, QObject *paren
     connect(m_reportTimer, &QTimer::timeout, this, &CTDetector::report);
     m_linkTimer = new QTimer(this);
     connect(m_linkTimer, &QTimer::timeout, this, &CTDetector::pollLinks);
-    m_linkTimer->setInterval(3000);
+    m_linkTimer->setInterval(10000);
+    // Plugging and unplugging reach the detector at once through the kernel's link messages.
+    m_watcher = new LinkWatcher(this);
+    connect(m_watcher, &LinkWatcher::linksChanged, this, [this]() {
+        if (m_linkTimer->isActive())
+            pollLinks();
+    });
 }
 
 CTDetector::~CTDetector()

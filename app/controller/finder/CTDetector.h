@@ -14,6 +14,7 @@
 using CTAddressMap = QMap<QString, CTDEVICEINFO>;
 Q_DECLARE_METATYPE(CTAddressMap)
 
+class LinkWatcher;
 class QThread;
 class QTimer;
 
@@ -40,7 +41,7 @@ public:
     static CTAddressMap toAddressMap(const QMap<QString, CTDevInfo> &found);
 
     void setReportDelayMs(int ms) { m_reportDelayMs = ms; }
-    /// How often the link list is looked at again (plug and unplug).
+    /// How often the link list is looked at again besides the kernel's link messages.
     void setLinkPollMs(int ms);
     QMap<QString, CTDevInfo> found() const { return m_found; }
     int activeWorkers() const { return m_workers.size(); }
@@ -73,5 +74,6 @@ private:
     QStringList m_knownLinks;
     QTimer *m_reportTimer = nullptr;
     QTimer *m_linkTimer = nullptr;
+    LinkWatcher *m_watcher = nullptr;
     int m_reportDelayMs = 10000;
 };
