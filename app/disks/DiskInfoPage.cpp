@@ -236,7 +236,7 @@ QTableWidget *DiskInfoPage::currentTable() const
 
 bool DiskInfoPage::hasPerDiskView() const
 {
-    return (m_info->displayFlags & 0x2) != 0;
+    return (m_info->diskPageFlags & 0x2) != 0;
 }
 
 int DiskInfoPage::getDiskListStyle(QTableWidget *table) const
