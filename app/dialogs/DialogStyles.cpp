@@ -1,6 +1,8 @@
 #include "DialogStyles.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QLabel>
 #include <QPixmap>
 
@@ -25,6 +27,18 @@ QString comboBox(int px)
                " selection-background-color: #525252; outline: 0px;}"
                "QComboBox QAbstractItemView::item {min-height: 25px;}")
         .arg(px);
+}
+
+void styleComboBox(QComboBox *box, int px)
+{
+    auto *view = new QListView(box);
+    box->setView(view);
+    box->setStyleSheet(comboBox(px));
+    view->setStyleSheet(QStringLiteral("QListView {color: white; background-color: #313131; border: 1px solid #848484;"
+                                       " font-size: %1px; outline: 0px;}"
+                                       "QListView::item {min-height: 25px; padding-left: 6px;}"
+                                       "QListView::item:selected {background-color: #525252; color: white;}")
+                            .arg(px));
 }
 
 QString radioButton()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
@@ -13,6 +14,8 @@ namespace DialogStyles {
 QString lineEdit(bool valid, int px = 14);
 /// The dark drop-down list of the option dialogs.
 QString comboBox(int px = 14);
+/// Gives @p box that style, its pop-up list included (the list is a window of its own).
+void styleComboBox(QComboBox *box, int px = 14);
 /// The radio button with the application's indicator images.
 QString radioButton();
 /// A label with @p style, word-wrapped when @p wrap.

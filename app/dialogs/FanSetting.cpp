@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListView>
 #include <QVBoxLayout>
 
 FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidget *parent)
@@ -21,9 +20,8 @@ FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidge
     setWindowIcon(QIcon(QStringLiteral(":/images/skarndesk.ico")));
 
     m_modes = new QComboBox(this);
-    m_modes->setView(new QListView(m_modes)); // lets the style sheet size the rows
     m_modes->setFixedSize(200, 28);
-    m_modes->setStyleSheet(DialogStyles::comboBox());
+    DialogStyles::styleComboBox(m_modes);
     for (RURIRER_FAN_MODE mode : { RURIRER_FAN_MODE_AUTO, RURIRER_FAN_MODE_HIGH, RURIRER_FAN_MODE_MEDIUM,
                                    RURIRER_FAN_MODE_LOW })
         m_modes->addItem(RuriRerUtils::getInstance()->getFANModeString(mode), int(mode));

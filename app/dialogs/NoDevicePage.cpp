@@ -56,6 +56,9 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 {
     Qcommon::initResources();
     setObjectName(QStringLiteral("NoDevicePage"));
+    // Everything lies on the painted background, whatever the window's style sheet says.
+    setStyleSheet(QStringLiteral("QLabel {background: transparent;}"
+                                 "QPushButton#pictureButton {background: transparent; border: none;}"));
 
     m_logButton = new Qcommon::PushButton(this);
     m_logButton->setObjectName(QStringLiteral("logButton"));
@@ -77,6 +80,7 @@ NoDevicePage::NoDevicePage(QWidget *parent)
     });
 
     auto *picture = new Qcommon::PushButton(this);
+    picture->setObjectName(QStringLiteral("pictureButton"));
     picture->setImage(QStringLiteral(":/images/ic_no_device.png"));
     picture->setFlat(true);
 

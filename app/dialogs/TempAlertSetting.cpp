@@ -120,6 +120,8 @@ void TempAlertSetting::changedSlot()
         }
     }
     applyButton()->setEnabled(inRange(value));
+    // The warning line comes and goes: keep the height fitting.
+    fitToWidth(width(), false);
 }
 
 void TempAlertSetting::applyClicked()

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -102,6 +103,9 @@ public:
     /// resolve until the maker's servers are configured; the "FWInfoHost" and
     /// "SoftwareInfoHost" settings point the checks elsewhere.
     static QString updateServerHost(int region);
+    /// The maker's web pages the dialogs link to.
+    enum class MakerPage { Home, Downloads, RegionInfo };
+    static QUrl makerPage(MakerPage page);
     /// True for a host name or an IP address literal that is safe to hand to ping.
     static bool isValidHost(const QString &host);
 

@@ -52,6 +52,20 @@ QString RuriRerUtils::updateServerHost(int region)
     return region == RURIRER_REGION_CHINA ? QStringLiteral("update-cn.zelk.invalid") : QStringLiteral("update.zelk.invalid");
 }
 
+QUrl RuriRerUtils::makerPage(MakerPage page)
+{
+    // Like the update servers, these stay placeholders until the maker's site is configured.
+    switch (page) {
+    case MakerPage::Downloads:
+        return QUrl(QStringLiteral("https://www.zelk.invalid/downloads"));
+    case MakerPage::RegionInfo:
+        return QUrl(QStringLiteral("https://www.zelk.invalid/region"));
+    case MakerPage::Home:
+        break;
+    }
+    return QUrl(QStringLiteral("https://www.zelk.invalid"));
+}
+
 bool RuriRerUtils::isValidHost(const QString &host)
 {
     if (host.isEmpty() || host.startsWith(QLatin1Char('-')) || host.size() > 253)

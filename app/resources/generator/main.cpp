@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QFile>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -86,10 +87,25 @@ int renderSpinner(const QString &target, int side, const QColor &background, con
 
 } // namespace
 
+namespace {
+/// The offscreen platform asks for a runtime folder the build does not need; keep the build log quiet.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // Raster painting needs no window system; the application object finds the image plugins.
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quietHandler);
+    // Raster painting needs no window system; text in a picture needs the font database of a
+    // GUI application, which the offscreen platform provides without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("svg")) {
         const QColor tint = args.size() == 6 ? QColor(args.at(5)) : QColor();

@@ -19,3 +19,7 @@ foreach(state on off disable)
     halvdesk_render_svg(dialogs/btn_radio_${state}.svg btn_radio_${state}.png 16 16)
 endforeach()
 halvdesk_render_svg(app_icon.svg skarndesk.ico 64 64)
+# Mode-switch help: the switch positions of the bridge enclosure models.
+foreach(model kv71 kv73 kv73r)
+    halvdesk_render_svg(dialogs/hw_switch_${model}.svg hw_switch_${model}.bmp 740 248)
+endforeach()

@@ -1,0 +1,126 @@
+// Gallery: renders every dialog of app/dialogs in its main states to PNG files
+// (run under Xvfb: gallery_dialogs OUTPUT_DIR), against fake enclosures.
+
+#include "ApplyHelper.h"
+#include "BuzzerSetting.h"
+#include "CheckBox.h"
+#include "DeviceNaming.h"
+#include "FanSetting.h"
+#include "IsolatedEnvironment.h"
+#include "LocateNAS.h"
+#include "NoDevicePage.h"
+#include "OptionFixture.h"
+#include "PushButton.h"
+#include "TempAlertSetting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+using namespace optiontest;
+
+namespace {
+
+QString g_dir;
+
+void save(QWidget *widget, const QString &name)
+{
+    widget->show();
+    widget->raise();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    widget->grab().save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
+}
+
+/// Grabs the whole screen (for open menus and pop-up lists).
+void saveScreen(const QString &name)
+{
+    QApplication::processEvents();
+    QApplication::primaryScreen()->grabWindow(0).save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    halvdesk::test::IsolatedEnvironment environment;
+    // A real X server (Xvfb) when there is one, so open menus and lists can be grabbed.
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(g_dir);
+    OptionFixture f;
+    QWidget main;
+    main.setStyleSheet(QStringLiteral("background-color: #1A1A1A;"));
+    main.setGeometry(100, 60, 1200, 800);
+    f.host.widget = &main;
+    f.host.languages = { { QStringLiteral("Deutsch"), QStringLiteral("de_de") },
+                         { QStringLiteral("English"), QStringLiteral("en_us") },
+                         { QStringLiteral("日本語"), QStringLiteral("ja_jp") } };
+    f.host.currentLanguage = QStringLiteral("English");
+
+    {
+        DeviceNaming dialog(QStringLiteral("CT-1"));
+        save(&dialog, QStringLiteral("naming_fresh"));
+        dialog.nameField()->setText(QStringLiteral("Office-NAS-01"));
+        save(&dialog, QStringLiteral("naming_valid"));
+        dialog.nameField()->setText(QStringLiteral("Office NAS_é"));
+        save(&dialog, QStringLiteral("naming_invalid"));
+    }
+    {
+        TempAlertSetting dialog(QStringLiteral("CT-1"));
+        save(&dialog, QStringLiteral("temperature_fresh"));
+        dialog.field()->setText(QStringLiteral("60"));
+        save(&dialog, QStringLiteral("temperature_valid"));
+        dialog.field()->setText(QStringLiteral("72"));
+        save(&dialog, QStringLiteral("temperature_invalid"));
+    }
+    {
+        BuzzerSetting dialog(QStringLiteral("CT-1"));
+        save(&dialog, QStringLiteral("buzzer_fresh"));
+        dialog.offChoice()->click();
+        save(&dialog, QStringLiteral("buzzer_off_chosen"));
+    }
+    {
+        FanSetting dialog(QStringLiteral("CT-1"), RURIRER_FAN_MODE_MEDIUM);
+        save(&dialog, QStringLiteral("fan_fresh"));
+        dialog.modeList()->setCurrentIndex(3);
+        save(&dialog, QStringLiteral("fan_low_chosen"));
+        dialog.modeList()->showPopup();
+        saveScreen(QStringLiteral("fan_list_open"));
+        dialog.modeList()->hidePopup();
+    }
+    {
+        LocateNAS dialog(QStringLiteral("BR-1"), QStringLiteral("KV-73 #1"), 0x13);
+        save(&dialog, QStringLiteral("locate"));
+        dialog.reject();
+    }
+    {
+        ApplyWaitingDialog waiting;
+        waiting.resize(300, 70);
+        save(&waiting, QStringLiteral("apply_waiting"));
+        waiting.release();
+    }
+    {
+        main.show();
+        NoDevicePage page(&main);
+        page.setGeometry(0, 0, 1200, 748);
+        save(&page, QStringLiteral("no_device"));
+        page.setPollerFlags([] { return true; }, [] { return false; });
+        page.reloadButton()->click();
+        save(&page, QStringLiteral("no_device_reload_disabled"));
+        page.moreMenu()->popup(page.mapToGlobal(QPoint(1000, 45)));
+        QApplication::processEvents();
+        QMenu *language = page.languageMenu();
+        language->popup(page.mapToGlobal(QPoint(1000 - 170, 120)));
+        saveScreen(QStringLiteral("no_device_menus"));
+        language->hide();
+        page.moreMenu()->hide();
+    }
+    return 0;
+}
