@@ -9,15 +9,26 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace halvdesk::test {
 
-/// A fake host tree (sysfs, /dev, /proc, udev links) that HostRoot points at for the fixture's lifetime.
+/**
+ * A fake host tree (sysfs, /dev, /proc, udev links) that HostRoot points at for the
+ * fixture's lifetime. The emulators also write their trees with it, into a folder of theirs.
+ */
 class HostFixture
 {
 public:
+    /// A temporary tree, set as the host root.
     HostFixture();
+    /// A tree in @p existingRoot, set as the host root only when @p setHostRoot.
+    HostFixture(const QString &existingRoot, bool setHostRoot);
+    ~HostFixture();
+    HostFixture(const HostFixture &) = delete;
+    HostFixture &operator=(const HostFixture &) = delete;
 
-    QString root() const { return m_dir.path(); }
+    QString root() const { return m_rootPath; }
     /// Writes @p content to the rooted @p path, making its folders.
     void write(const QString &path, const QByteArray &content);
     void remove(const QString &path);
@@ -70,8 +81,11 @@ public:
     QString blockFolder(const QString &device) const;
 
 private:
-    QTemporaryDir m_dir;
-    HostPlatform::ScopedHostRoot m_root;
+    void makeSkeleton();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_rootPath;
+    std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
 };
 
 } // namespace halvdesk::test

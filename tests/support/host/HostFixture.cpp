@@ -9,10 +9,37 @@ namespace halvdesk::test {
 
 namespace {
 const QString kUsbRoot = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0");
+
+/// Fails the running test, or warns when no test runs (the emulators write trees too).
+void check(bool ok, const QString &what)
+{
+    if (ok)
+        return;
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    else
+        qWarning("HostFixture: %s failed", qPrintable(what));
 }
+} // namespace
 
 HostFixture::HostFixture()
-    : m_root(m_dir.path())
+    : m_dir(new QTemporaryDir)
+    , m_rootPath(m_dir->path())
+    , m_root(new HostPlatform::ScopedHostRoot(m_rootPath))
+{
+    makeSkeleton();
+}
+
+HostFixture::HostFixture(const QString &existingRoot, bool setHostRoot)
+    : m_rootPath(existingRoot)
+    , m_root(setHostRoot ? new HostPlatform::ScopedHostRoot(existingRoot) : nullptr)
+{
+    makeSkeleton();
+}
+
+HostFixture::~HostFixture() = default;
+
+void HostFixture::makeSkeleton()
 {
     mkdir(QStringLiteral("/sys/block"));
     mkdir(QStringLiteral("/sys/bus/usb/devices"));
@@ -26,7 +53,8 @@ void HostFixture::write(const QString &path, const QByteArray &content)
     const QString full = root() + path;
     QDir().mkpath(QFileInfo(full).path());
     QFile file(full);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(full));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return check(false, full);
     file.write(content);
 }
 
@@ -39,7 +67,7 @@ void HostFixture::link(const QString &link, const QString &target)
 {
     QDir().mkpath(QFileInfo(root() + link).path());
     QFile::remove(root() + link);
-    QVERIFY(QFile::link(root() + target, root() + link));
+    check(QFile::link(root() + target, root() + link), link);
 }
 
 void HostFixture::mkdir(const QString &path)
@@ -145,7 +173,8 @@ void HostFixture::setMounts(const QList<Mount> &mounts)
     }
     // Rewritten in place, as the kernel's table changes in place.
     QFile file(root() + QStringLiteral("/proc/self/mountinfo"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return check(false, QStringLiteral("mountinfo"));
     file.write(text);
 }
 
@@ -159,7 +188,7 @@ void HostFixture::addLabel(const QString &label, const QString &device)
     QString escaped = label;
     escaped.replace(QLatin1Char(' '), QStringLiteral("\\x20"));
     mkdir(QStringLiteral("/dev/disk/by-label"));
-    QVERIFY(QFile::link(QStringLiteral("../../") + device, root() + QStringLiteral("/dev/disk/by-label/") + escaped));
+    check(QFile::link(QStringLiteral("../../") + device, root() + QStringLiteral("/dev/disk/by-label/") + escaped), label);
 }
 
 } // namespace halvdesk::test

@@ -1,0 +1,555 @@
+#include "BridgeSim.h"
+
+#include "BridgeModels.h"
+#include "ControllerConstants.h"
+#include "HostFixture.h"
+#include "MailboxCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+using namespace MailboxCodec;
+
+namespace {
+
+constexpr qint64 kImageBytes = 64ll * 1024 * 1024;
+constexpr int kPorts = 5;
+
+struct DiskPreset
+{
+    const char *model;
+    bool ssd;
+};
+constexpr DiskPreset kDiskPresets[kPorts] = {{"ST4000DM004", false},
+                                             {"WDC WD40EFRX-68N32N0", false},
+                                             {"TS512GSSD370S", true},
+                                             {"Crucial_CT500MX200SSD1", true},
+                                             {"HGST HUS726T4TALA6L4", false}};
+
+std::uint16_t productIdOf(const QString &model)
+{
+    if (model == QLatin1String("KV-71"))
+        return 0x0012;
+    if (model == QLatin1String("KV-73R"))
+        return 0x0014;
+    if (model == QLatin1String("PXA-B7KR"))
+        return 0x0100;
+    return 0x0013;
+}
+
+/// Text into an ATA-order field (byte pairs swapped), space-padded.
+void putAta(unsigned char *to, const QByteArray &text, int length)
+{
+    QByteArray padded = text.left(length).leftJustified(length, ' ');
+    for (int i = 0; i + 1 < length; i += 2) {
+        to[i] = uchar(padded[i + 1]);
+        to[i + 1] = uchar(padded[i]);
+    }
+}
+
+QString key(const QString &path, qint32 sector)
+{
+    return path + QLatin1Char('#') + QString::number(sector);
+}
+
+} // namespace
+
+struct BridgeSim::Controller
+{
+    EnclosureSpec spec;
+    QString deviceId;
+    std::uint16_t productId = 0;
+    std::uint32_t signature = 0;
+    std::uint16_t number = 0;
+    unsigned char notifications[10] = {};
+    Disk disks[kPorts];
+    Raid raids[kPorts];
+    Fault fault = Fault::None;
+    QSet<QString> armed;
+    QHash<QString, int> handshakeProgress;
+    QSet<QString> pendingReplies;
+};
+
+BridgeSim::BridgeSim(const QString &folder)
+    : m_folder(QFileInfo(folder).absoluteFilePath())
+{
+    QDir().mkpath(m_folder + QStringLiteral("/root"));
+    m_folder = QFileInfo(m_folder).canonicalFilePath();
+    m_tree = std::make_unique<halvdesk::test::HostFixture>(root(), false);
+}
+
+BridgeSim::~BridgeSim() = default;
+
+QString BridgeSim::root() const
+{
+    return m_folder + QStringLiteral("/root");
+}
+
+QString BridgeSim::blockName(int enclosure, int port) const
+{
+    return QStringLiteral("sd") + QChar('b' + enclosure * kPorts + port);
+}
+
+int BridgeSim::addEnclosure(const EnclosureSpec &spec)
+{
+    QMutexLocker lock(&m_mutex);
+    auto c = std::make_shared<Controller>();
+    const int index = m_controllers.size();
+    c->spec = spec;
+    c->productId = productIdOf(spec.model);
+    c->signature = spec.family == Family::JMB393 ? BridgeFirmware::kSignatureJMB393 : BridgeFirmware::kSignatureJMS500;
+    c->deviceId = spec.serial.isEmpty() ? QStringLiteral("ZK%1S%2").arg(QString(spec.model).remove(QLatin1Char('-')))
+                                               .arg(index + 1, 4, 10, QLatin1Char('0'))
+                                        : spec.serial;
+    for (int p = 0; p < kPorts && p < spec.disks; ++p) {
+        Disk &d = c->disks[p];
+        d.present = true;
+        d.state = 1;
+        d.model = kDiskPresets[p].model;
+        d.ssd = kDiskPresets[p].ssd;
+        d.serial = QByteArray("SIM") + QByteArray::number(index) + QByteArray::number(p) + "00042";
+        d.capacity = 29808 + std::uint32_t(p) * 16; // about 1 TB, slightly different sizes
+        d.temperature = std::uint8_t(33 + p);
+    }
+    m_controllers.append(c);
+    writeTree(index);
+    return index;
+}
+
+int BridgeSim::enclosureCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.size();
+}
+
+QString BridgeSim::deviceId(int enclosure) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.value(enclosure) ? m_controllers.at(enclosure)->deviceId : QString();
+}
+
+QString BridgeSim::imagePath(int enclosure, int port) const
+{
+    return root() + QStringLiteral("/dev/") + blockName(enclosure, port);
+}
+
+void BridgeSim::writeTree(int enclosure)
+{
+    const Controller &c = *m_controllers.at(enclosure);
+    halvdesk::test::HostFixture::Usb usb;
+    usb.sysName = QStringLiteral("2-%1").arg(enclosure + 1);
+    usb.vendorId = HostPlatform::kZelkUsbVendorId;
+    usb.productId = c.productId;
+    usb.product = c.spec.model;
+    usb.serial = QString::fromLatin1(c.deviceId.toLatin1().toHex().toUpper());
+    m_tree->addUsbDevice(usb);
+    for (int p = 0; p < kPorts; ++p) {
+        const QString name = blockName(enclosure, p);
+        const int minor = 16 * (1 + enclosure * kPorts + p);
+        halvdesk::test::HostFixture::Disk disk;
+        disk.name = name;
+        disk.devNumber = QStringLiteral("8:%1").arg(minor);
+        disk.vendor = QStringLiteral("ZELK");
+        disk.model = QStringLiteral("%1 DISK%2").arg(c.spec.model).arg(p, 2, 10, QLatin1Char('0'));
+        disk.usbSysName = usb.sysName;
+        disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
+        disk.withBlock = c.disks[p].present;
+        if (c.spec.layout != Layout::Blank)
+            disk.partitions = {{name + QLatin1Char('1'), QStringLiteral("8:%1").arg(minor + 1)}};
+        m_tree->addDisk(disk);
+        if (!disk.withBlock)
+            continue;
+        const QString image = imagePath(enclosure, p);
+        if (QFileInfo(image).size() != kImageBytes)
+            writeImage(image, c.spec.layout);
+        m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
+    }
+}
+
+void BridgeSim::writeImage(const QString &path, Layout layout)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || !file.resize(kImageBytes))
+        return;
+    QByteArray s0(512, '\0'), s1(512, '\0'), s2(512, '\0');
+    auto u = [](QByteArray &s) { return reinterpret_cast<unsigned char *>(s.data()); };
+    auto be32 = [](unsigned char *p, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            p[i] = std::uint8_t(v >> (24 - 8 * i));
+    };
+    switch (layout) {
+    case Layout::Blank:
+        return;
+    case Layout::Mbr:
+        s0[446 + 4] = char(0x83);
+        writeLe32(u(s0) + 446 + 8, 2048);
+        writeLe32(u(s0) + 446 + 12, 100000);
+        s0[510] = char(0x55);
+        s0[511] = char(0xAA);
+        break;
+    case Layout::Gpt:
+        s0[450] = char(0xEE);
+        s0[454] = 1;
+        writeLe32(u(s0) + 458, 0xFFFFFFFF);
+        s0[510] = char(0x55);
+        s0[511] = char(0xAA);
+        s1.replace(0, 8, "EFI PART");
+        writeLe32(u(s1) + 72, 2);
+        writeLe32(u(s1) + 80, 128);
+        writeLe32(u(s1) + 84, 128);
+        s2[0] = char(0xAF); // a type GUID
+        writeLe32(u(s2) + 32, 2048);
+        writeLe32(u(s2) + 40, 100000);
+        break;
+    case Layout::Apm:
+        s0[0] = 'E';
+        s0[1] = 'R';
+        s0[2] = 2;
+        s1[0] = 'P';
+        s1[1] = 'M';
+        be32(u(s1) + 4, 2);
+        be32(u(s1) + 8, 1);
+        be32(u(s1) + 12, 63);
+        s2[0] = 'P';
+        s2[1] = 'M';
+        be32(u(s2) + 4, 2);
+        be32(u(s2) + 8, 64);
+        break;
+    }
+    file.seek(0);
+    file.write(s0 + s1 + s2);
+}
+
+// --- controls ------------------------------------------------------------------
+
+void BridgeSim::insertDisk(int enclosure, int port)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    Disk &d = c.disks[port];
+    d.present = true;
+    d.state = 1;
+    if (d.model.isEmpty()) {
+        d.model = kDiskPresets[port].model;
+        d.ssd = kDiskPresets[port].ssd;
+        d.serial = QByteArray("SIMNEW") + QByteArray::number(port);
+        d.capacity = 29808;
+    }
+    c.notifications[0] |= 0x01;
+    writeTree(enclosure);
+}
+
+void BridgeSim::removeDisk(int enclosure, int port)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.disks[port].present = false;
+    c.disks[port].state = 0;
+    c.notifications[0] |= 0x01;
+    m_tree->removeDisk(blockName(enclosure, port));
+}
+
+void BridgeSim::failDisk(int enclosure, int port)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.disks[port].state = 4;
+    c.notifications[2] |= std::uint8_t(1u << port);
+}
+
+void BridgeSim::startRebuild(int enclosure, int slot, std::uint32_t progress)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.raids[slot].status = 2;
+    c.raids[slot].progress = progress;
+    c.notifications[5] |= 0x01;
+}
+
+void BridgeSim::loseMailbox(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->armed.clear();
+}
+
+void BridgeSim::setFault(int enclosure, Fault fault)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->fault = fault;
+}
+
+void BridgeSim::setNotification(int enclosure, int byte, unsigned char bits)
+{
+    QMutexLocker lock(&m_mutex);
+    if (byte >= 0 && byte < 10)
+        m_controllers.at(enclosure)->notifications[byte] = bits;
+}
+
+void BridgeSim::setRaid(int enclosure, int slot, const Raid &raid)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    c.raids[slot] = raid;
+    for (int m = 0; m < raid.members.size(); ++m) {
+        Disk &d = c.disks[raid.members.at(m).port];
+        const int segment = raid.members.at(m).segment;
+        d.state = 2;
+        d.membership[segment][0] = 1;
+        d.membership[segment][1] = std::uint8_t(slot);
+        d.membership[segment][2] = std::uint8_t(m);
+    }
+}
+
+BridgeSim::Disk BridgeSim::disk(int enclosure, int port) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->disks[port];
+}
+
+BridgeSim::Raid BridgeSim::raid(int enclosure, int slot) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->raids[slot];
+}
+
+std::uint16_t BridgeSim::controllerNumber(int enclosure) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->number;
+}
+
+QByteArray BridgeSim::notifications(int enclosure) const
+{
+    QMutexLocker lock(&m_mutex);
+    return QByteArray(reinterpret_cast<const char *>(m_controllers.at(enclosure)->notifications), 10);
+}
+
+quint64 BridgeSim::requestCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+void BridgeSim::resetCounters()
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests = 0;
+    m_overwritten = false;
+}
+
+bool BridgeSim::replyOverwritten() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_overwritten;
+}
+
+// --- I/O -----------------------------------------------------------------------
+
+void BridgeSim::opened(int fd, const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_requests;
+    m_fdPaths.insert(fd, QFileInfo(path).canonicalFilePath());
+}
+
+void BridgeSim::closing(int fd)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_requests;
+    m_fdPaths.remove(fd);
+}
+
+void BridgeSim::readSeen(int fd, qint32 sector)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_requests;
+    const QString path = m_fdPaths.value(fd);
+    const Unit unit = m_units.value(path);
+    if (unit.enclosure >= 0)
+        m_controllers.at(unit.enclosure)->pendingReplies.remove(key(path, sector));
+}
+
+QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_requests;
+    const QString path = m_fdPaths.value(fd);
+    const Unit unit = m_units.value(path, Unit());
+    if (unit.enclosure < 0 || data.size() != 512)
+        return QByteArray();
+    Controller &c = *m_controllers.at(unit.enclosure);
+    const QString where = key(path, sector);
+    if (c.pendingReplies.remove(where))
+        m_overwritten = true;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const int type = handshakeType(bytes);
+    if (type >= 0) {
+        int &progress = c.handshakeProgress[where];
+        if (type == BridgeFirmware::kHandshakeOrder[progress])
+            ++progress;
+        else
+            progress = type == BridgeFirmware::kHandshakeOrder[0] ? 1 : 0;
+        if (progress == 4) {
+            c.armed.insert(where);
+            progress = 0;
+        }
+        return QByteArray();
+    }
+    if (!c.armed.contains(where))
+        return QByteArray();
+    unsigned char plain[512];
+    _Scrambling(bytes, plain, 512);
+    if (readLe32(plain) != c.signature || readLe32(plain + 508) != sectorCrc(plain) || plain[11] != 0xFF)
+        return QByteArray(); // not a command: plain data landing on the sector
+    if (c.fault == Fault::Silence)
+        return QByteArray();
+    const QByteArray reply = answer(c, plain);
+    if (!reply.isEmpty())
+        c.pendingReplies.insert(where);
+    return reply;
+}
+
+void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
+{
+    data[0] = c.spec.family == Family::JMB393 ? 0x93 : 0x62;
+    data[1] = 0x01;
+    writeLe16(data + 2, 0x0110);
+    writeLe32(data + 4, 0x00000001);
+    std::memcpy(data + 20, "ZELK-SIM-CONTROLLER", 19);
+    data[84] = 1;
+    data[85] = 0;    // fault bits
+    data[90] = 40;   // temperature
+    writeLe32(data + 156, 0x00000913);
+    std::memcpy(data + 484, c.notifications, 10);
+    writeLe16(data + 494, c.number);
+}
+
+QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
+{
+    const unsigned char group = plain[9];
+    const unsigned char id = plain[10];
+    const std::uint32_t sequence = readLe32(plain + 4);
+    if (group == 3 && id == 4)
+        return QByteArray(); // configuration: nothing to read back
+
+    unsigned char r[512];
+    std::memset(r, 0, sizeof r);
+    writeLe32(r, c.signature);
+    writeLe32(r + 4, c.fault == Fault::StaleSequence ? sequence - 1 : sequence);
+    r[9] = group;
+    r[10] = id;
+    r[11] = c.fault == Fault::BadStatus ? 1 : 0;
+    unsigned char *data = r + replyDataOffset(group, id);
+
+    if (group == 1 && id == 1) {
+        fillChipInfo(c, data);
+    } else if (group == 1 && id == 2) {
+        c.number = readLe16(plain + 12);
+        fillChipInfo(c, data);
+    } else if (group == 1 && id == 3) {
+        for (int i = 0; i < 10; ++i)
+            c.notifications[i] &= std::uint8_t(~plain[16 + i]);
+    } else if (group == 2 && id == 1) {
+        for (int p = 0; p < kPorts; ++p) {
+            const Disk &d = c.disks[p];
+            unsigned char *e = data + 80 * p;
+            if (!d.present)
+                continue;
+            putAta(e, d.model, 40);
+            putAta(e + 40, d.serial, 20);
+            writeLe32(e + 60, d.capacity);
+            std::memcpy(e + 65, d.membership[0], 3);
+            std::memcpy(e + 69, d.membership[1], 3);
+            e[72] = d.state;
+            e[74] = 3;
+            writeLe16(e + 78, 0x0200);
+        }
+    } else if (group == 2 && id == 2) {
+        const int port = plain[12];
+        if (port >= kPorts) {
+            r[11] = 1;
+        } else if (c.disks[port].present) {
+            const Disk &d = c.disks[port];
+            putAta(data + 68, d.firmware, 8);
+            for (int k = 0; k < 2; ++k) {
+                if (d.membership[k][0] == 0)
+                    continue;
+                const Raid &raid = c.raids[d.membership[k][1] % kPorts];
+                const RaidMember member = raid.members.value(d.membership[k][2]);
+                putAta(data + 132 + 128 * k, raid.name, 40);
+                putAta(data + 172 + 128 * k, raid.serial, 20);
+                writeLe32(data + 204 + 128 * k, member.offset);
+                writeLe32(data + 208 + 128 * k, member.size);
+            }
+        }
+    } else if (group == 3 && id == 2) {
+        const int slot = plain[12];
+        if (slot >= kPorts) {
+            r[11] = 1;
+        } else if (c.raids[slot].valid) {
+            const Raid &raid = c.raids[slot];
+            putAta(data + 4, raid.name, 40);
+            putAta(data + 44, raid.serial, 20);
+            writeLe32(data + 64, raid.capacity);
+            data[68] = raid.valid;
+            data[70] = raid.status;
+            data[84] = raid.type;
+            data[85] = std::uint8_t(raid.members.size());
+            writeLe16(data + 90, raid.flags);
+            writeLe32(data + 96, raid.progress);
+            writeLe16(data + 100, raid.priorityBits);
+            for (int m = 0; m < raid.members.size() && m < kPorts; ++m) {
+                unsigned char *entry = data + 164 + 32 * m;
+                entry[0] = 1;
+                entry[6] = raid.members.at(m).segment;
+                entry[7] = raid.members.at(m).port;
+                writeLe32(entry + 8, raid.members.at(m).offset);
+                writeLe32(entry + 12, raid.members.at(m).size);
+            }
+        }
+    } else if (group == 2 && id == 3) {
+        const int port = plain[12];
+        const std::uint16_t features = readLe16(plain + 18);
+        const std::uint8_t command = std::uint8_t(readLe16(plain + 30));
+        unsigned char *ata = data + 16;
+        if (port >= kPorts || !c.disks[port].present) {
+            r[11] = 1;
+        } else if (command == 0xEC) {
+            const Disk &d = c.disks[port];
+            putAta(ata + 54, d.model, 40);
+            writeLe16(ata + 434, d.ssd ? 1 : 7200);
+        } else if (command == 0xB0 && features == 0xD0) {
+            writeLe16(ata, 0x0010);
+            const unsigned char attributes[3][2] = {{194, 0}, {9, 1}, {5, 2}};
+            for (int i = 0; i < 3; ++i) {
+                unsigned char *entry = ata + 2 + 12 * i;
+                entry[0] = attributes[i][0];
+                writeLe16(entry + 1, 0x0022);
+                entry[3] = 100;
+                entry[4] = 100;
+                entry[5] = i == 0 ? c.disks[port].temperature : std::uint8_t(10 * i);
+            }
+        } else if (command == 0xB0 && features == 0xD1) {
+            writeLe16(ata, 0x0010);
+            for (int i = 0; i < 3; ++i) {
+                ata[2 + 12 * i] = i == 0 ? 194 : 9;
+                ata[3 + 12 * i] = std::uint8_t(10 + i);
+            }
+        }
+    } else if (group == 6 && id == 0x12) {
+        data[84] = 1;
+        writeLe16(data + 85, 0x0001);
+    } else if (group == 6 && id == 0x0F) {
+        for (int p = 0; p < 4; ++p)
+            data[60 + p] = c.disks[p].present ? c.disks[p].temperature : 0;
+    }
+
+    unsigned char out[512];
+    _Scrambling(r, out, 512);
+    if (c.fault == Fault::CorruptReadBack)
+        out[5] ^= 0x10;
+    return QByteArray(reinterpret_cast<const char *>(out), 512);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+namespace halvdesk::test {
+class HostFixture;
+}
+
+/**
+ * Emulated bridge enclosures: each enclosure's RAID controller watches the sectors
+ * of its member disks' images. Four valid handshake sectors arm a sector; a command
+ * sector written there is answered in place. The emulator also writes the host tree
+ * (USB device, SCSI units "ZELK KV-73 DISK0p", block devices with the images as
+ * /dev/sdX) under root().
+ *
+ * Thread-safe: the service thread does the I/O while a test drives the controls.
+ */
+class BridgeSim
+{
+public:
+    enum class Family { JMB393, JMS562 };
+    enum class Layout { Blank, Mbr, Gpt, Apm };
+    enum class Fault { None, Silence, BadStatus, StaleSequence, CorruptReadBack };
+
+    struct EnclosureSpec
+    {
+        QString model = QStringLiteral("KV-73"); ///< KV-71, KV-73, KV-73R or PXA-B7KR
+        int disks = 4;
+        Family family = Family::JMB393;
+        Layout layout = Layout::Blank;
+        QString serial; ///< empty: made from the enclosure's index
+    };
+
+    struct Disk
+    {
+        bool present = false;
+        QByteArray model;
+        QByteArray serial;
+        QByteArray firmware = "FW1.0";
+        std::uint32_t capacity = 0; ///< 32 MiB units
+        unsigned char state = 0;    ///< 0 none, 1 free, 2 in a group, 4 failed
+        bool ssd = false;
+        unsigned char temperature = 35;
+        unsigned char membership[2][3] = {}; ///< kind, RAID slot, member index
+    };
+
+    struct RaidMember
+    {
+        unsigned char port = 0;
+        unsigned char segment = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+
+    struct Raid
+    {
+        unsigned char valid = 0;
+        QByteArray name;
+        QByteArray serial;
+        std::uint32_t capacity = 0;
+        unsigned char status = 3;
+        unsigned char type = 0;
+        std::uint16_t flags = 0;
+        std::uint16_t priorityBits = 0x0100;
+        std::uint32_t progress = 0;
+        QVector<RaidMember> members;
+    };
+
+    /// @p folder: the emulator's folder; the host tree is folder/root.
+    explicit BridgeSim(const QString &folder);
+    ~BridgeSim();
+    BridgeSim(const BridgeSim &) = delete;
+    BridgeSim &operator=(const BridgeSim &) = delete;
+
+    QString folder() const { return m_folder; }
+    QString root() const;
+    /// Adds an enclosure with its disks, images and host tree; returns its index.
+    int addEnclosure(const EnclosureSpec &spec);
+    int enclosureCount() const;
+    /// The enclosure's device id (the decoded USB serial).
+    QString deviceId(int enclosure) const;
+    /// The image file of disk slot @p port (empty when it has none).
+    QString imagePath(int enclosure, int port) const;
+
+    // --- controls ----------------------------------------------------------------
+    void insertDisk(int enclosure, int port);
+    void removeDisk(int enclosure, int port);
+    void failDisk(int enclosure, int port);
+    /// Puts RAID slot @p slot into rebuild at @p progress units.
+    void startRebuild(int enclosure, int slot, std::uint32_t progress);
+    /// The controller forgets its armed sectors (as after a power cycle of the controller).
+    void loseMailbox(int enclosure);
+    void setFault(int enclosure, Fault fault);
+    void setNotification(int enclosure, int byte, unsigned char bits);
+    void setRaid(int enclosure, int slot, const Raid &raid);
+    Disk disk(int enclosure, int port) const;
+    Raid raid(int enclosure, int slot) const;
+    std::uint16_t controllerNumber(int enclosure) const;
+    QByteArray notifications(int enclosure) const;
+
+    // --- counters ----------------------------------------------------------------
+    /// Opens, closes, reads and writes served since the last reset.
+    quint64 requestCount() const;
+    void resetCounters();
+    /// True when a reply was overwritten before anyone read it.
+    bool replyOverwritten() const;
+
+    // --- I/O hooks of the service's backend --------------------------------------
+    void opened(int fd, const QString &path);
+    void closing(int fd);
+    void readSeen(int fd, qint32 sector);
+    /// A sector written to an image; returns the reply to store in its place, or an empty array.
+    QByteArray written(int fd, qint32 sector, const QByteArray &data);
+
+private:
+    struct Controller;
+    struct Unit
+    {
+        int enclosure = -1;
+        int port = -1;
+    };
+
+    QByteArray answer(Controller &c, const unsigned char *plain);
+    void fillChipInfo(const Controller &c, unsigned char *data) const;
+    void writeTree(int enclosure);
+    void writeImage(const QString &path, Layout layout);
+    QString blockName(int enclosure, int port) const;
+
+    QString m_folder;
+    mutable QMutex m_mutex;
+    std::unique_ptr<halvdesk::test::HostFixture> m_tree;
+    QVector<std::shared_ptr<Controller>> m_controllers;
+    QHash<int, QString> m_fdPaths;
+    QHash<QString, Unit> m_units; ///< canonical image path -> unit
+    quint64 m_requests = 0;
+    bool m_overwritten = false;
+};

@@ -1,0 +1,65 @@
+#include "BridgeSimService.h"
+
+#include "BridgeSim.h"
+#include "QIPCService.h"
+
+int BridgeSimBackend::read(int fd, int unit, qint32 sector, QByteArray &sectorData)
+{
+    const int count = RawDeviceBackend::read(fd, unit, sector, sectorData);
+    m_sim->readSeen(fd, sector);
+    return count;
+}
+
+int BridgeSimBackend::write(int fd, int unit, qint32 sector, const QByteArray &sectorData)
+{
+    const int count = RawDeviceBackend::write(fd, unit, sector, sectorData);
+    if (count < 0)
+        return count;
+    const QByteArray reply = m_sim->written(fd, sector, sectorData);
+    if (!reply.isEmpty())
+        RawDeviceBackend::write(fd, unit, sector, reply);
+    return count;
+}
+
+void BridgeSimBackend::opened(int fd, const QString &path)
+{
+    m_sim->opened(fd, path);
+}
+
+void BridgeSimBackend::closing(int fd)
+{
+    m_sim->closing(fd);
+}
+
+BridgeSimService::BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid, int reconnectMs)
+    : m_sim(sim)
+    , m_socketPath(socketPath)
+    , m_trustedUid(trustedUid)
+    , m_reconnectMs(reconnectMs)
+{
+}
+
+BridgeSimService::~BridgeSimService()
+{
+    stop();
+}
+
+void BridgeSimService::stop()
+{
+    if (isRunning()) {
+        quit();
+        wait();
+    }
+}
+
+void BridgeSimService::run()
+{
+    QIPCServiceOptions options;
+    options.policy = QIPCPeerPolicy();
+    options.policy.trustUid(m_trustedUid);
+    options.imageDirectories = QStringList(m_sim->folder());
+    options.reconnectIntervalMs = m_reconnectMs;
+    options.backend = std::make_shared<BridgeSimBackend>(m_sim);
+    QIPCService service(m_socketPath, nullptr, options);
+    exec();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RawDeviceTable.h"
+
+#include <QString>
+#include <QThread>
+
+#include <memory>
+#include <sys/types.h>
+
+class BridgeSim;
+
+/// The emulator's backend of the service: image I/O, with the controller answering in place.
+class BridgeSimBackend : public RawDeviceBackend
+{
+public:
+    explicit BridgeSimBackend(BridgeSim *sim) : m_sim(sim) { }
+    /// Only the emulator's own images: never a real device, even as root.
+    bool servesBlockDevices() const override { return false; }
+    void opened(int fd, const QString &path) override;
+    void closing(int fd) override;
+    int read(int fd, int unit, qint32 sector, QByteArray &sectorData) override;
+    int write(int fd, int unit, qint32 sector, const QByteArray &sectorData) override;
+
+private:
+    BridgeSim *m_sim;
+};
+
+/**
+ * The real service (QIPCService) on a thread of its own, serving only the
+ * emulator's folder through BridgeSimBackend to the given user.
+ */
+class BridgeSimService : public QThread
+{
+public:
+    BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid, int reconnectMs = 50);
+    ~BridgeSimService() override;
+    void stop();
+
+protected:
+    void run() override;
+
+private:
+    BridgeSim *m_sim;
+    QString m_socketPath;
+    uid_t m_trustedUid;
+    int m_reconnectMs;
+};
