@@ -1,0 +1,309 @@
+// Discovery of a controller enclosure over a real (virtual) link: the test runs in a
+// private network namespace it makes itself (unshare -rn), with a veth pair whose far
+// end sits in a second namespace where the emulated enclosure answers.
+
+#include "CTDetector.h"
+#include "CZELKRaidAPI.h"
+#include "ControllerBackend.h"
+#include "ControllerDiscovery.h"
+#include "EnclosureSim.h"
+#include "FindCT.h"
+#include "FinderResponder.h"
+#include "IsolatedEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+using EnclosureSimulation::EnclosureSim;
+using EnclosureSimulation::FinderResponder;
+
+namespace {
+const char kInsideVariable[] = "HALVDESK_CT_NETNS";
+const char kRefusedVariable[] = "HALVDESK_CT_NETNS_REFUSED";
+const QString kHostLink = QStringLiteral("hdv0");
+const QString kFarLink = QStringLiteral("hdv1");
+const QString kOtherLink = QStringLiteral("hdv2");
+const QString kHostAddress = QStringLiteral("169.254.88.1");
+const QString kEnclosureAddress = QStringLiteral("169.254.88.2");
+const QByteArray kEnclosureMac = "02:5a:4c:4b:00:01";
+const QByteArray kHostMac = "02:5a:4c:4b:00:02";
+
+QString ipTool()
+{
+    for (const QString &path : {QStringLiteral("/usr/sbin/ip"), QStringLiteral("/sbin/ip"), QStringLiteral("/usr/bin/ip")}) {
+        if (QFile::exists(path))
+            return path;
+    }
+    return QStringLiteral("ip");
+}
+
+/// Runs a program with an argument list; the failing step's name when it fails.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
+               + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return QString();
+}
+
+QString ip(const QStringList &arguments)
+{
+    return run(ipTool(), arguments);
+}
+
+/// Runs "ip" inside the namespace of @p pid.
+QString ipIn(qint64 pid, const QStringList &arguments)
+{
+    return run(QStringLiteral("nsenter"),
+               QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(pid), ipTool()} + arguments);
+}
+
+/// A thread of the test that joined another network namespace (namespaces are per thread).
+class NamespaceThread : public QThread
+{
+public:
+    explicit NamespaceThread(qint64 pid) : m_pid(pid) { }
+    bool joined = false;
+
+protected:
+    void run() override
+    {
+        const int fd = ::open(QStringLiteral("/proc/%1/ns/net").arg(m_pid).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+        joined = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        exec();
+    }
+
+private:
+    qint64 m_pid;
+};
+} // namespace
+
+class TestCtNetns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void discoveryRegistersEnclosure();
+    void otherLinkFindsNothing();
+    void unpluggedLinkDropsEnclosure();
+
+private:
+    QString m_skip;
+    QProcess m_holder;
+    std::unique_ptr<NamespaceThread> m_thread;
+    EnclosureSim *m_sim = nullptr;
+    FinderResponder *m_responder = nullptr;
+};
+
+void TestCtNetns::initTestCase()
+{
+    m_skip = qEnvironmentVariable(kRefusedVariable);
+    if (!m_skip.isEmpty())
+        QSKIP(qPrintable(m_skip));
+    // The enclosure's namespace, held by a child for the test's lifetime.
+    m_holder.start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("sleep"), QStringLiteral("600")});
+    if (!m_holder.waitForStarted(5000)) {
+        m_skip = QStringLiteral("unshare -n refused");
+        QSKIP(qPrintable(m_skip));
+    }
+    const qint64 pid = m_holder.processId();
+    const QString own = QFile::symLinkTarget(QStringLiteral("/proc/self/ns/net"));
+    QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/ns/net").arg(pid)) != own);
+    const QList<QStringList> steps{
+        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")},
+        {QStringLiteral("link"), QStringLiteral("add"), kHostLink, QStringLiteral("type"), QStringLiteral("veth"),
+         QStringLiteral("peer"), QStringLiteral("name"), kFarLink},
+        {QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("address"), QString::fromLatin1(kHostMac)},
+        {QStringLiteral("addr"), QStringLiteral("add"), kHostAddress + QStringLiteral("/24"), QStringLiteral("dev"), kHostLink},
+        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("netns"), QString::number(pid)},
+        {QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up")},
+        // A second link without an enclosure behind it.
+        {QStringLiteral("link"), QStringLiteral("add"), kOtherLink, QStringLiteral("type"), QStringLiteral("veth"),
+         QStringLiteral("peer"), QStringLiteral("name"), QStringLiteral("hdv3")},
+        {QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("address"), QStringLiteral("02:5a:4c:4b:00:12")},
+        {QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.99.1/24"), QStringLiteral("dev"), kOtherLink},
+        {QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("up")},
+        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv3"), QStringLiteral("up")},
+    };
+    for (const QStringList &step : steps) {
+        const QString failed = ip(step);
+        if (!failed.isEmpty()) {
+            m_skip = failed;
+            QSKIP(qPrintable(m_skip));
+        }
+    }
+    const QList<QStringList> farSteps{
+        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")},
+        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("address"), QString::fromLatin1(kEnclosureMac)},
+        {QStringLiteral("addr"), QStringLiteral("add"), kEnclosureAddress + QStringLiteral("/24"), QStringLiteral("dev"), kFarLink},
+        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("up")},
+    };
+    for (const QStringList &step : farSteps) {
+        const QString failed = ipIn(pid, step);
+        if (!failed.isEmpty()) {
+            m_skip = failed;
+            QSKIP(qPrintable(m_skip));
+        }
+    }
+
+    m_thread = std::make_unique<NamespaceThread>(pid);
+    m_thread->start();
+    QTRY_VERIFY(m_thread->isRunning());
+    QThread::msleep(50);
+    if (!m_thread->joined) {
+        m_skip = QStringLiteral("setns into the enclosure's namespace refused");
+        QSKIP(qPrintable(m_skip));
+    }
+    EnclosureSimulation::SimConfig config;
+    config.listenAddress = kEnclosureAddress;
+    m_sim = new EnclosureSim(config);
+    m_sim->moveToThread(m_thread.get());
+    m_responder = new FinderResponder;
+    m_responder->moveToThread(m_thread.get());
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        m_sim,
+        [&] {
+            listening = m_sim->listen(8080);
+            FinderResponder::Settings settings;
+            settings.httpPort = 8080;
+            m_responder->setSettings(settings);
+            listening = listening && m_responder->listen(QStringLiteral("0.0.0.0"), 8097);
+        },
+        Qt::BlockingQueuedConnection);
+    QVERIFY(listening);
+}
+
+void TestCtNetns::cleanupTestCase()
+{
+    if (m_thread) {
+        QMetaObject::invokeMethod(
+            m_sim, [this] { delete m_responder; delete m_sim; }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
+    if (m_holder.state() != QProcess::NotRunning) {
+        m_holder.kill();
+        m_holder.waitForFinished(3000);
+    }
+}
+
+void TestCtNetns::discoveryRegistersEnclosure()
+{
+    ControllerBackend::install(ControllerBackend::Options());
+    auto api = std::make_unique<CZELKRaidAPI>();
+    g_ZELKRaidAPI = api.get();
+    auto *detector = new CTDetector([] { return QStringList{kHostLink}; },
+                                    [](const QString &link) {
+                                        auto *worker = new FindCTWorker(link);
+                                        worker->setListenTimeMs(20000);
+                                        return worker;
+                                    });
+    detector->setReportDelayMs(200);
+    ControllerDiscovery discovery([&] { api->initializeAllControllerInfo(); }, detector);
+    discovery.start();
+    QTRY_VERIFY_WITH_TIMEOUT(api->getControllerNumber() == 1, 20000);
+    _CONTROLLER_INFO info;
+    QVERIFY(api->getControllerInfo(QStringLiteral("Q23CT0001"), info));
+    QCOMPARE(RuriRer::textOf(info.ipAddress, sizeof info.ipAddress), kEnclosureAddress);
+    QCOMPARE(RuriRer::textOf(info.macAddress, sizeof info.macAddress), QStringLiteral("02-5A-4C-4B-00-01"));
+    QCOMPARE(info.busType, int(RURIRER_BUS_USB));
+    QCOMPARE(api->getCTDevIPPortInfo().value(kEnclosureAddress).interfaceName, kHostLink);
+    discovery.stop();
+    api->freeControllerInfo();
+    g_ZELKRaidAPI = nullptr;
+    DeviceFamilies::setController(nullptr);
+}
+
+void TestCtNetns::otherLinkFindsNothing()
+{
+    QThread thread;
+    auto *worker = new FindCTWorker(kOtherLink);
+    worker->setListenTimeMs(3000);
+    worker->moveToThread(&thread);
+    QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
+    QSignalSpy finished(worker, &FindCTWorker::finished);
+    connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
+    thread.start();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(found.size(), 0);
+    thread.quit();
+    thread.wait();
+    delete worker;
+}
+
+void TestCtNetns::unpluggedLinkDropsEnclosure()
+{
+    CTDetector detector([] { return QStringList{kHostLink}; }, [](const QString &link) {
+        auto *worker = new FindCTWorker(link);
+        worker->setListenTimeMs(20000);
+        return worker;
+    });
+    detector.setReportDelayMs(200);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    detector.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!detector.found().isEmpty(), 20000);
+    // The host end goes down: the kernel's link message drops the enclosure.
+    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("down")}), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(detector.found().isEmpty(), 5000);
+    QVERIFY(reports.last().at(0).value<CTAddressMap>().isEmpty());
+    detector.stop();
+    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up")}), QString());
+}
+
+namespace {
+/// Whether "unshare -rn" runs here at all (no shell: fork and exec).
+bool unshareWorks()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+        }
+        ::execlp("unshare", "unshare", "-rn", "true", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The test runs itself again inside a private network namespace.
+    if (!qEnvironmentVariableIsSet(kInsideVariable) && !qEnvironmentVariableIsSet(kRefusedVariable)) {
+        if (unshareWorks()) {
+            qputenv(kInsideVariable, "1");
+            std::vector<char *> arguments{const_cast<char *>("unshare"), const_cast<char *>("-rn")};
+            for (int i = 0; i < argc; ++i)
+                arguments.push_back(argv[i]);
+            arguments.push_back(nullptr);
+            ::execvp("unshare", arguments.data());
+        }
+        qputenv(kRefusedVariable, "unshare -rn (a private network namespace) refused");
+    }
+    halvdesk::test::IsolatedEnvironment environment;
+    QCoreApplication app(argc, argv);
+    TestCtNetns test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ctnetns.moc"
