@@ -2,11 +2,13 @@
 
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
+#include "DialogPresenter.h"
 #include "LabelHyperLink.h"
 #include "PopupPlacement.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
+#include "SMARTInfo.h"
 #include "TextLabel.h"
 
 #include <QBoxLayout>
@@ -208,10 +210,16 @@ void KavoToolTip2::slotShowDiskInfoUI(_CONTROLLER_INFO info, int port, QPoint po
 
 void KavoToolTip2::showAdvDisk()
 {
-    if (m_port < 0 || !smartDialog)
+    if (m_port < 0)
         return;
     const SmartStateMemory::Entry last = m_memory.get(Dashboard::deviceIdOf(m_info), m_port);
     const bool temperatureAlert = (last.shown == DISK_STATUS_ICON_WARNING || last.shown == DISK_STATUS_ICON_ERROR)
                                   && (last.bits == 1 || last.bits == 2);
-    smartDialog(tr("Disk %1").arg(m_port + 1), &m_info, m_port, temperatureAlert);
+    const QString title = tr("Disk %1").arg(m_port + 1);
+    if (smartDialog) {
+        smartDialog(title, &m_info, m_port, temperatureAlert);
+        return;
+    }
+    SMARTInfo dialog(title, &m_info, m_port, temperatureAlert, nullptr);
+    Qcommon::DialogPresenter::exec(&dialog);
 }

@@ -30,7 +30,7 @@ public:
 
     explicit KavoToolTip2(QWidget *parent);
 
-    /// Set by the window; without it the links open nothing.
+    /// Replaces the attribute dialog (tests); empty: the dialog itself.
     SmartDialogRunner smartDialog;
 
     enum Row { RowStatus, RowDiskType, RowBus, RowModel, RowCapacity, RowRaid, RowSmart, RowLife, RowCount };

@@ -2,6 +2,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
+#include "DiskInfoPage.h"
 #include "EnclosurePicture.h"
 #include "InitInfoPage.h"
 #include "Logger.h"
@@ -444,6 +445,7 @@ void MainPage::setRaidConfigPage(bool show)
         auto *page = new SubPagePlaceholder(QT_TR_NOOP("RAID Configuration"), this);
         if (!addPage(page))
             return;
+        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
         connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
         connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
         m_raidPage = page;
@@ -468,11 +470,17 @@ void MainPage::setCreateRAIDPage(bool show)
 void MainPage::setDiskInfoPage(bool show)
 {
     if (!m_diskPage) {
-        auto *page = new SubPagePlaceholder(QT_TR_NOOP("Disk Information"), this);
+        auto *page = new DiskInfoPage(this);
         if (!addPage(page))
             return;
-        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
-        connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
+        connect(this, &MainPage::windowLanguageChanged, page, &DiskInfoPage::updateLanguage);
+        connect(this, &MainPage::windowInfoChanged, page, &DiskInfoPage::slotRefreshGUIData);
+        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &DiskInfoPage::slotDeviceUpdate);
+        connect(this, &MainPage::updateDiskMediaPatrolProgress, page,
+                [page](const QString &deviceId, unsigned int slot, _SATA_PORT *disk) {
+                    page->slotUpdateMediaPatrolProgress(deviceId, slot, disk);
+                });
+        connect(this, &MainPage::deviceChange, page, &DiskInfoPage::slotDeviceChanged);
         m_diskPage = page;
     }
     if (show)
@@ -485,6 +493,7 @@ void MainPage::setFWInfoPage(bool show)
         auto *page = new SubPagePlaceholder(QT_TR_NOOP("Firmware"), this);
         if (!addPage(page))
             return;
+        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
         connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
         connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
         m_fwPage = page;
@@ -499,6 +508,7 @@ void MainPage::setSpareInfoPage(bool show)
         auto *page = new SubPagePlaceholder(QT_TR_NOOP("Spare Disk Settings"), this);
         if (!addPage(page))
             return;
+        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
         connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
         connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
         m_sparePage = page;
@@ -513,6 +523,7 @@ void MainPage::setInitDevicePage(bool show)
         auto *page = new InitInfoPage(this);
         if (!addPage(page))
             return;
+        connect(this, &MainPage::windowLanguageChanged, page, &InitInfoPage::updateLanguage);
         connect(page, &InitInfoPage::showInitDeviceProgress, this, &MainPage::showInitProcess);
         connect(page, &InitInfoPage::showRecoveDeviceProgress, this, &MainPage::showRecoverProcess);
         connect(page, &InitInfoPage::closeProgressMessage, this, &MainPage::closeProgressMessage);
@@ -754,7 +765,11 @@ void MainPage::slotShowSparePage(const QString &raidSN)
     switchPageSlot(PageSpare);
 }
 
-void MainPage::sizeChange() {}
+void MainPage::sizeChange()
+{
+    if (m_diskPage)
+        m_diskPage->sizeChange();
+}
 
 void MainPage::updatePagesSize()
 {
@@ -767,9 +782,17 @@ void MainPage::updatePagesSize()
     }
 }
 
-void MainPage::mouseButtonPress() {}
+void MainPage::mouseButtonPress()
+{
+    if (m_diskPage)
+        m_diskPage->mouseButtonPress();
+}
 
-void MainPage::mouseButtonRelease() {}
+void MainPage::mouseButtonRelease()
+{
+    if (m_diskPage)
+        m_diskPage->mouseButtonRelease();
+}
 
 void MainPage::showEvent(QShowEvent *event)
 {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class DiskInfoPage;
 class EnclosurePicture;
 class HoverLabel;
 class InitInfoPage;
@@ -122,6 +123,9 @@ public slots:
     void unHighlight();
 
 signals:
+    /// The window's InfoChanged() and updateLanguageSignal(), passed on to the sub pages.
+    void windowInfoChanged();
+    void windowLanguageChanged();
     // to the sub pages
     void deviceUpdate(int index);
     void deviceChange(CONTROLLER_INFO &info);
@@ -259,7 +263,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     SubPagePlaceholder *m_raidPage = nullptr;
     SubPagePlaceholder *m_noRaidPage = nullptr;
-    SubPagePlaceholder *m_diskPage = nullptr;
+    DiskInfoPage *m_diskPage = nullptr;
     SubPagePlaceholder *m_fwPage = nullptr;
     SubPagePlaceholder *m_sparePage = nullptr;
     InitInfoPage *m_initPage = nullptr;
