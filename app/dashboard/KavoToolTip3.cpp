@@ -2,6 +2,8 @@
 
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
+#include "DialogPresenter.h"
+#include "FanSetting.h"
 #include "PopupPlacement.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
@@ -222,7 +224,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
         setIcon(Temperature, ":/images/ic_ok_14.png");
     }
     const QString degrees = temperatureText(system.temperature);
-    if ((caps & Dashboard::CapTemperatureAlert) && tempAlertSetting) {
+    if (caps & Dashboard::CapTemperatureAlert) {
         temperature->clickable = true;
         temperature->setTextFormat(Qt::RichText);
         temperature->setText(QStringLiteral("<u>%1</u>").arg(degrees));
@@ -249,15 +251,9 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
             m_fanMode = system.fanMode;
             auto *mode = static_cast<TextLabel *>(m_rows[FanMode].value);
             const QString text = utils->getFANModeString(RURIRER_FAN_MODE(m_fanMode));
-            mode->clickable = bool(fanSetting);
-            if (fanSetting) {
-                mode->setTextFormat(Qt::RichText);
-                mode->setText(QStringLiteral("<u>%1</u>").arg(text));
-            } else {
-                mode->setTextFormat(Qt::PlainText);
-                mode->setText(text);
-                mode->setStyleSheet(kWhite);
-            }
+            mode->clickable = true;
+            mode->setTextFormat(Qt::RichText);
+            mode->setText(QStringLiteral("<u>%1</u>").arg(text));
             setRowVisible(FanMode, true);
         }
     }
@@ -266,15 +262,20 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
 
 void KavoToolTip3::showTempAlertSetting()
 {
-    if (temperatureIsLink() && tempAlertSetting)
-        tempAlertSetting(Dashboard::deviceIdOf(m_info));
+    if (temperatureIsLink())
+        emit tempAlertSetting(Dashboard::deviceIdOf(m_info));
 }
 
 void KavoToolTip3::showFANSpeedSetting()
 {
-    if (!fanSetting)
+    const QString deviceId = Dashboard::deviceIdOf(m_info);
+    if (fanSetting) {
+        int chosen = 0;
+        if (fanSetting(deviceId, m_fanMode, chosen))
+            m_fanMode = chosen;
         return;
-    int chosen = 0;
-    if (fanSetting(Dashboard::deviceIdOf(m_info), m_fanMode, chosen))
-        m_fanMode = chosen;
+    }
+    FanSetting dialog(deviceId, RURIRER_FAN_MODE(m_fanMode), nullptr);
+    if (Qcommon::DialogPresenter::exec(&dialog) == QDialog::Accepted)
+        m_fanMode = dialog.getFanMode();
 }

@@ -21,15 +21,12 @@ class KavoToolTip3 : public InfoPopupFrame
     Q_OBJECT
 
 public:
-    /// Opens the temperature-alert dialog of an enclosure.
-    using TempAlertRunner = std::function<void(const QString &deviceId)>;
     /// Runs the fan-mode dialog; true with the chosen mode when the user applied one.
     using FanModeRunner = std::function<bool(const QString &deviceId, int current, int &chosen)>;
 
     explicit KavoToolTip3(QWidget *parent);
 
-    /// Set by the window; without them the values are plain text.
-    TempAlertRunner tempAlertSetting;
+    /// Replaces the fan-mode dialog (tests); empty: the dialog itself.
     FanModeRunner fanSetting;
 
     enum Row { Health, Manufacturer, Model, Serial, Firmware, Bus, Temperature, Fan, Fan1, Fan2, Fan3, CpuFan,
@@ -42,6 +39,10 @@ public:
 
     /// "37°C/ 98°F".
     static QString temperatureText(unsigned char celsius);
+
+signals:
+    /// The temperature link was clicked; the window opens the temperature-alert dialog.
+    void tempAlertSetting(const QString &deviceId);
 
 public slots:
     void slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QString name);

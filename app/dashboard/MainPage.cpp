@@ -1,10 +1,14 @@
 #include "MainPage.h"
 
 #include "CZELKRaidAPI.h"
+#include "BuzzerSetting.h"
 #include "DashboardRecord.h"
+#include "DeviceNaming.h"
+#include "DialogPresenter.h"
 #include "DiskInfoPage.h"
 #include "EnclosurePicture.h"
 #include "InitInfoPage.h"
+#include "LocateNAS.h"
 #include "Logger.h"
 #include "MainPageHost.h"
 #include "MainWindowPageServices.h"
@@ -60,6 +64,18 @@ MainPage::MainPage(QWidget *parent)
     : QWidget(parent)
 {
     std::memset(m_table, 0, sizeof m_table);
+    actionDialogs.locate = [](const QString &deviceId, const QString &name, quint16 productId) {
+        LocateNAS dialog(deviceId, name, productId, nullptr);
+        Qcommon::DialogPresenter::exec(&dialog);
+    };
+    actionDialogs.rename = [](const QString &deviceId) {
+        DeviceNaming dialog(deviceId, nullptr);
+        return Qcommon::DialogPresenter::exec(&dialog) == QDialog::Accepted;
+    };
+    actionDialogs.buzzer = [](const QString &deviceId) {
+        BuzzerSetting dialog(deviceId, nullptr);
+        Qcommon::DialogPresenter::exec(&dialog);
+    };
     m_key = keyFromRememberedSelection();
     updateLayout();
     connect(m_selector, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainPage::slotDeviceChanged);

@@ -180,7 +180,6 @@ void popups(DashboardFixture &fixture)
     disk.slotShowDiskInfoUI(controller->snapshot(), 0, QPoint(50, 50));
     save(&disk, QStringLiteral("disk_popup_controller_ssd"));
     KavoToolTip3 device(&window);
-    device.tempAlertSetting = [](const QString &) {};
     device.slotShowDeviceInfoUI(controller->snapshot(), QPoint(50, 50), QStringLiteral("KV-518CT #1"));
     save(&device, QStringLiteral("device_popup_controller"));
     device.slotShowDeviceInfoUI(adapter->snapshot(), QPoint(50, 50), QStringLiteral("PXA-B7MKR #1"));

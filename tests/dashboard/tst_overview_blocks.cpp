@@ -1,0 +1,220 @@
+// The overview blocks: what each says and links to, and what a link does.
+
+#include "DialogAnswerer.h"
+#include "OverviewBlock.h"
+#include "OverviewLinkActions.h"
+#include "RURIRerMessageBox.h"
+#include "RuriRerSettings.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace halvdesk::test;
+
+namespace {
+
+RaidBlockInput raid(int status, int hostView = 1)
+{
+    RaidBlockInput input;
+    input.title = QStringLiteral("KV-73 #1 RAID Group 1");
+    input.status = status;
+    input.hostView = hostView;
+    input.errorMessage = QStringLiteral("explanation");
+    input.deviceName = QStringLiteral("KV-73 #1");
+    input.deviceId = QStringLiteral("E1");
+    input.raidSlot = 2;
+    input.progressText = QStringLiteral("Rebuilding 40%");
+    input.colour = QStringLiteral("#39DC58");
+    return input;
+}
+
+/// Answers a message box: records its title and clicks @p button (ticking its remind box when asked).
+DialogAnswerer::Answer click(QStringList *titles, int button, bool tick = false)
+{
+    return [titles, button, tick](QDialog *dialog) {
+        auto *box = qobject_cast<MessageBoxBase *>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        *titles << (box->titleLabel ? box->titleLabel->text() : QString());
+        if (auto *remind = qobject_cast<RURIRerRemindMessageBox *>(dialog); remind && tick && remind->remindCheckBox)
+            remind->remindCheckBox->setChecked(true);
+        box->clickedButton = button;
+        return int(QDialog::Rejected);
+    };
+}
+
+} // namespace
+
+class TestOverviewBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void raidLinkTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("hostView");
+        QTest::addColumn<bool>("rebuildOffline");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("failed") << 0 << 1 << false << "0" << "Failed" << true;
+        QTest::newRow("degraded") << 1 << 1 << false << "0" << "Degraded" << true;
+        QTest::newRow("rebuilding") << 2 << 1 << false << "0" << "Rebuilding 40%" << true;
+        QTest::newRow("rebuilding offline") << 2 << 1 << true << "" << "Rebuilding 40%" << false;
+        QTest::newRow("ready") << 3 << 1 << false << "" << "Normal" << false;
+        QTest::newRow("unformatted") << 3 << 0 << false << "1" << "Unformatted" << true;
+        QTest::newRow("unreadable") << 3 << 2 << false << "3" << "Unrecognized" << true;
+        QTest::newRow("recovery") << 11 << 1 << false << "5" << "Failed" << true;
+        QTest::newRow("scrubbing") << 7 << 1 << false << "" << "Rebuilding 40%" << false;
+    }
+    void raidLinkTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(int, hostView);
+        QFETCH(bool, rebuildOffline);
+        QFETCH(QString, code);
+        QFETCH(QString, toolTip);
+        QFETCH(bool, underlined);
+        RaidBlockInput input = raid(status, hostView);
+        input.rebuildOffline = rebuildOffline;
+        const QString link = OverviewBlock::raidLinkText(input);
+        QCOMPARE(OverviewLink::split(link).value(0), code);
+        if (code == QLatin1String("0"))
+            QCOMPARE(OverviewLink::split(link).size(), 5);
+        QCOMPARE(OverviewBlock::raidToolTip(input), toolTip);
+        QCOMPARE(OverviewBlock::raidUnderlined(input), underlined);
+    }
+
+    void emptyErrorMessageGivesNoLink()
+    {
+        RaidBlockInput input = raid(0);
+        input.errorMessage.clear();
+        QVERIFY(OverviewBlock::raidLinkText(input).isEmpty());
+        QVERIFY(OverviewBlock::raidUnderlined(input));
+    }
+
+    void twoDegradedGroupsOnAnAdapter()
+    {
+        RaidBlockInput input = raid(1);
+        input.twoDegradedRaid1 = true;
+        QVERIFY(OverviewLink::split(OverviewBlock::raidLinkText(input)).value(2).contains(
+            QStringLiteral("two degraded RAID 1 groups")));
+    }
+
+    // A tab in a value cannot change the field count of the link.
+    void tabsInValuesKeepFiveFields()
+    {
+        RaidBlockInput input = raid(0);
+        input.errorMessage = QStringLiteral("one\ttwo");
+        QCOMPARE(OverviewLink::split(OverviewBlock::raidLinkText(input)).size(), 5);
+    }
+
+    void diskLinkTexts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("normal") << 0 << "" << "Normal";
+        QTest::newRow("unrecognised") << 1 << "3" << "Unrecognized";
+        QTest::newRow("unformatted") << 2 << "2" << "Unformatted";
+        QTest::newRow("adapter in a bay") << 3 << "4" << "Error";
+    }
+    void diskLinkTexts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        QFETCH(QString, toolTip);
+        DiskBlockInput input;
+        input.kind = kind;
+        input.title = QStringLiteral("Individual Disk 1");
+        input.hostDiskNumber = 2;
+        input.deviceId = QStringLiteral("E1");
+        input.productName = QStringLiteral("KV-73");
+        const QStringList fields = OverviewLink::split(OverviewBlock::diskLinkText(input));
+        QCOMPARE(fields.value(0), code);
+        if (kind == 3)
+            QCOMPARE(fields, (QStringList{"4", "", "3", "E1", "KV-73"}));
+        QCOMPARE(OverviewBlock::diskToolTip(kind), toolTip);
+    }
+
+    // A name holding markup is shown as text.
+    void markupInNamesIsText()
+    {
+        QGroupBox box;
+        box.setFixedSize(201, 50);
+        RaidBlockInput input = raid(3);
+        input.title = QStringLiteral("<b>bold</b>");
+        OverviewBlock::buildRaid(&box, input, {});
+        QLabel *status = OverviewBlock::statusLabel(&box);
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        input = raid(3, 0);
+        input.title = QStringLiteral("<b>bold</b>");
+        OverviewBlock::buildRaid(&box, input, {});
+        status = OverviewBlock::statusLabel(&box);
+        QVERIFY(status->text().contains(QStringLiteral("&lt;b&gt;")));
+    }
+
+    void longTitlesAreElided()
+    {
+        QGroupBox box;
+        box.setFixedSize(201, 50);
+        DiskBlockInput input;
+        input.title = QStringLiteral("Individual Disk 1 with a very long title that does not fit");
+        input.detail = QStringLiteral("- (120.5 GB/931.51 GB) and a long tail that does not fit either");
+        OverviewBlock::buildDisk(&box, input, {});
+        QVERIFY(OverviewBlock::statusLabel(&box)->text().endsWith(QChar(0x2026)));
+        QVERIFY(!OverviewBlock::detailLabel(&box)->toolTip().isEmpty());
+    }
+
+    // Code 2: the question, its check box, and the format box after No.
+    void unconfiguredEnclosureQuestion()
+    {
+        RuriRerSettings::getInstance()->setValue(QStringLiteral("NotShowDiskConfigRemind"), false);
+        DialogAnswerer answerer;
+        QStringList titles;
+        int creations = 0;
+        OverviewLinkActions::Hooks hooks;
+        hooks.selection = [](quint16 &productId) {
+            productId = 0x13;
+            return true;
+        };
+        hooks.showCreateRAID = [&creations] { ++creations; };
+        OverviewLinkActions actions(hooks);
+
+        answerer.enqueue(click(&titles, QMessageBox::Yes));
+        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
+        QCOMPARE(creations, 1);
+        QCOMPARE(titles, QStringList{"Unconfigured External RAID Enclosure Detected"});
+
+        titles.clear();
+        answerer.enqueue(click(&titles, QMessageBox::No, true));
+        answerer.enqueue(click(&titles, QMessageBox::Ok));
+        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
+        QCOMPARE(titles, (QStringList{"Unconfigured External RAID Enclosure Detected", "Format Disk"}));
+        QVERIFY(RuriRerSettings::getInstance()->value(QStringLiteral("NotShowDiskConfigRemind")).toBool());
+
+        titles.clear();
+        answerer.enqueue(click(&titles, QMessageBox::Ok));
+        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
+        QCOMPARE(titles, QStringList{"Format Disk"});
+        QCOMPARE(creations, 1);
+    }
+
+    void malformedLinksDoNothing()
+    {
+        DialogAnswerer answerer;
+        OverviewLinkActions actions({});
+        actions.run(QString());
+        actions.run(QStringLiteral("9\tx"));
+        actions.run(QStringLiteral("0\ttitle\ttext"));
+        actions.run(QStringLiteral("5\tE1\tname\t3"));
+        QCOMPARE(answerer.presented().size(), 0);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestOverviewBlocks)
+#include "tst_overview_blocks.moc"
