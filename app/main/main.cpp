@@ -1,5 +1,6 @@
 #include "ControllerBackend.h"
 #include "JMBridgeFamily.h"
+#include "MaintenanceDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     }
 
     ControllerBackend::install(QCoreApplication::arguments());
+    MaintenanceDialogs::install();
 
     QLabel window(QObject::tr("Zelk Halvenor"));
     window.setMinimumSize(480, 320);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
+#include "RURIRerMessageBox.h"
 #include "RuriRerSettings.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSettings>
 
 #include <memory>
@@ -57,6 +60,31 @@ public:
     FakeEnclosurePtr enclosure;
     std::unique_ptr<CZELKRaidAPI> api;
 };
+
+/// Answers the next message box with @p button, noting "title|text" in @p seen.
+inline void answerBox(DialogAnswerer &answerer, int button, QStringList *seen = nullptr)
+{
+    answerer.enqueue([button, seen](QDialog *dialog) {
+        if (auto *box = qobject_cast<MessageBoxBase *>(dialog)) {
+            box->clickedButton = button;
+            if (seen)
+                *seen << box->titleLabel->text() + QLatin1Char('|') + box->textLabel->text();
+        }
+        return int(QDialog::Rejected);
+    });
+}
+
+/// Answers the next waiting dialog at once: lets the gated call through and ends the dialog (the helper still
+/// waits for the worker's thread).
+inline void answerWaitingReleasing(DialogAnswerer &answerer, FakeCallGate &gate, QStringList *seen = nullptr)
+{
+    answerer.enqueue([&gate, seen](QDialog *dialog) {
+        if (seen)
+            *seen << QString::fromLatin1(dialog->metaObject()->className());
+        gate.release();
+        return int(QDialog::Rejected);
+    });
+}
 
 /// The serial text of a fixed-width field.
 inline QString serialText(const char *field, int width)

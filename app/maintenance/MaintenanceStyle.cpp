@@ -1,0 +1,50 @@
+#include "MaintenanceStyle.h"
+
+#include "RuriRerUtils.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace MaintenanceStyle {
+
+QString comboStyle()
+{
+    return QStringLiteral(
+        "QComboBox {border: 1px solid #848484; color: white; background-color: #313131; padding-left: 6px;"
+        " font-size: 14px;}"
+        "QComboBox:disabled {color: #7A7A7A; border: 1px solid #4A4A4A;}"
+        "QComboBox::drop-down {border: none; width: 20px;}"
+        "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);}"
+        "QComboBox QAbstractItemView {color: white; background-color: #313131; border: 1px solid #848484;"
+        " selection-background-color: #525252; outline: 0px;}");
+}
+
+QLabel *label(const QString &text, int px, QWidget *parent, bool rich)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("font-size: %1px;color: white").arg(px));
+    return l;
+}
+
+QString capacityText(quint32 units)
+{
+    QString text;
+    RuriRerUtils::getInstance()->getCapacityInGB(false, units, text);
+    return text;
+}
+
+QString accentNumber(const QString &text)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.size() != 2)
+        return text;
+    return QStringLiteral("<font color=\"#68BDFF\">%1</font> %2").arg(words.at(0), words.at(1));
+}
+
+void showFailure(const QString &title, const QString &text)
+{
+    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, QMessageBox::Critical);
+}
+
+} // namespace MaintenanceStyle

@@ -1,0 +1,154 @@
+#include "MaintenanceWorkers.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "MainWindowWidgetServices.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+// ---------------------------------------------------------------------------
+
+int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &raidSerial)
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || raidSerial.isEmpty())
+        return -1;
+    auto info = std::make_unique<_CONTROLLER_INFO>();
+    if (!api->getControllerInfo(deviceId, *info))
+        return -1;
+    for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+        const _RAID_PORT &raid = info->raidPorts[slot];
+        if (RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == raidSerial)
+            return slot;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+
+UpdateSpareWorker::UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
+                                     const QList<_SPARE_DISK_INFO> &enclosure)
+    : ApplyWorker(deviceId, true, "[RURIRer] UpdateSpareWorker::process")
+{
+    m_lists.dedicated = dedicated;
+    m_lists.enclosure = enclosure;
+    m_calls = SpareChangePlan::calls(m_lists);
+}
+
+bool UpdateSpareWorker::apply()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    bool any = false;
+    m_results.clear();
+    for (const SpareCall &call : qAsConst(m_calls)) {
+        _SPARE_DISK_INFO buffer[RuriRer::kDiskSlots];
+        std::memset(buffer, 0, sizeof buffer);
+        const int count = std::min<int>(call.entries.size(), RuriRer::kDiskSlots);
+        for (int i = 0; i < count; ++i)
+            buffer[i] = call.entries.at(i);
+        const bool enclosure = call.raidSlot < 0;
+        const bool ok = api
+            && api->setSpareDisk(deviceId(), uchar(count), buffer, uchar(enclosure ? 0 : call.raidSlot),
+                                 enclosure ? RURIRER_DISKTYPE_ENCLOSURE_SPARE : RURIRER_DISKTYPE_DEDICATED_SPARE);
+        m_results.append(ok);
+        any = any || ok;
+    }
+    // Wait here, off the GUI thread, until the poller has read the new roles.
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        host->refreshDeviceNoWaiting();
+    return any;
+}
+
+// ---------------------------------------------------------------------------
+
+UpdateSSDOPWorker::UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId, quint8 index, quint32 percent)
+    : ApplyWorker(deviceId, false, "[RURIRer] UpdateSSDOPWorker::process() updateSSDOverPrivisionPercentage")
+    , m_type(type)
+    , m_index(index)
+    , m_percent(percent)
+{
+}
+
+bool UpdateSSDOPWorker::apply()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    return api && api->updateSSDOverPrivisionPercentage(deviceId(), m_type, m_index, m_percent);
+}
+
+// ---------------------------------------------------------------------------
+
+UpdateTimeWorker::UpdateTimeWorker(const QString &deviceId, int mode, const _RAID_SCRUBBING_TIME &schedule)
+    : ApplyWorker(deviceId, false, "[RURIRer] UpdateTimeWorker::process setRaidScrubbingScheduleTime")
+    , m_mode(mode)
+    , m_schedule(schedule)
+{
+}
+
+bool UpdateTimeWorker::apply()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (deviceId().isEmpty() || !api || m_mode != kModeScrubbingSchedule)
+        return false;
+    return api->setRaidScrubbingScheduleTime(deviceId(), m_schedule);
+}
+
+// ---------------------------------------------------------------------------
+
+UpgradeRaidWorker::UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial,
+                                     const QList<unsigned char> &ports, int raidType, int kind)
+    : ApplyWorker(deviceId, true, "[RURIRer] UpgradeRaidWorker::process")
+    , m_raidSerial(raidSerial)
+    , m_ports(ports)
+    , m_raidType(raidType)
+    , m_kind(kind)
+{
+}
+
+bool UpgradeRaidWorker::apply()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || m_raidType < 0 || m_ports.isEmpty() || m_raidSerial.isEmpty())
+        return false;
+    const bool ok = m_kind == Expansion ? api->expandRAID(deviceId(), m_raidSerial, m_ports)
+                                        : api->migrateRAID(deviceId(), m_raidSerial, m_raidType, m_ports);
+    if (!ok) {
+        const int slot = MaintenanceRecords::currentRaidSlot(deviceId(), m_raidSerial);
+        if (slot >= 0)
+            ApplyHelper::writeLog(deviceId(), m_kind == Expansion ? 88 : 84, quint8(slot), 0);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+raidExpandWorker::raidExpandWorker(const QString &deviceId, const QString &raidSerial)
+    : m_deviceId(deviceId)
+    , m_raidSerial(raidSerial)
+{
+}
+
+void raidExpandWorker::startExpand()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    const bool ok = api && api->expandRAID(m_deviceId, m_raidSerial, {});
+    if (ok)
+        api->setReplaceOnebyOneStatus(m_deviceId, true);
+    if (api) {
+        auto info = std::make_unique<_CONTROLLER_INFO>();
+        if (api->getControllerInfo(m_deviceId, *info)) {
+            for (int slot = 0; slot < RuriRer::kRaidSlots; ++slot) {
+                const _RAID_PORT &raid = info->raidPorts[slot];
+                if (RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == m_raidSerial)
+                    ApplyHelper::writeLog(m_deviceId, ok ? 89 : 90, quint8(slot), 0);
+            }
+        }
+    }
+    // The enclosure needs a moment before the poller sees the expansion start.
+    for (int i = 0; i < kPauseSteps; ++i)
+        Qcommon::Clock::instance()->sleepMs(kPauseStepMs);
+    m_result.store(ok);
+    emit finishExpand(ok);
+}

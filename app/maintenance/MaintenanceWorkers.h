@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ApplyHelper.h"
+#include "SpareChangePlan.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+
+/**
+ * Sends the spare changes of one apply: removals before assignments, enclosure
+ * spares before dedicated ones, one call per phase and target, then waits for
+ * the poller's next pass. Bracketed: the tray's exit action is off meanwhile.
+ * Keeps one result per call, so every event record takes its own call's outcome.
+ */
+class UpdateSpareWorker : public ApplyWorker
+{
+    Q_OBJECT
+
+public:
+    UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
+                      const QList<_SPARE_DISK_INFO> &enclosure);
+
+    const SpareChangeLists &lists() const { return m_lists; }
+    const QList<SpareCall> &calls() const { return m_calls; }
+    /// One result per call, in the order of calls(); read after the thread has finished.
+    QList<bool> results() const { return m_results; }
+
+protected:
+    bool apply() override;
+    void logOutcome(bool) const override { }
+
+private:
+    SpareChangeLists m_lists;
+    QList<SpareCall> m_calls;
+    QList<bool> m_results;
+};
+
+/// Lowers the SSD over-provisioning percentage of a RAID group.
+class UpdateSSDOPWorker : public ApplyWorker
+{
+    Q_OBJECT
+
+public:
+    UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId, quint8 index, quint32 percent);
+
+protected:
+    bool apply() override;
+
+private:
+    const STORAGE_TYPE m_type;
+    const quint8 m_index;
+    const quint32 m_percent;
+};
+
+/// Writes the scrubbing schedule (operation mode 2).
+class UpdateTimeWorker : public ApplyWorker
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kModeScrubbingSchedule = 2;
+
+    UpdateTimeWorker(const QString &deviceId, int mode, const _RAID_SCRUBBING_TIME &schedule);
+
+protected:
+    bool apply() override;
+
+private:
+    const int m_mode;
+    const _RAID_SCRUBBING_TIME m_schedule;
+};
+
+/**
+ * Adds free disks to a RAID group, keeping its type (expansion, kind 1) or
+ * changing it (migration, kind 0). Bracketed; on failure it writes event 88 or
+ * 84 for the group's RAID slot itself. The dialog logs the failure.
+ */
+class UpgradeRaidWorker : public ApplyWorker
+{
+    Q_OBJECT
+
+public:
+    enum Kind { Migration = 0, Expansion = 1 };
+
+    UpgradeRaidWorker(const QString &deviceId, const QString &raidSerial, const QList<unsigned char> &ports,
+                      int raidType, int kind);
+
+protected:
+    bool apply() override;
+    void logOutcome(bool) const override { }
+
+private:
+    const QString m_raidSerial;
+    const QList<unsigned char> m_ports;
+    const int m_raidType;
+    const int m_kind;
+};
+
+/**
+ * Expands a RAID group in place after its disks were replaced one by one, marks
+ * the enclosure's one-by-one flag on success, writes event 89 or 90 and keeps
+ * the waiting dialog up for five seconds on the application's clock.
+ */
+class raidExpandWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPauseSteps = 5;
+    static constexpr int kPauseStepMs = 1000;
+
+    raidExpandWorker(const QString &deviceId, const QString &raidSerial);
+
+    bool getExpandResult() const { return m_result.load(); }
+
+public slots:
+    void startExpand();
+
+signals:
+    void finishExpand(bool isSuccess);
+
+private:
+    const QString m_deviceId;
+    const QString m_raidSerial;
+    std::atomic<bool> m_result { false };
+};
+
+namespace MaintenanceRecords {
+/// The RAID slot whose serial (read at its field width) equals @p raidSerial in the enclosure's current
+/// record; -1 when the record cannot be read or no slot holds it.
+int currentRaidSlot(const QString &deviceId, const QString &raidSerial);
+} // namespace MaintenanceRecords

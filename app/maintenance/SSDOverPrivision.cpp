@@ -1,0 +1,230 @@
+#include "SSDOverPrivision.h"
+
+#include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
+#include "DesktopLauncher.h"
+#include "GroupPlanning.h"
+#include "Logger.h"
+#include "MaintenanceStyle.h"
+#include "MaintenanceWorkers.h"
+#include "PushButton.h"
+#include "RuriRerLinks.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int kMaxPercent = 60;
+const char kFieldStyle[] = "QLineEdit {padding-left: 2px;padding-right: 2px;font-size: %1px;color: %2;"
+                           "background-color: #222222;border: 1px solid #848484}";
+} // namespace
+
+SSDOverPrivision::SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONTROLLER_INFO *info, QWidget *parent)
+    : RuriRerFrameDialog(Placement::Screen, parent)
+    , m_type(type)
+    , m_index(index)
+    , m_info(std::make_unique<_CONTROLLER_INFO>())
+{
+    std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
+    setObjectName(QStringLiteral("SSDOP"));
+    if (info)
+        *m_info = *info;
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (isGroup()) {
+        const _RAID_PORT &raid = m_info->raidPorts[m_index];
+        m_percent = quint32(std::max<std::int32_t>(raid.overProvisioning, 0));
+        m_total = raid.capacity;
+        uint read = m_percent;
+        if (api && api->getSSDOverPrivisionPercentage(deviceId(), m_type, m_index, read))
+            m_percent = read;
+        else
+            QCOMMON_LOG(Error, "[RURIRer] SSDOverPrivision getSSDOverPrivisionPercentage failed");
+    } else if (m_type == STORAGE_TYPE_DISK && m_index < RuriRer::kDiskSlots && api) {
+        m_total = api->getDiskActualCapacity(deviceId(), m_index);
+    }
+    updateLayout();
+}
+
+SSDOverPrivision::~SSDOverPrivision() = default;
+
+bool SSDOverPrivision::isGroup() const
+{
+    // A slot outside the table gives a dialog that changes nothing.
+    return m_type == STORAGE_TYPE_RAID && m_index < RuriRer::kRaidSlots;
+}
+
+QString SSDOverPrivision::deviceId() const
+{
+    return RuriRer::textOf(m_info->deviceId, sizeof m_info->deviceId);
+}
+
+void SSDOverPrivision::updateLayout()
+{
+    setFixedWidth(600);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 4, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(headerRow(tr("Edit SSD Over-Provisioning"), false));
+    outer->addSpacing(20);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 0, 35, 25);
+    body->setSpacing(0);
+    const QString link = QStringLiteral("\"%1\" style=\"color:#68BDFF;\"").arg(QLatin1String(RuriRerLinks::kSsdOverProvisioning));
+    QLabel *infoLabel = MaintenanceStyle::label(
+        tr("Reserve space on the SSDs to improve write performance and disk life span. For more information, "
+           "click <a href=%1>here</a>.")
+            .arg(link),
+        14, this, true);
+    infoLabel->setWordWrap(true);
+    infoLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    infoLabel->setOpenExternalLinks(false);
+    connect(infoLabel, &QLabel::linkActivated, this, &SSDOverPrivision::showHyperlinkAction);
+    body->addWidget(infoLabel);
+    body->addSpacing(20);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(0);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(MaintenanceStyle::label(tr("Total capacity:"), 14, this), 0, 0);
+    m_totalText = MaintenanceStyle::accentNumber(MaintenanceStyle::capacityText(m_total));
+    m_totalLabel = MaintenanceStyle::label(m_totalText, 14, this, true);
+    grid->addWidget(m_totalLabel, 0, 1);
+    grid->addWidget(MaintenanceStyle::label(tr("Reserved space:"), 14, this), 1, 0);
+    auto *fieldRow = new QHBoxLayout;
+    fieldRow->setSpacing(0);
+    m_field = new QLineEdit(this);
+    m_field->setFixedSize(50, 28);
+    m_field->setPlaceholderText(QStringLiteral("1-%1").arg(kMaxPercent));
+    m_field->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(14).arg(QStringLiteral("white")));
+    fieldRow->addWidget(m_field);
+    fieldRow->addSpacing(6);
+    m_reservedLabel = MaintenanceStyle::label(QString(), 14, this, true);
+    fieldRow->addWidget(m_reservedLabel);
+    fieldRow->addStretch();
+    grid->addLayout(fieldRow, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 130);
+    body->addLayout(grid);
+    body->addSpacing(15);
+
+    auto *noteRow = new QHBoxLayout;
+    noteRow->setSpacing(0);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(QPixmap(QStringLiteral(":/images/ic_remind.png")));
+    noteRow->addWidget(icon, 0, Qt::AlignTop);
+    noteRow->addSpacing(10);
+    auto *note = new QLabel(tr("You cannot increase the over-provisioning amount later."), this);
+    note->setStyleSheet(QStringLiteral("font-size: 13px;color: #459EFF;"));
+    note->setWordWrap(true);
+    note->setMinimumWidth(520);
+    noteRow->addWidget(note, 1, Qt::AlignTop);
+    body->addLayout(noteRow);
+    body->addSpacing(30);
+    body->addLayout(applyButtonRow());
+    outer->addLayout(body);
+
+    if (isGroup()) {
+        m_field->setText(QString::number(m_percent));
+        QString capacity;
+        QString reserved;
+        calculateCapacityandReservedSpace(-1, capacity, reserved);
+        m_reservedLabel->setText(QStringLiteral("% = ") + MaintenanceStyle::accentNumber(reserved));
+        connect(m_field, &QLineEdit::textChanged, this, &SSDOverPrivision::reservedSpaceChanged);
+        connect(applyButton(), &QAbstractButton::clicked, this, &SSDOverPrivision::applyClicked);
+    } else {
+        // Over-provisioning belongs to RAID groups: a single disk (or a bad slot) shows its capacity only.
+        m_field->setText(QStringLiteral("--"));
+        m_field->setEnabled(false);
+        m_reservedLabel->setText(QStringLiteral("% = --"));
+    }
+}
+
+void SSDOverPrivision::calculateCapacityandReservedSpace(int percent, QString &capacity, QString &reserved)
+{
+    capacity.clear();
+    reserved.clear();
+    if (!isGroup())
+        return;
+    const _RAID_VOLUME volume = GroupPlanning::planPresentDisks(*m_info, m_index, percent);
+    capacity = MaintenanceStyle::capacityText(volume.capacity);
+    reserved = MaintenanceStyle::capacityText(volume.reserved);
+}
+
+int SSDOverPrivision::fieldValue(QString *text) const
+{
+    QString t = m_field->text();
+    t.remove(QLatin1Char(' '));
+    if (text)
+        *text = t;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    return ok ? v : 0;
+}
+
+void SSDOverPrivision::setFieldColour(const char *colour)
+{
+    m_field->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(14).arg(QLatin1String(colour)));
+    m_invalid = qstrcmp(colour, "red") == 0;
+}
+
+void SSDOverPrivision::reservedSpaceChanged()
+{
+    QString t;
+    const int v = fieldValue(&t);
+    const bool valid = t.isEmpty() || quint32(v) <= m_percent;
+    if (valid) {
+        setFieldColour("white");
+        QString capacity = QStringLiteral("0 GB");
+        QString reserved = QStringLiteral("0 GB");
+        if (!t.isEmpty())
+            calculateCapacityandReservedSpace(v, capacity, reserved);
+        if (t.isEmpty() || quint32(v) == m_percent) {
+            m_totalLabel->setText(m_totalText);
+        } else {
+            const QStringList words = capacity.split(QLatin1Char(' '));
+            m_totalLabel->setText(words.size() == 2 ? MaintenanceStyle::accentNumber(capacity)
+                                                    : QStringLiteral("<font color=\"#68BDFF\">%1</font> GB").arg(capacity));
+        }
+        const QStringList words = reserved.split(QLatin1Char(' '));
+        m_reservedLabel->setText(words.size() == 2 ? QStringLiteral("% = ") + MaintenanceStyle::accentNumber(reserved)
+                                                   : QStringLiteral("% = %1").arg(reserved));
+    } else {
+        setFieldColour("red");
+        m_reservedLabel->setText(QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
+        m_totalLabel->setText(m_totalText);
+    }
+    applyButton()->setEnabled(v >= 1 && quint32(v) < m_percent);
+}
+
+void SSDOverPrivision::applyClicked()
+{
+    const int v = fieldValue();
+    if (!isGroup() || v < 1 || quint32(v) >= m_percent) {
+        setFieldColour("red");
+        m_field->setFocus();
+        return;
+    }
+    const bool ok = ApplyHelper::run(new UpdateSSDOPWorker(m_type, deviceId(), m_index, quint32(v)));
+    ApplyHelper::refreshDevice();
+    if (ok) {
+        accept();
+        return;
+    }
+    MaintenanceStyle::showFailure(tr("Edit SSD Over-Provisioning"),
+                                  tr("Failed to change SSD over-provisioning. Please try again."));
+    reject();
+}
+
+void SSDOverPrivision::showHyperlinkAction(const QString &)
+{
+    // Only the fixed address, whatever the label's text says.
+    Qcommon::DesktopLauncher::instance()->openUrl(QUrl(QString::fromLatin1(RuriRerLinks::kSsdOverProvisioning)));
+}

@@ -1,0 +1,675 @@
+#include "SpareSettingPage.h"
+
+#include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
+#include "MainWindowWidgetServices.h"
+#include "MaintenanceStyle.h"
+#include "MaintenanceWorkers.h"
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSignalMapper>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+constexpr int kAvailableHeight = 132;
+constexpr int kRaidHeight = 142;
+constexpr int kRaidHeightWithSpares = 207;
+constexpr int kWidthMargin = 267;
+const QChar kTab = QLatin1Char('\t');
+
+QString action(std::initializer_list<QString> fields)
+{
+    QStringList list;
+    for (const QString &f : fields)
+        list << f;
+    return list.join(kTab);
+}
+
+QString boxStyle(const QString &border)
+{
+    return QStringLiteral("QGroupBox {background: transparent; border: 1px solid %1; border-radius: 4px;}").arg(border);
+}
+
+QString buttonStyle()
+{
+    return QStringLiteral("QPushButton {border-radius: 18px; color: white; background-color: #2177D4; padding: 0 22px;"
+                          " min-height: 36px;}"
+                          "QPushButton:hover {color: black; background-color: white;}"
+                          "QPushButton:disabled {color: white; background-color: black;}");
+}
+
+/// Empties a container (a rebuilt row or block): its children go later, since the button that asked for the
+/// rebuild is among them and still inside its click.
+void emptyWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const auto children = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        child->hide();
+        child->setParent(nullptr);
+        child->deleteLater();
+    }
+    delete widget->layout();
+}
+} // namespace
+
+SpareSettingPage::SpareSettingPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SpareSettingPage"));
+    updateLayout();
+}
+
+SpareSettingPage::~SpareSettingPage() = default;
+
+QWidget *SpareSettingPage::mainWindow() const
+{
+    MainWindowWidgetServices *host = MainWindowWidgetServices::instance();
+    return host ? host->mainWindowWidget() : nullptr;
+}
+
+QFont SpareSettingPage::font(int px) const
+{
+    if (MainWindowWidgetServices *host = MainWindowWidgetServices::instance())
+        return host->getFont(px);
+    QFont f = QWidget::font();
+    f.setPixelSize(px);
+    return f;
+}
+
+SpareSettingPage::ListBlock SpareSettingPage::createListBlock(const QString &border, const QString &emptyText)
+{
+    ListBlock block;
+    block.box = new QGroupBox(m_content);
+    block.box->setFixedHeight(kAvailableHeight);
+    block.box->setStyleSheet(boxStyle(border));
+    auto *grid = new QGridLayout(block.box);
+    grid->setContentsMargins(10, 10, 10, 20);
+    grid->setSpacing(0);
+    block.title = MaintenanceStyle::label(QString(), 13, block.box, true);
+    grid->addWidget(block.title, 0, 0);
+    auto *emptyRow = new QWidget(block.box);
+    emptyRow->setFixedHeight(65);
+    auto *emptyLayout = new QHBoxLayout(emptyRow);
+    emptyLayout->setContentsMargins(20, 0, 0, 0);
+    block.empty = new QLabel(emptyText, emptyRow);
+    block.empty->setStyleSheet(QStringLiteral("font-size: 13px;color: #9B9B9B"));
+    emptyLayout->addWidget(block.empty);
+    emptyLayout->addStretch();
+    grid->addWidget(emptyRow, 1, 0);
+    block.cards = new QWidget(block.box);
+    block.cards->setFixedHeight(65);
+    block.cards->hide();
+    grid->addWidget(block.cards, 1, 0);
+    return block;
+}
+
+void SpareSettingPage::updateLayout()
+{
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_description->setStyleSheet(QStringLiteral("font-size: 14px;color: white"));
+    m_raidLabel = new QLabel(this);
+    m_raidLabel->setWordWrap(false);
+    m_raidLabel->setStyleSheet(QStringLiteral("font-size: 14px;color: white"));
+    m_combo = new QComboBox(this);
+    m_combo->setFixedSize(200, 30);
+    m_combo->setStyleSheet(MaintenanceStyle::comboStyle());
+    m_combo->setView(new QListView(m_combo));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea {background: transparent;}"));
+    m_content = new QWidget(m_scroll);
+    m_content->setObjectName(QStringLiteral("SpareContent"));
+    m_content->setStyleSheet(QStringLiteral("#SpareContent {background: transparent;}"));
+    m_grid = new QGridLayout(m_content);
+    m_grid->setSpacing(0);
+    m_grid->setVerticalSpacing(20);
+    m_grid->setContentsMargins(15, 0, 25, 0);
+    m_grid->setAlignment(Qt::AlignTop);
+    m_available = createListBlock(QStringLiteral("#C2C2C2"), tr("No available disks"));
+    m_enclosure = createListBlock(QStringLiteral("#626262"), tr("No enclosure spare disks"));
+    m_availableBlock = m_available.box;
+    m_enclosureBlock = m_enclosure.box;
+    m_available.title->setText(tr("Available Disks: %1").arg(QStringLiteral("<font color=\"#459EFF\">0</font>")));
+    m_enclosure.title->setText(tr("Enclosure Spare Disks"));
+    m_grid->addWidget(m_availableBlock, 0, 0);
+    m_grid->addWidget(m_enclosureBlock, 1, 0);
+    m_scroll->setWidget(m_content);
+
+    auto *top = new QVBoxLayout;
+    top->setContentsMargins(15, 15, 15, 0);
+    top->setSpacing(0);
+    top->addWidget(m_description);
+    top->addSpacing(10);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(m_raidLabel);
+    row->addSpacing(10);
+    row->addWidget(m_combo);
+    row->addStretch();
+    top->addLayout(row);
+    top->addSpacing(20);
+    top->addWidget(m_scroll);
+
+    m_buttonBlock = new QWidget(this);
+    m_buttonBlock->setObjectName(QStringLiteral("SpareButtons"));
+    m_buttonBlock->setFixedHeight(70);
+    m_buttonBlock->setAttribute(Qt::WA_StyledBackground, true);
+    m_buttonBlock->setStyleSheet(
+        QStringLiteral("#SpareButtons {background-color: #313131; border-top: 1px solid #4A4A4A;}"));
+    auto *buttons = new QHBoxLayout(m_buttonBlock);
+    buttons->setContentsMargins(20, 15, 20, 15);
+    buttons->setSpacing(0);
+    m_apply = new Qcommon::PushButton(m_buttonBlock);
+    m_cancel = new Qcommon::PushButton(m_buttonBlock);
+    for (Qcommon::PushButton *b : { m_apply, m_cancel }) {
+        b->setStyleSheet(buttonStyle());
+        b->setCursor(Qt::PointingHandCursor);
+        b->setEnabled(false);
+    }
+    buttons->addWidget(m_apply);
+    buttons->addSpacing(10);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addLayout(top);
+    page->addStretch();
+    page->addWidget(m_buttonBlock);
+
+    updateLanguage();
+    m_scroll->setMaximumHeight(340 - m_description->sizeHint().height() - m_combo->height());
+
+    connect(m_apply, &QAbstractButton::clicked, this, &SpareSettingPage::slotApply);
+    connect(m_cancel, &QAbstractButton::clicked, this, &SpareSettingPage::slotCancel);
+    connect(m_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SpareSettingPage::raidIndexChangedSlot);
+}
+
+void SpareSettingPage::updateLanguage()
+{
+    m_description->setFont(font(14));
+    m_raidLabel->setFont(font(14));
+    m_apply->setFont(font(14));
+    m_cancel->setFont(font(14));
+    m_available.empty->setFont(font(13));
+    m_enclosure.empty->setFont(font(13));
+    m_description->setText(
+        tr("Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID "
+           "group."));
+    m_raidLabel->setText(tr("RAID Group:"));
+    m_apply->setText(QObject::tr("Apply"));
+    m_cancel->setText(QObject::tr("Cancel"));
+    m_available.empty->setText(tr("No available disks"));
+    m_enclosure.empty->setText(tr("No enclosure spare disks"));
+    m_description->adjustSize();
+    CONTROLLER_INFO held = m_model.record();
+    slotDeviceChanged(held);
+    m_combo->adjustSize();
+    m_combo->setFixedWidth(std::max(200, m_combo->width()));
+    m_combo->setFont(font(13));
+    m_combo->view()->setFont(font(13));
+    m_available.title->setFont(font(14));
+    m_enclosure.title->setFont(font(14));
+}
+
+void SpareSettingPage::setButtonsEnabled(bool enabled)
+{
+    m_apply->setEnabled(enabled);
+    m_cancel->setEnabled(enabled);
+}
+
+void SpareSettingPage::clearInfo(QWidget *)
+{
+    emptyWidget(m_available.cards);
+    emptyWidget(m_enclosure.cards);
+    if (m_mapper)
+        m_mapper->deleteLater();
+    m_raidBlocks.clear();
+    for (int i = m_grid->count() - 1; i >= 0; --i) {
+        QWidget *w = m_grid->itemAt(i)->widget();
+        if (w && w != m_availableBlock && w != m_enclosureBlock) {
+            m_grid->removeWidget(w);
+            w->hide();
+            w->deleteLater();
+        }
+    }
+}
+
+void SpareSettingPage::slotDeviceChanged(CONTROLLER_INFO &info)
+{
+    QString remembered = m_selectedRaid;
+    m_selectedRaid.clear();
+    setButtonsEnabled(false);
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
+        m_model.dropRecord();
+        return;
+    }
+    if (m_model.takeRecord(info))
+        remembered.clear();
+
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_combo->addItem(tr("All RAID Groups"), QString());
+    clearInfo(nullptr);
+    m_model.rebuild();
+    m_mapper = new QSignalMapper(this);
+    connect(m_mapper, SIGNAL(mapped(QString)), this, SLOT(itemClicked(QString)));
+
+    updateFreeSpareLayout();
+    updateGlobalSpareLayout();
+    const auto groups = m_model.raidGroups();
+    int selected = 0;
+    for (const auto &group : groups) {
+        if (group.second.isEmpty())
+            continue;
+        m_combo->addItem(tr("RAID Group %1").arg(group.first + 1), group.second);
+        if (group.second == remembered)
+            selected = m_combo->count() - 1;
+    }
+    m_combo->setCurrentIndex(selected);
+    m_selectedRaid = m_combo->currentData().toString();
+    for (const auto &group : groups)
+        updateRaidLayout(group.second);
+    // A refresh shows the rebuilt page as the selection says (the enclosure spares too).
+    applyFilter();
+    if (!m_model.pending().isEmpty())
+        setButtonsEnabled(true);
+}
+
+void SpareSettingPage::mapAction(QObject *sender, const QString &text)
+{
+    if (!m_mapper)
+        return;
+    m_mapper->setMapping(sender, text);
+    if (auto *button = qobject_cast<QAbstractButton *>(sender))
+        connect(button, &QAbstractButton::clicked, m_mapper, QOverload<>::of(&QSignalMapper::map));
+    else if (auto *entry = qobject_cast<QAction *>(sender))
+        connect(entry, &QAction::triggered, m_mapper, QOverload<>::of(&QSignalMapper::map));
+}
+
+QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const QString &key,
+                                    RURIRER_DISKTYPE blockType, const QString &arrowPrefix, bool marginsAround,
+                                    bool *leftEnabled, bool *rightEnabled)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignCenter);
+    if (marginsAround)
+        layout->setContentsMargins(20, 0, 20, 0);
+    else {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addSpacing(20);
+    }
+    const SparePageInfo page = m_model.pageInfo(items.size(), key);
+    const bool arrows = items.size() > SpareSettingModel::kCardsPerPage;
+    auto arrow = [&](const QString &side, const QString &direction, bool enabled) {
+        auto *button = new Qcommon::PushButton(row);
+        if (side == QLatin1String("left"))
+            button->setImage(QStringLiteral(":/images/ic_content_left.png"), QStringLiteral(":/images/ic_content_left_h.png"),
+                             QStringLiteral(":/images/ic_content_left_d.png"));
+        else
+            button->setImage(QStringLiteral(":/images/ic_content_right.png"),
+                             QStringLiteral(":/images/ic_content_right_h.png"),
+                             QStringLiteral(":/images/ic_content_right_d.png"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setObjectName(QStringLiteral("arrow_%1").arg(side));
+        button->setEnabled(enabled);
+        mapAction(button, arrowPrefix.isEmpty() ? action({ QString::number(blockType), direction })
+                                                : action({ QString::number(blockType), direction, arrowPrefix }));
+        return button;
+    };
+    const bool left = page.page > 0;
+    const bool right = page.page + 1 < page.pages;
+    if (arrows) {
+        layout->addWidget(arrow(QStringLiteral("left"), QStringLiteral("1"), left));
+        layout->addSpacing(20);
+    }
+    for (int i = page.first; i <= page.last && i < items.size(); ++i) {
+        if (i > page.first)
+            layout->addSpacing(30);
+        layout->addWidget(createSpareDiskWidget(items.at(i), blockType));
+    }
+    if (arrows) {
+        layout->addSpacing(20);
+        layout->addWidget(arrow(QStringLiteral("right"), QStringLiteral("2"), right));
+    }
+    layout->addStretch();
+    if (leftEnabled)
+        *leftEnabled = arrows && left;
+    if (rightEnabled)
+        *rightEnabled = arrows && right;
+    return row;
+}
+
+void SpareSettingPage::layOutList(ListBlock &block, const SpareItemMap &view, const QString &key,
+                                  RURIRER_DISKTYPE blockType)
+{
+    emptyWidget(block.cards);
+    block.cards->hide();
+    block.empty->parentWidget()->hide();
+    if (view.isEmpty()) {
+        block.empty->parentWidget()->show();
+        return;
+    }
+    auto *layout = new QHBoxLayout(block.cards);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *row = buildRow(SpareSettingModel::sortedByPort(view), key, blockType, QString(),
+                            blockType == RURIRER_DISKTYPE_FREE);
+    row->setParent(block.cards);
+    layout->addWidget(row);
+    block.cards->show();
+    m_model.resetPage(key);
+}
+
+void SpareSettingPage::updateFreeSpareLayout()
+{
+    layOutList(m_available, m_model.availableView(), SpareSettingModel::kAvailableKey, RURIRER_DISKTYPE_FREE);
+    m_available.title->setText(tr("Available Disks: %1")
+                                   .arg(QStringLiteral("<font color=\"#459EFF\">%1</font>")
+                                            .arg(m_model.availableView().size())));
+}
+
+void SpareSettingPage::updateGlobalSpareLayout()
+{
+    m_enclosure.title->setText(tr("Enclosure Spare Disks"));
+    m_enclosure.empty->setText(tr("No enclosure spare disks"));
+    layOutList(m_enclosure, m_model.enclosureView(), SpareSettingModel::kEnclosureKey,
+               RURIRER_DISKTYPE_ENCLOSURE_SPARE);
+}
+
+void SpareSettingPage::updateRaidLayout(const QString &raidSerial)
+{
+    if (raidSerial.isEmpty() || m_model.raidView().isEmpty())
+        return;
+    QGroupBox *existing = m_raidBlocks.value(raidSerial);
+    QList<SPARE_ITEM_INFO> members;
+    QList<SPARE_ITEM_INFO> dedicated;
+    m_model.groupDisks(raidSerial, members, dedicated);
+    if (members.isEmpty())
+        return;
+    QGroupBox *block = createRaidBlock(existing, m_model.groupNumber(raidSerial), raidSerial, members, dedicated);
+    if (block && !existing) {
+        m_grid->addWidget(block, m_grid->rowCount(), 0);
+        m_raidBlocks.insert(raidSerial, block);
+    }
+}
+
+QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumber, const QString &raidSerial,
+                                             const QList<SPARE_ITEM_INFO> &members,
+                                             const QList<SPARE_ITEM_INFO> &dedicated)
+{
+    if (members.isEmpty())
+        return nullptr;
+    QGroupBox *block = existing;
+    if (block)
+        emptyWidget(block);
+    else
+        block = new QGroupBox(m_content);
+    block->setStyleSheet(boxStyle(QStringLiteral("#626262")));
+    block->setFixedHeight(dedicated.isEmpty() ? kRaidHeight : kRaidHeightWithSpares);
+
+    // The group's own record, found by its serial (never by its stored number).
+    const int slot = m_model.raidSlotOf(raidSerial);
+    _RAID_PORT raid {};
+    if (slot >= 0)
+        raid = m_model.record().raidPorts[slot];
+    const QString level = RuriRerUtils::getInstance()->getRAIDNamebyType(
+        RURIRER_CONTROLLERTYPE(m_model.record().controllerType), raid.raidType, raid.memberCount);
+    const QString header = QStringLiteral("<font color=\"#68BDFF\">") + tr("RAID Group %1").arg(groupNumber)
+        + QStringLiteral("</font> ") + tr("Dedicated Spare Disks") + QStringLiteral("<br><font color=\"#C9C9C9\">(")
+        + tr("RAID Type:") + QStringLiteral(" %1, ").arg(level.toHtmlEscaped()) + tr("Capacity:")
+        + QStringLiteral(" %1)</font>").arg(MaintenanceStyle::capacityText(raid.capacity));
+
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(0);
+    QLabel *title = MaintenanceStyle::label(header, 13, block, true);
+    title->setObjectName(QStringLiteral("raidHeader"));
+    grid->addWidget(title, 0, 0);
+
+    bool left = false;
+    bool right = false;
+    QWidget *memberRow = buildRow(members, raidSerial, RURIRER_DISKTYPE_RAID_MEMBER, raidSerial, false, &left, &right);
+    m_model.resetPage(raidSerial);
+    auto *strip = new QGroupBox(block);
+    strip->setObjectName(QStringLiteral("memberStrip"));
+    strip->setFixedHeight(59);
+    const QString radius = QStringLiteral("border-top-left-radius: %1px; border-bottom-left-radius: %1px;"
+                                          " border-top-right-radius: %2px; border-bottom-right-radius: %2px;")
+                               .arg(left || members.size() <= SpareSettingModel::kCardsPerPage ? 4 : 0)
+                               .arg(right || members.size() <= SpareSettingModel::kCardsPerPage ? 4 : 0);
+    strip->setStyleSheet(QStringLiteral("#memberStrip {background-color: #363636; border: none; %1}").arg(radius));
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    memberRow->setParent(strip);
+    stripLayout->addWidget(memberRow);
+
+    if (!dedicated.isEmpty()) {
+        const QString key = raidSerial + SpareSettingModel::kDedicatedSuffix;
+        QWidget *spareRow = buildRow(dedicated, key, RURIRER_DISKTYPE_DEDICATED_SPARE, raidSerial, false);
+        spareRow->setParent(block);
+        spareRow->setFixedHeight(65);
+        m_model.resetPage(key);
+        grid->addWidget(spareRow, 2, 0);
+    }
+    auto *stripBox = new QVBoxLayout;
+    stripBox->setContentsMargins(10, 10, 10, 10);
+    stripBox->addWidget(strip);
+    grid->addLayout(stripBox, 3, 0);
+    return block;
+}
+
+QWidget *SpareSettingPage::createSpareDiskWidget(const SPARE_ITEM_INFO &item, RURIRER_DISKTYPE blockType)
+{
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("card_%1").arg(item.diskPort));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    QString image = item.isSSD ? QStringLiteral(":/images/ic_disk_ssd_28_normal.png")
+                               : QStringLiteral(":/images/ic_disk_hdd_28_normal.png");
+    QString tip = tr("Good");
+    if (item.status == 2) {
+        image = item.isSSD ? QStringLiteral(":/images/ic_disk_ssd_28_warning.png")
+                           : QStringLiteral(":/images/ic_disk_hdd_28_warning.png");
+        tip = tr("Warning");
+    } else if (item.status == 3) {
+        image = item.isSSD ? QStringLiteral(":/images/ic_disk_ssd_28_error.png")
+                           : QStringLiteral(":/images/ic_disk_hdd_28_error.png");
+        tip = tr("Error");
+    }
+    auto *iconRow = new QHBoxLayout;
+    iconRow->setSpacing(0);
+    auto *icon = new Qcommon::PushButton(card);
+    icon->setImage(image, image, QString());
+    icon->setFlat(true);
+    icon->setDefault(false);
+    icon->setToolTip(tip);
+    icon->setStyleSheet(icon->styleSheet()
+                        + QStringLiteral(" QToolTip {border: 1px solid #626262;color: white; background-color: black;"
+                                         "font-size:13px}"));
+    iconRow->addWidget(icon);
+    iconRow->addSpacing(6);
+    auto *text = new QVBoxLayout;
+    text->setSpacing(0);
+    text->addStretch();
+    text->addWidget(MaintenanceStyle::label(tr("Disk %1").arg(item.diskPort + 1), 14, card));
+    text->addSpacing(2);
+    text->addWidget(MaintenanceStyle::label(item.capacity, 10, card));
+    text->addStretch();
+    iconRow->addLayout(text);
+    column->addLayout(iconRow);
+
+    Qcommon::PushButton *button = nullptr;
+    if (blockType == RURIRER_DISKTYPE_ENCLOSURE_SPARE || blockType == RURIRER_DISKTYPE_DEDICATED_SPARE) {
+        button = new Qcommon::PushButton(tr("Remove"), card);
+        button->setObjectName(QStringLiteral("remove"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton {color: #68BDFF; font-size: 17px; border: none;"
+                                             " background: transparent; text-align: left;}"));
+        mapAction(button, action({ QString::number(blockType), QStringLiteral("3"), item.diskSN }));
+    } else if (blockType == RURIRER_DISKTYPE_FREE) {
+        button = new Qcommon::PushButton(tr("Set as"), card);
+        button->setObjectName(QStringLiteral("setAs"));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton {color: #68BDFF; font-size: 14px; border: none; background: transparent; text-align: left;"
+            " padding-right: 14px;}"
+            "QPushButton:disabled {color: #6E6E6E;}"
+            "QPushButton::menu-indicator {image: url(:/images/ic_downlist_down.png); subcontrol-position: right center;}"));
+        if (item.status == 2 || item.status == 3) {
+            // A disk in warning or error can only stay free.
+            button->setEnabled(false);
+        } else {
+            button->setCursor(Qt::PointingHandCursor);
+            auto *menu = new QMenu(button);
+            menu->setStyleSheet(QStringLiteral("QMenu {background-color: #313131; color: white; border: 1px solid #4A4A4A;}"
+                                               "QMenu::item {padding: 6px 18px;}"
+                                               "QMenu::item:selected {background-color: #1E7CEB;}"));
+            QAction *enclosure = menu->addAction(tr("Enclosure Spare"));
+            mapAction(enclosure, action({ QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("-1"), item.diskSN }));
+            for (const SpareOffer &offer : m_model.offersFor(item)) {
+                QAction *entry = menu->addAction(tr("Dedicated: RAID Group %1").arg(offer.groupNumber));
+                mapAction(entry, action({ QStringLiteral("5"), QStringLiteral("4"), offer.raidSerial, item.diskSN }));
+            }
+            button->setMenu(menu);
+        }
+    }
+    if (button) {
+        column->addSpacing(5);
+        column->addWidget(button);
+    }
+    return card;
+}
+
+void SpareSettingPage::itemClicked(const QString &text)
+{
+    QSet<QString> blocks;
+    for (auto it = m_raidBlocks.cbegin(); it != m_raidBlocks.cend(); ++it)
+        blocks.insert(it.key());
+    const SpareSettingModel::Relayout relayout = m_model.handleAction(text, blocks);
+    if (relayout.available)
+        updateFreeSpareLayout();
+    if (relayout.enclosure)
+        updateGlobalSpareLayout();
+    for (const QString &serial : relayout.raidBlocks)
+        updateRaidLayout(serial);
+    if (relayout.roleChanged)
+        setButtonsEnabled(true);
+}
+
+void SpareSettingPage::applyFilter()
+{
+    m_enclosureBlock->setVisible(m_selectedRaid.isEmpty());
+    for (auto it = m_raidBlocks.cbegin(); it != m_raidBlocks.cend(); ++it)
+        it.value()->setVisible(m_selectedRaid.isEmpty() || it.key() == m_selectedRaid);
+    m_availableBlock->show();
+}
+
+void SpareSettingPage::raidIndexChangedSlot(int)
+{
+    const QString data = m_combo->currentData().toString();
+    if (data == m_selectedRaid)
+        return;
+    m_selectedRaid = data;
+    applyFilter();
+}
+
+void SpareSettingPage::updateRAIDSN(QString raidSerial)
+{
+    const int index = m_combo->findData(raidSerial);
+    if (index < 0 || m_combo->currentData().toString() == raidSerial)
+        return;
+    m_combo->setCurrentIndex(index);
+}
+
+void SpareSettingPage::clearChange()
+{
+    setButtonsEnabled(false);
+    m_model.clearChange();
+}
+
+void SpareSettingPage::slotApply()
+{
+    saveSettingCheck();
+}
+
+void SpareSettingPage::slotCancel()
+{
+    clearChange();
+    CONTROLLER_INFO held = m_model.record();
+    slotDeviceChanged(held);
+}
+
+void SpareSettingPage::saveSettingCheck()
+{
+    const int current = m_pageType ? m_pageType() : kSubPageType;
+    if (m_apply->isEnabled() && current == kSubPageType) {
+        const int answer = RuriRerUtils::getInstance()->showMessageBox(
+            tr("Apply Spare Disks Settings"), tr("Are you sure you want to apply the new RAID spare disk settings?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        if (answer == QMessageBox::Yes)
+            spareApply();
+    }
+    clearChange();
+    CONTROLLER_INFO held = m_model.record();
+    slotDeviceChanged(held);
+}
+
+void SpareSettingPage::spareApply()
+{
+    const SpareChangeLists lists = m_model.changeLists();
+    if (!lists.isEmpty()) {
+        const QString id = m_model.deviceId();
+        auto *worker = new UpdateSpareWorker(id, lists.dedicated, lists.enclosure);
+        ApplyHelper::run(worker);
+        const QList<SpareRecord> records = SpareChangePlan::records(worker->lists(), worker->calls(), worker->results());
+        for (const SpareRecord &record : records)
+            ApplyHelper::writeLog(id, record.code, record.raidSlot, record.diskSlot);
+    }
+    clearChange();
+}
+
+void SpareSettingPage::mouseButtonPress()
+{
+    QWidget *window = mainWindow();
+    if (!window)
+        return;
+    const int h = window->height() - m_description->height() - m_buttonBlock->height() - m_combo->height() - 250;
+    if (h > 340) {
+        m_scroll->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_scroll->setFixedHeight(h);
+    }
+}
+
+void SpareSettingPage::paintEvent(QPaintEvent *event)
+{
+    if (QWidget *window = mainWindow()) {
+        const int width = window->width() - kWidthMargin;
+        if (width > 0 && width != this->width())
+            resize(width, height());
+    }
+    QWidget::paintEvent(event);
+}

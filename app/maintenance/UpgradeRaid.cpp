@@ -1,0 +1,504 @@
+#include "UpgradeRaid.h"
+
+#include "ApplyHelper.h"
+#include "CZELKRaidAPI.h"
+#include "CheckBox.h"
+#include "DiskComboBox.h"
+#include "GroupPlanning.h"
+#include "Logger.h"
+#include "MaintenanceStyle.h"
+#include "MaintenanceWorkers.h"
+#include "PushButton.h"
+#include "RuriRerUtils.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+QString numbers(const QList<uchar> &ports)
+{
+    QStringList parts;
+    for (uchar s : ports)
+        parts << QString::number(s + 1);
+    return parts.join(QStringLiteral(", "));
+}
+
+bool isSolidState(std::int32_t kind)
+{
+    return kind == RURIRER_VENDOR_PRODUCT_VENDOR_SSD || kind == RURIRER_VENDOR_PRODUCT_SSD;
+}
+
+QString accentCapacity(quint32 units)
+{
+    return MaintenanceStyle::accentNumber(MaintenanceStyle::capacityText(units));
+}
+} // namespace
+
+UpgradeRaid::UpgradeRaid(uchar raidIndex, _CONTROLLER_INFO *info, QWidget *parent)
+    : RuriRerFrameDialog(Placement::Screen, parent)
+    , m_raidIndex(raidIndex)
+    , m_info(std::make_unique<_CONTROLLER_INFO>())
+{
+    std::memset(m_info.get(), 0, sizeof(_CONTROLLER_INFO));
+    std::memset(&m_volume, 0, sizeof m_volume);
+    setObjectName(QStringLiteral("UPGRADERAID"));
+    if (info)
+        *m_info = *info;
+    if (isValidGroup()) {
+        const _RAID_PORT &raid = group();
+        // Read at the field's own width: a wider read would take in the next field.
+        RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(m_info->raidPorts[m_raidIndex].serial),
+                                                      m_groupSerial, sizeof raid.serial);
+        m_members = GroupPlanning::dataPorts(*m_info, m_raidIndex);
+        for (uchar port : qAsConst(m_members))
+            m_hasSolidState = m_hasSolidState || isSolidState(m_info->sataPorts[port].mediaKind);
+    }
+    for (uchar port : qAsConst(m_members))
+        m_planSlots[m_planCount++] = port;
+    updateLayout();
+    connect(m_selector, &DiskComboBox::updateSelection, this,
+            QOverload<int *, int, uchar>::of(&UpgradeRaid::UpdateInfoForDiskSelectionChange), Qt::DirectConnection);
+}
+
+UpgradeRaid::~UpgradeRaid() = default;
+
+QString UpgradeRaid::deviceId() const
+{
+    return RuriRer::textOf(m_info->deviceId, sizeof m_info->deviceId);
+}
+
+QString UpgradeRaid::configurationText() const
+{
+    return m_configLabel->text();
+}
+
+QString UpgradeRaid::afterText() const
+{
+    return m_afterLabel->text();
+}
+
+QList<int> UpgradeRaid::previousPlan() const
+{
+    QList<int> list;
+    for (int i = 0; i < m_planCount; ++i)
+        list << m_planSlots[i];
+    return list;
+}
+
+void UpgradeRaid::updateLayout()
+{
+    setFixedWidth(600);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 4, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(headerRow(tr("RAID Expand/Migrate"), false));
+    outer->addSpacing(20);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 0, 35, 25);
+    body->setSpacing(0);
+    QLabel *intro =
+        MaintenanceStyle::label(tr("Add disks to expand RAID group capacity, or migrate to another RAID type."), 14, this);
+    intro->setWordWrap(true);
+    body->addWidget(intro);
+    body->addSpacing(20);
+    QLabel *current = MaintenanceStyle::label(tr("Current configuration:"), 14, this);
+    current->setStyleSheet(QStringLiteral("font-size: 14px;color: white;font-weight: bold"));
+    body->addWidget(current);
+    body->addSpacing(5);
+
+    // Current configuration.
+    const _RAID_PORT &raid = group();
+    QString config;
+    if (isValidGroup()) {
+        if (raid.raidType == RURIRER_RAIDTYPE_SINGLE) {
+            config = tr("Single (Disk %1)").arg(numbers(m_members));
+        } else {
+            const QString name = RuriRerUtils::getInstance()
+                                     ->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType), raid.raidType,
+                                                         raid.memberCount)
+                                     .mid(5);
+            _DISK_SPACE spares {};
+            const int n = g_ZELKRaidAPI ? std::min(g_ZELKRaidAPI->getRaidSpareDisk(deviceId(), m_raidIndex, &spares), 8) : 0;
+            QList<uchar> spareSlots;
+            for (int i = 0; i < n; ++i) {
+                if (spares.ports[i] < RuriRer::kDiskSlots)
+                    spareSlots << spares.ports[i];
+            }
+            config = spareSlots.isEmpty()
+                ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
+                : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)").arg(name, numbers(m_members), numbers(spareSlots));
+        }
+    }
+    auto *configBox = new QVBoxLayout;
+    configBox->setContentsMargins(10, 0, 0, 0);
+    configBox->setSpacing(5);
+    m_configLabel = MaintenanceStyle::label(config, 13, this);
+    m_configLabel->setWordWrap(true);
+    configBox->addWidget(m_configLabel);
+    const QString groupCapacity = accentCapacity(isValidGroup() ? raid.capacity : 0);
+    m_capacityLabel = MaintenanceStyle::label(tr("Capacity: %1").arg(groupCapacity), 13, this, true);
+    m_capacityLabel->setWordWrap(true);
+    configBox->addWidget(m_capacityLabel);
+    body->addLayout(configBox);
+    body->addSpacing(20);
+
+    // Steps.
+    const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
+    m_selector = new DiskComboBox(nullptr, DISKCOMBO_MEMBERS, refuseMixing, m_hasSolidState, nullptr);
+    m_selector->setParent(this);
+    m_selector->setFixedSize(447, 30);
+    if (m_selector->lineEdit())
+        m_selector->lineEdit()->setPlaceholderText(QObject::tr("----- Select disks -----"));
+    fillDisks();
+
+    m_choiceGrid = new QGridLayout;
+    m_choiceGrid->setContentsMargins(0, 0, 0, 0);
+    m_choiceGrid->setVerticalSpacing(8);
+    makeChoices();
+
+    auto *steps = new QGridLayout;
+    steps->setContentsMargins(10, 0, 0, 0);
+    steps->setHorizontalSpacing(40);
+    steps->setVerticalSpacing(20);
+    m_step1 = MaintenanceStyle::label(tr("Step 1."), 14, this);
+    m_step2 = MaintenanceStyle::label(tr("Step 2."), 14, this);
+    auto *field1 = new QHBoxLayout;
+    field1->setSpacing(0);
+    field1->addWidget(MaintenanceStyle::label(tr("Add disks:"), 14, this));
+    field1->addSpacing(20);
+    field1->addWidget(m_selector);
+    field1->addStretch();
+    auto *field2 = new QHBoxLayout;
+    field2->setSpacing(0);
+    QLabel *typeCaption = MaintenanceStyle::label(tr("Select RAID type:"), 14, this);
+    field2->addWidget(typeCaption, 0, Qt::AlignTop);
+    field2->addSpacing(20);
+    field2->addLayout(m_choiceGrid);
+    field2->addStretch();
+    steps->addWidget(m_step1, 0, 0, Qt::AlignVCenter);
+    steps->addLayout(field1, 0, 1);
+    steps->addWidget(m_step2, 1, 0, Qt::AlignTop);
+    steps->addLayout(field2, 1, 1);
+    steps->setColumnStretch(1, 1);
+    body->addLayout(steps);
+    body->addSpacing(20);
+
+    auto *separator = new QWidget(this);
+    separator->setFixedSize(600 - 70, 1);
+    separator->setStyleSheet(QStringLiteral("background-color: rgba( 255, 255, 255, 30% )"));
+    body->addWidget(separator);
+    body->addSpacing(20);
+
+    QLabel *capacityTitle = MaintenanceStyle::label(tr("Capacity:"), 13, this);
+    capacityTitle->setStyleSheet(QStringLiteral("font-size: 13px;color: white;font-weight: bold"));
+    body->addWidget(capacityTitle);
+    body->addSpacing(10);
+    auto *capacityForm = new QFormLayout;
+    capacityForm->setContentsMargins(10, 0, 0, 0);
+    capacityForm->setSpacing(5);
+    capacityForm->addRow(MaintenanceStyle::label(tr("Before:"), 13, this),
+                         MaintenanceStyle::label(groupCapacity, 13, this, true));
+    m_afterLabel = MaintenanceStyle::label(QStringLiteral("--"), 13, this, true);
+    capacityForm->addRow(MaintenanceStyle::label(tr("After:"), 13, this), m_afterLabel);
+    body->addLayout(capacityForm);
+    body->addSpacing(40);
+    body->addLayout(applyButtonRow());
+    outer->addLayout(body);
+
+    connect(m_selector, &DiskComboBox::selClicked, this, &UpgradeRaid::slotSelClicked);
+    connect(m_selector, &QComboBox::editTextChanged, this, &UpgradeRaid::diskLabelUpdatedSlot);
+    connect(applyButton(), &QAbstractButton::clicked, this, &UpgradeRaid::applyClicked);
+}
+
+void UpgradeRaid::fillDisks()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || !isValidGroup())
+        return;
+    const QString id = deviceId();
+    const quint32 minimum = quint32(api->getSpareDiskSize(id, m_raidIndex));
+    _DISK_SPACE disks {};
+    const int count = std::min(api->getAvailFreeDisks(id, &disks, true), 8);
+    bool anyChoosable = false;
+    int rows = 0;
+    for (int i = 0; i < count; ++i) {
+        const uchar s = disks.ports[i];
+        if (s >= RuriRer::kDiskSlots)
+            continue;
+        const quint32 free = api->getDiskFreeCapacity(id, s);
+        const quint32 total = api->getDiskActualCapacity(id, s);
+        const quint32 used = free < total ? total - free : 0;
+        const double share = total == 0 ? 0 : double(quint64(used) * 100 / total);
+        DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
+        DISK_STATUS_ICON shown = DISK_STATUS_ICON_NO_DISK;
+        int counter = 0;
+        RuriRerUtils::getInstance()->getDiskDisplayStatusIconType(m_info.get(), s, status, shown,
+                                                                  DISK_STATUS_ICON(m_statusMemory[s]), false, &counter);
+        m_statusMemory[s] = shown;
+        m_statusCounter[s] = counter;
+        if (status == DISK_STATUS_ICON_NO_DISK)
+            continue;
+        const bool ssd = isSolidState(m_info->sataPorts[s].mediaKind);
+        QString icon;
+        QString word;
+        bool choosable = false;
+        if (status == DISK_STATUS_ICON_NORMAL && shown == DISK_STATUS_ICON_NORMAL) {
+            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png") : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+            word = tr("Good");
+            choosable = minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
+            ++m_goodDisks;
+        } else if (status == DISK_STATUS_ICON_ERROR || shown == DISK_STATUS_ICON_ERROR) {
+            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png") : QStringLiteral(":/images/ic_disk_hdd_error.png");
+            word = tr("Error");
+        } else {
+            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
+                       : QStringLiteral(":/images/ic_disk_hdd_warning.png");
+            word = tr("Warning");
+        }
+        anyChoosable = anyChoosable || choosable;
+        m_selector->addDisk(tr("Disk %1").arg(s + 1), MaintenanceStyle::capacityText(used),
+                            MaintenanceStyle::capacityText(total), icon, QSize(22, 22), s, share, !choosable, word, ssd,
+                            DISKITEM_DISK_WITH_BAR);
+        ++rows;
+    }
+    if (rows > 0)
+        m_selector->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"), QSize(16, 16),
+                            0, 0, !anyChoosable, QString(), false, DISKITEM_HEADER);
+    m_selector->setCurrentIndex(-1);
+}
+
+void UpgradeRaid::makeChoices()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api || !isValidGroup())
+        return;
+    const _RAID_PORT &raid = group();
+    QVector<uchar> targets;
+    api->getMigrateRAIDType(deviceId(), raid.raidType, &targets);
+    QList<RURIRER_RAIDTYPE> supported;
+    RuriRerUtils::getInstance()->getEnclosureSupportedRAIDType(m_info.get(), &supported);
+    const int members = m_members.size();
+    const int good = m_goodDisks;
+    for (uchar t : qAsConst(targets)) {
+        const QString name =
+            RuriRerUtils::getInstance()->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType), t, 0);
+        if (!supported.contains(RURIRER_RAIDTYPE(t)) || name.isEmpty() || m_choices.values().contains(t))
+            continue;
+        auto *choice = new Qcommon::RadioBox(this);
+        choice->setText(name);
+        choice->setTextColor(QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("#ACACAC"));
+        choice->setStyleSheet(QStringLiteral(
+            "QRadioButton::indicator:unchecked {image: url(:/images/btn_radio_off.png);}"
+            "QRadioButton::indicator:checked {image: url(:/images/btn_radio_on.png);}"
+            "QRadioButton::indicator:disabled {image: url(:/images/btn_radio_disable.png);}"));
+        choice->setChecked(false);
+        choice->setFocusPolicy(Qt::NoFocus);
+        choice->setMinimumHeight(18);
+        const bool enabled = good > 0
+            && (t == raid.raidType || (t == RURIRER_RAIDTYPE_RAID1 && members + good > 1)
+                || (t == RURIRER_RAIDTYPE_RAID5 && members + good > 2)
+                || (t == RURIRER_RAIDTYPE_RAID6 && members + good > 3)
+                || (t == RURIRER_RAIDTYPE_RAID10 && members + good > 3));
+        choice->setEnabled(enabled);
+        m_choices.insert(choice, t);
+        m_choiceOrder << choice;
+        m_choiceGrid->addWidget(choice, m_choiceGrid->count(), 0, Qt::AlignTop);
+        connect(choice, &QAbstractButton::clicked, this, &UpgradeRaid::slotRadioClicked);
+    }
+}
+
+bool UpgradeRaid::updateSupportRAIDType()
+{
+    if (m_choiceOrder.isEmpty())
+        return false;
+    const int selected = m_selector->getSelDiskPort(nullptr);
+    if (selected < 1) {
+        for (Qcommon::RadioBox *choice : qAsConst(m_choiceOrder)) {
+            choice->setEnabled(true);
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+            choice->setAutoExclusive(true);
+        }
+        return false;
+    }
+    const int n = m_members.size() + selected;
+    const int current = group().raidType;
+    Qcommon::RadioBox *firstCandidate = nullptr;
+    Qcommon::RadioBox *checkedCandidate = nullptr;
+    for (Qcommon::RadioBox *choice : qAsConst(m_choiceOrder)) {
+        const int t = m_choices.value(choice);
+        enum { Candidate, EnabledUnchecked, Disabled } state = Disabled;
+        if (t == current)
+            state = Candidate;
+        else if (t == RURIRER_RAIDTYPE_RAID1)
+            state = n == 2 ? Candidate : n > 2 ? EnabledUnchecked : Disabled;
+        else if (t == RURIRER_RAIDTYPE_RAID5 && n > 2)
+            state = Candidate;
+        else if (t == RURIRER_RAIDTYPE_RAID6 && n > 3)
+            state = Candidate;
+        else if (t == RURIRER_RAIDTYPE_RAID10 && n >= 4)
+            state = n % 2 == 0 ? Candidate : EnabledUnchecked;
+        if (state == Candidate) {
+            choice->setEnabled(true);
+            if (!firstCandidate)
+                firstCandidate = choice;
+            if (choice->isChecked())
+                checkedCandidate = choice;
+        } else {
+            choice->setEnabled(state == EnabledUnchecked);
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+            choice->setDown(false);
+            choice->setAutoExclusive(true);
+        }
+    }
+    if (checkedCandidate)
+        return true;
+    if (firstCandidate) {
+        firstCandidate->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+int UpgradeRaid::getSelRaidLevel(bool fallback) const
+{
+    for (Qcommon::RadioBox *choice : m_choiceOrder) {
+        if (choice->isChecked())
+            return m_choices.value(choice);
+    }
+    if (fallback && !m_choiceOrder.isEmpty())
+        return m_choices.value(m_choiceOrder.first());
+    return -1;
+}
+
+void UpgradeRaid::slotSelClicked(QWidget *, bool confirmed)
+{
+    std::memset(&m_volume, 0, sizeof m_volume);
+    const bool ok = updateSupportRAIDType() && confirmed;
+    if (ok) {
+        QList<uchar> ports;
+        m_selector->getSelDiskPort(&ports);
+        int list[RuriRer::kDiskSlots] = {};
+        int n = 0;
+        for (uchar s : qAsConst(ports)) {
+            if (n < RuriRer::kDiskSlots)
+                list[n++] = s;
+        }
+        UpdateInfoForDiskSelectionChange(list, n);
+    } else {
+        m_afterLabel->setText(QStringLiteral("--"));
+    }
+    applyButton()->setEnabled(ok);
+}
+
+void UpgradeRaid::slotRadioClicked()
+{
+    slotSelClicked(nullptr, true);
+}
+
+void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *nSelectedItem, int nCount, uchar)
+{
+    UpdateInfoForDiskSelectionChange(nSelectedItem, nCount);
+}
+
+void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *ports, int count)
+{
+    if (!isValidGroup())
+        return;
+    const _RAID_PORT &raid = group();
+    const int level = getSelRaidLevel(true);
+    m_volume.raidType = uchar(level >= 0 ? level : raid.raidType);
+    m_volume.overProvisioning = quint32(std::max<std::int32_t>(raid.overProvisioning, 0));
+    // The planner's list holds at most the eight bays, each once.
+    int list[RuriRer::kDiskSlots] = {};
+    int n = 0;
+    auto add = [&](int slot) {
+        if (slot < 0 || slot >= RuriRer::kDiskSlots || n >= RuriRer::kDiskSlots)
+            return;
+        for (int i = 0; i < n; ++i) {
+            if (list[i] == slot)
+                return;
+        }
+        list[n++] = slot;
+    };
+    for (int i = 0; ports && i < count; ++i)
+        add(ports[i]);
+    for (uchar member : qAsConst(m_members))
+        add(member);
+    if (CZELKRaidAPI *api = g_ZELKRaidAPI)
+        api->updateCreateRAIDInfo(deviceId(), m_planSlots, m_planCount, list, n, m_volume, raid.overProvisioning,
+                                  raid.overProvisioning, &UpgradeRaid::backupUpgradeRAIDCallback, nullptr, m_selector);
+    m_afterLabel->setText(accentCapacity(m_volume.capacity));
+    std::copy(list, list + n, m_planSlots);
+    m_planCount = n;
+}
+
+void UpgradeRaid::backupUpgradeRAIDCallback(void *context, int slot, unsigned int free, unsigned int total)
+{
+    if (auto *selector = static_cast<DiskComboBox *>(context); selector && slot >= 0 && slot < RuriRer::kDiskSlots)
+        selector->updatePercentage(uchar(slot), free, total);
+}
+
+void UpgradeRaid::diskLabelUpdatedSlot(const QString &)
+{
+    if (m_selector->hasSummary() && m_selector->getSelDiskPort(nullptr) > 0)
+        m_selector->hidePopup();
+}
+
+void UpgradeRaid::applyClicked()
+{
+    QList<uchar> ports;
+    m_selector->getSelDiskPort(&ports);
+    const int level = getSelRaidLevel(false);
+    if (level == -1 || ports.isEmpty() || m_groupSerial.isEmpty()) {
+        applyButton()->setEnabled(true);
+        return;
+    }
+    const int current = group().raidType;
+    const bool expansion = level == current;
+    const int answer = RuriRerUtils::getInstance()->showMessageBox(
+        expansion ? tr("RAID Expansion") : tr("RAID Migration"),
+        tr("All data on the selected disks will be deleted. This process might take a long time. Are you sure you "
+           "want to continue?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    if (answer != QMessageBox::Yes)
+        return;
+    auto *worker = new UpgradeRaidWorker(deviceId(), m_groupSerial, ports, level,
+                                         expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
+    if (ApplyHelper::run(worker)) {
+        ApplyHelper::refreshDevice();
+    } else if (expansion) {
+        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked expandRAID failed(level %d->%d)", current, level);
+    } else {
+        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked migrateRAID failed(level %d->%d)", current, level);
+    }
+    accept();
+}
+
+void UpgradeRaid::paintEvent(QPaintEvent *event)
+{
+    RuriRerFrameDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(QStringLiteral("#464646")));
+    for (QLabel *step : { m_step1, m_step2 }) {
+        if (!step)
+            continue;
+        const QPoint p = step->mapTo(this, QPoint(0, 0));
+        const int w = step->width();
+        const int h = step->height();
+        const QPoint tag[] = { { p.x() - 10, p.y() },         { p.x() + w + 10, p.y() }, { p.x() + w + 30, p.y() + h / 2 },
+                               { p.x() + w + 10, p.y() + h }, { p.x() - 10, p.y() + h } };
+        painter.drawPolygon(tag, 5);
+    }
+}

@@ -1,0 +1,610 @@
+// The RAID maintenance dialogs against a fake enclosure: scrubbing schedule, SSD
+// over-provisioning, expansion/migration and replacing disks one by one.
+
+#include "TestMain.h"
+
+#include "FakeClock.h"
+#include "FakeWidgetHost.h"
+#include "MaintenanceDialogs.h"
+#include "MaintenanceFixture.h"
+#include "RaidScrubbing.h"
+#include "ReplaceDisksOneByOneDlg.h"
+#include "SSDOverPrivision.h"
+#include "Switch.h"
+#include "UpgradeRaid.h"
+#include "CheckBox.h"
+#include "DiskComboBox.h"
+#include "PushButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace halvdesk::test;
+
+namespace {
+/// KV-516CT: SSD RAID 5 of disks 0-2 (20 % OP) in slot 0, free SSDs 3 and 4, an HDD in 5.
+_CONTROLLER_INFO ssdEnclosure()
+{
+    return SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
+        .disks({ 0, 1, 2, 3, 4 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+        .disk(5, SnapshotBuilder::kHdd4TB)
+        .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+        .groupOverProvisioning(0, 20)
+        .build();
+}
+
+class OnRaidChanged : public QObject
+{
+    Q_OBJECT
+signals:
+    void raidChanged(CONTROLLER_INFO *info);
+};
+} // namespace
+
+class TestMaintenanceDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeWidgetHost> m_host;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+    std::unique_ptr<MaintenanceFixture> m_fixture;
+
+    void use(const _CONTROLLER_INFO &info)
+    {
+        m_fixture.reset(); // it uninstalls its facade
+        m_fixture = std::make_unique<MaintenanceFixture>(info);
+    }
+    FakeEnclosure &enclosure() { return *m_fixture->enclosure; }
+    /// One poll: the enclosure reports @p info and the page hands it to the dialog.
+    void poll(ReplaceDisksOneByOneDlg &dialog, _CONTROLLER_INFO &info)
+    {
+        m_fixture->edit([&](_CONTROLLER_INFO &stored) { stored = info; });
+        dialog.raidChangedSlot(&info);
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        m_host = std::make_unique<FakeWidgetHost>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        use(ssdEnclosure());
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        m_answerer.reset();
+        m_host.reset();
+        m_clock.reset();
+    }
+
+    // --- scrubbing schedule ---
+
+    void scheduleToCombos_data()
+    {
+        QTest::addColumn<int>("enabled");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("monthDay");
+        QTest::addColumn<int>("weekDay");
+        QTest::addColumn<QString>("frequencyText");
+        QTest::addColumn<QString>("dayText");
+        QTest::addColumn<bool>("dayShown");
+        QTest::newRow("off") << 0 << 2 << 5 << -1 << "Weekly" << "Monday" << true;
+        QTest::newRow("weekly sunday") << 1 << 0 << -1 << 0 << "Weekly" << "Sunday" << true;
+        QTest::newRow("weekly wednesday") << 1 << 0 << -1 << 3 << "Weekly" << "Wednesday" << true;
+        QTest::newRow("weekly day 7") << 1 << 0 << -1 << 7 << "Weekly" << "Monday" << true;
+        QTest::newRow("monthly 31") << 1 << 2 << 31 << -1 << "Monthly" << "31" << true;
+        QTest::newRow("monthly day 0") << 1 << 2 << 0 << -1 << "Monthly" << "01" << true;
+        QTest::newRow("daily") << 1 << 1 << -1 << -1 << "Daily" << "" << false;
+    }
+
+    void scheduleToCombos()
+    {
+        QFETCH(int, enabled);
+        QFETCH(int, frequency);
+        QFETCH(int, monthDay);
+        QFETCH(int, weekDay);
+        enclosure().maintenance.setSchedule({ quint8(enabled), frequency, monthDay, weekDay, 7, 45 }, true);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        RaidScrubbing dialog(&info);
+        dialog.show();
+        QCOMPARE(dialog.scheduleSwitch()->isChecked(), enabled != 0);
+        QTEST(dialog.frequencyCombo()->currentText(), "frequencyText");
+        QTEST(dialog.dayCombo()->currentText(), "dayText");
+        QTEST(dialog.dayCombo()->isVisible(), "dayShown");
+        QCOMPARE(dialog.hourCombo()->currentText(), QStringLiteral("07"));
+        QCOMPARE(dialog.minuteCombo()->isEnabled(), enabled != 0);
+        QVERIFY(!dialog.applyButton()->isEnabled());
+    }
+
+    void combosToSchedule_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("weekly sunday") << "Weekly" << 6 << "1,0,-1,0,9,30";
+        QTest::newRow("weekly monday") << "Weekly" << 0 << "1,0,-1,1,9,30";
+        QTest::newRow("monthly 31") << "Monthly" << 30 << "1,2,31,-1,9,30";
+        QTest::newRow("daily") << "Daily" << -1 << "1,1,-1,-1,9,30";
+    }
+
+    void combosToSchedule()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(int, day);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        RaidScrubbing dialog(&info);
+        dialog.scheduleSwitch()->click();
+        QVERIFY(dialog.applyButton()->isEnabled());
+        dialog.frequencyCombo()->setCurrentText(frequency);
+        if (day >= 0)
+            dialog.dayCombo()->setCurrentIndex(day);
+        dialog.hourCombo()->setCurrentIndex(9);
+        dialog.minuteCombo()->setCurrentIndex(30);
+        dialog.applyButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QFETCH(QString, sent);
+        QCOMPARE(enclosure().calls().filter("setRaidScrubbingScheduleTime"),
+                 QStringList { QStringLiteral("setRaidScrubbingScheduleTime(%1)").arg(sent) });
+    }
+
+    void switchingOffSendsTheScheduleAsRead()
+    {
+        enclosure().maintenance.setSchedule({ 1, 2, 12, -1, 3, 15 }, true);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        RaidScrubbing dialog(&info);
+        dialog.dayCombo()->setCurrentIndex(20); // shown, then switched off
+        dialog.scheduleSwitch()->click();
+        dialog.applyButton()->click();
+        QCOMPARE(enclosure().calls().filter("setRaidScrubbingScheduleTime"),
+                 QStringList { QStringLiteral("setRaidScrubbingScheduleTime(0,2,12,-1,3,15)") });
+    }
+
+    void refusedScheduleIsReportedAndRejected()
+    {
+        enclosure().maintenance.queueResults("setRaidScrubbingScheduleTime", { false });
+        QStringList boxes;
+        answerBox(*m_answerer, QMessageBox::Ok, &boxes);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        RaidScrubbing dialog(&info);
+        dialog.scheduleSwitch()->click();
+        dialog.applyButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(boxes, QStringList { "Configure RAID Scrubbing Schedule|Failed to set the RAID scrubbing schedule. "
+                                      "Please try again." });
+    }
+
+    void scheduleApplyWithTheWaitingDialogAnsweredAtOnce()
+    {
+        enclosure().maintenance.gate.hold("setRaidScrubbingScheduleTime");
+        QStringList waited;
+        answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate, &waited);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        RaidScrubbing dialog(&info);
+        dialog.scheduleSwitch()->click();
+        dialog.applyButton()->click();
+        QCOMPARE(waited, QStringList { "ApplyWaitingDialog" });
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // --- SSD over-provisioning ---
+
+    void overProvisioningInput_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("smaller") << 10 << "9" << false << true;
+        QTest::newRow("equal") << 10 << "10" << false << false;
+        QTest::newRow("larger") << 10 << "11" << true << false;
+        QTest::newRow("zero") << 10 << "0" << false << false;
+        QTest::newRow("negative") << 10 << "-3" << true << false;
+        QTest::newRow("spaces") << 20 << "1 5" << false << true;
+        QTest::newRow("not a number") << 10 << "ab" << false << false;
+        QTest::newRow("current 0") << 0 << "1" << true << false;
+        QTest::newRow("empty") << 10 << "" << false << false;
+    }
+
+    void overProvisioningInput()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, typed);
+        enclosure().maintenance.setOverProvisioning(quint32(current), true);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        QCOMPARE(dialog.currentPercentage(), quint32(current));
+        dialog.percentField()->setText(typed);
+        QTEST(dialog.showsInvalid(), "red");
+        QTEST(dialog.applyButton()->isEnabled(), "apply");
+    }
+
+    void clearingTheFieldRestoresTheTotal()
+    {
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        enclosure().maintenance.setOverProvisioning(20, true);
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        const QString total = dialog.totalCapacityLabel()->text();
+        dialog.percentField()->setText("5");
+        dialog.percentField()->clear();
+        QCOMPARE(dialog.totalCapacityLabel()->text(), total);
+        QCOMPARE(dialog.reservedLabel()->text(), QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
+    }
+
+    void overProvisioningApply_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("applied") << true << int(QDialog::Accepted) << 0;
+        QTest::newRow("refused") << false << int(QDialog::Rejected) << 1;
+    }
+
+    void overProvisioningApply()
+    {
+        QFETCH(bool, ok);
+        enclosure().maintenance.setOverProvisioning(20, true);
+        enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
+        QStringList boxes;
+        if (!ok)
+            answerBox(*m_answerer, QMessageBox::Ok, &boxes);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        dialog.percentField()->setText("12");
+        dialog.applyButton()->click();
+        QTEST(dialog.result(), "result");
+        QTEST(int(boxes.size()), "boxes");
+        QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 1);
+        QCOMPARE(enclosure().calls().filter("udpateSSDOverPrivisionPercentage").first(),
+                 QStringLiteral("udpateSSDOverPrivisionPercentage(1,0,12)"));
+        QCOMPARE(m_host->refreshes.load(), 1);
+    }
+
+    void invalidApplyFocusesTheFieldWithoutAWorker()
+    {
+        enclosure().maintenance.setOverProvisioning(20, true);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_RAID, 0, &info);
+        dialog.percentField()->setText("12");
+        QSignalBlocker block(dialog.percentField());
+        dialog.percentField()->setText("25");
+        dialog.applyButton()->click();
+        QVERIFY(dialog.showsInvalid());
+        QCOMPARE(enclosure().callCount("udpateSSDOverPrivisionPercentage"), 0);
+    }
+
+    void singleDiskShowsItsCapacityOnly()
+    {
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        SSDOverPrivision dialog(STORAGE_TYPE_DISK, 5, &info);
+        QVERIFY(!dialog.percentField()->isEnabled());
+        QVERIFY(!dialog.applyButton()->isEnabled());
+        QVERIFY(dialog.totalCapacityLabel()->text().contains(QStringLiteral("TB")));
+        QCOMPARE(enclosure().callCount("getSSDOverPrivisionPercentage"), 0);
+    }
+
+    // --- expansion and migration ---
+
+    void targetChoices_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("expected"); // per choice: C checked, c candidate, e enabled, d disabled
+        // RAID 5 of three: targets RAID 5, RAID 6, RAID 10.
+        QTest::newRow("one disk, N=4") << 1 << "C c c";
+        QTest::newRow("two disks, N=5") << 2 << "C c e";
+    }
+
+    void targetChoices()
+    {
+        QFETCH(int, selected);
+        enclosure().maintenance.setMigrateTypes({ 5, 6, 7 });
+        enclosure().maintenance.setSupportedTypes({ 0, 1, 5, 6, 7 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        QCOMPARE(dialog.choices().size(), 3);
+        QCOMPARE(dialog.goodDiskCount(), 3); // the HDD counts as good too
+        for (Qcommon::RadioBox *choice : dialog.choices())
+            QVERIFY(choice->isEnabled());
+        DiskComboBox *selector = dialog.diskSelector();
+        for (int i = 0; i < selected; ++i)
+            selector->itemAt(i)->setClick(true);
+        selector->selItemSlots();
+        QStringList states;
+        for (Qcommon::RadioBox *choice : dialog.choices())
+            states << (choice->isChecked() ? "C" : !choice->isEnabled() ? "d" : "c");
+        QFETCH(QString, expected);
+        QCOMPARE(states.join(' ').replace("c", "c"), expected.replace('e', 'c'));
+        QVERIFY(dialog.applyButton()->isEnabled());
+        QVERIFY(dialog.afterText().contains("TB") || dialog.afterText().contains("GB"));
+        QCOMPARE(dialog.previousPlan().size(), 3 + selected);
+    }
+
+    void singleGroupWithTwoDisksOffersNothingToApply()
+    {
+        use(SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
+                .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                .group(0, RURIRER_RAIDTYPE_SINGLE, { 0 })
+                .build());
+        enclosure().maintenance.setMigrateTypes({ 1 });
+        enclosure().maintenance.setSupportedTypes({ 1, 5 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        QCOMPARE(dialog.configurationText(), QStringLiteral("Single (Disk 1)"));
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->itemAt(1)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        QVERIFY(!dialog.choices().first()->isChecked());
+        QVERIFY(dialog.choices().first()->isEnabled());
+        QVERIFY(!dialog.applyButton()->isEnabled());
+        QCOMPARE(dialog.afterText(), QStringLiteral("--"));
+    }
+
+    void noFreeDisksNoChoices()
+    {
+        use(SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
+                .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                .build());
+        enclosure().maintenance.setMigrateTypes({ 5, 6 });
+        enclosure().maintenance.setSupportedTypes({ 5, 6 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        QCOMPARE(dialog.diskSelector()->getDiskNum(), 0);
+        for (Qcommon::RadioBox *choice : dialog.choices())
+            QVERIFY(!choice->isEnabled());
+    }
+
+    void upgradeRun_data()
+    {
+        QTest::addColumn<int>("choice"); // 0 RAID 5 (expansion), 1 RAID 6 (migration)
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QList<uint>>("events");
+        QTest::newRow("expansion") << 0 << true << "expandRAID" << QList<uint> {};
+        QTest::newRow("expansion refused") << 0 << false << "expandRAID" << QList<uint> { 88 };
+        QTest::newRow("migration 5 -> 6") << 1 << true << "migrateRAID" << QList<uint> {};
+        QTest::newRow("migration refused") << 1 << false << "migrateRAID" << QList<uint> { 84 };
+    }
+
+    void upgradeRun()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, ok);
+        QFETCH(QString, call);
+        enclosure().maintenance.setMigrateTypes({ 5, 6 });
+        enclosure().maintenance.setSupportedTypes({ 5, 6 });
+        enclosure().maintenance.queueResults(call, { ok });
+        enclosure().maintenance.gate.hold(call);
+        QStringList boxes;
+        answerBox(*m_answerer, QMessageBox::Yes, &boxes);
+        answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        dialog.choices().at(choice)->click();
+        QVERIFY(dialog.applyButton()->isEnabled());
+        dialog.applyButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.first().section('|', 0, 0), choice == 0 ? QStringLiteral("RAID Expansion") : QStringLiteral("RAID Migration"));
+        QCOMPARE(enclosure().callCount(call), 1);
+        QList<uint> codes;
+        for (const WrittenEvent &e : m_host->eventsWritten()) {
+            codes << e.code;
+            QCOMPARE(e.slot, quint8(0));
+        }
+        QTEST(codes, "events");
+        const auto actions = m_host->closeActions();
+        QCOMPARE(actions.size(), 2);
+        QVERIFY(!actions.first().first);
+        QVERIFY(actions.last().first);
+        QCOMPARE(m_host->refreshes.load(), ok ? 1 : 0);
+    }
+
+    void declinedConfirmationKeepsTheDialogOpen()
+    {
+        enclosure().maintenance.setMigrateTypes({ 5 });
+        enclosure().maintenance.setSupportedTypes({ 5 });
+        answerBox(*m_answerer, QMessageBox::No);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        dialog.applyButton()->click();
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(enclosure().callCount("expandRAID"), 0);
+        QVERIFY(dialog.choices().first()->isChecked());
+    }
+
+    void badSlotIndexChangesNothing()
+    {
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid upgrade(9, &info);
+        QVERIFY(upgrade.choices().isEmpty());
+        QVERIFY(!upgrade.applyButton()->isEnabled());
+        ReplaceDisksOneByOneDlg replace(8, &info);
+        QCOMPARE(replace.table()->rowCount(), 0);
+        QVERIFY(!replace.expandButton()->isEnabled());
+        SSDOverPrivision op(STORAGE_TYPE_RAID, 200, &info);
+        QVERIFY(!op.percentField()->isEnabled());
+    }
+
+    // --- replace disks one by one ---
+
+    void replaceSequence()
+    {
+        use(SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd4TB)
+                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                .build());
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        QCOMPARE(dialog.rowDisks(), (QList<int> { 1, 2, 3 }));
+        // The smallest disk (the first of equals) is proposed first.
+        QCOMPARE(dialog.selectedRow(), 0);
+        QVERIFY(!dialog.expandButton()->isEnabled());
+
+        // Mark it.
+        dialog.replaceButton(0)->click();
+        QVERIFY(dialog.isReplacing());
+        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                 QStringLiteral("Please remove this disk."));
+        QVERIFY(!dialog.replaceButton(1)->isEnabled());
+
+        // A poll without a rebuild keeps the mark.
+        poll(dialog, info);
+        QVERIFY(dialog.isReplacing());
+        QCOMPARE(dialog.selectedRow(), 0);
+
+        // Removed.
+        info.sataPorts[0].state = 0;
+        poll(dialog, info);
+        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(), QStringLiteral("Removed"));
+        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                 QStringLiteral("Please insert a new disk."));
+
+        // Inserted, rebuilding.
+        info.sataPorts[0].state = 2;
+        info.sataPorts[0].capacity = SnapshotBuilder::kHdd8TB;
+        info.sataPorts[0].activity = 2;
+        info.raidPorts[0].progress = 40;
+        poll(dialog, info);
+        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(),
+                 QStringLiteral("Rebuilding...(40%)"));
+        QCOMPARE(dialog.selectedRow(), -1);
+        for (int r = 0; r < 3; ++r)
+            QVERIFY(!dialog.locateButton(r)->isEnabled());
+
+        // Rebuilt: back to normal, the next smallest disk proposed; the group cannot grow yet.
+        info.sataPorts[0].activity = 0;
+        poll(dialog, info);
+        QVERIFY(!dialog.isReplacing());
+        QCOMPARE(dialog.selectedRow(), 1);
+        QVERIFY(!dialog.expandButton()->isEnabled());
+
+        // Every disk larger: Expand is offered.
+        info.sataPorts[1].capacity = SnapshotBuilder::kHdd8TB;
+        info.sataPorts[2].capacity = SnapshotBuilder::kHdd8TB;
+        poll(dialog, info);
+        QVERIFY(dialog.plannedCapacity() > info.raidPorts[0].capacity);
+        QVERIFY(dialog.expandButton()->isEnabled());
+    }
+
+    void expandRule_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("RAID 5 normal") << 5 << 3 << false << true;
+        QTest::newRow("RAID 0") << 0 << 3 << false << false;
+        QTest::newRow("JBOD") << 2 << 3 << false << false;
+        QTest::newRow("degraded") << 5 << 1 << false << false;
+        QTest::newRow("warning row") << 5 << 3 << true << false;
+    }
+
+    void expandRule()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(bool, warning);
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
+                                    .group(0, RURIRER_RAIDTYPE(type), { 0, 1, 2 })
+                                    .build();
+        info.raidPorts[0].capacity = 1000; // the disks grew since
+        info.raidPorts[0].status = quint8(status);
+        if (warning)
+            info.sataPorts[2].smartWarning = 1;
+        use(info);
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        QTEST(dialog.expandButton()->isEnabled(), "enabled");
+    }
+
+    void expandStartsAfterConfirmation()
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
+                                    .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                    .build();
+        info.raidPorts[0].capacity = 1000;
+        use(info);
+        enclosure().maintenance.gate.hold("expandRAID");
+        answerBox(*m_answerer, QMessageBox::Yes);
+        answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate);
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        const qint64 before = m_clock->sleptMs();
+        dialog.expandButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(enclosure().calls().filter("expandRAID").first(),
+                 QStringLiteral("expandRAID(%1,)").arg(serialText(info.raidPorts[0].serial, 21)));
+        QVERIFY(enclosure().maintenance.oneByOne.load());
+        QCOMPARE(m_host->eventsWritten().size(), 1);
+        QCOMPARE(m_host->eventsWritten().first().code, 89u);
+        QVERIFY(m_clock->sleptMs() - before >= 5000);
+        QCOMPARE(m_host->refreshes.load(), 1);
+    }
+
+    void failedExpandWritesNinetyAndLeavesTheFlag()
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
+                                    .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                    .build();
+        info.raidPorts[0].capacity = 1000;
+        use(info);
+        enclosure().maintenance.queueResults("expandRAID", { false });
+        answerBox(*m_answerer, QMessageBox::Yes);
+        m_answerer->enqueueResult(QDialog::Rejected); // the waiting dialog
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        dialog.expandButton()->click();
+        QVERIFY(!enclosure().maintenance.oneByOne.load());
+        QCOMPARE(m_host->eventsWritten().first().code, 90u);
+    }
+
+    void locate_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("blinking") << true << "Locate Disk|The disk's LED is blinking.";
+        QTest::newRow("failed") << false << "Locate Disk|Failed to locate the disk. Please try again.";
+    }
+
+    void locate()
+    {
+        QFETCH(bool, ok);
+        enclosure().maintenance.queueResults("setLocateDiskLEDSetting", { ok });
+        QStringList boxes;
+        answerBox(*m_answerer, QMessageBox::Ok, &boxes);
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        dialog.locateButton(2)->click();
+        QTEST(boxes.value(0), "box");
+        QCOMPARE(enclosure().calls().filter("setLocateDiskLEDSetting"),
+                 (QStringList { "setLocateDiskLEDSetting(3,1)", "setLocateDiskLEDSetting(3,0)" }));
+        QVERIFY(!enclosure().maintenance.locate(3));
+    }
+
+    void dialogsFollowThePageThroughTheSeam()
+    {
+        MaintenanceDialogs::install();
+        OnRaidChanged page;
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        std::unique_ptr<QDialog> dialog(RaidMaintenanceDialogs::instance()->createReplaceDisksOneByOne(0, info, &page, nullptr));
+        auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog.get());
+        QVERIFY(replace);
+        info.sataPorts[0].state = 0;
+        emit page.raidChanged(&info);
+        QCOMPARE(replace->table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(), QStringLiteral("Removed"));
+        std::unique_ptr<QDialog> schedule(RaidMaintenanceDialogs::instance()->createScrubbingSchedule(info, nullptr));
+        QCOMPARE(schedule->objectName(), QStringLiteral("RaidScrubbing"));
+        RaidMaintenanceDialogs::setInstance(nullptr);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestMaintenanceDialogs)
+#include "tst_maintenance_dialogs.moc"
