@@ -61,7 +61,7 @@ DiskDetailsPanel::DiskDetailsPanel(QWidget *parent)
     grid->addWidget(buildLeftColumn(), 0, 0, Qt::AlignTop);
     m_separator = new QWidget(this);
     m_separator->setFixedSize(1, 305);
-    m_separator->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 6%)"));
+    m_separator->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 15)"));
     grid->addWidget(m_separator, 0, 1, Qt::AlignTop);
     grid->addWidget(buildRightColumn(), 0, 2, Qt::AlignTop);
     grid->setColumnStretch(3, 1);
@@ -251,7 +251,22 @@ void DiskDetailsPanel::showDisk(const DiskDetailInfo &disk)
 
     m_picture->setPixmap(QPixmap(disk.ssd ? QStringLiteral(":/images/ic_disk_ssd.png")
                                           : QStringLiteral(":/images/ic_disk_hdd.png")));
-    m_name->setText(DiskPageRules::detailName(disk.model));
+    // Long model words are cut into lines of 14 characters; the bold face shrinks until they fit.
+    const QString name = DiskPageRules::detailName(disk.model);
+    int pixelSize = 17;
+    for (; pixelSize > 12; --pixelSize) {
+        QFont font = m_name->font();
+        font.setPixelSize(pixelSize);
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString &line : name.split(QLatin1Char('\n')))
+            fits = fits && metrics.horizontalAdvance(line) <= m_name->width();
+        if (fits)
+            break;
+    }
+    m_name->setStyleSheet(QStringLiteral("font-size: %1px;font-weight: bold;color: white").arg(pixelSize));
+    m_name->setText(name);
 
     RuriRerUtils *utils = RuriRerUtils::getInstance();
     m_values[RowCapacity]->setText(disk.capacity);

@@ -12,7 +12,8 @@ DiskDialogFrame::DiskDialogFrame(const QString &objectName, QWidget *parent)
 {
     setObjectName(objectName);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    setStyleSheet(QStringLiteral("QDialog#%1 {border: 1px solid #626262; background-color: #262626;}")
+    // The object names hold spaces, so the selector matches the name as an attribute.
+    setStyleSheet(QStringLiteral("QDialog[objectName=\"%1\"] {border: 1px solid #626262; background-color: #262626;}")
                       .arg(objectName));
 }
 

@@ -2,6 +2,7 @@
 #include "DiskInfoPage.h"
 
 #include "CZELKRaidAPI.h"
+#include "DiskStyles.h"
 #include "Logger.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMovie>
 #include <QPainter>
@@ -64,7 +66,6 @@ void DiskInfoPage::updateLayout()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 5, 25, 15);
     layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignTop);
     layout->addSpacing(5);
 
     auto *header = new QHBoxLayout;
@@ -87,7 +88,9 @@ void DiskInfoPage::updateLayout()
     showLayout->setContentsMargins(0, 0, 0, 0);
     m_showLabel = new QLabel(m_showRow);
     m_showLabel->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
-    m_selector = new QComboBox(m_showRow);
+    // Styled with its list before it gets a parent, like the tables.
+    m_selector = new QComboBox;
+    m_selector->setView(new QListView);
     m_selector->setFixedSize(200, 28);
     m_selector->setIconSize(QSize(20, 20));
     m_selector->setStyleSheet(QStringLiteral(
@@ -96,7 +99,8 @@ void DiskInfoPage::updateLayout()
         "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);}"
         "QComboBox QAbstractItemView {background-color: #313131; color: white; border: 1px solid #848484;"
         " selection-background-color: #525252; outline: none;}"
-        "QComboBox QAbstractItemView::item {min-height: 25px;}"));
+        "QComboBox QAbstractItemView::item {min-height: 25px; color: white;}"
+        "QComboBox QAbstractItemView::item:selected {background-color: #525252;}"));
     m_polling2 = new QLabel(m_showRow);
     m_polling2->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     m_settings2 = new Qcommon::PushButton(m_showRow);
@@ -138,10 +142,10 @@ void DiskInfoPage::updateLayout()
 
     auto *content = new QGridLayout;
     content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(m_fullTable, 0, 0, Qt::AlignTop);
-    content->addWidget(m_compactTable, 0, 0, Qt::AlignTop);
+    content->addWidget(m_fullTable, 0, 0);
+    content->addWidget(m_compactTable, 0, 0);
     content->addWidget(m_panel, 0, 0, Qt::AlignTop);
-    layout->addLayout(content);
+    layout->addLayout(content, 1);
 
     m_fullTable->hide();
     m_compactTable->hide();
@@ -152,7 +156,9 @@ void DiskInfoPage::updateLayout()
 
 QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<int> &widths)
 {
-    auto *table = new QTableWidget(this);
+    // Styled before it gets a parent: a table put under a styled ancestor first keeps the
+    // native look of its header and scroll bars.
+    auto *table = new QTableWidget;
     // Sorting is on before the columns exist, so a fresh header's indicator stands past the last column.
     table->setSortingEnabled(true);
     table->setColumnCount(labels.size());
@@ -168,17 +174,9 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
     table->horizontalHeader()->setFixedHeight(32);
     table->horizontalHeader()->setHighlightSections(false);
     table->setMinimumHeight(340);
-    table->setStyleSheet(QStringLiteral(
-        "QTableWidget {background-color: #262626; border: none;}"
-        "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 6%);}"
-        "QHeaderView::section {background-color: #353535; color: #D3D3D3; font-size: 14px; border: none;"
-        " padding-left: 10px;}"
-        "QHeaderView::down-arrow {image: url(:/images/ic_downlist_down.png); padding-right: 6px;}"
-        "QHeaderView::up-arrow {image: url(:/images/ic_downlist_up.png); padding-right: 6px;}"
-        "QScrollBar:vertical, QScrollBar:horizontal {background: transparent; width: 15px; height: 15px;}"
-        "QScrollBar::handle {background: #777777; min-height: 30px; min-width: 30px; border-radius: 3px;}"
-        "QScrollBar::add-line, QScrollBar::sub-line {width: 0px; height: 0px;}"
-        "QScrollBar::add-page, QScrollBar::sub-page {background: transparent;}"));
+    table->setStyleSheet(QStringLiteral("QTableWidget {background-color: #262626; border: none;}"
+                                       "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15);}")
+                         + DiskStyles::tableHeader(10) + DiskStyles::scrollBars());
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &DiskInfoPage::slotSectionClicked);
     return table;
 }

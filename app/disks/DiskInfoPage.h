@@ -137,7 +137,7 @@ private:
     DiskDetailsPanel *m_panel = nullptr;
     unsigned int m_pollingMinutes = 5;
     int m_rowCount = 0;
-    bool m_refreshing = false;
+    bool m_widthsApplied = false;
 
     // Trim state: the last answer per enclosure, and the disk it was last asked for.
     QHash<QString, DiskDetailsPanel::TrimDisplay> m_trimStates;

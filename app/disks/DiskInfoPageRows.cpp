@@ -150,6 +150,7 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
         return nullptr;
     QHBoxLayout *row = nullptr;
     QWidget *container = cellContainer(row);
+    row->setContentsMargins(3, 0, 0, 0); // the button fits the 30-pixel menu column
     auto *button = new Qcommon::PushButton(container);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
     button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
@@ -241,9 +242,20 @@ int DiskInfoPage::getColumnWidth(int style, int column) const
 void DiskInfoPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    SharedWidths &widths = sharedWidths();
-    if (widths.computed)
+    if (m_widthsApplied)
         return;
+    m_widthsApplied = true;
+    SharedWidths &widths = sharedWidths();
+    if (widths.computed) {
+        // Computed at the first show of any disks page; later pages take the same widths.
+        for (int column = 0; column < 5; ++column)
+            m_fullTable->setColumnWidth(column, widths.full[column]);
+        for (int column = 0; column < 4; ++column)
+            m_compactTable->setColumnWidth(column, widths.compact[column]);
+        if (m_info->deviceId[0] != '\0')
+            slotDeviceChanged(*m_info);
+        return;
+    }
     widths.computed = true;
     // Both tables fill the content cell, visible or not: its width stands for the header's.
     const QMargins margins = layout()->contentsMargins();

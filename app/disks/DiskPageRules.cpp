@@ -74,9 +74,9 @@ bool isAdapterInBay(unsigned short productId, const QString &model)
 StatusLook statusLook(int displayStatus, int smartState, bool hdd, bool adapterInBay, int scanPercent)
 {
     StatusLook look;
-    const QString media = hdd ? QStringLiteral("hdd") : QStringLiteral("ssd");
-    auto selector = [&media](const char *suffix) {
-        return QStringLiteral(":/images/ic_disk_menu_%1_%2.png").arg(media, QLatin1String(suffix));
+    // Names spelt out whole, so the resource check finds every one.
+    auto selector = [hdd](const char *hddIcon, const char *ssdIcon) {
+        return QString::fromLatin1(hdd ? hddIcon : ssdIcon);
     };
     if (displayStatus == DISK_STATUS_ICON_SCANNING) {
         look.text = scanningText(scanPercent);
@@ -87,18 +87,18 @@ StatusLook statusLook(int displayStatus, int smartState, bool hdd, bool adapterI
         look.text = translate("Error");
         look.colour = QStringLiteral("#FF4545");
         look.statusIcon = QStringLiteral(":/images/ic_error_20.png");
-        look.selectorIcon = selector("e");
+        look.selectorIcon = selector(":/images/ic_disk_menu_hdd_e.png", ":/images/ic_disk_menu_ssd_e.png");
         look.error = true;
     } else if (displayStatus == DISK_STATUS_ICON_WARNING || smartState == DISK_STATUS_ICON_WARNING) {
         look.text = translate("Warning");
         look.colour = QStringLiteral("#F9962D");
         look.statusIcon = QStringLiteral(":/images/ic_warn_20.png");
-        look.selectorIcon = selector("w");
+        look.selectorIcon = selector(":/images/ic_disk_menu_hdd_w.png", ":/images/ic_disk_menu_ssd_w.png");
     } else {
         look.text = translate("Good");
         look.colour = QStringLiteral("#39DC58");
         look.statusIcon = QStringLiteral(":/images/ic_ok_20.png");
-        look.selectorIcon = selector("n");
+        look.selectorIcon = selector(":/images/ic_disk_menu_hdd_n.png", ":/images/ic_disk_menu_ssd_n.png");
     }
     return look;
 }

@@ -1,5 +1,6 @@
 #include "SMARTInfo.h"
 
+#include "DiskStyles.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 #include "TableSortItems.h"
@@ -192,7 +193,8 @@ QWidget *SMARTInfo::buildCards(const _CONTROLLER_INFO &info, int slot)
 void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
 {
     const auto kind = RURIRER_VENDOR_PRODUCT(info.sataPorts[slot].mediaKind);
-    m_table = new QTableWidget(0, ColumnCount, this);
+    // Parented by the layout only after it is styled (see DiskInfoPage::buildTable).
+    m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("smartAttributes"));
     m_table->setHorizontalHeaderLabels({tr("ID"), tr("Description"), tr("Current"), tr("Worst"), tr("Threshold"),
                                         tr("Raw Value"), tr("Status")});
@@ -209,16 +211,10 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setFixedHeight(32 + kRowHeight * kVisibleRows + 2);
-    m_table->setStyleSheet(QStringLiteral(
-        "QTableWidget {background-color: #262626; border: none; font-size: 13px; color: white;}"
-        "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 6%); padding-left: 5px;}"
-        "QHeaderView::section {background-color: #353535; color: #D3D3D3; font-size: 14px; border: none;"
-        " padding-left: 5px;}"
-        "QHeaderView::down-arrow {image: url(:/images/ic_downlist_down.png);}"
-        "QHeaderView::up-arrow {image: url(:/images/ic_downlist_up.png);}"
-        "QScrollBar:vertical {width: 15px; background: transparent;}"
-        "QScrollBar::handle:vertical {background: #777777; min-height: 30px;}"
-        "QScrollBar::add-line, QScrollBar::sub-line {height: 0px;}"));
+    m_table->setStyleSheet(
+        QStringLiteral("QTableWidget {background-color: #262626; border: none; font-size: 13px; color: white;}"
+                       "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15); padding-left: 5px;}")
+        + DiskStyles::tableHeader(5, 13) + DiskStyles::scrollBars());
 
     QFont itemFont = m_table->font();
     itemFont.setPixelSize(13);

@@ -2,23 +2,12 @@
 #include "SMARTInfo.h"
 #include "SmartVerdictServices.h"
 #include "TestMain.h"
+#include "device/DiskSnapshots.h"
 
 #include <cstring>
 #include <memory>
 
-namespace {
-_SMART_ATTRIBUTE entry(int id, int current, int threshold, quint64 raw, int worst = 100)
-{
-    _SMART_ATTRIBUTE e {};
-    e.id = static_cast<unsigned char>(id);
-    e.current = static_cast<unsigned char>(current);
-    e.worst = static_cast<unsigned char>(worst);
-    e.threshold = static_cast<unsigned char>(threshold);
-    for (int i = 0; i < 6; ++i)
-        e.raw[i] = static_cast<unsigned char>(raw >> (8 * i));
-    return e;
-}
-} // namespace
+using halvdesk::test::smartEntry;
 
 class TestSmartRules : public QObject
 {
@@ -88,7 +77,7 @@ void TestSmartRules::attributeVerdict()
     QFETCH(int, kind);
     QFETCH(int, temperature);
 
-    const _SMART_ATTRIBUTE e = entry(id, current, threshold, raw);
+    const _SMART_ATTRIBUTE e = smartEntry(id, current, threshold, raw);
     int flags = 0x55; // assigned, never combined
     const int verdict = SMARTInfo::getSMARTAttriStatus(&e, RURIRER_VENDOR_PRODUCT(kind),
                                                        static_cast<unsigned char>(temperature), &flags);
@@ -103,7 +92,7 @@ void TestSmartRules::flagBytesAndWorstStayOut()
 {
     // Controller enclosures keep their health code in the flag bytes; a worst value below the
     // threshold is history, not a failure.
-    _SMART_ATTRIBUTE e = entry(5, 100, 10, 0, 3);
+    _SMART_ATTRIBUTE e = smartEntry(5, 100, 10, 0, 3);
     e.flags = 0xFFFF;
     int flags = -1;
     QCOMPARE(SMARTInfo::getSMARTAttriStatus(&e, RURIRER_VENDOR_PRODUCT_HDD, 0, &flags), 0);
@@ -145,7 +134,7 @@ void TestSmartRules::servicesJudgeEveryDiskIcon()
     memset(info.get(), 0, sizeof(_CONTROLLER_INFO));
     info->sataPorts[0].state = 1;
     info->sataPorts[0].mediaKind = RURIRER_VENDOR_PRODUCT_HDD;
-    info->smart.disks[0].attributes[0] = entry(5, 10, 10, 0);
+    info->smart.disks[0].attributes[0] = smartEntry(5, 10, 10, 0);
 
     DISK_STATUS_ICON disk, smart;
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 0, disk, smart, false, nullptr);
@@ -169,7 +158,7 @@ void TestSmartRules::missingTemperatureIsNotHot()
     info->sataPorts[1].state = 2;
     info->sataPorts[1].mediaKind = RURIRER_VENDOR_PRODUCT_SSD;
     info->sataPorts[1].temperature = static_cast<std::uint32_t>(-1);
-    info->smart.disks[1].attributes[0] = entry(9, 100, 0, 1234);
+    info->smart.disks[1].attributes[0] = smartEntry(9, 100, 0, 1234);
     DISK_STATUS_ICON disk, smart;
     int levels = 0;
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 1, disk, smart, false, &levels);

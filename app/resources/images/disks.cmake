@@ -17,12 +17,4 @@ halvdesk_render_svg(disks/ic_btn_setting.svg ic_btn_setting_s.png 20 20 "#D3D3D3
 halvdesk_render_svg(disks/ic_btn_setting.svg ic_btn_setting_s_h.png 20 20 "#68BDFF")
 halvdesk_render_svg(disks/item_btn_more.svg item_btn_more.png 24 24)
 
-# The small loading animation of table rows, drawn on the tables' background.
-get_property(known_images GLOBAL PROPERTY HALVDESK_GENERATED_IMAGES)
-if(NOT "gif_loading_12x12.gif" IN_LIST known_images)
-    add_custom_command(OUTPUT "${image_dir}/gif_loading_12x12.gif"
-        COMMAND hd_resgen spinner "${image_dir}/gif_loading_12x12.gif" 12 "#262626" "#FFFFFF"
-        DEPENDS hd_resgen
-        COMMENT "Drawing the small loading animation" VERBATIM)
-    halvdesk_add_generated_image(gif_loading_12x12.gif)
-endif()
+# gif_loading_12x12.gif (the rows' scan animation) is drawn by the dashboard's list.

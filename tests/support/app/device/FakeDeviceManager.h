@@ -100,7 +100,7 @@ public:
     // getEnclosureSSDTrim, setEnclosureSSDTrim, setDiskMediaPatrolling and the polling-time calls.
     std::atomic<int> trimStatus { SSDTRIM_NOT_SUPPORTED };
     std::atomic<bool> trimReadable { true };
-    std::atomic<int> trimSetResult { SSDTRIM_DISABLED }; ///< below 2: accepted (and stored)
+    std::atomic<int> trimSetResult { SSDTRIM_NOT_SUPPORTED }; ///< below 2: accepted (and stored); 2 as the base default
     std::atomic<bool> pollingAccepted { true };
     FakeCallGate diskGate;
 
