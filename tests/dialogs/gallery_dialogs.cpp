@@ -1,7 +1,13 @@
 // Gallery: renders every dialog of app/dialogs in its main states to PNG files
 // (run under Xvfb: gallery_dialogs OUTPUT_DIR), against fake enclosures.
 
+#include "About.h"
 #include "ApplyHelper.h"
+#include "FWSwitch.h"
+#include "LicenseInfo.h"
+#include "QuickStartWizard.h"
+#include "SettingsDialog.h"
+#include "Splash.h"
 #include "BuzzerSetting.h"
 #include "CheckBox.h"
 #include "DeviceNaming.h"
@@ -56,7 +62,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_dir);
     OptionFixture f;
     QWidget main;
-    main.setStyleSheet(QStringLiteral("background-color: #1A1A1A;"));
+    main.setAutoFillBackground(true);
+    QPalette palette = main.palette();
+    palette.setColor(QPalette::Window, QColor(QStringLiteral("#1A1A1A")));
+    main.setPalette(palette);
     main.setGeometry(100, 60, 1200, 800);
     f.host.widget = &main;
     f.host.languages = { { QStringLiteral("Deutsch"), QStringLiteral("de_de") },
@@ -121,6 +130,41 @@ int main(int argc, char *argv[])
         saveScreen(QStringLiteral("no_device_menus"));
         language->hide();
         page.moreMenu()->hide();
+    }
+    {
+        Settings firstRun(false);
+        save(&firstRun, QStringLiteral("settings_first_run"));
+        Settings normal(true);
+        save(&normal, QStringLiteral("settings_normal"));
+    }
+    {
+        FWSwitch help(0x14);
+        save(&help, QStringLiteral("mode_switch_kv73r"));
+        help.modelList()->showPopup();
+        saveScreen(QStringLiteral("mode_switch_list_open"));
+        help.modelList()->hidePopup();
+        FWSwitch none(0x201);
+        save(&none, QStringLiteral("mode_switch_none"));
+    }
+    {
+        QuickStartWizard wizard(false);
+        for (int page = 1; page <= QuickStartWizard::kPages; ++page) {
+            save(&wizard, QStringLiteral("quick_start_%1").arg(page));
+            wizard.nextButton()->click();
+        }
+    }
+    {
+        Splash splash;
+        save(&splash, QStringLiteral("splash"));
+    }
+    {
+        About about;
+        save(&about, QStringLiteral("about"));
+    }
+    {
+        LicenseInfo notices(QStringLiteral("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"),
+                            QStringLiteral("/nonexistent"));
+        save(&notices, QStringLiteral("notices"));
     }
     return 0;
 }

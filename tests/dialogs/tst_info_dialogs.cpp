@@ -1,14 +1,19 @@
 // Settings, the mode-switch help, the quick start guide and splash, About and the
 // notices viewer, offscreen with temporary settings.
 
+#include "About.h"
 #include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
 #include "FWSwitch.h"
 #include "FakeWidgetHost.h"
 #include "LabelHyperLink.h"
+#include "LicenseInfo.h"
+#include "QuickStartWizard.h"
+#include "RURIRerMessageBox.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "SettingsDialog.h"
+#include "Splash.h"
 #include "TestMain.h"
 #include "TextLabel.h"
 
@@ -16,6 +21,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QMovie>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 
 using halvdesk::test::DialogAnswerer;
 
@@ -174,6 +184,177 @@ private slots:
         dialog.modelList()->setCurrentIndex(0);
         QCOMPARE(dialog.shownPicture(), QString());
         QCOMPARE(dialog.modelList()->currentIndex(), 0);
+    }
+
+    // ---------------------------------------------------------------- quick start
+    void wizardButtonsPerPage()
+    {
+        QuickStartWizard wizard(false);
+        wizard.show();
+        const auto visible = [&] {
+            QStringList names;
+            for (Qcommon::PushButton *b : { wizard.skipButton(), wizard.backButton(), wizard.nextButton(),
+                                            wizard.finishButton() }) {
+                if (b->isVisible())
+                    names << b->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(wizard.currentPage(), 1);
+        QCOMPARE(visible(), (QStringList{ "skipButton", "nextButton" }));
+        for (int page = 2; page <= 5; ++page) {
+            wizard.nextButton()->click();
+            QCOMPARE(wizard.currentPage(), page);
+            QCOMPARE(visible(), (QStringList{ "skipButton", "backButton", "nextButton" }));
+        }
+        wizard.nextButton()->click();
+        QCOMPARE(wizard.currentPage(), 6);
+        QCOMPARE(visible(), (QStringList{ "backButton", "finishButton" }));
+        wizard.backButton()->click();
+        QCOMPARE(wizard.currentPage(), 5);
+        wizard.skipButton()->click();
+        QCOMPARE(wizard.currentPage(), 6);
+        QCOMPARE(wizard.size(), QSize(800, 471));
+    }
+
+    void wizardFinish_data()
+    {
+        QTest::addColumn<bool>("atStartup");
+        QTest::addColumn<int>("answer"); // -1: no box expected
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("start-up, Yes") << true << int(QMessageBox::Yes) << false;
+        QTest::newRow("start-up, No") << true << int(QMessageBox::No) << true;
+        QTest::newRow("start-up, box closed") << true << int(QMessageBox::Cancel) << true;
+        QTest::newRow("from the menu") << false << -1 << false;
+    }
+    void wizardFinish()
+    {
+        QFETCH(bool, atStartup);
+        QFETCH(int, answer);
+        QFETCH(bool, stored);
+        settings()->remove(QStringLiteral("NotShowQuickStart"));
+        settings()->notShowQuickStart = false;
+        DialogAnswerer answerer;
+        if (answer >= 0) {
+            answerer.enqueue([answer](QDialog *dialog) {
+                auto *box = qobject_cast<RURIRerMessageBox *>(dialog);
+                if (box && answer == QMessageBox::Yes)
+                    box->yesButton->click();
+                else if (box && answer == QMessageBox::No)
+                    box->noButton->click();
+                return int(QDialog::Rejected);
+            });
+        }
+        QuickStartWizard wizard(atStartup);
+        wizard.show();
+        wizard.skipButton()->click();
+        wizard.finishButton()->click();
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        QCOMPARE(answerer.presented().size(), answer >= 0 ? 1 : 0);
+        QCOMPARE(settings()->notShowQuickStart, stored);
+        QCOMPARE(settings()->value(QStringLiteral("NotShowQuickStart"), false).toBool(), stored);
+    }
+
+    void wizardCloseButtonNeverAsks()
+    {
+        DialogAnswerer answerer;
+        settings()->notShowQuickStart = false;
+        QuickStartWizard wizard(true);
+        wizard.show();
+        wizard.closeButton()->click();
+        QVERIFY(answerer.presented().isEmpty());
+        QVERIFY(!settings()->notShowQuickStart);
+    }
+
+    void splashClosesItself()
+    {
+        Splash splash;
+        QVERIFY(!splash.closeTimer());
+        QCOMPARE(splash.size(), QSize(700, 353));
+        QVERIFY(splash.movie()->isValid());
+        splash.show();
+        QVERIFY(splash.closeTimer());
+        QCOMPARE(splash.closeTimer()->interval(), Splash::kCloseMs);
+        QVERIFY(splash.closeTimer()->isActive());
+        splash.closeTimer()->start(5); // a short wait instead of 3 s
+        QTRY_VERIFY(!splash.isVisible());
+        QCOMPARE(splash.result(), int(QDialog::Rejected));
+    }
+
+    // ---------------------------------------------------------------- about
+    void aboutSeventhPressDownloadsTheLog()
+    {
+        FakeWidgetHost host;
+        const QString download = QStringLiteral("checkAndDownloadDeviceLog");
+        {
+            About about;
+            QCOMPARE(about.versionLabel()->text(), QStringLiteral("Version 1.3.7.0913"));
+            QCOMPARE(about.size(), QSize(360, 414));
+            for (int press = 1; press <= 6; ++press)
+                QTest::mouseClick(about.productTitle(), press % 2 ? Qt::LeftButton : Qt::RightButton);
+            QCOMPARE(host.callCount(download), 0);
+            QTest::mouseClick(about.productTitle(), Qt::LeftButton);
+            QCOMPARE(host.callCount(download), 1);
+            for (int press = 8; press <= 14; ++press)
+                QTest::mouseClick(about.productTitle(), Qt::LeftButton);
+            QCOMPARE(host.callCount(download), 2);
+            QTest::mouseClick(about.productTitle(), Qt::LeftButton);
+            QCOMPARE(about.productTitle()->pressCount(), 1);
+        }
+        About again;
+        QCOMPARE(again.productTitle()->pressCount(), 0);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QVERIFY(static_cast<QObject &>(again).eventFilter(again.linkLabel(), &menu));
+    }
+
+    // ---------------------------------------------------------------- notices
+    void noticesFromTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notices.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><p>Notice \xc3\xa9 text</p></body></html>");
+        file.write(QByteArray(1, '\0'));
+        file.write("after the NUL");
+        file.close();
+        LicenseInfo viewer(QStringLiteral("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"),
+                           path);
+        QCOMPARE(viewer.shownPath(), path);
+        QVERIFY(viewer.browser());
+        QCOMPARE(viewer.browser()->toPlainText(), QStringLiteral("Notice \u00e9 text"));
+        QCOMPARE(viewer.browser()->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(viewer.minimumSize(), QSize(900, 620));
+        QCOMPARE(viewer.size(), QSize(900, 620));
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("Open Source & Third Party Software"));
+    }
+
+    void missingNoticesShowTheResourceCopy()
+    {
+        LicenseInfo viewer(QStringLiteral("Notices"), QString(), QStringLiteral("/nonexistent/notices.htm"));
+        QCOMPARE(viewer.shownPath(), QString::fromLatin1(LicenseInfo::kResourcePath));
+        QVERIFY(viewer.browser());
+        QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("SQLite 3")));
+    }
+
+    void generatedNoticesNameEveryComponent()
+    {
+        const QString buildDir = qEnvironmentVariable("HALVDESK_BUILD_DIR");
+        if (buildDir.isEmpty())
+            QSKIP("HALVDESK_BUILD_DIR is not set");
+        QFile file(buildDir + QStringLiteral("/Licenses/HalvDeskThirdPartySoftwareNotices.htm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (const char *component : { "Qt 5", "SQLite 3", "QuaZip 1", "zlib", "libusb 1.0", "OpenSSL 3" })
+            QVERIFY2(html.contains(QString::fromLatin1(component)), component);
+        for (const char *package : { "libqt5core5a", "libsqlite3-0", "libquazip1-qt5-1", "zlib1g", "libusb-1.0-0",
+                                     "libssl3" })
+            QVERIFY2(html.contains(QString::fromLatin1(package)), package);
+        // The licence texts themselves, escaped.
+        QVERIFY(html.contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
+        QVERIFY(html.contains(QStringLiteral("Apache License")));
+        QVERIFY(!html.contains(QStringLiteral("<http")));
+        QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
     }
 };
 

@@ -85,6 +85,37 @@ int renderSpinner(const QString &target, int side, const QColor &background, con
     return 0;
 }
 
+/// An animated GIF from one SVG drawn @p count times over @p background: in frame i the
+/// source's "@ANGLE@" becomes 360 * i / count and "@PULSE@" a value running 0 -> 1 -> 0.
+int renderSvgAnimation(const QString &source, const QString &target, int width, int height, int count,
+                       const QColor &background)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(source));
+    const QByteArray text = file.readAll();
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QByteArray frameText = text;
+        frameText.replace("@ANGLE@", QByteArray::number(360.0 * i / count, 'f', 2));
+        frameText.replace("@PULSE@", QByteArray::number(0.5 - 0.5 * qCos(2 * M_PI * i / count), 'f', 3));
+        QSvgRenderer renderer(frameText);
+        if (!renderer.isValid())
+            return fail(QStringLiteral("cannot read %1").arg(source));
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+        painter.end();
+        frames.append(image);
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(GifWriter::encode(frames, 80)) < 0)
+        return fail(QStringLiteral("cannot write %1").arg(target));
+    return 0;
+}
+
 } // namespace
 
 namespace {
@@ -115,6 +146,10 @@ int main(int argc, char *argv[])
     }
     if (args.size() == 5 && args.at(0) == QLatin1String("spinner"))
         return renderSpinner(args.at(1), args.at(2).toInt(), QColor(args.at(3)), QColor(args.at(4)));
+    if (args.size() == 7 && args.at(0) == QLatin1String("svganim"))
+        return renderSvgAnimation(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(),
+                                  QColor(args.at(6)));
     return fail(QStringLiteral("usage: hd_resgen svg SOURCE TARGET WIDTH HEIGHT [TINT] | "
+                               "svganim SOURCE TARGET WIDTH HEIGHT FRAMES BACKGROUND | "
                                "spinner TARGET SIDE BACKGROUND COLOUR"));
 }

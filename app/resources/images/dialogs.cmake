@@ -23,3 +23,20 @@ halvdesk_render_svg(app_icon.svg skarndesk.ico 64 64)
 foreach(model kv71 kv73 kv73r)
     halvdesk_render_svg(dialogs/hw_switch_${model}.svg hw_switch_${model}.bmp 740 248)
 endforeach()
+# Splash: background and the animated RAID picture (transparent around the drawing).
+halvdesk_render_svg(dialogs/intro_bg.svg intro_bg.png 700 353)
+set(raid_animation raidicon_animation.gif)
+get_property(known_images GLOBAL PROPERTY HALVDESK_GENERATED_IMAGES)
+if(NOT raid_animation IN_LIST known_images)
+    add_custom_command(OUTPUT ${image_dir}/${raid_animation}
+        COMMAND hd_resgen svganim ${CMAKE_CURRENT_SOURCE_DIR}/images/dialogs/raidicon_animation.svg
+                ${image_dir}/${raid_animation} 150 150 24 "transparent"
+        DEPENDS hd_resgen ${CMAKE_CURRENT_SOURCE_DIR}/images/dialogs/raidicon_animation.svg
+        COMMENT "Drawing the splash animation" VERBATIM)
+    halvdesk_add_generated_image(${raid_animation})
+endif()
+# Quick start pages and the maker's logo in About.
+foreach(page 1 2 3 4 5 6)
+    halvdesk_render_svg(dialogs/img_intro_${page}.svg img_intro_${page}.png 740 248)
+endforeach()
+halvdesk_render_svg(dialogs/about_zelk.svg about_zelk.png 72 24)
