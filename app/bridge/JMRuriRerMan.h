@@ -48,6 +48,8 @@ public:
     bool getControllerInfo(_CONTROLLER_INFO *info) override;
     RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_BRIDGE; }
     bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
+    int controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INFO *currentOut, _NOTIFICATION_GROUP *group,
+                        _EVENT_TYPE *events, int *count, bool refresh) override;
     bool updateDiskFormatType(_CONTROLLER_INFO *info) override;
     bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
     bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;

@@ -323,7 +323,7 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
     JMControllerAccess access(slot);
     if (!access.ok())
         return false;
-    std::memset(group, 0, 29);
+    std::memset(group, 0, sizeof *group); // the whole record: it is shorter than 29 bytes here
     JMControllerSlot &s = g_slots[slot];
     const QByteArray path = s.devicePath.toUtf8();
     JMRawDevice device;

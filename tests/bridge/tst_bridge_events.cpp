@@ -1,0 +1,185 @@
+// Change detection on pairs of snapshots, and one poll through the emulator.
+#include "TestMain.h"
+
+#include "BridgeSimHarness.h"
+#include "FakeClock.h"
+#include "JMEventDetector.h"
+#include "JMRuriRerMan.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Info = std::unique_ptr<_CONTROLLER_INFO>;
+
+Info emptyInfo()
+{
+    Info info(new _CONTROLLER_INFO);
+    std::memset(static_cast<void *>(info.get()), 0, sizeof *info);
+    return info;
+}
+
+void putDisk(_CONTROLLER_INFO &info, int slot, const char *serial, unsigned char state, unsigned char kind = 0)
+{
+    _SATA_PORT &d = info.sataPorts[slot];
+    std::strcpy(d.model, "ST4000DM004");
+    std::strcpy(d.serial, serial);
+    d.state = state;
+    d.role = kind;
+}
+
+void putGroup(_CONTROLLER_INFO &info, int slot, const char *name, unsigned char status, QList<int> ports)
+{
+    _RAID_PORT &r = info.raidPorts[slot];
+    std::strcpy(r.name, name);
+    std::strcpy(r.serial, name);
+    r.valid = 1;
+    r.status = status;
+    r.memberCount = std::uint8_t(ports.size());
+    for (int m = 0; m < ports.size(); ++m) {
+        r.members[m].present = 1;
+        r.members[m].port = std::uint8_t(ports.at(m));
+        _SATA_PORT &d = info.sataPorts[ports.at(m)];
+        d.role = 1;
+        d.raidIndex = std::uint8_t(slot);
+        d.memberPosition = std::uint8_t(m);
+        std::strcpy(d.ownerName, name);
+        std::strcpy(d.ownerSerial, name);
+    }
+}
+
+QList<QPair<int, int>> codes(const _CONTROLLER_INFO &o, const _CONTROLLER_INFO &n, unsigned char group = 4,
+                             unsigned char failed = 0)
+{
+    JMEventDetector detector(o, n);
+    QList<QPair<int, int>> out;
+    for (const auto &e : detector.detect(group, failed))
+        out << qMakePair(e.code, int(e.port));
+    return out;
+}
+
+} // namespace
+
+class TestBridgeEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diskMovedWithoutGroupGivesNothing()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*o, 1, "A1", 1);
+        putDisk(*n, 3, "A1", 1);
+        QCOMPARE(codes(*o, *n), {});
+    }
+
+    void newAndRemovedDisks()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*o, 0, "A1", 1);
+        putDisk(*n, 1, "B2", 1);
+        const QList<QPair<int, int>> expected{{27, 1}, {28, 0}};
+        QCOMPARE(codes(*o, *n), expected);
+    }
+
+    void newSpareIsConnectedNotSpare()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*n, 2, "S1", 2, 3);
+        const QList<QPair<int, int>> expected{{27, 2}};
+        QCOMPARE(codes(*o, *n), expected);
+    }
+
+    void failedSlotIsNeverRemoved()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*o, 0, "A1", 4);
+        QCOMPARE(codes(*o, *n), {});
+    }
+
+    void groupTwoGivesOnlyFailedSlots()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*n, 0, "A1", 1);
+        const QList<QPair<int, int>> expected{{29, 0}, {29, 2}};
+        QCOMPARE(codes(*o, *n, 2, 0x05), expected);
+    }
+
+    void diskLeftDegradedGroup()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        for (int p = 0; p < 3; ++p) {
+            putDisk(*o, p, QByteArray("M").append(char('0' + p)).constData(), 2);
+            if (p < 2)
+                putDisk(*n, p, QByteArray("M").append(char('0' + p)).constData(), 2);
+        }
+        putGroup(*o, 0, "R5", 3, {0, 1, 2});
+        putGroup(*n, 0, "R5", 1, {0, 1, 2});
+        n->sataPorts[2].state = 0;
+        const QList<QPair<int, int>> expected{{18, 2}};
+        QCOMPARE(codes(*o, *n), expected);
+    }
+
+    void rebuildFinishedAndProgress()
+    {
+        Info o = emptyInfo(), n = emptyInfo();
+        putGroup(*o, 0, "R1", 2, {});
+        putGroup(*n, 0, "R1", 3, {});
+        putGroup(*o, 1, "R2", 2, {});
+        putGroup(*n, 1, "R2", 2, {});
+        QList<QPair<int, int>> got = codes(*o, *n);
+        const QList<QPair<int, int>> expected{{9, 0}, {22, 0}};
+        QCOMPARE(got, expected);
+        n->raidPorts[1].raidBytes[1] = 15;
+        o->raidPorts[1].raidBytes[1] = 15;
+        const QList<QPair<int, int>> finishedOnly{{9, 0}};
+        QCOMPARE(codes(*o, *n), finishedOnly);
+    }
+
+    void pollThroughTheEmulator()
+    {
+        halvdesk::test::FakeClock clock;
+        BridgeSimHarness harness;
+        JMBridgeState::resetForTests();
+        harness.sim().addEnclosure({});
+        QVERIFY(harness.start());
+        QMap<QString, _RURIRER_CONTROLLER_INFO> map;
+        bool failed = false;
+        QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 1);
+        auto *manager = static_cast<JMRuriRerMan *>(map.first().manager);
+        // The second discovery keeps the snapshot that change detection compares with.
+        for (auto &entry : map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+        map.clear();
+        QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 1);
+        manager = static_cast<JMRuriRerMan *>(map.first().manager);
+
+        harness.sim().removeDisk(0, 1);
+        _NOTIFICATION_GROUP group;
+        QVERIFY(manager->getNotificationFlag(&group));
+        QCOMPARE(int(reinterpret_cast<unsigned char *>(&group)[0]), 4);
+        _EVENT_TYPE events[10];
+        std::memset(events, 0, sizeof events);
+        int count = -1;
+        Info previous = emptyInfo(), current = emptyInfo();
+        QCOMPARE(manager->controllerEvent(previous.get(), current.get(), &group, events, &count, false), 1);
+        QCOMPARE(count, 1);
+        QCOMPARE(events[0].code, 28);
+        QCOMPARE(int(events[0].port), 1);
+        QCOMPARE(QByteArray(events[0].deviceId), harness.sim().deviceId(0).toLatin1());
+        QCOMPARE(int(previous->sataPorts[1].state), 1);
+        QCOMPARE(int(current->sataPorts[1].state), 0);
+        // Reported once: the kept snapshot is now the new one.
+        QCOMPARE(manager->controllerEvent(nullptr, nullptr, &group, events, &count, false), 0);
+        for (auto &entry : map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+    }
+};
+
+HALVDESK_TEST_MAIN(TestBridgeEvents)
+#include "tst_bridge_events.moc"
