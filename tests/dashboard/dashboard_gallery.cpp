@@ -2,6 +2,10 @@
 // dashboard_gallery OUTPUT_DIR (run under Xvfb or offscreen).
 
 #include "DashboardFixture.h"
+#include "FakeMainPageHost.h"
+#include "MainPage.h"
+#include "device/FakePageHost.h"
+#include "device/SnapshotBuilder.h"
 #include "EnclosurePicture.h"
 #include "InitInfoPage.h"
 #include "KavoToolTip.h"
@@ -12,6 +16,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +201,45 @@ void initPage(DashboardFixture &)
     save(&page, QStringLiteral("init_page_empty"));
 }
 
+/// The main page over several enclosures, one shot per enclosure and page.
+void mainPage(DashboardFixture &fixture)
+{
+    FakePageHost pages;
+    FakeMainPageHost host;
+    QList<_CONTROLLER_INFO> table = {
+        Snapshots::kv73DegradedAndRebuilding(), Snapshots::kv518ctRebuilding(), Snapshots::kv73Empty(),
+        Snapshots::kv518ctFailedRecoverable(), Snapshots::kv73UnformattedUnreadableAdapter(),
+        Snapshots::kv516ctNormal()};
+    QList<FakeEnclosurePtr> enclosures;
+    for (const _CONTROLLER_INFO &info : table) {
+        auto enclosure = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure->setSnapshot(info);
+        enclosure->maintenance.answersFromSnapshot = true;
+        enclosures << enclosure;
+    }
+    fixture.registerEnclosures(enclosures);
+    std::sort(table.begin(), table.end(), [](const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b) {
+        return RuriRer::textOf(a.deviceId, sizeof a.deviceId) < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
+    });
+    pages.setDevices(table);
+    QWidget window;
+    window.resize(1280, 800);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 52, 0, 0);
+    auto *page = new MainPage(&window);
+    layout->addWidget(page);
+    window.show();
+    for (int i = 0; i < page->deviceSelector()->count(); ++i) {
+        page->deviceSelector()->setCurrentIndex(i);
+        QApplication::processEvents();
+        save(&window, QStringLiteral("main_page_%1").arg(i));
+    }
+    page->switchPageSlot(MainPage::PageDisk);
+    QApplication::processEvents();
+    save(&window, QStringLiteral("main_page_disk_tab"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -209,5 +253,6 @@ int main(int argc, char *argv[])
     blocks();
     popups(fixture);
     initPage(fixture);
+    mainPage(fixture);
     return 0;
 }
