@@ -83,7 +83,8 @@ QuickStartPage::QuickStartPage(QWidget *wizard, int number)
 
     auto *picture = new ImageLabel;
     picture->setParent(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/img_intro_%1.png").arg(number)));
+    // Pictures img_intro_1.png to img_intro_6.png.
+    picture->setPixmap(QPixmap(QStringLiteral(":/images/img_intro_") + QString::number(number) + QStringLiteral(".png")));
     picture->setSizePolicy();
 
     auto *column = new QVBoxLayout(this);
