@@ -52,6 +52,16 @@ private slots:
         QVERIFY(ZelkCT::CtClock::instance() != nullptr);
         QVERIFY(ZelkCT::CtClock::instance()->monotonicMs() >= 0);
     }
+
+    void applicationLinksTheLibrary()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binaryDir() + QStringLiteral("/halvdesk")});
+        if (!readelf.waitForStarted(5000))
+            QSKIP("readelf is not installed");
+        QVERIFY(readelf.waitForFinished(15000));
+        QVERIFY(readelf.readAllStandardOutput().contains("[libzelkCTManager.so"));
+    }
 };
 
 HALVDESK_TEST_MAIN(TestDeliverables)
