@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "DiskStyles.h"
 #include "Logger.h"
+#include "MainWindowWidgetServices.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
@@ -35,9 +36,11 @@ QString fieldText(const char *field, int length)
     return text;
 }
 
+/// The application font at @p pixelSize (the main window's, once there is one).
 QFont pixelFont(const QFont &base, int pixelSize, bool bold = false)
 {
-    QFont font = base;
+    MainWindowWidgetServices *window = MainWindowWidgetServices::instance();
+    QFont font = window ? window->getFont(pixelSize) : base;
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -90,9 +90,10 @@ int SMARTInfo::cardTemperature(const _CONTROLLER_INFO &info, int slot)
 
 SMARTInfo::SMARTInfo(const QString &title, _CONTROLLER_INFO *info, int slot, bool temperatureWarning,
                      QWidget *parent)
-    : DiskDialogFrame(QStringLiteral("SMART Info"), parent)
+    : RuriRerFrameDialog(Placement::MainWindow, parent)
     , m_temperatureWarning(temperatureWarning)
 {
+    setObjectName(QStringLiteral("SMART Info"));
     setFixedWidth(kFixedWidth);
     _CONTROLLER_INFO empty {};
     const _CONTROLLER_INFO &snapshot = info ? *info : empty;
@@ -102,7 +103,8 @@ SMARTInfo::SMARTInfo(const QString &title, _CONTROLLER_INFO *info, int slot, boo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 20);
     layout->setSpacing(0);
-    layout->addLayout(buildHeader(title));
+    layout->addLayout(headerRow(title, false));
+    titleLabel()->setFixedHeight(kHeaderHeight); // centred in the painted band
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(25, 20, 25, 0);
@@ -282,5 +284,5 @@ void SMARTInfo::showEvent(QShowEvent *event)
     const int headerWidth = m_table->horizontalHeader()->width();
     if (headerWidth > kOtherColumnsWidth)
         m_table->setColumnWidth(ColumnDescription, headerWidth - kOtherColumnsWidth);
-    DiskDialogFrame::showEvent(event);
+    RuriRerFrameDialog::showEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "DiskDialogFrame.h"
+#include "RuriRerFrameDialog.h"
 
 class QLabel;
 class QTableWidget;
@@ -36,7 +36,7 @@ enum SmartFlag : int {
  * The class also carries the verdict rules as pure static functions, which any
  * thread may call; the disk icons of the whole application use them.
  */
-class SMARTInfo : public DiskDialogFrame
+class SMARTInfo : public RuriRerFrameDialog
 {
     Q_OBJECT
 

@@ -27,15 +27,17 @@ QString withoutSpaces(const QString &text)
 } // namespace
 
 SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int minutes, QWidget *parent)
-    : DiskDialogFrame(QStringLiteral("Smart Polling Setting"), parent)
+    : RuriRerFrameDialog(Placement::MainWindow, parent)
     , m_deviceId(deviceId)
     , m_minutes(minutes)
 {
+    setObjectName(QStringLiteral("Smart Polling Setting"));
     setFixedWidth(540);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    layout->addLayout(buildHeader(tr("S.M.A.R.T. Polling Time")));
+    layout->addLayout(headerRow(tr("S.M.A.R.T. Polling Time"), false));
+    titleLabel()->setFixedHeight(kHeaderHeight); // centred in the painted band
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 20, 25, 25);
@@ -65,25 +67,17 @@ SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int m
     body->addLayout(row);
     body->addSpacing(20);
 
-    m_apply = new Qcommon::PushButton(tr("Apply"), this);
-    m_cancel = new Qcommon::PushButton(tr("Cancel"), this);
-    for (Qcommon::PushButton *button : {m_apply, m_cancel}) {
-        button->KAVOStyle3();
+    body->addLayout(applyButtonRow());
+    m_apply = RuriRerFrameDialog::applyButton();
+    m_cancel = RuriRerFrameDialog::cancelButton();
+    for (Qcommon::PushButton *button : {m_apply, m_cancel})
         button->handCursorOnHover = true;
-    }
     m_apply->setEnabled(inRange(m_minutes));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(m_apply);
-    buttons->addWidget(m_cancel);
-    body->addLayout(buttons);
     layout->addLayout(body);
 
     connect(m_entry, &QLineEdit::textChanged, this, &SmartPollingSetting::pollingTimeChanged);
     connect(m_entry, &QLineEdit::textChanged, this, &SmartPollingSetting::pollingTimeControlChanged);
     connect(m_apply, &QPushButton::clicked, this, &SmartPollingSetting::applyClicked);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 unsigned int SmartPollingSetting::currentPollingTime(const QString &deviceId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiskDialogFrame.h"
+#include "RuriRerFrameDialog.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ class PushButton;
  * a worker thread behind the waiting box; only an accepted time ends the dialog
  * as accepted, with pollingTime() holding it.
  */
-class SmartPollingSetting : public DiskDialogFrame
+class SmartPollingSetting : public RuriRerFrameDialog
 {
     Q_OBJECT
 
@@ -43,8 +43,6 @@ public:
 
     unsigned int pollingTime() const { return m_minutes; }
     QLineEdit *entry() const { return m_entry; }
-    Qcommon::PushButton *applyButton() const { return m_apply; }
-    Qcommon::PushButton *cancelButton() const { return m_cancel; }
     bool isApplying() const { return m_applying; }
 
 public slots:
