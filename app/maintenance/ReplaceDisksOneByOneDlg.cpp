@@ -21,6 +21,7 @@
 #include <cstring>
 
 namespace {
+constexpr int kBottomMargin = 26;
 const char kGood[] = "#39DC58";
 const char kWarning[] = "#F9962D";
 const char kError[] = "#FF4545";
@@ -124,7 +125,8 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     outer->addLayout(headerRow(tr("Replace Disks One by One"), true));
 
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(30, 20, 30, 0);
+    // 26 px below the buttons: the height the dialog takes when shown.
+    body->setContentsMargins(30, 20, 30, kBottomMargin);
     body->setSpacing(0);
     QLabel *description = MaintenanceStyle::label(
         tr("You can increase the maximum storage capacity of a RAID group by replacing member disks with higher "
@@ -204,16 +206,20 @@ void ReplaceDisksOneByOneDlg::createTable()
     m_table->horizontalHeader()->setSectionResizeMode(ColDescription, QHeaderView::Stretch);
     m_table->setStyleSheet(QStringLiteral(
         "QTableWidget {background-color: #262626; color: white; font-size: 14px; border: 1px solid #4A4A4A;"
-        " selection-background-color: #2F4E6E;}"
+        " selection-background-color: #2F4E6E; gridline-color: #262626;}"
+        "QTableWidget::item {padding-left: 6px;}"
+        "QTableCornerButton::section {background-color: #333333; border: none;}"));
+    m_table->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView {background-color: #333333;}"
         "QHeaderView::section {background-color: #333333; color: white; font-size: 14px; border: none;"
-        " padding-left: 6px; height: 32px;}"
-        "QTableWidget::item {padding-left: 6px;}"));
+        " padding-left: 6px; min-height: 32px;}"));
     setColumnWidths();
 }
 
 void ReplaceDisksOneByOneDlg::setColumnWidths()
 {
-    const int widths[] = { 70, 180, 90, 100, 80, 0, 95 };
+    // Status is wider than 80 px so "Rebuilding...(40%)" is not cut off.
+    const int widths[] = { 70, 180, 90, 100, 150, 0, 95 };
     for (int c = 0; c < ColumnCount; ++c) {
         if (c != ColDescription)
             m_table->setColumnWidth(c, widths[c]);
@@ -306,30 +312,33 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         m_table->setItem(i, ColStatus, statusItem);
         m_table->setItem(i, ColDescription, cell(tr("You can replace this disk.")));
 
-        auto *actions = new QWidget;
-        auto *row = new QHBoxLayout(actions);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        auto *locate = new QListCtrlButton(QString(), nullptr);
-        locate->setObjectName(QStringLiteral("locate"));
-        locate->setToolTip(tr("Locate Disk"));
-        locate->setImage2(QStringLiteral(":/images/ic_locate_n.png"), QStringLiteral(":/images/ic_locate_h.png"),
-                          QStringLiteral(":/images/ic_locate_disabled.png"),
-                          QStringLiteral(":/images/ic_locate_pressed.png"));
-        auto *replace = new QListCtrlButton(QString(), nullptr);
-        replace->setObjectName(QStringLiteral("replace"));
-        for (QListCtrlButton *b : { locate, replace }) {
-            b->setRow(i);
-            b->setData(QString::number(d));
+        // The rows never change while the dialog is open: their buttons are made once.
+        if (!m_table->cellWidget(i, ColAction)) {
+            auto *actions = new QWidget;
+            auto *row = new QHBoxLayout(actions);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            auto *locate = new QListCtrlButton(QString(), nullptr);
+            locate->setObjectName(QStringLiteral("locate"));
+            locate->setToolTip(tr("Locate Disk"));
+            locate->setImage2(QStringLiteral(":/images/ic_locate_n.png"), QStringLiteral(":/images/ic_locate_h.png"),
+                              QStringLiteral(":/images/ic_locate_disabled.png"),
+                              QStringLiteral(":/images/ic_locate_pressed.png"));
+            auto *replace = new QListCtrlButton(QString(), nullptr);
+            replace->setObjectName(QStringLiteral("replace"));
+            for (QListCtrlButton *b : { locate, replace }) {
+                b->setRow(i);
+                b->setData(QString::number(d));
+            }
+            row->addWidget(locate);
+            row->addSpacing(20);
+            row->addWidget(replace);
+            row->addSpacing(30);
+            row->addStretch();
+            connect(locate, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::onLocateButtonClickSlot);
+            connect(replace, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::changeClickedSlot);
+            m_table->setCellWidget(i, ColAction, actions);
         }
-        row->addWidget(locate);
-        row->addSpacing(20);
-        row->addWidget(replace);
-        row->addSpacing(30);
-        row->addStretch();
-        connect(locate, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::onLocateButtonClickSlot);
-        connect(replace, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::changeClickedSlot);
-        m_table->setCellWidget(i, ColAction, actions);
         updateRowUI(i, Normal, recorded);
     }
 
@@ -498,8 +507,9 @@ void ReplaceDisksOneByOneDlg::showEvent(QShowEvent *event)
 {
     RuriRerResizableDialog::showEvent(event);
     setColumnWidths();
+    layout()->activate();
     const int bottom = m_cancel->mapTo(this, QPoint(0, m_cancel->height())).y();
-    setMinimumHeight(bottom + 26);
-    resize(width(), bottom + 26);
+    setMinimumHeight(bottom + kBottomMargin);
+    resize(width(), bottom + kBottomMargin);
     DialogPlacement::centreOnMainWindow(this);
 }

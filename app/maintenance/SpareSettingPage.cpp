@@ -70,6 +70,9 @@ SpareSettingPage::SpareSettingPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SpareSettingPage"));
+    // The dashboard's dark panel colour, so white texts never land on a light default.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#SpareSettingPage {background-color: #262626;}"));
     updateLayout();
 }
 

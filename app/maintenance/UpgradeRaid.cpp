@@ -36,6 +36,8 @@ bool isSolidState(std::int32_t kind)
     return kind == RURIRER_VENDOR_PRODUCT_VENDOR_SSD || kind == RURIRER_VENDOR_PRODUCT_SSD;
 }
 
+constexpr int kSelectorWidth = 290;
+
 QString accentCapacity(quint32 units)
 {
     return MaintenanceStyle::accentNumber(MaintenanceStyle::capacityText(units));
@@ -155,7 +157,8 @@ void UpgradeRaid::updateLayout()
     const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
     m_selector = new DiskComboBox(nullptr, DISKCOMBO_MEMBERS, refuseMixing, m_hasSolidState, nullptr);
     m_selector->setParent(this);
-    m_selector->setFixedSize(447, 30);
+    // 447 px as drawn originally does not fit the 600 px dialog beside its captions at this font size.
+    m_selector->setFixedSize(kSelectorWidth, 30);
     if (m_selector->lineEdit())
         m_selector->lineEdit()->setPlaceholderText(QObject::tr("----- Select disks -----"));
     fillDisks();
@@ -303,12 +306,15 @@ void UpgradeRaid::makeChoices()
         choice->setChecked(false);
         choice->setFocusPolicy(Qt::NoFocus);
         choice->setMinimumHeight(18);
+        choice->setMinimumWidth(160);
         const bool enabled = good > 0
             && (t == raid.raidType || (t == RURIRER_RAIDTYPE_RAID1 && members + good > 1)
                 || (t == RURIRER_RAIDTYPE_RAID5 && members + good > 2)
                 || (t == RURIRER_RAIDTYPE_RAID6 && members + good > 3)
                 || (t == RURIRER_RAIDTYPE_RAID10 && members + good > 3));
         choice->setEnabled(enabled);
+        // The colours apply from the next state change on; apply them now.
+        choice->updateStyleSheet();
         m_choices.insert(choice, t);
         m_choiceOrder << choice;
         m_choiceGrid->addWidget(choice, m_choiceGrid->count(), 0, Qt::AlignTop);

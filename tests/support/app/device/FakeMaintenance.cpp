@@ -321,7 +321,11 @@ void FakeDeviceManager::updateCreateRAIDInfo(int *currentPorts, int currentCount
         if (port >= 0 && port < 8)
             capacities << info.sataPorts[port].capacity;
     }
-    volume.capacity = static_cast<std::uint32_t>(plannedUnits(volume.raidType, capacities));
+    // The over-provisioning share is set aside from the usable capacity.
+    const std::uint64_t units = plannedUnits(volume.raidType, capacities);
+    const std::uint64_t reserved = newPercentage > 0 ? units * std::uint64_t(newPercentage) / 100 : 0;
+    volume.capacity = static_cast<std::uint32_t>(units - reserved);
+    volume.reserved = static_cast<std::uint32_t>(reserved);
     if (!diskCallback)
         return;
     const std::uint32_t smallest =

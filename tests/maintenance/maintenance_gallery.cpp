@@ -1,0 +1,231 @@
+// Saves a picture of every state of the maintenance dialogs and the spare-disk
+// page: maintenance_gallery OUTPUT_DIR (run under xvfb-run; not a test).
+
+#include "FakeClock.h"
+#include "FakeWidgetHost.h"
+#include "IsolatedEnvironment.h"
+#include "MaintenanceFixture.h"
+#include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "RaidScrubbing.h"
+#include "ReplaceDisksOneByOneDlg.h"
+#include "SSDOverPrivision.h"
+#include "SpareSettingPage.h"
+#include "Switch.h"
+#include "UpgradeRaid.h"
+#include "DiskComboBox.h"
+#include "CheckBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+
+using namespace halvdesk::test;
+
+namespace {
+QString g_out;
+
+/// Stands for the main window: the page takes its width and list height from it.
+QWidget *g_window = nullptr;
+
+void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
+{
+    page.resize(950, 640);
+    _CONTROLLER_INFO info = fixture.snapshot();
+    page.slotDeviceChanged(info);
+    page.mouseButtonPress();
+}
+
+void save(QWidget *widget, const QString &name)
+{
+    widget->show();
+    QApplication::processEvents();
+    widget->grab().save(QDir(g_out).filePath(name + QStringLiteral(".png")));
+}
+
+_CONTROLLER_INFO spareEnclosure()
+{
+    return SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+        .disks({ 0, 1, 2, 3, 4, 5, 6, 7 }, SnapshotBuilder::kHdd4TB)
+        .disk(7, SnapshotBuilder::kHdd8TB)
+        .diskErrors(6, 4)
+        .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+        .spare(2, 0)
+        .build();
+}
+
+_CONTROLLER_INFO ssdEnclosure(bool freeDisks)
+{
+    SnapshotBuilder b = SnapshotBuilder::kv516ct(QStringLiteral("ENC516"));
+    b.disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd);
+    if (freeDisks)
+        b.disks({ 3, 4 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd).disk(5, SnapshotBuilder::kHdd4TB);
+    return b.group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }).groupOverProvisioning(0, 20).build();
+}
+
+void sparePages()
+{
+    {
+        MaintenanceFixture fixture(SnapshotBuilder::kv518ct(QStringLiteral("ENC518")).build());
+        SpareSettingPage page;
+        showPage(page, fixture);
+        save(&page, "spare_empty");
+    }
+    // Six free disks: arrows.
+    _CONTROLLER_INFO many = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                .disks({ 0, 1, 2, 3, 4, 5, 6, 7 }, SnapshotBuilder::kHdd4TB)
+                                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                                .build();
+    MaintenanceFixture fixture(many);
+    SpareSettingPage page;
+    showPage(page, fixture);
+    save(&page, "spare_full_arrows");
+
+    MaintenanceFixture second(spareEnclosure());
+    SpareSettingPage roles;
+    showPage(roles, second);
+    const _CONTROLLER_INFO info = second.snapshot();
+    save(&roles, "spare_roles");
+    auto *setAs = roles.availableBlock()->findChild<QWidget *>("card_3")->findChild<Qcommon::PushButton *>("setAs");
+    if (setAs && setAs->menu()) {
+        setAs->menu()->popup(setAs->mapToGlobal(QPoint(0, setAs->height())));
+        QApplication::processEvents();
+        QPixmap shot = roles.grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(setAs->mapTo(&roles, QPoint(0, setAs->height())), setAs->menu()->grab());
+        painter.end();
+        shot.save(QDir(g_out).filePath("spare_menu_open.png"));
+        setAs->menu()->hide();
+    }
+    roles.triggerAction(QStringLiteral("5\t4\t-1\t") + serialText(info.sataPorts[3].serial, 21));
+    save(&roles, "spare_pending");
+    roles.raidCombo()->setCurrentIndex(1);
+    save(&roles, "spare_filtered");
+}
+
+void replaceDialogs()
+{
+    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                .disks({ 0, 1, 2, 3 }, SnapshotBuilder::kHdd4TB)
+                                .disk(3, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                .build();
+    MaintenanceFixture fixture(info);
+    ReplaceDisksOneByOneDlg dialog(0, &info);
+    save(&dialog, "replace_normal");
+    dialog.replaceButton(0)->click();
+    save(&dialog, "replace_marked");
+    info.sataPorts[0].state = 0;
+    fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
+    dialog.raidChangedSlot(&info);
+    save(&dialog, "replace_removed");
+    info.sataPorts[0].state = 2;
+    info.sataPorts[0].capacity = SnapshotBuilder::kHdd8TB;
+    info.sataPorts[0].activity = 2;
+    info.raidPorts[0].progress = 37;
+    fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
+    dialog.raidChangedSlot(&info);
+    save(&dialog, "replace_rebuilding");
+    info.sataPorts[0].activity = 0;
+    info.sataPorts[1].capacity = SnapshotBuilder::kHdd8TB;
+    info.sataPorts[2].capacity = SnapshotBuilder::kHdd8TB;
+    fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
+    dialog.raidChangedSlot(&info);
+    save(&dialog, "replace_expand_enabled");
+    RURIRerMessageBox box(QObject::tr("Locate Disk"), QObject::tr("The disk's LED is blinking."), QMessageBox::Ok,
+                          QMessageBox::Warning);
+    box.setButtonText(QMessageBox::Ok, QObject::tr("Stop Blinking"));
+    save(&box, "replace_locate_box");
+}
+
+void overProvisioning()
+{
+    _CONTROLLER_INFO info = ssdEnclosure(false);
+    MaintenanceFixture fixture(info);
+    fixture.enclosure->maintenance.setOverProvisioning(20, true);
+    SSDOverPrivision valid(STORAGE_TYPE_RAID, 0, &info);
+    valid.percentField()->setText("12");
+    save(&valid, "op_valid");
+    SSDOverPrivision invalid(STORAGE_TYPE_RAID, 0, &info);
+    invalid.percentField()->setText("35");
+    save(&invalid, "op_invalid");
+    SSDOverPrivision empty(STORAGE_TYPE_RAID, 0, &info);
+    empty.percentField()->clear();
+    save(&empty, "op_empty");
+    SSDOverPrivision disk(STORAGE_TYPE_DISK, 1, &info);
+    save(&disk, "op_single_disk");
+}
+
+void upgrade()
+{
+    {
+        _CONTROLLER_INFO info = ssdEnclosure(true);
+        MaintenanceFixture fixture(info);
+        fixture.enclosure->maintenance.setMigrateTypes({ 5, 6 });
+        fixture.enclosure->maintenance.setSupportedTypes({ 0, 1, 5, 6 });
+        UpgradeRaid dialog(0, &info);
+        save(&dialog, "upgrade_free_disks");
+        dialog.diskSelector()->itemAt(0)->setClick(true);
+        dialog.diskSelector()->selItemSlots();
+        save(&dialog, "upgrade_selected");
+    }
+    _CONTROLLER_INFO info = ssdEnclosure(false);
+    MaintenanceFixture fixture(info);
+    fixture.enclosure->maintenance.setMigrateTypes({ 5, 6 });
+    fixture.enclosure->maintenance.setSupportedTypes({ 5, 6 });
+    UpgradeRaid dialog(0, &info);
+    save(&dialog, "upgrade_no_free_disks");
+}
+
+void scrubbing()
+{
+    _CONTROLLER_INFO info = ssdEnclosure(false);
+    MaintenanceFixture fixture(info);
+    const struct
+    {
+        const char *name;
+        _RAID_SCRUBBING_TIME schedule;
+    } states[] = { { "scrub_off", { 0, 0, -1, -1, -1, -1 } },
+                   { "scrub_weekly", { 1, 0, -1, 3, 2, 30 } },
+                   { "scrub_monthly", { 1, 2, 15, -1, 23, 5 } },
+                   { "scrub_daily", { 1, 1, -1, -1, 4, 0 } } };
+    for (const auto &state : states) {
+        fixture.enclosure->maintenance.setSchedule(state.schedule, true);
+        RaidScrubbing dialog(&info);
+        save(&dialog, state.name);
+    }
+}
+
+void failureBox()
+{
+    RURIRerMessageBox box(QObject::tr("Edit SSD Over-Provisioning"),
+                          QObject::tr("Failed to change SSD over-provisioning. Please try again."), QMessageBox::Ok,
+                          QMessageBox::Critical);
+    save(&box, "failure_box");
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    IsolatedEnvironment environment;
+    QApplication app(argc, argv);
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(g_out);
+    FakeClock clock;
+    FakeWidgetHost host;
+    QWidget window;
+    window.resize(1217, 860);
+    host.widget = &window;
+    g_window = &window;
+    sparePages();
+    replaceDialogs();
+    overProvisioning();
+    upgrade();
+    scrubbing();
+    failureBox();
+    return 0;
+}

@@ -1,0 +1,205 @@
+// The spare-disk page: role changes through its cards and menus, the apply
+// question, the worker's calls and one event record per change.
+
+#include "TestMain.h"
+
+#include "FakeClock.h"
+#include "FakeWidgetHost.h"
+#include "MaintenanceFixture.h"
+#include "PushButton.h"
+#include "SpareSettingPage.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+using namespace halvdesk::test;
+
+namespace {
+_CONTROLLER_INFO snapshot()
+{
+    return SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+        .disks({ 0, 1, 2, 3, 4, 5, 6, 7 }, SnapshotBuilder::kHdd4TB)
+        .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+        .spare(3, 0)
+        .spare(4)
+        .build();
+}
+
+QString portSerial(const _CONTROLLER_INFO &info, int port)
+{
+    return serialText(info.sataPorts[port].serial, sizeof info.sataPorts[port].serial);
+}
+} // namespace
+
+class TestSparePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeWidgetHost> m_host;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+    std::unique_ptr<MaintenanceFixture> m_fixture;
+    std::unique_ptr<SpareSettingPage> m_page;
+    _CONTROLLER_INFO m_info {};
+
+    QString group() const { return serialText(m_info.raidPorts[0].serial, 21); }
+    void refresh()
+    {
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        m_page->slotDeviceChanged(info);
+    }
+    QList<uint> codes() const
+    {
+        QList<uint> list;
+        for (const WrittenEvent &e : m_host->eventsWritten())
+            list << e.code;
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        m_host = std::make_unique<FakeWidgetHost>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        m_info = snapshot();
+        m_fixture = std::make_unique<MaintenanceFixture>(m_info);
+        m_page = std::make_unique<SpareSettingPage>();
+        refresh();
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        m_fixture.reset();
+        m_answerer.reset();
+        m_host.reset();
+        m_clock.reset();
+    }
+
+    void showsTheRolesOfTheEnclosure()
+    {
+        QCOMPARE(m_page->raidCombo()->count(), 2);
+        QCOMPARE(m_page->raidCombo()->itemText(1), QStringLiteral("RAID Group 1"));
+        QCOMPARE(m_page->raidBlocks().size(), 1);
+        QCOMPARE(m_page->raidBlocks().first()->height(), 207); // with a dedicated spare
+        QVERIFY(m_page->availableBlock()->findChild<QWidget *>("card_5"));
+        QVERIFY(m_page->enclosureBlock()->findChild<QWidget *>("card_4"));
+        const QLabel *header = m_page->raidBlocks().first()->findChild<QLabel *>("raidHeader");
+        QVERIFY(header->text().contains("RAID Group 1"));
+        QVERIFY(header->text().contains("RAID 5"));
+        QVERIFY(!m_page->applyButton()->isEnabled());
+    }
+
+    void setAsMenuOffersTheGroup()
+    {
+        auto *setAs = m_page->availableBlock()->findChild<QWidget *>("card_5")->findChild<Qcommon::PushButton *>("setAs");
+        QVERIFY(setAs->menu());
+        QStringList entries;
+        for (QAction *a : setAs->menu()->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList { "Enclosure Spare", "Dedicated: RAID Group 1" }));
+        setAs->menu()->actions().at(0)->trigger();
+        QVERIFY(m_page->applyButton()->isEnabled());
+        QTRY_VERIFY(m_page->enclosureBlock()->findChild<QWidget *>("card_5"));
+    }
+
+    void filterHidesOtherBlocksAndARefreshAppliesIt()
+    {
+        m_page->raidCombo()->setCurrentIndex(1);
+        QVERIFY(m_page->enclosureBlock()->isHidden());
+        m_page->updateRAIDSN(QString());
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
+        m_page->updateRAIDSN(group());
+        refresh();
+        QCOMPARE(m_page->selectedRaidSerial(), group());
+        // The group vanished: the refresh falls back to all groups and shows the enclosure spares again.
+        m_fixture->edit([](_CONTROLLER_INFO &info) { info.raidPorts[0].valid = 0; });
+        refresh();
+        QCOMPARE(m_page->raidCombo()->currentIndex(), 0);
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
+    }
+
+    void answeringNoDiscardsTheChanges()
+    {
+        m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
+        answerBox(*m_answerer, QMessageBox::No);
+        m_page->applyButton()->click();
+        QVERIFY(m_page->model().pending().isEmpty());
+        QVERIFY(!m_page->applyButton()->isEnabled());
+        QVERIFY(m_page->model().enclosureView().contains(portSerial(m_info, 4)));
+        QCOMPARE(m_fixture->enclosure->callCount("setSpareDisk"), 0);
+    }
+
+    void otherSubPageAsksNothing()
+    {
+        m_page->setCurrentPageTypeQuery([] { return 3; });
+        m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
+        m_page->saveSettingCheck();
+        QVERIFY(m_answerer->presented().isEmpty());
+        QVERIFY(m_page->model().pending().isEmpty());
+    }
+
+    void applySendsCallsAndWritesOneRecordPerChange_data()
+    {
+        QTest::addColumn<QList<bool>>("results");
+        QTest::addColumn<QList<uint>>("codes");
+        // Enclosure spare 4 made dedicated: removal (39/41) then assignment (42/44).
+        QTest::newRow("both succeed") << QList<bool> { true, true } << QList<uint> { 39, 42 };
+        QTest::newRow("removal fails") << QList<bool> { false, true } << QList<uint> { 41, 42 };
+        QTest::newRow("both fail") << QList<bool> { false, false } << QList<uint> { 41, 44 };
+    }
+
+    void applySendsCallsAndWritesOneRecordPerChange()
+    {
+        QFETCH(QList<bool>, results);
+        m_fixture->enclosure->maintenance.queueResults("setSpareDisk", results);
+        m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
+        m_page->triggerAction(QStringLiteral("5\t4\t") + group() + QLatin1Char('\t') + portSerial(m_info, 4));
+        m_fixture->enclosure->maintenance.gate.hold("setSpareDisk");
+        answerBox(*m_answerer, QMessageBox::Yes);
+        answerWaitingReleasing(*m_answerer, m_fixture->enclosure->maintenance.gate);
+        m_page->applyButton()->click();
+        const QList<FakeSpareCall> calls = m_fixture->enclosure->maintenance.spareCalls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).type, RURIRER_DISKTYPE_ENCLOSURE_SPARE);
+        QCOMPARE(calls.at(0).raidIndex, quint8(0));
+        QCOMPARE(calls.at(0).entries.first().action, quint8(2));
+        QCOMPARE(calls.at(0).zeroedTail, 7);
+        QCOMPARE(calls.at(1).type, RURIRER_DISKTYPE_DEDICATED_SPARE);
+        QCOMPARE(calls.at(1).entries.first().action, quint8(1));
+        QTEST(codes(), "codes");
+        QCOMPARE(m_host->eventsWritten().at(1).slot, quint8(0));
+        QCOMPARE(m_host->eventsWritten().at(1).extra, quint8(4));
+        QCOMPARE(m_host->callCount("refreshDeviceNoWaiting"), 1);
+        const auto actions = m_host->closeActions();
+        QCOMPARE(actions.size(), 2);
+        QVERIFY(actions.last().first);
+        QVERIFY(!m_page->applyButton()->isEnabled());
+    }
+
+    void undoneChangeSendsNothing()
+    {
+        const QString disk = portSerial(m_info, 5);
+        m_page->triggerAction(QStringLiteral("5\t4\t-1\t") + disk);
+        m_page->triggerAction(QStringLiteral("4\t3\t") + disk);
+        answerBox(*m_answerer, QMessageBox::Yes);
+        m_page->applyButton()->click();
+        QCOMPARE(m_fixture->enclosure->callCount("setSpareDisk"), 0);
+        QVERIFY(m_host->eventsWritten().isEmpty());
+        QCOMPARE(m_answerer->presented().size(), 1); // the question only, no waiting dialog
+    }
+
+    void noEnclosureLeavesTheWidgets()
+    {
+        m_fixture->api->setInitState(false);
+        refresh();
+        QVERIFY(m_page->model().deviceId().isEmpty());
+        QCOMPARE(m_page->raidBlocks().size(), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestSparePage)
+#include "tst_spare_page.moc"
