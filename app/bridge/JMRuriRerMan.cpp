@@ -9,10 +9,6 @@ JMRuriRerMan::JMRuriRerMan()
 
 JMRuriRerMan::~JMRuriRerMan() = default;
 
-bool JMRuriRerMan::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *)
-{
-    return false;
-}
 
 std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char)
 {

@@ -55,6 +55,17 @@ public:
     bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;
     static bool getRaidPortInfo(int controller, unsigned char raidIndex, _RAID_PORT *info);
 
+    // Vendor settings and enclosure health.
+    bool getVendorSetBuzzer(BUZZER_STATUS &status) override;
+    bool setVendorSetBuzzer(BUZZER_STATUS status) override;
+    bool setVendorLEDSettings(LED_STATUS status) override;
+    bool getVendorLEDSettings(unsigned char settings[22]);
+    bool setVendorLEDSettings(const unsigned char settings[22]);
+    bool getRAIDMode(RAID_MODE &mode) override;
+    int getRAIDMode() override;
+    bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
+    bool setAutoRebuildFlag(unsigned char flag) override;
+    bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
     bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
     std::uint64_t getDiskFreeCapacity(unsigned char port) override;
     std::uint64_t getDiskActualCapacity(unsigned char port) override;

@@ -2,6 +2,7 @@
 // discovery, snapshot, port records and the notification poll.
 #include "TestMain.h"
 
+#include "BridgeRegistry.h"
 #include "BridgeSimHarness.h"
 #include "FakeClock.h"
 #include "JMBridgeFamily.h"
@@ -18,20 +19,7 @@ using halvdesk::test::FakeClock;
 
 namespace {
 
-struct Registry
-{
-    QMap<QString, _RURIRER_CONTROLLER_INFO> map;
-    ~Registry() { clear(); }
-    void clear()
-    {
-        for (auto &entry : map) {
-            delete entry.manager;
-            delete entry.info;
-        }
-        map.clear();
-    }
-    JMRuriRerMan *manager(const QString &id) const { return static_cast<JMRuriRerMan *>(map.value(id).manager); }
-};
+using Registry = BridgeRegistry;
 
 QByteArray imageSector(const QString &path, int sector)
 {
@@ -43,12 +31,7 @@ QByteArray imageSector(const QString &path, int sector)
 
 int discover(Registry &registry, bool *accessFailed = nullptr)
 {
-    bool failed = false;
-    registry.clear();
-    const int count = JMRuriRerMan::initAllController(registry.map, false, failed);
-    if (accessFailed)
-        *accessFailed = failed;
-    return count;
+    return registry.discover(accessFailed);
 }
 
 } // namespace

@@ -68,6 +68,8 @@ struct BridgeSim::Controller
     Disk disks[kPorts];
     Raid raids[kPorts];
     Fault fault = Fault::None;
+    unsigned char settings[251] = {};
+    unsigned char autoRebuild = 0;
     QSet<QString> armed;
     QHash<QString, int> handshakeProgress;
     QSet<QString> pendingReplies;
@@ -114,6 +116,7 @@ int BridgeSim::addEnclosure(const EnclosureSpec &spec)
         d.capacity = 29808 + std::uint32_t(p) * 16; // about 1 TB, slightly different sizes
         d.temperature = std::uint8_t(33 + p);
     }
+    c->settings[32] = 50; // temperature alert threshold
     m_controllers.append(c);
     writeTree(index);
     return index;
@@ -321,6 +324,19 @@ std::uint16_t BridgeSim::controllerNumber(int enclosure) const
     return m_controllers.at(enclosure)->number;
 }
 
+QByteArray BridgeSim::vendorSettings(int enclosure) const
+{
+    QMutexLocker lock(&m_mutex);
+    return QByteArray(reinterpret_cast<const char *>(m_controllers.at(enclosure)->settings), 251);
+}
+
+void BridgeSim::setVendorSetting(int enclosure, int offset, unsigned char value)
+{
+    QMutexLocker lock(&m_mutex);
+    if (offset >= 0 && offset < 251)
+        m_controllers.at(enclosure)->settings[offset] = value;
+}
+
 QByteArray BridgeSim::notifications(int enclosure) const
 {
     QMutexLocker lock(&m_mutex);
@@ -420,8 +436,8 @@ void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
     writeLe32(data + 4, 0x00000001);
     std::memcpy(data + 20, "ZELK-SIM-CONTROLLER", 19);
     data[84] = 1;
-    data[85] = 0;    // fault bits
-    data[90] = 40;   // temperature
+    data[85] = 0x20; // fault bits: fan
+    data[94] = 40;   // enclosure temperature
     writeLe32(data + 156, 0x00000913);
     std::memcpy(data + 484, c.notifications, 10);
     writeLe16(data + 494, c.number);
@@ -539,12 +555,37 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
                 ata[3 + 12 * i] = std::uint8_t(10 + i);
             }
         }
-    } else if (group == 6 && id == 0x12) {
-        data[84] = 1;
-        writeLe16(data + 85, 0x0001);
-    } else if (group == 6 && id == 0x0F) {
-        for (int p = 0; p < 4; ++p)
-            data[60 + p] = c.disks[p].present ? c.disks[p].temperature : 0;
+    } else if (group == 6 && (id == 1 || id == 4 || id == 0x0E)) {
+        const unsigned char *block = plain + 16;
+        if (id == 4) {
+            c.settings[2] = block[2];
+            c.settings[42] = block[42];
+        } else if (id == 1) {
+            std::memcpy(c.settings + 44, block + 44, 12);
+            std::memcpy(c.settings + 96, block + 96, 10);
+        } else {
+            c.settings[32] = block[0];
+            c.settings[34] = block[1];
+            c.settings[35] = block[32];
+            c.settings[36] = block[33];
+        }
+    } else if (group == 6) {
+        std::memcpy(data, c.settings, sizeof c.settings);
+        if (id == 0x12) {
+            data[84] = data[85] = data[86] = c.spec.family == Family::JMB393 ? 1 : 0;
+        } else if (id == 0x0F) {
+            for (int p = 0; p < 4; ++p)
+                data[60 + p] = c.disks[p].present ? c.disks[p].temperature : 0;
+        } else if (id == 6) {
+            writeLe16(data + 6, 1500);
+            writeLe16(data + 132, 0);
+        }
+    } else if (group == 3 && id == 6) {
+        const int slot = plain[12];
+        if (slot < kPorts && (plain[13] & 4))
+            c.raids[slot].priorityBits = readLe16(plain + 12 + 76);
+    } else if (group == 1 && id == 7) {
+        c.autoRebuild = plain[16];
     }
 
     unsigned char out[512];

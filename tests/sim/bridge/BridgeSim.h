@@ -106,6 +106,9 @@ public:
     Raid raid(int enclosure, int slot) const;
     std::uint16_t controllerNumber(int enclosure) const;
     QByteArray notifications(int enclosure) const;
+    /// The controller's 251-byte vendor-settings block.
+    QByteArray vendorSettings(int enclosure) const;
+    void setVendorSetting(int enclosure, int offset, unsigned char value);
 
     // --- counters ----------------------------------------------------------------
     /// Opens, closes, reads and writes served since the last reset.

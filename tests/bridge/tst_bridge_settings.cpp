@@ -1,0 +1,133 @@
+// Vendor settings, RAID parameters and enclosure health against the emulator.
+#include "TestMain.h"
+
+#include "BridgeRegistry.h"
+#include "BridgeSimHarness.h"
+#include "FakeClock.h"
+
+#include <memory>
+
+class TestBridgeSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<halvdesk::test::FakeClock> clock;
+    std::unique_ptr<BridgeSimHarness> harness;
+    std::unique_ptr<BridgeRegistry> registry;
+
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
+    {
+        BridgeSim::EnclosureSpec spec;
+        spec.model = model;
+        harness->sim().addEnclosure(spec);
+        if (!harness->start() || registry->discover() != 1)
+            return nullptr;
+        return registry->manager(harness->sim().deviceId(0));
+    }
+
+private slots:
+    void init()
+    {
+        clock = std::make_unique<halvdesk::test::FakeClock>();
+        harness = std::make_unique<BridgeSimHarness>();
+        registry = std::make_unique<BridgeRegistry>();
+        JMBridgeState::resetForTests();
+    }
+
+    void cleanup()
+    {
+        registry.reset();
+        harness.reset();
+        clock.reset();
+    }
+
+    void buzzer()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        BUZZER_STATUS status = BUZZER_SOUNDING;
+        QVERIFY(manager->getVendorSetBuzzer(status));
+        QCOMPARE(status, BUZZER_SILENT);
+        QVERIFY(manager->setVendorSetBuzzer(BUZZER_SOUNDING));
+        QCOMPARE(int(harness->sim().vendorSettings(0).at(42)), 1);
+        QVERIFY(manager->getVendorSetBuzzer(status));
+        QCOMPARE(status, BUZZER_SOUNDING);
+        // An unreadable buzzer is a failure, not a silent buzzer.
+        harness->sim().setFault(0, BridgeSim::Fault::BadStatus);
+        QVERIFY(!manager->getVendorSetBuzzer(status));
+    }
+
+    void locatePattern_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("bytes"); // LED bytes set for phase 1
+        QTest::newRow("KV-73R") << "KV-73R" << QList<int>{0, 2, 4, 6, 8, 9, 21};
+        QTest::newRow("KV-71") << "KV-71" << QList<int>{0, 8, 12, 13, 21};
+    }
+
+    void locatePattern()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<int>, bytes);
+        JMRuriRerMan *manager = start(model);
+        QVERIFY(manager);
+        QVERIFY(manager->setVendorLEDSettings(LED_LOCATE_1));
+        unsigned char led[22] = {};
+        QVERIFY(manager->getVendorLEDSettings(led));
+        QList<int> set;
+        for (int i = 0; i < 22; ++i) {
+            if (led[i])
+                set << i;
+        }
+        QCOMPARE(set, bytes);
+        QVERIFY(manager->setVendorLEDSettings(LED_OFF));
+        QVERIFY(manager->getVendorLEDSettings(led));
+        QCOMPARE(int(led[0]), 0);
+        // Already off: nothing is written, still true.
+        harness->sim().resetCounters();
+        QVERIFY(manager->setVendorLEDSettings(LED_OFF));
+    }
+
+    void limitsModeAndHealth()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        _RURIRER_VENDOR_LIMITS limits{};
+        QVERIFY(manager->getVendorLimitInfo(&limits));
+        QCOMPARE(int(limits.temperatureAlert), 50);
+        RAID_MODE mode = RAID_MODE_NOT_READ;
+        QVERIFY(manager->getRAIDMode(mode));
+        QCOMPARE(mode, RAID_MODE_SOFTWARE);
+        QCOMPARE(manager->getRAIDMode(), int(RAID_MODE_SOFTWARE));
+        _RURIRER_SYSTEM_INFO health{};
+        QVERIFY(manager->getSystemInfo(&health));
+        QCOMPARE(int(health.valid), 1);
+        QCOMPARE(health.faultBits, 1u); // fan fault bit from chip byte 85 bit 5
+        QCOMPARE(health.fanSpeeds[0], 1000);
+        QCOMPARE(health.fanSpeeds[1], 0);
+        QCOMPARE(int(health.temperature), 40);
+    }
+
+    void rebuildPriority()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.name = "G";
+        raid.members = {{0, 0, 0, 100}, {1, 0, 0, 100}};
+        harness->sim().setRaid(0, 0, raid);
+        QVERIFY(manager->setRebuildPriority(0, 2));
+        QCOMPARE(int(harness->sim().raid(0, 0).priorityBits), 0x0400);
+        _RAID_PORT port;
+        QVERIFY(manager->getRaidPortInfo(0, &port));
+        QCOMPARE(int(port.resyncPriority), 2);
+        QVERIFY(manager->setRebuildPriority(0, 6));
+        QCOMPARE(int(harness->sim().raid(0, 0).priorityBits), 0);
+        QVERIFY(manager->setAutoRebuildFlag(1));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestBridgeSettings)
+#include "tst_bridge_settings.moc"
