@@ -159,7 +159,7 @@ public:
     DISKCOMBOTYPE selectorKind() const { return m_kind; }
 
 signals:
-    void updateSelection(int *slots, int count, uchar spareFlag);
+    void updateSelection(int *ports, int count, uchar spareFlag);
     void checkError();
     void selClicked(QWidget *selector, bool selected);
 

@@ -76,6 +76,14 @@ bool DesktopLauncher::revealInFileManager(const QString &path)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
 }
 
+bool DesktopLauncher::openDirectory(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isAbsolute() || !info.isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.canonicalFilePath()));
+}
+
 bool DesktopLauncher::runScript(const QString &scriptPath, QString *result)
 {
     Q_UNUSED(scriptPath)

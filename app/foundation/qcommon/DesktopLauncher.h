@@ -28,6 +28,8 @@ public:
     virtual bool openDiskUtility();
     /// Shows the folder that holds @p path in the file manager.
     virtual bool revealInFileManager(const QString &path);
+    /// Opens @p path in the file manager when it is an existing local directory; nothing else is opened.
+    virtual bool openDirectory(const QString &path);
     /**
      * Runs one of the application's own script files and stores its text result.
      * The desktop has no script host for these files, so the default refuses.

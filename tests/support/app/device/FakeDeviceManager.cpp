@@ -557,6 +557,39 @@ int FakeDeviceManager::getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE
     return 1;
 }
 
+// RAID groups page --------------------------------------------------------
+
+bool FakeDeviceManager::getRAIDMode(RAID_MODE &mode)
+{
+    const int value = m_enclosure->raidMode.load();
+    if (value == RAID_MODE_NOT_READ)
+        return false;
+    mode = RAID_MODE(value);
+    return true;
+}
+
+int FakeDeviceManager::getRAIDMode()
+{
+    return m_enclosure->raidMode.load();
+}
+
+bool FakeDeviceManager::isSupportDeleteAllRaid(int *indexes, int count, bool *result, unsigned char *)
+{
+    QStringList texts;
+    for (int i = 0; indexes && i < count; ++i)
+        texts << QString::number(indexes[i]);
+    m_enclosure->record(QStringLiteral("isSupportDeleteAllRaid(%1)").arg(texts.join(QLatin1Char(' '))));
+    if (result && m_enclosure->deleteNeedsPassword.load())
+        *result = true;
+    return m_enclosure->deleteAllowed.load();
+}
+
+bool FakeDeviceManager::raidRecovery(unsigned char raidIndex)
+{
+    m_enclosure->record(QStringLiteral("raidRecovery(%1)").arg(raidIndex));
+    return m_enclosure->recoveryResult.load();
+}
+
 // ---------------------------------------------------------------------------
 // Discovery routines
 // ---------------------------------------------------------------------------

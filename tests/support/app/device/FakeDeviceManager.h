@@ -63,6 +63,12 @@ public:
     std::atomic<int> managersMade { 0 };
     std::atomic<int> managersDeleted { 0 };
 
+    // RAID groups page: the mode switch, removal permission and recovery.
+    std::atomic<int> raidMode { RAID_MODE_NOT_READ }; ///< 0: the manager has no mode
+    std::atomic<bool> deleteAllowed { true };
+    std::atomic<bool> deleteNeedsPassword { false };
+    std::atomic<bool> recoveryResult { false };
+
     void setSystemInfo(const _RURIRER_SYSTEM_INFO &info);
     _RURIRER_SYSTEM_INFO systemInfo() const;
     void setLimits(const _RURIRER_VENDOR_LIMITS &limits);
@@ -185,6 +191,11 @@ public:
     QString getFWVersion() override;
     bool abort() override;
     int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
+    // RAID groups page
+    bool getRAIDMode(RAID_MODE &mode) override;
+    int getRAIDMode() override;
+    bool isSupportDeleteAllRaid(int *indexes, int count, bool *result, unsigned char *out) override;
+    bool raidRecovery(unsigned char raidIndex) override;
 
     // Dashboard: the initialisation page's questions.
     RURIRER_INIT_STATE getDeviceInitState() override;

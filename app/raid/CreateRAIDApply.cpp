@@ -1,0 +1,145 @@
+// The Create button of the RAID creation dialog: the last checks, the records, and the start.
+#include "CreateRAID.h"
+
+#include "CZELKRaidAPI.h"
+#include "DialogPresenter.h"
+#include "MainWindowPageServices.h"
+#include "RURIRerMessageBox.h"
+#include "RuriRerUtils.h"
+#include "Switch.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaMethod>
+
+#include <cstring>
+
+namespace {
+/// The smallest storage pool a controller enclosure accepts, in 32 MiB units (154.62 GB).
+constexpr std::uint32_t kMinimumPoolUnits = 4608;
+
+bool isFourBayBridge(std::uint16_t productId)
+{
+    return productId == 0x13 || productId == 0x14 || productId == 0xE014 || productId == 0xE015;
+}
+} // namespace
+
+bool CreateRAID::reservedSpaceValid(int &value) const
+{
+    value = 0;
+    if (!m_opSwitch->isEnabled() || !m_opSwitch->isChecked())
+        return true;
+    return parseReservedSpace(m_reservedField->text(), value) && value >= 1
+        && value <= int(m_volume.overProvisioningMax);
+}
+
+void CreateRAID::applyClicked()
+{
+    const int level = currentLevel();
+    const QString id = deviceId();
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->isDeviceExisted(id))
+        return;
+    RAID_MODE mode = RAID_MODE_NOT_READ;
+    if (g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
+        utils->showMessageBox(tr("Create RAID Group"),
+                              tr("To configure RAID settings using Zelk Halvenor, set the mode switch on the back of "
+                                 "the device to \"Software Control\"."),
+                              QMessageBox::Ok, QMessageBox::Warning,
+                              tr("<a href=\" \" style=\"color: #68BDFF\">Learn more: Mode Switch Positions</a>"), 1);
+        reject();
+        if (MainWindowPageServices *host = MainWindowPageServices::instance())
+            host->refreshDevice();
+        return;
+    }
+    int reserved = 0;
+    if (!reservedSpaceValid(reserved)) {
+        markReservedSpace(false);
+        m_reservedField->setFocus();
+        return;
+    }
+    const bool leftover = level == RURIRER_RAIDTYPE_RAID1 || level == RURIRER_RAIDTYPE_RAID5
+        || level == RURIRER_RAIDTYPE_RAID10;
+    if (isFourBayBridge(m_info.productId) && leftover
+        && m_members->getSelDiskPort(nullptr) < m_members->getDiskNum()) {
+        if (utils->showMessageBox(tr("Not All Disks in the External RAID Enclosure are utilized"),
+                                  tr("One or more disks have not been selected to create an external RAID group. "
+                                     "Those disks will be set as enclosure spares until further configuration and "
+                                     "cannot be used independently. Would you like to continue?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+            != QMessageBox::Yes)
+            return;
+    } else if (RuriRer::isControllerEnclosureProduct(m_info.productId) && m_volume.capacityLeft <= kMinimumPoolUnits) {
+        QString capacity;
+        utils->getCapacityInGB(false, m_volume.capacityLeft, capacity);
+        QString minimum;
+        utils->getCapacityInGB(false, kMinimumPoolUnits, minimum);
+        RURIRerRemindMessageBox box(
+            tr("Create RAID Group"),
+            tr("After subtracting system reserved space, the selected disks can only provide %1 of storage space.")
+                    .arg(capacity)
+                + QLatin1Char('\n')
+                + tr("The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). "
+                     "Please select another disk combination.")
+                      .arg(minimum),
+            QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
+        Qcommon::DialogPresenter::exec(&box);
+        return;
+    }
+    if (utils->getRAIDCount(m_info) > 0) {
+        RURIRerRemindMessageBox box(
+            tr("Stop All Access Before Configuring RAID"),
+            tr("Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID "
+               "enclosure. Stop all read and write access to the enclosure before performing either of these "
+               "actions."),
+            QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
+        Qcommon::DialogPresenter::exec(&box);
+        if (box.clickedButton != QMessageBox::Ok)
+            return;
+    }
+    if (utils->showMessageBox(tr("Create RAID Group"),
+                              tr("All of the data on the selected disks will be deleted. Are you sure you want to "
+                                 "continue?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+        != QMessageBox::Yes)
+        return;
+
+    const int priority = m_priorityList ? m_priorityList->currentData().toInt() : 0;
+    _RAID_VOLUME group;
+    _RAID_VOLUME spare;
+    std::memset(&group, 0, sizeof group);
+    std::memset(&spare, 0, sizeof spare);
+    m_volume.raidType = uchar(qMax(level, 0));
+    if (!g_ZELKRaidAPI->isDeviceExisted(id)) {
+        accept();
+        return;
+    }
+    group = m_volume;
+    uchar slot = 0;
+    if (g_ZELKRaidAPI->getAvailRaidPort(id, slot))
+        group.raidIndex = slot;
+    if (level == RURIRER_RAIDTYPE_RAID0 || level == RURIRER_RAIDTYPE_JBOD)
+        group.overProvisioning = 0;
+    else if (m_opSwitch->isEnabled() && m_opSwitch->isChecked() && reservedSpaceValid(reserved))
+        group.overProvisioning = std::uint32_t(reserved);
+    if (m_spares && m_spares->isEnabled() && utils->supportSpareRAIDType(level)) {
+        QList<uchar> spares;
+        m_spares->getSelDiskPort(&spares);
+        for (uchar port : qAsConst(spares)) {
+            if (spare.diskCount < RuriRer::kDiskSlots)
+                spare.ports[spare.diskCount++] = port;
+        }
+    }
+    group.spareCount = spare.diskCount;
+
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    // The dashboard connects the signal to the main window; a dialog opened alone reaches it directly.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CreateRAID::showProgressMessage)))
+        emit showProgressMessage(PROGRESSMSG_CREATE_RAID, &group, -1, nullptr, 1, id);
+    else if (host)
+        host->slotShowProgressMessage(PROGRESSMSG_CREATE_RAID, &group, -1, nullptr, 1, id);
+    if (host)
+        host->runConfigRAIDThread(m_info, &group, 1, spare.diskCount > 0 ? &spare : nullptr,
+                                  spare.diskCount > 0 ? 1 : 0, 1, priority);
+    accept();
+}

@@ -1,0 +1,193 @@
+#include "PrioritySetting.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "MainWindowPageServices.h"
+#include "PushButton.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+UpdatePrioritySettingThread::UpdatePrioritySettingThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void UpdatePrioritySettingThread::setRequest(const QString &deviceId, unsigned char raidSlot, unsigned char priority)
+{
+    m_deviceId = deviceId;
+    m_slot = raidSlot;
+    m_priority = priority;
+}
+
+void UpdatePrioritySettingThread::run()
+{
+    CZELKRaidAPI *api = g_ZELKRaidAPI;
+    if (!api) {
+        emit UpdateFinish(0);
+        return;
+    }
+    // The busy token keeps the poller and other device operations out while the priority is set.
+    while (api->isHandleLocked() || !api->lockHandle(true))
+        Qcommon::Clock::instance()->sleepMs(10);
+    const bool ok = api->setRebuildPriority(m_deviceId, m_slot, m_priority);
+    if (!ok)
+        QCOMMON_LOG(Error, "[RURIRer] UpdatePrioritySettingThread::run failed(deviceSN=%s)(raidPort=%d)",
+                    m_deviceId.toUtf8().constData(), int(m_slot));
+    api->lockHandle(false);
+    emit UpdateFinish(ok ? 2 : 0);
+}
+
+PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority, QWidget *parent)
+    : RuriRerFrameDialog(Placement::MainWindow, parent)
+    , m_deviceId(deviceSN)
+    , m_raidSerial(raidSN)
+    , m_priority(priority)
+{
+    setObjectName(QStringLiteral("Resync Priority"));
+    setWindowTitle(tr("Resync Priority"));
+    setFixedSize(615, 170);
+
+    auto *header = new QWidget(this);
+    header->setFixedHeight(kHeaderHeight + 1);
+    header->setLayout(headerRow(tr("Resync Priority"), false));
+    header->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto *caption = new QLabel(tr("Resync Priority:"), this);
+    caption->setStyleSheet(QStringLiteral("font-size: 14px; color: white;"));
+    m_list = new QComboBox(this);
+    m_list->setFixedSize(447, 30);
+    m_list->setStyleSheet(QStringLiteral(
+        "QComboBox { border: 1px solid #848484; border-radius: 4px; background-color: #313131; color: white;"
+        " font-size: 14px; padding-left: 10px; }"
+        "QComboBox::drop-down { border: none; width: 24px; }"
+        "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); }"
+        "QComboBox QAbstractItemView { background-color: #313131; color: white; font-size: 14px;"
+        " selection-background-color: #4A90E2; }"));
+    m_list->addItem(tr("Service First (Low speed)"), 2);
+    m_list->addItem(tr("Default (Medium speed)"), 3);
+    m_list->addItem(tr("Resync First (High speed)"), 4);
+    m_list->setCurrentIndex(0);
+    const int preselected = m_list->findData(mappedPriority(priority));
+    if (preselected >= 0)
+        m_list->setCurrentIndex(preselected);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(caption);
+    row->addSpacing(10);
+    row->addWidget(m_list);
+    row->addStretch();
+
+    QHBoxLayout *buttons = applyButtonRow();
+    applyButton()->setEnabled(true);
+    for (Qcommon::PushButton *button : { applyButton(), cancelButton() }) {
+        button->handCursorOnHover = true;
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    connect(applyButton(), &QPushButton::clicked, this, &PrioritySetting::applyClicked);
+    connect(&m_thread, &UpdatePrioritySettingThread::UpdateFinish, this, &PrioritySetting::slotUpdateFinish,
+            Qt::QueuedConnection);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(35, 20, 25, 25);
+    body->setSpacing(0);
+    body->addLayout(row);
+    body->addSpacing(20);
+    body->addLayout(buttons);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(header);
+    outer->addLayout(body);
+}
+
+PrioritySetting::~PrioritySetting()
+{
+    // The thread is a member: it must have ended before it is destroyed.
+    m_thread.wait();
+}
+
+int PrioritySetting::mappedPriority(int stored)
+{
+    return stored < 3 ? 2 : stored == 3 ? 3 : 4;
+}
+
+void PrioritySetting::setBusy(bool busy)
+{
+    m_updating = busy;
+    applyButton()->setEnabled(!busy);
+    cancelButton()->setEnabled(!busy);
+    m_list->setEnabled(!busy);
+}
+
+void PrioritySetting::applyClicked()
+{
+    if (isUpdating())
+        return;
+    MainWindowPageServices *host = MainWindowPageServices::instance();
+    _CONTROLLER_INFO current;
+    if (!host || !host->deviceInfo(host->currentDeviceIndex(), current)
+        || RuriRer::textOf(current.deviceId, sizeof current.deviceId) != m_deviceId) {
+        QDialog::reject();
+        return;
+    }
+    int slot = -1;
+    for (int i = 0; i < RuriRer::kRaidSlots && slot < 0; ++i) {
+        const _RAID_PORT &raid = current.raidPorts[i];
+        if (raid.valid == 1 && RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == m_raidSerial)
+            slot = i;
+    }
+    if (slot < 0) {
+        QDialog::reject();
+        return;
+    }
+    const int value = m_list->currentData().toInt();
+    if (value == mappedPriority(current.raidPorts[slot].resyncPriority)) {
+        QDialog::reject();
+        return;
+    }
+    setBusy(true);
+    m_thread.setRequest(m_deviceId, uchar(slot), uchar(value));
+    m_thread.start();
+}
+
+void PrioritySetting::slotUpdateFinish(uchar nResult)
+{
+    m_thread.wait();
+    setBusy(false);
+    if (nResult & 2)
+        accept();
+    else
+        QDialog::reject();
+}
+
+void PrioritySetting::reject()
+{
+    if (isUpdating())
+        return;
+    QDialog::reject();
+}
+
+void PrioritySetting::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isUpdating()) {
+        event->accept();
+        return;
+    }
+    RuriRerFrameDialog::keyPressEvent(event);
+}
+
+void PrioritySetting::closeEvent(QCloseEvent *event)
+{
+    if (isUpdating()) {
+        event->ignore();
+        return;
+    }
+    RuriRerFrameDialog::closeEvent(event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "RuriRerFrameDialog.h"
+
+#include <QString>
+#include <QThread>
+
+class QComboBox;
+
+/// Sets one RAID group's resync priority while holding the facade's busy token.
+class UpdatePrioritySettingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit UpdatePrioritySettingThread(QObject *parent = nullptr);
+
+    void setRequest(const QString &deviceId, unsigned char raidSlot, unsigned char priority);
+
+signals:
+    /// Bit value 2 set: the enclosure took the priority.
+    void UpdateFinish(uchar nResult);
+
+protected:
+    void run() override;
+
+private:
+    QString m_deviceId;
+    unsigned char m_slot = 0;
+    unsigned char m_priority = 0;
+};
+
+/**
+ * "Resync Priority": how the enclosure weighs rebuilding against service for
+ * one group. Ends Accepted only when the enclosure took a new priority. While
+ * the update runs, Apply and Cancel are disabled and the dialog stays open; it
+ * never ends with its thread still running.
+ */
+class PrioritySetting : public RuriRerFrameDialog
+{
+    Q_OBJECT
+
+public:
+    PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority, QWidget *parent = nullptr);
+    ~PrioritySetting() override;
+
+    /// The value a stored priority stands for: below 3 low (2), 3 medium, above 3 high (4).
+    static int mappedPriority(int stored);
+
+    QComboBox *priorityList() const { return m_list; }
+    bool isUpdating() const { return m_thread.isRunning() || m_updating; }
+
+public slots:
+    void slotUpdateFinish(uchar nResult);
+    void reject() override;
+
+private slots:
+    void applyClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setBusy(bool busy);
+
+    QString m_deviceId;
+    QString m_raidSerial;
+    int m_priority;
+    QComboBox *m_list = nullptr;
+    bool m_updating = false;
+    UpdatePrioritySettingThread m_thread;
+};

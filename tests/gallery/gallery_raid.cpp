@@ -1,0 +1,268 @@
+// Gallery scenes of the RAID groups page, the no-RAID page, the creation dialog and the group dialogs.
+#include "Gallery.h"
+
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "DialogAnswerer.h"
+#include "PrioritySetting.h"
+#include "RaidConfigPage.h"
+#include "RaidRecoveryDialog.h"
+#include "Switch.h"
+#include "device/RaidPageFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace halvdesk::test;
+
+namespace {
+constexpr QSize kPageSize(1000, 560);
+
+/// Takes and saves pictures; answers for a DialogAnswerer that shoot the presented dialog.
+struct Shots
+{
+    void shoot(QWidget *widget, const QString &name)
+    {
+        widget->show();
+        Gallery::settle(100);
+        Gallery::save(widget, name);
+    }
+    std::function<int(QDialog *)> answer(const QString &name, int result = 0,
+                                         std::function<int(QDialog *)> then = nullptr)
+    {
+        return [this, name, result, then](QDialog *dialog) {
+            dialog->adjustSize();
+            shoot(dialog, name);
+            dialog->hide();
+            return then ? then(dialog) : result;
+        };
+    }
+};
+
+/// Hosts the page as the dashboard would: a dark plain widget of the page's size.
+void showPage(Shots &gallery, RaidPageFixture &fixture, const _CONTROLLER_INFO &info, const QString &name,
+              const std::function<void(RaidConfigPage &)> &after = nullptr)
+{
+    fixture.registerSnapshots({ info });
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background-color: #262626;"));
+    host.resize(kPageSize);
+    auto *page = new RaidConfigPage(&host);
+    page->resize(kPageSize);
+    RaidConfigPage::resetColumnSizing();
+    host.show();
+    _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+    page->slotDeviceChanged(record);
+    if (after)
+        after(*page);
+    gallery.shoot(&host, name);
+}
+
+int clickOk(QDialog *dialog)
+{
+    return RaidPageFixture::clickBox(QMessageBox::Ok)(dialog);
+}
+} // namespace
+
+static void raidShots()
+{
+    Shots gallery;
+    RaidPageFixture fixture;
+    FakeRaidMaintenanceDialogs maintenance;
+
+    // --- the page ---
+    showPage(gallery, fixture, Snapshots::kv71Normal(), QStringLiteral("raid_page_kv71"));
+    showPage(gallery, fixture, Snapshots::kv73DegradedAndRebuilding(), QStringLiteral("raid_page_kv73_degraded_rebuilding"));
+    showPage(gallery, fixture, Snapshots::kv73Raid5AndFreeDisk(), QStringLiteral("raid_page_kv73_raid5_free_disk"));
+    {
+        const _CONTROLLER_INFO info = Snapshots::kv73HardwareControl();
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        boxes.first()->raidMode = RAID_MODE_HARDWARE;
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background-color: #262626;"));
+        host.resize(kPageSize);
+        auto *page = new RaidConfigPage(&host);
+        page->resize(kPageSize);
+        RaidConfigPage::resetColumnSizing();
+        host.show();
+        _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+        page->slotDeviceChanged(record);
+        gallery.shoot(&host, QStringLiteral("raid_page_kv73_hardware_control"));
+    }
+    showPage(gallery, fixture, Snapshots::kv518ctRebuilding(), QStringLiteral("raid_page_kv518ct_rebuilding_spare_op"));
+    showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(), QStringLiteral("raid_page_kv518ct_failed_recoverable"));
+    showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
+    showPage(gallery, fixture, Snapshots::kv73UnformattedUnreadableAdapter(), QStringLiteral("raid_page_kv73_unformatted_adapter"));
+    showPage(gallery, fixture, Snapshots::kv516ctNormal(), QStringLiteral("raid_page_kv516ct_menu"), [&](RaidConfigPage &page) {
+        QMenu *menu = page.actionMenu(0);
+        if (!menu)
+            return;
+        QWidget *button = page.table()->cellWidget(0, RaidColumn::Actions);
+        menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QPoint(600, 200));
+        QApplication::processEvents();
+        QTest::qWait(50);
+        gallery.shoot(menu, QStringLiteral("raid_page_kv516ct_menu_open"));
+        menu->hide();
+    });
+
+    // --- the no-RAID page ---
+    {
+        fixture.registerSnapshots({ Snapshots::kv73Empty() });
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background-color: #262626;"));
+        host.resize(kPageSize);
+        auto *page = new CreateRAIDPage(&host);
+        page->resize(kPageSize);
+        gallery.shoot(&host, QStringLiteral("no_raid_page"));
+    }
+
+    // --- the creation dialog ---
+    {
+        fixture.registerSnapshots({ Snapshots::kv73Empty() });
+        CreateRAID dialog(Snapshots::kv73Empty());
+        dialog.selectLevel(RURIRER_RAIDTYPE_RAID5);
+        gallery.shoot(&dialog, QStringLiteral("create_raid_bridge"));
+        dialog.memberSelector()->showPopup();
+        QTest::qWait(50);
+        gallery.shoot(dialog.memberSelector()->view()->window(), QStringLiteral("create_raid_bridge_list_open"));
+        dialog.memberSelector()->hidePopup();
+        dialog.selectMembers({ 0, 1, 2 });
+        gallery.shoot(&dialog, QStringLiteral("create_raid_bridge_selected"));
+    }
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
+                                    .disks({ 0, 1, 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                                    .disks({ 4, 5 })
+                                    .diskErrors(4, 0x1)
+                                    .build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        dialog.selectLevel(RURIRER_RAIDTYPE_RAID5);
+        dialog.memberSelector()->showPopup();
+        QTest::qWait(50);
+        gallery.shoot(dialog.memberSelector()->view()->window(), QStringLiteral("create_raid_controller_list_open"));
+        dialog.memberSelector()->hidePopup();
+        dialog.selectMembers({ 0, 1, 2 });
+        gallery.shoot(&dialog, QStringLiteral("create_raid_controller_selected"));
+        dialog.reservedSpaceField()->setText(QStringLiteral("75"));
+        gallery.shoot(&dialog, QStringLiteral("create_raid_controller_reserved_red"));
+    }
+    {
+        _CONTROLLER_INFO info = Snapshots::kv518ctRebuilding();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        gallery.shoot(&dialog, QStringLiteral("create_raid_notice_one_group"));
+    }
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0 }).diskErrors(0, 0x1).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        gallery.shoot(&dialog, QStringLiteral("create_raid_notice_not_enough_disks"));
+    }
+
+    // --- recovery and priority ---
+    {
+        const _CONTROLLER_INFO info = Snapshots::kv518ctFailedRecoverable();
+        raidRecoveryDlg dialog(RuriRer::textOf(info.deviceId, sizeof info.deviceId), QStringLiteral("KV-518CT RAID Group 1"),
+                               info.raidPorts[0], 0);
+        gallery.shoot(&dialog, QStringLiteral("raid_recovery"));
+    }
+    {
+        const _CONTROLLER_INFO info = Snapshots::kv73DegradedAndRebuilding();
+        fixture.registerSnapshots({ info });
+        PrioritySetting dialog(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
+                               RuriRer::textOf(info.raidPorts[0].serial, sizeof info.raidPorts[0].serial), 3);
+        gallery.shoot(&dialog, QStringLiteral("resync_priority"));
+    }
+
+    // --- message boxes of the row actions and of Create ---
+    {
+        const _CONTROLLER_INFO info = Snapshots::kv73DegradedAndRebuilding();
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        page.resize(kPageSize);
+        _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
+        page.slotDeviceChanged(record);
+        DialogAnswerer answerer;
+        auto run = [&](int code, const QString &name, const std::function<void(RaidRowAction &)> &fill = nullptr) {
+            RaidRowAction action;
+            action.code = code;
+            action.row = 0;
+            action.index = 0;
+            action.serial = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
+            action.name = QStringLiteral("KV-73 RAID Group 1");
+            if (fill)
+                fill(action);
+            answerer.enqueue(gallery.answer(name, 0, clickOk));
+            page.dispatch(action);
+        };
+        // Removal: stop-access notice (two groups), then the confirmation.
+        answerer.enqueue(gallery.answer(QStringLiteral("box_remove_stop_access"), 0, clickOk));
+        answerer.enqueue(gallery.answer(QStringLiteral("box_remove_confirm"), 0,
+                                        RaidPageFixture::clickBox(QMessageBox::No)));
+        RaidRowAction removal;
+        removal.code = RaidActionRemove;
+        removal.row = 0;
+        removal.serial = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
+        page.dispatch(removal);
+        run(RaidActionMessage, QStringLiteral("box_degraded_explanation"), [](RaidRowAction &a) {
+            a.text = QStringLiteral("Disk2 (ST4000VN008-2DR166) is missing from the RAID group.");
+            a.buttons = QMessageBox::Ok;
+            a.icon = QMessageBox::Warning;
+        });
+        run(RaidActionFormatGroup, QStringLiteral("box_format_group"));
+        run(RaidActionUnreadable, QStringLiteral("box_unreadable"));
+        run(RaidActionAdapter, QStringLiteral("box_adapter"), [&](RaidRowAction &a) {
+            a.diskNumber = 4;
+            a.deviceId = RuriRer::textOf(record.deviceId, sizeof record.deviceId);
+            a.modelName = QStringLiteral("KV-73");
+        });
+        answerer.enqueue(gallery.answer(QStringLiteral("box_unconfigured_prompt"), 0,
+                                        RaidPageFixture::clickBox(QMessageBox::No)));
+        answerer.enqueue(gallery.answer(QStringLiteral("box_format_disk"), 0, clickOk));
+        page.dispatch([] {
+            RaidRowAction a;
+            a.code = RaidActionFormatDisk;
+            return a;
+        }());
+        run(RaidActionScrubbing, QStringLiteral("box_scrubbing_start"), [](RaidRowAction &a) { a.start = true; });
+    }
+    {
+        // The capacity notice of a controller enclosure.
+        _CONTROLLER_INFO info = SnapshotBuilder::kv516ct().disks({ 0 }, 4000, SnapshotBuilder::Media::Ssd).build();
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        boxes.first()->maintenance.setPlanner([](const QList<int> &, const QList<int> &ports, _RAID_VOLUME &volume,
+                                                 RURIRER_DISK_CALLBACK, void *) {
+            volume.capacity = ports.isEmpty() ? 0 : 4000;
+            volume.capacityLeft = volume.capacity;
+            volume.overProvisioningMax = 60;
+        });
+        CreateRAID dialog(info);
+        dialog.selectMembers({ 0 });
+        DialogAnswerer answerer;
+        answerer.enqueue(gallery.answer(QStringLiteral("box_create_minimum_capacity"), 0, clickOk));
+        dialog.createButton()->click();
+    }
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        dialog.selectLevel(RURIRER_RAIDTYPE_RAID5);
+        dialog.selectMembers({ 0, 1, 2 });
+        DialogAnswerer answerer;
+        answerer.enqueue(gallery.answer(QStringLiteral("box_create_not_all_disks"), 0,
+                                        RaidPageFixture::clickBox(QMessageBox::Yes)));
+        answerer.enqueue(gallery.answer(QStringLiteral("box_create_confirm"), 0, RaidPageFixture::clickBox(QMessageBox::No)));
+        dialog.createButton()->click();
+    }
+}
+
+namespace {
+const Gallery::Registrar raidScene("raid", [] { raidShots(); });
+} // namespace
