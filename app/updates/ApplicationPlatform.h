@@ -22,3 +22,18 @@ inline QLatin1String applicationId()
 }
 
 } // namespace ApplicationPlatform
+
+/// The maker's pages the update subsystem links to. They name no real host until the
+/// maker's sites are configured.
+namespace UpdatePages {
+
+inline QLatin1String firmwareDownloadPage()
+{
+    return QLatin1String("https://www.zelk.invalid/support/firmware");
+}
+inline QLatin1String applicationDownloadPage()
+{
+    return QLatin1String("https://www.zelk.invalid/support/halvdesk");
+}
+
+} // namespace UpdatePages

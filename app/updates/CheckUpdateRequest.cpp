@@ -71,6 +71,12 @@ bool CheckUpdateWorker::isAllowedUrl(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
+bool CheckUpdateWorker::isUnconfiguredHost(const QString &host)
+{
+    return host.endsWith(QLatin1String(".invalid"), Qt::CaseInsensitive)
+        || host.compare(QLatin1String("invalid"), Qt::CaseInsensitive) == 0;
+}
+
 int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
 {
     response.clear();
@@ -99,6 +105,13 @@ int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
     if (!isAllowedUrl(url)) {
         error = QNetworkReply::ProtocolUnknownError;
         errorText = tr("Plain HTTP is only used with this computer.");
+        httpStatus = 0;
+        return error;
+    }
+
+    if (isUnconfiguredHost(url.host())) {
+        error = QNetworkReply::HostNotFoundError;
+        errorText = tr("No update server is configured.");
         httpStatus = 0;
         return error;
     }

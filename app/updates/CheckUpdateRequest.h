@@ -62,6 +62,9 @@ public:
 
     /// Whether a request to @p url may leave the program: https anywhere, http only to loopback.
     static bool isAllowedUrl(const QUrl &url);
+    /// Hosts under ".invalid" name no server: the update servers before they are configured.
+    /// They fail at once, without asking the name service.
+    static bool isUnconfiguredHost(const QString &host);
 
 private:
     QNetworkAccessManager *manager = nullptr;

@@ -72,7 +72,7 @@ void DownloadManager::doDownload(const DownloadRequest &request)
         fail(tr("The download address does not name a file this program can use."));
         return;
     }
-    if (!CheckUpdateWorker::isAllowedUrl(request.url)) {
+    if (!CheckUpdateWorker::isAllowedUrl(request.url) || CheckUpdateWorker::isUnconfiguredHost(request.url.host())) {
         fail(tr("Downloads use HTTPS."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "MirrorProbe.h"
 
+#include "CheckUpdateRequest.h"
 #include "Logger.h"
 
 #include <QElapsedTimer>
@@ -40,6 +41,8 @@ QString MirrorProbe::choose(const QStringList &urls, const std::atomic_bool &can
         if (!text.contains(QLatin1String("://")))
             continue; // never chosen by the probe, but still usable as the last resort
         const QUrl url(text, QUrl::TolerantMode);
+        if (CheckUpdateWorker::isUnconfiguredHost(url.host()))
+            continue;
         const int port = url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
         auto socket = std::make_unique<QTcpSocket>();
         QTcpSocket *raw = socket.get();

@@ -354,6 +354,8 @@ bool FakeDeviceManager::setRebuildPriority(unsigned char raidIndex, unsigned cha
 int FakeDeviceManager::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
 {
     m_enclosure->record(QStringLiteral("firmwareUpdate(%1)").arg(images ? images->size() : -1));
+    if (images)
+        m_enclosure->firmware.setFlashed(*images);
     return m_enclosure->firmwareResult.load();
 }
 
@@ -719,6 +721,46 @@ QList<MacVolumeInfo> FakeHostVolumes::controllerVolumeInfos(int diskNumber)
 {
     QMutexLocker lock(&m_mutex);
     return m_volumes.value(diskNumber);
+}
+
+} // namespace halvdesk::test
+
+namespace halvdesk::test {
+
+QString FakeDeviceManager::getFWVersion(QVector<FIRMWARE> *releases)
+{
+    Q_UNUSED(releases)
+    return m_enclosure->firmwareVersion();
+}
+
+int FakeDeviceManager::compareFWVersion(QString version, _FW_FILE_TYPE_ type)
+{
+    m_enclosure->record(QStringLiteral("compareFWVersion(%1,%2)").arg(version).arg(int(type)));
+    return m_enclosure->firmware.comparison(type);
+}
+
+bool FakeDeviceManager::checkFWFileNameFormat(QString fileName)
+{
+    m_enclosure->record(QStringLiteral("checkFWFileNameFormat(%1)").arg(fileName));
+    return m_enclosure->firmware.nameFits.load();
+}
+
+bool FakeDeviceManager::agreeFirmwareDowngrade()
+{
+    m_enclosure->record(QStringLiteral("agreeFirmwareDowngrade"));
+    return m_enclosure->firmware.agreeDowngrade.load();
+}
+
+bool FakeDeviceManager::getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
+                                      QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images)
+{
+    m_enclosure->record(QStringLiteral("getFWFileInfo(%1)").arg(package));
+    const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> answer = m_enclosure->firmware.package();
+    if (answer.isEmpty())
+        return RuriRerManBase::getFWFileInfo(productId, package, packagePath, images);
+    packagePath = package;
+    images = answer;
+    return m_enclosure->firmware.packageReadable.load();
 }
 
 } // namespace halvdesk::test

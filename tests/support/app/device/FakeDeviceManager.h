@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceFamilies.h"
+#include "FakeFirmware.h"
 #include "FakeMaintenance.h"
 #include "FakeOptions.h"
 #include "HostVolumeLookup.h"
@@ -101,6 +102,8 @@ public:
     FakeMaintenanceState maintenance;
     // Option dialogs: custom name and audio alerts (FakeOptions.h); results and gate as maintenance.
     FakeOptionsState options;
+    // Firmware update flow: name check, comparisons, downgrade consent, package contents (FakeFirmware.h).
+    FakeFirmwareState firmware;
 
     // Disks page: the SSD trim setting, a refused polling time, and a gate that holds
     // getEnclosureSSDTrim, setEnclosureSSDTrim, setDiskMediaPatrolling and the polling-time calls.
@@ -190,6 +193,13 @@ public:
     bool setDiskMediaPatrolling(QString disk, bool on) override;
     QString getFWVersion() override;
     bool abort() override;
+    // Firmware update flow (answers from FakeFirmwareState).
+    QString getFWVersion(QVector<FIRMWARE> *releases) override;
+    int compareFWVersion(QString version, _FW_FILE_TYPE_ type) override;
+    bool checkFWFileNameFormat(QString fileName) override;
+    bool agreeFirmwareDowngrade() override;
+    bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,
+                       QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images) override;
     int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *disks, bool includeAll) override;
     // RAID groups page
     bool getRAIDMode(RAID_MODE &mode) override;

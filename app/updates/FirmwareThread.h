@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+
+/// Flashes a list of component images into one enclosure while holding the facade's busy token.
+class FirmwareThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kEmptyList = 19;
+
+    explicit FirmwareThread(QObject *parent = nullptr);
+    ~FirmwareThread() override;
+
+    /// Called on the GUI thread before start().
+    void doUpdate(QList<_UPDATE_FW_FILE_INFO> *list, const QString &deviceId);
+    /// Ends a wait for the busy token (application exit); the result is then -1.
+    void stop() { m_stop.store(true); }
+
+signals:
+    void UpdateFinish(int bResult);
+
+protected:
+    void run() override;
+
+private:
+    QString m_deviceId;
+    QList<_UPDATE_FW_FILE_INFO> m_list;
+    std::atomic_bool m_stop{false};
+};

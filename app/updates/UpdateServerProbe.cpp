@@ -1,0 +1,61 @@
+#include "UpdateServerProbe.h"
+
+#include "CheckUpdateRequest.h"
+#include "Clock.h"
+#include "FWUpdateNotification.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+UpdateServerProbe *installedProbe = nullptr;
+}
+
+UpdateServerProbe *UpdateServerProbe::instance()
+{
+    static UpdateServerProbe tcpProbe;
+    return installedProbe ? installedProbe : &tcpProbe;
+}
+
+void UpdateServerProbe::setInstance(UpdateServerProbe *probe)
+{
+    installedProbe = probe;
+}
+
+bool UpdateServerProbe::isReachable()
+{
+    const qint64 now = Qcommon::Clock::instance()->monotonicMs();
+    if (!m_socket && (m_answeredAt < 0 || now - m_answeredAt > kKeepMs))
+        start();
+    return m_reachable;
+}
+
+void UpdateServerProbe::start()
+{
+    const QUrl url(FWUpdateNotification::descriptionUrl());
+    if (CheckUpdateWorker::isUnconfiguredHost(url.host())) {
+        m_answeredAt = Qcommon::Clock::instance()->monotonicMs();
+        if (m_reachable) {
+            m_reachable = false;
+            emit answered(false);
+        }
+        return;
+    }
+    m_socket = std::make_unique<QTcpSocket>();
+    QTcpSocket *socket = m_socket.get();
+    auto finish = [this](bool reachable) {
+        if (!m_socket)
+            return;
+        m_socket.release()->deleteLater();
+        m_answeredAt = Qcommon::Clock::instance()->monotonicMs();
+        const bool changed = reachable != m_reachable;
+        m_reachable = reachable;
+        if (changed)
+            emit answered(reachable);
+    };
+    connect(socket, &QTcpSocket::connected, this, [finish] { finish(true); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [finish] { finish(false); });
+    QTimer::singleShot(kTimeoutMs, socket, [finish] { finish(false); });
+    socket->connectToHost(url.host(), static_cast<quint16>(url.port(443)));
+}

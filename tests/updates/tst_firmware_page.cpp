@@ -1,0 +1,413 @@
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "CheckBox.h"
+#include "DialogAnswerer.h"
+#include "FWInfoPage.h"
+#include "FWUpdateRemind.h"
+#include "FakeClock.h"
+#include "FirmwareThread.h"
+#include "MainWindowUpdateServices.h"
+#include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "UpdateDialog.h"
+#include "UpdateServerProbe.h"
+#include "device/FakeDeviceManager.h"
+#include "device/FakePageHost.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace halvdesk::test;
+
+namespace {
+
+class FixedProbe : public UpdateServerProbe
+{
+public:
+    bool isReachable() override { return reachable; }
+    bool reachable = true;
+};
+
+class RecordingUpdateHost : public MainWindowUpdateServices
+{
+public:
+    _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfo() const override { return releases; }
+    bool isFirmwareCheckRunning() const override { return checking; }
+    bool deviceFWUpdated(const QString &deviceId) const override { return flashed.contains(deviceId); }
+    void addUpdatedFWDevice(const QString &deviceId, const QString &version) override
+    {
+        flashed << deviceId;
+        calls << QStringLiteral("addUpdatedFWDevice(%1,%2)").arg(deviceId, version);
+    }
+    void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion) override
+    {
+        calls << QStringLiteral("versions(%1,%2)").arg(oldVersion, newVersion);
+    }
+    void closeProgressMessage(bool success, int code) override
+    {
+        calls << QStringLiteral("close(%1,%2)").arg(success).arg(code);
+    }
+
+    void offer(const QString &model, const QString &version, const QMap<_FW_FILE_TYPE_, QString> &components)
+    {
+        const ReleaseProducts::Product *product = ReleaseProducts::byName(model);
+        releases.productFlags[product->flag] = 1;
+        releases.releases[product->block].latest.version = version;
+        releases.releases[product->block].latest.componentVersions = components;
+    }
+
+    _FW_UPDTAE_NOTIFICATION_CTX_ releases;
+    bool checking = false;
+    QStringList flashed;
+    QStringList calls;
+};
+
+// Answers the next message box with OK and keeps its text.
+DialogAnswerer::Answer okBox(QStringList *texts)
+{
+    return [texts](QDialog *dialog) {
+        auto *box = qobject_cast<MessageBoxBase *>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        *texts << box->textLabel->text();
+        box->okButton->click();
+        return box->result();
+    };
+}
+
+} // namespace
+
+class TestFirmwarePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeBridgeFamily> family;
+    std::unique_ptr<CZELKRaidAPI> api;
+    std::unique_ptr<FakePageHost> pageHost;
+    RecordingUpdateHost updateHost;
+    FixedProbe probe;
+    QTemporaryDir folder;
+
+    FakeEnclosurePtr enclose(const _CONTROLLER_INFO &info)
+    {
+        const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
+        auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        fake->setSnapshot(info);
+        fake->setFirmwareVersion(RuriRer::textOf(info.firmwareVersion, sizeof info.firmwareVersion));
+        family->setEnclosures({fake});
+        api->initializeAllControllerInfo();
+        api->setInitState(true);
+        return fake;
+    }
+
+    QString imageFile(const QString &name)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("image");
+        return path;
+    }
+
+    static _CONTROLLER_INFO controllerEnclosure(const QString &version)
+    {
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build();
+        RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, version);
+        return info;
+    }
+
+private slots:
+    void init()
+    {
+        family = std::make_unique<FakeBridgeFamily>();
+        api = std::make_unique<CZELKRaidAPI>();
+        g_ZELKRaidAPI = api.get();
+        MainWindowUpdateServices::setInstance(&updateHost);
+        UpdateServerProbe::setInstance(&probe);
+        updateHost = RecordingUpdateHost();
+        pageHost = std::make_unique<FakePageHost>();
+        probe.reachable = true;
+    }
+
+    void cleanup()
+    {
+        UpdateServerProbe::setInstance(nullptr);
+        MainWindowUpdateServices::setInstance(nullptr);
+        g_ZELKRaidAPI = nullptr;
+        api.reset();
+        family.reset();
+        pageHost.reset();
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("net");
+        QTest::addColumn<bool>("checking");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("automaticEnabled");
+        QTest::newRow("newer offered") << "1.0.0" << "1.1.0" << true << false << int(FWSTATUS_NEW_FIRMWARE) << true;
+        QTest::newRow("up to date") << "1.1.0" << "1.1.0" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
+        QTest::newRow("nothing offered") << "1.1.0" << "" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
+        QTest::newRow("no network") << "1.0.0" << "1.1.0" << false << false << int(FWSTATUS_NO_NETWORK) << false;
+        QTest::newRow("check running, newer") << "1.0.0" << "1.1.0" << true << true << int(FWSTATUS_CHECKING) << true;
+        QTest::newRow("check running, no network") << "1.0.0" << "1.1.0" << false << true << int(FWSTATUS_NO_NETWORK)
+                                                    << false;
+    }
+
+    void statusLine()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, offered);
+        QFETCH(bool, net);
+        QFETCH(bool, checking);
+        QFETCH(int, status);
+        QFETCH(bool, automaticEnabled);
+        if (!offered.isEmpty())
+            updateHost.offer(QStringLiteral("KV-518CT"), offered, {{FW_FILE_CONTROLLER_IMAGE, offered}});
+        updateHost.checking = checking;
+        probe.reachable = net;
+        enclose(controllerEnclosure(installed));
+
+        FWInfoPage page;
+        QSignalSpy icon(&page, &FWInfoPage::updateFWStatusIcon);
+        _CONTROLLER_INFO info = controllerEnclosure(installed);
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), status);
+        QCOMPARE(page.automaticButton()->isEnabled(), automaticEnabled);
+        QCOMPARE(page.currentVersionLabel()->text(), installed);
+        QCOMPARE(icon.last().first().toBool(), status == FWSTATUS_NEW_FIRMWARE || (status == FWSTATUS_CHECKING));
+        QVERIFY(page.debugLogButton()->isVisibleTo(&page));
+        QCOMPARE(page.detailLabel()->isVisibleTo(&page), status == FWSTATUS_NO_NETWORK);
+        // The local file stays selectable in every state.
+        QVERIFY(page.localFileButton()->isEnabled());
+    }
+
+    void noEnclosuresYet()
+    {
+        api->setInitState(false);
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), int(FWSTATUS_NO_INFO));
+        QCOMPARE(page.record().productId, std::uint16_t(0));
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("--"));
+    }
+
+    void localPackageFlashesAndRereadsTheVersion()
+    {
+        FakeClock clock; // the restart wait of a controller enclosure
+        FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
+        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("2.0.0"), QString()}},
+                                   {FW_FILE_CONTROLLER_IMAGE, {QStringLiteral("2.0.0"), image}}});
+        DialogAnswerer answers;
+        answers.enqueueFile(image);
+
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        QCOMPARE(page.pathField()->text(), image);
+        QVERIFY(page.updateButton()->isEnabled());
+
+        fake->setFirmwareVersion(QStringLiteral("2.0.0"));
+        page.updateButton()->click();
+        // The enclosure restarts: the facade drops it and waits until a rescan finds it again.
+        QTRY_VERIFY_WITH_TIMEOUT((api->initializeAllControllerInfo(),
+                                  updateHost.calls.contains(QStringLiteral("close(1,0)"))),
+                                 20000);
+        QCOMPARE(pageHost->progressRequests().size(), 1);
+        QCOMPARE(fake->firmware.flashed().size(), 1);
+        QCOMPARE(fake->firmware.flashed().first().updateType, RURIRER_FWUPDATE_CONTROLLER_IMAGE);
+        QVERIFY(updateHost.calls.contains(QStringLiteral("versions(1.0.0,)")));
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("2.0.0"));
+        QVERIFY(page.pathField()->text().isEmpty());
+        QVERIFY(!api->isHandleLocked());
+    }
+
+    void bridgeDowngradeNeedsTheWarning_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("declined") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    void bridgeDowngradeNeedsTheWarning()
+    {
+        QFETCH(bool, confirmed);
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73(QStringLiteral("KV73-1")).build();
+        FakeEnclosurePtr fake = enclose(info);
+        const QString raid = imageFile(QStringLiteral("393.bin"));
+        const QString bridge = imageFile(QStringLiteral("576.bin"));
+        const QString package = imageFile(QStringLiteral("KV-73_1.2.0.img"));
+        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("1.2.0"), QString()}},
+                                   {FW_FILE_JMB393, {QStringLiteral("1.06-100"), raid}},
+                                   {FW_FILE_JMS576, {QStringLiteral("1.00.04.00"), bridge}}});
+        fake->firmware.setComparison(FW_FILE_JMS576, 1); // the installed bridge firmware is newer
+
+        DialogAnswerer answers;
+        answers.enqueueFile(package);
+        QStringList presentedTitles;
+        answers.enqueue([confirmed](QDialog *dialog) {
+            auto *warning = qobject_cast<FWUpdateRemind *>(dialog);
+            if (!warning)
+                return int(QDialog::Rejected);
+            if (warning->okButton()->isEnabled())
+                return -1; // must start disabled
+            if (!confirmed)
+                return int(QDialog::Rejected);
+            warning->checkBox()->click();
+            return warning->okButton()->isEnabled() ? int(QDialog::Accepted) : -1;
+        });
+
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        page.updateButton()->click();
+        QCOMPARE(answers.presented().size(), 1);
+        if (!confirmed) {
+            QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+            QVERIFY(pageHost->progressRequests().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(updateHost.calls.contains(QStringLiteral("close(1,0)")));
+        const QList<_UPDATE_FW_FILE_INFO> flashed = fake->firmware.flashed();
+        QCOMPARE(flashed.size(), 2);
+        QCOMPARE(flashed.at(0).updateType, RURIRER_FWUPDATE_JMB393);
+        QCOMPARE(flashed.at(0).filePath, raid);
+        QCOMPARE(flashed.at(1).updateType, RURIRER_FWUPDATE_JMS576);
+        QVERIFY(updateHost.calls.contains(QStringLiteral("addUpdatedFWDevice(KV73-1,1.2.0)")));
+        QCOMPARE(int(page.status()), int(FWSTATUS_RESTART_NEEDED));
+    }
+
+    void refusalsFlashNothing_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name does not fit") << 0 << "Failed to open the firmware file.";
+        QTest::newRow("package unreadable") << 1 << "Failed to open the firmware file.";
+        QTest::newRow("downgrade refused by the enclosure") << 2 << "Cannot downgrade firmware.";
+        QTest::newRow("image missing") << 3 << "Failed to open the firmware file.";
+        QTest::newRow("automatic download failed") << 4 << "Failed to open the firmware file.";
+        QTest::newRow("automatic package is not the release") << 5 << "Failed to open the firmware file.";
+    }
+
+    void refusalsFlashNothing()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, message);
+        FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
+        const QString missing = folder.filePath(QStringLiteral("gone.bin"));
+        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("2.0.0"), QString()}},
+                                   {FW_FILE_CONTROLLER_IMAGE, {QStringLiteral("2.0.0"), refusal == 3 ? missing : image}}});
+        fake->firmware.nameFits = refusal != 0;
+        fake->firmware.packageReadable = refusal != 1;
+        if (refusal == 2) {
+            fake->firmware.setComparison(FW_FILE_CONTROLLER_IMAGE, 1);
+            fake->firmware.agreeDowngrade = false;
+        }
+        const bool automatic = refusal >= 4;
+        if (automatic)
+            updateHost.offer(QStringLiteral("KV-518CT"), QStringLiteral("2.1.0"),
+                             {{FW_FILE_CONTROLLER_IMAGE, QStringLiteral("2.1.0")}});
+
+        DialogAnswerer answers;
+        QStringList texts;
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        if (automatic) {
+            QVERIFY(page.automaticButton()->isChecked());
+            // An earlier browsed file is never flashed by the automatic method.
+            answers.enqueueFile(image);
+            page.browseTriggered();
+            page.automaticButton()->click();
+            if (refusal == 4) {
+                answers.enqueueResult(QDialog::Rejected); // the download fails
+            } else {
+                answers.enqueue([image](QDialog *) { return int(QDialog::Rejected); });
+            }
+        } else {
+            answers.enqueueFile(image);
+            page.browseTriggered();
+        }
+        answers.enqueue(okBox(&texts));
+        page.updateButton()->click();
+        QCOMPARE(texts, QStringList{message});
+        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+        QVERIFY(pageHost->progressRequests().isEmpty());
+        QVERIFY(!updateHost.calls.contains(QStringLiteral("close(1,0)")));
+    }
+
+    void flashingThread()
+    {
+        FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        FakeClock clock;
+        FirmwareThread thread;
+        QSignalSpy finished(&thread, &FirmwareThread::UpdateFinish);
+
+        thread.doUpdate(nullptr, QStringLiteral("CT-1"));
+        thread.start();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.takeFirst().first().toInt(), 19);
+        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+
+        // It waits for the busy token, then flashes and gives it back.
+        QVERIFY(api->lockHandle(true));
+        QList<_UPDATE_FW_FILE_INFO> list{{QStringLiteral("/x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+        fake->firmwareResult = 7;
+        thread.doUpdate(&list, QStringLiteral("CT-1"));
+        thread.start();
+        QTRY_VERIFY(clock.sleptMs() >= 50);
+        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+        api->lockHandle(false);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.takeFirst().first().toInt(), 7);
+        QVERIFY(!api->isHandleLocked());
+
+        thread.doUpdate(&list, QStringLiteral("unknown"));
+        thread.start();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.takeFirst().first().toInt(), -1);
+    }
+
+    void updateDialogForms_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("dismiss");
+        QTest::newRow("failed") << 1 << false << "Close";
+        QTest::newRow("newer") << 2 << true << "Cancel";
+        QTest::newRow("no update") << 3 << false << "Close";
+        QTest::newRow("other") << 9 << false << "Close";
+    }
+
+    void updateDialogForms()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, download);
+        QFETCH(QString, dismiss);
+        UpdateDialog dialog(type);
+        QCOMPARE(dialog.downloadButton() != nullptr, download);
+        QCOMPARE(dialog.dismissButton()->text(), dismiss);
+        dialog.setMessage(QStringLiteral("No update available."));
+        QCOMPARE(dialog.messageText()->text(), QStringLiteral("No update available."));
+        if (download) {
+            dialog.downloadButton()->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+    }
+};
+
+HALVDESK_TEST_MAIN(TestFirmwarePage)
+#include "tst_firmware_page.moc"
