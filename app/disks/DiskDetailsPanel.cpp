@@ -260,8 +260,11 @@ void DiskDetailsPanel::showDisk(const DiskDetailInfo &disk)
         font.setBold(true);
         const QFontMetrics metrics(font);
         bool fits = true;
-        for (const QString &line : name.split(QLatin1Char('\n')))
-            fits = fits && metrics.horizontalAdvance(line) <= m_name->width();
+        // The label wraps between words; only a word wider than the label would be cut.
+        for (const QString &line : name.split(QLatin1Char('\n'))) {
+            for (const QString &word : line.split(QLatin1Char(' ')))
+                fits = fits && metrics.horizontalAdvance(word) <= m_name->width();
+        }
         if (fits)
             break;
     }
