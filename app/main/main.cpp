@@ -1,18 +1,48 @@
+#include "CZELKRaidAPI.h"
 #include "ControllerBackend.h"
+#include "HostDiskVolumes.h"
 #include "JMBridgeFamily.h"
 #include "MaintenanceDialogs.h"
+#include "QIPCRAIDHelper.h"
+#include "RuriRerDialog.h"
+#include "ShellExit.h"
+#include "SingleAppServer.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
+#include <QDir>
+#include <QResource>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QSystemSemaphore>
+#include <QTextCodec>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    // One instance per user: the names carry the uid.
+    QSystemSemaphore semaphore(SingleInstance::semaphoreKey(), 1, QSystemSemaphore::Open);
+    semaphore.acquire();
+    QSharedMemory memory(SingleInstance::sharedMemoryKey());
+    if (SingleInstance::hasExistInstance(memory)) {
+        {
+            SingleAppClient client(SingleInstance::serverName());
+            client.sendShowWindowReq();
+        }
+        semaphore.release();
+        return 1;
+    }
+    semaphore.release();
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
     QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));
     QApplication app(argc, argv);
+    // Only the resource file beside the executable, never one from the working directory.
+    QResource::registerResource(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
     JMBridgeFamily::install();
 
     // "-h" means "start hidden", so there is no help option; unknown arguments
@@ -20,16 +50,46 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addVersionOption();
     parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    }
 
     ControllerBackend::install(QCoreApplication::arguments());
     MaintenanceDialogs::install();
 
-    QLabel window(QObject::tr("Zelk Halvenor"));
-    window.setMinimumSize(480, 320);
-    window.setAlignment(Qt::AlignCenter);
-    window.show();
-    return app.exec();
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zelk"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const QStringList options = QCoreApplication::arguments().mid(1);
+    ShellExit::installSignalHandlers();
+
+    pIPCHelper = new QIPCRAIDHelper;
+    g_ZELKRaidAPI = new CZELKRaidAPI;
+    HostDiskVolumes hostVolumes;
+    g_ZELKRaidAPI->setHostVolumeLookup(&hostVolumes);
+
+    g_ruriRerDlg = new RuriRerDialog;
+    g_ruriRerDlg->move(-1000, -1000);
+    g_ruriRerDlg->hide();
+    if (SingleInstance::startHidden(options))
+        g_ruriRerDlg->setHideOnStart(true);
+
+    auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
+    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, g_ruriRerDlg, &RuriRerDialog::slotSingleApp);
+    ShellExit::connectWindow(g_ruriRerDlg);
+
+    QObject::connect(g_ruriRerDlg, &RuriRerDialog::initContinue, g_ruriRerDlg, &RuriRerDialog::slotInitContinue,
+                     Qt::QueuedConnection);
+    emit g_ruriRerDlg->initContinue();
+    g_ZELKRaidAPI->isAPRunning(true);
+
+    const int code = app.exec();
+
+    // Workers are stopped and joined before the enclosures are put to rest.
+    g_ruriRerDlg->stopWorkers();
+    ShellExit::switchOffEnclosures(g_ZELKRaidAPI);
+    g_ruriRerDlg->closeEventStore();
+    delete g_ZELKRaidAPI;
+    g_ZELKRaidAPI = nullptr;
+    server.reset();
+    return code;
 }

@@ -8,9 +8,10 @@
 constexpr const char *SingleAppServerName = "UNIQUE_VUROREDIV_SERVER_ID";
 
 /**
- * Listens in the running instance; every connection is a request to show the
- * main window. Each connection is taken and closed, so requests keep arriving
- * however many come in one run.
+ * Listens in the running instance; every connection of a process of the same
+ * user is a request to show the main window (nothing is read from it). Each
+ * connection is taken and closed, so requests keep arriving however many come
+ * in one run. The socket is accessible to its user only.
  */
 class SingleAppServer : public QObject
 {

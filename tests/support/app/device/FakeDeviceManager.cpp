@@ -330,6 +330,25 @@ bool FakeDeviceManager::setVendorSetBuzzer(BUZZER_STATUS status)
     return maintenanceCall(QStringLiteral("setVendorSetBuzzer"), QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
 }
 
+// --- shell: the buzzer state and the enclosure clock read ---
+
+bool FakeDeviceManager::getVendorSetBuzzer(BUZZER_STATUS &status)
+{
+    m_enclosure->record(QStringLiteral("getVendorSetBuzzer"));
+    status = m_enclosure->buzzerSounding.load() ? BUZZER_SOUNDING : BUZZER_SILENT;
+    return m_enclosure->answer.load();
+}
+
+bool FakeDeviceManager::getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time)
+{
+    m_enclosure->record(QStringLiteral("getEnclosureInternalTime"));
+    if (!m_enclosure->clockReadable.load())
+        return false;
+    time = _ENCLOSURE_INTERNAL_TIME {};
+    time.zone = 8;
+    return true;
+}
+
 bool FakeDeviceManager::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
 {
     *limits = m_enclosure->limits();

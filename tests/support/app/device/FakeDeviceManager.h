@@ -119,6 +119,10 @@ public:
     std::atomic<bool> recoverable { false };
     std::atomic<bool> rebootAccepted { false };
 
+    // Shell: the buzzer state getVendorSetBuzzer reports and whether the enclosure clock can be read.
+    std::atomic<bool> buzzerSounding { false };
+    std::atomic<bool> clockReadable { false };
+
 private:
     mutable QMutex m_mutex;
     const QString m_deviceId;
@@ -246,6 +250,10 @@ public:
     bool setEnclosureName(QString name) override;
     bool setBuzzerSetting(bool on) override;
     bool setVendorLEDSettings(LED_STATUS status) override;
+
+    // Shell: the buzzer state and the enclosure clock read of the first scan and the exit.
+    bool getVendorSetBuzzer(BUZZER_STATUS &status) override;
+    bool getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time) override;
 
 private:
     /// The snapshot-based answers of the maintenance block.

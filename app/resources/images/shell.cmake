@@ -1,0 +1,6 @@
+# Main window: the header band and its pictures.
+halvdesk_render_svg(shell/bg_header.svg bg_header.bmp 1200 52)
+halvdesk_render_svg(shell/ic_header_zelk.svg ic_header_zelk.png 64 21)
+halvdesk_render_svg(shell/ic_header_line.svg ic_header_line.png 2 52)
+halvdesk_render_svg(app_icon.svg ic_header_app_icon.png 36 36)
+halvdesk_render_svg(shell/ic_header_app_name_text.svg ic_header_app_name_text.png 150 25)

@@ -1,0 +1,716 @@
+#include "RuriRerDialog.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "HalvdeskResources.h"
+#include "InitDeviceWorker.h"
+#include "Logger.h"
+#include "MainPage.h"
+#include "OSXJMDetector.h"
+#include "ProgressMessage.h"
+#include "QMovePushButton.h"
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
+#include "ShellExit.h"
+#include "ShellServices.h"
+#include "WaitingDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSessionManager>
+#include <QScrollArea>
+#include <QSignalMapper>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+RuriRerDialog *g_ruriRerDlg = nullptr;
+QFont g_font;
+
+namespace {
+
+const char *const kHeaderBackground = ":/images/bg_header.bmp";
+
+QString windowStyle()
+{
+    static const char *const scrollBarRules[] = {
+        "QScrollBar::handle:vertical {background-color: #777777;border-radius:7px;width:15px;}",
+        "QScrollBar:vertical {border: none;background-color: transparent;width:15px;}",
+        "QScrollBar::sub-page:vertical {background-color: transparent;width:15px;}",
+        "QScrollBar::add-page:vertical {background-color: transparent;width:15px;}",
+        "QScrollBar::sub-line:vertical {border: 0px}",
+        "QScrollBar::add-line:vertical {border: 0px}",
+        "QScrollBar::handle:horizontal {background-color: #777777;border-radius:7px;height:15px;}",
+        "QScrollBar:horizontal {border: none;background-color: transparent;height:15px;}",
+        "QScrollBar::sub-page:horizontal {background-color: transparent;height:15px;}",
+        "QScrollBar::add-page:horizontal {background-color: transparent;height:15px;}",
+        "QScrollBar::sub-line:horizontal {border: 0px}",
+        "QScrollBar::add-line:horizontal {border: 0px}",
+    };
+    QStringList rules;
+    for (const char *rule : scrollBarRules)
+        rules << QString::fromLatin1(rule);
+    return QStringLiteral("QDialog#HalvdeskWindows {border: 1px solid #4A4A4A; background-color:#1A1A1A;}")
+        + rules.join(QStringLiteral("\t\t\t\t\t\t\t\t "));
+}
+
+QString deviceIdOf(const _CONTROLLER_INFO &info)
+{
+    return QString::fromUtf8(info.deviceId, int(qstrnlen(info.deviceId, sizeof info.deviceId)));
+}
+
+/// One header picture in a column, centred in the band by spacing above and below.
+QVBoxLayout *headerColumn(QWidget *button, int above, int below)
+{
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (above > 0)
+        column->addSpacing(above);
+    column->addWidget(button);
+    if (below > 0)
+        column->addSpacing(below);
+    return column;
+}
+
+} // namespace
+
+RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
+    : m_options(options)
+    , m_services(new ShellServices(this))
+    , m_apVersion(QString::fromLatin1(kVersion))
+{
+    Q_UNUSED(parent)
+    Qcommon::initResources();
+    m_apShortVersion = m_apVersion.section(QLatin1Char('.'), 0, 2);
+
+    updateRURIRerFolderPath();
+    // No files under "/" when the platform gives no data location.
+    if (!m_dataFolder.isEmpty()) {
+        m_eventDBPath = QStringLiteral("%1/%2").arg(m_dataFolder, QStringLiteral("EventLog.db"));
+        m_fwInfoPath = QStringLiteral("%1%2").arg(m_dataFolder, QStringLiteral("/HalvDesk.xml"));
+        QDir().mkpath(m_dataFolder);
+    }
+    initDebugLog();
+    QCOMMON_LOG(Error, "[DUVO Revevov] RuriRerDialog::RuriRerDialog App Version(%s)", qUtf8Printable(m_apVersion));
+
+    m_configureType = 0;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        g_font = m_language.getFont();
+        QApplication::setFont(m_language.getFont(
+            applicationFontSize(screen->physicalDotsPerInchX(), screen->logicalDotsPerInchX())));
+    }
+    setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
+
+    MainWindowWidgetServices::setInstance(m_services.get());
+    RuriRerUtilsServices::setInstance(m_services.get());
+    m_stateMonitor.setMainWindow(m_services.get());
+    if (g_ZELKRaidAPI)
+        g_ZELKRaidAPI->setMainWindow(m_services.get());
+
+    if (m_options.hostDetection && !g_JMDetector) {
+        g_JMDetector = new OSXJMDetector;
+        connect(g_JMDetector, &OSXJMDetector::JMDeviceChangeSig, this, [this](int) {
+            m_stateMonitor.setEvent(true, true);
+        });
+        connect(g_JMDetector, &OSXJMDetector::VolumeChangeSig, this, [this] { m_stateMonitor.setEvent(false, false); });
+        connect(g_JMDetector, &OSXJMDetector::DevChangeSig, this, [this] { m_stateMonitor.setEvent(false, false); });
+    }
+
+    m_eventDBOpened = initEventLogDB();
+    RuriRerSettings::getInstance()->loadSettings();
+
+    m_resizeTimer = new QTimer(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &RuriRerDialog::commitData);
+    connect(m_resizeTimer, &QTimer::timeout, this, &RuriRerDialog::slotResizeDlg);
+
+    if (g_ZELKRaidAPI)
+        g_ZELKRaidAPI->clearCTDevIPPortInfo();
+    waitForControllerDiscovery();
+    startFirstScan();
+}
+
+RuriRerDialog::~RuriRerDialog()
+{
+    stopWorkers();
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->mainWindow() == m_services.get())
+        g_ZELKRaidAPI->setMainWindow(nullptr);
+    if (MainWindowWidgetServices::instance() == m_services.get())
+        MainWindowWidgetServices::setInstance(nullptr);
+    if (RuriRerUtilsServices::instance() == m_services.get())
+        RuriRerUtilsServices::setInstance(nullptr);
+    m_eventStore.close();
+    if (g_ruriRerDlg == this)
+        g_ruriRerDlg = nullptr;
+}
+
+// --- construction -----------------------------------------------------------
+
+void RuriRerDialog::updateRURIRerFolderPath()
+{
+    m_dataFolder.clear();
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!location.isEmpty())
+        m_dataFolder = location;
+}
+
+void RuriRerDialog::initDebugLog()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+    const bool debug = settings->value(QStringLiteral("EnableDebugLog"), false).toBool();
+    logger->setLogLevel(debug ? Qcommon::Logger::LogLevels(Qcommon::Logger::All)
+                              : Qcommon::Logger::LogLevels(Qcommon::Logger::Info | Qcommon::Logger::Error));
+    const bool save = settings->value(QStringLiteral("SaveLog"), true).toBool();
+    logger->setSaveToFile(save);
+    if (save && !m_dataFolder.isEmpty()) {
+        QString folder = m_dataFolder;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        logger->InitLogFile(folder + QStringLiteral("RuriRerLog.log"), true, true);
+    }
+}
+
+bool RuriRerDialog::initEventLogDB()
+{
+    m_eventDBOpened = false;
+    if (m_eventDBPath.isEmpty())
+        return false;
+    m_eventDBOpened = m_eventStore.open(m_eventDBPath);
+    return m_eventDBOpened;
+}
+
+QString RuriRerDialog::getApVersion(bool full) const
+{
+    return full ? m_apVersion : m_apShortVersion;
+}
+
+QFont RuriRerDialog::getFont(int pixelSize)
+{
+    QFont font = g_font;
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+int RuriRerDialog::applicationFontSize(double physicalDpi, double logicalDpi)
+{
+    // Odd EDID data reports 0 or absurd resolutions: fall back and clamp.
+    if (!(logicalDpi > 0.0) || !(physicalDpi > 0.0))
+        return 9;
+    const int size = int(physicalDpi * 9.0 / logicalDpi);
+    return qBound(6, size, 36);
+}
+
+void RuriRerDialog::waitForControllerDiscovery()
+{
+    // Without a controller-enclosure detector there is nothing to wait for.
+}
+
+void RuriRerDialog::startFirstScan()
+{
+    m_scanThread = new QThread;
+    m_initDeviceWorker = new InitDeviceWorker;
+    m_initDeviceWorker->moveToThread(m_scanThread);
+    connect(m_scanThread, &QThread::started, m_initDeviceWorker, &InitDeviceWorker::process);
+    // quit() is thread-safe: the scan thread ends even while the GUI thread is not turning.
+    connect(m_initDeviceWorker, &InitDeviceWorker::finished, m_scanThread, &QThread::quit, Qt::DirectConnection);
+    connect(m_scanThread, &QThread::finished, m_initDeviceWorker, &QObject::deleteLater);
+    connect(m_initDeviceWorker, &InitDeviceWorker::finished, this, &RuriRerDialog::slotInitDeviceFinished);
+    connect(m_scanThread, &QThread::finished, m_scanThread, &QObject::deleteLater);
+    connect(m_scanThread, &QThread::destroyed, this, [this] { m_scanThread = nullptr; });
+    m_scanThread->start(QThread::InheritPriority);
+}
+
+void RuriRerDialog::slotInitDeviceFinished()
+{
+    slotUpdateDeviceFinished();
+    m_firstScanDone = true;
+    m_initDeviceWorker = nullptr;
+    m_initLoop.quit();
+    if (m_pendingRescan) {
+        m_pendingRescan = false;
+        m_stateMonitor.setEvent(true, !m_ejectedFlag.load());
+        m_ejectedFlag.store(false);
+    }
+}
+
+void RuriRerDialog::slotUpdateDeviceFinished()
+{
+    if (noDevicePage)
+        QMetaObject::invokeMethod(noDevicePage, "updateDeviceFinished");
+}
+
+// --- phase 2 ------------------------------------------------------------------
+
+void RuriRerDialog::slotInitContinue()
+{
+    m_timerMapper = new QSignalMapper(this);
+
+    addLayout();
+    setNoDevicePage();
+    setTrayIcon(QStringLiteral("*"), true);
+
+    while (!m_firstScanDone) {
+        if (m_exiting.load())
+            return;
+        m_initLoop.exec();
+    }
+    if (m_exiting.load())
+        return;
+
+    setCloseActionEnable(true, QString());
+    buildDeviceTable();
+    m_previousCount = m_deviceCount;
+
+    if (g_ZELKRaidAPI) {
+        uchar device = 0;
+        uchar raid = 255;
+        g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
+        m_selectedDevice = device;
+        m_selectedRaid = raid;
+    }
+
+    connect(&m_stateMonitor, &StateMonitorThread::controllerStateChanged, this,
+            &RuriRerDialog::slotUpdateControllerState);
+    connect(&m_stateMonitor, &StateMonitorThread::updateDeviceFinished, this,
+            &RuriRerDialog::slotUpdateDeviceFinished);
+    m_stateMonitor.start(QThread::InheritPriority);
+
+    m_progressWindow = new ProgressMessageBK(mainPage);
+
+    setMainPage();
+    if (m_deviceCount > 0)
+        setMainPage();
+    else
+        setNoDevicePage();
+
+    connect(this, &RuriRerDialog::InfoChanged, mainPage, &MainPage::slotRefreshGUIData);
+    connect(this, &RuriRerDialog::duringGetFWInfo, mainPage, &MainPage::slotDuringGetFWInfo);
+    connect(this, &RuriRerDialog::switchDevie, mainPage, &MainPage::slotSwitchDevice);
+    connect(this, &RuriRerDialog::CurrentControllerUnplugged, mainPage, &MainPage::slotUpdateSelectedInfo);
+    connect(this, &RuriRerDialog::setRefreshBtnEnabled, mainPage, &MainPage::slotRefreshBtnEnabled);
+    connect(&m_stateMonitor, &StateMonitorThread::SystemInfoFault, mainPage,
+            QOverload<uchar, uint>::of(&MainPage::slotUpdateEnclosureStatus));
+    connect(&m_stateMonitor, &StateMonitorThread::SystemInfoChanged, mainPage,
+            QOverload<>::of(&MainPage::slotUpdateEnclosureStatus));
+    connect(this, &RuriRerDialog::RaidMiscSettingChanged, mainPage, &MainPage::slotUpdateRaidSetting);
+
+    setTrayIcon(QStringLiteral("*"), m_hideOnStart);
+    m_hideOnStart = false;
+}
+
+void RuriRerDialog::buildDeviceTable()
+{
+    m_deviceTable.fill(_CONTROLLER_INFO {});
+    m_previousTable.fill(_CONTROLLER_INFO {});
+    m_deviceCount = 0;
+    m_previousCount = 0;
+    m_deviceNameNumbers.clear();
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
+        publishTable();
+        return;
+    }
+    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    m_previousTable = m_deviceTable;
+    m_previousCount = m_deviceCount;
+    for (int i = 0; i < m_deviceCount; ++i)
+        insertDeviceMap(deviceIdOf(m_deviceTable[i]));
+    updateRaidIndex(false);
+    publishTable();
+}
+
+void RuriRerDialog::publishTable()
+{
+    QVector<_CONTROLLER_INFO> copy(m_deviceTable.begin(), m_deviceTable.begin() + m_deviceCount);
+    QMutexLocker locker(&m_stateLock);
+    m_publishedTable.swap(copy);
+}
+
+QVector<_CONTROLLER_INFO> RuriRerDialog::deviceTableCopy() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_publishedTable;
+}
+
+// --- reconciliation -----------------------------------------------------------
+
+void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
+{
+    Q_UNUSED(events)
+    Q_UNUSED(count)
+    if (!update || !g_ZELKRaidAPI)
+        return;
+    m_previousTable = m_deviceTable;
+    m_previousCount = m_deviceCount;
+    m_deviceTable.fill(_CONTROLLER_INFO {});
+    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    publishTable();
+    for (int i = 0; i < m_deviceCount; ++i)
+        insertDeviceMap(deviceIdOf(m_deviceTable[i]));
+    updateRaidIndex(false);
+    if (m_deviceCount > 0) {
+        setMainPage();
+    } else {
+        if (mainPage)
+            emit mainPage->clearInfo();
+        setNoDevicePage();
+    }
+    setTrayIcon(QString(), false);
+    emit InfoChanged();
+}
+
+// --- device table and names -----------------------------------------------------
+
+QString RuriRerDialog::getDeviceName(const QString &deviceId)
+{
+    QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    if (name.isEmpty()) {
+        for (int i = 0; i < m_deviceCount; ++i) {
+            const _CONTROLLER_INFO &info = m_deviceTable[i];
+            if (deviceIdOf(info) == deviceId) {
+                name = QString::fromUtf8(info.enclosureName, int(qstrnlen(info.enclosureName, sizeof info.enclosureName)));
+                break;
+            }
+        }
+    }
+    return QStringLiteral("%1 #%2").arg(name).arg(insertDeviceMap(deviceId));
+}
+
+int RuriRerDialog::insertDeviceMap(const QString &deviceId)
+{
+    const auto found = m_deviceNameNumbers.constFind(deviceId);
+    if (found != m_deviceNameNumbers.constEnd())
+        return found->number;
+    const QString name = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(deviceId) : QString();
+    if (name.isEmpty())
+        return 0;
+    QSet<int> taken;
+    for (const DeviceNameEntry &entry : qAsConst(m_deviceNameNumbers)) {
+        if (entry.name == name)
+            taken.insert(entry.number);
+    }
+    int number = 1;
+    while (taken.contains(number))
+        ++number;
+    m_deviceNameNumbers.insert(deviceId, DeviceNameEntry { number, name });
+    return number;
+}
+
+void RuriRerDialog::updateDeviceName(const QString &deviceId)
+{
+    m_deviceNameNumbers.remove(deviceId);
+    insertDeviceMap(deviceId);
+}
+
+int RuriRerDialog::getControllerIndex(const QString &deviceId) const
+{
+    for (int i = 0; i < m_deviceCount; ++i) {
+        if (deviceIdOf(m_deviceTable[i]) == deviceId)
+            return i;
+    }
+    return -1;
+}
+
+void RuriRerDialog::updateRaidIndex(bool keep)
+{
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    for (int i = 0; i < m_deviceCount; ++i) {
+        _CONTROLLER_INFO &info = m_deviceTable[i];
+        QStringList serials;
+        QStringList diskNumbers;
+        for (_RAID_PORT &raid : info.raidPorts) {
+            if (raid.valid != 1)
+                continue;
+            QString serial;
+            utils->getReverseString(reinterpret_cast<unsigned char *>(raid.serial), serial, sizeof raid.serial);
+            serials << serial.trimmed();
+            diskNumbers << QStringLiteral("%1").arg(raid.hostDiskNumber);
+        }
+        RuriRerSettings::getInstance()->updateRAIDGroupIndex(deviceIdOf(info), serials, diskNumbers, keep);
+    }
+}
+
+void RuriRerDialog::updatePreControllerInfo(_CONTROLLER_INFO *info)
+{
+    if (!info)
+        return;
+    const QString id = deviceIdOf(*info);
+    for (_CONTROLLER_INFO &entry : m_previousTable) {
+        if (deviceIdOf(entry) == id) {
+            entry = *info;
+            return;
+        }
+    }
+}
+
+int RuriRerDialog::getCreatingRaidLevel() const
+{
+    return m_configureType == 1 ? int(m_creatingRaidVolume.raidType) : -1;
+}
+
+bool RuriRerDialog::getCreatingRaidPort(uchar &slot) const
+{
+    if (m_configureType != 1)
+        return false;
+    slot = m_creatingRaidVolume.raidIndex;
+    return true;
+}
+
+bool RuriRerDialog::getDeletingRaidPort(uchar &slot) const
+{
+    if (m_configureType != 2)
+        return false;
+    slot = m_deletingRaidInfo.raidIndexes[0];
+    return true;
+}
+
+bool RuriRerDialog::isDeletingBrokenRaid() const
+{
+    return false;
+}
+
+// --- tray summary -----------------------------------------------------------------
+
+void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
+{
+    int failed = 0;
+    int degraded = 0;
+    int rebuilding = 0;
+    int raidCount = 0;
+    int progress = 0;
+    const QString selected = mainPage ? mainPage->getSelDeviceSN() : QString();
+    for (int i = 0; g_ZELKRaidAPI && i < m_deviceCount; ++i) {
+        const QString id = deviceIdOf(m_deviceTable[i]);
+        _RURIRER_AVAIL_RAID_INFO raids {};
+        const int count = qBound(0, g_ZELKRaidAPI->getAvailRaids(id, &raids), int(RuriRer::kRaidSlots));
+        raidCount += count;
+        for (int r = 0; r < count; ++r) {
+            const _RAID_PORT &raid = raids.raidPorts[r];
+            switch (raid.status) {
+            case RURIRER_RAIDSTATUS_FAILED:
+            case RURIRER_RAIDSTATUS_FAILED_OTHER:
+                ++failed;
+                break;
+            case RURIRER_RAIDSTATUS_DEGRADED:
+                ++degraded;
+                break;
+            case RURIRER_RAIDSTATUS_REBUILDING:
+                ++rebuilding;
+                // The first rebuilding group gives the progress unless one of the selected enclosure follows.
+                if (progress == 0 || (mainPage && selected == id))
+                    progress = raid.progress;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    int state = TrayNormal;
+    if (failed)
+        state = TrayFailed;
+    else if (degraded)
+        state = TrayDegraded;
+    else if (rebuilding)
+        state = TrayRebuilding;
+    traySetIcon(state, raidCount, devices, m_deviceCount ? progress : 0, stayHidden);
+}
+
+// --- layout -------------------------------------------------------------------------
+
+void RuriRerDialog::addLayout()
+{
+    if (m_layoutBuilt)
+        return;
+    m_layoutBuilt = true;
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("HalvdeskWindows"));
+    setStyleSheet(windowStyle());
+    setMinimumSize(850, 400);
+    setMouseTracking(true);
+
+    const int h = QPixmap(QString::fromLatin1(kHeaderBackground)).height();
+    auto makeButton = [](const char *image) {
+        auto *button = new QMovePushButton;
+        button->setImage(QString::fromLatin1(image));
+        return button;
+    };
+    QMovePushButton *logo = makeButton(":/images/ic_header_zelk.png");
+    QMovePushButton *line = makeButton(":/images/ic_header_line.png");
+    QMovePushButton *appIcon = makeButton(":/images/ic_header_app_icon.png");
+    QMovePushButton *appName = makeButton(":/images/ic_header_app_name_text.png");
+    connect(logo, &QMovePushButton::moveUI, this, &RuriRerDialog::slotMoveUI);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(0);
+    header->addSpacing(20);
+    header->addLayout(h >= 23 ? headerColumn(logo, (h - 21) / 2, (h - 21) - (h - 21) / 2) : headerColumn(logo, 0, 0));
+    header->addSpacing(20);
+    header->addLayout(headerColumn(line, 0, 0));
+    header->addSpacing(20);
+    header->addLayout(headerColumn(appIcon, h >= 54 ? (h - 52) / 2 : 0, 0));
+    header->addSpacing(5);
+    header->addLayout(headerColumn(appName, h >= 47 ? (h - 25) / 2 - 10 : 0, 0));
+    header->addStretch();
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setStyleSheet(QStringLiteral(
+        "QScrollArea {background-color:transparent;border-top: 0px; border-bottom: 0px;border-right: 0px;"
+        "border-left: 0px;}QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: 0px 0px 0px 0px;}"));
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidget(pageStack);
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    mainLayout->addLayout(header);
+    mainLayout->addWidget(m_scrollArea);
+
+    connect(this, &RuriRerPage::updateLanguageSignal, this, &RuriRerDialog::updateLanguage);
+    installEventFilter(this);
+}
+
+void RuriRerDialog::slotMoveUI(QMouseEvent *event)
+{
+    const QPoint position = event->screenPos().toPoint();
+    auto *button = qobject_cast<QMovePushButton *>(sender());
+    // The first move of a drag starts from the press position.
+    const QPoint previous = (button && !m_dragging) ? button->pressPos() : m_dragLastPos;
+    move(pos() + (position - previous));
+    m_dragLastPos = position;
+    m_dragging = true;
+}
+
+bool RuriRerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::Resize) {
+            if (mainPage)
+                mainPage->mouseButtonPress();
+            if (m_resizeTimer) {
+                m_resizeTimer->stop();
+                m_resizeTimer->start(100);
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_dragging = false;
+        }
+    }
+    return false;
+}
+
+void RuriRerDialog::slotResizeDlg()
+{
+    if (mainPage)
+        mainPage->mouseButtonRelease();
+    m_resizeTimer->stop();
+}
+
+void RuriRerDialog::resizeEvent(QResizeEvent *event)
+{
+    RuriRerTray::resizeEvent(event);
+    if (!mainPage)
+        return;
+    mainPage->sizeChange();
+    if (m_progressWindow && m_progressWindow->isVisible())
+        resizeProgressWindow();
+}
+
+void RuriRerDialog::resizeProgressWindow()
+{
+    if (!m_progressWindow || !mainPage)
+        return;
+    m_progressWindow->move(mainPage->mapToGlobal(QPoint(0, 0)));
+    const QRect frame = frameGeometry();
+    m_progressWindow->setFixedSize(frame.width(), frame.height());
+}
+
+void RuriRerDialog::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    static const QPixmap background(QString::fromLatin1(kHeaderBackground));
+    if (background.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(1, 1, background.scaled(width() - 2, background.height(), Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation));
+}
+
+void RuriRerDialog::closeEvent(QCloseEvent *event)
+{
+    // Without a tray there is no way back to a hidden window: a close is a close.
+    event->accept();
+    QApplication::quit();
+}
+
+void RuriRerDialog::slotSingleApp()
+{
+    if (isHidden()) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect box = frameGeometry();
+            box.moveCenter(screen->availableGeometry().center());
+            move(box.topLeft());
+        }
+    }
+    if (isMinimized())
+        showNormal();
+    showUI();
+}
+
+void RuriRerDialog::updateLanguage() { }
+
+// --- exit ---------------------------------------------------------------------------
+
+void RuriRerDialog::doExit()
+{
+    if (m_exiting.exchange(true))
+        return;
+    hide();
+    m_stateMonitor.stop();
+    // A device operation in progress ends first; the loop keeps the workers' signals flowing.
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + qint64(kJoinTimeoutMs) * 3;
+    while (g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked() && clock->monotonicMs() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        clock->sleepMs(1);
+    }
+    closeEventStore();
+    m_initLoop.quit();
+    QCoreApplication::quit();
+}
+
+void RuriRerDialog::stopWorkers()
+{
+    m_exiting.store(true);
+    m_stateMonitor.stop();
+    if (!m_stateMonitor.wait(kJoinTimeoutMs))
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the poller did not stop in time");
+    if (!m_configRaidThread.wait(kJoinTimeoutMs))
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the RAID configuration did not end in time");
+    if (m_scanThread) {
+        m_scanThread->wait(kJoinTimeoutMs);
+    }
+}
+
+void RuriRerDialog::closeEventStore()
+{
+    m_eventStore.close();
+    m_eventDBOpened = false;
+}
+
+void RuriRerDialog::commitData(QSessionManager &manager)
+{
+    Q_UNUSED(manager)
+    ShellExit::switchOffEnclosures(g_ZELKRaidAPI);
+}

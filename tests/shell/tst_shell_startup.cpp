@@ -1,0 +1,225 @@
+// Start-up of the main window: the first scan, phase 2 with and without
+// enclosures, display names, and Exit while the first scan still runs.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "device/FakeDeviceManager.h"
+#include "MainPage.h"
+#include "RuriRerDialog.h"
+#include "ShellExit.h"
+#include "SingleInstance.h"
+
+#include <QSemaphore>
+#include <QTimer>
+
+#include <atomic>
+
+#include <unistd.h>
+
+#include <memory>
+
+using namespace halvdesk::test;
+
+class TestShellStartup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeBridgeFamily> m_bridge;
+    std::unique_ptr<RuriRerDialog> m_window;
+    QList<FakeEnclosurePtr> m_enclosures;
+
+    FakeEnclosurePtr addEnclosure(const QString &id, const QString &name)
+    {
+        auto enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+        enclosure->options.setCustomName(name);
+        m_enclosures << enclosure;
+        m_bridge->setEnclosures(m_enclosures);
+        return enclosure;
+    }
+
+    RuriRerDialog *makeWindow()
+    {
+        ShellOptions options;
+        options.hostDetection = false;
+        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
+        return m_window.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+    }
+
+    void init()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_enclosures.clear();
+        m_bridge.reset();
+    }
+
+    void hiddenStartOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("-h") << "-h" << true;
+        QTest::newRow("-H") << "-H" << true;
+        QTest::newRow("/HIDE") << "/HIDE" << true;
+        QTest::newRow("/Hide") << "/Hide" << true;
+        QTest::newRow("--hide") << "--hide" << false;
+        QTest::newRow("-hide") << "-hide" << false;
+        QTest::newRow("hide") << "hide" << false;
+    }
+
+    void hiddenStartOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, hidden);
+        QCOMPARE(SingleInstance::startHidden({ option }), hidden);
+    }
+
+    void instanceNamesCarryTheUser()
+    {
+        const QString uid = QString::number(getuid());
+        QVERIFY(SingleInstance::semaphoreKey().endsWith(uid));
+        QVERIFY(SingleInstance::sharedMemoryKey().endsWith(uid));
+        QVERIFY(SingleInstance::serverName().endsWith(uid));
+    }
+
+    void applicationFontFollowsTheScreen_data()
+    {
+        QTest::addColumn<double>("physical");
+        QTest::addColumn<double>("logical");
+        QTest::addColumn<int>("size");
+        QTest::newRow("equal") << 96.0 << 96.0 << 9;
+        QTest::newRow("double") << 144.0 << 72.0 << 18;
+        QTest::newRow("no logical resolution") << 96.0 << 0.0 << 9;
+        QTest::newRow("no physical resolution") << 0.0 << 96.0 << 9;
+        QTest::newRow("absurd") << 20000.0 << 96.0 << 36;
+    }
+
+    void applicationFontFollowsTheScreen()
+    {
+        QFETCH(double, physical);
+        QFETCH(double, logical);
+        QFETCH(int, size);
+        QCOMPARE(RuriRerDialog::applicationFontSize(physical, logical), size);
+    }
+
+    void withoutEnclosuresTheNoDevicePageShows()
+    {
+        RuriRerDialog *window = makeWindow();
+        QCOMPARE(window->getApVersion(false), QStringLiteral("1.3.7"));
+        QCOMPARE(window->getApVersion(true), QStringLiteral("1.3.7.0913"));
+        window->slotInitContinue();
+        QVERIFY(window->firstScanDone());
+        QVERIFY(!g_ZELKRaidAPI->getInitState());
+        QCOMPARE(window->deviceCount(), 0);
+        QCOMPARE(window->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
+        QVERIFY(window->mainPageWidget());
+        QCOMPARE(window->trayState(), 0);
+        QVERIFY(window->isVisible());
+    }
+
+    void fourEnclosuresAreQuietedAndNumbered()
+    {
+        auto a = addEnclosure("A1", "KV-73");
+        auto b = addEnclosure("B2", "KV-73");
+        auto c = addEnclosure("C3", "KV-71");
+        auto d = addEnclosure("D4", "KV-73");
+        b->buzzerSounding = true;
+        c->clockReadable = true;
+        RuriRerDialog *window = makeWindow();
+        window->slotInitContinue();
+        QVERIFY(g_ZELKRaidAPI->getInitState());
+        QCOMPARE(window->deviceCount(), 4);
+        QCOMPARE(window->getCurrentPageType(), int(RuriRerPage::MainPageType));
+
+        for (const FakeEnclosurePtr &enclosure : m_enclosures) {
+            QCOMPARE(enclosure->callCount(QStringLiteral("setVendorLEDSettings(0)")), 1);
+            QCOMPARE(enclosure->callCount(QStringLiteral("getEnclosureInternalTime")), 1);
+            QCOMPARE(enclosure->callCount(QStringLiteral("setEnclosureInternalTime")), 1);
+        }
+        QCOMPARE(a->callCount(QStringLiteral("setVendorSetBuzzer")), 0);
+        QCOMPARE(b->callCount(QStringLiteral("setVendorSetBuzzer(0)")), 1);
+        // The time zone read from the enclosure is kept; an unreadable one stays -1.
+        QCOMPARE(c->maintenance.clocks().value(0).zone, 8);
+        QCOMPARE(a->maintenance.clocks().value(0).zone, -1);
+        QCOMPARE(a->maintenance.clocks().value(0).year, QDate::currentDate().year());
+
+        QCOMPARE(window->getDeviceName("A1"), QStringLiteral("KV-73 #1"));
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("KV-73 #2"));
+        QCOMPARE(window->getDeviceName("C3"), QStringLiteral("KV-71 #1"));
+        QCOMPARE(window->getDeviceName("D4"), QStringLiteral("KV-73 #3"));
+        QCOMPARE(window->getDeviceName("unknown"), QStringLiteral(" #0"));
+    }
+
+    void renamedEnclosureTakesTheSmallestFreeNumber()
+    {
+        addEnclosure("A1", "KV-73");
+        auto b = addEnclosure("B2", "KV-73");
+        addEnclosure("C3", "Office");
+        RuriRerDialog *window = makeWindow();
+        window->slotInitContinue();
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("KV-73 #2"));
+        b->options.setCustomName(QStringLiteral("Office"));
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->updateDeviceName("B2");
+        QCOMPARE(window->getDeviceName("B2"), QStringLiteral("Office #2"));
+    }
+
+    void exitDuringTheFirstScanEndsPhaseTwo()
+    {
+        auto a = addEnclosure("A1", "KV-73");
+        QSemaphore entered;
+        QSemaphore release;
+        std::atomic<bool> held { false };
+        // Holds the first scan at its first system-information read only.
+        a->duringSystemInfo = [&] {
+            if (held.exchange(true))
+                return;
+            entered.release();
+            release.acquire();
+        };
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(entered.tryAcquire(1, 10000));
+        QTimer::singleShot(0, window, [&] {
+            window->doExit();
+            release.release();
+        });
+        window->slotInitContinue();
+        QVERIFY(window->isExiting());
+        // Phase 2 stopped at the wait: no main page, no poller.
+        QVERIFY(!window->mainPageWidget());
+        QVERIFY(!window->stateMonitor().isRunning());
+        m_window.reset();
+        a->duringSystemInfo = nullptr;
+    }
+
+    void enclosuresAreSwitchedOffAtExit()
+    {
+        auto a = addEnclosure("A1", "KV-73");
+        auto b = addEnclosure("B2", "KV-73");
+        b->buzzerSounding = true;
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        a->clearCalls();
+        b->clearCalls();
+        ShellExit::switchOffEnclosures(g_ZELKRaidAPI);
+        QCOMPARE(a->callCount(QStringLiteral("setVendorLEDSettings(0)")), 1);
+        QCOMPARE(b->callCount(QStringLiteral("setVendorLEDSettings(0)")), 1);
+        QCOMPARE(a->callCount(QStringLiteral("setVendorSetBuzzer")), 0);
+        QCOMPARE(b->callCount(QStringLiteral("setVendorSetBuzzer(0)")), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestShellStartup)
+#include "tst_shell_startup.moc"
