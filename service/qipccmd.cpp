@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -215,6 +216,39 @@ void qipcoscmd::getDiskInformation(QIPCNode &reply)
     answer(reply, payload);
 }
 
+QList<qipcoscmd::LinkAddress> qipcoscmd::hostLinkAddresses()
+{
+    QList<LinkAddress> links;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.ip().isLoopback())
+                continue;
+            links.append({iface.name(), entry.ip().toIPv4Address(), entry.netmask().toIPv4Address()});
+        }
+    }
+    return links;
+}
+
+bool qipcoscmd::isUnicastHost(quint32 ipv4)
+{
+    const quint32 first = ipv4 >> 24;
+    return first != 0 && first != 127 && (first & 0xF0) != 0xE0 && ipv4 != 0xFFFFFFFFu;
+}
+
+QStringList qipcoscmd::interfacesHolding(quint32 ipv4, const QList<LinkAddress> &links)
+{
+    QStringList names;
+    for (const LinkAddress &link : links) {
+        if (link.netmask == 0 || ((link.address ^ ipv4) & link.netmask) != 0)
+            continue;
+        const quint32 host = ipv4 & ~link.netmask;
+        if (host == 0 || host == ~link.netmask || names.contains(link.interfaceName))
+            continue;
+        names.append(link.interfaceName);
+    }
+    return names;
+}
+
 void qipcoscmd::addIPtoRoute(QIPCNode &reply)
 {
     QIPCPayloadReader request(m_request->getData());
@@ -228,6 +262,11 @@ void qipcoscmd::addIPtoRoute(QIPCNode &reply)
     const QString interface = validatedInterfaceName(interfaceName);
     if (interface.isEmpty()) {
         answerFailure(reply, QStringLiteral("invalid interface name"));
+        return;
+    }
+    // A host route only to a unicast host of the named interface's own subnet.
+    if (!isUnicastHost(ipv4) || !interfacesHolding(ipv4, hostLinkAddresses()).contains(interface)) {
+        answerFailure(reply, QStringLiteral("address outside the interface's subnet"));
         return;
     }
     // "replace" keeps the command idempotent: a route that is already there is not a failure.
@@ -254,17 +293,25 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
         return;
     }
     const QString address = dottedAddress(ipv4);
-    qDebug().noquote() << "[arpDelete] ip neigh flush to" << address;
-    // Flushing an address without an entry succeeds, as deleting a missing entry should.
-    const SystemProgram::Result arp = SystemProgram::run(
-        QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("neigh"), QStringLiteral("flush"),
-                               QStringLiteral("to"), address});
-    if (!arp.succeeded) {
-        qDebug().noquote() << "[arpDelete] failed:" << arp.failure;
-        answerFailure(reply, arp.failure);
+    // Only entries of a unicast host, and only on the links whose subnet holds it.
+    const QStringList links = isUnicastHost(ipv4) ? interfacesHolding(ipv4, hostLinkAddresses()) : QStringList();
+    if (links.isEmpty()) {
+        answerFailure(reply, QStringLiteral("address outside every link's subnet"));
         return;
     }
-    qDebug().noquote() << "[arpDelete]" << arp.output;
+    for (const QString &link : links) {
+        qDebug().noquote() << "[arpDelete] ip neigh flush to" << address << "dev" << link;
+        // Flushing an address without an entry succeeds, as deleting a missing entry should.
+        const SystemProgram::Result arp = SystemProgram::run(
+            QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("neigh"), QStringLiteral("flush"),
+                                   QStringLiteral("to"), address, QStringLiteral("dev"), link});
+        if (!arp.succeeded) {
+            qDebug().noquote() << "[arpDelete] failed:" << arp.failure;
+            answerFailure(reply, arp.failure);
+            return;
+        }
+        qDebug().noquote() << "[arpDelete]" << arp.output;
+    }
     QByteArray payload;
     QIPCPayloadWriter(&payload) << qint32(1);
     answer(reply, payload);

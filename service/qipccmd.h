@@ -61,6 +61,20 @@ public:
     static QString validatedInterfaceName(const QString &requested);
     static QString dottedAddress(quint32 ipv4);
 
+    /// One IPv4 address of a host interface.
+    struct LinkAddress
+    {
+        QString interfaceName;
+        quint32 address = 0;
+        quint32 netmask = 0;
+    };
+    /// The host's IPv4 interface addresses (loopback left out).
+    static QList<LinkAddress> hostLinkAddresses();
+    /// Not 0.0.0.0/8, loopback, multicast or the limited broadcast.
+    static bool isUnicastHost(quint32 ipv4);
+    /// The interfaces of @p links whose subnet holds @p ipv4 as a host (not its subnet or broadcast address).
+    static QStringList interfacesHolding(quint32 ipv4, const QList<LinkAddress> &links);
+
 private:
     void getDiskInformation(QIPCNode &reply);
     void addIPtoRoute(QIPCNode &reply);

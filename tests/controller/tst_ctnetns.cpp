@@ -101,6 +101,7 @@ private slots:
     void cleanupTestCase();
     void discoveryRegistersEnclosure();
     void otherLinkFindsNothing();
+    void twoLinksInOneSubnet();
     void unpluggedLinkDropsEnclosure();
 
 private:
@@ -246,6 +247,34 @@ void TestCtNetns::otherLinkFindsNothing()
     thread.quit();
     thread.wait();
     delete worker;
+}
+
+void TestCtNetns::twoLinksInOneSubnet()
+{
+    // A second link in the enclosure's subnet: the worker still takes the reply of its own link only.
+    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("hdv4"), QStringLiteral("type"),
+                 QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), QStringLiteral("hdv5")}),
+             QString());
+    QCOMPARE(ip({QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.88.3/24"), QStringLiteral("dev"),
+                 QStringLiteral("hdv4")}),
+             QString());
+    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv4"), QStringLiteral("up")}), QString());
+    for (const QString &link : {kHostLink, QStringLiteral("hdv4")}) {
+        QThread thread;
+        auto *worker = new FindCTWorker(link);
+        worker->setListenTimeMs(3000);
+        worker->moveToThread(&thread);
+        QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
+        QSignalSpy finished(worker, &FindCTWorker::finished);
+        connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
+        thread.start();
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(found.size(), link == kHostLink ? 1 : 0);
+        thread.quit();
+        thread.wait();
+        delete worker;
+    }
+    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4")}), QString());
 }
 
 void TestCtNetns::unpluggedLinkDropsEnclosure()

@@ -414,7 +414,9 @@ private slots:
     {
         // A private network namespace with its loopback up: the host's tables stay untouched.
         ServiceHarness service({QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                QStringLiteral("ip link set lo up && exec \"$0\" \"$@\"")});
+                                QStringLiteral("ip link set lo up && ip link add hd0 type veth peer name hd1"
+                                               " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up"
+                                               " && exec \"$0\" \"$@\"")});
         if (QStandardPaths::findExecutable("ip", {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
             QSKIP("no ip program here");
         QVERIFY(service.listen());
@@ -426,9 +428,20 @@ private slots:
 
         QByteArray route;
         QIPCPayloadWriter writer(&route);
-        writer << quint32(0x0A090807) << QString("lo");
+        writer << quint32(0x0A090807) << QString("hd0");
         QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1);
         QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1); // already there: still fine
+
+        // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast.
+        for (const auto &target : {qMakePair(quint32(0x0A090807), QString("lo")),
+                                   qMakePair(quint32(0xC0A80114), QString("hd0")),
+                                   qMakePair(quint32(0x7F000005), QString("hd0")),
+                                   qMakePair(quint32(0xE00000FB), QString("hd0")),
+                                   qMakePair(quint32(0x0A0908FF), QString("hd0"))}) {
+            QByteArray outside;
+            QIPCPayloadWriter(&outside) << target.first << target.second;
+            QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, outside), -1);
+        }
 
         QByteArray badInterface;
         QIPCPayloadWriter badWriter(&badInterface);
@@ -444,6 +457,10 @@ private slots:
         QIPCPayloadWriter(&arp) << quint32(0x0A090807);
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp), 1);
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp + "x"), -1);
+        // No flush outside the links' subnets.
+        QByteArray foreign;
+        QIPCPayloadWriter(&foreign) << quint32(0xC0A80114);
+        QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, foreign), -1);
     }
 
     void diskUsageRefusesBadNames()

@@ -10,6 +10,7 @@
 #include "ServiceTestFiles.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -125,6 +126,33 @@ private slots:
     {
         QCOMPARE(qipcoscmd::dottedAddress(0xC0A80A2Au), QString("192.168.10.42"));
         QCOMPARE(qipcoscmd::dottedAddress(0x00000001u), QString("0.0.0.1"));
+    }
+
+    void linkAddressRules_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("host of one link") << "169.254.77.2" << QStringList{"hdct0"};
+        QTest::newRow("host of two links") << "10.1.2.3" << QStringList{"usb0", "usb1"};
+        QTest::newRow("other subnet") << "192.168.1.20" << QStringList{};
+        QTest::newRow("subnet address") << "169.254.77.0" << QStringList{};
+        QTest::newRow("subnet broadcast") << "169.254.77.255" << QStringList{};
+        QTest::newRow("loopback") << "127.0.0.1" << QStringList{};
+        QTest::newRow("multicast") << "224.0.0.251" << QStringList{};
+        QTest::newRow("limited broadcast") << "255.255.255.255" << QStringList{};
+        QTest::newRow("zero") << "0.0.0.0" << QStringList{};
+    }
+
+    void linkAddressRules()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, links);
+        const QList<qipcoscmd::LinkAddress> host{{"hdct0", 0xA9FE4D01u, 0xFFFFFF00u},
+                                                 {"usb0", 0x0A010201u, 0xFFFF0000u},
+                                                 {"usb1", 0x0A010202u, 0xFFFF0000u}};
+        const quint32 ipv4 = QHostAddress(address).toIPv4Address();
+        const QStringList found = qipcoscmd::isUnicastHost(ipv4) ? qipcoscmd::interfacesHolding(ipv4, host) : QStringList();
+        QCOMPARE(found, links);
     }
 
     void imageSectorsRoundTrip_data()

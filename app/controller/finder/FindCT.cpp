@@ -234,6 +234,19 @@ bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender
     return true;
 }
 
+bool FindCTWorker::otherLinkHolds(const QString &address) const
+{
+    const quint32 ipv4 = QHostAddress(address).toIPv4Address();
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        if (iface.name() == m_link || !iface.flags().testFlag(QNetworkInterface::IsUp))
+            continue;
+        CTLink other = CTLink::fromSystem(iface.name());
+        if (!iface.flags().testFlag(QNetworkInterface::IsLoopBack) && other.holdsHost(ipv4))
+            return true;
+    }
+    return false;
+}
+
 bool FindCTWorker::probe(const CTDevInfo &info)
 {
     Qcommon::Clock *clock = Qcommon::Clock::instance();
@@ -242,6 +255,14 @@ bool FindCTWorker::probe(const CTDevInfo &info)
         // A stale entry on another link is flushed once; the service checks the subnet again.
         if (!RuriRerUtilsMac::isCurrentARPCorrect(info.address, m_link) && pIPCHelper)
             pIPCHelper->arpDelete(QHostAddress(info.address).toIPv4Address());
+        // Two links in one subnet: a host route keeps this enclosure's traffic on its own link.
+        if (otherLinkHolds(info.address)) {
+            if (pIPCHelper)
+                pIPCHelper->addIPtoRoute(QHostAddress(info.address).toIPv4Address(), m_link);
+            else
+                QCOMMON_LOG(Info, "[FindCT] %s shares its subnet with another link; no service for a host route",
+                            m_link.toUtf8().constData());
+        }
     }
     if (m_ping) {
         int attempt = 0;

@@ -84,6 +84,8 @@ private:
     void readDatagrams();
     bool accept(const QByteArray &datagram, const QHostAddress &sender, int interfaceIndex, CTDevInfo &info);
     bool probe(const CTDevInfo &info);
+    /// Whether another up link's subnet also holds @p address.
+    bool otherLinkHolds(const QString &address) const;
     void endPeriod();
     bool openSocket();
 
