@@ -9,12 +9,14 @@
 #include "FakeWidgetHost.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "device/FakeDeviceManager.h"
 #include "device/FakePageHost.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -29,6 +31,9 @@ public:
         : bridge(std::make_unique<FakeBridgeFamily>())
         , api(std::make_unique<CZELKRaidAPI>())
     {
+        // The settings object stores under the application's names, as main sets them.
+        QCoreApplication::setOrganizationName(RuriRerNames::organization());
+        QCoreApplication::setApplicationName(RuriRerNames::application());
         g_ZELKRaidAPI = api.get();
         api->setHostVolumeLookup(&volumes);
     }
