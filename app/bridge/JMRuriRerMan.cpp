@@ -10,15 +10,6 @@ JMRuriRerMan::JMRuriRerMan()
 JMRuriRerMan::~JMRuriRerMan() = default;
 
 
-std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char)
-{
-    return 0;
-}
-
-std::uint64_t JMRuriRerMan::getDiskActualCapacity(unsigned char)
-{
-    return 0;
-}
 
 unsigned int JMRuriRerMan::getDeviceSMARTPollingTime()
 {

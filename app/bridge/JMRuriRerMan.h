@@ -5,6 +5,17 @@
 
 #include <QString>
 
+/// A disk's bar in the RAID creation dialog: the capacity and four consecutive pieces (32 MiB units).
+struct _DISKCAPACITY
+{
+    qint64 total;
+    qint64 first;  ///< first segment
+    qint64 gap;
+    qint64 second; ///< second segment
+    qint64 rest;
+    int widths[4]; ///< pixel widths of the pieces
+};
+
 /**
  * Device manager of the bridge enclosures: talks to the enclosure's RAID controller
  * through the mailbox sector of a member disk and to its USB bridge chips through
@@ -67,8 +78,33 @@ public:
     bool setAutoRebuildFlag(unsigned char flag) override;
     bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
     bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    // Disk space and spares, from the kept controller record.
     std::uint64_t getDiskFreeCapacity(unsigned char port) override;
+    std::uint64_t getDiskFreeCapacity(unsigned char port, unsigned char *flags, unsigned long *taken,
+                                      unsigned long *offset, unsigned char *raidSlot, unsigned char *memberIndex);
     std::uint64_t getDiskActualCapacity(unsigned char port) override;
+    std::uint64_t getDiskActualCapacity(unsigned char port, int *flags, unsigned char *raidSlot);
+    bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidSlot) override;
+    int getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *out, bool includeForeign) override;
+    int getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPACE *out) override;
+    std::uint64_t getSpareDiskSize(unsigned char raidIndex) override;
+    int getGlobalSpareDisks(_DISK_SPACE *out) override;
+    int getAvailSpareDisks(_DISK_SPACE *out) override;
+    int getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *out) override;
+    int getAvailSpareRaids(_RURIRER_AVAIL_RAID_INFO *out) override;
+    static bool _IsDiskInRAID(const _CONTROLLER_INFO *info, unsigned char port, unsigned char *raidSlot);
+    /// Free space of a disk in @p info with the segments it uses (bit 0 first, bit 1 second).
+    static std::uint32_t _GetDiskFreeSpace(const _CONTROLLER_INFO &info, int port, unsigned char *segments);
+
+    // RAID creation planner.
+    void updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSel, int newSelCount, _RAID_VOLUME &volume,
+                              int oldPercent, int newPercent, RURIRER_DISK_CALLBACK diskReport,
+                              RURIRER_VOLUME_CALLBACK volumeReport, void *context) override;
+    std::uint64_t calculateRaidSize(_RAID_VOLUME *volume) override;
+    int getSupportedRaidType(unsigned char *types) override;
+    bool isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPassword, unsigned char *password) override;
+    /// Tidies a disk chart in place: no negative pieces, the undrawn unit and too small pieces taken off.
+    static bool doDiskChartCapacityParser(_DISKCAPACITY *capacity, bool flag, int width, int minimum);
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
 
