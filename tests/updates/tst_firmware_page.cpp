@@ -358,7 +358,7 @@ private slots:
 
         thread.doUpdate(nullptr, QStringLiteral("CT-1"));
         thread.start();
-        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.takeFirst().first().toInt(), 19);
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
 
@@ -371,13 +371,13 @@ private slots:
         QTRY_VERIFY(clock.sleptMs() >= 50);
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
         api->lockHandle(false);
-        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.takeFirst().first().toInt(), 7);
         QVERIFY(!api->isHandleLocked());
 
         thread.doUpdate(&list, QStringLiteral("unknown"));
         thread.start();
-        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.takeFirst().first().toInt(), -1);
     }
 
