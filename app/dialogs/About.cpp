@@ -94,13 +94,7 @@ About::About(QWidget *parent)
     makerColumn->addSpacing(5);
     grid->addLayout(makerColumn, 4, 0);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(5);
-    column->addLayout(headerRow(tr("About"), true));
+    QVBoxLayout *column = frameColumn(5, tr("About"), true, 30, grid);
     closeButton()->handCursorOnHover = true;
-    column->addSpacing(30);
-    column->addLayout(grid, 1);
     column->addSpacing(25);
 }

@@ -60,13 +60,7 @@ void BuzzerSetting::updateLayout()
     body->addLayout(applyButtonRow());
     connect(applyButton(), &QAbstractButton::clicked, this, &BuzzerSetting::applyClicked);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(6);
-    column->addLayout(headerRow(tr("Edit Audio Alert Settings"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    frameColumn(6, tr("Edit Audio Alert Settings"), false, 20, body);
     fitToWidth(600, true);
 }
 

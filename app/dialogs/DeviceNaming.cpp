@@ -58,13 +58,7 @@ void DeviceNaming::updateLayout()
     body->addLayout(applyButtonRow());
     connect(applyButton(), &QAbstractButton::clicked, this, &DeviceNaming::applyClicked);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(6);
-    column->addLayout(headerRow(tr("Rename Device"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    frameColumn(6, tr("Rename Device"), false, 20, body);
     fitToWidth(600, true);
 }
 

@@ -106,9 +106,7 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
             [](const QString &link) { Qcommon::DesktopLauncher::instance()->openUrl(QUrl(link)); });
     suppressContextMenu(m_link);
 
-    auto *close = new Qcommon::PushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->KAVOStyle3();
+    Qcommon::PushButton *close = dialogButton(tr("Close"), "closeButton");
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
 
     auto *modelRow = new QHBoxLayout;
@@ -138,13 +136,7 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
     body->addSpacing(20);
     body->addLayout(buttons);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(6);
-    column->addLayout(headerRow(tr("Mode Switch Positions"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    frameColumn(6, tr("Mode Switch Positions"), false, 20, body);
 
     connect(m_models, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FWSwitch::slotDeviceChanged);
     updateCurHWSwitchImage();

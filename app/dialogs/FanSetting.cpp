@@ -51,13 +51,7 @@ FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidge
     connect(applyButton(), &QAbstractButton::clicked, this, &FanSetting::applyClicked);
     connect(m_modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FanSetting::slotFanSettingChanged);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(5);
-    column->addLayout(headerRow(tr("Configure Fan Mode"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    QVBoxLayout *column = frameColumn(5, tr("Configure Fan Mode"), false, 20, body);
     column->addStretch();
     fitToWidth(600, false);
 }

@@ -75,9 +75,7 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
     bodyRow->addSpacing(16);
     bodyRow->addLayout(right, 1);
 
-    auto *stop = new Qcommon::PushButton(tr("Stop"), this);
-    stop->setObjectName(QStringLiteral("stopButton"));
-    stop->KAVOStyle3();
+    Qcommon::PushButton *stop = dialogButton(tr("Stop"), "stopButton");
     connect(stop, &QAbstractButton::clicked, this, &LocateNAS::clickStopSlot);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);

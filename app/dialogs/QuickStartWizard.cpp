@@ -113,16 +113,10 @@ QuickStartWizard::QuickStartWizard(bool atStartup, QWidget *parent)
     for (int number = 1; number <= kPages; ++number)
         m_indices[number - 1] = m_stack->addWidget(new QuickStartPage(this, number));
 
-    const auto makeButton = [this](const QString &text, const char *name) {
-        auto *button = new Qcommon::PushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->KAVOStyle3();
-        return button;
-    };
-    m_skip = makeButton(tr("Skip"), "skipButton");
-    m_back = makeButton(tr("Back"), "backButton");
-    m_next = makeButton(tr("Next"), "nextButton");
-    m_finish = makeButton(tr("Finish"), "finishButton");
+    m_skip = dialogButton(tr("Skip"), "skipButton");
+    m_back = dialogButton(tr("Back"), "backButton");
+    m_next = dialogButton(tr("Next"), "nextButton");
+    m_finish = dialogButton(tr("Finish"), "finishButton");
     connect(m_skip, &QAbstractButton::clicked, this, &QuickStartWizard::skip);
     connect(m_back, &QAbstractButton::clicked, this, &QuickStartWizard::back);
     connect(m_next, &QAbstractButton::clicked, this, &QuickStartWizard::next);
@@ -146,12 +140,7 @@ QuickStartWizard::QuickStartWizard(bool atStartup, QWidget *parent)
     body->addSpacing(20);
     body->addLayout(buttons);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(6);
-    column->addLayout(headerRow(tr("Quick Start"), true));
-    column->addLayout(body, 1);
+    frameColumn(6, tr("Quick Start"), true, 0, body);
 
     showPage(1);
 }

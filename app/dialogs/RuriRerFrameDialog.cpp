@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QScreen>
 
@@ -73,13 +74,31 @@ QHBoxLayout *RuriRerFrameDialog::headerRow(const QString &title, bool withClose)
     return row;
 }
 
+QVBoxLayout *RuriRerFrameDialog::frameColumn(int top, const QString &title, bool withClose, int gap, QLayout *body)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(top);
+    column->addLayout(headerRow(title, withClose));
+    column->addSpacing(gap);
+    column->addLayout(body, 1);
+    return column;
+}
+
+Qcommon::PushButton *RuriRerFrameDialog::dialogButton(const QString &text, const char *objectName)
+{
+    auto *button = new Qcommon::PushButton(text, this);
+    button->setObjectName(QLatin1String(objectName));
+    button->KAVOStyle3();
+    return button;
+}
+
 QHBoxLayout *RuriRerFrameDialog::applyButtonRow()
 {
-    m_applyButton = new Qcommon::PushButton(tr("Apply"), this);
-    m_applyButton->KAVOStyle3();
+    m_applyButton = dialogButton(tr("Apply"), "applyButton");
     m_applyButton->setEnabled(false);
-    m_cancelButton = new Qcommon::PushButton(tr("Cancel"), this);
-    m_cancelButton->KAVOStyle3();
+    m_cancelButton = dialogButton(tr("Cancel"), "cancelButton");
     connect(m_cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
 
     auto *row = new QHBoxLayout;

@@ -4,6 +4,8 @@
 #include <QPoint>
 
 class QHBoxLayout;
+class QLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace Qcommon {
@@ -51,6 +53,13 @@ protected:
     void setHeaderPainted(bool painted) { m_headerPainted = painted; }
     /// The header row: the title centred and, with @p withClose, the close button first.
     QHBoxLayout *headerRow(const QString &title, bool withClose);
+    /**
+     * The dialog's outer column: @p top px, the header row with @p title (and the close
+     * button when @p withClose), @p gap px, then @p body. Returned for further rows.
+     */
+    QVBoxLayout *frameColumn(int top, const QString &title, bool withClose, int gap, QLayout *body);
+    /// A button of the dialog preset ("Close", "Skip"...), named @p objectName.
+    Qcommon::PushButton *dialogButton(const QString &text, const char *objectName);
     /// "Apply" (disabled) and "Cancel" at the right, 8 px apart; "Cancel" rejects.
     QHBoxLayout *applyButtonRow();
     /// Sets the width (fixed, or a minimum) and a height that fits the contents at that width.

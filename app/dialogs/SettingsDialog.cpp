@@ -73,16 +73,12 @@ Settings::Settings(bool normalMode, QWidget *parent)
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     buttons->addStretch();
-    auto *apply = new Qcommon::PushButton(tr("Apply"), this);
-    apply->setObjectName(QStringLiteral("applyButton"));
-    apply->KAVOStyle3();
+    Qcommon::PushButton *apply = dialogButton(tr("Apply"), "applyButton");
     apply->setEnabled(!normalMode);
     connect(apply, &QAbstractButton::clicked, this, &Settings::applyClicked);
     buttons->addWidget(apply);
     if (normalMode) {
-        auto *cancel = new Qcommon::PushButton(tr("Cancel"), this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
-        cancel->KAVOStyle3();
+        Qcommon::PushButton *cancel = dialogButton(tr("Cancel"), "cancelButton");
         connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
         buttons->addSpacing(8);
         buttons->addWidget(cancel);
@@ -111,13 +107,7 @@ Settings::Settings(bool normalMode, QWidget *parent)
     body->addSpacing(20);
     body->addLayout(buttons);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(6);
-    column->addLayout(headerRow(tr("Settings"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    QVBoxLayout *column = frameColumn(6, tr("Settings"), false, 20, body);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     // Connected after the initial selection, so building the dialog enables nothing.

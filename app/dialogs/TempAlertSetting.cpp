@@ -59,13 +59,7 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     body->addSpacing(20);
     body->addLayout(applyButtonRow());
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addSpacing(5);
-    column->addLayout(headerRow(tr("Device Temperature Threshold"), false));
-    column->addSpacing(20);
-    column->addLayout(body);
+    QVBoxLayout *column = frameColumn(5, tr("Device Temperature Threshold"), false, 20, body);
     column->addStretch();
 
     // Connected last, so filling the field does not enable "Apply".
