@@ -17,7 +17,11 @@
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
-#include "SubPagePlaceholder.h"
+#include "CreateRAIDPage.h"
+#include "FWInfoPage.h"
+#include "RaidConfigPage.h"
+#include "RaidRecoveryDialog.h"
+#include "SpareSettingPage.h"
 #include "TextLabel.h"
 #include "WordWrapItemDelegate.h"
 
@@ -458,12 +462,23 @@ bool MainPage::addPage(QWidget *page)
 void MainPage::setRaidConfigPage(bool show)
 {
     if (!m_raidPage) {
-        auto *page = new SubPagePlaceholder(QT_TR_NOOP("RAID Configuration"), this);
+        auto *page = new RaidConfigPage(this);
         if (!addPage(page))
             return;
-        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
-        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
-        connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
+        connect(this, &MainPage::windowLanguageChanged, page, &RaidConfigPage::updateLanguage);
+        connect(this, &MainPage::windowInfoChanged, page, &RaidConfigPage::slotRefreshGUIData);
+        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &RaidConfigPage::slotDeviceUpdate);
+        connect(this, &MainPage::deviceChange, page, &RaidConfigPage::slotDeviceChanged);
+        connect(this, &MainPage::updateRaidProgress, page, &RaidConfigPage::slotUpdateRaidProgress);
+        connect(page, &RaidConfigPage::showProgressMessage, this,
+                [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
+                   unsigned char configureType, const QString &deviceId) {
+                    if (MainWindowPageServices *services = pageServices())
+                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo, configureType,
+                                                          deviceId);
+                });
+        connect(this, &MainPage::showCreateRAID, page, &RaidConfigPage::slotShowCreateRAID);
+        connect(page, &RaidConfigPage::showSparePage, this, &MainPage::slotShowSparePage);
         m_raidPage = page;
     }
     if (show)
@@ -473,10 +488,11 @@ void MainPage::setRaidConfigPage(bool show)
 void MainPage::setCreateRAIDPage(bool show)
 {
     if (!m_noRaidPage) {
-        auto *page = new SubPagePlaceholder(QT_TR_NOOP("No RAID Groups"), this);
+        auto *page = new CreateRAIDPage(this);
         if (!addPage(page))
             return;
-        connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
+        connect(this, &MainPage::windowLanguageChanged, page, &CreateRAIDPage::updateLanguage);
+        connect(this, &MainPage::deviceChange, page, &CreateRAIDPage::slotDeviceChanged);
         m_noRaidPage = page;
     }
     if (show)
@@ -506,12 +522,23 @@ void MainPage::setDiskInfoPage(bool show)
 void MainPage::setFWInfoPage(bool show)
 {
     if (!m_fwPage) {
-        auto *page = new SubPagePlaceholder(QT_TR_NOOP("Firmware"), this);
+        auto *page = new FWInfoPage(this);
         if (!addPage(page))
             return;
-        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
-        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
-        connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
+        connect(this, &MainPage::windowLanguageChanged, page, &FWInfoPage::updateLanguage);
+        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &FWInfoPage::slotDeviceUpdate);
+        connect(this, &MainPage::deviceChange, page, &FWInfoPage::slotDeviceChanged);
+        connect(this, &MainPage::duringGetFWInfo, page, &FWInfoPage::slotDuringGetFWInfo);
+        connect(this, &MainPage::clearInfo, page, &FWInfoPage::slotClearInfo);
+        connect(page, &FWInfoPage::updateFWStatusIcon, this, &MainPage::slotUpdateFWStatusIcon);
+        connect(page, &FWInfoPage::setRefreshBtnEnabled, this, &MainPage::slotRefreshBtnEnabled);
+        connect(page, &FWInfoPage::showProgressMessage, this,
+                [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
+                   unsigned char configureType, const QString &deviceId) {
+                    if (MainWindowPageServices *services = pageServices())
+                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo, configureType,
+                                                          deviceId);
+                });
         m_fwPage = page;
     }
     if (show)
@@ -521,12 +548,14 @@ void MainPage::setFWInfoPage(bool show)
 void MainPage::setSpareInfoPage(bool show)
 {
     if (!m_sparePage) {
-        auto *page = new SubPagePlaceholder(QT_TR_NOOP("Spare Disk Settings"), this);
+        auto *page = new SpareSettingPage(this);
         if (!addPage(page))
             return;
-        connect(this, &MainPage::windowLanguageChanged, page, &SubPagePlaceholder::updateLanguage);
-        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SubPagePlaceholder::slotDeviceUpdate);
-        connect(this, &MainPage::deviceChange, page, &SubPagePlaceholder::slotDeviceChanged);
+        page->setCurrentPageTypeQuery([this] { return int(getCurrentPageType()); });
+        connect(this, &MainPage::windowLanguageChanged, page, &SpareSettingPage::updateLanguage);
+        connect(this, &MainPage::windowInfoChanged, page, &SpareSettingPage::slotRefreshGUIData);
+        connect(this, qOverload<int>(&MainPage::deviceUpdate), page, &SpareSettingPage::slotDeviceUpdate);
+        connect(this, &MainPage::deviceChange, page, &SpareSettingPage::slotDeviceChanged);
         m_sparePage = page;
     }
     if (show)
@@ -634,9 +663,8 @@ void MainPage::switchPageSlot(int pageType)
         if (!toNoRaid && !toRaid)
             return;
     }
-    if (m_sparePage && current == PageSpare) {
-        // Unapplied spare changes are asked about by the spare page once it exists.
-    }
+    if (m_sparePage && current == PageSpare)
+        m_sparePage->saveSettingCheck();
     const DeviceItem *item = selectedItem();
     const bool createFlag = item && (item->pageFlags & Dashboard::PageNoRaidWithoutStorage);
     switch (pageType) {
@@ -778,6 +806,7 @@ void MainPage::slotShowSparePage(const QString &raidSN)
 {
     if (raidSN.isEmpty() || !m_sparePage)
         return;
+    m_sparePage->updateRAIDSN(raidSN);
     switchPageSlot(PageSpare);
 }
 
@@ -800,12 +829,18 @@ void MainPage::updatePagesSize()
 
 void MainPage::mouseButtonPress()
 {
+    if (m_raidPage)
+        m_raidPage->mouseButtonPress();
     if (m_diskPage)
         m_diskPage->mouseButtonPress();
+    if (m_sparePage)
+        m_sparePage->mouseButtonPress();
 }
 
 void MainPage::mouseButtonRelease()
 {
+    if (m_raidPage)
+        m_raidPage->mouseButtonRelease();
     if (m_diskPage)
         m_diskPage->mouseButtonRelease();
 }
@@ -1505,8 +1540,16 @@ void MainPage::itemClicked(const QString &linkText)
         if (MainWindowPageServices *services = pageServices())
             services->showCreateRAID();
     };
-    hooks.openRecovery = [](const QString &, const QString &, int) {
-        // The recovery dialog comes with the RAID pages.
+    hooks.openRecovery = [this](const QString &deviceId, const QString &name, int raidSlot) {
+        const DeviceItem *item = selectedItem();
+        const int d = item ? item->deviceIndex() : -1;
+        if (d < 0 || d >= m_count)
+            return;
+        const _RAID_PORT raid = m_table[d].raidPorts[raidSlot];
+        raidRecoveryDlg dialog(deviceId, name, raid, uchar(raidSlot), nullptr);
+        if (m_raidPage)
+            connect(m_raidPage, &RaidConfigPage::raidChanged, &dialog, &raidRecoveryDlg::raidChangedSlot);
+        Qcommon::DialogPresenter::exec(&dialog);
     };
     OverviewLinkActions(hooks).run(linkText);
 }

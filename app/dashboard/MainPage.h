@@ -11,7 +11,11 @@
 
 #include <functional>
 
+class CreateRAIDPage;
 class DiskInfoPage;
+class FWInfoPage;
+class RaidConfigPage;
+class SpareSettingPage;
 class EnclosurePicture;
 class HoverLabel;
 class InitInfoPage;
@@ -24,7 +28,6 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
-class SubPagePlaceholder;
 
 namespace Qcommon {
 class PushButton;
@@ -261,11 +264,11 @@ private:
 
     // sub pages
     QStackedWidget *m_stack = nullptr;
-    SubPagePlaceholder *m_raidPage = nullptr;
-    SubPagePlaceholder *m_noRaidPage = nullptr;
+    RaidConfigPage *m_raidPage = nullptr;
+    CreateRAIDPage *m_noRaidPage = nullptr;
     DiskInfoPage *m_diskPage = nullptr;
-    SubPagePlaceholder *m_fwPage = nullptr;
-    SubPagePlaceholder *m_sparePage = nullptr;
+    FWInfoPage *m_fwPage = nullptr;
+    SpareSettingPage *m_sparePage = nullptr;
     InitInfoPage *m_initPage = nullptr;
 
     // state
