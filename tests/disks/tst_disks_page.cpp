@@ -36,6 +36,8 @@ private slots:
     void trimReadKeepsTheGuiThreadFree();
     void trimAnswerForADiskNoLongerShownIsDropped();
     void columnResizeElidesAgain();
+    void deviceListChangeEmptiesRowsUntilTheNextSnapshot();
+    void hysteresisFollowsTheStoredState();
 };
 
 void TestDisksPage::noDeviceEmptiesThePage()
@@ -171,13 +173,11 @@ void TestDisksPage::headerClickSortsAndKeepsTheSavedSort()
     click(4); // status, ascending
     QCOMPARE(columnTexts(table, 4).first(), QStringLiteral("Error"));
     QCOMPARE(columnTexts(table, 4).last(), QStringLiteral("Warning"));
-    const QStringList byStatus = columnTexts(table, 0);
     click(5); // the menu column has no key: the saved sort stays
     QCOMPARE(columnTexts(table, 4).first(), QStringLiteral("Error"));
     QCOMPARE(columnTexts(table, 4).last(), QStringLiteral("Warning"));
     deliver(page, DiskSnapshots::kv518ctMixed());
     QCOMPARE(columnTexts(table, 4).first(), QStringLiteral("Error"));
-    Q_UNUSED(byStatus)
 }
 
 void TestDisksPage::selectionFollowsTheSerial()
@@ -369,6 +369,49 @@ void TestDisksPage::columnResizeElidesAgain()
     QCOMPARE(model->text(), QStringLiteral("ST4000VN008-2DR166"));
     table->setColumnWidth(2, 40);
     QVERIFY(cellLabel(table, 0, 2)->text().startsWith(QLatin1String("<font color=\"#68BDFF\">")));
+}
+
+void TestDisksPage::deviceListChangeEmptiesRowsUntilTheNextSnapshot()
+{
+    DisksFixture fixture;
+    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    DiskInfoPage page;
+    deliver(page, DiskSnapshots::kv518ctMixed());
+    QVERIFY(chooseDisk(page, 4));
+    page.slotDeviceUpdate(1);
+    QCOMPARE(page.fullTable()->rowCount(), 0);
+    QCOMPARE(page.selector()->count(), 0);
+    QVERIFY(page.scanningLabel(QStringLiteral("S6PU0006")) == nullptr);
+    deliver(page, DiskSnapshots::kv518ctMixed());
+    QCOMPARE(page.fullTable()->rowCount(), 8);
+    page.updateLanguage();
+    QCOMPARE(page.fullTable()->horizontalHeaderItem(3)->text(), QStringLiteral("RAID Group / Spare"));
+    QVERIFY(page.countLabel()->text().contains(QLatin1String(">8</font>")));
+}
+
+void TestDisksPage::hysteresisFollowsTheStoredState()
+{
+    DisksFixture fixture;
+    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    DiskInfoPage page;
+    _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
+    deliver(page, info);
+    QCOMPARE(cellText(page.fullTable(), 7, 4), QStringLiteral("Warning")); // 61 degrees
+    // Cooling to 58 degrees: a temperature warning alone is shown as good.
+    setSmartTable(info, 7, healthySmartTable(RURIRER_VENDOR_PRODUCT_HDD, 58));
+    info.sataPorts[7].temperature = 58;
+    deliver(page, info);
+    QCOMPARE(cellText(page.fullTable(), 7, 4), QStringLiteral("Good"));
+    QCOMPARE(page.storedSmartBits(7), 2);
+    // An attribute failing its threshold: error, with the bare-threshold bit.
+    QList<_SMART_ATTRIBUTE> failing = healthySmartTable(RURIRER_VENDOR_PRODUCT_HDD, 40);
+    failing[3] = smartEntry(5, 9, 10, 120);
+    setSmartTable(info, 7, failing);
+    info.sataPorts[7].temperature = 40;
+    deliver(page, info);
+    QCOMPARE(cellText(page.fullTable(), 7, 4), QStringLiteral("Error"));
+    QCOMPARE(page.storedSmartState(7), 3);
+    QCOMPARE(page.storedSmartBits(7), 16);
 }
 
 HALVDESK_TEST_MAIN(TestDisksPage)
