@@ -1,6 +1,9 @@
 // The controller-enclosure manager against the emulated enclosure on loopback.
 
 #include "CTManagerTables.h"
+#include "CZELKRaidAPI.h"
+#include "device/FakeDeviceManager.h"
+#include "RuriRerUtilsServices.h"
 #include "ControllerBackend.h"
 #include "EnclosureSim.h"
 #include "FakeClock.h"
@@ -119,6 +122,7 @@ private slots:
     void plannerWorkedNumbers_data();
     void plannerWorkedNumbers();
     void plannerCallsBackPerDisk();
+    void eventPassOutlastsWaitingWriter();
 };
 
 /// Gives a manager made without an enclosure a stored snapshot.
@@ -774,6 +778,77 @@ void TestCtManager::plannerCallsBackPerDisk()
     manager.updateCreateRAIDInfo(ports, 2, ports, 0, volume, 5, 5, perDisk, perVolume, &seen);
     QCOMPARE(seen.ports, (QList<int>{0, 1}));
     QCOMPARE(seen.left, (QList<unsigned int>{100000, 90000}));
+}
+
+namespace {
+/// The host shows the enclosure's group as host disk 4 with one recognised volume.
+class HostDiskServices : public RuriRerUtilsServices
+{
+public:
+    QList<CTHostDisk> getAllZELKCTDisk() const override { return {CTHostDisk{QStringLiteral("abc"), 4, 0}}; }
+    QString transferNGUIDtoUUID(const QString &nguid) const override
+    {
+        return nguid.isEmpty() ? QString() : QStringLiteral("ABC");
+    }
+    void getDiskInformation(int diskNumber, int &state, unsigned long long &used) const override
+    {
+        state = diskNumber == 4 ? 1 : 0;
+        used = diskNumber == 4 ? 1234 : 0;
+    }
+};
+} // namespace
+
+void TestCtManager::eventPassOutlastsWaitingWriter()
+{
+    HostDiskServices services;
+    RuriRerUtilsServices::setInstance(&services);
+    halvdesk::test::FakeHostVolumes volumes;
+    volumes.setVolumes(4, {MacVolumeInfo{QStringLiteral("sdx1"), QStringLiteral("Media"), QStringLiteral("/media/m"),
+                                         QStringLiteral("ext4")}});
+    EnclosureSimThread server;
+    CTManagerTables::instance().reset();
+    ControllerBackend::install(ControllerBackend::Options());
+    auto api = std::make_unique<CZELKRaidAPI>();
+    g_ZELKRaidAPI = api.get();
+    api->setHostVolumeLookup(&volumes);
+    api->updateCTDevIPPortInfo(discovered(server.port()));
+    QCOMPARE(api->initializeAllControllerInfo(), 1);
+    const QString id = QStringLiteral("Q23CT0001");
+    _CONTROLLER_INFO info;
+    QVERIFY(api->getControllerInfo(id, info));
+    QCOMPARE(int(info.raidPorts[0].hostDiskNumber), 4);
+    // Before the swap the facade knows no volumes of an enclosure it has not registered yet.
+    QCOMPARE(int(info.volumeCount), 0);
+
+    // Every answer is slow; a registry writer comes to wait while the pass is inside the facade.
+    Fault slow(Fault::Delay, 40);
+    slow.count = -1;
+    server.sim()->injectFault(slow);
+    std::atomic<bool> passDone{false};
+    std::thread pass([&] {
+        _EVENT_TYPE events[10];
+        int count = 0;
+        _NOTIFICATION_GROUP group{};
+        auto snapshot = std::make_unique<_CONTROLLER_INFO>();
+        api->getControllerEvent(id, snapshot.get(), &group, events, &count, true);
+        passDone = true;
+    });
+    QTest::qWait(300);
+    std::thread writer([&] { api->updateSystemInfo(); });
+    QTRY_VERIFY_WITH_TIMEOUT(passDone.load(), 30000);
+    pass.join();
+    writer.join();
+    // The pass asked the facade for the volumes from inside it.
+    auto stored = std::make_unique<CTControllerRecord>();
+    QVERIFY(CTManagerTables::instance().controller(id, stored.get()));
+    QCOMPARE(int(stored->info.volumeCount), 1);
+    QCOMPARE(int(stored->info.mountedCount), 1);
+    QCOMPARE(RuriRer::textOf(stored->info.volumeNames[0], RuriRer::kVolumeNameBytes), QStringLiteral("sdx1"));
+    server.sim()->clearFaults();
+    api->freeControllerInfo();
+    g_ZELKRaidAPI = nullptr;
+    DeviceFamilies::setController(nullptr);
+    RuriRerUtilsServices::setInstance(nullptr);
 }
 
 HALVDESK_TEST_MAIN(TestCtManager)
