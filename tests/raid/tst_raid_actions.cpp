@@ -1,0 +1,334 @@
+// What the row actions of the RAID groups page do: boxes, facade calls, removal records, events.
+#include "TestMain.h"
+#include "FakeClock.h"
+#include "device/RaidPageFixture.h"
+
+#include "DesktopLauncher.h"
+#include "PrioritySetting.h"
+#include "RaidConfigPage.h"
+#include "RaidRecoveryDialog.h"
+#include "RuriRerSettings.h"
+#include "TextLabel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace halvdesk::test;
+
+namespace {
+QString idOf(const _CONTROLLER_INFO &info)
+{
+    return RuriRer::textOf(info.deviceId, sizeof info.deviceId);
+}
+
+QString serialOf(const _CONTROLLER_INFO &info, int slot)
+{
+    return RuriRer::textOf(info.raidPorts[slot].serial, sizeof info.raidPorts[slot].serial).trimmed();
+}
+
+/// Records the directories the page asks the desktop to open.
+class RecordingLauncher : public Qcommon::DesktopLauncher
+{
+public:
+    RecordingLauncher() { setInstance(this); }
+    ~RecordingLauncher() override { setInstance(nullptr); }
+    bool openDirectory(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+/// A page showing @p info, registered in the fixture's facade.
+struct PageUnderTest
+{
+    PageUnderTest(RaidPageFixture &fixture, const _CONTROLLER_INFO &info)
+    {
+        boxes = fixture.registerSnapshots({ info });
+        record = fixture.record(idOf(info));
+        page.resize(1000, 560);
+        page.slotDeviceChanged(record);
+    }
+    RaidRowAction removal(int slot = 0) const
+    {
+        RaidRowAction action;
+        action.code = RaidActionRemove;
+        action.row = 0;
+        action.serial = serialOf(record, slot);
+        return action;
+    }
+
+    QList<FakeEnclosurePtr> boxes;
+    _CONTROLLER_INFO record {};
+    RaidConfigPage page;
+};
+} // namespace
+
+class RaidActionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void removalOfTheOnlyGroup()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv71Normal());
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes, &texts, true));
+        test.page.dispatch(test.removal());
+        QCOMPARE(answerer.presented().size(), 1); // no "Stop All Access" with a single group
+        QVERIFY(texts.value(1).contains(QLatin1String("KV-71 RAID Group 1")));
+        const auto requests = fixture.host.configRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().configureType, 2);
+        QCOMPARE(requests.first().priority, 0);
+        const _RAID_VOLUME &volume = requests.first().groups.first();
+        QCOMPARE(int(volume.diskCount), 2);
+        QCOMPARE(int(volume.raidType), int(RURIRER_RAIDTYPE_RAID1));
+        const auto progress = fixture.host.progressRequests();
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first().type, PROGRESSMSG_REMOVE_RAID);
+        QCOMPARE(progress.first().deleteCount, 1);
+        QCOMPARE(QString::fromLatin1(progress.first().deleteInfo.names[0]), QStringLiteral("Photos"));
+        QCOMPARE(int(progress.first().deleteInfo.listedCounts[0]), 2);
+    }
+
+    void removalListsOnlyMembersInAGroupState()
+    {
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        info.sataPorts[1].state = 1; // no longer reported in the group
+        PageUnderTest test(fixture, info);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes, nullptr, true));
+        test.page.dispatch(test.removal());
+        const auto progress = fixture.host.progressRequests();
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(int(progress.first().deleteInfo.listedCounts[0]), 1);
+        QCOMPARE(int(progress.first().deleteInfo.memberCounts[0]), 2); // as recorded
+        QCOMPARE(int(fixture.host.configRequests().first().groups.first().diskCount), 1);
+    }
+
+    void removalWithTwoGroupsAsksToStopAccess_data()
+    {
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("OK") << true;
+        QTest::newRow("closed") << false;
+    }
+    void removalWithTwoGroupsAsksToStopAccess()
+    {
+        QFETCH(bool, acknowledged);
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
+        DialogAnswerer answerer;
+        answerer.enqueue(acknowledged ? RaidPageFixture::clickBox(QMessageBox::Ok)
+                                      : DialogAnswerer::Answer([](QDialog *) { return int(QDialog::Rejected); }));
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No));
+        test.page.dispatch(test.removal());
+        QCOMPARE(answerer.presented().size(), acknowledged ? 2 : 1);
+        QVERIFY(fixture.host.configRequests().isEmpty());
+    }
+
+    void removalInHardwareModeSendsNothing()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv71Normal());
+        test.boxes.first()->raidMode = RAID_MODE_HARDWARE;
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &texts));
+        test.page.dispatch(test.removal());
+        QVERIFY(texts.value(1).contains(QLatin1String("Software Control")));
+        QCOMPARE(fixture.host.callCount(QStringLiteral("refreshDevice")), 1);
+        QVERIFY(fixture.host.configRequests().isEmpty());
+    }
+
+    void removalRefusedOrProtected_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("refused") << false << false << 2;
+        QTest::newRow("password") << true << true << 1;
+    }
+    void removalRefusedOrProtected()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(bool, password);
+        QFETCH(int, boxes);
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv71Normal());
+        test.boxes.first()->deleteAllowed = allowed;
+        test.boxes.first()->deleteNeedsPassword = password;
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes, nullptr, true));
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok));
+        test.page.dispatch(test.removal());
+        QCOMPARE(answerer.presented().size(), boxes);
+        QVERIFY(fixture.host.configRequests().isEmpty());
+    }
+
+    void removalWhileConfiguringDoesNothing()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv71Normal());
+        fixture.api->setRaidConfigureChange(true);
+        DialogAnswerer answerer;
+        test.page.dispatch(test.removal());
+        QVERIFY(answerer.presented().isEmpty());
+    }
+
+    void actionsFollowTheirRecordsNotTheNames()
+    {
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        RuriRer::setText(info.raidPorts[0].name, sizeof info.raidPorts[0].name, QStringLiteral("a\tb\t7"));
+        PageUnderTest test(fixture, info);
+        // Every recorded action names a row of the table and a slot in range.
+        for (const RaidRowAction &action : test.page.actions()) {
+            QVERIFY(action.row >= 0 && action.row < test.page.table()->rowCount());
+            QVERIFY(action.index < 8);
+        }
+        QMenu *menu = test.page.actionMenu(0);
+        QVERIFY(menu);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No));
+        menu->actions().at(1)->trigger(); // "Remove RAID Group"
+        QCOMPARE(answerer.presented().size(), 1);
+    }
+
+    void messageCode()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
+        fixture.host.setErrorMessage(QStringLiteral("Disk2 (ST4000) is missing."));
+        test.page.slotDeviceChanged(test.record);
+        // The degraded group's status sends the explanation.
+        TextLabel *status = nullptr;
+        for (TextLabel *label : test.page.table()->cellWidget(0, RaidColumn::Status)->findChildren<TextLabel *>())
+            status = label;
+        QVERIFY(status && status->clickable);
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &texts));
+        emit status->clicked();
+        QCOMPARE(texts.value(1), QStringLiteral("Disk2 (ST4000) is missing."));
+    }
+
+    void scrubbingFailureWritesEvent96()
+    {
+        FakeClock clock;
+        RaidPageFixture fixture;
+        FakeRaidMaintenanceDialogs maintenance;
+        PageUnderTest test(fixture, Snapshots::kv518ctScrubbing());
+        test.boxes.first()->answer = false;
+        DialogAnswerer answerer;
+        RaidRowAction stop;
+        stop.code = RaidActionScrubbing;
+        stop.index = 0;
+        stop.start = false; // stopping asks nothing
+        test.page.dispatch(stop);
+        QVERIFY(answerer.presented().isEmpty());
+        QCOMPARE(test.boxes.first()->callCount(QStringLiteral("scrubbingRAID")), 1);
+        QCOMPARE(fixture.widgets.eventsWritten().size(), 1);
+        QCOMPARE(fixture.widgets.eventsWritten().first().code, 96u);
+        QCOMPARE(fixture.host.callCount(QStringLiteral("refreshDevice")), 1);
+    }
+
+    void unconfiguredPromptRemembersTheTick()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv73Raid5AndFreeDisk());
+        RuriRerSettings::getInstance()->setValue(QStringLiteral("NotShowDiskConfigRemind"), false);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No, nullptr, true));
+        QStringList note;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &note));
+        RaidRowAction action;
+        action.code = RaidActionFormatDisk;
+        test.page.dispatch(action);
+        QCOMPARE(note.value(0), QStringLiteral("Format Disk"));
+        QVERIFY(RuriRerSettings::getInstance()->value(QStringLiteral("NotShowDiskConfigRemind"), false).toBool());
+        // The next time only the note.
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok));
+        test.page.dispatch(action);
+        QCOMPARE(answerer.presented().size(), 3);
+    }
+
+    void overProvisioningWhileSynchronizing()
+    {
+        RaidPageFixture fixture;
+        FakeRaidMaintenanceDialogs maintenance;
+        _CONTROLLER_INFO info = Snapshots::kv516ctNormal();
+        info.raidPorts[0].status = RURIRER_RAIDSTATUS_SYNCHRONIZING;
+        PageUnderTest test(fixture, info);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok));
+        RaidRowAction action;
+        action.code = RaidActionOverProvisioning;
+        action.type = STORAGE_TYPE_RAID;
+        action.index = 0;
+        test.page.dispatch(action);
+        QVERIFY(maintenance.calls().isEmpty());
+        action.type = STORAGE_TYPE_DISK; // a single disk always opens the dialog
+        answerer.enqueueResult(QDialog::Rejected);
+        test.page.dispatch(action);
+        QCOMPARE(maintenance.calls(), QStringList { QStringLiteral("ssdOverProvisioning(2,0)") });
+    }
+
+    void openVolumeOnlyForAListedMountPoint()
+    {
+        RaidPageFixture fixture;
+        RecordingLauncher launcher;
+        QTemporaryDir mount;
+        _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        PageUnderTest test(fixture, info);
+        fixture.volumes.setVolumes(4, { { QStringLiteral("disk4s1"), QStringLiteral("Photos"), mount.path(),
+                                          QStringLiteral("ext4") } });
+        RaidRowAction action;
+        action.code = RaidActionOpenVolume;
+        action.type = STORAGE_TYPE_RAID;
+        action.index = 0;
+        action.path = QDir::rootPath();
+        test.page.dispatch(action);
+        QVERIFY(launcher.opened.isEmpty());
+        action.path = mount.path();
+        test.page.dispatch(action);
+        QCOMPARE(launcher.opened, QStringList { QDir::cleanPath(mount.path()) });
+    }
+
+    void priorityChangeWritesEvent53()
+    {
+        FakeClock clock;
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
+        DialogAnswerer answerer;
+        answerer.enqueue([&](QDialog *dialog) -> int {
+            auto *priority = qobject_cast<PrioritySetting *>(dialog);
+            priority->priorityList()->setCurrentIndex(2); // high
+            // The enclosure takes it: the next record shows priority 4.
+            test.boxes.first()->editSnapshot([](_CONTROLLER_INFO &info) { info.raidPorts[0].resyncPriority = 4; });
+            fixture.api->initializeAllControllerInfo();
+            priority->applyButton()->click();
+            for (int i = 0; i < 500 && priority->isUpdating(); ++i)
+                QTest::qWait(10);
+            return priority->result();
+        });
+        RaidRowAction action;
+        action.code = RaidActionPriority;
+        action.serial = serialOf(test.record, 0);
+        test.page.dispatch(action);
+        QCOMPARE(test.boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
+        QCOMPARE(fixture.widgets.eventsWritten().size(), 1);
+        QCOMPARE(fixture.widgets.eventsWritten().first().code, 53u);
+        QCOMPARE(int(fixture.widgets.eventsWritten().first().extra), 4);
+    }
+};
+
+HALVDESK_TEST_MAIN(RaidActionsTest)
+#include "tst_raid_actions.moc"
