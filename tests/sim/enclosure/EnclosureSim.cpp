@@ -159,9 +159,20 @@ QList<SimDisk> defaultDisks(int count)
 EnclosureSim::EnclosureSim(const SimConfig &cfg, QObject *parent)
     : QObject(parent)
     , config(cfg)
-    , storage(cfg.disks)
+    , storage(cfg.disks, cfg.diskBytes ? cfg.diskBytes : 1000 * StorageSim::StorageModel::GiB)
     , disks(defaultDisks(cfg.disks))
 {
+    if (!cfg.media.isEmpty()) {
+        // One media for every bay: the first SSD's or HDD's description for all.
+        const QList<SimDisk> samples = defaultDisks(2);
+        const SimDisk &sample = cfg.media == QLatin1String("SSD") ? samples.at(0) : samples.at(1);
+        for (SimDisk &d : disks) {
+            d.vendor = sample.vendor;
+            d.model = sample.model;
+            d.mediaType = sample.mediaType;
+            d.attributes = sample.attributes;
+        }
+    }
     if (cfg.withGroup && cfg.disks > 0) {
         QList<int> members;
         for (int slot = 1; slot <= cfg.disks; ++slot)
@@ -463,6 +474,31 @@ qint64 EnclosureSim::uptimeSecs() const
     return uptimeBaseSecs + m_uptime.elapsed() / 1000;
 }
 
+void EnclosureSim::pullDisk(int slot)
+{
+    for (SimDisk &d : disks) {
+        if (d.slot == slot) {
+            d.mediaType.clear();
+            d.model.clear();
+            d.serial.clear();
+        }
+    }
+    locating.remove(slot);
+    storage.pullDisk(slot);
+}
+
+void EnclosureSim::insertDisk(int slot, const QString &serial, quint64 capacityBytes, const QString &media)
+{
+    for (SimDisk &d : disks) {
+        if (d.slot == slot) {
+            d.mediaType = media;
+            d.serial = serial;
+            d.model = media == QLatin1String("SSD") ? QStringLiteral("ZELK SSD Z1") : QStringLiteral("ZELK HDD H8");
+        }
+    }
+    storage.insertDisk(slot, capacityBytes);
+}
+
 const SimDisk *EnclosureSim::disk(int slot) const
 {
     for (const SimDisk &d : disks) {
@@ -579,7 +615,14 @@ QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
             .element(QStringLiteral("result"), 0)
             .finish();
     }
-    if (func == QLatin1String("locate_disk") || func == QLatin1String("external_jbod_mgmt"))
+    if (func == QLatin1String("locate_disk")) {
+        const int slot = request.var(QStringLiteral("diskID")).toInt();
+        if (!disk(slot))
+            return StorageSim::resultReply(-1);
+        locating.insert(slot, request.var(QStringLiteral("enable")) == QLatin1String("1"));
+        return StorageSim::resultReply(0);
+    }
+    if (func == QLatin1String("external_jbod_mgmt"))
         return StorageSim::resultReply(0);
     return storageOrNotFound(request, status);
 }
@@ -587,6 +630,7 @@ QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
 QByteArray EnclosureSim::enclosureDocument(bool withRaid)
 {
     storage.refreshScans();
+    storage.refreshTasks();
     XmlReply reply;
     reply.begin(QStringLiteral("model"))
         .element(QStringLiteral("modelName"), config.model)
@@ -626,7 +670,7 @@ QByteArray EnclosureSim::enclosureDocument(bool withRaid)
             .element(QStringLiteral("vendor_name"), d.vendor)
             .element(QStringLiteral("hd_model_number"), d.model)
             .element(QStringLiteral("capacity_bytes"), qint64(stored.capacityBytes))
-            .element(QStringLiteral("hd_status"), d.hdStatus)
+            .element(QStringLiteral("hd_status"), storage.isRebuilding(d.slot) ? 6 : d.hdStatus)
             .element(QStringLiteral("hd_global_spare"), stored.globalSpare ? 1 : 0)
             .begin(QStringLiteral("hd_blockscan"))
             .element(QStringLiteral("percent"), QStringLiteral("%1%").arg(stored.scanPercent))

@@ -98,6 +98,8 @@ struct SimConfig
     QString password = QStringLiteral("vomtelik");
     bool withGroup = true; ///< one pool over all disks with one LUN in the default subsystem
     QString listenAddress = QStringLiteral("127.0.0.1"); ///< the HTTP server's address
+    quint64 diskBytes = 0; ///< capacity of every disk; 0: the storage model's default
+    QString media; ///< "SSD" or "HDD" for every disk; empty: odd slots SSDs, even slots HDDs
 };
 
 /**
@@ -129,6 +131,10 @@ public:
     void withState(const std::function<void(EnclosureSim &)> &change);
     void expireSession();
     QString currentSid() const;
+    /// Hot swap (call through withState from other threads): the bay empties and the storage model reacts.
+    void pullDisk(int slot);
+    /// A new disk in @p slot with its own serial, size and media ("SSD" or "HDD").
+    void insertDisk(int slot, const QString &serial, quint64 capacityBytes, const QString &media);
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;
@@ -147,6 +153,7 @@ public:
     QByteArray timeZoneJson;
     QByteArray deviceLog = QByteArrayLiteral("PK\x03\x04 device log");
     int fanCount = 2;
+    QMap<int, bool> locating; ///< disk slot -> its locate LED blinks
 
     // Firmware update state machine.
     enum class Update { Idle, Running, Done, Failed };

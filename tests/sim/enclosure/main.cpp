@@ -36,7 +36,13 @@ int main(int argc, char *argv[])
                                                  QStringLiteral("Announce a new, not yet set-up enclosure."));
     const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Enclosure serial number."),
                                           QStringLiteral("serial"));
+    const QCommandLineOption diskSizeOption(QStringLiteral("disk-size"), QStringLiteral("Capacity of every disk in GiB."),
+                                            QStringLiteral("gib"), QStringLiteral("1000"));
+    const QCommandLineOption mediaOption(QStringLiteral("media"),
+                                         QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
+                                         QStringLiteral("media"), QStringLiteral("mixed"));
     parser.addOption(serialOption);
+    parser.addOptions({diskSizeOption, mediaOption});
     parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption, finderOption,
                        macOption, uninitialisedOption});
     parser.process(app);
@@ -47,6 +53,10 @@ int main(int argc, char *argv[])
     config.password = parser.value(passwordOption);
     config.withGroup = !parser.isSet(noGroupOption);
     config.listenAddress = parser.value(listenOption);
+    config.diskBytes = qBound<quint64>(1, parser.value(diskSizeOption).toULongLong(), 1u << 20) * StorageSim::StorageModel::GiB;
+    const QString media = parser.value(mediaOption).toLower();
+    if (media == QLatin1String("ssd") || media == QLatin1String("hdd"))
+        config.media = media.toUpper();
 
     EnclosureSim sim(config);
     if (parser.isSet(serialOption))

@@ -109,6 +109,7 @@ bool StorageModel::handle(const QString &path, const FormVars &vars, QByteArray 
     if (!handles(path))
         return false;
     refreshScans();
+    refreshTasks();
     const QString operation = operationKey(path, vars);
     requests.append(Request{path, vars, operation});
     if (m_canned.contains(operation)) {
@@ -344,6 +345,121 @@ void StorageModel::refreshScans()
     }
 }
 
+void StorageModel::startTask(RaidGroup &group, RaidGroup::Task task, int targetLevel)
+{
+    group.task = task;
+    group.taskStartMs = clock();
+    group.taskAdvanced = 0;
+    group.targetLevel = targetLevel;
+    // The enclosure reports the new level while it synchronizes.
+    group.level = targetLevel;
+    group.migrating = task != RaidGroup::Task::Rebuild;
+    group.status = task == RaidGroup::Task::Rebuild ? kStatusRebuilding : kStatusSynchronizing;
+}
+
+quint64 StorageModel::smallestMember(const RaidGroup &group) const
+{
+    quint64 smallest = 0;
+    for (int slot : group.dataSlots) {
+        const quint64 bytes = disks.value(slot).capacityBytes;
+        if (smallest == 0 || bytes < smallest)
+            smallest = bytes;
+    }
+    return smallest;
+}
+
+namespace {
+/// Percent of a task's time spent, unbounded.
+qint64 taskSpent(const StorageModel::RaidGroup &group, qint64 now, qint64 msPerPercent)
+{
+    const qint64 byTime = msPerPercent > 0 ? std::max<qint64>(0, now - group.taskStartMs) / msPerPercent : 0;
+    return byTime + group.taskAdvanced;
+}
+} // namespace
+
+int StorageModel::taskPercent(const RaidGroup &group) const
+{
+    if (group.task == RaidGroup::Task::None)
+        return 100;
+    return int(std::min<qint64>(99, taskSpent(group, clock(), taskMsPerPercent)));
+}
+
+void StorageModel::advanceTasks(int percent)
+{
+    for (Pool &p : pools) {
+        for (RaidGroup &group : p.members) {
+            if (group.task != RaidGroup::Task::None)
+                group.taskAdvanced += percent;
+        }
+    }
+    refreshTasks();
+}
+
+void StorageModel::refreshTasks()
+{
+    const qint64 now = clock();
+    for (Pool &p : pools) {
+        for (RaidGroup &group : p.members) {
+            if (group.task == RaidGroup::Task::None || taskSpent(group, now, taskMsPerPercent) < 100)
+                continue;
+            group.level = group.targetLevel;
+            if (group.task == RaidGroup::Task::Expand)
+                group.sizedBytes = smallestMember(group);
+            group.task = RaidGroup::Task::None;
+            group.migrating = false;
+            group.status = 0;
+        }
+    }
+}
+
+void StorageModel::pullDisk(int slot)
+{
+    disks.remove(slot);
+    for (Pool &p : pools) {
+        for (RaidGroup &group : p.members) {
+            group.spareSlots.removeAll(slot);
+            const int at = group.dataSlots.indexOf(slot);
+            if (at < 0)
+                continue;
+            if (!group.spareSlots.isEmpty()) {
+                // The dedicated spare takes the pulled member's place and the group rebuilds onto it.
+                group.dataSlots[at] = group.spareSlots.takeFirst();
+                startTask(group, RaidGroup::Task::Rebuild, group.level);
+                group.rebuildSlot = group.dataSlots.at(at);
+            } else {
+                group.status = kStatusDegraded;
+            }
+        }
+    }
+}
+
+void StorageModel::insertDisk(int slot, quint64 capacityBytes)
+{
+    Disk d;
+    d.slot = slot;
+    d.capacityBytes = capacityBytes;
+    disks.insert(slot, d);
+    for (Pool &p : pools) {
+        for (RaidGroup &group : p.members) {
+            if (group.status == kStatusDegraded && group.dataSlots.contains(slot)) {
+                startTask(group, RaidGroup::Task::Rebuild, group.level);
+                group.rebuildSlot = slot;
+            }
+        }
+    }
+}
+
+bool StorageModel::isRebuilding(int slot) const
+{
+    for (const Pool &p : pools) {
+        for (const RaidGroup &group : p.members) {
+            if (group.task == RaidGroup::Task::Rebuild && group.rebuildSlot == slot)
+                return true;
+        }
+    }
+    return false;
+}
+
 int StorageModel::addPool(int level, const QList<int> &dataSlots, int overProvisioning)
 {
     Pool p;
@@ -353,6 +469,7 @@ int StorageModel::addPool(int level, const QList<int> &dataSlots, int overProvis
     group.level = level;
     group.dataSlots = dataSlots;
     group.overProvisioning = overProvisioning;
+    group.sizedBytes = smallestMember(group);
     p.members.append(group);
     pools.append(p);
     return p.poolId;
@@ -559,12 +676,18 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
         const int level = toInt(formValue(vars, QStringLiteral("raidLevel")), 99);
         if (slotList.isEmpty() || !levelFits(level, group->dataSlots.size() + slotList.size()))
             return resultReply(BadDisks);
-        group->level = level;
+        startTask(*group, RaidGroup::Task::Migrate, level);
+    } else if (slotList.isEmpty() && list == QLatin1String("0")) {
+        // Expansion in place: only once every member was replaced by a larger disk.
+        if (smallestMember(*group) <= group->sizedBytes)
+            return resultReply(BadDisks);
+        startTask(*group, RaidGroup::Task::Expand, group->level);
     } else if (slotList.isEmpty() || !levelFits(group->level, group->dataSlots.size() + slotList.size())) {
         return resultReply(BadDisks);
+    } else {
+        startTask(*group, RaidGroup::Task::Expand, group->level);
     }
     group->dataSlots += slotList;
-    group->migrating = true;
     owner->busyQueries = busyQueriesAfterChange;
     return resultReply(0);
 }
@@ -684,7 +807,9 @@ QByteArray StorageModel::raidInfoReply(int raidId) const
                 .element(QStringLiteral("pd_list"), diskListText(group.dataSlots))
                 .element(QStringLiteral("spare_hd_list"), diskListText(group.spareSlots))
                 .element(QStringLiteral("poolID"), p.poolId)
-                .element(QStringLiteral("progress"), group.migrating ? QStringLiteral("(10.0%)") : QStringLiteral("100%"))
+                .element(QStringLiteral("progress"), group.task != RaidGroup::Task::None
+                                                         ? QStringLiteral("(%1%)").arg(double(taskPercent(group)), 0, 'f', 1)
+                                                         : QStringLiteral("100%"))
                 .element(QStringLiteral("sync_speed_min_str"), group.syncSpeed)
                 .element(QStringLiteral("over_provisioning"), group.overProvisioning)
                 .element(QStringLiteral("status"), group.status)

@@ -27,6 +27,10 @@ class StorageModel
 {
 public:
     static constexpr quint64 GiB = quint64(1) << 30;
+    /// Group statuses as the enclosure reports them (0 is normal).
+    static constexpr int kStatusSynchronizing = 15;
+    static constexpr int kStatusRebuilding = 6;
+    static constexpr int kStatusDegraded = -7;
 
     struct Disk
     {
@@ -49,6 +53,14 @@ public:
         bool scrubbing = false;
         bool migrating = false;
         int status = 0;
+        /// A running expansion, migration or rebuild (statuses the client maps: 1 synchronizing, 2 rebuilding).
+        enum class Task { None, Expand, Migrate, Rebuild };
+        Task task = Task::None;
+        qint64 taskStartMs = 0;
+        int targetLevel = 0; ///< the level a migration ends with
+        quint64 sizedBytes = 0; ///< the member size the group was built or last expanded for
+        int taskAdvanced = 0; ///< percent added by advanceTasks
+        int rebuildSlot = 0; ///< the disk a rebuild writes to (its "hd_status" reads 6 meanwhile)
     };
     struct Volume
     {
@@ -154,6 +166,21 @@ public:
     std::function<qint64()> clock;
     /// Model time a running scan takes per percent; 0: scans move only by advanceScans.
     qint64 scanMsPerPercent = 600;
+    /// Model time a task takes per percent; 0: tasks move only by advanceTasks.
+    qint64 taskMsPerPercent = 600;
+    /// Percent of a running task (0-99); 100 when none runs.
+    int taskPercent(const RaidGroup &group) const;
+    /// Moves every running task on by @p percent of model time (their start goes back).
+    void advanceTasks(int percent);
+    /// Ends the tasks whose time is up: the group is normal again, with its new level.
+    void refreshTasks();
+    /// A member pulled out: its group is degraded, or rebuilds at once onto its first dedicated spare.
+    void pullDisk(int slot);
+    /// A disk put into @p slot: a degraded group missing that slot rebuilds onto it.
+    void insertDisk(int slot, quint64 capacityBytes);
+    /// True while a group rebuilds onto the disk in @p slot.
+    bool isRebuilding(int slot) const;
+
     /// Adds a pool with one RAID group directly (test set-up); returns its id.
     int addPool(int level, const QList<int> &dataSlots, int overProvisioning = 0);
     /// Adds a LUN of @p gib GiB to a pool, exported in the default subsystem.
@@ -192,6 +219,10 @@ private:
     static quint64 usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks);
     int createLun(int poolId, const QString &name, const QString &path, quint64 bytes);
     int addNamespace(Subsystem &subsystem, const QString &devicePath);
+
+    void startTask(RaidGroup &group, RaidGroup::Task task, int targetLevel);
+    /// The smallest capacity among the group's present data disks.
+    quint64 smallestMember(const RaidGroup &group) const;
 
     QHash<QString, QByteArray> m_canned;
     int m_nextPoolId = 1;
