@@ -10,6 +10,8 @@
 #include "PushButton.h"
 #include "TempAlertSetting.h"
 #include "TestMain.h"
+#include "Wait.h"
+#include "ApplyHelper.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +97,32 @@ private slots:
             const QString expected = QStringLiteral("KV-516CT #1");
             QCOMPARE(f.host.closeActions(), (QList<QPair<bool, QString>>{ { false, expected }, { true, expected } }));
         }
+    }
+
+    void namingWaitsBehindTheWaitingDialog()
+    {
+        OptionFixture f;
+        f.controller->maintenance.gate.hold(QStringLiteral("setEnclosureName"));
+        bool escapeIgnored = false;
+        f.answerer.enqueue([&](QDialog *dialog) {
+            auto *waiting = qobject_cast<ApplyWaitingDialog *>(dialog);
+            if (!waiting || !f.controller->maintenance.gate.waitHeld())
+                return int(QDialog::Rejected);
+            waiting->show();
+            QTest::keyClick(waiting, Qt::Key_Escape);
+            escapeIgnored = waiting->isVisible() && !waiting->isReleased();
+            f.controller->maintenance.gate.release();
+            waitUntil([&] { return waiting->isReleased(); });
+            return waiting->result();
+        });
+        DeviceNaming dialog(QStringLiteral("CT-1"));
+        dialog.show();
+        dialog.nameField()->setText(QStringLiteral("Slow-1"));
+        dialog.applyButton()->click();
+        QVERIFY(escapeIgnored);
+        QCOMPARE(f.answerer.presented().size(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(f.api->getEnclosureName(QStringLiteral("CT-1")), QStringLiteral("Slow-1"));
     }
 
     // ---------------------------------------------------------------- temperature
