@@ -114,7 +114,7 @@ DownloadAPP::DownloadAPP(int kind, QWidget *parent)
     layout->addLayout(headerRow(title, false));
     layout->addSpacing(20);
     layout->addLayout(body);
-    layout->addStretch();
+    setFixedHeight(layout->totalHeightForWidth(width()));
 
     m_thread.folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     m_thread.expectedSuffix = firmware ? QStringLiteral(".img") : QString(ApplicationPlatform::installerSuffix());

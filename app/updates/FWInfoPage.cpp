@@ -296,8 +296,8 @@ void FWInfoPage::updateLanguage()
     m_debugLogButton->setText(tr("Download Debug Log"));
     m_debugLogButton->setFont(fontOf(14));
     const QUrl page(UpdatePages::firmwareDownloadPage());
-    m_linkLabel->setText(QStringLiteral("<span style=\"color:#459EFF\">%1</span><a href=\"%2\" "
-                                        "style=\"color:#68BDFF\">%3</a><span style=\"color:#459EFF\">%4</span>")
+    m_linkLabel->setText(QStringLiteral("<span style=\"color:#459EFF\">%1</span><a href=\"%2\">"
+                                        "<span style=\"color:#68BDFF\">%3</span></a><span style=\"color:#459EFF\">%4</span>")
                              .arg(tr("Go to ").toHtmlEscaped(), page.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                   page.host().toHtmlEscaped(),
                                   tr(" to manually download firmware updates").toHtmlEscaped()));

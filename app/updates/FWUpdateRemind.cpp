@@ -1,5 +1,6 @@
 #include "FWUpdateRemind.h"
 
+#include "CheckBox.h"
 #include "HalvdeskResources.h"
 #include "PushButton.h"
 
@@ -26,8 +27,11 @@ FWUpdateRemind::FWUpdateRemind(QWidget *parent)
     message->setWordWrap(true);
     message->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
 
-    m_checkBox = new QCheckBox(tr("I have read the above and understand the risks of downgrading the firmware."), this);
-    m_checkBox->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
+    auto *checkBox = new Qcommon::CheckBox(this);
+    checkBox->setText(tr("I have read the above and understand the risks of downgrading the firmware."));
+    checkBox->label()->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
+    checkBox->label()->setWordWrap(true);
+    m_checkBox = checkBox;
     connect(m_checkBox, &QCheckBox::clicked, this, &FWUpdateRemind::checkboxClicked);
 
     m_okButton = new Qcommon::PushButton(tr("OK"), this);
@@ -61,6 +65,8 @@ FWUpdateRemind::FWUpdateRemind(QWidget *parent)
     layout->addLayout(headerRow(tr("Firmware Downgrade Warning"), false));
     layout->addSpacing(20);
     layout->addLayout(body);
+    // Wrapped texts decide the height at this fixed width.
+    setFixedHeight(layout->totalHeightForWidth(width()));
 }
 
 void FWUpdateRemind::checkboxClicked()
