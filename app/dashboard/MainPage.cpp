@@ -117,6 +117,15 @@ QFont MainPage::windowFont(int px) const
     return f;
 }
 
+QString MainPage::deviceName(const QString &deviceId) const
+{
+    if (MainWindowPageServices *services = pageServices())
+        return services->getDeviceName(deviceId);
+    if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance())
+        return services->getDeviceName(deviceId);
+    return deviceId;
+}
+
 QByteArray MainPage::keyFromRememberedSelection() const
 {
     int deviceIndex = 0;
@@ -944,7 +953,7 @@ void MainPage::deviceUpdate(const QByteArray &key)
     hideOverview();
 
     MainWindowPageServices *services = pageServices();
-    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState() || !services) {
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
         {
             QMutexLocker lock(&m_tableMutex);
             m_count = 0;
@@ -958,10 +967,16 @@ void MainPage::deviceUpdate(const QByteArray &key)
 
     {
         QMutexLocker lock(&m_tableMutex);
-        m_count = qBound(0, services->deviceCount(), kMaxDevices);
-        for (int i = 0; i < kMaxDevices; ++i) {
-            if (i >= m_count || !services->deviceInfo(i, m_table[i]))
-                std::memset(&m_table[i], 0, sizeof m_table[i]);
+        if (services) {
+            m_count = qBound(0, services->deviceCount(), kMaxDevices);
+            for (int i = 0; i < kMaxDevices; ++i) {
+                if (i >= m_count || !services->deviceInfo(i, m_table[i]))
+                    std::memset(&m_table[i], 0, sizeof m_table[i]);
+            }
+        } else {
+            // Without the window's table the facade's registry order is the same device order.
+            std::memset(m_table, 0, sizeof m_table);
+            m_count = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_table, kMaxDevices), kMaxDevices);
         }
     }
     m_refreshing = true;
@@ -978,7 +993,7 @@ void MainPage::deviceUpdate(const QByteArray &key)
         item->serial = Dashboard::deviceIdOf(record);
         item->productId = record.productId;
         item->initState = g_ZELKRaidAPI->getDeviceInitState(item->serial);
-        item->name = services->getDeviceName(item->serial);
+        item->name = deviceName(item->serial);
         item->bays = record.bayCount;
         item->pageFlags = Dashboard::pageFlagsOf(record);
         item->busType = record.busType;
@@ -1126,9 +1141,16 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
                                                          raid.memberCount),
                                 used, unit, capacity);
         QString text;
-        if (services)
+        if (services) {
             services->getRAIDStatusInfo(raid.status, raid.hostDiskState, input.iconPath, input.colour, text,
                                         raid.progress, item.serial, uchar(s));
+        } else {
+            input.iconPath = raid.status == 0 || raid.status == 11 ? QStringLiteral(":/images/ic_error_20.png")
+                             : raid.status == 3 && raid.hostDiskState == 1 ? QStringLiteral(":/images/ic_ok_20.png")
+                                                                          : QStringLiteral(":/images/ic_warn_20.png");
+            input.colour = raid.status == 0 || raid.status == 11 ? QStringLiteral("#FF4545")
+                                                                  : QStringLiteral("#F9962D");
+        }
         const int status = raid.status;
         if (status == 4 || status == 7 || status == 9 || status == 10 || (status == 3 && raid.hostDiskState == 1))
             input.colour = QStringLiteral("#ffffff");
@@ -1139,7 +1161,7 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         input.rebuildOffline = utils->isRebuildOffline(record);
         if ((status == 0 || status == 1) && services)
             input.errorMessage = services->GetRAIDErrorMsg(record, raid, status == 0 ? 0 : 1);
-        input.deviceName = services ? services->getDeviceName(item.serial) : item.name;
+        input.deviceName = item.name;
         input.deviceId = item.serial;
         input.raidSlot = s;
         if (isInProgressStatus(status))

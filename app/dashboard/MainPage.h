@@ -218,6 +218,7 @@ private:
     void fillHostVolumes(_CONTROLLER_INFO &record, QStringList &openVolumes);
     void showConnection(int busType);
     QFont windowFont(int px) const;
+    QString deviceName(const QString &deviceId) const;
     QByteArray keyFromRememberedSelection() const;
     int recordIndexOf(const QString &serial) const;
     _CONTROLLER_INFO *selectedRecord();

@@ -1,6 +1,7 @@
 #include "RuriRerDialog.h"
 
 #include "CZELKRaidAPI.h"
+#include "DashboardWiring.h"
 #include "Clock.h"
 #include "HalvdeskResources.h"
 #include "InitDeviceWorker.h"
@@ -303,6 +304,8 @@ void RuriRerDialog::slotInitContinue()
     connect(&m_stateMonitor, &StateMonitorThread::SystemInfoChanged, mainPage,
             QOverload<>::of(&MainPage::slotUpdateEnclosureStatus));
     connect(this, &RuriRerDialog::RaidMiscSettingChanged, mainPage, &MainPage::slotUpdateRaidSetting);
+    // The pop-ups and the main page's remaining connections.
+    new DashboardWiring(this, mainPage);
 
     setTrayIcon(QStringLiteral("*"), m_hideOnStart);
     m_hideOnStart = false;
