@@ -45,7 +45,7 @@ struct Verdict
 
 Verdict good(const QString &icon)
 {
-    return {icon, QStringLiteral("#39DC58"), DiskDetailsPanel::tr("Good")};
+    return { icon, QStringLiteral("#39DC58"), DiskDetailsPanel::tr("Good") };
 }
 } // namespace
 
@@ -167,9 +167,9 @@ QWidget *DiskDetailsPanel::buildRightColumn()
     m_lifeBar->setFixedSize(150, 12);
     m_lifeBar->setRange(0, 100);
     m_lifeBar->setTextVisible(false);
-    m_lifeBar->setStyleSheet(QStringLiteral(
-        "QProgressBar {background-color: #D8D8D8; border-radius: 6px; height: 8px;}"
-        "QProgressBar::chunk {background-color: #3CAAFF; border-radius: 6px;}"));
+    m_lifeBar->setStyleSheet(
+        QStringLiteral("QProgressBar {background-color: #D8D8D8; border-radius: 6px; height: 8px;}"
+                       "QProgressBar::chunk {background-color: #3CAAFF; border-radius: 6px;}"));
     m_lifePercent = whiteLabel(barRow);
     m_lifePercent->setText(QStringLiteral("0 %"));
     barLayout->addWidget(m_lifeBar, 0, Qt::AlignVCenter);
@@ -230,13 +230,13 @@ void DiskDetailsPanel::showDisk(const DiskDetailInfo &disk)
     Verdict overall = good(QStringLiteral(":/images/ic_ok_28.png"));
     Verdict verdict = good(QStringLiteral(":/images/ic_ok_20.png"));
     if (status == DISK_STATUS_ICON_ERROR || smart == DISK_STATUS_ICON_ERROR) {
-        overall = {QStringLiteral(":/images/ic_error_28.png"), QStringLiteral("#FF4545"), tr("Error")};
+        overall = { QStringLiteral(":/images/ic_error_28.png"), QStringLiteral("#FF4545"), tr("Error") };
         if (smart == DISK_STATUS_ICON_ERROR)
-            verdict = {QStringLiteral(":/images/ic_error_20.png"), QStringLiteral("#FF4545"), tr("Error")};
+            verdict = { QStringLiteral(":/images/ic_error_20.png"), QStringLiteral("#FF4545"), tr("Error") };
     } else if (status == DISK_STATUS_ICON_WARNING || smart == DISK_STATUS_ICON_WARNING) {
-        overall = {QStringLiteral(":/images/ic_warn_28.png"), QStringLiteral("#F9962D"), tr("Warning")};
+        overall = { QStringLiteral(":/images/ic_warn_28.png"), QStringLiteral("#F9962D"), tr("Warning") };
         if (smart == DISK_STATUS_ICON_WARNING)
-            verdict = {QStringLiteral(":/images/ic_warn_20.png"), QStringLiteral("#F9962D"), tr("Warning")};
+            verdict = { QStringLiteral(":/images/ic_warn_20.png"), QStringLiteral("#F9962D"), tr("Warning") };
     }
     m_statusIcon->setPixmap(QPixmap(overall.icon));
     m_statusWord->setStyleSheet(wordSheet(18, overall.colour));
@@ -301,7 +301,8 @@ void DiskDetailsPanel::setTrim(TrimDisplay trim)
         label->setText(tr("Enabled").toHtmlEscaped());
         break;
     case TrimDisabled:
-        label->setText(QStringLiteral("<a href=\" \" style=\"color: #00C8FF\">%1</a>").arg(tr("Disabled").toHtmlEscaped()));
+        label->setText(QStringLiteral("<a href=\" \" style=\"color: #00C8FF\">%1</a>")
+                           .arg(tr("Disabled").toHtmlEscaped()));
         break;
     case TrimUnknown:
         label->setText(QStringLiteral("--"));

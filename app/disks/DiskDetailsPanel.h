@@ -49,8 +49,17 @@ public:
     QWidget *separator() const { return m_separator; }
 
     /// Rows of the right column.
-    enum Row { RowSmart, RowCapacity, RowBus, RowPowerOn, RowHostWrites, RowNandWrites, RowLife, RowTrim,
-               RowCount };
+    enum Row {
+        RowSmart,
+        RowCapacity,
+        RowBus,
+        RowPowerOn,
+        RowHostWrites,
+        RowNandWrites,
+        RowLife,
+        RowTrim,
+        RowCount
+    };
 
 signals:
     /// A click on the status or S.M.A.R.T. word of the disk in @p slot.

@@ -16,9 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
-#include <QMenu>
-#include <QMovie>
-#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,15 +23,6 @@
 
 namespace {
 constexpr int kRowHeight = 60;
-
-QString fieldText(const char *field, int length)
-{
-    QString text;
-    QByteArray bytes(field, length);
-    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(bytes.data()), text,
-                                                  static_cast<unsigned char>(length));
-    return text;
-}
 
 /// The application font at @p pixelSize (the main window's, once there is one).
 QFont pixelFont(const QFont &base, int pixelSize, bool bold = false)
@@ -117,7 +105,7 @@ void DiskInfoPage::updateLayout()
     layout->addWidget(m_showRow);
     layout->addSpacing(10);
 
-    for (Qcommon::PushButton *button : {m_settings1, m_settings2}) {
+    for (Qcommon::PushButton *button : { m_settings1, m_settings2 }) {
         button->setImage(QStringLiteral(":/images/ic_btn_setting_s.png"),
                          QStringLiteral(":/images/ic_btn_setting_s_h.png"));
         button->handCursorOnHover = true;
@@ -126,9 +114,9 @@ void DiskInfoPage::updateLayout()
     connect(m_selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DiskInfoPage::slotDiskSelChanged);
 
-    m_fullTable = buildTable({QString(), QString(), QString(), QString(), QString(), QString()},
-                             {100, 170, 160, 100, 100, 30});
-    m_compactTable = buildTable({QString(), QString(), QString(), QString()}, {100, 220, 160, 150});
+    m_fullTable = buildTable({ QString(), QString(), QString(), QString(), QString(), QString() },
+                             { 100, 170, 160, 100, 100, 30 });
+    m_compactTable = buildTable({ QString(), QString(), QString(), QString() }, { 100, 220, 160, 150 });
     connect(m_fullTable->horizontalHeader(), &QHeaderView::sectionResized, this,
             &DiskInfoPage::adjustTableColumnWidthSty1);
     connect(m_compactTable->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -136,7 +124,8 @@ void DiskInfoPage::updateLayout()
     m_panel = new DiskDetailsPanel(this);
     connect(m_panel, &DiskDetailsPanel::smartClicked, this, [this](int slot) {
         const QString code = QStringLiteral("%1\t%2").arg(int(ActionSmartInfo)).arg(slot);
-        QMetaObject::invokeMethod(this, [this, code] { itemClicked(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code] { itemClicked(code); }, Qt::QueuedConnection);
     });
     connect(m_panel, &DiskDetailsPanel::enableTrimClicked, this,
             [this] { linkActivatedEnableTrimSlot(QString()); });
@@ -177,29 +166,31 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
     table->horizontalHeader()->setFixedHeight(32);
     table->horizontalHeader()->setHighlightSections(false);
     table->setMinimumHeight(340);
-    table->setStyleSheet(QStringLiteral("QTableWidget {background-color: #262626; border: none;}"
-                                       "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15);}")
-                         + DiskStyles::tableHeader(10) + DiskStyles::scrollBars());
+    table->setStyleSheet(
+        QStringLiteral("QTableWidget {background-color: #262626; border: none;}"
+                       "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15);}")
+        + DiskStyles::tableHeader(10) + DiskStyles::scrollBars());
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &DiskInfoPage::slotSectionClicked);
     return table;
 }
 
 void DiskInfoPage::retranslateHeaders()
 {
-    m_fullTable->setHorizontalHeaderLabels(
-        {tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"), tr("RAID Group / Spare"), tr("Status"), QString()});
-    m_compactTable->setHorizontalHeaderLabels({tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"), tr("Status")});
+    m_fullTable->setHorizontalHeaderLabels({ tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"),
+                                             tr("RAID Group / Spare"), tr("Status"), QString() });
+    m_compactTable->setHorizontalHeaderLabels(
+        { tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"), tr("Status") });
 }
 
 void DiskInfoPage::updateLanguage()
 {
     const QFont base = font();
-    for (QTableWidget *table : {m_fullTable, m_compactTable}) {
+    for (QTableWidget *table : { m_fullTable, m_compactTable }) {
         table->setFont(pixelFont(base, 14));
         table->horizontalHeader()->setFont(pixelFont(base, 14));
     }
     m_count->setFont(pixelFont(base, 17, true));
-    for (QLabel *label : {m_showLabel, m_polling1, m_polling2})
+    for (QLabel *label : { m_showLabel, m_polling1, m_polling2 })
         label->setFont(pixelFont(base, 15));
     retranslateHeaders();
     m_panel->retranslate();
@@ -214,7 +205,7 @@ void DiskInfoPage::setPollingLines(unsigned int minutes)
 {
     m_pollingMinutes = minutes;
     const QString text = tr("S.M.A.R.T. polling time: %1 mins").arg(minutes);
-    for (QLabel *label : {m_polling1, m_polling2}) {
+    for (QLabel *label : { m_polling1, m_polling2 }) {
         label->setFont(pixelFont(font(), 15));
         label->setText(text);
     }
@@ -245,7 +236,7 @@ int DiskInfoPage::getDiskListStyle(QTableWidget *table) const
     return table == m_compactTable ? ListCompact : ListFull;
 }
 
-void DiskInfoPage::slotRefreshGUIData() {}
+void DiskInfoPage::slotRefreshGUIData() { }
 
 void DiskInfoPage::slotDeviceUpdate(int)
 {
@@ -307,8 +298,8 @@ void DiskInfoPage::slotDeviceChanged(_CONTROLLER_INFO &info)
         DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
         DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
         int bits = 0;
-        utils->getDiskDisplayStatusIconType(m_info.get(), slot, status, smart, m_smartStates[slot], false, &bits,
-                                            m_smartBits[slot]);
+        utils->getDiskDisplayStatusIconType(m_info.get(), slot, status, smart, m_smartStates[slot], false,
+                                            &bits, m_smartBits[slot]);
         m_smartStates[slot] = smart;
         m_smartBits[slot] = bits;
         if (status == DISK_STATUS_ICON_NO_DISK)
@@ -345,7 +336,7 @@ DiskColumnInfo DiskInfoPage::columnInfo(int slot, int displayStatus, int smartSt
 {
     const _SATA_PORT &port = m_info->sataPorts[slot];
     const QString id = deviceId();
-    const QString model = fieldText(port.model, sizeof(port.model));
+    const QString model = DiskPageRules::fieldText(port.model, sizeof(port.model));
     const bool hdd = port.mediaKind == RURIRER_VENDOR_PRODUCT_HDD;
     const bool adapter = DiskPageRules::isAdapterInBay(m_info->productId, model);
 
@@ -358,12 +349,12 @@ DiskColumnInfo DiskInfoPage::columnInfo(int slot, int displayStatus, int smartSt
         && raidIndex < RuriRer::kRaidSlots) {
         const _RAID_PORT &raid = m_info->raidPorts[raidIndex];
         group = raidIndex + 1;
-        RuriRerSettings::getInstance()->setRAIDGroupIndex(id, fieldText(raid.serial, sizeof(raid.serial)),
-                                                          raid.hostDiskNumber, &group);
+        RuriRerSettings::getInstance()->setRAIDGroupIndex(
+            id, DiskPageRules::fieldText(raid.serial, sizeof(raid.serial)), raid.hostDiskNumber, &group);
     }
 
-    const DiskPageRules::StatusLook look =
-        DiskPageRules::statusLook(displayStatus, smartState, hdd, adapter, port.scanProgress);
+    const DiskPageRules::StatusLook look
+        = DiskPageRules::statusLook(displayStatus, smartState, hdd, adapter, port.scanProgress);
     if (look.error && !look.animated) {
         if (displayStatus == DISK_STATUS_ICON_ERROR)
             QCOMMON_LOG(Error, "[RURIRer] DiskInfoPage::slotDeviceChanged DISK(port=%d) error(%d)", slot,
@@ -385,7 +376,7 @@ DiskColumnInfo DiskInfoPage::columnInfo(int slot, int displayStatus, int smartSt
     disk.statusIcon = look.statusIcon;
     disk.selectorIcon = look.selectorIcon;
     disk.statusColour = look.colour;
-    disk.serial = fieldText(port.serial, sizeof(port.serial));
+    disk.serial = DiskPageRules::fieldText(port.serial, sizeof(port.serial));
     disk.name = DiskPageRules::shownName(slot, !hdd);
     disk.interfaceType = port.interfaceType;
     disk.displayStatus = displayStatus;

@@ -24,14 +24,6 @@
 namespace {
 constexpr int kProgressMargin = 18;
 
-QString serialOf(const _SATA_PORT &port)
-{
-    QByteArray bytes(port.serial, sizeof(port.serial));
-    QString serial;
-    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(bytes.data()), serial,
-                                                  sizeof(port.serial));
-    return serial;
-}
 } // namespace
 
 void DiskInfoPage::itemClicked(const QString &code)
@@ -55,13 +47,14 @@ void DiskInfoPage::itemClicked(const QString &code)
 void DiskInfoPage::showIncompatibleMessage(const QStringList &fields)
 {
     // The link line is rich text: device texts are escaped.
-    const QString text = tr("A PXA external RAID adapter is installed inside the following Zelk RAID device:\n"
-                            "Device: %1 (%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID "
-                            "adapter must be installed in a computer or NAS.")
-                             .arg(fields[3].toHtmlEscaped(), fields[2].toHtmlEscaped(), fields[1].toHtmlEscaped());
-    RuriRerUtils::getInstance()->showMessageBox(tr("Incompatible External RAID Device Configuration"), QString(),
-                                                QMessageBox::Ok, QMessageBox::Critical, text, 0, QString(),
-                                                nullptr);
+    const QString text
+        = tr("A PXA external RAID adapter is installed inside the following Zelk RAID device:\n"
+             "Device: %1 (%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID "
+             "adapter must be installed in a computer or NAS.")
+              .arg(fields[3].toHtmlEscaped(), fields[2].toHtmlEscaped(), fields[1].toHtmlEscaped());
+    RuriRerUtils::getInstance()->showMessageBox(tr("Incompatible External RAID Device Configuration"),
+                                                QString(), QMessageBox::Ok, QMessageBox::Critical, text, 0,
+                                                QString(), nullptr);
 }
 
 void DiskInfoPage::showSmartInfo(int slot)
@@ -88,7 +81,8 @@ void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PO
     if (!port || id != deviceId() || slot >= uint(RuriRer::kDiskSlots))
         return;
     memcpy(&m_info->sataPorts[slot], port, sizeof(_SATA_PORT));
-    TextLabel *label = m_scanLabels.value(serialOf(m_info->sataPorts[slot]));
+    TextLabel *label = m_scanLabels.value(
+        DiskPageRules::fieldText(m_info->sataPorts[slot].serial, sizeof(_SATA_PORT::serial)));
     if (!label || !(m_info->sataPorts[slot].activity & 0x1))
         return;
     const QString text = DiskPageRules::scanningText(m_info->sataPorts[slot].scanProgress);
@@ -130,7 +124,8 @@ void DiskInfoPage::requestTrimState()
         [id, enabled] { return RuriRerUtils::getInstance()->isTrimEnabled(id, *enabled); }, false);
     DiskWorker::start(worker, this, [this, id, key, enabled](bool ok) {
         if (ok)
-            m_trimStates.insert(id, *enabled ? DiskDetailsPanel::TrimEnabled : DiskDetailsPanel::TrimDisabled);
+            m_trimStates.insert(id,
+                                *enabled ? DiskDetailsPanel::TrimEnabled : DiskDetailsPanel::TrimDisabled);
         else
             m_trimStates.remove(id);
         if (key == m_trimAskedFor)
@@ -198,14 +193,17 @@ void DiskInfoPage::showTip(QWidget *button, const QString &text)
 void DiskInfoPage::showLifeLeftInfo()
 {
     showTip(m_panel->lifeInfoButton(),
-            tr("Estimated remaining life is a manufacturer-specific value calculated by the disk's firmware. When "
-               "the value reaches 0, you should replace the disk.\n\nThis information is only available for SSDs."));
+            tr("Estimated remaining life is a manufacturer-specific value calculated by the disk's firmware. "
+               "When "
+               "the value reaches 0, you should replace the disk.\n\nThis information is only available for "
+               "SSDs."));
 }
 
 void DiskInfoPage::showTrimInfo()
 {
-    showTip(m_panel->trimInfoButton(), tr("SSD Trim cleans deleted data blocks on the disk to maintain SSD write "
-                                          "performance."));
+    showTip(m_panel->trimInfoButton(),
+            tr("SSD Trim cleans deleted data blocks on the disk to maintain SSD write "
+               "performance."));
 }
 
 void DiskInfoPage::sizeChange()

@@ -52,19 +52,19 @@ QFont labelFont(const QFont &base, int column)
     return font;
 }
 
-
 void queueAction(DiskInfoPage *page, const QString &code)
 {
     // Queued: the action may run a modal dialog, during which a snapshot can rebuild the row
     // whose label or menu asked for it.
-    QMetaObject::invokeMethod(page, [page, code] { page->itemClicked(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        page, [page, code] { page->itemClicked(code); }, Qt::QueuedConnection);
 }
 } // namespace
 
 void DiskInfoPage::insertDisk(int row, const DiskColumnInfo &disk, QTableWidget *table)
 {
     const bool compact = table == m_compactTable;
-    const QString texts[4] = {disk.name, disk.model, disk.capacity, disk.raidText};
+    const QString texts[4] = { disk.name, disk.model, disk.capacity, disk.raidText };
     for (int column = 0; column < table->columnCount(); ++column) {
         const bool status = column == (compact ? kCompactStatusColumn : kFullStatusColumn);
         QWidget *cell = nullptr;
@@ -85,8 +85,9 @@ QWidget *DiskInfoPage::textCell(int column, const QString &text, QTableWidget *t
     QWidget *container = cellContainer(row);
     auto *label = new TextLabel(false, container);
     label->setFont(labelFont(table->font(), column));
-    label->setStyleSheet((column == 0 ? QStringLiteral("QLabel {font-size: 15px;font-weight: bold;color: white}")
-                                      : QStringLiteral("QLabel {font-size: 14px;color: white}"))
+    label->setStyleSheet((column == 0
+                              ? QStringLiteral("QLabel {font-size: 15px;font-weight: bold;color: white}")
+                              : QStringLiteral("QLabel {font-size: 14px;color: white}"))
                          + QLatin1String(kTooltipStyle));
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -95,7 +96,8 @@ QWidget *DiskInfoPage::textCell(int column, const QString &text, QTableWidget *t
     label->setTextFormat(column == 2 ? Qt::RichText : Qt::PlainText);
     row->addWidget(label);
     const QFontMetrics metrics(label->font());
-    const QString elided = DiskPageRules::elideCell(column, text, metrics, table->columnWidth(column) - kTextMargin);
+    const QString elided
+        = DiskPageRules::elideCell(column, text, metrics, table->columnWidth(column) - kTextMargin);
     label->setText(column == 2 ? DiskPageRules::colourCapacity(elided) : elided);
     return container;
 }
@@ -111,7 +113,8 @@ QWidget *DiskInfoPage::statusCell(const DiskColumnInfo &disk, QTableWidget *tabl
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->SetText(disk.statusText);
     label->setToolTip(disk.statusText);
-    const int width = table->columnWidth(table == m_compactTable ? kCompactStatusColumn : kFullStatusColumn) - kStatusMargin;
+    const int width = table->columnWidth(table == m_compactTable ? kCompactStatusColumn : kFullStatusColumn)
+        - kStatusMargin;
     const QFontMetrics metrics(label->font());
     const QString elided = metrics.elidedText(disk.statusText, Qt::ElideRight, width);
 
@@ -153,7 +156,8 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
     row->setContentsMargins(3, 0, 0, 0); // the button fits the 30-pixel menu column
     auto *button = new Qcommon::PushButton(container);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
-    button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
+    button->setStyleSheet(button->styleSheet()
+                          + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
     button->handCursorOnHover = true;
     auto *menu = new QMenu(button);
     menu->setStyleSheet(QStringLiteral("QMenu {background-color: white; font-size: 13px;}"
@@ -162,8 +166,8 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
     if (disk.actions.split(QLatin1Char('\t')).contains(QStringLiteral("2"))) {
         const bool scanning = (m_info->sataPorts[disk.slot].activity & 0x1) != 0;
         QAction *action = menu->addAction(scanning ? tr("Stop Scanning") : tr("Scan for Bad Blocks"));
-        const QString code =
-            QStringLiteral("%1\t%2\t%3").arg(int(ActionScan)).arg(disk.serial).arg(scanning ? 1 : 0);
+        const QString code
+            = QStringLiteral("%1\t%2\t%3").arg(int(ActionScan)).arg(disk.serial).arg(scanning ? 1 : 0);
         connect(action, &QAction::triggered, this, [this, code] { queueAction(this, code); });
     }
     button->setMenu(menu);
@@ -199,7 +203,8 @@ void DiskInfoPage::reelideColumn(QTableWidget *table, int column, int width)
             continue;
         }
         const QFontMetrics metrics(label->font());
-        const QString elided = DiskPageRules::elideCell(column, label->fullText(), metrics, width - kTextMargin);
+        const QString elided
+            = DiskPageRules::elideCell(column, label->fullText(), metrics, width - kTextMargin);
         const QString shown = column == 2 ? DiskPageRules::colourCapacity(elided) : elided;
         if (label->text() != shown)
             label->setText(shown);
@@ -219,13 +224,13 @@ void DiskInfoPage::adjustTableColumnWidthSty2(int column, int, int newWidth)
 
 void DiskInfoPage::mouseButtonPress()
 {
-    for (QTableWidget *table : {m_fullTable, m_compactTable})
+    for (QTableWidget *table : { m_fullTable, m_compactTable })
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void DiskInfoPage::mouseButtonRelease()
 {
-    for (QTableWidget *table : {m_fullTable, m_compactTable})
+    for (QTableWidget *table : { m_fullTable, m_compactTable })
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
 }
 
@@ -260,7 +265,7 @@ void DiskInfoPage::showEvent(QShowEvent *event)
     // Both tables fill the content cell, visible or not: its width stands for the header's.
     const QMargins margins = layout()->contentsMargins();
     const int W = width() - margins.left() - margins.right() - 2 * m_fullTable->frameWidth();
-    const int fullShare[4] = {13, 23, 16, 21};
+    const int fullShare[4] = { 13, 23, 16, 21 };
     int used = 0;
     bool changed = false;
     auto apply = [&changed](QTableWidget *table, int column, int width) {
@@ -278,7 +283,7 @@ void DiskInfoPage::showEvent(QShowEvent *event)
     widths.full[4] = rest >= 31 ? rest - 30 : m_fullTable->columnWidth(4);
     apply(m_fullTable, 4, widths.full[4]);
 
-    const int compactShare[3] = {16, 24, 22};
+    const int compactShare[3] = { 16, 24, 22 };
     used = 0;
     for (int column = 0; column < 3; ++column) {
         widths.compact[column] = W * compactShare[column] / 100;

@@ -1,5 +1,7 @@
 #include "DiskPageRules.h"
 
+#include "RuriRerUtils.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
@@ -52,7 +54,8 @@ bool keysDiffer(const QList<DiskColumnInfo> &disks, int field)
 void sortByKey(QList<DiskColumnInfo> &disks, int field, Qt::SortOrder order)
 {
     std::sort(disks.begin(), disks.end(), [field, order](const DiskColumnInfo &a, const DiskColumnInfo &b) {
-        return order == Qt::AscendingOrder ? keyOf(a, field) < keyOf(b, field) : keyOf(b, field) < keyOf(a, field);
+        return order == Qt::AscendingOrder ? keyOf(a, field) < keyOf(b, field)
+                                           : keyOf(b, field) < keyOf(a, field);
     });
 }
 
@@ -63,6 +66,16 @@ QString elideLine(const QString &text, const QFontMetrics &metrics, int width)
 } // namespace
 
 namespace DiskPageRules {
+
+QString fieldText(const char *field, int length)
+{
+    // The reader takes a writable field; it gets a copy of the record's bytes.
+    QByteArray bytes(field, length);
+    QString text;
+    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(bytes.data()), text,
+                                                  static_cast<unsigned char>(length));
+    return text;
+}
 
 bool isAdapterInBay(unsigned short productId, const QString &model)
 {
@@ -83,7 +96,8 @@ StatusLook statusLook(int displayStatus, int smartState, bool hdd, bool adapterI
         look.colour = QStringLiteral("white");
         look.statusIcon = look.selectorIcon = QStringLiteral(":/images/gif_loading_12x12.gif");
         look.animated = true;
-    } else if (displayStatus == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR || adapterInBay) {
+    } else if (displayStatus == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR
+               || adapterInBay) {
         look.text = translate("Error");
         look.colour = QStringLiteral("#FF4545");
         look.statusIcon = QStringLiteral(":/images/ic_error_20.png");
@@ -120,8 +134,8 @@ bool temperatureWarning(int smartState, int bits)
 
 QString raidText(int diskType, int groupNumber)
 {
-    const QString group =
-        groupNumber >= 1 ? translate("RAID Group %1").arg(groupNumber) : QStringLiteral("--");
+    const QString group
+        = groupNumber >= 1 ? translate("RAID Group %1").arg(groupNumber) : QStringLiteral("--");
     switch (diskType) {
     case RURIRER_DISKTYPE_RAID_MEMBER:
         return group + QLatin1Char('\n') + QStringLiteral("--");
@@ -136,7 +150,9 @@ QString raidText(int diskType, int groupNumber)
 
 QString sortKey(int slot, bool ssd)
 {
-    return QStringLiteral("Disk %1 %2").arg(slot + 1).arg(ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
+    return QStringLiteral("Disk %1 %2")
+        .arg(slot + 1)
+        .arg(ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
 }
 
 QString shownName(int slot, bool ssd)
@@ -202,7 +218,8 @@ QString colourCapacity(const QString &elided)
         return QStringLiteral("<font color=\"#68BDFF\">%1</font> %2")
             .arg(parts[0].toHtmlEscaped(), parts[1].toHtmlEscaped());
     if (elided.endsWith(ellipsis))
-        return QStringLiteral("<font color=\"#68BDFF\">%1</font>%2").arg(elided.chopped(1).toHtmlEscaped(), ellipsis);
+        return QStringLiteral("<font color=\"#68BDFF\">%1</font>%2")
+            .arg(elided.chopped(1).toHtmlEscaped(), ellipsis);
     return elided.toHtmlEscaped();
 }
 

@@ -11,6 +11,9 @@ class QFontMetrics;
 /// The disks page's decisions, apart from its widgets.
 namespace DiskPageRules {
 
+/// The text of a fixed-width field of a device record, as RuriRerUtils::getReverseString reads it.
+QString fieldText(const char *field, int length);
+
 /// How one disk's status is shown.
 struct StatusLook
 {

@@ -1,9 +1,9 @@
 #include "DiskWorker.h"
 
 #include "CZELKRaidAPI.h"
+#include "DiskPageRules.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
-#include "RuriRerUtils.h"
 #include "WaitingDialog.h"
 
 #include <QPointer>
@@ -30,7 +30,8 @@ void DiskWorker::start(DiskWorker *worker, QObject *receiver, std::function<void
     connect(worker, &DiskWorker::finished, thread, &QThread::quit);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, [] { --g_running; }, Qt::DirectConnection);
+    connect(
+        thread, &QThread::finished, thread, [] { --g_running; }, Qt::DirectConnection);
     if (receiver && onDone)
         connect(worker, &DiskWorker::done, receiver, std::move(onDone), Qt::QueuedConnection);
     ++g_running;
@@ -83,10 +84,8 @@ bool ScanDiskWorker::call()
         return false;
     const int deviceIndex = g_ZELKRaidAPI->getCurrentControllerID(m_deviceId);
     for (int slot = 0; slot < RuriRer::kDiskSlots; ++slot) {
-        QString serial;
-        RuriRerUtils::getInstance()->getReverseString(
-            reinterpret_cast<unsigned char *>(record->sataPorts[slot].serial), serial,
-            sizeof(record->sataPorts[slot].serial));
+        const QString serial
+            = DiskPageRules::fieldText(record->sataPorts[slot].serial, sizeof(_SATA_PORT::serial));
         if (serial == m_serial)
             log->writeLog(47, static_cast<quint8>(deviceIndex), 0, static_cast<quint8>(slot));
     }

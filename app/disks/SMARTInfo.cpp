@@ -1,5 +1,6 @@
 #include "SMARTInfo.h"
 
+#include "DiskPageRules.h"
 #include "DiskStyles.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
@@ -42,7 +43,8 @@ QLabel *valueLabel(QWidget *parent)
 void setColouredText(QLabel *label, const QString &text, const char *colour, int pixelSize = 14)
 {
     label->setText(text);
-    label->setStyleSheet(QStringLiteral("font-size: %1px;color: %2").arg(pixelSize).arg(QLatin1String(colour)));
+    label->setStyleSheet(
+        QStringLiteral("font-size: %1px;color: %2").arg(pixelSize).arg(QLatin1String(colour)));
 }
 
 QWidget *verticalLine(QWidget *parent)
@@ -161,7 +163,8 @@ QWidget *SMARTInfo::buildCards(const _CONTROLLER_INFO &info, int slot)
     if (celsius > 0) {
         const QChar degree(0x00B0);
         setColouredText(m_temperature,
-                        QStringLiteral("%1%2C/ %3%2F").arg(celsius).arg(degree).arg(celsius * 9 / 5 + 32), kGood);
+                        QStringLiteral("%1%2C/ %3%2F").arg(celsius).arg(degree).arg(celsius * 9 / 5 + 32),
+                        kGood);
     } else {
         setColouredText(m_temperature, QStringLiteral("--"), "white");
     }
@@ -181,11 +184,7 @@ QWidget *SMARTInfo::buildCards(const _CONTROLLER_INFO &info, int slot)
     addCard(tr("Current Speed"), m_speed, false);
 
     m_firmware = valueLabel(row);
-    QString firmware;
-    _SATA_PORT copy = port;
-    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(copy.firmware), firmware,
-                                                  sizeof(copy.firmware));
-    m_firmware->setText(firmware);
+    m_firmware->setText(DiskPageRules::fieldText(port.firmware, sizeof(port.firmware)));
     addCard(tr("Firmware Version"), m_firmware, false);
 
     cards->addStretch();
@@ -198,9 +197,9 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     // Parented by the layout only after it is styled (see DiskInfoPage::buildTable).
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("smartAttributes"));
-    m_table->setHorizontalHeaderLabels({tr("ID"), tr("Description"), tr("Current"), tr("Worst"), tr("Threshold"),
-                                        tr("Raw Value"), tr("Status")});
-    const int widths[ColumnCount] = {55, 190, 80, 80, 80, 90, 80};
+    m_table->setHorizontalHeaderLabels({ tr("ID"), tr("Description"), tr("Current"), tr("Worst"),
+                                         tr("Threshold"), tr("Raw Value"), tr("Status") });
+    const int widths[ColumnCount] = { 55, 190, 80, 80, 80, 90, 80 };
     for (int column = 0; column < ColumnCount; ++column)
         m_table->setColumnWidth(column, widths[column]);
     m_table->verticalHeader()->hide();
@@ -214,8 +213,9 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setFixedHeight(32 + kRowHeight * kVisibleRows + 2);
     m_table->setStyleSheet(
-        QStringLiteral("QTableWidget {background-color: #262626; border: none; font-size: 13px; color: white;}"
-                       "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15); padding-left: 5px;}")
+        QStringLiteral(
+            "QTableWidget {background-color: #262626; border: none; font-size: 13px; color: white;}"
+            "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15); padding-left: 5px;}")
         + DiskStyles::tableHeader(5, 13) + DiskStyles::scrollBars());
 
     QFont itemFont = m_table->font();
@@ -231,8 +231,8 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
         const int row = m_table->rowCount();
         m_table->insertRow(row);
         const QString name = utils->getSMARTAttrName(entry.id, kind);
-        auto *description =
-            new TableStringItem(metrics.elidedText(name, Qt::ElideRight, kDescriptionElideWidth), name);
+        auto *description
+            = new TableStringItem(metrics.elidedText(name, Qt::ElideRight, kDescriptionElideWidth), name);
         description->setToolTip(name);
         m_table->setItem(row, ColumnId, styled(new TableNumberItem(QString::number(entry.id))));
         m_table->setItem(row, ColumnDescription, styled(description));
@@ -250,8 +250,9 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
             warning = getSMARTAttriStatus(&entry, kind, 0, nullptr) != kSmartGood;
         }
         const QString status = warning ? tr("Warning") : tr("Good");
-        m_table->setItem(row, ColumnStatus,
-                         styled(new TableStringItem(status, status), QLatin1String(warning ? kWarning : kGood)));
+        m_table->setItem(
+            row, ColumnStatus,
+            styled(new TableStringItem(status, status), QLatin1String(warning ? kWarning : kGood)));
     }
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
@@ -268,9 +269,9 @@ QWidget *SMARTInfo::buildBanner()
     icon->setFixedSize(18, 18);
     icon->setPixmap(QPixmap(QStringLiteral(":/images/ic_error_20.png"))
                         .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto *text = new QLabel(
-        tr("Disk errors detected. You should replace the disk with a new disk of the same model and capacity."),
-        m_banner);
+    auto *text = new QLabel(tr("Disk errors detected. You should replace the disk with a new disk of the "
+                               "same model and capacity."),
+                            m_banner);
     text->setWordWrap(true);
     text->setMinimumWidth(700);
     text->setStyleSheet(QStringLiteral("font-size: 14px;color: %1").arg(QLatin1String(kError)));

@@ -41,8 +41,16 @@ class SMARTInfo : public RuriRerFrameDialog
     Q_OBJECT
 
 public:
-    enum Column { ColumnId, ColumnDescription, ColumnCurrent, ColumnWorst, ColumnThreshold, ColumnRaw,
-                  ColumnStatus, ColumnCount };
+    enum Column {
+        ColumnId,
+        ColumnDescription,
+        ColumnCurrent,
+        ColumnWorst,
+        ColumnThreshold,
+        ColumnRaw,
+        ColumnStatus,
+        ColumnCount
+    };
 
     /// @p temperatureWarning: the opener judged the disk flagged for its temperature alone.
     SMARTInfo(const QString &title, _CONTROLLER_INFO *info, int slot, bool temperatureWarning,

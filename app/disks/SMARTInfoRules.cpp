@@ -57,8 +57,8 @@ int SMARTInfo::getSMARTAttriStatus(const _SMART_ATTRIBUTE *entry, RURIRER_VENDOR
     }
     // Only the normalised value against a real threshold decides a failure; the worst
     // value and the flag bytes (an enclosure health code on controller enclosures) do not.
-    const bool passed =
-        entry->threshold == 0 || entry->threshold == kThresholdNeverFails || entry->current > entry->threshold;
+    const bool passed = entry->threshold == 0 || entry->threshold == kThresholdNeverFails
+        || entry->current > entry->threshold;
     int verdict = passed ? kSmartGood : kSmartError;
     int bits = 0;
 

@@ -43,9 +43,10 @@ SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int m
     body->setContentsMargins(35, 20, 25, 25);
     body->setSpacing(0);
 
-    auto *explanation = new QLabel(tr("Specify how often disks are checked for S.M.A.R.T. errors, in minutes. "
-                                      "Allowed values: 1-60. Polling frequently may affect disk performance."),
-                                   this);
+    auto *explanation
+        = new QLabel(tr("Specify how often disks are checked for S.M.A.R.T. errors, in minutes. "
+                        "Allowed values: 1-60. Polling frequently may affect disk performance."),
+                     this);
     explanation->setWordWrap(true);
     explanation->setStyleSheet(QStringLiteral("font-size: 14px;color: white"));
     body->addWidget(explanation);
@@ -70,7 +71,7 @@ SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int m
     body->addLayout(applyButtonRow());
     m_apply = RuriRerFrameDialog::applyButton();
     m_cancel = RuriRerFrameDialog::cancelButton();
-    for (Qcommon::PushButton *button : {m_apply, m_cancel})
+    for (Qcommon::PushButton *button : { m_apply, m_cancel })
         button->handCursorOnHover = true;
     m_apply->setEnabled(inRange(m_minutes));
     layout->addLayout(body);
@@ -131,7 +132,8 @@ void SmartPollingSetting::applyClicked()
     if (m_applying)
         return;
     const int value = entryValue(m_entry->text());
-    if (withoutSpaces(m_entry->text()).isEmpty() || value < 0 || static_cast<unsigned int>(value) == m_minutes) {
+    if (withoutSpaces(m_entry->text()).isEmpty() || value < 0
+        || static_cast<unsigned int>(value) == m_minutes) {
         reject();
         return;
     }

@@ -10,6 +10,6 @@
 class SmartVerdictServices : public HostUtilsServices
 {
 public:
-    int smartAttributeStatus(const _SMART_ATTRIBUTE &entry, RURIRER_VENDOR_PRODUCT kind, unsigned char temperature,
-                             int *level) const override;
+    int smartAttributeStatus(const _SMART_ATTRIBUTE &entry, RURIRER_VENDOR_PRODUCT kind,
+                             unsigned char temperature, int *level) const override;
 };

@@ -30,14 +30,14 @@ public:
     ~EventRecorder() override { MainWindowWidgetServices::setInstance(nullptr); }
 
     QWidget *mainWindowWidget() const override { return nullptr; }
-    void showHWSwitch() override {}
+    void showHWSwitch() override { }
     void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) override
     {
         QMutexLocker lock(&m_mutex);
         m_events << QStringLiteral("%1:%2:%3:%4").arg(code).arg(deviceIndex).arg(slot).arg(extra);
     }
-    void deviceChange(bool) override {}
-    void configRAIDFinish(bool) override {}
+    void deviceChange(bool) override { }
+    void configRAIDFinish(bool) override { }
     bool getCreatingRaidPort(uchar &) override { return false; }
     bool getDeletingRaidPort(uchar &) override { return false; }
 
@@ -78,7 +78,8 @@ public:
         QList<FakeEnclosurePtr> enclosures;
         for (const _CONTROLLER_INFO &info : snapshots) {
             const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-            auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+            auto fake
+                = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
             fake->setSnapshot(info);
             fake->maintenance.answersFromSnapshot = true;
             enclosures << fake;
@@ -97,12 +98,12 @@ public:
             if (!box)
                 return int(QDialog::Rejected);
             if (texts) {
-                for (QLabel *label : {box->titleLabel, box->textLabel, box->linkLabel})
+                for (QLabel *label : { box->titleLabel, box->textLabel, box->linkLabel })
                     *texts << (label ? label->text() : QString());
             }
             Qcommon::PushButton *target = button == QMessageBox::Yes ? box->yesButton
-                : button == QMessageBox::No                         ? box->noButton
-                                                                    : box->okButton;
+                : button == QMessageBox::No                          ? box->noButton
+                                                                     : box->okButton;
             target->click();
             return box->result();
         };

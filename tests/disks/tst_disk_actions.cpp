@@ -66,7 +66,7 @@ void TestDiskActions::malformedCodesDoNothing_data()
 void TestDiskActions::malformedCodesDoNothing()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DialogAnswerer answerer;
     DiskInfoPage page;
     page.slotDeviceChanged(*std::make_unique<_CONTROLLER_INFO>(DiskSnapshots::kv518ctMixed()));
@@ -80,7 +80,7 @@ void TestDiskActions::malformedCodesDoNothing()
 void TestDiskActions::statusClickOpensTheSmartDialog()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DialogAnswerer answerer;
     QList<bool> flags;
     QStringList titles;
@@ -100,7 +100,7 @@ void TestDiskActions::statusClickOpensTheSmartDialog()
     QTest::mouseClick(cellLabel(table, rowOfSlot(table, 7), 4), Qt::LeftButton); // 61 degrees: flagged
     QTest::mouseClick(cellLabel(table, rowOfSlot(table, 2), 4), Qt::LeftButton); // 197: not a temperature
     QTRY_COMPARE(flags.size(), 2);
-    QCOMPARE(flags, (QList<bool>{true, false}));
+    QCOMPARE(flags, (QList<bool> { true, false }));
     QCOMPARE(titles.first(), QStringLiteral("Disk 8"));
 
     // The details panel's words open it too.
@@ -113,7 +113,7 @@ void TestDiskActions::statusClickOpensTheSmartDialog()
 void TestDiskActions::adapterInABayExplainsItself()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73AdapterInBay()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73AdapterInBay() });
     DialogAnswerer answerer;
     QStringList texts;
     answerer.enqueue(DisksFixture::clickBox(QMessageBox::Ok, &texts));
@@ -146,12 +146,12 @@ void TestDiskActions::scanStartAndStop_data()
     QTest::addColumn<QStringList>("events");
     QTest::newRow("start") << 0 << int(QMessageBox::Yes) << true << "setDiskMediaPatrolling(ZGY10000,1)"
                            << QStringList();
-    QTest::newRow("start refused") << 0 << int(QMessageBox::Yes) << false << "setDiskMediaPatrolling(ZGY10000,1)"
-                                   << QStringList{"47:0:0:0"};
+    QTest::newRow("start refused") << 0 << int(QMessageBox::Yes) << false
+                                   << "setDiskMediaPatrolling(ZGY10000,1)" << QStringList { "47:0:0:0" };
     QTest::newRow("stop") << 6 << int(QMessageBox::Yes) << true << "setDiskMediaPatrolling(S6PU0006,0)"
                           << QStringList();
-    QTest::newRow("stop refused") << 6 << int(QMessageBox::Yes) << false << "setDiskMediaPatrolling(S6PU0006,0)"
-                                  << QStringList();
+    QTest::newRow("stop refused") << 6 << int(QMessageBox::Yes) << false
+                                  << "setDiskMediaPatrolling(S6PU0006,0)" << QStringList();
     QTest::newRow("No") << 0 << int(QMessageBox::No) << true << "" << QStringList();
 }
 
@@ -162,7 +162,7 @@ void TestDiskActions::scanStartAndStop()
     QFETCH(bool, accepted);
     QFETCH(QString, call);
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     enclosures[0]->answer = accepted;
     DialogAnswerer answerer;
     QStringList texts;
@@ -175,8 +175,9 @@ void TestDiskActions::scanStartAndStop()
     menu->actions().first()->trigger();
     QTRY_COMPARE(texts.size(), 3);
     QCOMPARE(texts[0], QStringLiteral("Scan Disks for Bad Blocks"));
-    QCOMPARE(texts[1], slot == 6 ? QStringLiteral("Are you sure you want to stop scanning disks for bad blocks?")
-                                 : QStringLiteral("This might take a long time. Continue?"));
+    QCOMPARE(texts[1],
+             slot == 6 ? QStringLiteral("Are you sure you want to stop scanning disks for bad blocks?")
+                       : QStringLiteral("This might take a long time. Continue?"));
     if (call.isEmpty()) {
         QCoreApplication::processEvents();
         QCOMPARE(enclosures[0]->callCount(QStringLiteral("setDiskMediaPatrolling")), 0);
@@ -185,7 +186,7 @@ void TestDiskActions::scanStartAndStop()
     }
     QTRY_COMPARE(fixture.host.callCount(QStringLiteral("closeWaitingDlg")), 1);
     QVERIFY(enclosures[0]->calls().contains(call));
-    QStringList expected{"showWaitingDlg(0)"};
+    QStringList expected { "showWaitingDlg(0)" };
     if (accepted)
         expected << "checkEventChange";
     expected << "closeWaitingDlg(0,1)";
@@ -196,7 +197,7 @@ void TestDiskActions::scanStartAndStop()
 void TestDiskActions::scanProgress()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
     page.slotDeviceChanged(info);
@@ -236,7 +237,7 @@ void TestDiskActions::enablingTrim()
     QFETCH(int, result);
     QFETCH(bool, enabled);
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     enclosures[0]->trimStatus = SSDTRIM_DISABLED;
     enclosures[0]->trimSetResult = result;
     DialogAnswerer answerer;
@@ -273,7 +274,7 @@ void TestDiskActions::enablingTrim()
 void TestDiskActions::pollingTime()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DialogAnswerer answerer;
     QString shown;
     answerer.enqueue(applyPolling(QStringLiteral("12"), &shown));
@@ -283,7 +284,8 @@ void TestDiskActions::pollingTime()
     page.settingsButton(2)->click();
     QTRY_COMPARE(answerer.presented().size(), 1);
     QCOMPARE(shown, QStringLiteral("5"));
-    QTRY_VERIFY(fixture.host.calls().contains(QStringLiteral("updateSmartPollingTimer(24:5E:BE:00:18:01,12)")));
+    QTRY_VERIFY(
+        fixture.host.calls().contains(QStringLiteral("updateSmartPollingTimer(24:5E:BE:00:18:01,12)")));
     QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 mins"));
     QCOMPARE(page.pollingLine(2)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 mins"));
     // Read and apply each ran behind the waiting box.
@@ -297,7 +299,7 @@ void TestDiskActions::pollingTime()
 void TestDiskActions::pollingTimeCancelled()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     DialogAnswerer answerer;
     answerer.enqueue([](QDialog *dialog) {
         auto *polling = qobject_cast<SmartPollingSetting *>(dialog);

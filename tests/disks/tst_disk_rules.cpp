@@ -59,19 +59,33 @@ void TestDiskRules::statusDecision_data()
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("selector");
-    QTest::newRow("scan") << 4 << 0 << true << false << "Scanning for Bad Blocks...(45%)" << "white"
-                          << ":/images/gif_loading_12x12.gif" << ":/images/gif_loading_12x12.gif";
-    QTest::newRow("disk error") << 3 << 1 << true << false << "Error" << "#FF4545" << ":/images/ic_error_20.png"
+    QTest::newRow("scan") << 4 << 0 << true << false << "Scanning for Bad Blocks...(45%)"
+                          << "white"
+                          << ":/images/gif_loading_12x12.gif"
+                          << ":/images/gif_loading_12x12.gif";
+    QTest::newRow("disk error") << 3 << 1 << true << false << "Error"
+                                << "#FF4545"
+                                << ":/images/ic_error_20.png"
                                 << ":/images/ic_disk_menu_hdd_e.png";
-    QTest::newRow("smart error ssd") << 1 << 3 << false << false << "Error" << "#FF4545"
-                                     << ":/images/ic_error_20.png" << ":/images/ic_disk_menu_ssd_e.png";
-    QTest::newRow("adapter in a bay") << 1 << 1 << false << true << "Error" << "#FF4545"
-                                      << ":/images/ic_error_20.png" << ":/images/ic_disk_menu_ssd_e.png";
-    QTest::newRow("error beats warning") << 3 << 2 << true << false << "Error" << "#FF4545"
-                                         << ":/images/ic_error_20.png" << ":/images/ic_disk_menu_hdd_e.png";
-    QTest::newRow("smart warning") << 1 << 2 << true << false << "Warning" << "#F9962D" << ":/images/ic_warn_20.png"
+    QTest::newRow("smart error ssd") << 1 << 3 << false << false << "Error"
+                                     << "#FF4545"
+                                     << ":/images/ic_error_20.png"
+                                     << ":/images/ic_disk_menu_ssd_e.png";
+    QTest::newRow("adapter in a bay") << 1 << 1 << false << true << "Error"
+                                      << "#FF4545"
+                                      << ":/images/ic_error_20.png"
+                                      << ":/images/ic_disk_menu_ssd_e.png";
+    QTest::newRow("error beats warning") << 3 << 2 << true << false << "Error"
+                                         << "#FF4545"
+                                         << ":/images/ic_error_20.png"
+                                         << ":/images/ic_disk_menu_hdd_e.png";
+    QTest::newRow("smart warning") << 1 << 2 << true << false << "Warning"
+                                   << "#F9962D"
+                                   << ":/images/ic_warn_20.png"
                                    << ":/images/ic_disk_menu_hdd_w.png";
-    QTest::newRow("good ssd") << 1 << 1 << false << false << "Good" << "#39DC58" << ":/images/ic_ok_20.png"
+    QTest::newRow("good ssd") << 1 << 1 << false << false << "Good"
+                              << "#39DC58"
+                              << ":/images/ic_ok_20.png"
                               << ":/images/ic_disk_menu_ssd_n.png";
 }
 
@@ -132,56 +146,56 @@ void TestDiskRules::raidTexts()
 
 void TestDiskRules::sorting()
 {
-    QList<DiskColumnInfo> disks = {disk(0, "B"), disk(1, "C"), disk(2, "A")};
+    QList<DiskColumnInfo> disks = { disk(0, "B"), disk(1, "C"), disk(2, "A") };
     SavedSort saved;
     sortDisks(disks, 6, Qt::AscendingOrder, 6, false, saved); // fresh header: slot order
-    QCOMPARE(slotOrder(disks), (QList<int>{0, 1, 2}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 0, 1, 2 }));
     QCOMPARE(saved.column, -1);
     sortDisks(disks, 1, Qt::AscendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{2, 0, 1}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 2, 0, 1 }));
     QCOMPARE(saved.column, 1);
     sortDisks(disks, 1, Qt::DescendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{1, 0, 2}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 1, 0, 2 }));
     QCOMPARE(saved.order, int(Qt::DescendingOrder));
 
     // Capacities compare as text: 10.00 TB before 4.00 TB.
-    QList<DiskColumnInfo> sizes = {disk(0, "A", "4.00 TB"), disk(1, "A", "10.00 TB")};
+    QList<DiskColumnInfo> sizes = { disk(0, "A", "4.00 TB"), disk(1, "A", "10.00 TB") };
     sortDisks(sizes, 2, Qt::AscendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(sizes), (QList<int>{1, 0}));
+    QCOMPARE(slotOrder(sizes), (QList<int> { 1, 0 }));
 }
 
 void TestDiskRules::savedSortFallback()
 {
-    QList<DiskColumnInfo> disks = {disk(0, "Same", "1", "Good"), disk(1, "Same", "3", "Good"),
-                                   disk(2, "Same", "2", "Good")};
+    QList<DiskColumnInfo> disks
+        = { disk(0, "Same", "1", "Good"), disk(1, "Same", "3", "Good"), disk(2, "Same", "2", "Good") };
     SavedSort saved;
     sortDisks(disks, 2, Qt::DescendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{1, 2, 0}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 1, 2, 0 }));
     // All models agree: the saved sort (capacity, descending) stays.
     std::reverse(disks.begin(), disks.end());
     sortDisks(disks, 1, Qt::AscendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{1, 2, 0}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 1, 2, 0 }));
     QCOMPARE(saved.column, 2);
     // The menu column has no key: the saved sort again.
     sortDisks(disks, 5, Qt::AscendingOrder, 6, false, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{1, 2, 0}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 1, 2, 0 }));
     // Without a saved sort the list keeps slot order.
     SavedSort none;
-    QList<DiskColumnInfo> fresh = {disk(0, "Same"), disk(1, "Same")};
+    QList<DiskColumnInfo> fresh = { disk(0, "Same"), disk(1, "Same") };
     sortDisks(fresh, 1, Qt::DescendingOrder, 6, false, none);
-    QCOMPARE(slotOrder(fresh), (QList<int>{0, 1}));
+    QCOMPARE(slotOrder(fresh), (QList<int> { 0, 1 }));
 }
 
 void TestDiskRules::compactSortsStatusAndSavesNothing()
 {
-    QList<DiskColumnInfo> disks = {disk(0, "A", "1", "Warning"), disk(1, "A", "1", "Error"),
-                                   disk(2, "A", "1", "Good")};
+    QList<DiskColumnInfo> disks
+        = { disk(0, "A", "1", "Warning"), disk(1, "A", "1", "Error"), disk(2, "A", "1", "Good") };
     SavedSort saved;
     sortDisks(disks, 3, Qt::AscendingOrder, 4, true, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{1, 2, 0}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 1, 2, 0 }));
     QCOMPARE(saved.column, -1);
     sortDisks(disks, 4, Qt::AscendingOrder, 4, true, saved);
-    QCOMPARE(slotOrder(disks), (QList<int>{0, 1, 2}));
+    QCOMPARE(slotOrder(disks), (QList<int> { 0, 1, 2 }));
 }
 
 void TestDiskRules::modelElision()
@@ -211,11 +225,14 @@ void TestDiskRules::detailNames_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("short last word") << "Samsung SSD 870 EVO 1TB" << "Samsung SSD 870 EVO 1TB";
-    QTest::newRow("14 characters") << "WDC WD80EFZZ-68BTX" << "WDC WD80EFZZ-68BTX";
+    QTest::newRow("short last word") << "Samsung SSD 870 EVO 1TB"
+                                     << "Samsung SSD 870 EVO 1TB";
+    QTest::newRow("14 characters") << "WDC WD80EFZZ-68BTX"
+                                   << "WDC WD80EFZZ-68BTX";
     QTest::newRow("30 characters") << "Vendor ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"
                                    << "Vendor ABCDEFGHIJKLMN\nOPQRSTUVWXYZ12\n34";
-    QTest::newRow("one long word") << "ST4000VN008-2DR166" << "ST4000VN008-2D\nR166";
+    QTest::newRow("one long word") << "ST4000VN008-2DR166"
+                                   << "ST4000VN008-2D\nR166";
 }
 
 void TestDiskRules::detailNames()

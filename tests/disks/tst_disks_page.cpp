@@ -43,7 +43,7 @@ private slots:
 void TestDisksPage::noDeviceEmptiesThePage()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv73FourHdds());
     QCOMPARE(page.fullTable()->rowCount(), 4);
@@ -59,7 +59,7 @@ void TestDisksPage::noDeviceEmptiesThePage()
 void TestDisksPage::bridgeEnclosureFullTable()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv73FourHdds());
     QTableWidget *table = page.fullTable();
@@ -69,11 +69,13 @@ void TestDisksPage::bridgeEnclosureFullTable()
     QVERIFY(!page.pollingLine(1)->isHidden());
     QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 mins"));
     QVERIFY(page.countLabel()->text().contains(QLatin1String(">4</font>")));
-    QCOMPARE(columnTexts(table, 0), (QStringList{"Disk 1\nHDD", "Disk 2\nHDD", "Disk 3\nHDD", "Disk 4\nHDD"}));
+    QCOMPARE(columnTexts(table, 0),
+             (QStringList { "Disk 1\nHDD", "Disk 2\nHDD", "Disk 3\nHDD", "Disk 4\nHDD" }));
     QCOMPARE(cellText(table, 0, 1), QStringLiteral("ST4000VN008-2DR166"));
     QCOMPARE(cellText(table, 0, 2), QStringLiteral("4.00 TB"));
-    QCOMPARE(columnTexts(table, 3), (QStringList{"RAID Group 1\n--", "RAID Group 1\n--", "RAID Group 1\n--", "--"}));
-    QCOMPARE(columnTexts(table, 4), (QStringList{"Good", "Good", "Good", "Good"}));
+    QCOMPARE(columnTexts(table, 3),
+             (QStringList { "RAID Group 1\n--", "RAID Group 1\n--", "RAID Group 1\n--", "--" }));
+    QCOMPARE(columnTexts(table, 4), (QStringList { "Good", "Good", "Good", "Good" }));
     QVERIFY(!table->cellWidget(0, 5)); // no bad-block scan, no row menu
     QVERIFY(cellLabel(table, 0, 4)->clickable);
     QCOMPARE(table->rowHeight(0), 60);
@@ -83,13 +85,14 @@ void TestDisksPage::bridgeEnclosureFullTable()
 void TestDisksPage::controllerEnclosureStatusesAndRoles()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv518ctMixed());
     QTableWidget *table = page.fullTable();
     QCOMPARE(table->rowCount(), 8);
-    QCOMPARE(columnTexts(table, 4), (QStringList{"Good", "Error", "Warning", "Good", "Error", "Good",
-                                                 "Scanning for Bad Blocks...(45%)", "Warning"}));
+    QCOMPARE(columnTexts(table, 4),
+             (QStringList { "Good", "Error", "Warning", "Good", "Error", "Good",
+                            "Scanning for Bad Blocks...(45%)", "Warning" }));
     QCOMPARE(cellText(table, 4, 3), QStringLiteral("--\nEnclosure Spare"));
     QCOMPARE(cellText(table, 5, 3), QStringLiteral("RAID Group 1\nDedicated Spare"));
     QCOMPARE(cellText(table, 6, 3), QStringLiteral("--"));
@@ -129,7 +132,7 @@ void TestDisksPage::controllerEnclosureStatusesAndRoles()
 void TestDisksPage::emptyEnclosure()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctEmpty()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctEmpty() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv518ctEmpty());
     QCOMPARE(page.fullTable()->rowCount(), 0);
@@ -144,7 +147,7 @@ void TestDisksPage::compactTable()
     DisksFixture fixture;
     _CONTROLLER_INFO info = DiskSnapshots::kv73FourHdds();
     info.diskListStyle = 2;
-    fixture.registerSnapshots({info});
+    fixture.registerSnapshots({ info });
     DiskInfoPage page;
     deliver(page, info);
     QVERIFY(page.fullTable()->isHidden());
@@ -159,7 +162,7 @@ void TestDisksPage::compactTable()
 void TestDisksPage::headerClickSortsAndKeepsTheSavedSort()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     page.resize(1000, 700);
     page.show();
@@ -183,7 +186,7 @@ void TestDisksPage::headerClickSortsAndKeepsTheSavedSort()
 void TestDisksPage::selectionFollowsTheSerial()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv518ctMixed());
     QVERIFY(chooseDisk(page, 4));
@@ -213,7 +216,7 @@ void TestDisksPage::hddPanel()
     DisksFixture fixture;
     _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
     info.sataPorts[1].powerOnHours = 24;
-    fixture.registerSnapshots({info});
+    fixture.registerSnapshots({ info });
     DiskInfoPage page;
     deliver(page, info);
     QVERIFY(chooseDisk(page, 1));
@@ -235,7 +238,7 @@ void TestDisksPage::hddPanel()
 void TestDisksPage::ssdPanelValues()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv518ctMixed());
     DiskDetailsPanel *panel = page.detailsPanel();
@@ -275,7 +278,8 @@ void TestDisksPage::trimStates_data()
     QTest::newRow("enabled") << 1 << 1 << true << int(DiskDetailsPanel::TrimEnabled) << 1;
     QTest::newRow("disabled") << 1 << 0 << true << int(DiskDetailsPanel::TrimDisabled) << 1;
     QTest::newRow("failed read") << 1 << 0 << false << int(DiskDetailsPanel::TrimUnknown) << 1;
-    QTest::newRow("not supported by the enclosure") << 1 << 2 << true << int(DiskDetailsPanel::TrimUnknown) << 1;
+    QTest::newRow("not supported by the enclosure")
+        << 1 << 2 << true << int(DiskDetailsPanel::TrimUnknown) << 1;
     QTest::newRow("no support, no call") << 0 << 1 << true << int(DiskDetailsPanel::TrimUnknown) << 0;
 }
 
@@ -287,7 +291,7 @@ void TestDisksPage::trimStates()
     DisksFixture fixture;
     _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
     info.sataPorts[4].lifeSupported = static_cast<unsigned char>(support);
-    const auto enclosures = fixture.registerSnapshots({info});
+    const auto enclosures = fixture.registerSnapshots({ info });
     enclosures[0]->trimStatus = status;
     enclosures[0]->trimReadable = readable;
     DiskInfoPage page;
@@ -301,7 +305,8 @@ void TestDisksPage::trimStates()
     if (shown == DiskDetailsPanel::TrimDisabled)
         QVERIFY(text.contains(QLatin1String("<a href=\" \"")) && text.contains(QLatin1String("Disabled")));
     else
-        QCOMPARE(text, shown == DiskDetailsPanel::TrimEnabled ? QStringLiteral("Enabled") : QStringLiteral("--"));
+        QCOMPARE(text,
+                 shown == DiskDetailsPanel::TrimEnabled ? QStringLiteral("Enabled") : QStringLiteral("--"));
     // Reading happens on the worker, never through the waiting box.
     QCOMPARE(fixture.host.callCount(QStringLiteral("showWaitingDlg")), 0);
 }
@@ -309,7 +314,7 @@ void TestDisksPage::trimStates()
 void TestDisksPage::trimReadKeepsTheGuiThreadFree()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     enclosures[0]->trimStatus = 0;
     enclosures[0]->diskGate.hold(QStringLiteral("getEnclosureSSDTrim"));
     DiskInfoPage page;
@@ -337,7 +342,7 @@ void TestDisksPage::trimAnswerForADiskNoLongerShownIsDropped()
     _CONTROLLER_INFO first = DiskSnapshots::kv518ctMixed();
     _CONTROLLER_INFO second = DiskSnapshots::kv518ctMixed();
     RuriRer::setText(second.deviceId, sizeof second.deviceId, QStringLiteral("24:5E:BE:00:18:02"));
-    const auto enclosures = fixture.registerSnapshots({first, second});
+    const auto enclosures = fixture.registerSnapshots({ first, second });
     enclosures[0]->trimStatus = 0; // disabled
     enclosures[1]->trimStatus = 1; // enabled
     enclosures[0]->diskGate.hold(QStringLiteral("getEnclosureSSDTrim"));
@@ -357,7 +362,7 @@ void TestDisksPage::trimAnswerForADiskNoLongerShownIsDropped()
 void TestDisksPage::columnResizeElidesAgain()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv73FourHdds());
     QTableWidget *table = page.fullTable();
@@ -374,7 +379,7 @@ void TestDisksPage::columnResizeElidesAgain()
 void TestDisksPage::deviceListChangeEmptiesRowsUntilTheNextSnapshot()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     deliver(page, DiskSnapshots::kv518ctMixed());
     QVERIFY(chooseDisk(page, 4));
@@ -392,7 +397,7 @@ void TestDisksPage::deviceListChangeEmptiesRowsUntilTheNextSnapshot()
 void TestDisksPage::hysteresisFollowsTheStoredState()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
     DiskInfoPage page;
     _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
     deliver(page, info);

@@ -1,8 +1,8 @@
 #include "DialogAnswerer.h"
 #include "PushButton.h"
 #include "SMARTInfo.h"
-#include "device/DiskSnapshots.h"
 #include "TestMain.h"
+#include "device/DiskSnapshots.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -74,16 +74,19 @@ void TestSmartDialog::temperatureCard_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colour");
     const QString d = degree();
-    QTest::newRow("none") << QList<_SMART_ATTRIBUTE>{smartEntry(9, 100, 0, 10)} << 0 << "--" << "white";
-    QTest::newRow("slot 41") << QList<_SMART_ATTRIBUTE>{} << 41 << QString("41%1C/ 105%1F").arg(d) << "#39DC58";
-    QTest::newRow("194 at 37") << QList<_SMART_ATTRIBUTE>{smartEntry(194, 100, 0, 37)} << 50
+    QTest::newRow("none") << QList<_SMART_ATTRIBUTE> { smartEntry(9, 100, 0, 10) } << 0 << "--"
+                          << "white";
+    QTest::newRow("slot 41") << QList<_SMART_ATTRIBUTE> {} << 41 << QString("41%1C/ 105%1F").arg(d)
+                             << "#39DC58";
+    QTest::newRow("194 at 37") << QList<_SMART_ATTRIBUTE> { smartEntry(194, 100, 0, 37) } << 50
                                << QString("37%1C/ 98%1F").arg(d) << "#39DC58";
-    QTest::newRow("194 raw 0 falls back") << QList<_SMART_ATTRIBUTE>{smartEntry(194, 100, 0, 0)} << 41
+    QTest::newRow("194 raw 0 falls back") << QList<_SMART_ATTRIBUTE> { smartEntry(194, 100, 0, 0) } << 41
                                           << QString("41%1C/ 105%1F").arg(d) << "#39DC58";
-    QTest::newRow("first of 190 and 194") << QList<_SMART_ATTRIBUTE>{smartEntry(190, 100, 0, 30),
-                                                                     smartEntry(194, 100, 0, 45)}
-                                          << 0 << QString("30%1C/ 86%1F").arg(d) << "#39DC58";
-    QTest::newRow("no reading stored as -1") << QList<_SMART_ATTRIBUTE>{} << -1 << "--" << "white";
+    QTest::newRow("first of 190 and 194")
+        << QList<_SMART_ATTRIBUTE> { smartEntry(190, 100, 0, 30), smartEntry(194, 100, 0, 45) } << 0
+        << QString("30%1C/ 86%1F").arg(d) << "#39DC58";
+    QTest::newRow("no reading stored as -1") << QList<_SMART_ATTRIBUTE> {} << -1 << "--"
+                                             << "white";
 }
 
 void TestSmartDialog::temperatureCard()
@@ -94,7 +97,8 @@ void TestSmartDialog::temperatureCard()
     SMARTInfo dialog(QStringLiteral("Disk 4"), info.get(), 3, false);
     QTEST(dialog.temperatureLabel()->text(), "text");
     QFETCH(QString, colour);
-    QVERIFY2(dialog.temperatureLabel()->styleSheet().contains(colour), qPrintable(dialog.temperatureLabel()->styleSheet()));
+    QVERIFY2(dialog.temperatureLabel()->styleSheet().contains(colour),
+             qPrintable(dialog.temperatureLabel()->styleSheet()));
 }
 
 void TestSmartDialog::accessHistoryAndBanner_data()
@@ -133,15 +137,15 @@ void TestSmartDialog::speedAndFirmware()
 
 void TestSmartDialog::rowsAndStatuses()
 {
-    auto info = diskWith({smartEntry(1, 100, 6, 0), smartEntry(0, 0, 0, 0), smartEntry(5, 10, 10, 3),
-                          smartEntry(197, 100, 0, 1), smartEntry(194, 100, 0, 65)},
+    auto info = diskWith({ smartEntry(1, 100, 6, 0), smartEntry(0, 0, 0, 0), smartEntry(5, 10, 10, 3),
+                           smartEntry(197, 100, 0, 1), smartEntry(194, 100, 0, 65) },
                          0, RURIRER_VENDOR_PRODUCT_HDD);
     SMARTInfo dialog(QStringLiteral("Disk 4"), info.get(), 3, false);
     QTableWidget *table = dialog.table();
-    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList{"1", "5", "197", "194"}));
+    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList { "1", "5", "197", "194" }));
     // An error verdict reads "Warning"; a hot temperature attribute reads "Good" unless the opener flags it.
-    QCOMPARE(column(table, SMARTInfo::ColumnStatus), (QStringList{"Good", "Warning", "Warning", "Good"}));
-    QCOMPARE(column(table, SMARTInfo::ColumnRaw), (QStringList{"0", "3", "1", "65"}));
+    QCOMPARE(column(table, SMARTInfo::ColumnStatus), (QStringList { "Good", "Warning", "Warning", "Good" }));
+    QCOMPARE(column(table, SMARTInfo::ColumnRaw), (QStringList { "0", "3", "1", "65" }));
     QCOMPARE(table->item(0, SMARTInfo::ColumnDescription)->text(), QStringLiteral("Raw_Read_Error_Rate"));
     QCOMPARE(table->item(1, SMARTInfo::ColumnStatus)->foreground().color(), QColor("#F9962D"));
     QCOMPARE(table->item(0, SMARTInfo::ColumnStatus)->foreground().color(), QColor("#39DC58"));
@@ -150,7 +154,7 @@ void TestSmartDialog::rowsAndStatuses()
 
 void TestSmartDialog::temperatureWarningFlag()
 {
-    auto info = diskWith({smartEntry(194, 100, 0, 58)});
+    auto info = diskWith({ smartEntry(194, 100, 0, 58) });
     SMARTInfo dialog(QStringLiteral("Disk 4"), info.get(), 3, true);
     QCOMPARE(dialog.table()->item(0, SMARTInfo::ColumnStatus)->text(), QStringLiteral("Warning"));
     QVERIFY(dialog.temperatureLabel()->styleSheet().contains(QLatin1String("#F9962D")));
@@ -160,21 +164,23 @@ void TestSmartDialog::temperatureWarningFlag()
 void TestSmartDialog::sortsNumbersAndKeys()
 {
     // 9 "Power-On_Hours", 10 "Spin_Retry_Count", 193 "Load_Cycle_Count"; raw values 10, 9, 100.
-    auto info = diskWith({smartEntry(9, 100, 0, 10), smartEntry(10, 100, 0, 9), smartEntry(193, 100, 0, 100)});
+    auto info
+        = diskWith({ smartEntry(9, 100, 0, 10), smartEntry(10, 100, 0, 9), smartEntry(193, 100, 0, 100) });
     SMARTInfo dialog(QStringLiteral("Disk 4"), info.get(), 3, false);
     QTableWidget *table = dialog.table();
-    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList{"9", "10", "193"})); // table order until a click
+    QCOMPARE(column(table, SMARTInfo::ColumnId),
+             (QStringList { "9", "10", "193" })); // table order until a click
     table->sortItems(SMARTInfo::ColumnRaw, Qt::AscendingOrder);
-    QCOMPARE(column(table, SMARTInfo::ColumnRaw), (QStringList{"9", "10", "100"}));
+    QCOMPARE(column(table, SMARTInfo::ColumnRaw), (QStringList { "9", "10", "100" }));
     table->sortItems(SMARTInfo::ColumnDescription, Qt::AscendingOrder);
-    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList{"193", "9", "10"}));
+    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList { "193", "9", "10" }));
     table->sortItems(SMARTInfo::ColumnId, Qt::DescendingOrder);
-    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList{"193", "10", "9"}));
+    QCOMPARE(column(table, SMARTInfo::ColumnId), (QStringList { "193", "10", "9" }));
 }
 
 void TestSmartDialog::closeRejects()
 {
-    auto info = diskWith({smartEntry(9, 100, 0, 10)});
+    auto info = diskWith({ smartEntry(9, 100, 0, 10) });
     DialogAnswerer answerer;
     answerer.enqueue([](QDialog *dialog) {
         auto *smart = qobject_cast<SMARTInfo *>(dialog);

@@ -77,7 +77,7 @@ void TestSmartPolling::unchangedOrEmptyRejectsWithoutACall()
 {
     QFETCH(QString, text);
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     SmartPollingSetting dialog(enclosures[0]->deviceId(), 5);
     dialog.entry()->setText(text);
     QSignalSpy finished(&dialog, &QDialog::finished);
@@ -91,7 +91,7 @@ void TestSmartPolling::unchangedOrEmptyRejectsWithoutACall()
 void TestSmartPolling::appliedTimeAccepts()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     const QString id = enclosures[0]->deviceId();
     SmartPollingSetting dialog(id, 5);
     dialog.entry()->setText(QStringLiteral("12"));
@@ -104,13 +104,13 @@ void TestSmartPolling::appliedTimeAccepts()
     QCOMPARE(dialog.pollingTime(), 12u);
     QCOMPARE(enclosures[0]->callCount(QStringLiteral("setDeviceSMARTPollingTime")), 1);
     QCOMPARE(RuriRerSettings::getInstance()->getDeviceSMARTPollingTime(id), 12u);
-    QCOMPARE(fixture.host.calls(), (QStringList{"showWaitingDlg(0)", "closeWaitingDlg(0,1)"}));
+    QCOMPARE(fixture.host.calls(), (QStringList { "showWaitingDlg(0)", "closeWaitingDlg(0,1)" }));
 }
 
 void TestSmartPolling::refusedTimeRejects()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     enclosures[0]->pollingAccepted = false;
     const unsigned int before = SmartPollingSetting::currentPollingTime(enclosures[0]->deviceId());
     SmartPollingSetting dialog(enclosures[0]->deviceId(), 5);
@@ -126,7 +126,7 @@ void TestSmartPolling::refusedTimeRejects()
 void TestSmartPolling::unknownDeviceStartsFromTheStoredTime()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     QCOMPARE(SmartPollingSetting::currentPollingTime(QStringLiteral("nobody")), 5u);
     RuriRerSettings::getInstance()->setDeviceSMARTPollingTime(QStringLiteral("nobody"), 17);
     QCOMPARE(SmartPollingSetting::currentPollingTime(QStringLiteral("nobody")), 17u);
@@ -135,12 +135,13 @@ void TestSmartPolling::unknownDeviceStartsFromTheStoredTime()
 void TestSmartPolling::readRunsOffTheGuiThread()
 {
     DisksFixture fixture;
-    const auto enclosures = fixture.registerSnapshots({DiskSnapshots::kv73FourHdds()});
+    const auto enclosures = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds() });
     RuriRerSettings::getInstance()->setDeviceSMARTPollingTime(enclosures[0]->deviceId(), 9);
     enclosures[0]->diskGate.hold(QStringLiteral("getDeviceSMARTPollingTime"));
     QObject receiver;
     unsigned int read = 0;
-    SmartPollingSetting::readPollingTime(enclosures[0]->deviceId(), &receiver, [&](unsigned int m) { read = m; });
+    SmartPollingSetting::readPollingTime(enclosures[0]->deviceId(), &receiver,
+                                         [&](unsigned int m) { read = m; });
     QVERIFY(enclosures[0]->diskGate.waitHeld());
     QCoreApplication::processEvents(); // the GUI thread is free while the enclosure is asked
     QCOMPARE(read, 0u);

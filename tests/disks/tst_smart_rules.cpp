@@ -53,12 +53,12 @@ void TestSmartRules::attributeVerdict_data()
     QTest::newRow("190 SSD 65") << 190 << 100 << 0 << 65ull << ssd << 0 << 0 << 0;
     QTest::newRow("194 SSD 66") << 194 << 100 << 0 << 66ull << ssd << 0 << 1 << 2;
     QTest::newRow("194 SSD 70") << 194 << 100 << 0 << 70ull << ssd << 0 << 2 << 1;
-    QTest::newRow("194 vendor SSD 69") << 194 << 100 << 0 << 69ull << int(RURIRER_VENDOR_PRODUCT_VENDOR_SSD) << 0
-                                       << 1 << 2;
+    QTest::newRow("194 vendor SSD 69")
+        << 194 << 100 << 0 << 69ull << int(RURIRER_VENDOR_PRODUCT_VENDOR_SSD) << 0 << 1 << 2;
     QTest::newRow("temperature failing threshold, cool") << 194 << 20 << 30 << 40ull << hdd << 0 << 2 << 16;
     QTest::newRow("temperature failing threshold, warm") << 194 << 20 << 30 << 57ull << hdd << 0 << 2 << 2;
-    QTest::newRow("temperature attribute ignores the argument") << 194 << 100 << 0 << 30ull << hdd << 61 << 0
-                                                                << 0;
+    QTest::newRow("temperature attribute ignores the argument")
+        << 194 << 100 << 0 << 30ull << hdd << 61 << 0 << 0;
     QTest::newRow("other attribute at 61 on an HDD") << 9 << 100 << 0 << 0ull << hdd << 61 << 2 << 1;
     QTest::newRow("other attribute at 57 on an HDD") << 9 << 100 << 0 << 0ull << hdd << 57 << 1 << 2;
     QTest::newRow("other attribute at 61 on an SSD") << 9 << 100 << 0 << 0ull << ssd << 61 << 0 << 0;

@@ -60,7 +60,8 @@ void saveWithPopup(QWidget &host, QWidget *popup, const QString &name)
 
 void waitForTrim(DiskInfoPage *page)
 {
-    if (!QTest::qWaitFor([page] { return page->detailsPanel()->trim() != DiskDetailsPanel::TrimUnknown; }, 3000))
+    if (!QTest::qWaitFor([page] { return page->detailsPanel()->trim() != DiskDetailsPanel::TrimUnknown; },
+                         3000))
         qWarning("no trim answer");
 }
 
@@ -78,8 +79,8 @@ DialogAnswerer::Answer grabBox(const QString &name)
 void tables()
 {
     DisksFixture fixture;
-    const auto enclosures =
-        fixture.registerSnapshots({DiskSnapshots::kv73FourHdds(), DiskSnapshots::kv518ctMixed()});
+    const auto enclosures
+        = fixture.registerSnapshots({ DiskSnapshots::kv73FourHdds(), DiskSnapshots::kv518ctMixed() });
     {
         HostedPage hosted(DiskSnapshots::kv73FourHdds());
         Gallery::save(&hosted.host, QStringLiteral("disks_table_kv73"));
@@ -118,7 +119,7 @@ void compactTable()
     _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
     info.diskListStyle = 2;
     info.diskPageFlags = 1;
-    fixture.registerSnapshots({info});
+    fixture.registerSnapshots({ info });
     HostedPage hosted(info);
     Gallery::save(&hosted.host, QStringLiteral("disks_table_compact"));
 }
@@ -148,7 +149,7 @@ void pollingDialogs()
 void messageBoxes()
 {
     DisksFixture fixture;
-    fixture.registerSnapshots({DiskSnapshots::kv518ctMixed(), DiskSnapshots::kv73AdapterInBay()});
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed(), DiskSnapshots::kv73AdapterInBay() });
     DialogAnswerer answerer;
     answerer.enqueue(grabBox(QStringLiteral("box_scan")));
     answerer.enqueue(grabBox(QStringLiteral("box_trim")));

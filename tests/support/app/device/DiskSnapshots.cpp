@@ -35,7 +35,8 @@ QList<_SMART_ATTRIBUTE> healthySmartTable(int media, int celsius)
         table << smartEntry(5, 100, 10, 0) << smartEntry(9, 99, 0, 1210) << smartEntry(12, 99, 0, 57)
               << smartEntry(177, 97, 0, 41) << smartEntry(179, 100, 10, 0) << smartEntry(181, 100, 10, 0)
               << smartEntry(182, 100, 10, 0) << smartEntry(183, 100, 10, 0) << smartEntry(187, 100, 0, 0)
-              << smartEntry(199, 100, 0, 0) << smartEntry(235, 99, 0, 23) << smartEntry(241, 99, 0, 3863512320ull);
+              << smartEntry(199, 100, 0, 0) << smartEntry(235, 99, 0, 23)
+              << smartEntry(241, 99, 0, 3863512320ull);
     } else {
         table << smartEntry(1, 117, 6, 154350192) << smartEntry(3, 92, 0, 0) << smartEntry(4, 100, 20, 34)
               << smartEntry(5, 100, 10, 0) << smartEntry(7, 84, 45, 236874005) << smartEntry(9, 99, 0, 1210)
@@ -44,15 +45,17 @@ QList<_SMART_ATTRIBUTE> healthySmartTable(int media, int celsius)
               << smartEntry(199, 200, 0, 0);
     }
     if (celsius > 0)
-        table.insert(table.size() - 2, smartEntry(194, celsius, 0, quint64(celsius) | (quint64(18) << 16) | (quint64(45) << 32)));
+        table.insert(
+            table.size() - 2,
+            smartEntry(194, celsius, 0, quint64(celsius) | (quint64(18) << 16) | (quint64(45) << 32)));
     return table;
 }
 
 QList<_SMART_ATTRIBUTE> fullSmartTable(int media, int celsius)
 {
     QList<_SMART_ATTRIBUTE> table;
-    const int ids[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 170, 171, 172, 173, 174, 177, 181, 182, 183, 184,
-                       187, 188, 190, 192, 195, 196, 197, 198, 199, 241};
+    const int ids[] = { 1,   2,   3,   4,   5,   7,   8,   9,   10,  12,  170, 171, 172, 173, 174,
+                        177, 181, 182, 183, 184, 187, 188, 190, 192, 195, 196, 197, 198, 199, 241 };
     int n = 0;
     for (const int id : ids) {
         if (id == 190)
@@ -70,8 +73,8 @@ namespace DiskSnapshots {
 _CONTROLLER_INFO kv73FourHdds()
 {
     _CONTROLLER_INFO info = SnapshotBuilder::kv73()
-                                .disks({0, 1, 2, 3}, SnapshotBuilder::kHdd4TB)
-                                .group(0, RURIRER_RAIDTYPE_RAID5, {0, 1, 2})
+                                .disks({ 0, 1, 2, 3 }, SnapshotBuilder::kHdd4TB)
+                                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
                                 .groupFormat(0, 1, 4)
                                 .diskFormat(3, 1, 5)
                                 .build();
@@ -84,10 +87,10 @@ _CONTROLLER_INFO kv518ctMixed()
 {
     using Media = SnapshotBuilder::Media;
     _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
-                                .disks({0, 1, 2, 3, 7}, SnapshotBuilder::kHdd8TB, Media::Hdd)
-                                .disks({4, 5, 6}, SnapshotBuilder::kSsd1TB, Media::Ssd)
+                                .disks({ 0, 1, 2, 3, 7 }, SnapshotBuilder::kHdd8TB, Media::Hdd)
+                                .disks({ 4, 5, 6 }, SnapshotBuilder::kSsd1TB, Media::Ssd)
                                 .diskModel(7, QStringLiteral("WDC WD80EFZZ-68BTXN0"))
-                                .group(0, RURIRER_RAIDTYPE_RAID5, {0, 1, 2, 3})
+                                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3 })
                                 .groupFormat(0, 1, 4)
                                 .spare(4)
                                 .spare(5, 0)
@@ -121,8 +124,8 @@ _CONTROLLER_INFO kv518ctMixed()
 _CONTROLLER_INFO kv71TwoHdds()
 {
     _CONTROLLER_INFO info = SnapshotBuilder::kv71()
-                                .disks({0, 1}, SnapshotBuilder::kHdd4TB)
-                                .group(0, RURIRER_RAIDTYPE_RAID1, {0, 1})
+                                .disks({ 0, 1 }, SnapshotBuilder::kHdd4TB)
+                                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
                                 .groupFormat(0, 1, 4)
                                 .build();
     for (int port = 0; port < 2; ++port)
@@ -133,7 +136,7 @@ _CONTROLLER_INFO kv71TwoHdds()
 _CONTROLLER_INFO kv73AdapterInBay()
 {
     _CONTROLLER_INFO info = SnapshotBuilder::kv73()
-                                .disks({0, 1}, SnapshotBuilder::kHdd4TB)
+                                .disks({ 0, 1 }, SnapshotBuilder::kHdd4TB)
                                 .adapterInBay(2)
                                 .diskFormat(2, 1, 6)
                                 .build();

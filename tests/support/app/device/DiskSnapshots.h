@@ -36,7 +36,8 @@ _CONTROLLER_INFO kv71TwoHdds();
 _CONTROLLER_INFO kv73AdapterInBay();
 /// KV-518CT without disks.
 _CONTROLLER_INFO kv518ctEmpty();
-/// KV-518CT: a failing SSD in slot 2 (error bits 0x0001, 71 degrees, 30 attributes) beside a healthy HDD in 0.
+/// KV-518CT: a failing SSD in slot 2 (error bits 0x0001, 71 degrees, 30 attributes) beside a healthy HDD in
+/// 0.
 _CONTROLLER_INFO kv518ctFailingSsd();
 } // namespace DiskSnapshots
 
