@@ -10,7 +10,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
@@ -36,35 +39,52 @@ struct Child
     std::unique_ptr<QProcess> process;
     QString address;
     int port = 0;
-    qint64 lines = 0;
+    QString logPath;
+    qint64 counted = 0; ///< request lines of the log already counted
 };
 
-bool startChild(Child &child, const QString &program, int index)
+bool startChild(Child &child, const QString &program, int index, const QString &folder)
 {
     child.address = QStringLiteral("127.0.0.%1").arg(index);
     child.process = std::make_unique<QProcess>();
     child.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The request log goes to a file: output on a pipe would wake every nested event loop of the
+    // library in this process and bill its reading to the back end.
+    child.logPath = QStringLiteral("%1/enclosure-%2.log").arg(folder).arg(index);
+    child.process->setStandardOutputFile(child.logPath);
     child.process->start(program, {QStringLiteral("--listen"), child.address, QStringLiteral("--port"),
                                    QStringLiteral("0"), QStringLiteral("--disks"), QStringLiteral("8"),
                                    QStringLiteral("--serial"), QStringLiteral("Q23CT%1").arg(index, 4, 10, QLatin1Char('0'))});
-    if (!child.process->waitForReadyRead(10000))
+    if (!child.process->waitForStarted(10000))
         return false;
-    const QString first = QString::fromUtf8(child.process->readLine());
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(":(\\d+)\\s*$")).match(first);
-    child.port = match.hasMatch() ? match.captured(1).toInt() : 0;
-    return child.port > 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QFile log(child.logPath);
+        if (log.open(QIODevice::ReadOnly)) {
+            const QString first = QString::fromUtf8(log.readLine());
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(":(\\d+)\\s*$")).match(first);
+            if (match.hasMatch()) {
+                child.port = match.captured(1).toInt();
+                return child.port > 0;
+            }
+        }
+        QThread::msleep(20);
+    }
+    return false;
 }
 
-/// Request lines the children printed since the last call.
+/// Request lines the children logged since the last call.
 qint64 drainRequests(std::vector<Child> &children)
 {
     qint64 total = 0;
     for (Child &child : children) {
-        child.process->waitForReadyRead(50);
-        while (child.process->canReadLine()) {
-            child.process->readLine();
-            ++total;
-        }
+        QFile log(child.logPath);
+        if (!log.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 lines = log.readAll().count('\n');
+        total += lines - child.counted;
+        child.counted = lines;
     }
     return total;
 }
@@ -81,12 +101,16 @@ int main(int argc, char *argv[])
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-enclosure-sim");
     QTextStream out(stdout);
 
+    QTemporaryDir logs;
     double wallAtOne = 0;
     double libraryPerEnclosure = 0;
-    for (int n : {1, 4, 12}) {
+    // A first round at N = 1 warms the process up (allocator, Qt's network caches) and is not printed:
+    // a cold first round would make N = 1 look cheaper than every later one.
+    bool warmUp = true;
+    for (int n : {1, 1, 4, 12}) {
         std::vector<Child> children(n);
         for (int i = 0; i < n; ++i) {
-            if (!startChild(children[i], program, i + 1)) {
+            if (!startChild(children[i], program, i + 1, logs.path())) {
                 QTextStream(stderr) << "cannot start " << program << '\n';
                 return 1;
             }
@@ -132,6 +156,18 @@ int main(int argc, char *argv[])
         }
         const double wallMs = median(wall);
         const double cpuPass = median(cpu);
+        if (warmUp) {
+            warmUp = false;
+            for (auto &entry : registry) {
+                delete entry.manager;
+                delete entry.info;
+            }
+            for (Child &child : children) {
+                child.process->terminate();
+                child.process->waitForFinished(3000);
+            }
+            continue;
+        }
         out << "pass_wall_ms_n" << n << ": " << wallMs << " ms" << Qt::endl;
         out << "pass_cpu_ms_n" << n << ": " << cpuPass << " ms" << Qt::endl;
         out << "requests_per_enclosure_n" << n << ": " << double(requests) / runs / qMax<size_t>(1, managers.size())
