@@ -1,0 +1,334 @@
+// The RAID creation dialog: offered levels, disk rules, spares, over-provisioning and Create.
+#include "TestMain.h"
+#include "device/RaidPageFixture.h"
+
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "Switch.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace halvdesk::test;
+
+namespace {
+QList<int> levelsOf(const CreateRAID &dialog)
+{
+    QList<int> levels;
+    for (int i = 0; i < dialog.levelList()->count(); ++i)
+        levels << dialog.levelList()->itemData(i).toInt();
+    return levels;
+}
+
+/// A KV-518CT with @p count SSDs (1 TB) and the controller-like planner of the fixture.
+_CONTROLLER_INFO controllerWithSsds(int count)
+{
+    SnapshotBuilder builder = SnapshotBuilder::kv518ct();
+    for (int p = 0; p < count; ++p)
+        builder.disk(p, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd);
+    return builder.build();
+}
+} // namespace
+
+class CreateRaidTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void levelsFollowTheHealthyDiskCount_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<QList<int>>("levels");
+        QTest::newRow("1") << 1 << QList<int> { RURIRER_RAIDTYPE_SINGLE };
+        QTest::newRow("2") << 2
+                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
+                                           RURIRER_RAIDTYPE_JBOD };
+        QTest::newRow("3") << 3
+                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
+                                           RURIRER_RAIDTYPE_JBOD, RURIRER_RAIDTYPE_RAID5 };
+    }
+    void levelsFollowTheHealthyDiskCount()
+    {
+        QFETCH(int, disks);
+        QFETCH(QList<int>, levels);
+        RaidPageFixture fixture;
+        QList<int> ports;
+        for (int p = 0; p < disks; ++p)
+            ports << p;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks(ports).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.isReady());
+        QCOMPARE(levelsOf(dialog), levels);
+        // The first level ran the level change: the field holds 10, and so does the percentage.
+        QCOMPARE(dialog.reservedSpaceField()->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.overProvisioningPercentage(), 10);
+    }
+
+    void suitableCounts_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("suits");
+        QTest::newRow("single 1") << int(RURIRER_RAIDTYPE_SINGLE) << 1 << true;
+        QTest::newRow("single 2") << int(RURIRER_RAIDTYPE_SINGLE) << 2 << false;
+        QTest::newRow("raid1 2") << int(RURIRER_RAIDTYPE_RAID1) << 2 << true;
+        QTest::newRow("raid1 3") << int(RURIRER_RAIDTYPE_RAID1) << 3 << false;
+        QTest::newRow("raid5 3") << int(RURIRER_RAIDTYPE_RAID5) << 3 << true;
+        QTest::newRow("raid6 3") << int(RURIRER_RAIDTYPE_RAID6) << 3 << false;
+        QTest::newRow("raid10 4") << int(RURIRER_RAIDTYPE_RAID10) << 4 << true;
+        QTest::newRow("raid10 5") << int(RURIRER_RAIDTYPE_RAID10) << 5 << false;
+        QTest::newRow("raid10 6") << int(RURIRER_RAIDTYPE_RAID10) << 6 << true;
+        QTest::newRow("jbod 2") << int(RURIRER_RAIDTYPE_JBOD) << 2 << true;
+    }
+    void suitableCounts()
+    {
+        QFETCH(int, level);
+        QFETCH(int, count);
+        QFETCH(bool, suits);
+        QCOMPARE(CreateRAID::suitsLevel(level, count), suits);
+    }
+
+    void overProvisioningLimit_data()
+    {
+        QTest::addColumn<int>("planner");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("75") << 75 << 60;
+        QTest::newRow("-1") << -1 << 60;
+        QTest::newRow("30") << 30 << 30;
+    }
+    void overProvisioningLimit()
+    {
+        QFETCH(int, planner);
+        QFETCH(int, limit);
+        QCOMPARE(CreateRAID::overProvisioningLimit(planner), limit);
+    }
+
+    void reservedSpace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("empty, on") << QString() << true << false;
+        QTest::newRow("0, on") << QStringLiteral("0") << true << false;
+        QTest::newRow("spaces, on") << QStringLiteral(" 1 5") << true << true;
+        QTest::newRow("61, on") << QStringLiteral("61") << true << false;
+        QTest::newRow("abc, on") << QStringLiteral("abc") << true << false;
+        QTest::newRow("abc, off") << QStringLiteral("abc") << false << true;
+    }
+    void reservedSpace()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, switchOn);
+        QFETCH(bool, created);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = controllerWithSsds(4);
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));
+        dialog.selectMembers({ 0, 1, 2 });
+        QVERIFY(dialog.overProvisioningSwitch()->isEnabled());
+        if (!switchOn)
+            dialog.overProvisioningSwitch()->click();
+        dialog.reservedSpaceField()->setText(text);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.configRequests().size(), created ? 1 : 0);
+        if (created && switchOn)
+            QCOMPARE(int(fixture.host.configRequests().first().groups.first().overProvisioning), 15);
+        if (!created)
+            QVERIFY(dialog.reservedSpaceField()->styleSheet().contains(QLatin1String("#FF4545")));
+    }
+
+    void raid0SendsNoOverProvisioning()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = controllerWithSsds(2);
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID0));
+        dialog.selectMembers({ 0, 1 });
+        QVERIFY(!dialog.overProvisioningSwitch()->isEnabled());
+        QCOMPARE(dialog.overProvisioningNote()->text(),
+                 QStringLiteral("SSD over provisioning is not supported when using RAID 0 or JBOD."));
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.configRequests().size(), 1);
+        QCOMPARE(int(fixture.host.configRequests().first().groups.first().overProvisioning), 0);
+        QCOMPARE(fixture.host.configRequests().first().priority, 3);
+    }
+
+    void mixingIsRefused()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
+                                          .disks({ 0, 1 })
+                                          .disks({ 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                                          .build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID1));
+        DialogAnswerer answerer;
+        dialog.selectMembers({ 0, 2 });
+        QCOMPARE(answerer.presented().size(), 1);
+        QVERIFY(!dialog.createButton()->isEnabled());
+        QVERIFY(dialog.memberSelector()->committedSlots().isEmpty());
+    }
+
+    void spareCandidatesAndRecord()
+    {
+        RaidPageFixture fixture;
+        // Members 1 TB SSDs; disk 4 a smaller SSD, disk 5 an HDD, disk 6 and 7 large SSDs.
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
+                   .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                   .disk(3, SnapshotBuilder::kSsd1TB / 2, SnapshotBuilder::Media::Ssd)
+                   .disk(4, SnapshotBuilder::kHdd4TB)
+                   .disks({ 5, 6 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd)
+                   .build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));
+        dialog.selectMembers({ 0, 1, 2 });
+        QList<uchar> candidates;
+        dialog.spareSelector()->getUnSelDiskPort(&candidates);
+        QCOMPARE(candidates, (QList<uchar> { 5, 6 }));
+        dialog.selectSpares({ 5, 6 });
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
+        dialog.createButton()->click();
+        const auto requests = fixture.host.configRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().spares.size(), 1);
+        QCOMPARE(int(requests.first().spares.first().diskCount), 2);
+        QCOMPARE(int(requests.first().groups.first().spareCount), 2);
+        // Clearing the members removes every spare row.
+        CreateRAID again(info);
+        again.selectLevel(RURIRER_RAIDTYPE_RAID5);
+        again.selectMembers({ 0, 1, 2 });
+        again.memberSelector()->clearItemSlots();
+        QCOMPARE(again.spareSelector()->getDiskNum(), 0);
+    }
+
+    void minimumPoolCapacity_data()
+    {
+        QTest::addColumn<uint>("left");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("4608") << 4608u << true;
+        QTest::newRow("4609") << 4609u << false;
+        QTest::newRow("2 TiB and more") << 65536u + 100u << false;
+    }
+    void minimumPoolCapacity()
+    {
+        QFETCH(uint, left);
+        QFETCH(bool, refused);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = controllerWithSsds(1);
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        boxes.first()->maintenance.setPlanner(
+            [left](const QList<int> &, const QList<int> &ports, _RAID_VOLUME &volume, RURIRER_DISK_CALLBACK, void *) {
+                volume.capacity = ports.isEmpty() ? 0 : left;
+                volume.capacityLeft = volume.capacity;
+                volume.overProvisioningMax = 60;
+            });
+        CreateRAID dialog(info);
+        dialog.selectMembers({ 0 });
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(refused ? QMessageBox::Ok : QMessageBox::Yes, &texts));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.configRequests().isEmpty(), refused);
+        if (refused)
+            QVERIFY(texts.value(1).contains(QLatin1String("154.62 GB")));
+    }
+
+    void fourBayLeftovers_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("members");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("RAID 5 of three") << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 0, 1, 2 } << true;
+        QTest::newRow("RAID 0 of three") << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1, 2 } << false;
+        QTest::newRow("RAID 5 of four") << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 0, 1, 2, 3 } << false;
+    }
+    void fourBayLeftovers()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, members);
+        QFETCH(bool, asked);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(level));
+        dialog.selectMembers(members);
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No, &texts));
+        dialog.createButton()->click();
+        QCOMPARE(texts.value(0) == QStringLiteral("Not All Disks in the External RAID Enclosure are utilized"), asked);
+    }
+
+    void disabledRowsCountAsLeftOver()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).diskErrors(3, 0x1).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));
+        dialog.selectMembers({ 0, 1, 2 });
+        DialogAnswerer answerer;
+        QStringList texts;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No, &texts));
+        dialog.createButton()->click();
+        QCOMPARE(texts.value(0), QStringLiteral("Not All Disks in the External RAID Enclosure are utilized"));
+    }
+
+    void oneGroupLimit()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv518ctRebuilding();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.isReady());
+        QVERIFY(!dialog.oneGroupNotice()->isHidden());
+        QCOMPARE(dialog.memberSelector()->getDiskNum(), 0);
+    }
+
+    void hardwareModeIsNotReady()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1 }).build();
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        boxes.first()->raidMode = RAID_MODE_HARDWARE;
+        DialogAnswerer answerer;
+        CreateRAID dialog(info);
+        QVERIFY(!dialog.isReady());
+        QCOMPARE(answerer.presented().size(), 1);
+        QCOMPARE(fixture.host.callCount(QStringLiteral("refreshDevice")), 1);
+    }
+
+    void noRaidPageWithAZeroSnapshot()
+    {
+        RaidPageFixture fixture;
+        fixture.registerSnapshots({ Snapshots::kv73Empty() });
+        CreateRAIDPage page;
+        DialogAnswerer answerer;
+        page.createButton()->click(); // nothing arrived yet: a zero record, no dialog
+        QVERIFY(answerer.presented().isEmpty());
+        _CONTROLLER_INFO info = fixture.record(QStringLiteral("KV73-0000-5A03"));
+        page.slotDeviceChanged(info);
+        answerer.enqueueResult(QDialog::Rejected);
+        page.createButton()->click();
+        QCOMPARE(answerer.presented().size(), 1);
+        // After a scan that found nothing the next record is ignored.
+        fixture.api->setInitState(false);
+        page.slotDeviceChanged(info);
+        QCOMPARE(page.snapshot().productId, std::uint16_t(0));
+    }
+};
+
+HALVDESK_TEST_MAIN(CreateRaidTest)
+#include "tst_create_raid.moc"
