@@ -16,6 +16,8 @@ enum QIPCCmdId : quint32 {
     QIPC_CMD_RAID_READ = 0x00120000,
     QIPC_CMD_RAID_WRITE = 0x00130000,
     QIPC_CMD_RAID_CLOSE_ALL = 0x00160000,
+    /// Re-probe of a whole disk the service opened: SCSI rescan, then the partition table again.
+    QIPC_CMD_RAID_REPROBE = 0x00170000,
 };
 
 /// Identifier of a node that is not (or no longer) tied to a request.

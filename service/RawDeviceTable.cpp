@@ -112,7 +112,7 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     const int fd = openChecked(resolved, image, &unit, &result.error);
     if (fd < 0)
         return result;
-    m_entries.append({fd, unit});
+    m_entries.append({fd, unit, resolvedText});
     m_backend->opened(fd, resolvedText);
     result.fd = fd;
     return result;
@@ -256,6 +256,31 @@ int RawDeviceBackend::write(int fd, int unit, qint32 sector, const QByteArray &s
     if (written < 0)
         return -1;
     return span.sectorBytes(written);
+}
+
+bool RawDeviceTable::reprobe(int fd)
+{
+    const int index = indexOf(fd);
+    if (index < 0) {
+        errno = EBADF;
+        return false;
+    }
+    return m_backend->reprobe(fd, m_entries.at(index).path);
+}
+
+bool RawDeviceBackend::reprobe(int fd, const QString &path)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISBLK(info.st_mode))
+        return false;
+    // The SCSI layer first, so that a changed capacity is seen, then the partitions.
+    const QString rescan = QStringLiteral("/sys/dev/block/%1:%2/device/rescan").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    QFile file(rescan);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("1");
+    else
+        qDebug().noquote() << "RawDeviceTable: no SCSI rescan for" << path;
+    return ioctl(fd, BLKRRPART) == 0;
 }
 
 bool RawDeviceTable::close(int fd)

@@ -24,6 +24,8 @@ public:
     /// Reads sector @p sector with I/O units of @p unit bytes; the byte count of the sector read, or -1.
     virtual int read(int fd, int unit, qint32 sector, QByteArray &sectorData);
     virtual int write(int fd, int unit, qint32 sector, const QByteArray &sectorData);
+    /// Asks the kernel to look at the whole disk @p fd again: SCSI rescan, then the partition table.
+    virtual bool reprobe(int fd, const QString &path);
 };
 
 /**
@@ -58,6 +60,8 @@ public:
     int read(int fd, qint32 sector, QByteArray &sectorData);
     /// Writes the 512 bytes of @p sectorData at sector @p sector.
     int write(int fd, qint32 sector, const QByteArray &sectorData);
+    /// Re-probes the disk of a descriptor of this table (block devices; images through the backend).
+    bool reprobe(int fd);
     /// Closes a descriptor of this table; false for any other number or a failed close.
     bool close(int fd);
     /// Closes every descriptor; false when any close failed.
@@ -71,6 +75,7 @@ private:
     struct Entry {
         int fd;
         int unit; ///< bytes per I/O: the logical block size (uncached) or 512
+        QString path; ///< resolved
     };
     int indexOf(int fd) const;
     int openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const;

@@ -346,6 +346,9 @@ int qipcraidcmd::execute(QIPCNode &reply)
     case QIPC_CMD_RAID_CLOSE_ALL:
         raidCloseAll(reply);
         return Handled;
+    case QIPC_CMD_RAID_REPROBE:
+        raidReprobe(reply);
+        return Handled;
     default:
         return NotHandled;
     }
@@ -371,6 +374,21 @@ void qipcraidcmd::raidOpendev(QIPCNode &reply)
     } else {
         out << qint32(opened.fd);
     }
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidReprobe(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    qint32 fd = -1;
+    request >> fd;
+    const bool probed = request.consumedExactly() && m_devices.reprobe(fd);
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    if (probed)
+        out << qint32(1);
+    else
+        out << qint32(-1) << QStringLiteral("re-probe failed");
     answer(reply, payload);
 }
 

@@ -95,6 +95,7 @@ private:
     void raidPRead(QIPCNode &reply);
     void raidPWrite(QIPCNode &reply);
     void raidCloseAll(QIPCNode &reply);
+    void raidReprobe(QIPCNode &reply);
 
     RawDeviceTable &m_devices;
 };

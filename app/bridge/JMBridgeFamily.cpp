@@ -28,6 +28,16 @@ bool JMBridgeFamily::getControllerChanged()
     return JMRuriRerMan::getControllerChanged();
 }
 
+bool JMBridgeFamily::setSerialNumber(const char *current, const char *serial)
+{
+    return JMRuriRerMan::setSerialNumber(current, serial);
+}
+
+bool JMBridgeFamily::getSerialNumber(const char *current, char *serial)
+{
+    return JMRuriRerMan::getSerialNumber(current, serial);
+}
+
 QString JMBridgeFamily::hostRootFromEnvironment(const QByteArray &environmentValue)
 {
     if (environmentValue.isEmpty())

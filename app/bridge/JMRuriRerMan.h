@@ -108,6 +108,39 @@ public:
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
 
+    // RAID configuration, progress and eject.
+    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
+                    _RAID_VOLUME *spares, unsigned char kind) override;
+    int getRaidPercentage(unsigned char raidIndex) override;
+    bool ejectDevice(bool unmountOnly, bool &allUnmounted) override;
+    /// Builds the 480-byte configuration block of @p action (1 create, 2 remove); false when it does not fit.
+    static bool buildRaidConfigBlock(unsigned char action, int count, const _RAID_VOLUME *volumes,
+                                     const _CONTROLLER_INFO &fresh, unsigned char block[480]);
+
+    // Bridge chips by USB location.
+    struct VendorRequest
+    {
+        const std::uint8_t *cdb = nullptr;
+        int cdbLength = 0;
+        int direction = 0; ///< 0 none, 1 from the device, 2 to the device
+        std::uint8_t *data = nullptr;
+        int dataLength = 0;
+        std::uint8_t *sense = nullptr;
+        int senseLength = 0;
+        std::uint8_t status = 0;
+        int result = 0;
+    };
+    /// Runs one vendor command on the bridge at @p location; 0 when it ran with good status, else -1.
+    static int _Invoke5xxVendorCommand(const QString &location, VendorRequest &request);
+    /// Refreshes the kept bridge device list; @p count receives the number of bridges. The library's result.
+    static int UpdateDeviceList(int *count);
+    /// The kept bridge device list (handles up to the first 0).
+    static QVector<std::uint32_t> deviceList();
+    static bool getSerialNumber(const char *location, char *serial);
+    static bool setSerialNumber(const char *location, const char *serial);
+    /// The decimal USB location of a bridge handle, or an empty text.
+    static QString locationOfHandle(std::uint32_t handle);
+
     // Names, pictures and firmware file names, by product id alone.
     QString getEnclosureName() override;
     QString getProductName() override;

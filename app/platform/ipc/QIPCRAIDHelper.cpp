@@ -142,6 +142,13 @@ int QIPCRAIDHelper::closedev(int fd)
     return result;
 }
 
+int QIPCRAIDHelper::reprobedev(int fd)
+{
+    QByteArray payload;
+    QIPCPayloadWriter(&payload) << qint32(fd);
+    return command<QByteArray>(QIPC_CMD_RAID_REPROBE, payload, LongTimeoutMs, FailsBelow::One, "ipc_reprobe fail: ");
+}
+
 int QIPCRAIDHelper::closealldev()
 {
     const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE_ALL, QByteArray(), LongTimeoutMs, FailsBelow::Zero, "ipc_close fail: ");

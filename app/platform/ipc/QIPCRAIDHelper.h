@@ -43,6 +43,8 @@ public:
     int readdev(int fd, unsigned char *buffer, int sector);
     int writedev(int fd, unsigned char *buffer, int sector);
     int closealldev();
+    /// Asks the service to re-probe the whole disk of @p fd (SCSI rescan, partition table).
+    int reprobedev(int fd);
     /// @p ipv4 with the first dotted octet in the most significant byte.
     int arpDelete(quint32 ipv4);
     int addIPtoRoute(quint32 ipv4, const QString &interfaceName);

@@ -70,6 +70,8 @@ struct BridgeSim::Controller
     Fault fault = Fault::None;
     unsigned char settings[251] = {};
     unsigned char autoRebuild = 0;
+    QByteArray pendingConfig;  ///< a 3/4 block not applied yet
+    int pendingCountdown = 0;  ///< requests until it takes effect
     QSet<QString> armed;
     QHash<QString, int> handshakeProgress;
     QSet<QString> pendingReplies;
@@ -148,7 +150,10 @@ void BridgeSim::writeTree(int enclosure)
     usb.productId = c.productId;
     usb.product = c.spec.model;
     usb.serial = QString::fromLatin1(c.deviceId.toLatin1().toHex().toUpper());
-    m_tree->addUsbDevice(usb);
+    const QString usbFolder = m_tree->addUsbDevice(usb);
+    // The device number changes with each plug in the kernel; here it names the enclosure.
+    m_tree->write(usbFolder + QStringLiteral("/devnum"), QByteArray::number(enclosure + 2) + '\n');
+    writeChip(enclosure, usbFolder);
     for (int p = 0; p < kPorts; ++p) {
         const QString name = blockName(enclosure, p);
         const int minor = 16 * (1 + enclosure * kPorts + p);
@@ -170,6 +175,34 @@ void BridgeSim::writeTree(int enclosure)
             writeImage(image, c.spec.layout);
         m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
     }
+}
+
+void BridgeSim::writeChip(int enclosure, const QString &usbFolder)
+{
+    const Controller &c = *m_controllers.at(enclosure);
+    const QString chipFile = root() + usbFolder + QStringLiteral("/zelk-chip");
+    if (QFileInfo::exists(chipFile))
+        return; // the chip keeps its state across re-probes
+    // The four-bay models carry a JMS576, the two-bay model a JMS580.
+    const bool twoBay = c.spec.model == QLatin1String("KV-71");
+    QByteArray state;
+    state += "chip=" + QByteArray(twoBay ? "580" : "576") + "\n";
+    state += "rev=1\nbank=0\nfwready=1\nfwver=0x01020304\nflashsize=0x40000\n";
+    m_tree->write(usbFolder + QStringLiteral("/zelk-chip"), state);
+    // Serial flash: erased, with the NVRAM block holding the enclosure's serial.
+    QByteArray flash(0x40000, char(0xFF));
+    const int base = twoBay ? 0x11000 : 0xD000;
+    QByteArray block(512, '\0');
+    const QByteArray serial = c.deviceId.toLatin1().toHex().toUpper().left(30);
+    block[0x54] = char(2 * serial.size() + 2);
+    block.replace(0x56, serial.size(), serial);
+    flash.replace(base, 512, block);
+    m_tree->write(usbFolder + QStringLiteral("/zelk-flash"), flash);
+}
+
+QString BridgeSim::chipFolder(int enclosure) const
+{
+    return root() + QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb2/2-%1").arg(enclosure + 1);
 }
 
 void BridgeSim::writeImage(const QString &path, Layout layout)
@@ -378,10 +411,87 @@ void BridgeSim::closing(int fd)
     m_fdPaths.remove(fd);
 }
 
+void BridgeSim::tick()
+{
+    for (const auto &c : m_controllers) {
+        if (!c->pendingConfig.isEmpty() && --c->pendingCountdown <= 0)
+            applyConfig(*c);
+    }
+}
+
+void BridgeSim::applyConfig(Controller &c)
+{
+    const auto *block = reinterpret_cast<const unsigned char *>(c.pendingConfig.constData());
+    c.pendingConfig.clear();
+    for (int e = 0; e < 20; ++e) {
+        const unsigned char *entry = block + 16 * e;
+        const unsigned char code = entry[0];
+        const int port = entry[4];
+        if ((code == 0xD8 || code == 0x98 || code == 0x99) && port < kPorts) {
+            const int segment = entry[5] & 1;
+            const int slot = c.disks[port].membership[segment][1];
+            if (slot < kPorts && c.raids[slot].valid) {
+                for (const RaidMember &m : c.raids[slot].members) {
+                    Disk &d = c.disks[m.port];
+                    std::memset(d.membership[m.segment], 0, 3);
+                    d.state = (d.membership[0][0] || d.membership[1][0]) ? 2 : 1;
+                }
+                c.raids[slot] = Raid();
+            }
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        const unsigned char *g = block + 320 + 32 * i;
+        if (g[0] != 1)
+            continue;
+        int slot = 0;
+        while (slot < kPorts && c.raids[slot].valid)
+            ++slot;
+        if (slot == kPorts)
+            break;
+        Raid raid;
+        raid.valid = 1;
+        raid.type = g[1];
+        raid.capacity = readLe32(g + 12);
+        raid.name = "RAID" + QByteArray::number(slot);
+        raid.serial = "SIMRAID" + QByteArray::number(slot) + QByteArray::number(c.number);
+        for (int e = 0; e < 20; ++e) {
+            const unsigned char *entry = block + 16 * e;
+            if ((entry[0] == 0xF4 || entry[0] == 0x04 || entry[0] == 0xB5) && entry[1] == i && entry[4] < kPorts)
+                raid.members.append({entry[4], std::uint8_t(entry[5] & 1), readLe32(entry + 8), readLe32(entry + 12)});
+        }
+        c.raids[slot] = raid;
+        for (int m = 0; m < raid.members.size(); ++m) {
+            Disk &d = c.disks[raid.members.at(m).port];
+            unsigned char *ms = d.membership[raid.members.at(m).segment];
+            ms[0] = 1;
+            ms[1] = std::uint8_t(slot);
+            ms[2] = std::uint8_t(m);
+            d.state = 2;
+        }
+    }
+    c.notifications[4] |= 0x01;
+}
+
+bool BridgeSim::reprobed(int fd)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_requests;
+    const Unit unit = m_units.value(m_fdPaths.value(fd), Unit());
+    if (unit.enclosure < 0)
+        return false;
+    Controller &c = *m_controllers.at(unit.enclosure);
+    if (!c.pendingConfig.isEmpty())
+        applyConfig(c);
+    writeTree(unit.enclosure);
+    return true;
+}
+
 void BridgeSim::readSeen(int fd, qint32 sector)
 {
     QMutexLocker lock(&m_mutex);
     ++m_requests;
+    tick();
     const QString path = m_fdPaths.value(fd);
     const Unit unit = m_units.value(path);
     if (unit.enclosure >= 0)
@@ -392,6 +502,7 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
 {
     QMutexLocker lock(&m_mutex);
     ++m_requests;
+    tick();
     const QString path = m_fdPaths.value(fd);
     const Unit unit = m_units.value(path, Unit());
     if (unit.enclosure < 0 || data.size() != 512)
@@ -448,8 +559,12 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     const unsigned char group = plain[9];
     const unsigned char id = plain[10];
     const std::uint32_t sequence = readLe32(plain + 4);
-    if (group == 3 && id == 4)
-        return QByteArray(); // configuration: nothing to read back
+    if (group == 3 && id == 4) {
+        // Takes effect a few requests later, as the controller reorganises its disks.
+        c.pendingConfig = QByteArray(reinterpret_cast<const char *>(plain + 16), 480);
+        c.pendingCountdown = 3;
+        return QByteArray(); // nothing to read back
+    }
 
     unsigned char r[512];
     std::memset(r, 0, sizeof r);

@@ -123,6 +123,10 @@ public:
     void readSeen(int fd, qint32 sector);
     /// A sector written to an image; returns the reply to store in its place, or an empty array.
     QByteArray written(int fd, qint32 sector, const QByteArray &data);
+    /// The service re-probes a disk: a pending configuration takes effect and the host tree is rewritten.
+    bool reprobed(int fd);
+    /// The USB device folder of an enclosure, where its bridge chip keeps "zelk-chip" and "zelk-flash".
+    QString chipFolder(int enclosure) const;
 
 private:
     struct Controller;
@@ -133,6 +137,9 @@ private:
     };
 
     QByteArray answer(Controller &c, const unsigned char *plain);
+    void tick();
+    void applyConfig(Controller &c);
+    void writeChip(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;
     void writeTree(int enclosure);
     void writeImage(const QString &path, Layout layout);

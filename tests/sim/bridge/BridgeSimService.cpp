@@ -21,6 +21,11 @@ int BridgeSimBackend::write(int fd, int unit, qint32 sector, const QByteArray &s
     return count;
 }
 
+bool BridgeSimBackend::reprobe(int fd, const QString &)
+{
+    return m_sim->reprobed(fd);
+}
+
 void BridgeSimBackend::opened(int fd, const QString &path)
 {
     m_sim->opened(fd, path);

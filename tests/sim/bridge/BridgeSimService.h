@@ -21,6 +21,7 @@ public:
     void closing(int fd) override;
     int read(int fd, int unit, qint32 sector, QByteArray &sectorData) override;
     int write(int fd, int unit, qint32 sector, const QByteArray &sectorData) override;
+    bool reprobe(int fd, const QString &path) override;
 
 private:
     BridgeSim *m_sim;

@@ -1,0 +1,324 @@
+// RAID configuration blocks, configuration and eject through the emulators, and the chip library.
+#include "TestMain.h"
+
+#include "BridgeRegistry.h"
+#include "BridgeSimHarness.h"
+#include "FakeClock.h"
+#include "JMChipLibrary.h"
+#include "QIPCRAIDHelper.h"
+#include "zelkUsbScsi.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+_RAID_VOLUME volume(unsigned char type, QList<int> ports, std::uint32_t size)
+{
+    _RAID_VOLUME v{};
+    v.raidType = type;
+    v.diskCount = std::uint8_t(ports.size());
+    for (int i = 0; i < ports.size(); ++i) {
+        v.ports[i] = std::uint8_t(ports.at(i));
+        v.diskCapacities[i] = size;
+    }
+    return v;
+}
+
+QByteArray entry(std::initializer_list<int> head, std::uint32_t offset, std::uint32_t size)
+{
+    QByteArray e(16, '\0');
+    int i = 0;
+    for (int b : head)
+        e[i++] = char(b);
+    for (int k = 0; k < 4; ++k) {
+        e[8 + k] = char(offset >> (8 * k));
+        e[12 + k] = char(size >> (8 * k));
+    }
+    return e;
+}
+
+/// Sets keys of an emulated chip's state file.
+void setChip(const QString &folder, const QMap<QString, QString> &values)
+{
+    QFile file(folder + QStringLiteral("/zelk-chip"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QMap<QString, QString> state;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            state.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
+    }
+    file.close();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        state.insert(it.key(), it.value());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (auto it = state.begin(); it != state.end(); ++it)
+        file.write(it.key().toLatin1() + '=' + it.value().toLatin1() + '\n');
+}
+
+long chipValue(const QString &folder, const QString &key)
+{
+    QFile file(folder + QStringLiteral("/zelk-chip"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1() + '='))
+            return line.mid(key.size() + 1).toLong(nullptr, 0);
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestBridgeConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<halvdesk::test::FakeClock> clock;
+    std::unique_ptr<BridgeSimHarness> harness;
+    std::unique_ptr<BridgeRegistry> registry;
+
+    BridgeSim &sim() { return harness->sim(); }
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
+    {
+        BridgeSim::EnclosureSpec spec;
+        spec.model = model;
+        sim().addEnclosure(spec);
+        if (!harness->start() || registry->discover() != 1)
+            return nullptr;
+        return registry->manager(sim().deviceId(0));
+    }
+    uint32_t handle()
+    {
+        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
+        uint32_t handles[256] = {};
+        int count = 0;
+        if (!JMS5xxGetDeviceList(handles, &count) || count < 1)
+            return 0;
+        return handles[0];
+    }
+
+private slots:
+    void init()
+    {
+        clock = std::make_unique<halvdesk::test::FakeClock>();
+        harness = std::make_unique<BridgeSimHarness>();
+        registry = std::make_unique<BridgeRegistry>();
+        JMBridgeState::resetForTests();
+    }
+
+    void cleanup()
+    {
+        registry.reset();
+        harness.reset();
+        clock.reset();
+    }
+
+    void createBlockByteForByte()
+    {
+        _CONTROLLER_INFO fresh{};
+        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, {0, 1}, 29000);
+        v.capacity = 29000;
+        unsigned char block[480];
+        QVERIFY(JMRuriRerMan::buildRaidConfigBlock(1, 1, &v, fresh, block));
+        const QByteArray b(reinterpret_cast<char *>(block), 480);
+        QCOMPARE(b.mid(0, 16), entry({0xF4, 0, 0, 0, 0, 0}, 0, 29000));
+        QCOMPARE(b.mid(16, 16), entry({0xF4, 0, 1, 0, 1, 0}, 0, 29000));
+        QCOMPARE(b.mid(32, 16), QByteArray(16, '\0'));
+        QByteArray group(32, '\0');
+        group[0] = 1;
+        group[1] = 1;
+        group[2] = 2;
+        group[12] = char(29000 & 0xFF);
+        group[13] = char(29000 >> 8);
+        QCOMPARE(b.mid(320, 32), group);
+
+        _RAID_VOLUME ten = volume(RURIRER_RAIDTYPE_RAID10, {0, 1, 2, 3}, 100);
+        QVERIFY(JMRuriRerMan::buildRaidConfigBlock(1, 1, &ten, fresh, block));
+        QCOMPARE(int(block[320 + 1]), 1);
+    }
+
+    void removeBlockFreesTheOtherDisks()
+    {
+        _CONTROLLER_INFO fresh{};
+        fresh.raidPorts[0].valid = 1;
+        fresh.sataPorts[0].state = 2;
+        fresh.sataPorts[1].state = 2;
+        fresh.sataPorts[2].state = 1;
+        fresh.sataPorts[3].state = 1;
+        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, {0, 1}, 500);
+        unsigned char block[480];
+        QVERIFY(JMRuriRerMan::buildRaidConfigBlock(2, 1, &v, fresh, block));
+        QCOMPARE(int(block[0]), 0x98);
+        QCOMPARE(int(block[16]), 0x98);
+        QCOMPARE(int(block[32]), 0x90);
+        QCOMPARE(int(block[32 + 4]), 2);
+        QCOMPARE(int(block[48]), 0x90);
+        QCOMPARE(int(block[48 + 4]), 3);
+        QCOMPARE(int(block[320]), 0);
+        // One of two groups: no 0x90 entries.
+        fresh.raidPorts[1].valid = 1;
+        QVERIFY(JMRuriRerMan::buildRaidConfigBlock(2, 1, &v, fresh, block));
+        QCOMPARE(int(block[32]), 0);
+    }
+
+    void tooManyGroupsRefused()
+    {
+        _CONTROLLER_INFO fresh{};
+        _RAID_VOLUME many[6] = {};
+        unsigned char block[480];
+        QVERIFY(!JMRuriRerMan::buildRaidConfigBlock(1, 6, many, fresh, block));
+        _RAID_VOLUME wide[3];
+        for (auto &v : wide)
+            v = volume(0, {0, 1, 2, 3, 4, 0, 1, 2}, 10);
+        QVERIFY(!JMRuriRerMan::buildRaidConfigBlock(1, 3, wide, fresh, block)); // 24 entries
+    }
+
+    void createThenRescanShowsTheGroup()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        _RAID_VOLUME v{};
+        v.raidType = RURIRER_RAIDTYPE_RAID1;
+        int one[] = {0};
+        int two[] = {0, 1};
+        manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
+        bool configuring = false;
+        QString id;
+        QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1));
+        QCOMPARE(id, sim().deviceId(0));
+        QVERIFY(clock->sleptMs() >= 10000);
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("flushes")), 1L);
+        QCOMPARE(int(sim().raid(0, 0).valid), 1);
+        QCOMPARE(sim().raid(0, 0).members.size(), 2);
+
+        QCOMPARE(registry->discover(), 1);
+        const _CONTROLLER_INFO &info = *registry->map.first().info;
+        QCOMPARE(int(info.raidPorts[0].valid), 1);
+        QCOMPARE(int(info.raidPorts[0].raidType), 1);
+        QCOMPARE(int(info.sataPorts[1].state), 2);
+    }
+
+    void raidPercentage()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.type = 1;
+        raid.capacity = 1000;
+        raid.status = 2;
+        raid.progress = 250;
+        raid.members = {{0, 0, 0, 500}, {1, 0, 0, 500}, {2, 0, 0, 500}, {3, 0, 0, 500}};
+        sim().setRaid(0, 0, raid);
+        QCOMPARE(manager->getRaidPercentage(0), 50);
+        sim().setFault(0, BridgeSim::Fault::BadStatus);
+        QCOMPARE(manager->getRaidPercentage(0), 50); // the last value, kept per enclosure and slot
+        QCOMPARE(manager->getRaidPercentage(1), 0);
+    }
+
+    void ejectAsksFourTimes()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        bool all = false;
+        QVERIFY(manager->ejectDevice(false, all));
+        QVERIFY(all);
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 4L);
+        setChip(sim().chipFolder(0), {{QStringLiteral("ejectanswer"), QStringLiteral("1")},
+                                      {QStringLiteral("ejectquestions"), QStringLiteral("0")}});
+        QVERIFY(!manager->ejectDevice(false, all));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 1L);
+    }
+
+    void serialNumberByLocation()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const QByteArray location = JMBridgeState::g_slots[0].locationText.toLatin1();
+        char serial[64] = {};
+        QVERIFY(JMRuriRerMan::getSerialNumber(location.constData(), serial));
+        QCOMPARE(QByteArray(serial), sim().deviceId(0).toLatin1().toHex().toUpper().left(30));
+        QVERIFY(JMRuriRerMan::setSerialNumber(location.constData(), "00ab12"));
+        std::memset(serial, 0, sizeof serial);
+        QVERIFY(JMRuriRerMan::getSerialNumber(location.constData(), serial));
+        QCOMPARE(QByteArray(serial), QByteArray("00AB12"));
+        QVERIFY(!JMRuriRerMan::setSerialNumber(location.constData(), "00G1"));
+        // No bridge at that location: nothing read, and that is reported.
+        QVERIFY(!JMRuriRerMan::getSerialNumber("12345", serial));
+    }
+
+    void chipTypes_data()
+    {
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<int>("rev");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<int>("type");
+        QTest::newRow("580 rev 1, bit set") << 580 << 1 << 0 << 0x10 << int(JM_CHIP_JMS580);
+        QTest::newRow("580 rev 2, new bonding") << 580 << 2 << 0 << 0x10 << int(JM_CHIP_JMS576B);
+        QTest::newRow("580 rev 2") << 580 << 2 << 0 << 0 << int(JM_CHIP_JMS580B);
+        QTest::newRow("576 bank 1 rev 1") << 576 << 1 << 1 << 0 << int(JM_CHIP_JMS576);
+        QTest::newRow("576 bank 1 rev 2") << 576 << 2 << 1 << 0 << int(JM_CHIP_JMS576_REV2);
+        QTest::newRow("579") << 579 << 1 << 0 << 0 << int(JM_CHIP_JMS579);
+        QTest::newRow("583") << 583 << 1 << 0 << 0 << int(JM_CHIP_JMS583);
+        QTest::newRow("567") << 567 << 1 << 0 << 0 << int(JM_CHIP_OTHER);
+    }
+
+    void chipTypes()
+    {
+        QFETCH(int, chip);
+        QFETCH(int, rev);
+        QFETCH(int, bank);
+        QFETCH(int, reg);
+        QFETCH(int, type);
+        sim().addEnclosure({});
+        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QString::number(chip)},
+                                      {QStringLiteral("rev"), QString::number(rev)},
+                                      {QStringLiteral("bank"), QString::number(bank)},
+                                      {QStringLiteral("reg702b"), QString::number(reg)}});
+        const uint32_t h = handle();
+        QVERIFY(h != 0);
+        QCOMPARE(GetChipType(h), type);
+    }
+
+    void buffersRetry()
+    {
+        sim().addEnclosure({});
+        const uint32_t h = handle();
+        QVERIFY(h != 0);
+        setChip(sim().chipFolder(0), {{QStringLiteral("writebufferfails"), QStringLiteral("100")}});
+        uint8_t data[16] = {};
+        QVERIFY(!JM_WriteBuffer(h, 0, 2, data, 0, sizeof data));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 31L);
+        setChip(sim().chipFolder(0), {{QStringLiteral("notready"), QStringLiteral("3")}});
+        QVERIFY(JM_ReadBuffer(h, 2, 0, 0, data, 4));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("readbufferattempts")), 4L);
+        // Any other failure is not repeated.
+        setChip(sim().chipFolder(0), {{QStringLiteral("failop"), QString::number(0x3C)},
+                                      {QStringLiteral("readbufferattempts"), QStringLiteral("0")}});
+        QVERIFY(!JM_ReadBuffer(h, 2, 0, 0, data, 4));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("readbufferattempts")), 0L);
+    }
+
+    void loaderNeeded()
+    {
+        sim().addEnclosure({});
+        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QStringLiteral("576")},
+                                      {QStringLiteral("rev"), QStringLiteral("2")},
+                                      {QStringLiteral("bank"), QStringLiteral("255")}});
+        const uint32_t h = handle();
+        uint8_t version[4] = {};
+        int needed = 0;
+        QVERIFY(JMS5xxGetFWVer(h, version, 4, &needed));
+        QCOMPARE(needed, 1);
+        QCOMPARE(int(version[0]), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestBridgeConfig)
+#include "tst_bridge_config.moc"
