@@ -16,6 +16,7 @@
 namespace {
 // The dialog stays up at least this long after the request, so it never just flickers.
 constexpr qint64 kMinimumShownMs = 500;
+constexpr qint64 kReadBufferBytes = 4 << 20;
 }
 
 DownloadManager::DownloadManager(QObject *parent)
@@ -90,6 +91,8 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Zelk Halvenor"));
     m_reply = m_network->get(networkRequest);
+    // Back-pressure: the transfer waits for the disk instead of piling up in memory.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::onFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
