@@ -64,12 +64,6 @@ QString RaidScrubbing::deviceId() const
 void RaidScrubbing::updateLayout()
 {
     setMinimumWidth(600);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 4, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(headerRow(tr("Configure RAID Scrubbing Schedule"), false));
-    outer->addSpacing(20);
-
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
@@ -126,7 +120,7 @@ void RaidScrubbing::updateLayout()
     auto *strip = new QWidget(this);
     strip->setFixedSize(575, 1);
     body->addWidget(strip);
-    outer->addLayout(body);
+    frameColumn(4, tr("Configure RAID Scrubbing Schedule"), false, 20, body);
 
     connect(applyButton(), &QAbstractButton::clicked, this, &RaidScrubbing::applyClicked);
 }

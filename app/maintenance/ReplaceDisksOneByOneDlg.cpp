@@ -119,11 +119,6 @@ DISK_STATUS_ICON ReplaceDisksOneByOneDlg::recordedStatus(int row) const
 
 void ReplaceDisksOneByOneDlg::updateLayout()
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 4, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(headerRow(tr("Replace Disks One by One"), true));
-
     auto *body = new QVBoxLayout;
     // 26 px below the buttons: the height the dialog takes when shown.
     body->setContentsMargins(30, 20, 30, kBottomMargin);
@@ -169,17 +164,15 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     body->addWidget(m_table, 1);
     body->addSpacing(20);
 
-    m_expand = new Qcommon::PushButton(tr("Expand Capacity"), this);
-    m_expand->KAVOStyle3();
-    m_cancel = new Qcommon::PushButton(tr("Cancel"), this);
-    m_cancel->KAVOStyle3();
+    m_expand = dialogButton(tr("Expand Capacity"), "expandButton");
+    m_cancel = dialogButton(tr("Cancel"), "cancelButton");
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();
     buttons->addWidget(m_expand);
     buttons->addWidget(m_cancel);
     body->addLayout(buttons);
-    outer->addLayout(body);
+    frameColumn(4, tr("Replace Disks One by One"), true, 0, body);
 
     connect(m_cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_expand, &QAbstractButton::clicked, this, &ReplaceDisksOneByOneDlg::expandClickedSlot);
@@ -218,8 +211,8 @@ void ReplaceDisksOneByOneDlg::createTable()
 
 void ReplaceDisksOneByOneDlg::setColumnWidths()
 {
-    // Status is wider than 80 px so "Rebuilding...(40%)" is not cut off.
-    const int widths[] = { 70, 180, 90, 100, 150, 0, 95 };
+    // Status is wider than 80 px so "Rebuilding...(40%)" is not cut off; disk, bus and capacity give way.
+    const int widths[] = { 65, 180, 80, 95, 140, 0, 95 };
     for (int c = 0; c < ColumnCount; ++c) {
         if (c != ColDescription)
             m_table->setColumnWidth(c, widths[c]);

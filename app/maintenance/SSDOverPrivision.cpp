@@ -68,12 +68,6 @@ QString SSDOverPrivision::deviceId() const
 void SSDOverPrivision::updateLayout()
 {
     setFixedWidth(600);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 4, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(headerRow(tr("Edit SSD Over-Provisioning"), false));
-    outer->addSpacing(20);
-
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
@@ -129,7 +123,7 @@ void SSDOverPrivision::updateLayout()
     body->addLayout(noteRow);
     body->addSpacing(30);
     body->addLayout(applyButtonRow());
-    outer->addLayout(body);
+    frameColumn(4, tr("Edit SSD Over-Provisioning"), false, 20, body);
 
     if (isGroup()) {
         m_field->setText(QString::number(m_percent));

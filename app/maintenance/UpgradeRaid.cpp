@@ -98,12 +98,6 @@ QList<int> UpgradeRaid::previousPlan() const
 void UpgradeRaid::updateLayout()
 {
     setFixedWidth(600);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 4, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(headerRow(tr("RAID Expand/Migrate"), false));
-    outer->addSpacing(20);
-
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
@@ -215,7 +209,7 @@ void UpgradeRaid::updateLayout()
     body->addLayout(capacityForm);
     body->addSpacing(40);
     body->addLayout(applyButtonRow());
-    outer->addLayout(body);
+    frameColumn(4, tr("RAID Expand/Migrate"), false, 20, body);
 
     connect(m_selector, &DiskComboBox::selClicked, this, &UpgradeRaid::slotSelClicked);
     connect(m_selector, &QComboBox::editTextChanged, this, &UpgradeRaid::diskLabelUpdatedSlot);

@@ -249,6 +249,9 @@ private slots:
         QFETCH(bool, ok);
         enclosure().maintenance.setOverProvisioning(20, true);
         enclosure().maintenance.queueResults("udpateSSDOverPrivisionPercentage", { ok });
+        // The call is held until the waiting dialog is answered, at once.
+        enclosure().maintenance.gate.hold("udpateSSDOverPrivisionPercentage");
+        answerWaitingReleasing(*m_answerer, enclosure().maintenance.gate);
         QStringList boxes;
         if (!ok)
             answerBox(*m_answerer, QMessageBox::Ok, &boxes);
