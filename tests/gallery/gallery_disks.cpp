@@ -29,7 +29,7 @@ struct HostedPage
     {
         host.setStyleSheet(QStringLiteral("QWidget#host {background-color: #262626;}"));
         host.setObjectName(QStringLiteral("host"));
-        host.resize(1000, 640);
+        host.resize(1200, 640); // the page area of a wide main window: the scan percentage shows
         auto *layout = new QVBoxLayout(&host);
         layout->setContentsMargins(0, 0, 0, 0);
         page = new DiskInfoPage(&host);
