@@ -1,5 +1,6 @@
 // Renders the dashboard's pictures and widgets to PNG files for a look by eye:
-// dashboard_gallery OUTPUT_DIR (run under Xvfb or offscreen).
+// dashboard_gallery OUTPUT_DIR (run under Xvfb or offscreen), or
+// dashboard_gallery --screen FILE to take a picture of the display.
 
 #include "DashboardFixture.h"
 #include "FakeMainPageHost.h"
@@ -20,7 +21,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
 
 using namespace halvdesk::test;
 
@@ -238,6 +241,47 @@ void mainPage(DashboardFixture &fixture)
     page->switchPageSlot(MainPage::PageDisk);
     QApplication::processEvents();
     save(&window, QStringLiteral("main_page_disk_tab"));
+
+    // The menus, opened where their buttons put them.
+    page->updateActionMenu(0x71FE97E, true);
+    const struct { QMenu *menu; const char *name; } menus[] = {
+        {page->actionMenu(), "menu_action"}, {page->moreMenu(), "menu_more"}, {page->languageMenu(), "menu_language"}};
+    for (const auto &entry : menus) {
+        entry.menu->popup(QPoint(100, 100));
+        QApplication::processEvents();
+        save(entry.menu, QLatin1String(entry.name));
+        entry.menu->hide();
+    }
+}
+
+/// The initialisation page of a new controller enclosure, in its states.
+void initStates(DashboardFixture &fixture)
+{
+    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT9")).disks({0, 1}).build();
+    auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT9"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+    enclosure->setSnapshot(info);
+    enclosure->initState = 1;
+    enclosure->preInitCheck = 0;
+    fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);
+    const struct { bool recoverable; int check; const char *name; } states[] = {
+        {false, 0, "init_page_new"}, {true, 0, "init_page_recoverable"}, {false, 2, "init_page_no_disks"},
+        {false, 1, "init_page_failed"}};
+    for (const auto &state : states) {
+        enclosure->recoverable = state.recoverable;
+        InitInfoPage page;
+        page.setStyleSheet(QStringLiteral("InitInfoPage {background-color: #262626}"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        page.resize(748, 560);
+        page.slotDeviceChanged(info);
+        page.show();
+        if (state.check != 0) {
+            enclosure->preInitCheck = state.check;
+            page.initButton()->click();
+            enclosure->preInitCheck = 0;
+        }
+        QApplication::processEvents();
+        save(&page, QLatin1String(state.name));
+    }
 }
 
 } // namespace
@@ -245,6 +289,9 @@ void mainPage(DashboardFixture &fixture)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // "--screen FILE": a picture of the whole display (a running halvdesk under the same X server).
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--screen"))
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(outDir);
     DashboardFixture fixture;
@@ -254,5 +301,6 @@ int main(int argc, char *argv[])
     popups(fixture);
     initPage(fixture);
     mainPage(fixture);
+    initStates(fixture);
     return 0;
 }

@@ -232,6 +232,34 @@ private slots:
         QCOMPARE(actionTexts(page.actionMenu()), entries);
     }
 
+    // A tray request for the enclosure already shown changes nothing; another one is shown and raised.
+    void traySwitchesDevices()
+    {
+        add(SnapshotBuilder::kv73(QStringLiteral("A1")).build());
+        add(SnapshotBuilder::kv71(QStringLiteral("B2")).build());
+        publish();
+        MainPage page;
+        page.slotSwitchDevice(QStringLiteral("A1"));
+        QVERIFY(m_host->requests.isEmpty());
+        page.slotSwitchDevice(QStringLiteral("B2"));
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+        QCOMPARE(m_host->requests, QStringList{"bringToFront"});
+        page.slotSwitchDevice(QStringLiteral("unknown"));
+        QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+    }
+
+    // A label wider than 85 pixels widens its tab image.
+    void tabWidthFollowsItsLabel()
+    {
+        MainPage page;
+        HoverLabel *label = page.tabLabel(MainPage::PageRaid);
+        QCOMPARE(page.tabButton(MainPage::PageRaid)->width(), qMax(85, label->width()));
+        QCOMPARE(page.tabButton(MainPage::PageRaid)->height(), 45);
+        page.enableTabButton(false);
+        QCOMPARE(page.tabButton(MainPage::PageRaid)->height(), 44);
+        QVERIFY(page.tabButton(MainPage::PageRaid)->styleSheet().contains(QStringLiteral("ic_tab_raid_disabled.png")));
+    }
+
     void emptyLanguageListGivesEnglish()
     {
         MainPage page;
