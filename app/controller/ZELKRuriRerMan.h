@@ -172,7 +172,6 @@ private:
     /// The cached snapshot of this enclosure; false when there is none.
     bool record(CTControllerRecord *out) const;
     bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
-    bool aliveForSmart();
     int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
     unsigned int readUptime(int *result);
     void setName(const QString &name);

@@ -264,13 +264,8 @@ void ZELKRuriRerMan::finishProgress()
 
 bool ZELKRuriRerMan::reboot()
 {
-    if (!m_client)
+    if (!checkIsAlive(kAliveMs))
         return false;
-    const int alive = m_client->checkAlive(kAliveMs);
-    if (alive != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
-        return false;
-    }
     const int result = m_client->reboot();
     if (result == zelkCTManager::Success)
         return true;
@@ -287,13 +282,8 @@ bool ZELKRuriRerMan::abort()
 
 bool ZELKRuriRerMan::downloadLog(const QString &file)
 {
-    if (!m_client)
+    if (!checkIsAlive(kAliveMs))
         return false;
-    const int alive = m_client->checkAlive(kAliveMs);
-    if (alive != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
-        return false;
-    }
     const int result = m_client->downloadLog(file);
     if (result == zelkCTManager::Success)
         return true;

@@ -248,18 +248,9 @@ bool ZELKRuriRerMan::setHostName(const QString &name)
     return false;
 }
 
-bool ZELKRuriRerMan::aliveForSmart()
-{
-    const int alive = m_client->checkAlive(3000);
-    if (alive == zelkCTManager::Success)
-        return true;
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
-    return false;
-}
-
 unsigned int ZELKRuriRerMan::getDeviceSMARTPollingTime()
 {
-    if (!m_client || !aliveForSmart())
+    if (!checkIsAlive(3000))
         return kDefaultPollingMinutes;
     int minutes = 0;
     const int result = m_client->getEnclosureSmartIntervalTime(minutes);
@@ -272,7 +263,7 @@ unsigned int ZELKRuriRerMan::getDeviceSMARTPollingTime()
 
 bool ZELKRuriRerMan::setDeviceSMARTPollingTime(unsigned int minutes)
 {
-    if (!m_client || !aliveForSmart())
+    if (!checkIsAlive(3000))
         return false;
     const int result = m_client->setEnclosureSmartIntervalTime(static_cast<int>(minutes));
     if (result != zelkCTManager::Success) {

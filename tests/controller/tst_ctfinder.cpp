@@ -6,6 +6,7 @@
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
+#include "FinderTestSupport.h"
 #include "FinderPacket.h"
 #include "FinderResponder.h"
 #include "TestMain.h"
@@ -267,25 +268,15 @@ void TestCtFinder::workerFindsEnclosure()
 {
     LoopbackEnclosure enclosure;
     QVERIFY(enclosure.listening);
-    QThread thread;
-    FindCTWorker *worker = loopbackWorker();
-    worker->moveToThread(&thread);
-    QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
-    QSignalSpy finished(worker, &FindCTWorker::finished);
-    connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
-    thread.start();
-    QVERIFY(finished.wait(10000));
+    const QList<CTDevInfo> found = halvdesk::test::runWorker(loopbackWorker(), 10000);
     QCOMPARE(found.size(), 1);
-    const CTDevInfo info = found.first().at(1).value<CTDevInfo>();
+    const CTDevInfo info = found.first();
     QCOMPARE(info.address, kEnclosureAddress);
     QCOMPARE(info.port, int(enclosure.http.port()));
     QCOMPARE(info.enclosureMac, QStringLiteral("02-5A-4C-4B-00-01"));
     QCOMPARE(info.hostMac, kHostMac);
     QCOMPARE(info.interfaceName, QStringLiteral("lo"));
     QVERIFY(info.initialised);
-    thread.quit();
-    thread.wait();
-    delete worker;
 }
 
 void TestCtFinder::workerIgnoresForeignReplies_data()
@@ -316,19 +307,8 @@ void TestCtFinder::workerIgnoresForeignReplies()
         } else
             settings.silent = true;
     });
-    QThread thread;
-    FindCTWorker *worker = loopbackWorker(2500);
-    worker->moveToThread(&thread);
-    QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
-    QSignalSpy finished(worker, &FindCTWorker::finished);
-    connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
-    thread.start();
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(found.size(), 0);
+    QCOMPARE(halvdesk::test::runWorker(loopbackWorker(2500), 10000).size(), 0);
     QVERIFY(enclosure.responder.queries() >= 2);
-    thread.quit();
-    thread.wait();
-    delete worker;
 }
 
 void TestCtFinder::stopListenEndsPromptly()

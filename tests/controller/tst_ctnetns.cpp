@@ -8,6 +8,7 @@
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
+#include "FinderTestSupport.h"
 #include "FinderResponder.h"
 #include "IsolatedEnvironment.h"
 
@@ -234,19 +235,9 @@ void TestCtNetns::discoveryRegistersEnclosure()
 
 void TestCtNetns::otherLinkFindsNothing()
 {
-    QThread thread;
     auto *worker = new FindCTWorker(kOtherLink);
     worker->setListenTimeMs(3000);
-    worker->moveToThread(&thread);
-    QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
-    QSignalSpy finished(worker, &FindCTWorker::finished);
-    connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
-    thread.start();
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(found.size(), 0);
-    thread.quit();
-    thread.wait();
-    delete worker;
+    QCOMPARE(halvdesk::test::runWorker(worker).size(), 0);
 }
 
 void TestCtNetns::twoLinksInOneSubnet()
@@ -260,19 +251,9 @@ void TestCtNetns::twoLinksInOneSubnet()
              QString());
     QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv4"), QStringLiteral("up")}), QString());
     for (const QString &link : {kHostLink, QStringLiteral("hdv4")}) {
-        QThread thread;
         auto *worker = new FindCTWorker(link);
         worker->setListenTimeMs(3000);
-        worker->moveToThread(&thread);
-        QSignalSpy found(worker, &FindCTWorker::CTProfileReceived);
-        QSignalSpy finished(worker, &FindCTWorker::finished);
-        connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
-        thread.start();
-        QVERIFY(finished.wait(15000));
-        QCOMPARE(found.size(), link == kHostLink ? 1 : 0);
-        thread.quit();
-        thread.wait();
-        delete worker;
+        QCOMPARE(halvdesk::test::runWorker(worker).size(), link == kHostLink ? 1 : 0);
     }
     QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4")}), QString());
 }
