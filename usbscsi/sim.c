@@ -263,9 +263,9 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
     if (op == 0xFF && cdb[1] == 0x08 && cdb[2] == 0x03) { /* firmware information */
         memset(data, 0, (size_t)length);
         const long version = get(c, "fwver", 0x01020304);
-        if (length >= 4)
+        if (length >= 8)
             for (int i = 0; i < 4; ++i)
-                data[i] = (uint8_t)(version >> (24 - 8 * i));
+                data[4 + i] = (uint8_t)(version >> (24 - 8 * i));
         return 0;
     }
     if (op == 0x35) { /* SYNCHRONIZE CACHE */

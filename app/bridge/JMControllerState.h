@@ -9,19 +9,20 @@
 
 #include <cstdint>
 
+#pragma pack(push, 1)
 /// Firmware versions of one bridge enclosure, filled by the firmware-information refresh.
 struct _JM_FIRMWARE_INFO
 {
-    char controllerVersion[20];
-    char bridgeVersion[20];
-    unsigned char chipVersion;
-    unsigned char layoutBits;
     std::uint16_t versionWord;
-    std::uint16_t buildWord;
+    unsigned char imageLayout; ///< 1 one controller flash, 2 two, 0 unknown
+    unsigned char chipVersion;
     std::uint32_t capabilities;
+    std::uint32_t reserved;
     unsigned char identification[64];
-    std::uint32_t bridgeChipId;
+    std::uint16_t buildWord;
+    unsigned char bridgeInfo[12]; ///< bytes 4 to 7: the bridge firmware's version numbers
 };
+#pragma pack(pop)
 
 #pragma pack(push, 1)
 /// The live state of one bridge controller.

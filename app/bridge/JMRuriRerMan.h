@@ -108,6 +108,12 @@ public:
     unsigned int getDeviceSMARTPollingTime() override;
     bool setDeviceSMARTPollingTime(unsigned int minutes) override;
 
+    // Firmware versions.
+    bool updateFirmwareInfo() override;
+    int compareFWVersion(QString version, _FW_FILE_TYPE_ kind) override;
+    QString getFWVersion(QVector<FIRMWARE> *releases) override;
+    using RuriRerManBase::getFWVersion;
+
     // RAID configuration, progress and eject.
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
                     _RAID_VOLUME *spares, unsigned char kind) override;
@@ -167,6 +173,12 @@ void fillRaidPort(const unsigned char *reply, _RAID_PORT *out);
 unsigned char priorityOf(std::uint16_t bits);
 /// The rebuild percentage of a rebuilding RAID slot.
 int rebuildPercent(const _RAID_PORT &raid);
+/// Fills the controller fields of the firmware information from a chip-information reply.
+void fillFirmwareInfo(const unsigned char *chip, _JM_FIRMWARE_INFO *firmware);
+/// The enclosure's version string of a firmware component.
+QString componentVersion(const _JM_FIRMWARE_INFO &firmware, _FW_FILE_TYPE_ kind);
+/// The controller and bridge components of a product (FW_FILE_PACKAGE for none).
+void productComponents(std::uint16_t productId, _FW_FILE_TYPE_ *controller, _FW_FILE_TYPE_ *bridge);
 /// Fills the descriptor fields of a snapshot from the product id.
 void applyProductDescriptor(std::uint16_t productId, _CONTROLLER_INFO *info);
 } // namespace JMRecords

@@ -174,12 +174,9 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         g_initialRaidParams.insert(deviceId, initial);
 
     work.number = MailboxCodec::readLe16(chip + JMCommands::kControllerNumberOffset);
-    work.firmware.chipVersion = chip[0];
-    work.firmware.layoutBits = chip[1] & 3;
-    work.firmware.versionWord = MailboxCodec::readLe16(chip + 2);
-    work.firmware.capabilities = MailboxCodec::readLe32(chip + 4);
-    std::memcpy(work.firmware.identification, chip + 20, sizeof work.firmware.identification);
-    work.firmware.buildWord = MailboxCodec::readLe16(chip + 156);
+    JMRecords::fillFirmwareInfo(chip, &work.firmware);
+    // The bridge's own versions are read by the firmware refresh; keep the last ones.
+    std::memcpy(work.firmware.bridgeInfo, g_JMControllers[slot].firmware.bridgeInfo, sizeof work.firmware.bridgeInfo);
     info.productId = s.productId;
     if (!deviceId.isEmpty())
         qstrncpy(info.deviceId, deviceId.left(kDeviceIdChars).toUtf8().constData(), RuriRer::kDeviceIdBytes);

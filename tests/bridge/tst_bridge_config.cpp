@@ -252,6 +252,18 @@ private slots:
         QVERIFY(!JMRuriRerMan::getSerialNumber("12345", serial));
     }
 
+    void firmwareInfoFromBothChips()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QVERIFY(manager->updateFirmwareInfo());
+        const _JM_FIRMWARE_INFO &f = JMBridgeState::g_JMControllers[0].firmware;
+        QCOMPARE(int(f.versionWord), 0x0110);
+        QCOMPARE(int(f.chipVersion), 0x93);
+        QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMS576), QStringLiteral("1.02.03.04"));
+        QCOMPARE(manager->compareFWVersion(QStringLiteral("1.02.03.04"), FW_FILE_JMS576), 0);
+    }
+
     void chipTypes_data()
     {
         QTest::addColumn<int>("chip");

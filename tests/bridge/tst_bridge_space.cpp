@@ -278,6 +278,81 @@ private slots:
         QCOMPARE(v.capacity, 1498u);
     }
 
+    void versionStrings()
+    {
+        _JM_FIRMWARE_INFO f{};
+        f.versionWord = 0x0102;
+        f.imageLayout = 1;
+        f.chipVersion = 5;
+        QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMS562), QStringLiteral("1.02.01.05"));
+        f.versionWord = 0x1025;
+        f.buildWord = 0x010B;
+        QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMB393), QStringLiteral("1.025-10b"));
+        const unsigned char bridge[12] = {0, 0, 0, 0, 2, 1, 3, 4};
+        std::memcpy(f.bridgeInfo, bridge, 12);
+        QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMS576), QStringLiteral("2.01.03.04"));
+        unsigned char chip[500] = {};
+        chip[1] = 3;
+        JMRecords::fillFirmwareInfo(chip, &f);
+        QCOMPARE(int(f.imageLayout), 2);
+        chip[1] = 0;
+        JMRecords::fillFirmwareInfo(chip, &f);
+        QCOMPARE(int(f.imageLayout), 0);
+    }
+
+    void compareAndFindRelease()
+    {
+        FixtureController kv73(0x0013);
+        _JM_FIRMWARE_INFO &f = JMBridgeState::g_JMControllers[0].firmware;
+        f.versionWord = 0x1025;
+        f.buildWord = 0x010B;
+        f.bridgeInfo[4] = 2;
+        f.bridgeInfo[5] = 1;
+        QCOMPARE(kv73.manager.compareFWVersion(QStringLiteral("1.00.00.00"), FW_FILE_JMS580), -2);
+        QCOMPARE(kv73.manager.compareFWVersion(QStringLiteral("1.025-10b"), FW_FILE_JMB393), 0);
+        QVector<FIRMWARE> releases;
+        QCOMPARE(kv73.manager.getFWVersion(&releases), QString());
+        FIRMWARE older;
+        older.version = QStringLiteral("1.0.0");
+        older.componentVersions.insert(FW_FILE_JMB393, QStringLiteral("1.024-100"));
+        older.componentVersions.insert(FW_FILE_JMS576, QStringLiteral("2.01.00.00"));
+        FIRMWARE match = older;
+        match.version = QStringLiteral("1.1.0");
+        match.componentVersions.insert(FW_FILE_JMB393, QStringLiteral("1.025-10b"));
+        FIRMWARE second = match;
+        second.version = QStringLiteral("1.1.1");
+        releases << older << match << second;
+        QCOMPARE(kv73.manager.getFWVersion(&releases), QStringLiteral("1.1.0"));
+
+        FixtureController adapter(0x0100);
+        JMBridgeState::g_JMControllers[0].firmware.versionWord = 0x0102;
+        FIRMWARE pxa;
+        pxa.version = QStringLiteral("2.0");
+        pxa.componentVersions.insert(FW_FILE_JMS562, QStringLiteral("1.02.00.00"));
+        QVector<FIRMWARE> list{pxa};
+        QCOMPARE(adapter.manager.getFWVersion(&list), QStringLiteral("2.0"));
+    }
+
+    void namesAndIcons()
+    {
+        JMRuriRerMan m;
+        m.setProductId(0x0200);
+        QCOMPARE(m.getProductName(), QStringLiteral("Unknown"));
+        QCOMPARE(m.getEnclosureName(), QString());
+        m.setProductId(0x0014);
+        QCOMPARE(m.getSeriesModelName(), QStringLiteral("KV"));
+        QVERIFY(m.checkFWFileNameFormat(QStringLiteral("KV-73R_fw_1.2.zip")));
+        m.setProductId(0x0013);
+        QVERIFY(!m.checkFWFileNameFormat(QStringLiteral("KV-73R_fw_1.2.zip")));
+        QVERIFY(!m.checkFWFileNameFormat(QStringLiteral("kv-73_fw.zip")));
+        QVERIFY(m.checkFWFileNameFormat(QStringLiteral("KV-73_fw.zip")));
+        m.setProductId(0x0100);
+        QVERIFY(!m.checkFWFileNameFormat(QStringLiteral("PXA-B7MKR.bin")));
+        QCOMPARE(m.getDiskIconPath(0, false, DISK_STATUS_ICON_ERROR), QStringLiteral(":/images/disk_e.png"));
+        QCOMPARE(m.getDiskIconPath(0, true, DISK_STATUS_ICON_ERROR), QStringLiteral(":/images/ic_left_pxa_v_disk_e_h.png"));
+        QCOMPARE(m.getDiskIconPath(0, true, DISK_STATUS_ICON_SCANNING), QString());
+    }
+
     void chart_data()
     {
         QTest::addColumn<QList<qint64>>("in");   // total, p1..p4
