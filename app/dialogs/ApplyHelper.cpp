@@ -65,7 +65,10 @@ bool ApplyHelper::run(ApplyWorker *worker)
 
 void ApplyHelper::handBack(QObject *worker, QThread *thread)
 {
-    worker->moveToThread(QCoreApplication::instance()->thread());
+    // Only the first end signal hands the worker over; a worker that signals its end twice
+    // no longer owns itself on this thread the second time.
+    if (worker->thread() == QThread::currentThread())
+        worker->moveToThread(QCoreApplication::instance()->thread());
     thread->quit();
 }
 

@@ -45,6 +45,20 @@ private:
     QSemaphore *m_gate;
 };
 
+/// A worker that signals its end twice (progress-style workers may).
+class TwiceWorker : public QObject
+{
+    Q_OBJECT
+public slots:
+    void start()
+    {
+        emit done();
+        emit done();
+    }
+signals:
+    void done();
+};
+
 /// A worker with its own start slot and end signal carrying the result.
 class SignalWorker : public QObject
 {
@@ -141,6 +155,15 @@ private slots:
         auto *worker = new SignalWorker;
         ApplyHelper::run(worker, &SignalWorker::startSetting, &SignalWorker::finishSetting);
         QVERIFY(worker->result()); // ran on the worker thread
+        QCOMPARE(worker->thread(), QCoreApplication::instance()->thread());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void endSignalledTwice()
+    {
+        DialogAnswerer answerer;
+        auto *worker = new TwiceWorker;
+        ApplyHelper::run(worker, &TwiceWorker::start, &TwiceWorker::done);
         QCOMPARE(worker->thread(), QCoreApplication::instance()->thread());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
