@@ -35,6 +35,17 @@ _CONTROLLER_INFO ssdEnclosure()
         .build();
 }
 
+/// A group whose disks have all grown since it was built: it may be expanded.
+_CONTROLLER_INFO grownGroup(RURIRER_RAIDTYPE type)
+{
+    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                                .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
+                                .group(0, type, { 0, 1, 2 })
+                                .build();
+    info.raidPorts[0].capacity = 1000;
+    return info;
+}
+
 class OnRaidChanged : public QObject
 {
     Q_OBJECT
@@ -515,11 +526,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, status);
         QFETCH(bool, warning);
-        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
-                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
-                                    .group(0, RURIRER_RAIDTYPE(type), { 0, 1, 2 })
-                                    .build();
-        info.raidPorts[0].capacity = 1000; // the disks grew since
+        _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE(type));
         info.raidPorts[0].status = quint8(status);
         if (warning)
             info.sataPorts[2].smartWarning = 1;
@@ -530,11 +537,7 @@ private slots:
 
     void expandStartsAfterConfirmation()
     {
-        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
-                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
-                                    .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
-                                    .build();
-        info.raidPorts[0].capacity = 1000;
+        _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);
         use(info);
         enclosure().maintenance.gate.hold("expandRAID");
         answerBox(*m_answerer, QMessageBox::Yes);
@@ -554,11 +557,7 @@ private slots:
 
     void failedExpandWritesNinetyAndLeavesTheFlag()
     {
-        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
-                                    .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd8TB)
-                                    .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
-                                    .build();
-        info.raidPorts[0].capacity = 1000;
+        _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);
         use(info);
         enclosure().maintenance.queueResults("expandRAID", { false });
         answerBox(*m_answerer, QMessageBox::Yes);

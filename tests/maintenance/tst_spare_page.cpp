@@ -122,6 +122,21 @@ private slots:
         QVERIFY(!m_page->enclosureBlock()->isHidden());
     }
 
+    void selectedGroupSurvivesARefreshOfTheSameEnclosureOnly()
+    {
+        m_page->raidCombo()->setCurrentIndex(1);
+        refresh();
+        QCOMPARE(m_page->raidCombo()->currentIndex(), 1);
+        // Another enclosure: back to all groups.
+        _CONTROLLER_INFO other = SnapshotBuilder::kv518ct(QStringLiteral("ENC999"))
+                                     .disks({ 0, 1 }, SnapshotBuilder::kHdd4TB)
+                                     .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                                     .build();
+        m_page->slotDeviceChanged(other);
+        QCOMPARE(m_page->raidCombo()->currentIndex(), 0);
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
+    }
+
     void answeringNoDiscardsTheChanges()
     {
         m_page->triggerAction(QStringLiteral("4\t3\t") + portSerial(m_info, 4));
