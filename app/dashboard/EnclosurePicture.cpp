@@ -303,14 +303,12 @@ bool EnclosurePicture::diskAnchor(int mapping, int slot, QPoint &anchor) const
     return true;
 }
 
-bool EnclosurePicture::deviceAnchor(QPoint &anchor) const
+bool EnclosurePicture::deviceAnchor(const QWidget *page, QPoint &anchor) const
 {
     const int model = visibleModel();
-    if (model < 0)
+    if (model < 0 || !page)
         return false;
     const Frame &frame = m_frames[model];
-    // The picture's position within its frame, taken as if it were a position on the page.
-    const QWidget *page = parentWidget() ? parentWidget()->window() : this;
     const QPoint picture = page->mapToGlobal(frame.base->pos());
     anchor.setX(picture.x() + frame.base->width() - 1 + 31);
     anchor.setY(frame.buttons.value(0)->mapToGlobal(QPoint(0, 0)).y() - 35);

@@ -47,8 +47,11 @@ public:
      * of mapping number @p mapping (short or long product id); false for an unknown number.
      */
     bool diskAnchor(int mapping, int slot, QPoint &anchor) const;
-    /// Where the enclosure pop-up of the visible model puts its top-left corner.
-    bool deviceAnchor(QPoint &anchor) const;
+    /**
+     * Where the enclosure pop-up of the visible model puts its top-left corner: right of
+     * the picture, whose position in its frame is taken as a position on @p page.
+     */
+    bool deviceAnchor(const QWidget *page, QPoint &anchor) const;
 
     Qcommon::PushButton *slotButton(int model, int slot) const;
     Qcommon::PushButton *basePicture(int model) const;

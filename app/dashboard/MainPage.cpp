@@ -1458,7 +1458,7 @@ void MainPage::showDevicenfo()
     if (!item || EnclosurePicture::modelOf(item->productId) < 0)
         return;
     QPoint anchor;
-    if (!m_picture->deviceAnchor(anchor))
+    if (!m_picture->deviceAnchor(this, anchor))
         return;
     const int i = recordIndexOf(m_selectedSerial);
     if (i >= 0)
