@@ -193,6 +193,7 @@ void CreateRAID::updateLayout()
         auto *label = new QLabel(text, this);
         label->setStyleSheet(QStringLiteral("font-size: 14px; color: #FF4545;"));
         label->setWordWrap(true);
+        label->setContentsMargins(0, 0, 0, 10);
         label->hide();
         return label;
     };
@@ -300,6 +301,8 @@ void CreateRAID::updateLayout()
                              static_cast<QWidget *>(m_opNote), static_cast<QWidget *>(m_opNoteIcon),
                              static_cast<QWidget *>(m_opSwitch), m_reservedRow })
         widget->hide();
+    // The panel's spacing would leave a blank band under the form while nothing in it shows.
+    m_opPanel->hide();
 
     m_createButton = new Qcommon::PushButton(tr("Create"), this);
     m_cancelButton = new Qcommon::PushButton(tr("Cancel"), this);
@@ -651,8 +654,10 @@ void CreateRAID::showOverProvisioning(bool selected)
                              static_cast<QWidget *>(m_opNote), static_cast<QWidget *>(m_opNoteIcon),
                              static_cast<QWidget *>(m_opSwitch), m_reservedRow })
         widget->hide();
+    m_opPanel->hide();
     if (!(m_info.capabilities & kBitOverProvisioning) || !selected)
         return;
+    m_opPanel->show();
     for (QWidget *widget : { static_cast<QWidget *>(m_opCaption), static_cast<QWidget *>(m_opLink),
                              static_cast<QWidget *>(m_opNote), static_cast<QWidget *>(m_opNoteIcon),
                              static_cast<QWidget *>(m_opSwitch), m_reservedRow })

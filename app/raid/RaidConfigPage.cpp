@@ -156,6 +156,7 @@ void RaidConfigPage::buildLayout()
     // No column chosen yet: the rows come in their index order until the user clicks a header.
     columns->setSortIndicator(RaidColumn::Count, Qt::AscendingOrder);
     columns->setStretchLastSection(false);
+    columns->setMinimumSectionSize(20); // the action column is 30 px wide
     for (int column = 0; column < RaidColumn::Count; ++column)
         m_table->setColumnWidth(column, kInitialWidths[column]);
     m_table->setMinimumHeight(310);

@@ -444,7 +444,8 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
             if (logicalIndex == RaidColumn::Status)
                 display = elide(label, label->fullText(), newSize - 35);
             else if (logicalIndex == RaidColumn::Format)
-                display = elide(label, label->fullText(), newSize - (labels.size() > 1 || label->clickable ? 32 : 8));
+                display = elide(label, label->fullText(),
+                                newSize - (qobject_cast<QVBoxLayout *>(frame->layout()) ? 32 : 8));
             else
                 display = twoLineText(label->font(), label->fullText(), newSize - 8);
             showLabelText(label, display);

@@ -1,0 +1,177 @@
+// The RAID groups page as a widget: header, progress updates, column widths and resizes.
+#include "TestMain.h"
+#include "device/RaidPageFixture.h"
+
+#include "RaidConfigPage.h"
+#include "TextLabel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace halvdesk::test;
+
+namespace {
+QString idOf(const _CONTROLLER_INFO &info)
+{
+    return RuriRer::textOf(info.deviceId, sizeof info.deviceId);
+}
+
+QList<TextLabel *> labelsOf(QTableWidget *table, int row, int column)
+{
+    QWidget *frame = table->cellWidget(row, column);
+    return frame ? frame->findChildren<TextLabel *>() : QList<TextLabel *>();
+}
+} // namespace
+
+class RaidPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headerByModeAndCount()
+    {
+        RaidPageFixture fixture;
+        RaidConfigPage page;
+        page.updateLanguage(); // before any record
+        QCOMPARE(page.titleLabel()->text(), QStringLiteral("Individual Disks:"));
+        const _CONTROLLER_INFO info = Snapshots::kv73Raid5AndFreeDisk();
+        fixture.registerSnapshots({ info });
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        record.sataPorts[3].hostDiskNumber = 6; // listed free disk
+        int changed = 0;
+        connect(&page, &RaidConfigPage::raidChanged, this, [&] { ++changed; });
+        page.slotDeviceChanged(record);
+        QCOMPARE(page.titleLabel()->text(), QStringLiteral("RAID Groups:"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("2"));
+        QCOMPARE(page.modeLabel()->text(), QStringLiteral("Software Control"));
+        QCOMPARE(changed, 1);
+    }
+
+    void noInitStateEmptiesThePage()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        QCOMPARE(page.table()->rowCount(), 1);
+        fixture.api->setInitState(false);
+        page.slotDeviceChanged(record);
+        QCOMPARE(page.table()->rowCount(), 0);
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("0"));
+        QCOMPARE(page.snapshot().productId, std::uint16_t(0));
+    }
+
+    void progressUpdateOfItsOwnEnclosureOnly()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv518ctScrubbing();
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        page.resize(1000, 560);
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        const QString serial = RuriRer::textOf(record.raidPorts[0].serial, 21);
+        TextLabel *status = page.statusLabel(serial);
+        QVERIFY(status);
+
+        _RAID_PORT update = record.raidPorts[0];
+        update.progress = 80;
+        int changed = 0;
+        connect(&page, &RaidConfigPage::raidChanged, this, [&] { ++changed; });
+        page.slotUpdateRaidProgress(QStringLiteral("another"), 0, &update);
+        QCOMPARE(page.snapshot().raidPorts[0].progress, 62);
+        QCOMPARE(changed, 0);
+        page.slotUpdateRaidProgress(idOf(info), 0, &update);
+        QCOMPARE(page.snapshot().raidPorts[0].progress, 80);
+        QCOMPARE(status->fullText(), QStringLiteral("Scrubbing...(80%)"));
+        QCOMPARE(changed, 1);
+        page.slotUpdateRaidProgress(idOf(info), 9, &update); // out of range: ignored
+        QCOMPARE(changed, 1);
+    }
+
+    void firstShowSizesTheColumns()
+    {
+        RaidPageFixture fixture;
+        RaidConfigPage::resetColumnSizing();
+        QWidget host;
+        auto *page = new RaidConfigPage(&host);
+        page->table()->setFixedWidth(1000);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTableWidget *table = page->table();
+        const int viewport = 1000 - 2 * table->frameWidth();
+        QCOMPARE(table->columnWidth(0), int(0.20 * viewport));
+        QCOMPARE(table->columnWidth(1), int(0.17 * viewport));
+        QCOMPARE(table->columnWidth(5), 30);
+        int sum = 0;
+        for (int c = 0; c < 6; ++c)
+            sum += table->columnWidth(c);
+        QCOMPARE(sum, viewport);
+    }
+
+    void resizeKeepsUnderlinesAndElidesFromTheFullText()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv73UnformattedUnreadableAdapter();
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        page.resize(1000, 560);
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        QTableWidget *table = page.table();
+        table->setColumnWidth(RaidColumn::Format, 40);
+        table->setColumnWidth(RaidColumn::Format, 300);
+        TextLabel *format = labelsOf(table, 0, RaidColumn::Format).value(0);
+        QVERIFY(format && format->clickable);
+        QCOMPARE(format->text(), QStringLiteral("<u>Unformatted</u>"));
+        table->setColumnWidth(RaidColumn::Name, 30);
+        TextLabel *name = labelsOf(table, 0, RaidColumn::Name).value(0);
+        QVERIFY(name->text().contains(QChar(0x2026)));
+        QCOMPARE(name->fullText(), QStringLiteral("KV-73\nRAID Group 1"));
+        table->setColumnWidth(RaidColumn::Name, 400);
+        QCOMPARE(name->text(), QStringLiteral("KV-73\nRAID Group 1"));
+    }
+
+    void narrowCapacityShowsWholeWords()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        QTableWidget *table = page.table();
+        table->setColumnWidth(RaidColumn::Capacity, 12);
+        TextLabel *capacity = labelsOf(table, 0, RaidColumn::Capacity).value(0);
+        QVERIFY(capacity->text().endsWith(QLatin1String("...")));
+        QVERIFY(capacity->text().contains(QLatin1String("1.20</font>")));
+        table->setColumnWidth(RaidColumn::Capacity, 400);
+        QVERIFY(!capacity->text().endsWith(QLatin1String("...")));
+    }
+
+    void namesEnterRichTextEscaped()
+    {
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO info = Snapshots::kv73UnformattedUnreadableAdapter();
+        fixture.registerSnapshots({ info });
+        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+        boxes.first()->options.setCustomName(QStringLiteral("<i>x</i>"));
+        fixture.api->initializeAllControllerInfo();
+        RaidConfigPage page;
+        page.resize(1000, 560);
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        TextLabel *format = labelsOf(page.table(), 0, RaidColumn::Format).value(0);
+        QVERIFY(format->clickable);
+        TextLabel *name = labelsOf(page.table(), 0, RaidColumn::Name).value(0);
+        QCOMPARE(name->textFormat(), Qt::PlainText);
+        QVERIFY(name->text().startsWith(QLatin1String("<i>x</i>")));
+        QVERIFY(!name->toolTip().contains(QLatin1String("<i>")));
+    }
+};
+
+HALVDESK_TEST_MAIN(RaidPageTest)
+#include "tst_raid_page.moc"
