@@ -123,6 +123,9 @@ private slots:
     void plannerWorkedNumbers();
     void plannerCallsBackPerDisk();
     void eventPassOutlastsWaitingWriter();
+    void fansSetCapabilities_data();
+    void fansSetCapabilities();
+    void smartRawBytes();
 };
 
 /// Gives a manager made without an enclosure a stored snapshot.
@@ -849,6 +852,45 @@ void TestCtManager::eventPassOutlastsWaitingWriter()
     g_ZELKRaidAPI = nullptr;
     DeviceFamilies::setController(nullptr);
     RuriRerUtilsServices::setInstance(nullptr);
+}
+
+void TestCtManager::fansSetCapabilities_data()
+{
+    QTest::addColumn<int>("fans");
+    QTest::addColumn<quint32>("capabilities");
+    QTest::newRow("1") << 1 << 0x071FE97Eu;
+    QTest::newRow("2") << 2 << 0x071FE9FEu;
+    QTest::newRow("3") << 3 << 0x075FE9FEu;
+    QTest::newRow("4") << 4 << 0x075FE9FEu;
+}
+
+void TestCtManager::fansSetCapabilities()
+{
+    QFETCH(int, fans);
+    QFETCH(quint32, capabilities);
+    EnclosureSimThread server;
+    server.sim()->withState([&](EnclosureSim &sim) { sim.fanCount = fans; });
+    CTManagerTables::instance().reset();
+    Registry registry;
+    ZELKRuriRerMan::initAllController(registry, discovered(server.port()));
+    QCOMPARE(registry.size(), 1);
+    QCOMPARE(registry.first().info->capabilities, capabilities);
+    freeRegistry(registry);
+}
+
+void TestCtManager::smartRawBytes()
+{
+    Registered enclosure(freeDisks(2));
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.disks[0].attributes = {{9, 1029}, {12, 0}}; });
+    _SMART_INFO table;
+    std::memset(&table, 0xEE, sizeof table);
+    QVERIFY(enclosure.manager()->getDiskSmartInfo(0, &table));
+    QCOMPARE(int(table.attributes[0].id), 9);
+    QCOMPARE(int(table.attributes[0].raw[0]), 0x05);
+    QCOMPARE(int(table.attributes[0].raw[1]), 0x04);
+    QCOMPARE(int(table.attributes[0].raw[2]), 0xEE); // bytes the value does not need stay as they were
+    QCOMPARE(int(table.attributes[1].id), 12);
+    QCOMPARE(int(table.attributes[1].raw[0]), 0xEE); // a raw value of 0 writes no byte
 }
 
 HALVDESK_TEST_MAIN(TestCtManager)
