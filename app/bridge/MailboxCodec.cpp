@@ -13,9 +13,22 @@ namespace {
 
 std::uint32_t g_CrcTable[256];
 std::once_flag g_crcOnce;
+// The scrambler's bit permutation by state byte: four lookups instead of 32 bit moves.
+std::uint32_t g_permutation[4][256];
 
 void buildTable()
 {
+    for (int part = 0; part < 4; ++part) {
+        for (std::uint32_t b = 0; b < 256; ++b) {
+            std::uint32_t key = 0;
+            for (int k = 0; k < 32; ++k) {
+                const int source = scramblePermutation(k) - 8 * part;
+                if (source >= 0 && source < 8)
+                    key |= ((b >> source) & 1u) << k;
+            }
+            g_permutation[part][b] = key;
+        }
+    }
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i << 24;
         for (int bit = 0; bit < 8; ++bit)
@@ -26,10 +39,8 @@ void buildTable()
 
 std::uint32_t permuteState(std::uint32_t state)
 {
-    std::uint32_t key = 0;
-    for (int k = 0; k < 32; ++k)
-        key |= ((state >> scramblePermutation(k)) & 1u) << k;
-    return key;
+    return g_permutation[0][state & 0xFF] | g_permutation[1][(state >> 8) & 0xFF]
+           | g_permutation[2][(state >> 16) & 0xFF] | g_permutation[3][state >> 24];
 }
 
 } // namespace
@@ -61,6 +72,7 @@ std::uint32_t sectorCrc(const unsigned char *sector)
 
 void _Scrambling(const unsigned char *in, unsigned char *out, int length)
 {
+    _CrcInit();
     std::uint32_t state = kCrcStartValue;
     for (int offset = 0; offset + 4 <= length; offset += 4) {
         writeLe32(out + offset, readLe32(in + offset) ^ permuteState(state));

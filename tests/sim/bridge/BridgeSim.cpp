@@ -409,6 +409,17 @@ void BridgeSim::closing(int fd)
     QMutexLocker lock(&m_mutex);
     ++m_requests;
     m_fdPaths.remove(fd);
+    if (!m_countFile.isEmpty()) {
+        QFile file(m_countFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray::number(m_requests) + '\n');
+    }
+}
+
+void BridgeSim::setCountFile(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_countFile = path;
 }
 
 void BridgeSim::tick()

@@ -114,6 +114,8 @@ public:
     /// Opens, closes, reads and writes served since the last reset.
     quint64 requestCount() const;
     void resetCounters();
+    /// Writes the request count to @p path at every close (for a reader in another process).
+    void setCountFile(const QString &path);
     /// True when a reply was overwritten before anyone read it.
     bool replyOverwritten() const;
 
@@ -152,5 +154,6 @@ private:
     QHash<int, QString> m_fdPaths;
     QHash<QString, Unit> m_units; ///< canonical image path -> unit
     quint64 m_requests = 0;
+    QString m_countFile;
     bool m_overwritten = false;
 };

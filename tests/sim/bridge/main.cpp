@@ -121,6 +121,7 @@ int main(int argc, char *argv[])
             if (parseSpec(text, &spec))
                 sim.addEnclosure(spec);
         }
+        sim.setCountFile(dir + QStringLiteral("/requests.txt"));
         // Only the folder's owner is served: halvdesk runs as that user.
         BridgeSimService service(&sim, parser.value(socketOption), info.st_uid, 1000);
         service.start();
