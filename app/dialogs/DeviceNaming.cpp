@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 DeviceNaming::DeviceNaming(const QString &deviceId, QWidget *parent)
@@ -49,11 +50,12 @@ void DeviceNaming::updateLayout()
     body->addSpacing(20);
     body->addLayout(form);
     body->addSpacing(15);
+    // Ranges such as "A-Z" must not break at their hyphen: shown with non-breaking hyphens.
+    QString rule = tr("The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, "
+                      "- (hyphen).");
+    rule.replace(QRegularExpression(QStringLiteral("(?<=\\w)-(?=\\w)")), QString(QChar(0x2011)));
     body->addLayout(DialogStyles::remindRow(
-        DialogStyles::label(tr("The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, "
-                               "- (hyphen)."),
-                            QStringLiteral("font-size: 14px;color: #3CAAFF;"), this),
-        this));
+        DialogStyles::label(rule, QStringLiteral("font-size: 14px;color: #3CAAFF;"), this), this));
     body->addSpacing(30);
     body->addLayout(applyButtonRow());
     connect(applyButton(), &QAbstractButton::clicked, this, &DeviceNaming::applyClicked);
