@@ -279,6 +279,16 @@ void CZELKRaidAPI::clearCTDevIPPortInfo()
     m_addresses.clear();
 }
 
+bool CZELKRaidAPI::setCTDeviceInitialised(const QString &ip, bool initialised)
+{
+    RegistryWriteLocker lock(this);
+    auto it = m_addresses.find(ip);
+    if (it == m_addresses.end() || bool(it->initialised) == initialised)
+        return false;
+    it->initialised = initialised;
+    return true;
+}
+
 QMap<QString, CTDEVICEINFO> CZELKRaidAPI::getCTDevIPPortInfo() const
 {
     RegistryReadLocker lock(this);

@@ -63,6 +63,9 @@ public:
     void updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses);
     void clearCTDevIPPortInfo();
     QMap<QString, CTDEVICEINFO> getCTDevIPPortInfo() const;
+    /// Records a new initialised state of the controller enclosure at @p ip; false when the
+    /// address is unknown or already in that state.
+    bool setCTDeviceInitialised(const QString &ip, bool initialised);
     /// Reads the S.M.A.R.T. tables of a record that is not (yet) in the registry.
     bool getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
                              bool *changed);

@@ -22,12 +22,15 @@ DashboardWiring::DashboardWiring(RuriRerDialog *window, MainPage *page)
         m_deviceIndex = device;
         m_raidSlot = raid;
     }
-    MainPageHost::setInstance(this);
+    // The window's services answer as the main page's host when they are installed.
+    if (!MainPageHost::instance())
+        MainPageHost::setInstance(this);
 
     m_hint = new KavoToolTip(window);
     m_disk = new KavoToolTip2(window);
     m_device = new KavoToolTip3(window);
     connect(m_hint, &KavoToolTip::showHWSwitch, window, &RuriRerDialog::showHWSwitch);
+    connect(window, &RuriRerDialog::showTip, m_hint, &KavoToolTip::slotShowUI);
     connect(m_device, &KavoToolTip3::tempAlertSetting, window, &RuriRerDialog::tempAlertSetting);
     // A closed disk pop-up takes the hover look off the slot it was opened from.
     connect(m_disk, &QDialog::finished, window, &RuriRerDialog::unHighlightDiskBtn);

@@ -2,6 +2,16 @@
 
 #include "CZELKRaidAPI.h"
 #include "DashboardWiring.h"
+#include "ControllerDiscovery.h"
+#include "CTDetector.h"
+#include "DesktopLauncher.h"
+#include "RaidScrubbingThread.h"
+#include "WindowWorkers.h"
+#include "SettingsDialog.h"
+#include "EventLog.h"
+#include "FWUpdateNotification.h"
+#include "NoDevicePage.h"
+#include "DialogPresenter.h"
 #include "Clock.h"
 #include "HalvdeskResources.h"
 #include "InitDeviceWorker.h"
@@ -14,6 +24,10 @@
 #include "RuriRerUtils.h"
 #include "ShellExit.h"
 #include "ShellServices.h"
+#include "MainPageHost.h"
+#include "MainWindowPageServices.h"
+#include "MainWindowUpdateServices.h"
+#include "RuriRerUtilsMac.h"
 #include "WaitingDialog.h"
 
 #include <QApplication>
@@ -32,6 +46,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 RuriRerDialog *g_ruriRerDlg = nullptr;
 QFont g_font;
@@ -112,19 +129,25 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
 
     MainWindowWidgetServices::setInstance(m_services.get());
+    MainWindowPageServices::setInstance(m_services.get());
+    MainPageHost::setInstance(m_services.get());
+    MainWindowUpdateServices::setInstance(m_services.get());
     RuriRerUtilsServices::setInstance(m_services.get());
     m_stateMonitor.setMainWindow(m_services.get());
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->setMainWindow(m_services.get());
 
-    if (m_options.hostDetection && !g_JMDetector) {
+    if (m_options.hostDetection && !g_JMDetector)
         g_JMDetector = new OSXJMDetector;
-        connect(g_JMDetector, &OSXJMDetector::JMDeviceChangeSig, this, [this](int) {
-            m_stateMonitor.setEvent(true, true);
-        });
-        connect(g_JMDetector, &OSXJMDetector::VolumeChangeSig, this, [this] { m_stateMonitor.setEvent(false, false); });
-        connect(g_JMDetector, &OSXJMDetector::DevChangeSig, this, [this] { m_stateMonitor.setEvent(false, false); });
+    if (g_JMDetector) {
+        connect(g_JMDetector, &OSXJMDetector::JMDeviceChangeSig, this, &RuriRerDialog::JMDeviceChange);
+        connect(g_JMDetector, &OSXJMDetector::VolumeChangeSig, this, &RuriRerDialog::slotdeviceChange);
+        connect(g_JMDetector, &OSXJMDetector::DevChangeSig, this, &RuriRerDialog::slotdeviceChange);
     }
+    m_checkEjectThread = new CheckEjectThread(this);
+    m_smartInfoThread = new SmartInfoThread;
+    m_scrubbingThread = new RaidScrubbingThread;
+    connect(&m_configRaidThread, &ConfigureRaidThread::configureResult, this, &RuriRerDialog::slotConfigureResult);
 
     m_eventDBOpened = initEventLogDB();
     RuriRerSettings::getInstance()->loadSettings();
@@ -135,6 +158,21 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
 
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->clearCTDevIPPortInfo();
+    if (m_options.controllerDiscovery) {
+        m_discovery = new ControllerDiscovery([this] {
+            // A list that arrives before the first scan ends is rescanned after it.
+            if (m_firstScanDone)
+                wakePoller(true);
+            else
+                m_pendingRescan = true;
+        });
+        m_discovery->setParent(this);
+        connect(m_discovery, &ControllerDiscovery::enclosuresReported, this, [this](int) {
+            m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
+        });
+        m_discovery->start();
+        m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
+    }
     waitForControllerDiscovery();
     startFirstScan();
 }
@@ -142,6 +180,17 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
 RuriRerDialog::~RuriRerDialog()
 {
     stopWorkers();
+    for (QThread *worker : { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
+                             static_cast<QThread *>(m_scrubbingThread) }) {
+        if (worker->isFinished() || !worker->isRunning())
+            delete worker;
+    }
+    if (MainWindowPageServices::instance() == m_services.get())
+        MainWindowPageServices::setInstance(nullptr);
+    if (MainPageHost::instance() == m_services.get())
+        MainPageHost::setInstance(nullptr);
+    if (MainWindowUpdateServices::instance() == m_services.get())
+        MainWindowUpdateServices::setInstance(nullptr);
     if (g_ZELKRaidAPI && g_ZELKRaidAPI->mainWindow() == m_services.get())
         g_ZELKRaidAPI->setMainWindow(nullptr);
     if (MainWindowWidgetServices::instance() == m_services.get())
@@ -213,7 +262,20 @@ int RuriRerDialog::applicationFontSize(double physicalDpi, double logicalDpi)
 
 void RuriRerDialog::waitForControllerDiscovery()
 {
-    // Without a controller-enclosure detector there is nothing to wait for.
+    if (!m_discovery || !g_ZELKRaidAPI)
+        return;
+    auto discovering = [this] { return m_discovery->detector()->activeWorkers() > 0; };
+    auto known = [] { return g_ZELKRaidAPI->getCTDevIPPortInfo().size(); };
+    auto cycle = [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        Qcommon::Clock::instance()->sleepMs(100);
+    };
+    for (int i = 0; i < m_options.discoveryWaitCycles && discovering() && known() == 0; ++i)
+        cycle();
+    if (known() == 1) {
+        for (int i = 0; i < m_options.discoveryWaitCycles && known() == 1; ++i)
+            cycle();
+    }
 }
 
 void RuriRerDialog::startFirstScan()
@@ -252,9 +314,34 @@ void RuriRerDialog::slotUpdateDeviceFinished()
 
 // --- phase 2 ------------------------------------------------------------------
 
+void RuriRerDialog::connectWindowSignals()
+{
+    connect(m_timerMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
+            &RuriRerDialog::slotActionTrigger);
+    connect(this, &RuriRerDialog::showBalloonTipSignal, this, &RuriRerTray::showBalloonTip);
+    connect(this, &RuriRerDialog::refreshDevice, this, &RuriRerDialog::slotRefreshDevice);
+    connect(this, &RuriRerDialog::updateNotifySignal, this, &RuriRerDialog::updateNotify);
+    connect(this, &RuriRerDialog::fwUpdateNotifySignal, this, &RuriRerDialog::fwUpdateNotify);
+    connect(this, &RuriRerDialog::showHWSwitch, this, &RuriRerDialog::slotShowHWSwitch);
+    connect(this, &RuriRerDialog::showMessageUI, this, &RuriRerDialog::slotShowMessage);
+    connect(this, &RuriRerDialog::showWaitingDlg, this, &RuriRerDialog::slotShowWaitingDlg);
+    connect(this, &RuriRerDialog::closeWaitingDlg, this, &RuriRerDialog::slotCloseWaitingDlg);
+    connect(this, &RuriRerDialog::ejectDevice, this, &RuriRerDialog::slotEjectDevice);
+    connect(this, &RuriRerDialog::showSATAPortMultiplierRemind, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
+    connect(this, &RuriRerDialog::enableCloseAction, this, &RuriRerTray::slotEnableCloseAction);
+    connect(this, &RuriRerDialog::showInitProcess, this, &RuriRerDialog::slotShowInitProcess);
+    connect(this, &RuriRerDialog::discoverCTDeviceSig, this, &RuriRerDialog::discoverCTDevice);
+    connect(this, &RuriRerDialog::updateMainDialog, this, &RuriRerDialog::slotUpdateMainDialog);
+}
+
 void RuriRerDialog::slotInitContinue()
 {
+    if (RuriRerUtils::getInstance()->getRegion() != 1 && RuriRerUtils::getInstance()->getRegion() != 2) {
+        Settings settings(false);
+        Qcommon::DialogPresenter::exec(&settings);
+    }
     m_timerMapper = new QSignalMapper(this);
+    connectWindowSignals();
 
     addLayout();
     setNoDevicePage();
@@ -271,6 +358,10 @@ void RuriRerDialog::slotInitContinue()
     setCloseActionEnable(true, QString());
     buildDeviceTable();
     m_previousCount = m_deviceCount;
+    loadLocalFirmwareRelease();
+
+    setUpdateCheckTimer(QRandomGenerator::global()->bounded(60) * 1000 + 60000);
+    setFWUpdateCheckTimer(0);
 
     if (g_ZELKRaidAPI) {
         uchar device = 0;
@@ -278,15 +369,50 @@ void RuriRerDialog::slotInitContinue()
         g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
         m_selectedDevice = device;
         m_selectedRaid = raid;
+        for (int i = 0; i < m_deviceCount; ++i) {
+            _RURIRER_SYSTEM_INFO info {};
+            if (g_ZELKRaidAPI->getSystemInfo(EventLogWriter::deviceId(m_deviceTable[i]), info) && info.valid != 0
+                && info.faultBits > 0)
+                slotShowSystemInfoFault(uchar(i), info.faultBits);
+        }
     }
+    connect(this, &RuriRerDialog::showKEXTAllowRemind, this, &RuriRerDialog::slotShowKEXTAllowRemind);
 
     connect(&m_stateMonitor, &StateMonitorThread::controllerStateChanged, this,
             &RuriRerDialog::slotUpdateControllerState);
+    connect(&m_stateMonitor, &StateMonitorThread::driveLetterChange, this, &RuriRerTray::slotdriveLetterChange);
+    connect(&m_stateMonitor, &StateMonitorThread::RaidProgressChanged, this, &RuriRerDialog::slotUpdateRaidProgress);
+    connect(&m_stateMonitor, &StateMonitorThread::DiskMediaPatrolProgressChanged, this,
+            &RuriRerDialog::slotUpdateDiskMediaPatrolProgress);
+    connect(&m_stateMonitor, &StateMonitorThread::SystemInfoFault, this, &RuriRerDialog::slotShowSystemInfoFault);
     connect(&m_stateMonitor, &StateMonitorThread::updateDeviceFinished, this,
             &RuriRerDialog::slotUpdateDeviceFinished);
     m_stateMonitor.start(QThread::InheritPriority);
+    m_checkEjectThread->start(QThread::InheritPriority);
+    connect(m_scrubbingThread, &RaidScrubbingThread::updateScrubTimer, this, &RuriRerDialog::updateScrubbingTimer);
+    m_scrubbingThread->start(QThread::InheritPriority);
+    connect(m_smartInfoThread, &SmartInfoThread::updateSmartInfo, this, &RuriRerDialog::slotUpdateSmartInfo);
+    m_smartInfoThread->start(QThread::InheritPriority);
+
+    createSmartTimers();
+
+    for (int i = 0; i < m_deviceCount; ++i) {
+        for (const _RAID_PORT &raid : m_deviceTable[i].raidPorts) {
+            if (raid.valid == 1 && raid.hostDiskState == 2)
+                emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"),
+                                          tr("[%1] Unable to read data on this computer")
+                                              .arg(getDeviceName(EventLogWriter::deviceId(m_deviceTable[i]))),
+                                          2);
+        }
+    }
 
     m_progressWindow = new ProgressMessageBK(mainPage);
+    ProgressMessage *progress = m_progressWindow->progressMessage();
+    connect(this, &RuriRerDialog::closeProgressMessage, progress, &ProgressMessage::slotCloseProgressMessage);
+    connect(m_progressWindow, &ProgressMessageBK::showWnd, this, &RuriRerDialog::slotShowWnd);
+    connect(progress, &ProgressMessage::ProgressWindowClosed, this, &RuriRerDialog::slotUpdateProgressWindowState);
+    connect(progress, &ProgressMessage::restartKvDevice, this, &RuriRerDialog::restart);
+    connect(progress, &ProgressMessage::retryOperation, this, &RuriRerDialog::recover);
 
     setMainPage();
     if (m_deviceCount > 0)
@@ -306,9 +432,113 @@ void RuriRerDialog::slotInitContinue()
     connect(this, &RuriRerDialog::RaidMiscSettingChanged, mainPage, &MainPage::slotUpdateRaidSetting);
     // The pop-ups and the main page's remaining connections.
     new DashboardWiring(this, mainPage);
+    connect(this, &RuriRerDialog::tempAlertSetting, this, &RuriRerDialog::slotTempAlertSetting);
+    wirePages();
 
     setTrayIcon(QStringLiteral("*"), m_hideOnStart);
     m_hideOnStart = false;
+
+    announceStartupFirmware();
+
+    for (int i = 0; i < m_deviceCount; ++i) {
+        for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
+            DISK_STATUS_ICON disk = DISK_STATUS_ICON_NO_DISK;
+            DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
+            int flags = 0;
+            RuriRerUtils::getInstance()->getDiskStatusIconType(&m_deviceTable[i], port, disk, smart, false, &flags);
+            if (smart != DISK_STATUS_ICON_WARNING && smart != DISK_STATUS_ICON_ERROR)
+                continue;
+            if (flags >= 4)
+                writeLog(55, uchar(i), 0, uchar(port));
+            if (flags & 1)
+                writeLog(57, uchar(i), 0, uchar(port));
+            else if (flags & 2)
+                writeLog(58, uchar(i), 0, uchar(port));
+        }
+    }
+    connect(this, &RuriRerDialog::showAllowServiceDiskAccessMessage, this,
+            &RuriRerDialog::slotShowAllowServiceDiskAccessMessage);
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->getIsDiskAccessFailed())
+        emit showAllowServiceDiskAccessMessage();
+    startArchiveDebugLogThread();
+    m_phaseTwoDone = true;
+}
+
+void RuriRerDialog::loadLocalFirmwareRelease()
+{
+    QXmlStreamReader reader;
+    if (!FWUpdateNotification::GetLocalFWReleaseInfo(&reader, false))
+        return;
+    FWUpdateNotification::ParseXML(reader, m_fwUpdateResult);
+    static const char *const bridgeModels[] = { "KV-71", "KV-73", "KV-73R", "PXA-B7KR", "PXA-B7MKR" };
+    bool anyBridge = false;
+    for (const char *model : bridgeModels)
+        anyBridge = anyBridge || ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(model));
+    if (!anyBridge)
+        return;
+    static const char *const models[9] = { "KV-73", "KV-73R", "KV-71", "PXA-B7KR", "PXA-B7MKR",
+                                            "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
+    for (int m = 0; m < 9; ++m) {
+        if (const FW_RELEASE_INFO *release = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(models[m])))
+            m_latestFWVersions[m] = release->latest.version;
+    }
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString notice = firmwareNotice(m_deviceTable[i]);
+        if (!notice.isEmpty() && !m_startupNotices.contains(notice))
+            m_startupNotices << notice;
+    }
+    publishTable();
+}
+
+void RuriRerDialog::announceStartupFirmware()
+{
+    const QStringList notices = m_startupNotices;
+    m_startupNotices.clear();
+    if (!RuriRerUtils::getInstance()->getCheckforUpdate())
+        return;
+    // The balloon queue spaces the notices; phase 2 does not wait for them.
+    for (const QString &notice : notices)
+        trayShowBalloonTip(QStringLiteral("Zelk Halvenor"), notice, QString(), 1, 5000);
+}
+
+void RuriRerDialog::wirePages()
+{
+    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage)) {
+        page->setPoller(&m_stateMonitor);
+        connect(page, &NoDevicePage::logRequested, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::checkForUpdateRequested, this, &RuriRerDialog::triggeredCheckforUpdate,
+                Qt::UniqueConnection);
+        connect(page, &NoDevicePage::modeSwitchRequested, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::settingsRequested, this, &RuriRerDialog::settings, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::userGuideRequested, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
+    }
+    if (mainPage) {
+        // DashboardWiring joins the page's device signals with the window's; these are the menus.
+        connect(mainPage, &MainPage::showLog, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::checkForUpdate, this, &RuriRerDialog::triggeredCheckforUpdate,
+                Qt::UniqueConnection);
+        connect(mainPage, &MainPage::fwSwitchSetting, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::settings, this, &RuriRerDialog::settings, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::userManual, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::showRecoverProcess, this, &RuriRerDialog::slotShowRecoverProcess,
+                Qt::UniqueConnection);
+    }
+}
+
+void RuriRerDialog::showLog()
+{
+    EventLog::showLog(m_eventStore, this);
+}
+
+void RuriRerDialog::settings(bool)
+{
+    Settings dialog(true);
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+void RuriRerDialog::userManual(bool)
+{
+    Qcommon::DesktopLauncher::instance()->openUrl(QUrl(QStringLiteral("https://www.zelk.example/support/downloads")));
 }
 
 void RuriRerDialog::buildDeviceTable()
@@ -334,41 +564,83 @@ void RuriRerDialog::buildDeviceTable()
 void RuriRerDialog::publishTable()
 {
     QVector<_CONTROLLER_INFO> copy(m_deviceTable.begin(), m_deviceTable.begin() + m_deviceCount);
+    QMap<QString, QString> names;
+    for (const _CONTROLLER_INFO &info : qAsConst(copy)) {
+        const QString id = deviceIdOf(info);
+        const auto entry = m_deviceNameNumbers.constFind(id);
+        if (entry != m_deviceNameNumbers.constEnd())
+            names.insert(id, QStringLiteral("%1 #%2").arg(entry->name).arg(entry->number));
+    }
     QMutexLocker locker(&m_stateLock);
     m_publishedTable.swap(copy);
+    m_publishedNames.swap(names);
+    m_publishedDeleting = m_deletingRaidInfo;
+    m_publishedConfigureType = m_configureType;
+    m_publishedRelease = m_fwUpdateResult;
+}
+
+QString RuriRerDialog::deviceNameCopy(const QString &deviceId) const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_publishedNames.value(deviceId, deviceId);
+}
+
+QStringList RuriRerDialog::trayDeviceIds() const
+{
+    QStringList ids;
+    for (int i = 0; i < m_deviceCount; ++i)
+        ids << deviceIdOf(m_deviceTable[i]);
+    return ids;
+}
+
+void RuriRerDialog::trayUnmountDone(bool success, const QString &bsdName)
+{
+    const QString name = RuriRerUtilsMac::getVolumeName(bsdName);
+    if (success) {
+        QStringList volumes;
+        if (g_ZELKRaidAPI)
+            g_ZELKRaidAPI->getControllerMountVolumeNames(volumes);
+        updateOpenDisk(volumes);
+        if (mainPage) {
+            mainPage->updateCtrDiskFormatType();
+            mainPage->updateDialog();
+        }
+        emit showBalloonTipSignal(QObject::tr("Volume Unmounted"), QObject::tr("Volume %1 has been safely unmounted.").arg(name), 1);
+    } else {
+        emit showMessageUI(QObject::tr("Failed to Unmount Volume"),
+                           QObject::tr("Volume \"%1\" is currently in use. Stop all processes that are using the volume "
+                                       "and then try again.")
+                               .arg(name),
+                           1024, 3, QString(), 0, QString(), nullptr);
+    }
+}
+
+bool RuriRerDialog::startArchiveDebugLogThread()
+{
+    if (m_archiveThread)
+        return false;
+    m_archiveThread = new ArchiveDebugLogThread(m_dataFolder, getArchiveDebugLogFileSize(), this);
+    m_archiveThread->start(QThread::InheritPriority);
+    return true;
+}
+
+bool RuriRerDialog::stopArchiveDebugLogThread()
+{
+    if (!m_archiveThread)
+        return false;
+    m_archiveThread->requestStop();
+    if (!m_archiveThread->wait(kJoinTimeoutMs))
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopArchiveDebugLogThread the archiver did not stop in time");
+    else
+        delete m_archiveThread;
+    m_archiveThread = nullptr;
+    return true;
 }
 
 QVector<_CONTROLLER_INFO> RuriRerDialog::deviceTableCopy() const
 {
     QMutexLocker locker(&m_stateLock);
     return m_publishedTable;
-}
-
-// --- reconciliation -----------------------------------------------------------
-
-void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
-{
-    Q_UNUSED(events)
-    Q_UNUSED(count)
-    if (!update || !g_ZELKRaidAPI)
-        return;
-    m_previousTable = m_deviceTable;
-    m_previousCount = m_deviceCount;
-    m_deviceTable.fill(_CONTROLLER_INFO {});
-    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
-    publishTable();
-    for (int i = 0; i < m_deviceCount; ++i)
-        insertDeviceMap(deviceIdOf(m_deviceTable[i]));
-    updateRaidIndex(false);
-    if (m_deviceCount > 0) {
-        setMainPage();
-    } else {
-        if (mainPage)
-            emit mainPage->clearInfo();
-        setNoDevicePage();
-    }
-    setTrayIcon(QString(), false);
-    emit InfoChanged();
 }
 
 // --- device table and names -----------------------------------------------------
@@ -478,6 +750,19 @@ bool RuriRerDialog::getDeletingRaidPort(uchar &slot) const
 
 bool RuriRerDialog::isDeletingBrokenRaid() const
 {
+    // The poller asks from its thread: answer from the published copies.
+    QMutexLocker locker(&m_stateLock);
+    if (!m_progressVisible || m_publishedConfigureType != 2 || m_progressDeviceId.isEmpty())
+        return false;
+    for (const _CONTROLLER_INFO &info : m_publishedTable) {
+        if (deviceIdOf(info).toUtf8() != m_progressDeviceId.toUtf8())
+            continue;
+        for (int g = 0; g < qMin<int>(m_publishedDeleting.count, RuriRer::kRaidSlots); ++g) {
+            const uchar slot = m_publishedDeleting.raidIndexes[g];
+            if (slot < RuriRer::kRaidSlots && info.raidPorts[slot].status == 0)
+                return true;
+        }
+    }
     return false;
 }
 
@@ -652,9 +937,18 @@ void RuriRerDialog::paintEvent(QPaintEvent *event)
 
 void RuriRerDialog::closeEvent(QCloseEvent *event)
 {
-    // Without a tray there is no way back to a hidden window: a close is a close.
-    event->accept();
-    QApplication::quit();
+    // A close from the window system only hides the window while the tray can bring it back.
+    if (event->spontaneous() && isVisible() && trayIsVisible()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    if (event->spontaneous()) {
+        event->ignore();
+        doExit();
+        return;
+    }
+    RuriRerTray::closeEvent(event);
 }
 
 void RuriRerDialog::slotSingleApp()
@@ -680,6 +974,9 @@ void RuriRerDialog::doExit()
     if (m_exiting.exchange(true))
         return;
     hide();
+    notifier()->setVisible(false);
+    if (m_discovery)
+        m_discovery->stop();
     m_stateMonitor.stop();
     // A device operation in progress ends first; the loop keeps the workers' signals flowing.
     Qcommon::Clock *clock = Qcommon::Clock::instance();
@@ -688,7 +985,11 @@ void RuriRerDialog::doExit()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         clock->sleepMs(1);
     }
+    stopArchiveDebugLogThread();
     closeEventStore();
+    // A downloaded installer is never run: it is shown in the file manager for the user.
+    if (!m_pendingInstallerPath.isEmpty())
+        Qcommon::DesktopLauncher::instance()->revealInFileManager(m_pendingInstallerPath);
     m_initLoop.quit();
     QCoreApplication::quit();
 }
@@ -701,9 +1002,23 @@ void RuriRerDialog::stopWorkers()
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the poller did not stop in time");
     if (!m_configRaidThread.wait(kJoinTimeoutMs))
         QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the RAID configuration did not end in time");
-    if (m_scanThread) {
+    if (m_scanThread)
         m_scanThread->wait(kJoinTimeoutMs);
+    m_checkEjectThread->stop();
+    m_smartInfoThread->stop();
+    m_scrubbingThread->requestStop();
+    for (QThread *worker : { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
+                             static_cast<QThread *>(m_scrubbingThread) }) {
+        if (!worker->wait(kJoinTimeoutMs))
+            QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers a worker did not stop in time");
     }
+    stopArchiveDebugLogThread();
+    if (m_discovery)
+        m_discovery->stop();
+    if (m_appCheckThread)
+        m_appCheckThread->wait(kJoinTimeoutMs);
+    if (m_fwCheckThread)
+        m_fwCheckThread->wait(kJoinTimeoutMs);
 }
 
 void RuriRerDialog::closeEventStore()

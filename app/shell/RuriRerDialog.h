@@ -6,7 +6,11 @@
 #include "EventStore.h"
 #include "LanguageSupport.h"
 #include "StateMonitorThread.h"
+#include "ProgressMessage.h"
+#include "WaitingDialog.h"
 #include "ConfigureRaidThread.h"
+#include "EventLogWriter.h"
+#include "UpdateRecords.h"
 
 #include <QByteArray>
 #include <QEventLoop>
@@ -20,12 +24,19 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
+class ArchiveDebugLogThread;
+class CheckEjectThread;
+class ControllerDiscovery;
 class InitDeviceWorker;
+class RaidScrubbingThread;
+class SmartInfoThread;
 class MainWindowServices;
 class ProgressMessageBK;
 class QMouseEvent;
+class QShowEvent;
 class QSessionManager;
 class QScrollArea;
 class QSignalMapper;
@@ -41,6 +52,8 @@ struct ShellOptions
     bool hostDetection = true;
     /// Cycles of the controller-discovery wait (100 ms of events, 100 ms of sleep each).
     int discoveryWaitCycles = 20;
+    /// Create the controller-enclosure discovery (the back end's detector).
+    bool controllerDiscovery = true;
 };
 
 /// A device's display number and the enclosure name it was numbered under.
@@ -118,6 +131,102 @@ public:
     /// Bound of each worker join at exit.
     static constexpr unsigned long kJoinTimeoutMs = 10000;
 
+    // --- events ---
+    /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
+    void writeLog(uint code, uchar index, uchar slot, uchar port);
+    QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
+    void getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour, QString &text,
+                           int progress, const QString &deviceId, unsigned char raidSlot) const;
+    unsigned int getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
+                             QVector<_EVENTLOG_DATA> &rows);
+    QStringList pendingFailedRaids() const { return m_pendingFailedRaids; }
+    QStringList pendingDegradedRaids() const { return m_pendingDegradedRaids; }
+    QStringList loggedRaidTasks() const { return m_loggedRaidTasks; }
+    QStringList loggedDiskScans() const { return m_loggedDiskScans; }
+    void setFirmwareVersions(const QString &oldVersion, const QString &newVersion);
+
+    // --- progress, waiting and routing ---
+    void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount, _RAID_VOLUME *spares,
+                             int spareCount, int configType, int priority);
+    bool refreshing() const;
+    int waitingDialogType() const { return m_waitingDialog ? m_waitingType : 0; }
+    bool isProgressWindowVisible() const;
+    ProgressMessageBK *progressWindow() const { return m_progressWindow; }
+    uchar configureType() const { return m_configureType; }
+    void configRAIDFinish(bool success);
+    /// Any thread: asks the poller for a full rescan and waits until it is done (or the window exits).
+    void refreshDeviceNoWaiting();
+    bool updateCTDeviceInitStatus(const QString &ip, bool initialised);
+    void checkEventChange();
+    bool waitCTDiscover() const;
+    void setEjectedFlag(bool ejected) { m_ejectedFlag.store(ejected); }
+    /// Any thread: the display name from the published names.
+    QString deviceNameCopy(const QString &deviceId) const;
+    CheckEjectThread *checkEjectThread() const { return m_checkEjectThread; }
+    SmartInfoThread *smartInfoThread() const { return m_smartInfoThread; }
+    bool startArchiveDebugLogThread();
+    bool stopArchiveDebugLogThread();
+    static int getArchiveDebugLogFileSize() { return 0xA00000; }
+
+    // --- per-enclosure timers ---
+    QMap<QString, QTimer *> smartTimers() const { return m_smartTimers; }
+    QMap<QString, QTimer *> clockTimers() const { return m_clockTimers; }
+    void updateSmartPollingTimer(const QString &deviceId, unsigned int minutes);
+    void updateSmartTimer();
+    void updateRaidScrubTimer();
+
+    // --- update checks ---
+    /// Arms the application (or firmware) check to run once after @p ms, when automatic checks are on.
+    void setUpdateCheckTimer(int ms);
+    void setFWUpdateCheckTimer(int ms);
+    QTimer *appCheckTimer() const { return m_appCheckTimer; }
+    QTimer *fwCheckTimer() const { return m_fwCheckTimer; }
+    bool appCheckRunning() const { return m_appCheckThread != nullptr; }
+    bool fwCheckRunning() const { return m_fwCheckThread != nullptr; }
+    /// A check the user asked for (the menus' "Check for Updates").
+    void triggeredCheckforUpdate(bool checked = false);
+    void fwCheckforUpdate(bool force);
+    void fwCheckUpdate(bool showWaiting, bool force);
+    QString getFWLatestVersion(unsigned short productId) const;
+    void resetLatestFWVersion();
+    void addUpdatedFWDevice(const QString &deviceId, const QString &version);
+    bool deviceFWUpdated(const QString &deviceId) const { return m_updatedFWDevices.contains(deviceId); }
+    const _FW_UPDTAE_NOTIFICATION_CTX_ &firmwareReleaseInfo() const { return m_fwUpdateResult; }
+    /// Any thread: a copy of the last firmware release information.
+    _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfoCopy() const
+    {
+        QMutexLocker locker(&m_stateLock);
+        return m_publishedRelease;
+    }
+    bool progressShownCopy() const
+    {
+        QMutexLocker locker(&m_stateLock);
+        return m_progressVisible;
+    }
+    void rememberedSelection(int &deviceIndex, int &raidSlot) const
+    {
+        deviceIndex = m_selectedDevice;
+        raidSlot = m_selectedRaid;
+    }
+    void setRememberedSelection(int deviceIndex, int raidSlot)
+    {
+        m_selectedDevice = deviceIndex;
+        m_selectedRaid = raidSlot;
+    }
+    QString pendingInstallerPath() const { return m_pendingInstallerPath; }
+    /// The checkers' results, as copies on the GUI thread.
+    void takeApplicationResult(const _UPDTAE_NOTIFICATION_CTX_ &result);
+    void takeFirmwareResult(const _FW_UPDTAE_NOTIFICATION_CTX_ &result);
+
+    // --- reminders ---
+    void alertWindows();
+    void showEventTimer(int action);
+    /// Size and place of the first show on a screen of @p available size with a title bar of @p titleBar.
+    static QRect firstShowGeometry(const QSize &available, int titleBar);
+    bool multiplierReminderShown() const { return m_multiplierReminderShown; }
+    bool initProgressPending() const { return m_initProgressPending; }
+    bool sataRemindPending() const { return m_sataRemindPending; }
+
     // --- tray summary ---
     void setTrayIcon(const QString &devices, bool stayHidden);
 
@@ -158,6 +267,8 @@ signals:
     void closeProgressMessage(bool success, int code);
     void restart();
     void recover();
+    void EventLogChanged();
+    void showTip(QString text, int flag, QPoint globalPos);
 
 public slots:
     void slotInitContinue();
@@ -168,6 +279,42 @@ public slots:
     void slotResizeDlg();
     void slotSingleApp();
     void updateLanguage();
+    void slotShowWaitingDlg(int type);
+    void slotCloseWaitingDlg(int type, bool success);
+    void slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
+                         QString linkText, QWidget *parent);
+    void slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
+                                 unsigned char configureType, QString name);
+    void slotShowInitProcess();
+    void slotShowRecoverProcess();
+    void slotUpdateProgressWindowState();
+    void slotShowWnd(bool refresh);
+    void slotShowSystemInfoFault(uchar index, uint faults);
+    void slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int code);
+    void slotUpdateDiskMediaPatrolProgress(QString deviceId, uint diskSlot);
+    void slotEjectDevice(QString deviceId);
+    void slotUpdateMainDialog();
+    void slotRefreshGUIData() { }
+    void slotRefreshDevice();
+    void slotdeviceChange();
+    void JMDeviceChange(int changed);
+    void discoverCTDevice();
+    void slotActionTrigger(const QString &key);
+    void slotUpdateSmartInfo(QString deviceId, bool changed);
+    void updateScrubbingTimer(QString deviceId, bool ok);
+    void slotConfigureResult(bool success, int kind);
+    void slotShowSATAPortMultiplierRemind();
+    void showLog();
+    void settings(bool checked = false);
+    void userManual(bool checked = false);
+    void slotShowAllowServiceDiskAccessMessage();
+    void slotShowKEXTAllowRemind();
+    void slotTempAlertSetting(QString deviceId);
+    void slotShowHWSwitch();
+    void updateNotify();
+    void fwUpdateNotify();
+    void checkUpdate();
+    void slotFWCheckUpdate();
     void commitData(QSessionManager &manager);
 
 protected:
@@ -175,6 +322,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Tray hooks.
+    int trayDeviceCount() const override { return m_deviceCount; }
+    QStringList trayDeviceIds() const override;
+    bool trayProgressShown() const override { return isProgressWindowVisible(); }
+    void trayExit() override { doExit(); }
+    void trayUnmountDone(bool success, const QString &bsdName) override;
+    void traySwitchDevice(const QString &deviceId) override { emit switchDevie(deviceId); }
+    void trayShowWaiting(int type) override { emit showWaitingDlg(type); }
+    void trayCloseWaiting(int type) override { emit closeWaitingDlg(type, true); }
 
 private:
     friend class ShellServices;
@@ -182,8 +339,27 @@ private:
     void startFirstScan();
     void waitForControllerDiscovery();
     void buildDeviceTable();
-    /// Copies the table for the poller's and workers' reads.
+    /// Copies the table (and names) for the poller's and workers' reads.
     void publishTable();
+    void connectWindowSignals();
+    void createSmartTimers();
+    void dropSmartTimers();
+    void showFirmwareNotices(const QStringList &notices);
+    QString firmwareNotice(const _CONTROLLER_INFO &info);
+    void diskTransitions();
+    void handleEvents(const RuriRerEventInfoList &reports);
+    void wakePoller(bool rescan);
+    void showProgress(int type, const QString &name);
+    /// Processes events in slices until @p done or the window exits.
+    void waitUntil(const std::function<bool()> &done, int sliceMs);
+    EventLogWriter::Context writerContext();
+    void showFormatReminders();
+    void wirePages();
+    void loadLocalFirmwareRelease();
+    void announceStartupFirmware();
+    /// Reminds once per run that the SCSI generic layer is unusable while a bridge enclosure is listed.
+    void maybeShowScsiReminder();
+    QString selectionKeyText() const;
 
     ShellOptions m_options;
     LanguageSupport m_language;
@@ -233,11 +409,60 @@ private:
     QPointer<WaitingDialog> m_waitingDialog;
     int m_waitingType = 0;
 
+    // Events and routing.
+    QMap<QString, int> m_rememberedRaidNumbers;
+    QStringList m_loggedRaidTasks;
+    QStringList m_loggedDiskScans;
+    QStringList m_pendingFailedRaids;
+    QStringList m_pendingDegradedRaids;
+    bool m_initProgressPending = false;
+    QString m_oldFWVersion;
+    QString m_newFWVersion;
+    bool m_freedMarks[RuriRer::kRaidSlots][RuriRer::kRaidMembers] {};
+    QMap<QString, QString> m_updatedFWDevices;
+    QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)
+    int m_badBlockOverride = -1;
+    bool m_scsiReminderShown = false;
+    QStringList m_startupNotices;
+    bool m_phaseTwoDone = false;
+    int m_initProgressType = 3;
+    bool m_sataRemindPending = false;
+    bool m_multiplierReminderShown = false;
+    bool m_holdBackUpdateNotice = false;
+    std::atomic<bool> m_discoveryRunning { false };
+
+    // Update checks.
+    QTimer *m_appCheckTimer = nullptr;
+    QTimer *m_fwCheckTimer = nullptr;
+    QThread *m_appCheckThread = nullptr;
+    QThread *m_fwCheckThread = nullptr;
+    bool m_appCheckAgain = false;
+    bool m_fwCheckAgain = false;
+    bool m_manualAppCheck = false;
+    _UPDTAE_NOTIFICATION_CTX_ m_appUpdateResult;
+    _FW_UPDTAE_NOTIFICATION_CTX_ m_fwUpdateResult;
+    QString m_pendingInstallerPath;
+    QString m_latestFWVersions[9];
+
+    // Workers and timers.
+    CheckEjectThread *m_checkEjectThread = nullptr;
+    SmartInfoThread *m_smartInfoThread = nullptr;
+    RaidScrubbingThread *m_scrubbingThread = nullptr;
+    ArchiveDebugLogThread *m_archiveThread = nullptr;
+    ControllerDiscovery *m_discovery = nullptr;
+    QMap<QString, QTimer *> m_smartTimers;
+    QMap<QString, QTimer *> m_clockTimers;
+
     // Copies for other threads.
     mutable QMutex m_stateLock;
     QVector<_CONTROLLER_INFO> m_publishedTable;
+    QMap<QString, QString> m_publishedNames;
+    _RAID_DELETEINFO m_publishedDeleting {};
+    uchar m_publishedConfigureType = 0;
     QString m_progressDeviceId;
     bool m_progressVisible = false;
+    bool m_refreshing = false;
+    _FW_UPDTAE_NOTIFICATION_CTX_ m_publishedRelease;
 };
 
 /// The one main window, set by main; never deleted.

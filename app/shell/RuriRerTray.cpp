@@ -1,23 +1,385 @@
 #include "RuriRerTray.h"
 
-RuriRerTray::RuriRerTray() = default;
+#include "CZELKRaidAPI.h"
+#include "DesktopLauncher.h"
+#include "HalvdeskResources.h"
+#include "RuriRerUtilsMac.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalMapper>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const char *const kProduct = "Zelk Halvenor";
+}
+
+RuriRerTray::RuriRerTray()
+    : m_notifier(TrayNotifier::create(this))
+{
+    Qcommon::initResources();
+    m_iconName = QStringLiteral(":/images/halvdesk_tray_ok.ico");
+    m_toolTip = QObject::tr("%1\n(RAID Normal)").arg(QLatin1String(kProduct));
+    m_notifier->setIcon(QIcon(m_iconName), m_iconName);
+    m_notifier->setToolTip(m_toolTip);
+    m_notifier->onActivated = [this](TrayNotifier::Activation reason) { activated(reason); };
+
+    m_openAction = new QAction(tr("Open Zelk Halvenor"), this);
+    connect(m_openAction, &QAction::triggered, this, &RuriRerTray::triggeredOpen);
+    m_exitAction = new QAction(tr("Exit Zelk Halvenor"), this);
+    connect(m_exitAction, &QAction::triggered, this, &RuriRerTray::triggeredClose);
+    m_unmountMenu = new QMenu(tr("Unmount Volume"), this);
+    m_openVolumeMenu = new QMenu(tr("Open Volume"), this);
+    m_trayMenu = new QMenu(this);
+    for (QMenu *menu : { m_unmountMenu, m_openVolumeMenu, m_trayMenu })
+        menu->setStyleSheet(QStringLiteral("QMenu{font-size: 13px}"));
+    m_trayMenu->addAction(m_openAction);
+    m_trayMenu->addAction(m_exitAction);
+    m_notifier->setContextMenu(m_trayMenu);
+
+    m_unmountMapper = new QSignalMapper(this);
+    connect(m_unmountMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this, &RuriRerTray::itemClicked);
+    m_openVolumeMapper = new QSignalMapper(this);
+    connect(m_openVolumeMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this, &RuriRerTray::openDiskClicked);
+}
 
 RuriRerTray::~RuriRerTray() = default;
 
+bool RuriRerTray::trayNeedsAttention(const QString &deviceId) const
+{
+    if (!g_ZELKRaidAPI)
+        return false;
+    return g_ZELKRaidAPI->getAvailFreeDisks(deviceId, nullptr, true) > 0
+        || g_ZELKRaidAPI->getAvailRaids(deviceId, nullptr) == 0
+        || g_ZELKRaidAPI->getUnformattedRaids(deviceId, nullptr) > 0;
+}
+
 void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, int progress, bool stayHidden)
 {
-    Q_UNUSED(devices)
     m_trayState = state;
     m_trayRaidCount = raidCount;
     m_trayProgress = progress;
-    if (!stayHidden && !isVisible())
+    const QString product = QLatin1String(kProduct);
+    switch (state) {
+    case TrayFailed:
+        m_iconName = QStringLiteral(":/images/halvdesk_tray_error.ico");
+        m_toolTip = QObject::tr("%1\n(RAID Failed)").arg(product);
+        break;
+    case TrayDegraded:
+        m_iconName = QStringLiteral(":/images/halvdesk_tray_warn.ico");
+        m_toolTip = QObject::tr("%1\n(RAID Degraded)").arg(product);
+        break;
+    case TrayRebuilding:
+        m_iconName = QStringLiteral(":/images/halvdesk_tray_rebuild.ico");
+        m_toolTip = QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product).arg(progress);
+        break;
+    default:
+        if (trayDeviceCount() > 0) {
+            m_iconName = QStringLiteral(":/images/halvdesk_tray_ok.ico");
+            m_toolTip = raidCount > 0 ? QObject::tr("%1\n(RAID Normal)").arg(product) : product;
+        } else {
+            m_iconName = QStringLiteral(":/images/halvdesk_tray.ico");
+            m_toolTip = product;
+        }
+        break;
+    }
+    const bool trayAvailable = m_notifier->isSystemTrayAvailable();
+    if (trayAvailable) {
+        m_notifier->setIcon(QIcon(m_iconName), m_iconName);
+        m_notifier->setToolTip(m_toolTip);
+    }
+    QStringList listed = devices.split(QLatin1Char('\t'));
+    listed.removeAll(QString());
+    if (!listed.isEmpty()) {
+        for (const QString &id : trayDeviceIds()) {
+            if (!listed.contains(id))
+                continue;
+            if (trayNeedsAttention(id)) {
+                traySwitchDevice(id);
+                if (isHidden())
+                    centreOnScreen();
+                showUI();
+            }
+            break;
+        }
+    }
+    // Without a tray host the window is the only way in: it shows unless the start asked for hidden.
+    const bool showForStar = listed.contains(QStringLiteral("*")) && !stayHidden && isHidden();
+    if (showForStar || (!trayAvailable && !stayHidden && isHidden() && listed.contains(QStringLiteral("*")))) {
+        centreOnScreen();
         showUI();
+    }
+    m_notifier->setVisible(true);
+}
+
+void RuriRerTray::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move((area.width() - 1) / 2 - (width() - 1) / 2, (area.height() - 1) / 2 - (height() - 1) / 2);
+}
+
+void RuriRerTray::trayShowBalloonTip(const QString &title, const QString &message, const QString &context, int icon,
+                                     int timeout)
+{
+    bool wasEmpty = false;
+    {
+        QMutexLocker locker(&m_balloonMutex);
+        wasEmpty = m_balloonQueue.isEmpty();
+        m_balloonQueue.append({ title, message, context, icon, timeout });
+    }
+    if (wasEmpty)
+        QTimer::singleShot(0, this, &RuriRerTray::slotShowQueueBalloonTipInfo);
+}
+
+void RuriRerTray::slotShowQueueBalloonTipInfo()
+{
+    BalloonRequest request;
+    bool more = false;
+    {
+        QMutexLocker locker(&m_balloonMutex);
+        if (m_balloonQueue.isEmpty())
+            return;
+        request = m_balloonQueue.takeFirst();
+        more = !m_balloonQueue.isEmpty();
+    }
+    if (m_notifier->supportsMessages())
+        m_notifier->showMessage(request.title, request.message, request.icon, kBalloonShownMs);
+    if (more)
+        QTimer::singleShot(kBalloonSpacingMs, this, &RuriRerTray::slotShowQueueBalloonTipInfo);
+}
+
+int RuriRerTray::queuedBalloons() const
+{
+    QMutexLocker locker(&m_balloonMutex);
+    return m_balloonQueue.size();
+}
+
+bool RuriRerTray::trayIsVisible() const
+{
+    return m_notifier->isSystemTrayAvailable() && m_notifier->isVisible();
+}
+
+void RuriRerTray::showBalloonTip(QString title, QString message, int icon)
+{
+    trayShowBalloonTip(title, message, QString(), icon, 5000);
+}
+
+void RuriRerTray::slotEnableCloseAction(bool enable, QString name)
+{
+    setCloseActionEnable(enable, name);
 }
 
 void RuriRerTray::setCloseActionEnable(bool enable, const QString &name)
 {
-    Q_UNUSED(name)
-    m_closeEnabled = enable;
+    if (m_exitAction)
+        m_exitAction->setEnabled(enable);
+    if (name.isEmpty())
+        return;
+    for (QAction *action : m_unmountMenu->actions()) {
+        if (action->text() == name) {
+            action->setEnabled(enable);
+            break;
+        }
+    }
+}
+
+bool RuriRerTray::isCloseActionEnabled() const
+{
+    return m_exitAction && m_exitAction->isEnabled();
+}
+
+void RuriRerTray::slotdriveLetterChange(QStringList volumes)
+{
+    updateOpenDisk(volumes);
+}
+
+QStringList RuriRerTray::knownVolumes() const
+{
+    QMutexLocker locker(&m_volumeLock);
+    return m_knownVolumes;
+}
+
+bool RuriRerTray::mountDiskUpdate(const QStringList &volumes) const
+{
+    const QStringList known = knownVolumes();
+    if (volumes.size() != known.size())
+        return true;
+    if (volumes.isEmpty())
+        return false;
+    for (const QString &volume : volumes) {
+        if (!known.contains(volume))
+            return true;
+    }
+    return false;
+}
+
+void RuriRerTray::updateOpenDisk(QStringList volumes)
+{
+    volumes.removeDuplicates();
+    const QStringList known = knownVolumes();
+    QStringList fresh;
+    for (const QString &volume : qAsConst(volumes)) {
+        if (!volume.isEmpty() && volume.at(0) != QChar(0) && !known.contains(volume))
+            fresh << volume;
+    }
+    for (QAction *action : m_openVolumeMenu->actions()) {
+        m_openVolumeMapper->removeMappings(action);
+        m_openVolumeMenu->removeAction(action);
+        action->deleteLater();
+    }
+    for (QAction *action : qAsConst(m_openVolumeActions)) {
+        m_trayMenu->removeAction(action);
+        m_openVolumeMapper->removeMappings(action);
+        action->deleteLater();
+    }
+    m_openVolumeActions.clear();
+    m_trayMenu->removeAction(m_openVolumeMenu->menuAction());
+
+    struct Listed
+    {
+        QString bsd;
+        QString name;
+        QString mount;
+    };
+    QList<Listed> listed;
+    for (const QString &volume : qAsConst(volumes)) {
+        const QString name = RuriRerUtilsMac::getVolumeName(volume);
+        const QString mount = RuriRerUtilsMac::getMountPoint(volume);
+        if (!name.isEmpty() && !mount.isEmpty())
+            listed.append({ volume, name, mount });
+    }
+    QStringList nowKnown;
+    QAction *before = m_trayMenu->actions().contains(m_unmountMenu->menuAction()) ? m_unmountMenu->menuAction() : nullptr;
+    if (listed.size() > 2) {
+        m_trayMenu->insertMenu(before, m_openVolumeMenu);
+        for (const Listed &volume : qAsConst(listed)) {
+            QAction *action = m_openVolumeMenu->addAction(QObject::tr("Volume %1").arg(volume.name));
+            connect(action, &QAction::triggered, m_openVolumeMapper, qOverload<>(&QSignalMapper::map));
+            m_openVolumeMapper->setMapping(action, volume.mount);
+            m_openVolumeActions << action;
+            nowKnown << volume.bsd;
+        }
+        m_openVolumeMenu->menuAction()->setText(tr("Open Disk"));
+    } else {
+        for (const Listed &volume : qAsConst(listed)) {
+            auto *action = new QAction(QObject::tr("Open Volume: %1").arg(volume.name), this);
+            m_trayMenu->insertAction(before, action);
+            connect(action, &QAction::triggered, m_openVolumeMapper, qOverload<>(&QSignalMapper::map));
+            m_openVolumeMapper->setMapping(action, volume.mount);
+            m_openVolumeActions << action;
+            nowKnown << volume.bsd;
+        }
+    }
+    for (QAction *action : m_unmountMenu->actions()) {
+        m_unmountMapper->removeMappings(action);
+        m_unmountMenu->removeAction(action);
+        action->deleteLater();
+    }
+    m_trayMenu->removeAction(m_unmountMenu->menuAction());
+    if (m_unmountSeparator) {
+        m_trayMenu->removeAction(m_unmountSeparator);
+        m_unmountSeparator->deleteLater();
+        m_unmountSeparator = nullptr;
+    }
+    for (const Listed &volume : qAsConst(listed)) {
+        QAction *action = m_unmountMenu->addAction(volume.name);
+        connect(action, &QAction::triggered, m_unmountMapper, qOverload<>(&QSignalMapper::map));
+        m_unmountMapper->setMapping(action, volume.bsd);
+    }
+    if (!m_unmountMenu->actions().isEmpty()) {
+        m_unmountSeparator = m_trayMenu->addSeparator();
+        m_trayMenu->addMenu(m_unmountMenu);
+    }
+    {
+        QMutexLocker locker(&m_volumeLock);
+        m_knownVolumes = nowKnown;
+    }
+    for (const QString &volume : qAsConst(fresh)) {
+        const QString name = RuriRerUtilsMac::getVolumeName(volume);
+        if (!name.isEmpty())
+            trayShowBalloonTip(QLatin1String(kProduct), QObject::tr("Detected volume %1 ").arg(name),
+                               name + QStringLiteral(":/"), 0, 5000);
+    }
+}
+
+void RuriRerTray::itemClicked(const QString &bsdName)
+{
+    RuriRerUtilsMac unmounter;
+    bool answered = false;
+    bool success = false;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&unmounter, &RuriRerUtilsMac::asyncFinish, &loop, [&](QVariant result) {
+        answered = true;
+        success = result.toBool();
+        trayCloseWaiting(1);
+        loop.quit();
+    });
+    limit.start(kUnmountTimeoutMs);
+    unmounter.unmountbyVolumeNameAsync(bsdName);
+    // The waiting dialog may return at once (another one is open): wait for the answer all the same.
+    trayShowWaiting(1);
+    if (!answered && limit.isActive())
+        loop.exec();
+    trayUnmountDone(answered && success, bsdName);
+}
+
+void RuriRerTray::trayUnmountDone(bool success, const QString &bsdName)
+{
+    Q_UNUSED(success)
+    Q_UNUSED(bsdName)
+}
+
+void RuriRerTray::openDiskClicked(const QString &path)
+{
+    Qcommon::DesktopLauncher::instance()->openDirectory(path);
+}
+
+void RuriRerTray::activated(TrayNotifier::Activation reason)
+{
+    switch (reason) {
+    case TrayNotifier::Activation::Context:
+    case TrayNotifier::Activation::Trigger:
+        m_exitAction->setEnabled(!trayProgressShown());
+        break;
+    case TrayNotifier::Activation::DoubleClick:
+        activateWindow();
+        showNormal();
+        break;
+    default:
+        break;
+    }
+}
+
+void RuriRerTray::triggeredOpen(bool)
+{
+    if (isHidden())
+        centreOnScreen();
+    activateWindow();
+    showNormal();
+}
+
+void RuriRerTray::triggeredClose(bool)
+{
+    trayExit();
+}
+
+void RuriRerTray::trayUpdateLanguage()
+{
+    m_openAction->setText(tr("Open Zelk Halvenor"));
+    m_exitAction->setText(tr("Exit Zelk Halvenor"));
+    m_unmountMenu->menuAction()->setText(tr("Unmount Volume"));
+    m_openVolumeMenu->menuAction()->setText(tr("Open Volume"));
+    updateOpenDisk(knownVolumes());
 }
 
 void RuriRerTray::showUI()

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
 #include "device/FakeDeviceManager.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
@@ -25,6 +26,7 @@ class TestShellStartup : public QObject
     Q_OBJECT
 
     std::unique_ptr<FakeBridgeFamily> m_bridge;
+    std::unique_ptr<DialogAnswerer> m_answerer;
     std::unique_ptr<RuriRerDialog> m_window;
     QList<FakeEnclosurePtr> m_enclosures;
 
@@ -41,6 +43,7 @@ class TestShellStartup : public QObject
     {
         ShellOptions options;
         options.hostDetection = false;
+        options.controllerDiscovery = false;
         m_window = std::make_unique<RuriRerDialog>(nullptr, options);
         return m_window.get();
     }
@@ -55,6 +58,7 @@ private slots:
     void init()
     {
         m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
         g_ZELKRaidAPI = new CZELKRaidAPI;
     }
 
@@ -65,6 +69,7 @@ private slots:
         g_ZELKRaidAPI = nullptr;
         m_enclosures.clear();
         m_bridge.reset();
+        m_answerer.reset();
     }
 
     void hiddenStartOptions_data()

@@ -1,0 +1,431 @@
+#include "EventLogWriter.h"
+
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString text(const char *field, int size)
+{
+    return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
+}
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("RuriRerDialog", source);
+}
+
+/// The vendor temperature threshold, 55 when the enclosure reports none.
+int temperatureThreshold(const _RURIRER_VENDOR_LIMITS &limits)
+{
+    return limits.temperatureAlert == 0 ? 55 : int(limits.temperatureAlert);
+}
+
+int fanLimit(const _RURIRER_VENDOR_LIMITS &limits)
+{
+    return int(limits.managerValues[0] & 0xFFFF);
+}
+
+} // namespace
+
+QString EventLogWriter::deviceId(const _CONTROLLER_INFO &info)
+{
+    return QString::fromUtf8(info.deviceId, int(qstrnlen(info.deviceId, sizeof info.deviceId)));
+}
+
+QString EventLogWriter::raidSerial(const _RAID_PORT &raid)
+{
+    QString serial;
+    _RAID_PORT copy = raid;
+    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(copy.serial), serial,
+                                                 sizeof copy.serial);
+    return serial.trimmed();
+}
+
+QString EventLogWriter::diskTemperatureText(const _CONTROLLER_INFO &info, int port, bool high)
+{
+    const _SATA_PORT &disk = info.sataPorts[port];
+    for (const _SMART_ATTRIBUTE &entry : info.smart.disks[port].attributes) {
+        if (entry.id != 194 && entry.id != 190)
+            continue;
+        const bool solidState = disk.mediaKind == 1 || disk.mediaKind == 2;
+        const int threshold = solidState ? (high ? 70 : 65) : (high ? 60 : 55);
+        return QStringLiteral("%1:%2").arg(int(entry.raw[0])).arg(threshold);
+    }
+    return QString();
+}
+
+QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status)
+{
+    if (status != 0 && status != 1)
+        return QString();
+    QStringList failed;
+    bool missing = false;
+    const int members = qMin<int>(raid.memberCount, RuriRer::kRaidMembers);
+    for (int m = 0; m < members; ++m) {
+        const _RAID_MEMBER &member = raid.members[m];
+        if (member.present != 1) {
+            missing = true;
+            continue;
+        }
+        const int port = member.port;
+        if (port >= RuriRer::kDiskSlots)
+            continue;
+        DISK_STATUS_ICON diskState = DISK_STATUS_ICON_NO_DISK;
+        DISK_STATUS_ICON smartState = DISK_STATUS_ICON_NO_DISK;
+        int levels = 0;
+        RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, diskState, smartState, false, &levels);
+        if (diskState == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR)
+            failed << tr("Disk%1 (%2)").arg(port + 1).arg(text(info.sataPorts[port].model, sizeof info.sataPorts[port].model).toHtmlEscaped());
+    }
+    QString joined = failed.value(0);
+    for (int i = 1; i < failed.size(); ++i)
+        joined += QStringLiteral(", %1").arg(failed.at(i));
+    if (status == 1) {
+        if (!failed.isEmpty())
+            return tr("RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and "
+                      "capacity to rebuild the group.")
+                .arg(joined);
+        return tr("RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.");
+    }
+    if (!failed.isEmpty())
+        return tr("RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.").arg(joined);
+    if (missing)
+        return tr("RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.");
+    return tr("RAID group failed. Install new disks to create a new RAID group.");
+}
+
+EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, uchar index, uchar slot, uchar port)
+{
+    Result result;
+    if (index >= RuriRer::kMaxEnclosures || !context.table)
+        return result;
+    static const QSet<uint> ignored = { 8,  10, 22, 24, 25, 26, 30, 31, 50, 51, 52, 59, 64, 65, 72, 73, 74, 75,
+                                        78, 79, 80, 82, 86, 92, 105, 110, 111, 112, 113, 114, 116, 117 };
+    if (code < 1 || code > 118 || ignored.contains(code))
+        return result;
+    switch (code) {
+    case 7:
+        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_NORMAL_PLUGIN)");
+        return result;
+    case 12:
+        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BROKEN_PLUGIN)");
+        return result;
+    case 17:
+        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_DEGRADE_PLUGIN)");
+        return result;
+    case 23:
+        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BACKUP_PLUGIN)");
+        return result;
+    case 100:
+        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(SYSTEMINFO_FAULT_VOLTAGE)");
+        return result;
+    default:
+        break;
+    }
+
+    // The table entry is copied: the helpers of the utilities take non-const records.
+    _CONTROLLER_INFO entry = context.table[index];
+    const _CONTROLLER_INFO previousEntry = context.previous ? context.previous[index] : _CONTROLLER_INFO {};
+    const QString id = deviceId(entry);
+    _EVENTLOG_DATA &record = result.record;
+    record.DateTime = QDateTime::currentDateTime();
+    record.ControllerSN = id;
+    if (entry.productId != 0 && context.deviceName)
+        record.DeviceName = context.deviceName(id);
+    record.MsgID = int(code);
+    record.ControllerID = index;
+    record.EventType = RURIRER_EVENT_INFORMATION;
+    result.store = true;
+
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    const int raidSlot = slot < RuriRer::kRaidSlots ? slot : 0;
+    const int diskPort = port < RuriRer::kDiskSlots ? port : 0;
+
+    auto setDisk = [&](const _CONTROLLER_INFO &source) {
+        record.DiskName = text(source.sataPorts[diskPort].model, sizeof source.sataPorts[diskPort].model);
+        record.SlotID = port;
+    };
+    // The group's number: settings first, then the groups that left in this pass, else slot + 1.
+    auto groupNumber = [&](const QString &serial, bool forget) {
+        int number = 0;
+        if (!serial.isEmpty() && settings->getRAIDGroupIndex(id, serial, &number) && number > 0)
+            return number;
+        if (context.rememberedRaidNumbers && context.rememberedRaidNumbers->contains(serial)) {
+            number = context.rememberedRaidNumbers->value(serial);
+            if (forget)
+                context.rememberedRaidNumbers->remove(serial);
+            return number;
+        }
+        return int(slot) + 1;
+    };
+    auto setRaid = [&](const _CONTROLLER_INFO &source) {
+        const _RAID_PORT &raid = source.raidPorts[raidSlot];
+        const QString serial = raidSerial(raid);
+        record.RAIDName = serial;
+        record.RAIDSlotID = quint8(groupNumber(serial, false));
+        record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(source.controllerType), raid.raidType,
+                                                   raid.memberCount);
+    };
+    _RURIRER_SYSTEM_INFO system {};
+    _RURIRER_VENDOR_LIMITS limits {};
+    if (code >= 101) {
+        if (context.systemInfo)
+            context.systemInfo(id, system);
+        if (context.vendorLimits)
+            context.vendorLimits(id, limits);
+    }
+    const _RAID_PORT &group = entry.raidPorts[raidSlot];
+    const QString serial = raidSerial(group);
+    auto remember = [&](Pending list) {
+        if (result.pendingSerial.isEmpty()) {
+            result.pending = list;
+            result.pendingSerial = serial;
+        }
+    };
+    auto explain = [&](int status, int icon) {
+        result.explanationText = raidErrorMessage(entry, group, status);
+        result.explanationIcon = icon;
+    };
+
+    switch (code) {
+    case 1: case 66: case 67: case 69: case 70: case 4: case 76:
+        break;
+    case 2:
+        record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 3:
+        record.ConnectionType = slot;
+        break;
+    case 5:
+    case 6:
+        record.RAIDName = context.oldFWVersion;
+        record.DiskName = context.newFWVersion;
+        if (code == 6)
+            record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 9:
+        setRaid(entry);
+        break;
+    case 11:
+        setRaid(entry);
+        result.attention = true;
+        break;
+    case 13:
+    case 15:
+        setRaid(entry);
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        if (group.status == 0) {
+            if (context.windowVisible)
+                explain(0, 3);
+            else
+                remember(Pending::Failed);
+            result.attention = true;
+        }
+        break;
+    case 14:
+    case 16:
+    case 19:
+        setRaid(entry);
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        if (context.windowVisible)
+            explain(group.status, group.status == 0 ? 3 : 2);
+        else if (code == 14)
+            remember(Pending::Failed);
+        else if (code == 19)
+            remember(Pending::Degraded);
+        result.attention = true;
+        break;
+    case 18:
+        setRaid(entry);
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_WARNING;
+        if (group.status == 1) {
+            if (context.windowVisible)
+                explain(1, 2);
+            else
+                remember(Pending::Degraded);
+            result.attention = true;
+        }
+        break;
+    case 20:
+    case 21:
+        setRaid(entry);
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_WARNING;
+        if (code == 20 && !utils->isRebuildOffline(entry)) {
+            result.attention = true;
+            result.explanationTitle = tr("RAID Rebuilding");
+            result.explanationIcon = 2;
+            const QString name = record.DeviceName.toHtmlEscaped();
+            if (entry.productId == 0x100 || entry.productId == 0x101)
+                result.explanationText = tr("If the host device stops supplying power to the %1, RAID rebuilding "
+                                            "will pause until power is restored.")
+                                             .arg(name);
+            else
+                result.explanationText
+                    = tr("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected "
+                         "from the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe "
+                         "%1 will resume RAID rebuilding when it exits sleep mode.")
+                          .arg(name);
+        }
+        break;
+    case 27: {
+        setDisk(entry);
+        const int bits = entry.sataPorts[diskPort].errorBits;
+        if (bits != 0) {
+            record.EventType = RURIRER_EVENT_ERROR;
+            record.RAIDName = QString::number(bits);
+        }
+        break;
+    }
+    case 28:
+        setDisk(previousEntry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 29:
+        setDisk(entry);
+        record.RAIDName = QString::number(entry.sataPorts[diskPort].errorBits);
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 32:
+    case 34: {
+        int number = 1;
+        settings->getAvailRAIDGroupIndex(id, &number);
+        record.RAIDSlotID = quint8(number);
+        if (context.creating)
+            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
+                                                       context.creating->raidType, context.creating->diskCount);
+        if (code == 34)
+            record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    }
+    case 33:
+        record.RAIDSlotID = quint8(groupNumber(serial, true));
+        if (context.creating)
+            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
+                                                       context.creating->raidType, context.creating->diskCount);
+        break;
+    case 35:
+    case 36:
+    case 37: {
+        const QString removed = code == 35 ? serial : raidSerial(previousEntry.raidPorts[raidSlot]);
+        record.RAIDSlotID = quint8(groupNumber(removed, code != 35));
+        if (context.deleting && context.deleting->count > 0) {
+            const uchar first = context.deleting->raidIndexes[0] < RuriRer::kRaidSlots ? context.deleting->raidIndexes[0] : 0;
+            const _RAID_PORT &listed = (code == 35 ? entry : previousEntry).raidPorts[first];
+            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType), listed.raidType,
+                                                       listed.memberCount);
+        }
+        if (code == 37)
+            record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    }
+    case 38: case 39:
+        setDisk(entry);
+        break;
+    case 40: case 41:
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 42: case 43: case 44: case 45:
+        setDisk(entry);
+        record.RAIDSlotID = quint8(slot + 1);
+        if (code >= 44)
+            record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 46: case 54: case 56:
+        setDisk(entry);
+        break;
+    case 47:
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 48:
+    case 49:
+        setDisk(entry);
+        record.BadBlocks = slot;
+        if (code == 49)
+            record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 53:
+        record.RAIDSlotID = quint8(groupNumber(serial, false));
+        record.SlotID = port;
+        break;
+    case 55:
+        setDisk(entry);
+        record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 57:
+    case 58:
+        setDisk(entry);
+        record.RAIDName = diskTemperatureText(entry, diskPort, code == 57);
+        record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 60:
+        record.threshold = slot;
+        break;
+    case 61: case 63: case 68: case 71: case 77:
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 62:
+        record.FanMode = slot;
+        break;
+    case 81: case 83: case 85: case 87: case 89: case 91: case 93: case 97: case 98: case 99:
+        setRaid(entry);
+        break;
+    case 84: case 88: case 90: case 96:
+        setRaid(entry);
+        record.EventType = RURIRER_EVENT_ERROR;
+        break;
+    case 94:
+        setRaid(entry);
+        record.RepairedBlocks = group.groupValue;
+        break;
+    case 95:
+        setRaid(entry);
+        record.EventType = RURIRER_EVENT_WARNING;
+        break;
+    case 101:
+    case 103:
+        record.EventType = RURIRER_EVENT_WARNING;
+        record.RAIDName = QString::number(system.fanSpeeds[0]);
+        record.threshold = fanLimit(limits);
+        break;
+    case 102:
+        record.EventType = RURIRER_EVENT_WARNING;
+        record.RAIDName = QString::number(uint(system.temperature));
+        record.threshold = temperatureThreshold(limits);
+        break;
+    case 104:
+        record.EventType = RURIRER_EVENT_WARNING;
+        record.RAIDName = QString::number(system.cpuFanSpeed);
+        break;
+    case 118:
+        record.EventType = RURIRER_EVENT_WARNING;
+        record.threshold = temperatureThreshold(limits);
+        break;
+    case 106:
+    case 108:
+        record.threshold = fanLimit(limits);
+        break;
+    case 107:
+    case 109:
+        record.threshold = temperatureThreshold(limits);
+        break;
+    case 115:
+        record.DiskName = utils->getFANModeString(system.fanMode);
+        break;
+    default:
+        // Codes with a catalogue text but no record here.
+        result.store = false;
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DeviceRecords.h"
+#include "EventLogData.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+/**
+ * Turns one event code with its three small arguments into the event-log record
+ * and the window's reaction (balloon level, explanation or pending RAID group,
+ * attention). Pure logic over the window's tables, so it is tested without the
+ * window; the window stores the record and shows what the result asks for.
+ */
+class EventLogWriter
+{
+public:
+    /// What the writer reads of the main window (GUI thread).
+    struct Context
+    {
+        const _CONTROLLER_INFO *table = nullptr; ///< the device table (12 entries)
+        int count = 0;
+        const _CONTROLLER_INFO *previous = nullptr; ///< the table before the current pass (12 entries)
+        std::function<QString(const QString &)> deviceName;
+        QMap<QString, int> *rememberedRaidNumbers = nullptr;
+        const _RAID_VOLUME *creating = nullptr;
+        const _RAID_DELETEINFO *deleting = nullptr;
+        QString oldFWVersion;
+        QString newFWVersion;
+        bool windowVisible = true;
+        /// System information and vendor limits of a device (the facade's caches); false when unknown.
+        std::function<bool(const QString &, _RURIRER_SYSTEM_INFO &)> systemInfo;
+        std::function<bool(const QString &, _RURIRER_VENDOR_LIMITS &)> vendorLimits;
+    };
+
+    enum class Pending { None, Failed, Degraded };
+
+    struct Result
+    {
+        bool store = false; ///< a record was made
+        _EVENTLOG_DATA record;
+        QString errorLine; ///< a log line written instead of a record
+        bool attention = false;
+        QString explanationTitle;
+        QString explanationText;
+        int explanationIcon = 0;
+        Pending pending = Pending::None;
+        QString pendingSerial;
+    };
+
+    static Result build(const Context &context, uint code, uchar index, uchar slot, uchar port);
+
+    /// The explanation of a failed (0) or degraded (1) group; empty for other states.
+    static QString raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_PORT &raid, int status);
+    /// The serial text of a RAID slot as the settings key it.
+    static QString raidSerial(const _RAID_PORT &raid);
+    /// The temperature text "t:threshold" of code 57 (@p high) or 58; empty without a temperature entry.
+    static QString diskTemperatureText(const _CONTROLLER_INFO &info, int port, bool high);
+    /// The device id text of a record.
+    static QString deviceId(const _CONTROLLER_INFO &info);
+};

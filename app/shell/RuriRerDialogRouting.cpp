@@ -1,0 +1,780 @@
+// The window's routing of events, waiting dialogs, progress dialogs, messages
+// and reminders, and its per-enclosure timers.
+#include "RuriRerDialog.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "DialogPresenter.h"
+#include "FWSwitch.h"
+#include "Logger.h"
+#include "MainPage.h"
+#include "ProgressMessage.h"
+#include "RURIRerMessageBox.h"
+#include "RaidScrubbingThread.h"
+#include "ControllerDiscovery.h"
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
+#include "RuriRerUtilsMac.h"
+#include <QMessageBox>
+#include <cstring>
+#include "TempAlertSetting.h"
+#include "WaitingDialog.h"
+#include "WindowWorkers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalMapper>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QString idOf(const _CONTROLLER_INFO &info)
+{
+    return EventLogWriter::deviceId(info);
+}
+
+/// Clock synchronisation every seven days, counted from the last success.
+constexpr int kClockPeriodMs = 7 * 24 * 3600 * 1000;
+/// Capability bit: the enclosure's clock can be set.
+constexpr std::uint32_t kCapClock = 1u << 13;
+
+bool firstShowHandled = false;
+
+} // namespace
+
+// --- event writer ----------------------------------------------------------------
+
+EventLogWriter::Context RuriRerDialog::writerContext()
+{
+    EventLogWriter::Context context;
+    context.table = m_deviceTable.data();
+    context.count = m_deviceCount;
+    context.previous = m_previousTable.data();
+    context.deviceName = [this](const QString &id) { return getDeviceName(id); };
+    context.rememberedRaidNumbers = &m_rememberedRaidNumbers;
+    context.creating = &m_creatingRaidVolume;
+    context.deleting = &m_deletingRaidInfo;
+    context.oldFWVersion = m_oldFWVersion;
+    context.newFWVersion = m_newFWVersion;
+    context.windowVisible = isVisible() && !isMinimized();
+    context.systemInfo = [](const QString &id, _RURIRER_SYSTEM_INFO &info) {
+        return g_ZELKRaidAPI && g_ZELKRaidAPI->getSystemInfo(id, info);
+    };
+    context.vendorLimits = [](const QString &id, _RURIRER_VENDOR_LIMITS &limits) {
+        return g_ZELKRaidAPI && g_ZELKRaidAPI->getVendorLimitInfo(id, limits);
+    };
+    return context;
+}
+
+void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
+{
+    if (QThread::currentThread() != thread()) {
+        // Workers may write events too; the window's tables belong to the GUI thread.
+        QMetaObject::invokeMethod(this, [=] { writeLog(code, index, slot, port); }, Qt::QueuedConnection);
+        return;
+    }
+    if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount))
+        return;
+    EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
+    if (!result.errorLine.isEmpty())
+        QCOMMON_LOG(Error, "%s", qUtf8Printable(result.errorLine));
+    if (!result.store)
+        return;
+    if (code == 48 && m_badBlockOverride >= 0)
+        result.record.BadBlocks = m_badBlockOverride;
+    QString message;
+    QString copy;
+    if (g_ZELKRaidAPI)
+        g_ZELKRaidAPI->translateEventMessage(&result.record, message, copy);
+    if (m_eventDBOpened)
+        m_eventStore.writeEvent(result.record);
+    if (!message.isEmpty()) {
+        if (result.record.EventType == RURIRER_EVENT_WARNING)
+            emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"), message, 2);
+        else if (result.record.EventType == RURIRER_EVENT_ERROR)
+            emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"), message, 3);
+    }
+    if (result.pending == EventLogWriter::Pending::Failed && !m_pendingFailedRaids.contains(result.pendingSerial))
+        m_pendingFailedRaids << result.pendingSerial;
+    if (result.pending == EventLogWriter::Pending::Degraded && !m_pendingDegradedRaids.contains(result.pendingSerial))
+        m_pendingDegradedRaids << result.pendingSerial;
+    if (result.attention)
+        alertWindows();
+    if (!result.explanationText.isEmpty())
+        emit showMessageUI(result.explanationTitle, QString(), 1024, result.explanationIcon, result.explanationText, 0,
+                           QString(), this);
+}
+
+void RuriRerDialog::alertWindows()
+{
+    if (isHidden())
+        showMinimized();
+    QApplication::alert(this, 0);
+}
+
+QString RuriRerDialog::GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status)
+{
+    return EventLogWriter::raidErrorMessage(info, raid, status);
+}
+
+void RuriRerDialog::getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour,
+                                      QString &text, int progress, const QString &deviceId,
+                                      unsigned char raidSlot) const
+{
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    switch (status) {
+    case 0:
+    case 11:
+        icon = QStringLiteral(":/images/ic_error_20.png");
+        colour = QStringLiteral("#FF4545");
+        text = QObject::tr("Failed");
+        return;
+    case 1:
+        icon = QStringLiteral(":/images/ic_warn_20.png");
+        colour = QStringLiteral("#F9962D");
+        text = QObject::tr("Degraded");
+        return;
+    case 2:
+        icon = QStringLiteral(":/images/ic_warn_20.png");
+        colour = QStringLiteral("#F9962D");
+        text = utils->getRaidInProgressString(deviceId, raidSlot, 2, progress);
+        return;
+    case 4:
+    case 7:
+    case 9:
+    case 10:
+        icon = QStringLiteral(":/images/gif_loading_12x12.gif");
+        colour = QStringLiteral("#FFFFFF");
+        text = utils->getRaidInProgressString(deviceId, raidSlot, status, progress);
+        return;
+    default:
+        break;
+    }
+    if (hostView == 2) {
+        icon = QStringLiteral(":/images/ic_warn_20.png");
+        colour = QStringLiteral("#F9962D");
+        text = QObject::tr("Unrecognized");
+        return;
+    }
+    icon = QStringLiteral(":/images/ic_ok_20.png");
+    colour = QStringLiteral("#39DC58");
+    text = QObject::tr("Normal");
+}
+
+unsigned int RuriRerDialog::getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword,
+                                        int type, QVector<_EVENTLOG_DATA> &rows)
+{
+    rows.clear();
+    if (!all && (first == 0 || first > last))
+        return 0;
+    const int total = m_eventStore.getLogEvent(first, last, all, keyword, type, rows);
+    return total < 0 ? 0 : unsigned(total);
+}
+
+void RuriRerDialog::setFirmwareVersions(const QString &oldVersion, const QString &newVersion)
+{
+    m_oldFWVersion = oldVersion;
+    m_newFWVersion = newVersion;
+}
+
+// --- waiting dialogs, messages and progress ------------------------------------------------
+
+void RuriRerDialog::slotShowWaitingDlg(int type)
+{
+    if (m_waitingDialog)
+        return;
+    auto *dialog = new WaitingDialog(WAITINGTYPE(type));
+    m_waitingDialog = dialog;
+    m_waitingType = type;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_refreshing = type == 2 || type == 3;
+    }
+    Qcommon::DialogPresenter::exec(dialog);
+    if (m_waitingDialog == dialog) {
+        m_waitingDialog = nullptr;
+        dialog->deleteLater();
+        QMutexLocker locker(&m_stateLock);
+        m_refreshing = false;
+    }
+}
+
+void RuriRerDialog::slotCloseWaitingDlg(int type, bool success)
+{
+    Q_UNUSED(success)
+    if (!m_waitingDialog || m_waitingType != type)
+        return;
+    WaitingDialog *dialog = m_waitingDialog;
+    m_waitingDialog = nullptr;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_refreshing = false;
+    }
+    emit dialog->closewait();
+    dialog->deleteLater();
+}
+
+bool RuriRerDialog::refreshing() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_refreshing;
+}
+
+void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
+                                    QString linkText, QWidget *parent)
+{
+    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
+                                                QMessageBox::Icon(icon), detail, linkAction, linkText, parent);
+}
+
+bool RuriRerDialog::isProgressWindowVisible() const
+{
+    return m_progressWindow && m_progressWindow->isVisible();
+}
+
+void RuriRerDialog::showProgress(int type, const QString &name)
+{
+    if (!m_progressWindow)
+        return;
+    m_progressWindow->progressType = type;
+    m_progressWindow->deviceSN = name;
+    resizeProgressWindow();
+    m_progressWindow->show();
+    QMutexLocker locker(&m_stateLock);
+    m_progressVisible = true;
+    m_progressDeviceId = name;
+}
+
+void RuriRerDialog::slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount,
+                                            _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString name)
+{
+    if (deleteCount >= 0) {
+        if (deleteInfo)
+            m_deletingRaidInfo = *deleteInfo;
+        m_deletingRaidInfo.count = uchar(deleteCount);
+        std::memset(m_freedMarks, 0, sizeof m_freedMarks);
+        m_stateMonitor.clearRescanDone();
+    } else if (volume) {
+        m_creatingRaidVolume = *volume;
+    }
+    m_configureType = configureType;
+    publishTable();
+    showProgress(type, name);
+}
+
+void RuriRerDialog::slotShowInitProcess()
+{
+    if (!mainPage) {
+        m_initProgressPending = true;
+        return;
+    }
+    if (!m_progressWindow || !m_progressWindow->isHidden())
+        return;
+    if (isHidden() || isMinimized()) {
+        m_initProgressPending = true;
+        return;
+    }
+    const QString id = mainPage->getSelDeviceSN();
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->getDeviceInitState(id) != 0) {
+        m_deletingRaidInfo.count = 0;
+        m_stateMonitor.clearRescanDone();
+        m_configureType = 5;
+        publishTable();
+        showProgress(m_initProgressType, id);
+    }
+    m_initProgressPending = false;
+}
+
+void RuriRerDialog::slotShowRecoverProcess()
+{
+    m_initProgressType = 4;
+    slotShowInitProcess();
+    m_initProgressType = 3;
+}
+
+void RuriRerDialog::slotUpdateProgressWindowState()
+{
+    m_creatingRaidVolume = _RAID_VOLUME {};
+    m_deletingRaidInfo = _RAID_DELETEINFO {};
+    std::memset(m_freedMarks, 0, sizeof m_freedMarks);
+    m_configureType = 0;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_progressVisible = false;
+        m_progressDeviceId.clear();
+    }
+    publishTable();
+    if (g_ZELKRaidAPI && g_ZELKRaidAPI->isRaidConfigure())
+        g_ZELKRaidAPI->setRaidConfigureChange(false);
+    if (!m_pendingFormatReminders.isEmpty())
+        QTimer::singleShot(0, this, &RuriRerDialog::showFormatReminders);
+}
+
+void RuriRerDialog::configRAIDFinish(bool success)
+{
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->isDuringConfigRAID())
+        return;
+    g_ZELKRaidAPI->setConfigRAIDFinish();
+    if (success)
+        m_stateMonitor.setEvent(true, false);
+}
+
+void RuriRerDialog::slotShowWnd(bool refresh)
+{
+    activateWindow();
+    if (refresh)
+        emit InfoChanged();
+    if (m_holdBackUpdateNotice)
+        updateNotify();
+}
+
+void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount,
+                                        _RAID_VOLUME *spares, int spareCount, int configType, int priority)
+{
+    // Never terminate a running configuration: a second one is refused and its progress closed as failed.
+    if (m_configRaidThread.isRunning()) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::runConfigRAIDThread a configuration is still running");
+        emit closeProgressMessage(false, 0);
+        return;
+    }
+    m_resyncPriority = priority;
+    m_configRaidThread.doConfigure(info, volumes, volumeCount, spares, spareCount, configType);
+    m_configRaidThread.start(QThread::InheritPriority);
+}
+
+void RuriRerDialog::slotConfigureResult(bool success, int kind)
+{
+    Q_UNUSED(kind)
+    // A refused change ends at once; an accepted one ends with the poller's report.
+    if (!success && isProgressWindowVisible())
+        emit closeProgressMessage(false, 0);
+}
+
+// --- faults and task progress ----------------------------------------------------------------
+
+void RuriRerDialog::slotShowSystemInfoFault(uchar index, uint faults)
+{
+    Q_UNUSED(faults)
+    if (index >= m_deviceCount || !g_ZELKRaidAPI)
+        return;
+    _RURIRER_SYSTEM_INFO info {};
+    if (!g_ZELKRaidAPI->getSystemInfo(idOf(m_deviceTable[index]), info) || info.valid != 1)
+        return;
+    static const std::pair<uint, uint> bits[] = {
+        { 0x1, 101 },   { 0x8, 103 },   { 0x8000, 104 }, { 0x200, 110 },  { 0x800, 111 },
+        { 0x2, 102 },   { 0x4, 118 },   { 0x20, 106 },   { 0x40, 108 },   { 0x10000, 109 },
+        { 0x400, 113 }, { 0x1000, 114 }, { 0x100, 107 }, { 0x2000, 112 }, { 0x4000, 115 },
+    };
+    for (const auto &bit : bits) {
+        if (info.faultBits & bit.first)
+            writeLog(bit.second, index, 0, 0);
+    }
+    emit EventLogChanged();
+}
+
+void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int code)
+{
+    const int index = getControllerIndex(deviceId);
+    if (index < 0 || raidSlot >= RuriRer::kRaidSlots || !g_ZELKRaidAPI)
+        return;
+    g_ZELKRaidAPI->getRAIDInfo(deviceId, raidSlot, &m_deviceTable[index].raidPorts[raidSlot]);
+    if (mainPage)
+        mainPage->raidProgressChanged(uchar(index), raidSlot, &m_deviceTable[index].raidPorts[raidSlot]);
+    setTrayIcon(QString(), false);
+    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(raidSlot);
+    if (m_loggedRaidTasks.contains(key))
+        return;
+    switch (code) {
+    case 22: writeLog(11, uchar(index), raidSlot, 0); break;
+    case 79: writeLog(80, uchar(index), raidSlot, 0); break;
+    case 82: writeLog(83, uchar(index), raidSlot, m_deviceTable[index].raidPorts[raidSlot].raidType); break;
+    case 86: writeLog(87, uchar(index), raidSlot, 0); break;
+    case 92: writeLog(93, uchar(index), raidSlot, 0); break;
+    default: break;
+    }
+    m_loggedRaidTasks << key;
+}
+
+void RuriRerDialog::slotUpdateDiskMediaPatrolProgress(QString deviceId, uint diskSlot)
+{
+    const int index = getControllerIndex(deviceId);
+    if (index < 0 || diskSlot >= uint(RuriRer::kDiskSlots) || !g_ZELKRaidAPI)
+        return;
+    g_ZELKRaidAPI->getSATAInfo(deviceId, diskSlot, &m_deviceTable[index].sataPorts[diskSlot]);
+    if (mainPage)
+        mainPage->diskMediaPatrolChanged(uchar(index), diskSlot, &m_deviceTable[index].sataPorts[diskSlot]);
+    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(diskSlot);
+    if (!m_loggedDiskScans.contains(key)) {
+        writeLog(46, uchar(index), 0, uchar(diskSlot));
+        m_loggedDiskScans << key;
+    }
+}
+
+void RuriRerDialog::slotEjectDevice(QString deviceId)
+{
+    if (m_checkEjectThread)
+        m_checkEjectThread->addEjectDevice(deviceId);
+}
+
+void RuriRerDialog::slotUpdateMainDialog()
+{
+    if (!mainPage)
+        return;
+    mainPage->updateCtrDiskFormatType();
+    mainPage->updateActionMenu();
+    mainPage->updateDialog();
+}
+
+void RuriRerDialog::slotTempAlertSetting(QString deviceId)
+{
+    TempAlertSetting dialog(deviceId);
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+void RuriRerDialog::slotShowHWSwitch()
+{
+    ushort product = 0x13;
+    if (getCurrentPageType() == MainPageType && mainPage)
+        product = mainPage->getCurDeviceType();
+    FWSwitch dialog(product);
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+// --- wake-ups of the poller ----------------------------------------------------------------------
+
+void RuriRerDialog::wakePoller(bool rescan)
+{
+    m_stateMonitor.setEvent(rescan, !m_ejectedFlag.load());
+    m_ejectedFlag.store(false);
+}
+
+void RuriRerDialog::JMDeviceChange(int changed)
+{
+    Q_UNUSED(changed)
+    wakePoller(true);
+}
+
+void RuriRerDialog::slotdeviceChange()
+{
+    wakePoller(false);
+}
+
+void RuriRerDialog::checkEventChange()
+{
+    m_stateMonitor.setEvent(false, true);
+}
+
+void RuriRerDialog::slotRefreshDevice()
+{
+    wakePoller(true);
+    // "Refreshing..." only while the poller has the request in hand.
+    if (m_stateMonitor.isPassRunning()) {
+        emit showWaitingDlg(2);
+        return;
+    }
+    for (int turn = 0; turn < 4; ++turn) {
+        if (m_stateMonitor.isRescanPending()) {
+            emit showWaitingDlg(2);
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (m_stateMonitor.isPassRunning()) {
+            emit showWaitingDlg(2);
+            return;
+        }
+    }
+}
+
+void RuriRerDialog::waitUntil(const std::function<bool()> &done, int sliceMs)
+{
+    while (!done() && !m_exiting.load()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, sliceMs);
+        if (!done() && !m_exiting.load())
+            Qcommon::Clock::instance()->sleepMs(1);
+    }
+}
+
+void RuriRerDialog::refreshDeviceNoWaiting()
+{
+    m_stateMonitor.clearRescanDone();
+    m_stateMonitor.setEvent(true, false);
+    // Ends when the poller finishes its rescan, or when the window exits and the poller stops.
+    while (!m_stateMonitor.isRescanDone() && !m_exiting.load() && m_stateMonitor.isRunning()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Qcommon::Clock::instance()->sleepMs(10);
+    }
+}
+
+bool RuriRerDialog::updateCTDeviceInitStatus(const QString &ip, bool initialised)
+{
+    if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->setCTDeviceInitialised(ip, initialised))
+        return false;
+    refreshDeviceNoWaiting();
+    return true;
+}
+
+bool RuriRerDialog::waitCTDiscover() const
+{
+    return refreshing() && m_discoveryRunning.load();
+}
+
+void RuriRerDialog::discoverCTDevice()
+{
+    if (g_ZELKRaidAPI)
+        g_ZELKRaidAPI->clearCTDevIPPortInfo();
+    if (m_discovery)
+        m_discovery->start();
+}
+
+// --- timers ------------------------------------------------------------------------------------
+
+void RuriRerDialog::slotActionTrigger(const QString &key)
+{
+    const QStringList parts = key.split(QLatin1Char('\t'));
+    if (parts.size() != 2)
+        return;
+    if (parts.at(0) == QLatin1String("0")) {
+        if (m_smartInfoThread)
+            m_smartInfoThread->addJob(parts.at(1));
+    } else if (parts.at(0) == QLatin1String("1")) {
+        if (m_scrubbingThread)
+            m_scrubbingThread->addJob(parts.at(1));
+    }
+}
+
+void RuriRerDialog::slotUpdateSmartInfo(QString deviceId, bool changed)
+{
+    if (!changed || !g_ZELKRaidAPI)
+        return;
+    const int index = getControllerIndex(deviceId);
+    if (index < 0)
+        return;
+    _CONTROLLER_INFO fresh {};
+    if (!g_ZELKRaidAPI->getControllerInfo(deviceId, fresh))
+        return;
+    _CONTROLLER_INFO before = m_deviceTable[index];
+    m_deviceTable[index].smart = fresh.smart;
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+        m_deviceTable[index].sataPorts[p].temperature = fresh.sataPorts[p].temperature;
+    publishTable();
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
+        DISK_STATUS_ICON diskBefore, smartBefore, diskNow, smartNow;
+        int flagsBefore = 0, flagsNow = 0;
+        utils->getDiskStatusIconType(&before, p, diskBefore, smartBefore, false, &flagsBefore);
+        utils->getDiskStatusIconType(&m_deviceTable[index], p, diskNow, smartNow, false, &flagsNow);
+        if (smartBefore == smartNow)
+            continue;
+        if ((smartBefore == 2 || smartBefore == 3) && smartNow == 1) {
+            if (flagsBefore >= 4)
+                writeLog(54, uchar(index), 0, uchar(p));
+            if (flagsBefore & 3)
+                writeLog(56, uchar(index), 0, uchar(p));
+        } else if (smartBefore == 1 && (smartNow == 2 || smartNow == 3)) {
+            if (flagsNow >= 4)
+                writeLog(55, uchar(index), 0, uchar(p));
+            if (flagsNow & 1)
+                writeLog(57, uchar(index), 0, uchar(p));
+            else if (flagsNow & 2)
+                writeLog(58, uchar(index), 0, uchar(p));
+        }
+    }
+    emit InfoChanged();
+}
+
+void RuriRerDialog::updateSmartPollingTimer(const QString &deviceId, unsigned int minutes)
+{
+    QTimer *timer = m_smartTimers.value(deviceId);
+    if (!timer)
+        return;
+    timer->stop();
+    if (minutes > 0)
+        timer->start(int(minutes) * 60000);
+}
+
+void RuriRerDialog::updateSmartTimer()
+{
+    // Timers that run keep their interval; a stopped one (a device back) starts again.
+    for (auto it = m_smartTimers.cbegin(); it != m_smartTimers.cend(); ++it) {
+        if (!it.value()->isActive()) {
+            const uint minutes = RuriRerSettings::getInstance()->getDeviceSMARTPollingTime(it.key());
+            it.value()->start(int(qMax(1u, minutes)) * 60000);
+        }
+    }
+}
+
+void RuriRerDialog::updateRaidScrubTimer()
+{
+    // Timers of enclosures that left, or that can no longer set their clock, go.
+    for (const QString &id : m_clockTimers.keys()) {
+        const int index = getControllerIndex(id);
+        if (index >= 0 && (m_deviceTable[index].capabilities & kCapClock))
+            continue;
+        QTimer *timer = m_clockTimers.take(id);
+        timer->stop();
+        if (m_timerMapper)
+            m_timerMapper->removeMappings(timer);
+        timer->deleteLater();
+    }
+    // New ones are made idle with an immediate synchronisation; the period starts after a success.
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        if (id.isEmpty() || !(m_deviceTable[i].capabilities & kCapClock) || m_clockTimers.contains(id))
+            continue;
+        auto *timer = new QTimer(this);
+        if (m_timerMapper) {
+            connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
+            m_timerMapper->setMapping(timer, QStringLiteral("%1%2%3").arg(1).arg(QLatin1Char('\t')).arg(id));
+        }
+        m_clockTimers.insert(id, timer);
+        if (m_scrubbingThread)
+            m_scrubbingThread->addJob(id);
+    }
+}
+
+void RuriRerDialog::updateScrubbingTimer(QString deviceId, bool ok)
+{
+    QTimer *timer = m_clockTimers.value(deviceId);
+    if (!timer)
+        return;
+    timer->stop();
+    // A failed synchronisation is tried again in an hour, a successful one in seven days.
+    timer->start(ok ? kClockPeriodMs : 3600 * 1000);
+}
+
+// --- reminders -------------------------------------------------------------------------------------
+
+void RuriRerDialog::showEvent(QShowEvent *event)
+{
+    RuriRerTray::showEvent(event);
+    if (!firstShowHandled) {
+        firstShowHandled = true;
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this](qreal) { setTrayIcon(QString(), false); });
+            QStyleOptionTitleBar option;
+            option.initFrom(this);
+            const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+            setGeometry(firstShowGeometry(screen->availableGeometry().size(), titleBar));
+        }
+        if (mainPage) {
+            mainPage->resize(width() - 2, height() - 53);
+            mainPage->updatePagesSize();
+        }
+        if (noDevicePage)
+            noDevicePage->resize(width() - 2, height() - 53);
+    }
+    if (m_initProgressPending)
+        QTimer::singleShot(2000, this, &RuriRerDialog::slotShowInitProcess);
+    else if (m_sataRemindPending)
+        QTimer::singleShot(2000, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
+    if (!isHidden() && !isMinimized() && (!m_pendingFailedRaids.isEmpty() || !m_pendingDegradedRaids.isEmpty())) {
+        for (int i = 0; i < m_deviceCount; ++i) {
+            for (_RAID_PORT &raid : m_deviceTable[i].raidPorts) {
+                if (raid.valid != 1)
+                    continue;
+                const QString serial = EventLogWriter::raidSerial(raid);
+                QString text;
+                int icon = 0;
+                if (m_pendingFailedRaids.contains(serial)) {
+                    if (raid.status == 0) {
+                        text = GetRAIDErrorMsg(m_deviceTable[i], raid, 0);
+                        icon = 3;
+                    }
+                } else if (m_pendingDegradedRaids.contains(serial) && raid.status == 1) {
+                    text = GetRAIDErrorMsg(m_deviceTable[i], raid, 1);
+                    icon = 2;
+                }
+                if (!text.isEmpty())
+                    emit showMessageUI(QString(), QString(), 1024, icon, text, 0, QString(), this);
+            }
+        }
+        m_pendingFailedRaids.clear();
+        m_pendingDegradedRaids.clear();
+    }
+}
+
+QRect RuriRerDialog::firstShowGeometry(const QSize &available, int titleBar)
+{
+    const int width = qMin(available.width(), 1075);
+    const int height = qMin(available.height() - titleBar, 654);
+    QRect geometry(QPoint(0, 0), available);
+    if (width < available.width())
+        geometry.setLeft((available.width() - width) / 2);
+    geometry.setWidth(width);
+    if (height + titleBar < available.height())
+        geometry.setTop((available.height() - height - titleBar) / 2);
+    else
+        geometry.setTop(titleBar);
+    geometry.setHeight(height);
+    return geometry;
+}
+
+void RuriRerDialog::showEventTimer(int action)
+{
+    if (action == 1)
+        QTimer::singleShot(2000, this, &RuriRerDialog::slotShowInitProcess);
+    else if (action == 0)
+        QTimer::singleShot(2000, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
+}
+
+void RuriRerDialog::slotShowSATAPortMultiplierRemind()
+{
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    if (settings->value(QStringLiteral("NotShowSATAPortMultiRemind"), false).toBool())
+        return;
+    if (isHidden() || isMinimized()) {
+        m_sataRemindPending = true;
+        return;
+    }
+    m_sataRemindPending = false;
+    if (!mainPage || !mainPage->showSataPortMultiRemind() || refreshing())
+        return;
+    m_multiplierReminderShown = true;
+    RURIRerRemindMessageBox box(QObject::tr("Check SATA Port Multiplier"),
+                                QObject::tr("To detect both drives of an adapter in Individual mode, ensure that the "
+                                            "host computer's SATA controller supports port multipliers. You may need "
+                                            "to update the SATA controller's driver."),
+                                QMessageBox::Ok, QMessageBox::Warning, QObject::tr("Do not show this message again"));
+    Qcommon::DialogPresenter::exec(&box);
+    if (!box.showRemindEnabled())
+        settings->setValue(QStringLiteral("NotShowSATAPortMultiRemind"), true);
+}
+
+void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
+{
+    RuriRerUtils::getInstance()->showMessageBox(
+        QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
+        QObject::tr("The Zelk Halvenor service may not open the enclosure's disks. It serves programs running as "
+                    "root or in one of the groups named by \"AllowedGroups\" in /etc/zelk/halvdeskService.conf "
+                    "(\"disk\" when not set). Add your user to such a group, log in again and restart Zelk Halvenor."),
+        0, QString(), nullptr);
+}
+
+void RuriRerDialog::maybeShowScsiReminder()
+{
+    if (m_scsiReminderShown || m_deviceCount == 0)
+        return;
+    bool bridge = false;
+    for (int i = 0; i < m_deviceCount; ++i)
+        bridge = bridge || m_deviceTable[i].controllerType == RURIRER_CONTROLLERTYPE_BRIDGE;
+    if (!bridge || RuriRerUtilsMac::isKEXTLoaded())
+        return;
+    m_scsiReminderShown = true;
+    emit showKEXTAllowRemind();
+}
+
+void RuriRerDialog::slotShowKEXTAllowRemind()
+{
+    RuriRerUtils::getInstance()->showMessageBox(
+        QString(),
+        tr("Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not "
+           "usable. Load the \"sg\" kernel module and make sure your user may open the /dev/sg devices."),
+        QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), nullptr);
+}

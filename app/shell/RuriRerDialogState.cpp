@@ -1,0 +1,666 @@
+// The window's state reconciliation, event handling and completion of RAID
+// creation and removal.
+#include "RuriRerDialog.h"
+
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "MainPage.h"
+#include "ProgressMessage.h"
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
+#include "WindowWorkers.h"
+
+#include <QEventLoop>
+#include <QSignalMapper>
+#include <QTimer>
+
+#include <QSet>
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+QString fieldText(const char *field, int size)
+{
+    return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
+}
+
+QString idOf(const _CONTROLLER_INFO &info)
+{
+    return EventLogWriter::deviceId(info);
+}
+
+QString modelText(unsigned short productId)
+{
+    switch (productId) {
+    case 0x12: case 0xE013: return QStringLiteral("KV-71");
+    case 0x13: case 0xE014: return QStringLiteral("KV-73");
+    case 0x14: case 0xE015: return QStringLiteral("KV-73R");
+    case 0x100: return QStringLiteral("PXA-B7KR");
+    case 0x101: return QStringLiteral("PXA-B7MKR");
+    case 0x200: return QStringLiteral("KV-514CT");
+    case 0x201: return QStringLiteral("KV-516CT");
+    case 0x202: return QStringLiteral("KV-518CT");
+    case 0x203: return QStringLiteral("KV-518DT");
+    default: return QString();
+    }
+}
+
+/// S.M.A.R.T. icon and attribute flags of one disk.
+void smartState(_CONTROLLER_INFO &info, int port, int &icon, int &flags)
+{
+    DISK_STATUS_ICON disk = DISK_STATUS_ICON_NO_DISK;
+    DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
+    flags = 0;
+    RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, disk, smart, false, &flags);
+    icon = smart;
+}
+
+bool raidTaskRunning(unsigned char status)
+{
+    return status == 2 || status == 4 || status == 7 || status == 9 || status == 10;
+}
+
+} // namespace
+
+// --- reconciliation -----------------------------------------------------------
+
+void RuriRerDialog::dropSmartTimers()
+{
+    for (QTimer *timer : qAsConst(m_smartTimers)) {
+        timer->stop();
+        if (m_timerMapper) {
+            disconnect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
+            m_timerMapper->removeMappings(timer);
+        }
+        timer->deleteLater();
+    }
+    m_smartTimers.clear();
+}
+
+void RuriRerDialog::createSmartTimers()
+{
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        if (id.isEmpty() || m_smartTimers.contains(id))
+            continue;
+        auto *timer = new QTimer(this);
+        if (m_timerMapper) {
+            connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
+            m_timerMapper->setMapping(timer, QStringLiteral("%1%2%3").arg(0).arg(QLatin1Char('\t')).arg(id));
+        }
+        m_smartTimers.insert(id, timer);
+        const uint minutes = RuriRerSettings::getInstance()->getDeviceSMARTPollingTime(id);
+        timer->start(int(qMax(1u, minutes)) * 60000);
+    }
+}
+
+QString RuriRerDialog::firmwareNotice(const _CONTROLLER_INFO &info)
+{
+    _CONTROLLER_INFO &entry = const_cast<_CONTROLLER_INFO &>(info);
+    if (qstrnlen(entry.firmwareVersion, sizeof entry.firmwareVersion) != 0)
+        return QString();
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    const QString version = utils->getFWVersion(idOf(entry), entry.productId);
+    if (version.isEmpty())
+        return QString();
+    const QString latest = getFWLatestVersion(entry.productId);
+    RuriRer::setText(entry.firmwareVersion, sizeof entry.firmwareVersion, version);
+    if (latest.isEmpty() || utils->versionCmp(version, latest) != -1 || modelText(entry.productId).isEmpty())
+        return QString();
+    return tr("%2: A new firmware version (%1) is available.").arg(latest, modelText(entry.productId));
+}
+
+void RuriRerDialog::showFirmwareNotices(const QStringList &notices)
+{
+    for (int i = 0; i < notices.size(); ++i) {
+        if (i > 0) {
+            QEventLoop pause;
+            QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        trayShowBalloonTip(QStringLiteral("Zelk Halvenor"), notices.at(i), QString(), 1, 5000);
+    }
+}
+
+void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
+{
+    const RuriRerEventInfoList reports = events.mid(0, qBound(0, count, events.size()));
+    const bool progressVisible = isProgressWindowVisible();
+    if (!g_ZELKRaidAPI)
+        return;
+    // Running S.M.A.R.T. timers survive a pass: restarting them all each pass would starve polling.
+
+    if (!update) {
+        g_ZELKRaidAPI->setInitState(false);
+        if (m_deviceCount > 0 && !progressVisible) {
+            for (int i = 0; i < m_deviceCount; ++i)
+                writeLog(2, uchar(i), 0, 0);
+        }
+        dropSmartTimers();
+        m_deviceCount = 0;
+        m_previousCount = 0;
+        m_deviceTable.fill(_CONTROLLER_INFO {});
+        m_previousTable.fill(_CONTROLLER_INFO {});
+        m_rememberedRaidNumbers.clear();
+        m_deviceNameNumbers.clear();
+        m_loggedRaidTasks.clear();
+        m_loggedDiskScans.clear();
+        publishTable();
+        updateRaidScrubTimer();
+        RuriRerSettings::getInstance()->removeRAIDGroupDiskID(QStringLiteral("*"), QStringLiteral("*"));
+        if (mainPage)
+            emit mainPage->clearInfo();
+        setNoDevicePage();
+        setTrayIcon(QString(), false);
+        emit InfoChanged();
+        return;
+    }
+
+    bool logged = false;
+    bool arrived = false;
+    QString newIds;
+    QStringList notices;
+
+    const QStringList ids = g_ZELKRaidAPI->getDeviceSNList();
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        if (ids.contains(id))
+            continue;
+        if (!progressVisible) {
+            writeLog(2, uchar(i), 0, 0);
+            logged = true;
+        }
+        m_deviceNameNumbers.remove(id);
+    }
+    m_deviceNameNumbers.remove(QString());
+
+    g_ZELKRaidAPI->setInitState(true);
+    m_previousTable = m_deviceTable;
+    m_previousCount = m_deviceCount;
+    m_deviceTable.fill(_CONTROLLER_INFO {});
+    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    if (m_previousCount == 0 && m_deviceCount > 0 && m_checkEjectThread)
+        m_checkEjectThread->setEvent();
+
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        bool known = false;
+        for (int p = 0; p < m_previousCount && !known; ++p)
+            known = idOf(m_previousTable[p]) == id;
+        if (known)
+            continue;
+        insertDeviceMap(id);
+        g_ZELKRaidAPI->setVendorLED(id, LED_OFF);
+        BUZZER_STATUS buzzer = BUZZER_SILENT;
+        if (g_ZELKRaidAPI->getBuzzer(id, buzzer) && buzzer == BUZZER_SOUNDING)
+            g_ZELKRaidAPI->setBuzzer(id, BUZZER_SILENT);
+        newIds += newIds.isEmpty() ? id : QLatin1Char('\t') + id;
+        if (!progressVisible) {
+            writeLog(1, uchar(i), 0, 0);
+            writeLog(3, uchar(i), uchar(m_deviceTable[i].busType), 0);
+            logged = true;
+        }
+        const QString notice = firmwareNotice(m_deviceTable[i]);
+        if (!notice.isEmpty())
+            notices << notice;
+        arrived = true;
+    }
+    publishTable();
+    if (logged)
+        updateRaidScrubTimer();
+    showFirmwareNotices(notices);
+    if (arrived)
+        fwCheckforUpdate(false);
+
+    // Timers of enclosures that left go; new enclosures get theirs.
+    for (const QString &id : m_smartTimers.keys()) {
+        if (getControllerIndex(id) < 0) {
+            QTimer *timer = m_smartTimers.take(id);
+            timer->stop();
+            if (m_timerMapper)
+                m_timerMapper->removeMappings(timer);
+            timer->deleteLater();
+        }
+    }
+    createSmartTimers();
+
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    for (int p = 0; p < m_previousCount; ++p) {
+        for (const _RAID_PORT &raid : m_previousTable[p].raidPorts) {
+            if (raid.valid != 1)
+                continue;
+            const QString serial = EventLogWriter::raidSerial(raid);
+            int number = 0;
+            if (settings->getRAIDGroupIndex(idOf(m_previousTable[p]), serial, &number))
+                m_rememberedRaidNumbers.insert(serial, number);
+        }
+    }
+
+    if (m_deviceCount == 0) {
+        setNoDevicePage();
+    } else {
+        updateRaidIndex(false);
+        for (int i = 0; i < m_deviceCount; ++i) {
+            const _CONTROLLER_INFO &info = m_deviceTable[i];
+            const QString id = idOf(info);
+            if (info.productId != 0)
+                getDeviceName(id);
+            if (m_updatedFWDevices.contains(id)) {
+                const bool listed = !mainPage || mainPage->deviceExisted(id);
+                if (listed && m_updatedFWDevices.value(id)
+                        == RuriRerUtils::getInstance()->getFWVersion(id, info.productId))
+                    m_updatedFWDevices.remove(id);
+                else if (mainPage && !listed)
+                    m_updatedFWDevices.remove(id);
+            }
+            for (const _RAID_PORT &raid : info.raidPorts) {
+                if (raid.valid == 1)
+                    m_rememberedRaidNumbers.remove(EventLogWriter::raidSerial(raid));
+            }
+        }
+        auto prune = [this](QStringList &keys, const std::function<bool(const _CONTROLLER_INFO &, int)> &running) {
+            for (int k = keys.size() - 1; k >= 0; --k) {
+                const QStringList parts = keys.at(k).split(QLatin1Char(':'));
+                bool keep = false;
+                if (parts.size() == 2) {
+                    const int index = getControllerIndex(parts.at(0));
+                    bool ok = false;
+                    const int number = parts.at(1).toInt(&ok);
+                    keep = index >= 0 && ok && number >= 0 && number < 8 && running(m_deviceTable[index], number);
+                }
+                if (!keep)
+                    keys.removeAt(k);
+            }
+        };
+        prune(m_loggedRaidTasks, [](const _CONTROLLER_INFO &info, int slot) {
+            return raidTaskRunning(info.raidPorts[slot].status);
+        });
+        prune(m_loggedDiskScans, [](const _CONTROLLER_INFO &info, int port) {
+            return (info.sataPorts[port].activity & 1) != 0;
+        });
+        setMainPage();
+    }
+    updateSmartTimer();
+    updateRaidScrubTimer();
+
+    const bool rescanReport = reports.size() == 1 && reports.at(0).eventCount == 1 && reports.at(0).events[0].code == 51;
+    if (rescanReport) {
+        uchar device = 0;
+        uchar raid = 255;
+        g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
+        m_selectedDevice = device;
+        m_selectedRaid = raid;
+        if (!isProgressWindowVisible())
+            emit InfoChanged();
+        diskTransitions();
+        updateRaidIndex(false);
+        QByteArray key(6, char(127));
+        if (m_selectedRaid < 8) {
+            key[0] = 2;
+            key[2] = char(m_selectedRaid);
+        } else {
+            key[0] = 1;
+        }
+        key[1] = char(m_selectedDevice);
+        emit CurrentControllerUnplugged(key);
+        setTrayIcon(newIds, false);
+        maybeShowScsiReminder();
+        return;
+    }
+
+    // An event pass: disks that turned bad in a slot that now holds another disk.
+    for (int i = 0; i < m_deviceCount; ++i) {
+        for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
+            int icon = 0;
+            int flags = 0;
+            smartState(m_deviceTable[i], p, icon, flags);
+            if (icon != 2 && icon != 3)
+                continue;
+            const _SATA_PORT &now = m_deviceTable[i].sataPorts[p];
+            const _SATA_PORT &before = m_previousTable[i].sataPorts[p];
+            if (fieldText(now.serial, sizeof now.serial) == fieldText(before.serial, sizeof before.serial))
+                continue;
+            writeLog(55, uchar(i), 0, uchar(p));
+            if (flags & 1)
+                writeLog(57, uchar(i), 0, uchar(p));
+            else if (flags & 2)
+                writeLog(58, uchar(i), 0, uchar(p));
+        }
+    }
+    if (reports.size() == 1 && reports.at(0).eventCount == 1
+        && (reports.at(0).events[0].code == 24 || reports.at(0).events[0].code == 25)) {
+        emit RaidMiscSettingChanged();
+        setTrayIcon(newIds, false);
+        return;
+    }
+    handleEvents(reports);
+    m_rememberedRaidNumbers.clear();
+    updateRaidIndex(false);
+    setTrayIcon(newIds, false);
+    if (!isProgressWindowVisible())
+        emit InfoChanged();
+}
+
+void RuriRerDialog::diskTransitions()
+{
+    for (int i = 0; i < m_deviceCount; ++i) {
+        const QString id = idOf(m_deviceTable[i]);
+        int before = -1;
+        for (int p = 0; p < m_previousCount && before < 0; ++p) {
+            if (idOf(m_previousTable[p]) == id)
+                before = p;
+        }
+        if (before < 0)
+            continue;
+        for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
+            int oldIcon = 0, oldFlags = 0, newIcon = 0, newFlags = 0;
+            smartState(m_previousTable[before], port, oldIcon, oldFlags);
+            smartState(m_deviceTable[i], port, newIcon, newFlags);
+            if (oldIcon == newIcon)
+                continue;
+            if ((oldIcon == 2 || oldIcon == 3) && newIcon == 1) {
+                if (oldFlags >= 4)
+                    writeLog(54, uchar(i), 0, uchar(port));
+                if (oldFlags & 3)
+                    writeLog(56, uchar(i), 0, uchar(port));
+            } else if (oldIcon == 1 && (newIcon == 2 || newIcon == 3)) {
+                if (newFlags >= 4)
+                    writeLog(55, uchar(i), 0, uchar(port));
+                if (newFlags & 1)
+                    writeLog(57, uchar(i), 0, uchar(port));
+            } else if (oldIcon == 2 && newIcon == 3 && (newFlags & 1)) {
+                writeLog(57, uchar(i), 0, uchar(port));
+            }
+        }
+    }
+}
+
+// --- events of an event pass ------------------------------------------------------
+
+void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
+{
+    struct Group
+    {
+        int slot;
+        int device;
+    };
+    QList<Group> created;
+    QList<Group> removed;
+    auto add = [](QList<Group> &list, int slot, int device) {
+        for (const Group &group : qAsConst(list)) {
+            if (group.slot == slot)
+                return;
+        }
+        list.append({ slot, device });
+    };
+    bool failureSeen = false;
+    bool membersFine = true;
+    bool found[8] = {};
+    static const QSet<int> smartCodes = { 7, 8, 12, 13, 15, 17, 18, 20, 21, 23, 27, 28, 29, 30 };
+
+    auto markFreed = [this](const _CONTROLLER_INFO &state, int port, uchar rs) {
+        if (m_configureType != 2 || m_deletingRaidInfo.count == 0)
+            return;
+        const _SATA_PORT &disk = state.sataPorts[port];
+        const QString model = fieldText(disk.model, sizeof disk.model);
+        const QString serial = fieldText(disk.serial, sizeof disk.serial);
+        for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
+            const _RAID_DELETE_DISKS &listed = m_deletingRaidInfo.disks[g];
+            for (int k = 0; k < qMin<int>(m_deletingRaidInfo.listedCounts[g], RuriRer::kRaidMembers); ++k) {
+                if (fieldText(listed.models[k], sizeof listed.models[k]) != model
+                    || fieldText(listed.serials[k], sizeof listed.serials[k]) != serial)
+                    continue;
+                if (((rs & 1) && listed.memberBytes[k] == 0) || ((rs & 2) && listed.memberBytes[k] == 1))
+                    m_freedMarks[g][k] = true;
+                break;
+            }
+        }
+    };
+
+    for (const _RURIRER_EVENTINFO &report : reports) {
+        const int events = qBound(0, int(report.eventCount), RuriRer::kMaxEventsPerEnclosure);
+        for (int e = 0; e < events; ++e) {
+            const _EVENT_TYPE &event = report.events[e];
+            const QString id = QString::fromUtf8(event.deviceId, int(qstrnlen(event.deviceId, sizeof event.deviceId)));
+            const int d = getControllerIndex(id);
+            if (d < 0)
+                continue;
+            const uchar rs = event.raidIndex;
+            const uchar dp = event.port < RuriRer::kDiskSlots ? event.port : 0;
+            const int code = event.code;
+            _CONTROLLER_INFO state = report.info;
+            if (smartCodes.contains(code)) {
+                _DISK_SMART_INFO_TABLE table {};
+                bool changed = false;
+                if (g_ZELKRaidAPI->getAllDiskSmartInfo(id, &table, &changed))
+                    slotUpdateSmartInfo(id, changed);
+                else
+                    QCOMMON_LOG(Error, "SmartInfoThread::run getAllDiskSmartInfo failed");
+            }
+            switch (code) {
+            case 22: case 24: case 25: case 26: case 38:
+                break;
+            case 9: case 14: case 16: case 19:
+                updatePreControllerInfo(&state);
+                writeLog(uint(code), uchar(d), rs, dp);
+                break;
+            case 10: case 11: case 80: case 83: case 87: case 93:
+                updatePreControllerInfo(&state);
+                break;
+            case 78:
+                if (g_ZELKRaidAPI->isReplaceOnebyOne(id)) {
+                    updatePreControllerInfo(&state);
+                    writeLog(91, uchar(d), rs, 0);
+                    g_ZELKRaidAPI->setReplaceOnebyOneStatus(id, false);
+                    emit refreshDevice();
+                }
+                g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
+                break;
+            case 94: case 95: case 85:
+                updatePreControllerInfo(&state);
+                writeLog(uint(code), uchar(d), rs, 0);
+                g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
+                break;
+            case 81:
+                updatePreControllerInfo(&state);
+                writeLog(81, uchar(d), rs, rs < 8 ? m_deviceTable[d].raidPorts[rs].raidType : 0);
+                g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
+                break;
+            case 20:
+                writeLog(20, uchar(d), rs, dp);
+                break;
+            case 31:
+            case 33: {
+                if (rs == 0)
+                    break;
+                const _SATA_PORT &disk = m_deviceTable[d].sataPorts[dp];
+                auto check = [&](int slot, bool capacityMustMatch) {
+                    if (slot < 0 || slot >= RuriRer::kRaidSlots)
+                        return;
+                    const _RAID_PORT &raid = m_deviceTable[d].raidPorts[slot];
+                    const bool capacityOk = !capacityMustMatch || raid.capacity == m_creatingRaidVolume.capacity;
+                    const int disks = m_creatingRaidVolume.diskCount;
+                    if (m_configureType == 1 && capacityOk && disks != 0 && disks <= 8) {
+                        for (int k = 0; k < disks; ++k) {
+                            if (m_creatingRaidVolume.ports[k] != dp)
+                                continue;
+                            for (int m = 0; m < qMin<int>(raid.memberCount, RuriRer::kRaidMembers); ++m) {
+                                const _RAID_MEMBER &member = raid.members[m];
+                                if (member.present == 1 && member.port == dp) {
+                                    found[k] = true;
+                                    const bool fine = raid.status == 3 || raid.status == 10
+                                        || (raid.status == 5 && raid.raidType == 1);
+                                    if (!fine)
+                                        membersFine = false;
+                                }
+                            }
+                        }
+                    }
+                    add(created, slot, d);
+                };
+                if (rs & 1)
+                    check(disk.raidIndex, false);
+                if (rs & 2) {
+                    int second = -1;
+                    for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
+                        const _RAID_PORT &raid = m_deviceTable[d].raidPorts[s];
+                        if (raid.valid == 1
+                            && fieldText(raid.name, sizeof raid.name) == fieldText(disk.secondOwnerName, sizeof disk.secondOwnerName)
+                            && fieldText(raid.serial, sizeof raid.serial)
+                                == fieldText(disk.secondOwnerSerial, sizeof disk.secondOwnerSerial))
+                            second = s;
+                    }
+                    check(second, true);
+                }
+                break;
+            }
+            case 36: {
+                if (rs == 0)
+                    break;
+                m_previousTable[d] = state;
+                markFreed(state, dp, rs);
+                const _SATA_PORT &disk = state.sataPorts[dp];
+                auto slotOf = [&](const char *name, int nameSize, const char *serial, int serialSize) {
+                    for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
+                        const _RAID_PORT &raid = state.raidPorts[s];
+                        if (raid.valid == 1 && fieldText(raid.name, sizeof raid.name) == fieldText(name, nameSize)
+                            && fieldText(raid.serial, sizeof raid.serial) == fieldText(serial, serialSize))
+                            return s;
+                    }
+                    return 255;
+                };
+                if (rs & 1)
+                    add(removed, disk.role == 3 ? slotOf(disk.ownerName, sizeof disk.ownerName, disk.ownerSerial, sizeof disk.ownerSerial)
+                                                : disk.raidIndex,
+                        d);
+                if (rs & 2)
+                    add(removed, slotOf(disk.secondOwnerName, sizeof disk.secondOwnerName, disk.secondOwnerSerial,
+                                        sizeof disk.secondOwnerSerial),
+                        d);
+                break;
+            }
+            case 39:
+                if (m_configureType == 2)
+                    markFreed(m_deviceTable[d], dp, rs);
+                break;
+            case 48: {
+                // The whole bad-block count: the writer's byte is too small for it.
+                const quint64 blocks = state.sataPorts[dp].scanResult;
+                m_badBlockOverride = int(qMin<quint64>(blocks, quint64(INT_MAX)));
+                writeLog(48, uchar(d), uchar(qMin<quint64>(blocks, 255)), dp);
+                m_badBlockOverride = -1;
+                break;
+            }
+            default:
+                if (code == 13 || code == 15)
+                    failureSeen = true;
+                m_previousTable[d] = state;
+                writeLog(uint(code), uchar(d), rs, dp);
+                break;
+            }
+        }
+    }
+
+    if (!created.isEmpty() && !failureSeen) {
+        for (const Group &group : qAsConst(created)) {
+            if (group.slot >= RuriRer::kRaidSlots || group.device >= m_deviceCount)
+                continue;
+            _CONTROLLER_INFO &info = m_deviceTable[group.device];
+            const QString id = idOf(info);
+            const int version = RuriRerUtils::getInstance()->getFWVersion(id, info.productId).remove(QLatin1Char('.')).toInt();
+            if (isProgressWindowVisible() && (m_resyncPriority != 3 || (version >= 1 && version <= 103))) {
+                if (g_ZELKRaidAPI->setRebuildPriority(id, uchar(group.slot), uchar(m_resyncPriority)))
+                    info.raidPorts[group.slot].resyncPriority = uchar(m_resyncPriority);
+            }
+            writeLog(33, uchar(group.device), uchar(group.slot), 0);
+        }
+        if (m_configureType == 1) {
+            const int disks = qMin<int>(m_creatingRaidVolume.diskCount, 8);
+            int marks = 0;
+            for (int k = 0; k < disks; ++k)
+                marks += found[k] ? 1 : 0;
+            if (marks != 0 && isProgressWindowVisible()) {
+                for (const Group &group : qAsConst(created)) {
+                    if (group.device < m_deviceCount && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
+                        emit closeProgressMessage(marks == disks && membersFine, 0);
+                        m_configureType = 0;
+                        m_creatingRaidVolume = _RAID_VOLUME {};
+                        publishTable();
+                        break;
+                    }
+                }
+            }
+            // The format reminder follows the closed progress window, never a nested wait in the pass.
+            m_pendingFormatReminders.clear();
+            for (const Group &group : qAsConst(created)) {
+                if (group.slot < RuriRer::kRaidSlots && group.device < m_deviceCount)
+                    m_pendingFormatReminders << qMakePair(idOf(m_deviceTable[group.device]),
+                                                          EventLogWriter::raidSerial(m_deviceTable[group.device].raidPorts[group.slot]))
+                                              ;
+            }
+            if (!isProgressWindowVisible())
+                showFormatReminders();
+        }
+    }
+
+    if (!removed.isEmpty()) {
+        for (const Group &group : qAsConst(removed))
+            writeLog(36, uchar(group.device), uchar(group.slot), 0);
+        if (m_configureType == 2 && m_deletingRaidInfo.count != 0) {
+            int marks = 0;
+            bool allFreed = true;
+            for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
+                for (int k = 0; k < qMin<int>(m_deletingRaidInfo.listedCounts[g], RuriRer::kRaidMembers); ++k) {
+                    if (m_freedMarks[g][k])
+                        ++marks;
+                    else
+                        allFreed = false;
+                }
+            }
+            if (marks > 0) {
+                m_stateMonitor.setEvent(!m_stateMonitor.isRescanDone(), false);
+                waitUntil([this] { return m_stateMonitor.isRescanDone(); }, 50);
+                for (const Group &group : qAsConst(removed)) {
+                    if (group.device < m_deviceCount && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
+                        emit closeProgressMessage(allFreed, 0);
+                        m_deletingRaidInfo = _RAID_DELETEINFO {};
+                        std::memset(m_freedMarks, 0, sizeof m_freedMarks);
+                        m_configureType = 0;
+                        publishTable();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void RuriRerDialog::showFormatReminders()
+{
+    const QList<QPair<QString, QString>> reminders = m_pendingFormatReminders;
+    m_pendingFormatReminders.clear();
+    for (const auto &reminder : reminders) {
+        const QString id = reminder.first;
+        int number = 0;
+        int slot = 0;
+        for (int i = 0; i < m_deviceCount; ++i) {
+            if (idOf(m_deviceTable[i]) != id)
+                continue;
+            for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
+                if (EventLogWriter::raidSerial(m_deviceTable[i].raidPorts[s]) == reminder.second)
+                    slot = s;
+            }
+        }
+        number = slot + 1;
+        RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
+        const QString product = g_ZELKRaidAPI ? g_ZELKRaidAPI->getProductName(id) : QString();
+        const QString name = tr("%1 RAID Group %2").arg(product.toHtmlEscaped()).arg(number);
+        const QString text = tr("Created RAID group \"%1\". To format the RAID group as a disk, use the "
+                                "<a href =\"%2\" style=\"color: #68BDFF\">Disks</a> tool.")
+                                 .arg(name, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+        emit showMessageUI(tr("Format RAID Group"), QString(), 1024, 2, text, 2, QString(), this);
+    }
+}

@@ -1,0 +1,311 @@
+// Update checks of the window: single-shot timers, one check of each kind at a
+// time, results handed to the GUI thread as copies.
+#include "RuriRerDialog.h"
+
+#include "DownloadAPP.h"
+#include "FWUpdateNotification.h"
+#include "DialogPresenter.h"
+#include "Logger.h"
+#include "MainPage.h"
+#include "RuriRerUtils.h"
+#include "UpdateDialog.h"
+#include "UpdateNotification.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+/// The models of the remembered latest versions, in their order.
+const char *const kLatestModels[9] = { "KV-73",    "KV-73R",   "KV-71",    "PXA-B7KR", "PXA-B7MKR",
+                                       "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
+
+int modelIndex(unsigned short productId)
+{
+    switch (productId) {
+    case 0x13: case 0xE014: return 0;
+    case 0x14: case 0xE015: return 1;
+    case 0x12: case 0xE013: return 2;
+    case 0x100: return 3;
+    case 0x101: return 4;
+    case 0x200: return 5;
+    case 0x201: return 6;
+    case 0x202: return 7;
+    case 0x203: return 8;
+    default: return -1;
+    }
+}
+
+// The checkers call back on their own thread: the results travel as copies in queued calls.
+void onApplicationResult(_UPDTAE_NOTIFICATION_CTX_ *context)
+{
+    if (!context || !context->caller)
+        return;
+    auto *window = reinterpret_cast<RuriRerDialog *>(context->caller);
+    const _UPDTAE_NOTIFICATION_CTX_ copy = *context;
+    QMetaObject::invokeMethod(window, [window, copy] { window->takeApplicationResult(copy); }, Qt::QueuedConnection);
+}
+
+void onFirmwareResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
+{
+    if (!context || !context->caller)
+        return;
+    auto *window = reinterpret_cast<RuriRerDialog *>(context->caller);
+    const _FW_UPDTAE_NOTIFICATION_CTX_ copy = *context;
+    QMetaObject::invokeMethod(window, [window, copy] { window->takeFirmwareResult(copy); }, Qt::QueuedConnection);
+}
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+QString RuriRerDialog::getFWLatestVersion(unsigned short productId) const
+{
+    const int index = modelIndex(productId);
+    return index < 0 ? QString() : m_latestFWVersions[index];
+}
+
+void RuriRerDialog::resetLatestFWVersion()
+{
+    for (QString &version : m_latestFWVersions)
+        version.clear();
+}
+
+void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version)
+{
+    m_updatedFWDevices.insert(deviceId, version);
+}
+
+void RuriRerDialog::setUpdateCheckTimer(int ms)
+{
+    if (m_appCheckTimer) {
+        m_appCheckTimer->stop();
+        m_appCheckTimer->deleteLater();
+        m_appCheckTimer = nullptr;
+    }
+    if (!RuriRerUtils::getInstance()->getCheckforUpdate())
+        return;
+    // Single shot: a firing during a running check is remembered, not repeated.
+    m_appCheckTimer = new QTimer(this);
+    m_appCheckTimer->setSingleShot(true);
+    connect(m_appCheckTimer, &QTimer::timeout, this, &RuriRerDialog::checkUpdate);
+    m_appCheckTimer->start(ms);
+}
+
+void RuriRerDialog::setFWUpdateCheckTimer(int ms)
+{
+    if (m_fwCheckTimer) {
+        m_fwCheckTimer->stop();
+        m_fwCheckTimer->deleteLater();
+        m_fwCheckTimer = nullptr;
+    }
+    if (!RuriRerUtils::getInstance()->getCheckforUpdate())
+        return;
+    m_fwCheckTimer = new QTimer(this);
+    m_fwCheckTimer->setSingleShot(true);
+    connect(m_fwCheckTimer, &QTimer::timeout, this, &RuriRerDialog::slotFWCheckUpdate);
+    m_fwCheckTimer->start(ms);
+}
+
+void RuriRerDialog::triggeredCheckforUpdate(bool)
+{
+    m_manualAppCheck = true;
+    if (m_appCheckThread)
+        return;
+    checkUpdate();
+}
+
+void RuriRerDialog::checkUpdate()
+{
+    if (m_appCheckThread) {
+        m_appCheckAgain = true;
+        return;
+    }
+    if (!m_manualAppCheck && !RuriRerUtils::getInstance()->getCheckforUpdate())
+        return;
+    auto *checker = new UpdateNotification;
+    if (!checker->Initialize(qint64(reinterpret_cast<quintptr>(this)), onApplicationResult)) {
+        delete checker;
+        return;
+    }
+    m_appCheckThread = new QThread;
+    checker->moveToThread(m_appCheckThread);
+    connect(m_appCheckThread, &QThread::started, checker, &UpdateNotification::process);
+    connect(checker, &UpdateNotification::finished, m_appCheckThread, &QThread::quit, Qt::DirectConnection);
+    connect(m_appCheckThread, &QThread::finished, checker, &QObject::deleteLater);
+    connect(m_appCheckThread, &QThread::finished, this, [this] {
+        m_appCheckThread->deleteLater();
+        m_appCheckThread = nullptr;
+        if (m_appCheckAgain) {
+            m_appCheckAgain = false;
+            QTimer::singleShot(0, this, &RuriRerDialog::checkUpdate);
+        }
+    });
+    m_appCheckThread->start(QThread::InheritPriority);
+}
+
+void RuriRerDialog::takeApplicationResult(const _UPDTAE_NOTIFICATION_CTX_ &result)
+{
+    m_appUpdateResult = result;
+    emit updateNotifySignal();
+}
+
+void RuriRerDialog::updateNotify()
+{
+    const _UPDTAE_NOTIFICATION_CTX_ result = m_appUpdateResult;
+    const QString title = QStringLiteral("%1 %2").arg(QStringLiteral("Zelk Halvenor"), m_apVersion);
+    const QString newer = tr("A newer version (%1.%2) of %3 is available.")
+                              .arg(result.remoteVersion.toHtmlEscaped(), result.remoteBuild.toHtmlEscaped(),
+                                   QStringLiteral("Zelk Halvenor"));
+    // "new version" only from a description that was read and compares older.
+    const bool newVersion = result.downloaded && result.hasNewVersion;
+    if (!m_manualAppCheck) {
+        if (!newVersion) {
+            if (!result.downloaded)
+                QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog::updateNotify automatic check read no description");
+            return;
+        }
+        if (isProgressWindowVisible()) {
+            m_holdBackUpdateNotice = true;
+            return;
+        }
+        m_holdBackUpdateNotice = false;
+        trayShowBalloonTip(QStringLiteral("Zelk Halvenor"), newer, QString(), 1, 5000);
+        return;
+    }
+    m_manualAppCheck = false;
+    if (!result.downloaded) {
+        UpdateDialog dialog(1);
+        dialog.setTitle(title);
+        dialog.setMessage(tr("Unable to check for update."));
+        Qcommon::DialogPresenter::exec(&dialog);
+        return;
+    }
+    if (!newVersion) {
+        UpdateDialog dialog(3);
+        dialog.setTitle(title);
+        dialog.setMessage(tr("No update available."));
+        Qcommon::DialogPresenter::exec(&dialog);
+        return;
+    }
+    UpdateDialog ask(2);
+    ask.setTitle(title);
+    ask.setMessage(newer);
+    if (Qcommon::DialogPresenter::exec(&ask) != 1)
+        return;
+    DownloadAPP download(0);
+    download.setUrls(result.downloadUrls);
+    download.setExpectedFile(result.size, result.sha256);
+    const int answer = Qcommon::DialogPresenter::exec(&download);
+    const QString file = download.resultPath();
+    if (answer == 1 && !file.isEmpty()) {
+        const int install = RuriRerUtils::getInstance()->showMessageBox(
+            QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
+            QObject::tr("%1 will now close and install the new version.").arg(QStringLiteral("Zelk Halvenor")),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+        if (install == QMessageBox::Yes) {
+            m_pendingInstallerPath = file;
+            doExit();
+        } else {
+            QFile::remove(file);
+        }
+    } else if (!download.isCancelled()) {
+        RuriRerUtils::getInstance()->showMessageBox(QString(), QObject::tr("Failed to download file."),
+                                                    QMessageBox::Close, QMessageBox::Critical);
+    }
+}
+
+void RuriRerDialog::slotFWCheckUpdate()
+{
+    fwCheckforUpdate(false);
+}
+
+void RuriRerDialog::fwCheckforUpdate(bool force)
+{
+    if (m_fwCheckThread) {
+        m_fwCheckAgain = true;
+        return;
+    }
+    if (!force && !RuriRerUtils::getInstance()->getCheckforUpdate())
+        return;
+    auto *checker = new FWUpdateNotification;
+    if (!checker->Initialize(qint64(reinterpret_cast<quintptr>(this)), onFirmwareResult, force)) {
+        delete checker;
+        return;
+    }
+    emit duringGetFWInfo();
+    m_fwCheckThread = new QThread;
+    checker->moveToThread(m_fwCheckThread);
+    connect(m_fwCheckThread, &QThread::started, checker, &FWUpdateNotification::process);
+    connect(checker, &FWUpdateNotification::finished, m_fwCheckThread, &QThread::quit, Qt::DirectConnection);
+    connect(m_fwCheckThread, &QThread::finished, checker, &QObject::deleteLater);
+    connect(m_fwCheckThread, &QThread::finished, this, [this] {
+        m_fwCheckThread->deleteLater();
+        m_fwCheckThread = nullptr;
+        if (m_waitingDialog)
+            emit closeWaitingDlg(4, true);
+        emit duringGetFWInfo();
+        if (m_fwCheckAgain) {
+            m_fwCheckAgain = false;
+            QTimer::singleShot(0, this, [this] { fwCheckforUpdate(false); });
+        }
+    });
+    m_fwCheckThread->start(QThread::InheritPriority);
+}
+
+void RuriRerDialog::fwCheckUpdate(bool showWaiting, bool force)
+{
+    fwCheckforUpdate(force);
+    if (showWaiting && m_fwCheckThread)
+        emit showWaitingDlg(4);
+}
+
+void RuriRerDialog::takeFirmwareResult(const _FW_UPDTAE_NOTIFICATION_CTX_ &result)
+{
+    m_fwUpdateResult = result;
+    emit fwUpdateNotifySignal();
+}
+
+void RuriRerDialog::fwUpdateNotify()
+{
+    RuriRerUtils *utils = RuriRerUtils::getInstance();
+    bool newlyReleased[9] = {};
+    for (int m = 0; m < 9; ++m) {
+        const FW_RELEASE_INFO *release = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(kLatestModels[m]));
+        if (!release)
+            continue;
+        newlyReleased[m] = utils->versionCmp(m_latestFWVersions[m], release->latest.version) == -1;
+        m_latestFWVersions[m] = release->latest.version;
+    }
+    QStringList notices;
+    for (int i = 0; i < m_deviceCount; ++i) {
+        _CONTROLLER_INFO &info = m_deviceTable[i];
+        const QString running = utils->getFWVersion(EventLogWriter::deviceId(info), info.productId);
+        if (running.isEmpty())
+            continue;
+        const QString latest = getFWLatestVersion(info.productId);
+        RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, running);
+        const int index = modelIndex(info.productId);
+        if (index >= 0 && newlyReleased[index] && utils->versionCmp(running, latest) == -1) {
+            const QString notice = tr("%2: A new firmware version (%1) is available.")
+                                       .arg(latest, QLatin1String(kLatestModels[index]));
+            if (!notices.contains(notice))
+                notices << notice;
+        }
+    }
+    publishTable();
+    // Notices go through the balloon queue, which spaces them; no nested waits here.
+    for (const QString &notice : qAsConst(notices))
+        trayShowBalloonTip(QStringLiteral("Zelk Halvenor"), notice, QString(), 1, 5000);
+    setFWUpdateCheckTimer(604800000);
+    Q_UNUSED(pause)
+}
