@@ -58,8 +58,11 @@ function(halvdesk_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # A program whose every case skipped (initTestCase and cleanupTestCase always count as
+    # passed) is reported as skipped, not as passed.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         LABELS "${ARG_LABELS}"
+        SKIP_REGULAR_EXPRESSION "Totals: [0-2] passed, 0 failed, [1-9][0-9]* skipped"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;HALVDESK_BUILD_DIR=${CMAKE_BINARY_DIR};HALVDESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

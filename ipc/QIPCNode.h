@@ -34,6 +34,13 @@ public:
     bool wait(unsigned long timeoutMs);
     void wake();
     bool isWoken() const { return m_event.isSignalled(); }
+    /// Wakes the waiter with no answer: the connection carrying the request is gone.
+    void fail()
+    {
+        m_failed = true;
+        wake();
+    }
+    bool hasFailed() const { return m_failed; }
 
     /// True for a non-null node with the same sequence number and command code.
     bool isEqualTo(const QIPCNode *other) const;
@@ -44,4 +51,5 @@ private:
     QByteArray m_data;
     QByteArray m_resultData;
     QIPCEvent m_event;
+    bool m_failed = false; ///< set before the wake, read after it
 };

@@ -18,9 +18,11 @@ QByteArray QIPCReadWrite::encode(const QIPCNode &node)
 
 bool QIPCReadWrite::write(QLocalSocket &socket, const QIPCNode &node)
 {
-    socket.write(encode(node));
+    const QByteArray frame = encode(node);
+    // True only when the whole frame was queued; a partial frame leaves the stream unusable.
+    const qint64 queued = socket.write(frame);
     socket.flush();
-    return true;
+    return queued == frame.size();
 }
 
 bool QIPCReadWrite::read(QLocalSocket &socket, QIPCNode &node)

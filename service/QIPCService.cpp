@@ -188,6 +188,11 @@ void QIPCService::serve(QIPCNode &request)
     }
     QIPCNode reply;
     command->execute(reply);
-    if (m_connection && m_connection->getLocalSocket())
-        QIPCReadWrite::write(*m_connection->getLocalSocket(), reply);
+    if (m_connection && m_connection->getLocalSocket()
+        && !QIPCReadWrite::write(*m_connection->getLocalSocket(), reply)) {
+        // The application would read half a frame: start over with a new connection.
+        qDebug() << "Writing a reply failed; dropping the connection";
+        dropConnection();
+        startReconnectTimer(true);
+    }
 }

@@ -217,8 +217,10 @@ int zelkCTManager::NVMeRelink(unsigned char connectionType, bool withUsb, int wa
 bool zelkCTManager::enclosureDeviceUnder(const QString &sysfsDir, const char *modelAttribute)
 {
     OperationLock lock(&m_operationMutex);
-    m_mac.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
-    return anyMatches(devicesUnder(sysfsDir, modelAttribute, "serial"), m_mac.toUpper());
+    // The serial carries the MAC without separators; the member keeps its form.
+    QString serial = m_mac;
+    serial.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
+    return anyMatches(devicesUnder(sysfsDir, modelAttribute, "serial"), serial.toUpper());
 }
 
 int zelkCTManager::checkNVMeControllerExist(bool &present)

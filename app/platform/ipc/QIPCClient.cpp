@@ -71,7 +71,7 @@ int QIPCClient::queryService(quint32 cmdId, const char *data, quint16 length, QB
     node.setCmdId(cmdId);
     node.setData(data, int(length));
 
-    const bool woken = m_worker->sendRequest(&node, timeoutMs) && node.wait(timeoutMs);
+    const bool woken = m_worker->sendRequest(&node, timeoutMs) && node.wait(timeoutMs) && !node.hasFailed();
     if (woken) {
         result = node.getResultData();
     } else {

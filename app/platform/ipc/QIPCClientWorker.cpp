@@ -125,6 +125,14 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
 void QIPCClientWorker::dropConnection()
 {
     m_connected = false;
+    {
+        // Requests in flight can no longer be answered: they fail now, not at their time-out.
+        QMutexLocker locker(&m_mutex);
+        for (QIPCNode *pending : qAsConst(m_pending)) {
+            if (!pending->isWoken())
+                pending->fail();
+        }
+    }
     // A requester may hold the write lock while it waits for room on a connection that a
     // stalled service no longer reads: shutting the socket down ends that wait at once, so
     // the worker never waits for it. Only this thread changes m_writeFd, so reading it

@@ -179,10 +179,13 @@ void TestLogger::levelMask()
 
 void TestLogger::linesFromManyThreadsLandOnceEach()
 {
-    if (m_logPath.isEmpty())
-        QSKIP("needs the logger file that singletonFileLifecycle sets up");
     QTemporaryDir dir;
     Logger *logger = Logger::getInstance();
+    if (m_logPath.isEmpty()) {
+        // Run alone: the logger gets its one file here instead of in singletonFileLifecycle.
+        m_logPath = m_dir.filePath(QStringLiteral("RuriRerLog.log"));
+        QVERIFY(logger->InitLogFile(m_logPath, true, false));
+    }
     // Lines queued by earlier tests are written under the save flag seen when
     // they are processed: drain them before saving is switched on.
     logger->flush();

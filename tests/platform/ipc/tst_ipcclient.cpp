@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(result, QByteArray("kept"));
     }
 
+    void requestsInFlightFailWhenTheServiceGoes()
+    {
+        Channel channel;
+        QVERIFY(channel.connect());
+        channel.service.setMode(FakeIpcService::Mode::Hold);
+        QByteArray result("kept");
+        int outcome = 0;
+        QThread *requester = QThread::create([&] { outcome = channel.query("x", result, 60000); });
+        requester->start();
+        QVERIFY(waitUntil([&] { return channel.service.requests().size() == 1; }));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        channel.service.disconnectFromServer();
+        // It fails when the connection goes, not after its 60 s time-out.
+        QVERIFY(requester->wait(30000));
+        QVERIFY(elapsed.elapsed() < 30000);
+        delete requester;
+        QCOMPARE(outcome, -1);
+        QVERIFY(result.isEmpty());
+    }
+
     void corruptReplyDropsTheConnection()
     {
         Channel channel;
