@@ -168,21 +168,18 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
                                                      : QLatin1String(kLabelStyle);
     TextLabel *label = makeLabel(frame, text, style);
     frame->layout()->addWidget(label);
-    if (column == RaidColumn::Configuration && !extra.isEmpty()) {
+    // The over-provisioning dialog belongs to the maintenance subsystem: no button without it.
+    if (column == RaidColumn::Configuration && !extra.isEmpty() && RaidMaintenanceDialogs::instance()) {
         auto *button = new Qcommon::PushButton(frame);
         button->setImage(extra);
         button->handCursorOnHover = true;
         frame->layout()->addWidget(button);
-        if (RaidMaintenanceDialogs::instance()) {
-            RaidRowAction action;
-            action.code = RaidActionOverProvisioning;
-            action.type = type;
-            action.index = index;
-            action.row = row;
-            mapAction(button, &QPushButton::clicked, action);
-        } else {
-            button->setEnabled(false);
-        }
+        RaidRowAction action;
+        action.code = RaidActionOverProvisioning;
+        action.type = type;
+        action.index = index;
+        action.row = row;
+        mapAction(button, &QPushButton::clicked, action);
     }
     showLabelText(label, twoLineText(label->font(), text, m_table->columnWidth(column) - 8));
 }
@@ -401,11 +398,11 @@ void RaidConfigPage::buildActionCell(int row, const StorageInfo &cell)
         addItem(tr("RAID Expand/Migrate"), -1, false);
     else if (maintenance && has(RaidActionUpgrade))
         addItem(tr("RAID Expand/Migrate"), RaidActionUpgrade, true);
-    if (has(RaidActionSpares))
+    if (maintenance && has(RaidActionSpares))
         addItem(tr("Assign Spare Disks"), RaidActionSpares, true);
     if (maintenance && has(RaidActionReplace))
         addItem(tr("Replace Disks One by One"), RaidActionReplace, raid.status == RURIRER_RAIDSTATUS_NORMAL);
-    if (maintenance && has(RaidActionScrubbing)
+    if (has(RaidActionScrubbing)
         && (raid.raidType == RURIRER_RAIDTYPE_RAID5 || raid.raidType == RURIRER_RAIDTYPE_RAID6)) {
         const bool scrubbing = raid.status == RURIRER_RAIDSTATUS_SCRUBBING;
         addItem(scrubbing ? tr("Stop RAID Scrubbing") : tr("RAID Scrubbing"), RaidActionScrubbing,
