@@ -164,33 +164,22 @@ void EnclosurePicture::buildFrame(int model)
     auto *overlay = new QVBoxLayout;
     overlay->setContentsMargins(0, 0, 0, 0);
     overlay->setSpacing(0);
-    if (spec.layout == SlotLayout::FlatRow) {
-        overlay->addSpacing(spec.overlayOffset);
-        auto *indent = new QHBoxLayout;
-        indent->setContentsMargins(0, 0, 0, 0);
-        indent->setSpacing(0);
-        indent->addSpacing(12);
-        indent->addWidget(row);
-        indent->addStretch();
-        overlay->addLayout(indent);
+    // The flat adapter's row hangs from the top; the others are centred with the offset above.
+    if (spec.layout != SlotLayout::FlatRow)
         overlay->addStretch();
-    } else if (spec.layout == SlotLayout::Column) {
-        overlay->addStretch();
-        overlay->addSpacing(spec.overlayOffset);
-        auto *indent = new QHBoxLayout;
-        indent->setContentsMargins(0, 0, 0, 0);
-        indent->setSpacing(0);
-        indent->addSpacing(12);
-        indent->addWidget(row);
-        indent->addStretch();
-        overlay->addLayout(indent);
-        overlay->addStretch();
-    } else {
-        overlay->addStretch();
-        overlay->addSpacing(spec.overlayOffset);
+    overlay->addSpacing(spec.overlayOffset);
+    if (spec.layout == SlotLayout::Row) {
         overlay->addWidget(row);
-        overlay->addStretch();
+    } else {
+        auto *indent = new QHBoxLayout;
+        indent->setContentsMargins(0, 0, 0, 0);
+        indent->setSpacing(0);
+        indent->addSpacing(12);
+        indent->addWidget(row);
+        indent->addStretch();
+        overlay->addLayout(indent);
     }
+    overlay->addStretch();
 
     auto *container = new Qcommon::PushButton(QString(), this);
     container->setStyleSheet(QStringLiteral("QPushButton { background-color: transparent;border: 0px }"));

@@ -3,6 +3,7 @@
 #include "PushButton.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -32,17 +33,55 @@ QLabel *InfoPopupFrame::makeLabel(const QString &text)
     return label;
 }
 
-QBoxLayout *InfoPopupFrame::iconRow(QWidget *icon, QWidget *value)
+QBoxLayout *InfoPopupFrame::closeRow() const
 {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(m_close);
+    row->addSpacing(4);
+    return row;
+}
+
+QFormLayout *InfoPopupFrame::makeForm(int horizontalSpacing)
+{
+    auto *form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->setHorizontalSpacing(horizontalSpacing);
+    form->setVerticalSpacing(5);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignLeft);
+    return form;
+}
+
+QWidget *InfoPopupFrame::iconRow(QWidget *icon, QWidget *value)
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
     row->setAlignment(Qt::AlignVCenter);
     row->addWidget(icon);
-    row->addSpacing(5);
-    // No stretch: a row whose widgets are hidden must count as empty in the form.
     row->addWidget(value, 1);
-    return row;
+    return box;
+}
+
+void InfoPopupFrame::refillForm(QFormLayout *form, const QList<QWidget *> &captions, const QList<QWidget *> &fields)
+{
+    while (form->rowCount() > 0) {
+        const QFormLayout::TakeRowResult taken = form->takeRow(0);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    }
+    for (int i = 0; i < captions.size() && i < fields.size(); ++i) {
+        const bool shown = !captions.at(i)->isHidden();
+        fields.at(i)->setVisible(shown);
+        if (shown)
+            form->addRow(captions.at(i), fields.at(i));
+    }
 }
 
 void InfoPopupFrame::hideUI()

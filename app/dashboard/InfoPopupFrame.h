@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QBoxLayout;
+class QFormLayout;
 class QLabel;
 
 namespace Qcommon {
@@ -34,8 +35,17 @@ protected:
 
     /// A caption or plain value label in the pop-up's 13-pixel white.
     QLabel *makeLabel(const QString &text = QString());
-    /// A value box of icon, 5 pixels, @p value and a stretch.
-    static QBoxLayout *iconRow(QWidget *icon, QWidget *value);
+    /// The row of the close button: stretch, button, 4 pixels.
+    QBoxLayout *closeRow() const;
+    /// The caption and value form, left-aligned, rows never wrapped.
+    static QFormLayout *makeForm(int horizontalSpacing);
+    /// A value widget holding @p icon, 5 pixels and @p value.
+    QWidget *iconRow(QWidget *icon, QWidget *value);
+    /**
+     * Puts into @p form, in order, the rows whose caption is not hidden: a hidden row
+     * left in a form still takes its spacing.
+     */
+    static void refillForm(QFormLayout *form, const QList<QWidget *> &captions, const QList<QWidget *> &fields);
     Qcommon::PushButton *closeButton() const { return m_close; }
 
 private slots:

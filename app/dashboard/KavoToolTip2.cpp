@@ -32,21 +32,9 @@ KavoToolTip2::KavoToolTip2(QWidget *parent)
 {
     std::memset(&m_info, 0, sizeof m_info);
 
-    auto *closeRow = new QHBoxLayout;
-    closeRow->setContentsMargins(0, 0, 0, 0);
-    closeRow->setSpacing(0);
-    closeRow->addStretch();
-    closeRow->addWidget(closeButton());
-    closeRow->addSpacing(4);
-
-    auto *form = new QFormLayout;
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    form->setHorizontalSpacing(5);
-    form->setVerticalSpacing(5);
-    form->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    form->setLabelAlignment(Qt::AlignLeft);
+    QBoxLayout *closeBox = closeRow();
+    QFormLayout *form = makeForm(5);
+    m_form = form;
 
     m_statusIcon = new ImageLabel;
     m_statusIcon->setParent(this);
@@ -64,12 +52,14 @@ KavoToolTip2::KavoToolTip2(QWidget *parent)
             ImageLabel *icon = row == RowStatus ? m_statusIcon : m_smartIcon;
             Qcommon::LabelHyperLink *link = row == RowStatus ? m_statusLink : m_smartLink;
             widgets.values = {icon, link};
-            form->addRow(widgets.caption, iconRow(icon, link));
+            widgets.field = iconRow(icon, link);
+            form->addRow(widgets.caption, widgets.field);
         } else {
             widgets.text = makeLabel();
             widgets.text->setTextFormat(Qt::PlainText);
             widgets.values = {widgets.text};
-            form->addRow(widgets.caption, widgets.text);
+            widgets.field = widgets.text;
+            form->addRow(widgets.caption, widgets.field);
         }
     }
 
@@ -84,7 +74,7 @@ KavoToolTip2::KavoToolTip2(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addSpacing(15);
-    layout->addLayout(closeRow);
+    layout->addLayout(closeBox);
     layout->addLayout(content);
     hide();
 }
@@ -205,6 +195,12 @@ void KavoToolTip2::slotShowDiskInfoUI(_CONTROLLER_INFO info, int port, QPoint po
         const quint32 life = quint32(disk.remainingLife);
         m_rows[RowLife].text->setText(life <= 100 ? QStringLiteral("%1%").arg(life) : QStringLiteral("--"));
     }
+    QList<QWidget *> captions, fields;
+    for (const RowWidgets &widgets : m_rows) {
+        captions << widgets.caption;
+        fields << widgets.field;
+    }
+    refillForm(m_form, captions, fields);
     PopupPlacement::showAt(this, pos);
 }
 

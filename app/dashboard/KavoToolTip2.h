@@ -55,7 +55,9 @@ private:
         QLabel *caption = nullptr;
         QList<QWidget *> values;
         QLabel *text = nullptr;
+        QWidget *field = nullptr;
     };
+    QFormLayout *m_form = nullptr;
     RowWidgets m_rows[RowCount];
     ImageLabel *m_statusIcon = nullptr;
     ImageLabel *m_smartIcon = nullptr;

@@ -33,21 +33,9 @@ KavoToolTip3::KavoToolTip3(QWidget *parent)
 {
     std::memset(&m_info, 0, sizeof m_info);
 
-    auto *closeRow = new QHBoxLayout;
-    closeRow->setContentsMargins(0, 0, 0, 0);
-    closeRow->setSpacing(0);
-    closeRow->addStretch();
-    closeRow->addWidget(closeButton());
-    closeRow->addSpacing(4);
-
-    auto *form = new QFormLayout;
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    form->setHorizontalSpacing(10);
-    form->setVerticalSpacing(5);
-    form->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    form->setLabelAlignment(Qt::AlignLeft);
+    QBoxLayout *closeBox = closeRow();
+    QFormLayout *form = makeForm(10);
+    m_form = form;
 
     for (int row = 0; row < RowCount; ++row) {
         RowWidgets &widgets = m_rows[row];
@@ -64,10 +52,11 @@ KavoToolTip3::KavoToolTip3(QWidget *parent)
         if (withIcon) {
             widgets.icon = new ImageLabel;
             widgets.icon->setParent(this);
-            form->addRow(widgets.caption, iconRow(widgets.icon, widgets.value));
+            widgets.field = iconRow(widgets.icon, widgets.value);
         } else {
-            form->addRow(widgets.caption, widgets.value);
+            widgets.field = widgets.value;
         }
+        form->addRow(widgets.caption, widgets.field);
     }
     m_rows[Bus].value->setText(QStringLiteral("USB"));
     connect(static_cast<TextLabel *>(m_rows[Temperature].value), &TextLabel::clicked, this,
@@ -87,7 +76,7 @@ KavoToolTip3::KavoToolTip3(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addSpacing(10);
-    layout->addLayout(closeRow);
+    layout->addLayout(closeBox);
     layout->addWidget(content);
     for (int row = 0; row < RowCount; ++row)
         setRowVisible(Row(row), false);
@@ -191,7 +180,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     if (Dashboard::isAdapter(info.productId)) {
         m_rows[Manufacturer].value->setText(QStringLiteral("Zelk"));
         setRowVisible(Manufacturer, true);
-        PopupPlacement::showAt(this, pos);
+        showFilled(pos);
         return;
     }
 
@@ -257,6 +246,17 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
             setRowVisible(FanMode, true);
         }
     }
+    showFilled(pos);
+}
+
+void KavoToolTip3::showFilled(const QPoint &pos)
+{
+    QList<QWidget *> captions, fields;
+    for (const RowWidgets &widgets : m_rows) {
+        captions << widgets.caption;
+        fields << widgets.field;
+    }
+    refillForm(m_form, captions, fields);
     PopupPlacement::showAt(this, pos);
 }
 

@@ -61,7 +61,10 @@ private:
         QLabel *caption = nullptr;
         ImageLabel *icon = nullptr;
         QLabel *value = nullptr;
+        QWidget *field = nullptr;
     };
+    void showFilled(const QPoint &pos);
+    QFormLayout *m_form = nullptr;
     RowWidgets m_rows[RowCount];
     _CONTROLLER_INFO m_info;
     int m_fanMode = 0;
