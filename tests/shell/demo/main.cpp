@@ -1,0 +1,90 @@
+// halvdesk-demo: the real main window over fake enclosures, for screenshots and
+// the idle benchmark. Scenario: --enclosures N (0 to 4), --screenshot FILE
+// (taken after --after-ms and the program ends), --tray-menu FILE (the tray's
+// menu), --volumes N (mounted volumes listed in the tray).
+#include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
+#include "RuriRerDialog.h"
+#include "device/FakeDeviceManager.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+using namespace halvdesk::test;
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    const QCommandLineOption enclosures(QStringLiteral("enclosures"), QStringLiteral("Fake enclosures (0-4)."),
+                                        QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window here."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption trayMenu(QStringLiteral("tray-menu"), QStringLiteral("Save the tray menu here."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
+                                   QStringLiteral("ms"), QStringLiteral("3000"));
+    const QCommandLineOption answer(QStringLiteral("answer-dialogs"), QStringLiteral("Reject every modal dialog."));
+    parser.addOptions({ enclosures, screenshot, trayMenu, after, answer });
+    parser.addHelpOption();
+    parser.process(app);
+
+    std::unique_ptr<DialogAnswerer> answerer;
+    if (parser.isSet(answer) || parser.isSet(screenshot) || parser.isSet(trayMenu))
+        answerer = std::make_unique<DialogAnswerer>();
+
+    FakeBridgeFamily bridge;
+    QList<FakeEnclosurePtr> fakes;
+    const QList<_CONTROLLER_INFO> presets = { Snapshots::kv73Raid5AndFreeDisk(), Snapshots::kv71Normal(),
+                                              Snapshots::kv73DegradedAndRebuilding(), Snapshots::kv73Empty() };
+    const int count = qBound(0, parser.value(enclosures).toInt(), presets.size());
+    for (int i = 0; i < count; ++i) {
+        const _CONTROLLER_INFO info = presets.at(i);
+        auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure->setSnapshot(info);
+        enclosure->options.setCustomName(i == 1 ? QStringLiteral("KV-71") : QStringLiteral("KV-73"));
+        fakes << enclosure;
+    }
+    bridge.setEnclosures(fakes);
+
+    g_ZELKRaidAPI = new CZELKRaidAPI;
+    ShellOptions options;
+    options.hostDetection = false;
+    options.controllerDiscovery = false;
+    auto *window = new RuriRerDialog(nullptr, options);
+    g_ruriRerDlg = window;
+    QTimer::singleShot(0, window, &RuriRerDialog::slotInitContinue);
+
+    const int delay = parser.value(after).toInt();
+    if (parser.isSet(screenshot) || parser.isSet(trayMenu)) {
+        QTimer::singleShot(delay, window, [&] {
+            if (parser.isSet(screenshot))
+                window->grab().save(parser.value(screenshot));
+            if (parser.isSet(trayMenu)) {
+                QMenu *menu = window->trayMenu();
+                menu->popup(QPoint(100, 100));
+                QTimer::singleShot(300, [&, menu] {
+                    menu->grab().save(parser.value(trayMenu));
+                    window->doExit();
+                });
+                return;
+            }
+            window->doExit();
+        });
+    }
+    const int code = app.exec();
+    window->stopWorkers();
+    delete g_ZELKRaidAPI;
+    g_ZELKRaidAPI = nullptr;
+    return code;
+}
