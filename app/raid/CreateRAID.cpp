@@ -6,6 +6,7 @@
 #include "HalvdeskResources.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
+#include "RaidCommon.h"
 #include "RuriRerUtils.h"
 #include "Switch.h"
 
@@ -340,13 +341,7 @@ void CreateRAID::continueSlot()
         return;
     RAID_MODE mode = RAID_MODE_NOT_READ;
     if (g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
-        RuriRerUtils::getInstance()->showMessageBox(
-            tr("Create RAID Group"),
-            tr("To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to "
-               "\"Software Control\"."),
-            QMessageBox::Ok, QMessageBox::Warning,
-            tr("<a href=\" \" style=\"color: #68BDFF\">Learn more: Mode Switch Settings</a>"),
-            1 /* mode-switch help */);
+        RaidCommon::showModeSwitchNotice(tr("Create RAID Group"), tr("Learn more: Mode Switch Settings"));
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->refreshDevice();
         return;

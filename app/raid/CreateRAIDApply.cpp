@@ -4,6 +4,7 @@
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "MainWindowPageServices.h"
+#include "RaidCommon.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
 #include "Switch.h"
@@ -42,11 +43,7 @@ void CreateRAID::applyClicked()
         return;
     RAID_MODE mode = RAID_MODE_NOT_READ;
     if (g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
-        utils->showMessageBox(tr("Create RAID Group"),
-                              tr("To configure RAID settings using Zelk Halvenor, set the mode switch on the back of "
-                                 "the device to \"Software Control\"."),
-                              QMessageBox::Ok, QMessageBox::Warning,
-                              tr("<a href=\" \" style=\"color: #68BDFF\">Learn more: Mode Switch Positions</a>"), 1);
+        RaidCommon::showModeSwitchNotice(tr("Create RAID Group"), tr("Learn more: Mode Switch Positions"));
         reject();
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->refreshDevice();
@@ -86,17 +83,8 @@ void CreateRAID::applyClicked()
         Qcommon::DialogPresenter::exec(&box);
         return;
     }
-    if (utils->getRAIDCount(m_info) > 0) {
-        RURIRerRemindMessageBox box(
-            tr("Stop All Access Before Configuring RAID"),
-            tr("Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID "
-               "enclosure. Stop all read and write access to the enclosure before performing either of these "
-               "actions."),
-            QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
-        Qcommon::DialogPresenter::exec(&box);
-        if (box.clickedButton != QMessageBox::Ok)
-            return;
-    }
+    if (utils->getRAIDCount(m_info) > 0 && !RaidCommon::acknowledgeAccessStop())
+        return;
     if (utils->showMessageBox(tr("Create RAID Group"),
                               tr("All of the data on the selected disks will be deleted. Are you sure you want to "
                                  "continue?"),

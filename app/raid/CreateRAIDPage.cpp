@@ -3,24 +3,13 @@
 #include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "DialogPresenter.h"
-#include "MainWindowWidgetServices.h"
+#include "RaidCommon.h"
 #include "PushButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <cstring>
-
-namespace {
-QFont fontOf(int px)
-{
-    if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance())
-        return services->getFont(px);
-    QFont font;
-    font.setPixelSize(px);
-    return font;
-}
-} // namespace
 
 CreateRAIDPage::CreateRAIDPage(QWidget *parent)
     : QWidget(parent)
@@ -35,9 +24,7 @@ CreateRAIDPage::CreateRAIDPage(QWidget *parent)
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_button = new Qcommon::PushButton(tr("RAID Group"), this);
     m_button->setIcon(QIcon(QStringLiteral(":/images/btn_add.png")));
-    m_button->setStyleSheet(QStringLiteral(
-        "QPushButton{border: none;font-size: 17px;border-radius:16px;text-align:center;padding-left: 20px;"
-        "padding-right: 20px;padding-top: 8px;padding-bottom: 8px;background-color: #007AFF;color: white}"));
+    m_button->setStyleSheet(RaidCommon::headerButtonStyle());
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->handCursorOnHover = true;
     connect(m_button, &QPushButton::clicked, this, &CreateRAIDPage::createRAID);
@@ -63,9 +50,9 @@ void CreateRAIDPage::slotDeviceChanged(_CONTROLLER_INFO &info)
 
 void CreateRAIDPage::updateLanguage()
 {
-    m_label->setFont(fontOf(14));
+    m_label->setFont(RaidCommon::font(14));
     m_label->setText(tr("No RAID Groups"));
-    m_button->setFont(fontOf(17));
+    m_button->setFont(RaidCommon::font(17));
     m_button->setText(tr("RAID Group"));
 }
 

@@ -6,6 +6,7 @@
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "RaidCommon.h"
 #include "RaidMaintenanceDialogs.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
@@ -27,17 +28,9 @@ constexpr int kInitialWidths[RaidColumn::Count] = { 120, 100, 80, 65, 130, 30 };
 constexpr int kBackgroundFallbackHeight = 44;
 bool g_columnsSized = false; // the proportional widths are set at the first show of the process
 
-const char *kHeaderButtonStyle =
-    "QPushButton{border: none;font-size: 17px;border-radius:16px;text-align:center;padding-left: 20px;"
-    "padding-right: 20px;padding-top: 8px;padding-bottom: 8px;background-color: #007AFF;color: white}";
-
 QFont pageFont(int px)
 {
-    if (MainWindowWidgetServices *services = MainWindowWidgetServices::instance())
-        return services->getFont(px);
-    QFont font;
-    font.setPixelSize(px);
-    return font;
+    return RaidCommon::font(px);
 }
 } // namespace
 
@@ -113,7 +106,7 @@ void RaidConfigPage::buildLayout()
     m_scrubbingButton = new Qcommon::PushButton(QObject::tr("RAID Scrubbing"), this);
     m_scrubbingButton->setIcon(QIcon(QStringLiteral(":/images/ic_btn_calendar.png")));
     for (Qcommon::PushButton *button : { m_createButton, m_scrubbingButton }) {
-        button->setStyleSheet(QLatin1String(kHeaderButtonStyle));
+        button->setStyleSheet(RaidCommon::headerButtonStyle());
         button->setCursor(Qt::PointingHandCursor);
         button->handCursorOnHover = true;
         button->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,7 @@
 #include "MainWindowWidgetServices.h"
 #include "PrioritySetting.h"
 #include "RURIRerMessageBox.h"
+#include "RaidCommon.h"
 #include "RaidMaintenanceDialogs.h"
 #include "RaidRecoveryDialog.h"
 #include "RuriRerSettings.h"
@@ -46,18 +47,6 @@ int showBox(const QString &title, const QString &text, QMessageBox::StandardButt
     return RuriRerUtils::getInstance()->showMessageBox(title, text, buttons, icon, link, action, checkBox, nullptr);
 }
 
-/// The "Stop All Access" notice; true when the user acknowledged it with OK.
-bool acknowledgeAccessStop()
-{
-    RURIRerRemindMessageBox box(
-        QObject::tr("Stop All Access Before Configuring RAID"),
-        QObject::tr("Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID "
-                    "enclosure. Stop all read and write access to the enclosure before performing either of these "
-                    "actions."),
-        QMessageBox::NoButton, QMessageBox::Warning, QString(), QObject::tr("OK"));
-    Qcommon::DialogPresenter::exec(&box);
-    return box.clickedButton == QMessageBox::Ok;
-}
 } // namespace
 
 void RaidConfigPage::itemClicked(int actionId)
@@ -196,16 +185,11 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
         QCOMMON_LOG(Error, "[RURIRer] RaidConfigPage::itemClicked The previous RAID Configuration has not finished yet");
         return;
     }
-    if (RuriRerUtils::getInstance()->getRAIDCount(m_info) >= 2 && !acknowledgeAccessStop())
+    if (RuriRerUtils::getInstance()->getRAIDCount(m_info) >= 2 && !RaidCommon::acknowledgeAccessStop())
         return;
     RAID_MODE mode = RAID_MODE_NOT_READ;
     if (g_ZELKRaidAPI->isDeviceExisted(id) && g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
-        showBox(tr("Remove RAID Group"),
-                tr("To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to "
-                   "\"Software Control\"."),
-                QMessageBox::Ok, QMessageBox::Warning,
-                tr("<a href=\" \" style=\"color: #68BDFF\">Learn more: Mode Switch Positions</a>"),
-                RURIRER_MSGBOX_ACTION_HW_SWITCH);
+        RaidCommon::showModeSwitchNotice(tr("Remove RAID Group"), tr("Learn more: Mode Switch Positions"));
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->refreshDevice();
         return;

@@ -45,11 +45,15 @@ struct Shots
     }
 };
 
-/// Hosts the page as the dashboard would: a dark plain widget of the page's size.
+/// Hosts the page as the dashboard would: a dark plain widget of the page's size. @p before runs once the
+/// enclosure is registered (to set what it answers); @p after once the rows are built.
 void showPage(Shots &gallery, RaidPageFixture &fixture, const _CONTROLLER_INFO &info, const QString &name,
-              const std::function<void(RaidConfigPage &)> &after = nullptr)
+              const std::function<void(RaidConfigPage &)> &after = nullptr,
+              const std::function<void(FakeEnclosure &)> &before = nullptr)
 {
-    fixture.registerSnapshots({ info });
+    QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
+    if (before)
+        before(*boxes.first());
     QWidget host;
     host.setStyleSheet(QStringLiteral("background-color: #262626;"));
     host.resize(kPageSize);
@@ -80,21 +84,8 @@ static void raidShots()
     showPage(gallery, fixture, Snapshots::kv71Normal(), QStringLiteral("raid_page_kv71"));
     showPage(gallery, fixture, Snapshots::kv73DegradedAndRebuilding(), QStringLiteral("raid_page_kv73_degraded_rebuilding"));
     showPage(gallery, fixture, Snapshots::kv73Raid5AndFreeDisk(), QStringLiteral("raid_page_kv73_raid5_free_disk"));
-    {
-        const _CONTROLLER_INFO info = Snapshots::kv73HardwareControl();
-        QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
-        boxes.first()->raidMode = RAID_MODE_HARDWARE;
-        QWidget host;
-        host.setStyleSheet(QStringLiteral("background-color: #262626;"));
-        host.resize(kPageSize);
-        auto *page = new RaidConfigPage(&host);
-        page->resize(kPageSize);
-        RaidConfigPage::resetColumnSizing();
-        host.show();
-        _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
-        page->slotDeviceChanged(record);
-        gallery.shoot(&host, QStringLiteral("raid_page_kv73_hardware_control"));
-    }
+    showPage(gallery, fixture, Snapshots::kv73HardwareControl(), QStringLiteral("raid_page_kv73_hardware_control"),
+             nullptr, [](FakeEnclosure &box) { box.raidMode = RAID_MODE_HARDWARE; });
     showPage(gallery, fixture, Snapshots::kv518ctRebuilding(), QStringLiteral("raid_page_kv518ct_rebuilding_spare_op"));
     showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(), QStringLiteral("raid_page_kv518ct_failed_recoverable"));
     showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
