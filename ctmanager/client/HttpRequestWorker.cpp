@@ -195,8 +195,12 @@ QNetworkAccessManager *HttpRequestWorker::manager()
         return m_privateManager;
     }
     static QThreadStorage<QNetworkAccessManager *> perThread;
-    if (!perThread.hasLocalData())
-        perThread.setLocalData(new QNetworkAccessManager);
+    if (!perThread.hasLocalData()) {
+        auto *shared = new QNetworkAccessManager;
+        // Enclosures sit on the host's own links: their requests never go through a proxy.
+        shared->setProxy(QNetworkProxy::NoProxy);
+        perThread.setLocalData(shared);
+    }
     return perThread.localData();
 }
 

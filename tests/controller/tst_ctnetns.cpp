@@ -13,6 +13,7 @@
 #include "IsolatedEnvironment.h"
 
 #include <QFile>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
@@ -209,6 +210,8 @@ void TestCtNetns::cleanupTestCase()
 void TestCtNetns::discoveryRegistersEnclosure()
 {
     ControllerBackend::install(ControllerBackend::Options());
+    // An application-wide proxy that answers nothing: enclosures are still reached directly.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
     auto api = std::make_unique<CZELKRaidAPI>();
     g_ZELKRaidAPI = api.get();
     auto *detector = new CTDetector([] { return QStringList{kHostLink}; },
@@ -228,6 +231,7 @@ void TestCtNetns::discoveryRegistersEnclosure()
     QCOMPARE(info.busType, int(RURIRER_BUS_USB));
     QCOMPARE(api->getCTDevIPPortInfo().value(kEnclosureAddress).interfaceName, kHostLink);
     discovery.stop();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     api->freeControllerInfo();
     g_ZELKRaidAPI = nullptr;
     DeviceFamilies::setController(nullptr);

@@ -10,6 +10,7 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -122,6 +123,7 @@ bool FindCTWorker::openSocket()
         return false;
     }
     m_socket = new QUdpSocket(this);
+    m_socket->setProxy(QNetworkProxy::NoProxy); // the finder speaks to its own link only
     if (!m_socket->setSocketDescriptor(fd, QAbstractSocket::BoundState, QIODevice::ReadWrite)) {
         ::close(fd);
         delete m_socket;
@@ -172,6 +174,7 @@ void FindCTWorker::sendQuery()
     const QByteArray query = Qcommon::ServerPacketParser::query();
     for (const QNetworkAddressEntry &entry : qAsConst(m_current.ipv4)) {
         QUdpSocket sender;
+        sender.setProxy(QNetworkProxy::NoProxy);
         if (!sender.bind(entry.ip(), 0, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
             QCOMMON_LOG(Debug, "[ServerSocket] fail to bind  %s, error string: %s",
                         entry.ip().toString().toUtf8().constData(), sender.errorString().toUtf8().constData());
