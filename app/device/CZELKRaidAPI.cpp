@@ -554,3 +554,11 @@ bool CZELKRaidAPI::getInitState() const
 {
     return m_initState.load();
 }
+
+bool CZELKRaidAPI::isRegistryReadableNow() const
+{
+    if (!lockCtrlInfo.tryLockForRead())
+        return false;
+    lockCtrlInfo.unlock();
+    return true;
+}

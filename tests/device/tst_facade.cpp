@@ -845,7 +845,15 @@ private slots:
             // A writer queues for the lock while the routed call holds it for reading; a second
             // read on this thread would then wait behind the writer for ever.
             writer = std::thread([&] { m_api->clearCTDevIPPortInfo(); });
-            QThread::msleep(50);
+            // Go on only once the writer really waits: a third thread can no longer read.
+            waitUntil(
+                [&] {
+                    bool readable = true;
+                    std::thread probe([&] { readable = m_api->isRegistryReadableNow(); });
+                    probe.join();
+                    return !readable;
+                },
+                5000);
             m_api->getDiskMountVolumeNames(QStringLiteral("CT"), 4, texts);
         };
         auto done = std::make_shared<std::atomic<bool>>(false);

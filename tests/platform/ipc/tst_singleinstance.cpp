@@ -2,6 +2,12 @@
 #include "TestMain.h"
 
 #include "SingleAppServer.h"
+
+#include <QFileInfo>
+
+#include <QDir>
+
+#include <QElapsedTimer>
 #include "Wait.h"
 
 #include <QFile>
@@ -61,8 +67,15 @@ private slots:
     void requestWithoutRunningInstanceIsHarmless()
     {
         QTemporaryDir dir;
-        SingleAppClient client(dir.filePath("nobody-listens"));
+        const QString name = dir.filePath("nobody-listens");
+        SingleAppClient client(name);
+        QElapsedTimer elapsed;
+        elapsed.start();
         client.sendShowWindowReq();
+        // A second start with no first instance neither waits nor leaves a socket behind.
+        QVERIFY(elapsed.elapsed() < 5000);
+        QVERIFY(!QFileInfo::exists(name));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
     }
 };
 
