@@ -1,0 +1,352 @@
+// The event writer's code table, the tray's icon table and balloon queue, the
+// reconciliation of arrivals and departures, the first-show geometry and the
+// device-log file name.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "DeviceLogDownload.h"
+#include "DialogAnswerer.h"
+#include "EventLogWriter.h"
+#include "RecordingTrayNotifier.h"
+#include "RuriRerDialog.h"
+#include "Wait.h"
+#include "device/FakeDeviceManager.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QTimer>
+
+using namespace halvdesk::test;
+
+class TestShellEvents : public QObject
+{
+    Q_OBJECT
+
+    std::array<_CONTROLLER_INFO, 12> m_table {};
+    std::array<_CONTROLLER_INFO, 12> m_previous {};
+    QMap<QString, int> m_remembered;
+    _RURIRER_SYSTEM_INFO m_system {};
+    _RURIRER_VENDOR_LIMITS m_limits {};
+
+    EventLogWriter::Context context(bool visible = true)
+    {
+        EventLogWriter::Context c;
+        c.table = m_table.data();
+        c.previous = m_previous.data();
+        c.count = 1;
+        c.deviceName = [](const QString &id) { return id + QStringLiteral(" #1"); };
+        c.rememberedRaidNumbers = &m_remembered;
+        c.windowVisible = visible;
+        c.systemInfo = [this](const QString &, _RURIRER_SYSTEM_INFO &info) {
+            info = m_system;
+            return true;
+        };
+        c.vendorLimits = [this](const QString &, _RURIRER_VENDOR_LIMITS &limits) {
+            limits = m_limits;
+            return true;
+        };
+        return c;
+    }
+
+    std::unique_ptr<FakeBridgeFamily> m_bridge;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+    QList<FakeEnclosurePtr> m_enclosures;
+
+    FakeEnclosurePtr addEnclosure(const _CONTROLLER_INFO &info)
+    {
+        auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure->setSnapshot(info);
+        m_enclosures << enclosure;
+        m_bridge->setEnclosures(m_enclosures);
+        return enclosure;
+    }
+
+    std::unique_ptr<RuriRerDialog> makeWindow()
+    {
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        auto window = std::make_unique<RuriRerDialog>(nullptr, options);
+        window->slotInitContinue();
+        return window;
+    }
+
+    static RuriRerEventInfoList rescanReport()
+    {
+        RuriRerEventInfoList reports(1);
+        reports[0] = _RURIRER_EVENTINFO {};
+        reports[0].eventCount = 1;
+        reports[0].events[0].code = 51;
+        return reports;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+        RecordingTrayNotifier::install();
+    }
+
+    void init()
+    {
+        m_table.fill(_CONTROLLER_INFO {});
+        m_previous.fill(_CONTROLLER_INFO {});
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1")).disks({ 0, 1 }).build();
+        m_previous[0] = m_table[0];
+        m_remembered.clear();
+        m_system = _RURIRER_SYSTEM_INFO {};
+        m_limits = _RURIRER_VENDOR_LIMITS {};
+    }
+
+    void ignoredCodesAndIndexesMakeNothing_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<int>("index");
+        QTest::newRow("index 12") << 1u << 12;
+        QTest::newRow("code 0") << 0u << 0;
+        QTest::newRow("code 119") << 119u << 0;
+        QTest::newRow("settings report 24") << 24u << 0;
+        QTest::newRow("rescan report 51") << 51u << 0;
+        QTest::newRow("fault 112") << 112u << 0;
+    }
+
+    void ignoredCodesAndIndexesMakeNothing()
+    {
+        QFETCH(uint, code);
+        QFETCH(int, index);
+        const auto result = EventLogWriter::build(context(), code, uchar(index), 0, 0);
+        QVERIFY(!result.store);
+    }
+
+    void levelsAndFields_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<int>("level");
+        QTest::newRow("connected") << 1u << 0;
+        QTest::newRow("disconnected") << 2u << 1;
+        QTest::newRow("recovery failed stays information") << 99u << 0;
+        QTest::newRow("firmware update failed") << 6u << 2;
+        QTest::newRow("scan stopped") << 49u << 1;
+    }
+
+    void levelsAndFields()
+    {
+        QFETCH(uint, code);
+        QFETCH(int, level);
+        const auto result = EventLogWriter::build(context(), code, 0, 0, 0);
+        QVERIFY(result.store);
+        QCOMPARE(int(result.record.EventType), level);
+        QCOMPARE(result.record.MsgID, int(code));
+        QCOMPARE(result.record.ControllerSN, QStringLiteral("DEV1"));
+        QCOMPARE(result.record.DeviceName, QStringLiteral("DEV1 #1"));
+    }
+
+    void diskConnectedWithErrorBitsIsAnError()
+    {
+        m_table[0].sataPorts[1].errorBits = 0x0004;
+        auto result = EventLogWriter::build(context(), 27, 0, 0, 1);
+        QCOMPARE(int(result.record.EventType), int(RURIRER_EVENT_ERROR));
+        QCOMPARE(result.record.RAIDName, QStringLiteral("4"));
+        m_table[0].sataPorts[1].errorBits = 0;
+        result = EventLogWriter::build(context(), 27, 0, 0, 1);
+        QCOMPARE(int(result.record.EventType), int(RURIRER_EVENT_INFORMATION));
+        QVERIFY(result.record.RAIDName.isEmpty());
+    }
+
+    void diskTemperatureText_data()
+    {
+        QTest::addColumn<int>("media");
+        QTest::addColumn<int>("celsius");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("caution");
+        QTest::newRow("solid state") << 1 << 66 << "66:70" << "66:65";
+        QTest::newRow("hard disk") << 3 << 58 << "58:60" << "58:55";
+    }
+
+    void diskTemperatureText()
+    {
+        QFETCH(int, media);
+        QFETCH(int, celsius);
+        QFETCH(QString, warning);
+        QFETCH(QString, caution);
+        m_table[0].sataPorts[0].mediaKind = media;
+        m_table[0].smart.disks[0].attributes[3].id = 194;
+        m_table[0].smart.disks[0].attributes[3].raw[0] = uchar(celsius);
+        QCOMPARE(EventLogWriter::build(context(), 57, 0, 0, 0).record.RAIDName, warning);
+        QCOMPARE(EventLogWriter::build(context(), 58, 0, 0, 0).record.RAIDName, caution);
+    }
+
+    void enclosureTemperatureThresholdDefaultsTo55()
+    {
+        m_system.temperature = 61;
+        for (uint code : { 102u, 107u, 109u, 118u })
+            QCOMPARE(EventLogWriter::build(context(), code, 0, 0, 0).record.threshold, 55);
+        QCOMPARE(EventLogWriter::build(context(), 102, 0, 0, 0).record.RAIDName, QStringLiteral("61"));
+    }
+
+    void hiddenWindowKeepsFailedGroupsForLater()
+    {
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                         .disks({ 0, 1 })
+                         .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }, RURIRER_RAIDSTATUS_FAILED)
+                         .build();
+        auto result = EventLogWriter::build(context(false), 14, 0, 0, 0);
+        QCOMPARE(int(result.pending), int(EventLogWriter::Pending::Failed));
+        QVERIFY(result.attention);
+        QVERIFY(result.explanationText.isEmpty());
+        // Code 16 only asks for attention.
+        result = EventLogWriter::build(context(false), 16, 0, 0, 0);
+        QCOMPARE(int(result.pending), int(EventLogWriter::Pending::None));
+        QVERIFY(result.attention);
+        // Visible: the explanation at once.
+        result = EventLogWriter::build(context(true), 13, 0, 0, 0);
+        QVERIFY(!result.explanationText.isEmpty());
+        QCOMPARE(result.explanationIcon, 3);
+    }
+
+    void groupNumberFallsBackToTheRememberedOne()
+    {
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1")).disks({ 0, 1 }).groupSerial(0, QStringLiteral("S1")).build();
+        m_previous[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                            .disks({ 0, 1 })
+                            .group(2, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                            .groupSerial(2, QStringLiteral("GONE"))
+                            .build();
+        const QString serial = EventLogWriter::raidSerial(m_previous[0].raidPorts[2]);
+        m_remembered.insert(serial, 7);
+        const auto result = EventLogWriter::build(context(), 36, 0, 2, 0);
+        QCOMPARE(int(result.record.RAIDSlotID), 7);
+        QVERIFY(!m_remembered.contains(serial));
+        // Without any number the slot + 1 stays.
+        QCOMPARE(int(EventLogWriter::build(context(), 9, 0, 4, 0).record.RAIDSlotID), 5);
+    }
+
+    void firstShowGeometry_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(422, 202, 1075, 654);
+        QTest::newRow("1024x640") << QSize(1024, 640) << QRect(0, 22, 1024, 618);
+    }
+
+    void firstShowGeometry()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(RuriRerDialog::firstShowGeometry(available, 22), expected);
+    }
+
+    void deviceLogFileName_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "ABC" << "/dl/ABC.zip";
+        QTest::newRow("path parts dropped") << "../x/y z" << "/dl/..xyz.zip";
+        QTest::newRow("only dots") << ".." << "/dl/device-log.zip";
+    }
+
+    void deviceLogFileName()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, file);
+        QCOMPARE(DeviceLogDownload::proposedPath(QStringLiteral("/dl"), id), file);
+        QVERIFY(DeviceLogDownload::isControllerEnclosure(0x203));
+        QVERIFY(!DeviceLogDownload::isControllerEnclosure(0x13));
+    }
+
+
+    void trayIconTableAndQueue()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        {
+            auto window = makeWindow();
+            RecordingTrayNotifier *tray = RecordingTrayNotifier::last();
+            QVERIFY(tray);
+            QCOMPARE(tray->iconName, QStringLiteral(":/images/halvdesk_tray.ico"));
+            QCOMPARE(tray->toolTip, QStringLiteral("Zelk Halvenor"));
+            QVERIFY(tray->visible);
+            window->traySetIcon(RuriRerTray::TrayRebuilding, 1, QString(), 37, true);
+            QCOMPARE(tray->toolTip, QStringLiteral("Zelk Halvenor\n(RAID Rebuilding...37%)"));
+            window->traySetIcon(RuriRerTray::TrayFailed, 2, QString(), 0, true);
+            QCOMPARE(tray->iconName, QStringLiteral(":/images/halvdesk_tray_error.ico"));
+
+            // Five balloons: the first at once, the rest queued 5 s apart.
+            for (int i = 0; i < 5; ++i)
+                window->trayShowBalloonTip(QStringLiteral("T"), QString::number(i), QString(), 1, 5000);
+            QVERIFY(waitUntil([&] { return tray->balloons.size() == 1; }));
+            QCOMPARE(window->queuedBalloons(), 4);
+
+            QVERIFY(window->mountDiskUpdate({ QStringLiteral("sdb1") }));
+            QVERIFY(!window->mountDiskUpdate({}));
+        }
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_bridge.reset();
+        m_answerer.reset();
+    }
+
+    void departuresAreLoggedAndTheTableFollows()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        addEnclosure(Snapshots::kv71Normal());
+        addEnclosure(Snapshots::kv73Empty());
+        {
+            auto window = makeWindow();
+            QCOMPARE(window->deviceCount(), 2);
+            const unsigned before = window->eventStore().count();
+            // One enclosure leaves: a rescan report.
+            m_enclosures.removeLast();
+            m_bridge->setEnclosures(m_enclosures);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            window->slotUpdateControllerState(true, rescanReport(), 1);
+            QCOMPARE(window->deviceCount(), 1);
+            QCOMPARE(window->eventStore().count(), before + 1);
+            // Nothing left: one more departure and the no-device page.
+            window->slotUpdateControllerState(false, {}, 0);
+            QCOMPARE(window->deviceCount(), 0);
+            QCOMPARE(window->eventStore().count(), before + 2);
+            QCOMPARE(window->getCurrentPageType(), int(RuriRerPage::NoDevicePageType));
+            QVERIFY(window->smartTimers().isEmpty());
+        }
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_enclosures.clear();
+        m_bridge.reset();
+        m_answerer.reset();
+    }
+
+    void smartTimersFollowThePollingTime()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        addEnclosure(Snapshots::kv71Normal());
+        {
+            auto window = makeWindow();
+            QCOMPARE(window->smartTimers().size(), 1);
+            QTimer *timer = window->smartTimers().first();
+            QCOMPARE(timer->interval(), 5 * 60000);
+            // A rescan pass keeps the running timer.
+            window->slotUpdateControllerState(true, rescanReport(), 1);
+            QCOMPARE(window->smartTimers().first(), timer);
+            QVERIFY(timer->isActive());
+            // Update checks are single shot.
+            window->setUpdateCheckTimer(0);
+            if (window->appCheckTimer())
+                QVERIFY(window->appCheckTimer()->isSingleShot());
+        }
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_enclosures.clear();
+        m_bridge.reset();
+        m_answerer.reset();
+    }
+};
+
+HALVDESK_TEST_MAIN(TestShellEvents)
+#include "tst_shell_events.moc"
