@@ -156,6 +156,25 @@ int closeConnection(uint32_t handle)
     return zelkUsbScsiDeviceFolder(handle, folder, sizeof folder);
 }
 
+static long code_size(const struct chip *c)
+{
+    const long chip = get(c, "chip", 580);
+    return (chip == 576 || chip == 579) ? 50176 : 66560;
+}
+
+static long loader_size(const struct chip *c)
+{
+    return code_size(c) == 50176 ? 50176 : 65536;
+}
+
+static int loader_needed(const struct chip *c)
+{
+    const long chip = get(c, "chip", 580);
+    if (chip == 576)
+        return get(c, "rev", 1) == 2 ? get(c, "bank", 0) == 0xFF : get(c, "fwready", 1) == 0;
+    return get(c, "fwready", 1) == 0;
+}
+
 static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length)
 {
     const long chipNumber = get(c, "chip", 580);
@@ -272,16 +291,27 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
         set(c, "flushes", get(c, "flushes", 0) + 1);
         return 0;
     }
-    if (op == 0x3B) { /* WRITE BUFFER: the loader arrives in pieces */
+    if (op == 0x3B) { /* WRITE BUFFER: the loader, or the code area in pieces */
+        set(c, "writebufferattempts", get(c, "writebufferattempts", 0) + 1);
         if (get(c, "writebufferfails", 0) > 0) {
             set(c, "writebufferfails", get(c, "writebufferfails", 0) - 1);
-            set(c, "writebufferattempts", get(c, "writebufferattempts", 0) + 1);
             return 2;
         }
-        set(c, "writebufferattempts", get(c, "writebufferattempts", 0) + 1);
-        set(c, "loaded", get(c, "loaded", 0) + be(cdb + 6, 3));
-        if (cdb[1] == 0x0F)
-            set(c, "notready", get(c, "notreadyafterload", 0));
+        const long n = be(cdb + 6, 3);
+        if (cdb[1] == 0x06) {
+            if (n == loader_size(c)) {
+                set(c, "loaderrunning", 1);
+                set(c, "loads", get(c, "loads", 0) + 1);
+            }
+            return 0;
+        }
+        if (cdb[1] == 0x0E) {
+            if (n > length || flash_write(c, be(cdb + 3, 3), data, (int)n) != 0) {
+                set_sense(c, 5, 0x21, 0);
+                return 2;
+            }
+            return 0;
+        }
         return 0;
     }
     if (op == 0x3C) { /* READ BUFFER */
@@ -292,12 +322,24 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
             return 2;
         }
         memset(data, 0, (size_t)length);
-        if (length >= 4) {
-            const long loaded = get(c, "loaded", 0);
-            data[0] = (uint8_t)(loaded >> 24);
-            data[1] = (uint8_t)(loaded >> 16);
-            data[2] = (uint8_t)(loaded >> 8);
-            data[3] = (uint8_t)loaded;
+        if (cdb[1] == 0x03 && length >= 4) {
+            const int waiting = loader_needed(c) && !get(c, "loaderrunning", 0);
+            const long capacity = waiting ? loader_size(c) : get(c, "capacity", code_size(c));
+            data[0] = (uint8_t)(waiting ? 0xFF : 0x0A);
+            data[1] = (uint8_t)(capacity >> 16);
+            data[2] = (uint8_t)(capacity >> 8);
+            data[3] = (uint8_t)capacity;
+            return 0;
+        }
+        if (cdb[1] == 0x01) {
+            const long n = be(cdb + 6, 3);
+            if (n > length || flash_read(c, be(cdb + 3, 3), data, (int)n) != 0) {
+                set_sense(c, 5, 0x21, 0);
+                return 2;
+            }
+            if (get(c, "corruptreadback", 0) && be(cdb + 3, 3) == 4096)
+                data[7] ^= 0x5A;
+            return 0;
         }
         return 0;
     }

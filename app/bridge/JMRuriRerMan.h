@@ -114,6 +114,19 @@ public:
     QString getFWVersion(QVector<FIRMWARE> *releases) override;
     using RuriRerManBase::getFWVersion;
 
+    // Firmware update: controller images through the mailbox, bridge images through the chip library.
+    int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
+    int firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type);
+    /// Writes a controller image (layout 1: one flash, 2: two); a result of JMControllerFlash::Result.
+    int firmwareUpdate(int layout, unsigned long size, unsigned char *image);
+    /// Reads @p length bytes of flash 0 from the adapter's serial block; 0 when read, else 1.
+    static int _ReadControllerFlash(int slot, int length, unsigned char *out);
+    /// Replaces the adapter's serial number in its serial block; 0 when written, else 1.
+    static int setPXASerialNumber(int slot, const char *serial);
+    int firmware576Update(int slot, unsigned int size, unsigned char *image);
+    int firmware576BUpdate(int slot, unsigned int size, unsigned char *image);
+    int firmware580Update(int slot, unsigned int size, unsigned char *image);
+
     // RAID configuration, progress and eject.
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
                     _RAID_VOLUME *spares, unsigned char kind) override;

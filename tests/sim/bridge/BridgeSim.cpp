@@ -70,6 +70,11 @@ struct BridgeSim::Controller
     Fault fault = Fault::None;
     unsigned char settings[251] = {};
     unsigned char autoRebuild = 0;
+    QByteArray flashes[2] = {QByteArray(0x50000, char(0xFF)), QByteArray(0x50000, char(0xFF))};
+    int busy[2] = {0, 0};          ///< status reads left with the busy bit set
+    bool busyForever = false;
+    unsigned char runningFlash = 0;
+    int spiRequests[2] = {0, 0};   ///< program and erase requests per flash
     QByteArray pendingConfig;  ///< a 3/4 block not applied yet
     int pendingCountdown = 0;  ///< requests until it takes effect
     QSet<QString> armed;
@@ -357,6 +362,36 @@ std::uint16_t BridgeSim::controllerNumber(int enclosure) const
     return m_controllers.at(enclosure)->number;
 }
 
+QByteArray BridgeSim::controllerFlash(int enclosure, int flash) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->flashes[flash & 1];
+}
+
+void BridgeSim::setControllerFlash(int enclosure, int flash, int address, const QByteArray &bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->flashes[flash & 1].replace(address, bytes.size(), bytes);
+}
+
+void BridgeSim::setRunningFlash(int enclosure, unsigned char flash)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->runningFlash = flash;
+}
+
+void BridgeSim::setFlashBusyForever(int enclosure, bool stuck)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->busyForever = stuck;
+}
+
+int BridgeSim::flashWrites(int enclosure, int flash) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->spiRequests[flash & 1];
+}
+
 QByteArray BridgeSim::vendorSettings(int enclosure) const
 {
     QMutexLocker lock(&m_mutex);
@@ -594,6 +629,47 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     } else if (group == 1 && id == 3) {
         for (int i = 0; i < 10; ++i)
             c.notifications[i] &= std::uint8_t(~plain[16 + i]);
+    } else if (group == 1 && id == 4) {
+        data[1] = c.runningFlash;
+    } else if (group == 4 && id == 1) {
+        unsigned char record[480];
+        std::memcpy(record, plain + 16, sizeof record);
+        const int flash = record[3];
+        const int length = qMin<int>(readLe16(record + 10), 256);
+        const std::uint32_t address = readLe32(record + 12);
+        if (flash > 1) {
+            r[11] = 1; // no such flash
+        } else {
+            QByteArray &f = c.flashes[flash];
+            const bool inside = int(address) + qMax(length, 1) <= f.size();
+            const unsigned char cls = record[0], variant = record[1];
+            if (cls == 0x31 && variant == 0x04) {
+                c.busy[flash] = 0;
+            } else if (cls == 0x31 && variant == 0x08) {
+                record[16] = c.busy[flash] > 0 ? 1 : 0;
+                if (c.busy[flash] > 0 && c.busy[flash] < 1000000)
+                    --c.busy[flash];
+            } else if (cls == 0x31 && variant == 0x00) {
+                f.fill(char(0xFF));
+                c.busy[flash] = c.busyForever ? 1000000 : 3; // a stuck erase keeps its busy bit
+                ++c.spiRequests[flash];
+            } else if (cls == 0x31 && variant == 0x21 && inside) {
+                const int start = int(address) / 4096 * 4096;
+                f.replace(start, 4096, QByteArray(4096, char(0xFF)));
+                c.busy[flash] = 2;
+                ++c.spiRequests[flash];
+            } else if (cls == 0x33 && variant == 0xE5 && inside) {
+                for (int i = 0; i < length; ++i)
+                    f[int(address) + i] = char(uchar(f[int(address) + i]) & record[16 + i]); // flash bits only clear
+                c.busy[flash] = 1;
+                ++c.spiRequests[flash];
+            } else if (cls == 0x33 && variant == 0xE9 && inside) {
+                std::memcpy(record + 16, f.constData() + address, size_t(length));
+            } else {
+                r[11] = 1;
+            }
+        }
+        std::memcpy(data, record, sizeof record);
     } else if (group == 2 && id == 1) {
         for (int p = 0; p < kPorts; ++p) {
             const Disk &d = c.disks[p];

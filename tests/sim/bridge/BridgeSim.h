@@ -106,6 +106,14 @@ public:
     Raid raid(int enclosure, int slot) const;
     std::uint16_t controllerNumber(int enclosure) const;
     QByteArray notifications(int enclosure) const;
+    /// The controller's SPI flash 0 or 1.
+    QByteArray controllerFlash(int enclosure, int flash) const;
+    void setControllerFlash(int enclosure, int flash, int address, const QByteArray &bytes);
+    void setRunningFlash(int enclosure, unsigned char flash);
+    /// The busy bit of the SPI flashes never clears.
+    void setFlashBusyForever(int enclosure, bool stuck);
+    /// Erase and program requests that reached flash @p flash.
+    int flashWrites(int enclosure, int flash) const;
     /// The controller's 251-byte vendor-settings block.
     QByteArray vendorSettings(int enclosure) const;
     void setVendorSetting(int enclosure, int offset, unsigned char value);

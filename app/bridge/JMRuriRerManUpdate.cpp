@@ -1,0 +1,432 @@
+// Firmware update of bridge enclosures: the RAID controller's flashes and the bridge chip.
+#include "JMRuriRerMan.h"
+
+#include "JMChipLibrary.h"
+#include "JMCommands.h"
+#include "JMControllerFlash.h"
+#include "JMFlashProgramming.h"
+#include "Logger.h"
+#include "MailboxTransport.h"
+#include "QIPCRAIDHelper.h"
+
+#include <QFile>
+
+#include <cstring>
+
+using namespace JMBridgeState;
+using namespace JMControllerFlash;
+
+namespace {
+
+constexpr int kMinimumControllerImage = 256; // the header the checks read, and bytes 248 to 251
+constexpr int kAttempts = 5;
+
+/// Opens the slot's mailbox for a flash operation, re-opening the mailbox when the controller lost it.
+struct FlashSession
+{
+    JMRawDevice device;
+    Session session{-1, 0, nullptr};
+    unsigned char chip[JMCommands::kChipInfoLength] = {};
+
+    bool open(int slot, int pauseMs, const char *logPrefix)
+    {
+        JMControllerSlot &s = g_slots[slot];
+        if (!device.open(s.devicePath, 5, pauseMs))
+            return false;
+        if (s.sector <= 10)
+            return false;
+        session = {device.fd(), int(s.sector), &s.signature};
+        if (JMCommands::_GetChipInfo(session.fd, session.sector, session.signature, chip))
+            return true;
+        QCOMMON_LOG(Debug, "%s", logPrefix);
+        const int sector = JMRuriRerMan::_FindUnusedSector(session.fd);
+        if (sector <= 10)
+            return false;
+        if (std::uint32_t(sector) != s.sector)
+            s.sector = std::uint32_t(sector);
+        session.sector = sector;
+        unsigned char kept[512];
+        if (pIPCHelper->readdev(session.fd, kept, sector) != 512)
+            return false;
+        if (!MailboxTransport::writeHandshake(session.fd, sector))
+            return false;
+        if (!JMCommands::_GetChipInfo(session.fd, sector, session.signature, chip))
+            return false;
+        pIPCHelper->writedev(session.fd, kept, sector);
+        return true;
+    }
+};
+
+/// One attempt of writing @p image to @p flash: clear status, erase, program, verify.
+int writeFlash(const Session &s, int flash, unsigned long size, const unsigned char *image)
+{
+    _FlashClearStatus(s, flash);
+    switch (busyWait(s, flash, 200)) {
+    case Wait::TimedOut: return StillBusy;
+    case Wait::ReadFailed: return StatusReadFailed;
+    case Wait::Ready: break;
+    }
+    if (!_FlashErase(s, flash))
+        return EraseFailed;
+    switch (busyWait(s, flash, 200)) {
+    case Wait::TimedOut: return EraseFailed;
+    case Wait::ReadFailed: return StatusReadFailed;
+    case Wait::Ready: break;
+    }
+    for (unsigned long position = 0; position < size; position += kPiece) {
+        const int piece = int(qMin<unsigned long>(kPiece, size - position));
+        if (!_FlashWriteData(s, flash, piece, std::uint32_t(position), image + position))
+            return ProgramFailed;
+        MailboxTransport::_Wait(100);
+        switch (busyWait(s, flash, 100)) {
+        case Wait::TimedOut: return ProgramFailed;
+        case Wait::ReadFailed: return StatusReadFailed;
+        case Wait::Ready: break;
+        }
+    }
+    unsigned char back[kPiece];
+    for (unsigned long position = 0; position < size; position += kPiece) {
+        const int piece = int(qMin<unsigned long>(kPiece, size - position));
+        if (!_FlashReadData(s, flash, piece, std::uint32_t(position), back)) {
+            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate _FlashReadData failed");
+            return ReadBackFailed;
+        }
+        if (std::memcmp(back, image + position, size_t(piece)) != 0) {
+            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Verify error");
+            return VerifyFailed;
+        }
+    }
+    return Flashed;
+}
+
+/// Up to five attempts, 2 s apart; @p fifth tells whether the fifth was needed.
+int pass(const Session &s, int flash, unsigned long size, const unsigned char *image, bool *fifth = nullptr)
+{
+    int result = Flashed;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            MailboxTransport::_Wait(2000);
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Flash upgrade(%d), retry(%d)", flash, attempt);
+        result = writeFlash(s, flash, size, image);
+        if (result == Flashed) {
+            if (fifth)
+                *fifth = attempt == kAttempts - 1;
+            return Flashed;
+        }
+    }
+    return result;
+}
+
+bool isAdapter(std::uint16_t productId)
+{
+    return productId == 0x0100 || productId == 0x0101;
+}
+
+} // namespace
+
+int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *image)
+{
+    const int slot = getCtrlIndex();
+    if (slot < 0)
+        return NoController;
+    if (slot >= kSlots)
+        return NoMailbox;
+    // Refused before anything is erased: these would leave the controller without firmware.
+    if (!image || size < kMinimumControllerImage)
+        return ImageTooShort;
+    const std::uint16_t vendor = MailboxCodec::readLe16(image);
+    if (vendor != 0x197B) {
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate invalid vendor ID(%x)", unsigned(vendor));
+        return WrongVendor;
+    }
+    JMControllerAccess access(slot);
+    if (!access.ok())
+        return NoMailbox;
+    FlashSession flash;
+    if (!flash.open(slot, 100, "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed"))
+        return NoMailbox;
+    const unsigned char *chip = flash.chip;
+    if (image[2] != chip[0]) {
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid chip version(%x)", unsigned(image[2]));
+        return WrongChipVersion;
+    }
+    const unsigned bound = (MailboxCodec::readLe32(chip + 4) & 3) | 0x0C;
+    if (image[4] != bound)
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid bound information(%x)", bound);
+    if (image[5] != 0 || image[6] != 0 || image[7] != 0x8F)
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid data(%x)(%x)(%x)", unsigned(image[5]), unsigned(image[6]),
+                    unsigned(image[7]));
+    if (image[11] != 0xE0)
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid Flag(%x)", unsigned(image[11]));
+    if (MailboxCodec::readLe16(image + 14) != 0)
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid Code base(%d)", int(MailboxCodec::readLe16(image + 14)));
+    std::memcpy(image + 248, chip + 160, 4);
+    const unsigned char running = _AccessChipCmd(flash.session);
+    if (layout == 1)
+        return pass(flash.session, 0, size, image);
+    if (layout != 2)
+        return BadLayout;
+    // An unknown running flash is no flash select: write flash 0, then flash 1.
+    const int first = running == 0 ? 1 : 0;
+    const int second = running == 127 ? 1 : int(running);
+    bool fifth = false;
+    const int result = pass(flash.session, first, size, image, &fifth);
+    if (result != Flashed || fifth || first == second)
+        return result;
+    return pass(flash.session, second, size, image);
+}
+
+int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
+{
+    if (slot < 0 || slot >= kSlots || length < 0 || !out)
+        return 1;
+    FlashSession flash;
+    if (!flash.open(slot, 500, "[RURIRer] _ReadControllerFlash _GetChipInfo failed"))
+        return 1;
+    _AccessChipCmd(flash.session);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            MailboxTransport::_Wait(2000);
+        _FlashClearStatus(flash.session, 0);
+        unsigned char status = 0;
+        _FlashReadStatus(flash.session, 0, &status);
+        MailboxTransport::_Wait(200);
+        bool ok = true;
+        for (int position = 0; ok && position < length; position += kPiece) {
+            const int piece = qMin(kPiece, length - position);
+            ok = _FlashReadData(flash.session, 0, piece, kSerialBlockAddress + std::uint32_t(position), out + position);
+        }
+        if (ok)
+            return 0;
+    }
+    return 1;
+}
+
+int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
+{
+    // The erase takes the whole 4 KiB sector: read all of it, so nothing but the serial changes.
+    QByteArray sector(kSectorBytes, '\0');
+    if (!serial || _ReadControllerFlash(slot, kSectorBytes, reinterpret_cast<unsigned char *>(sector.data())) != 0)
+        return 1;
+    char field[20] = {};
+    std::memcpy(field, serial, qMin<size_t>(20, qstrnlen(serial, 20)));
+    sector.replace(64, 20, field, 20);
+    FlashSession flash;
+    if (!flash.open(slot, 500, "[RURIRer] setPXASerialNumber _GetChipInfo failed"))
+        return 1;
+    _AccessChipCmd(flash.session);
+    const auto *data = reinterpret_cast<const unsigned char *>(sector.constData());
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            MailboxTransport::_Wait(2000);
+        _FlashClearStatus(flash.session, 0);
+        if (busyWait(flash.session, 0, 200) != Wait::Ready)
+            continue;
+        if (!_FlashSectorErase(flash.session, kSerialBlockAddress) || busyWait(flash.session, 0, 200) != Wait::Ready)
+            continue;
+        bool ok = true;
+        for (int position = 0; ok && position < kSectorBytes; position += kPiece) {
+            ok = _FlashWriteData(flash.session, 0, kPiece, kSerialBlockAddress + std::uint32_t(position), data + position);
+            if (ok) {
+                MailboxTransport::_Wait(100);
+                ok = busyWait(flash.session, 0, 100) == Wait::Ready;
+            }
+        }
+        if (ok)
+            return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+/// The bridge of a slot and its coarse chip type; 0 when none.
+std::uint32_t bridgeOf(int slot, int *coarse)
+{
+    if (slot < 0 || slot >= kSlots || g_slots[slot].locationText.isEmpty() || g_slots[slot].deviceId.isEmpty())
+        return 0;
+    int count = 0;
+    if (JMRuriRerMan::UpdateDeviceList(&count) == 0 || count < 1)
+        return 0;
+    for (std::uint32_t handle : JMRuriRerMan::deviceList()) {
+        if (JMRuriRerMan::locationOfHandle(handle) == g_slots[slot].locationText) {
+            GetJMChipType(handle, coarse);
+            return handle;
+        }
+    }
+    return 0;
+}
+
+using Programming = int (*)(std::uint32_t, const unsigned char *, unsigned int);
+
+/// Programs a bridge image; three tries in all, stopping at the first success.
+bool program(Programming fn, std::uint32_t handle, const unsigned char *image, unsigned int size)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (fn(handle, image, size))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *image)
+{
+    int coarse = -1;
+    const std::uint32_t handle = bridgeOf(slot, &coarse);
+    if (!handle || coarse != 0)
+        return -1;
+    char serial[64] = {};
+    if (!getSerialNumber(g_slots[slot].locationText.toLatin1().constData(), serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update GetSerialNumber Fail!");
+        return 21;
+    }
+    if (!program(JMS576SerialFlashProgramming, handle, image, size)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Update JMS576 Flash Fail!");
+        return 12;
+    }
+    QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Update JMS576 Flash Successfully!");
+    QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
+    if (!SetSN(handle, serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] SetSerialNumber pJMGetSNEx failed(%d)", 0);
+        return 20;
+    }
+    return 1;
+}
+
+int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char *image)
+{
+    int coarse = -1;
+    const std::uint32_t handle = bridgeOf(slot, &coarse);
+    if (!handle || coarse != 3)
+        return -1;
+    char serial[64] = {};
+    if (!getSerialNumber(g_slots[slot].locationText.toLatin1().constData(), serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate GetSerialNumber Fail!");
+        return 21;
+    }
+    if (!program(JMS576BNewBondingSerialFlashProgramming, handle, image, size)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Update JMS576B Flash Fail!");
+        return 12;
+    }
+    QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Update JMS576B Flash Successfully!");
+    QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
+    if (!SetSN(handle, serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] SetSerialNumber pJMGetSNEx failed(%d)", 0);
+        return 20;
+    }
+    return 1;
+}
+
+int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *image)
+{
+    int coarse = -1;
+    const std::uint32_t handle = bridgeOf(slot, &coarse);
+    if (!handle || (coarse != 1 && coarse != 2))
+        return -1;
+    // The serial lives in the NVRAM block the image replaces: keep it across the update.
+    char serial[64] = {};
+    if (!getSerialNumber(g_slots[slot].locationText.toLatin1().constData(), serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update GetSerialNumber Fail!");
+        return 21;
+    }
+    if (!program(JMS580SerialFlashProgramming, handle, image, size)) {
+        QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update Update JMS580 Flash Fail!");
+        return 12;
+    }
+    QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update Update JMS580 Flash Successfully!");
+    if (!SetSN(handle, serial)) {
+        QCOMMON_LOG(Debug, "[RURIRer] SetSerialNumber pJMGetSNEx failed(%d)", 0);
+        return 20;
+    }
+    return 1;
+}
+
+int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type)
+{
+    const int slot = getCtrlIndex();
+    if (slot < 0)
+        return NoController;
+    const bool fourBay = m_productId == 0x0013 || m_productId == 0x0014 || m_productId == 0xE014 || m_productId == 0xE015;
+    // Bridge routines: 1 written; -1 wrong or missing bridge, 12 programming failed, 20 serial not
+    // written back, 21 serial unreadable (nothing written).
+    auto bridgeResult = [](int routine) { return routine == 1 ? 0 : routine; };
+    switch (type) {
+    case RURIRER_FWUPDATE_JMB393: {
+        QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 393 FW");
+        int layout = 1;
+        if (fourBay) {
+            QReadLocker lock(&moduleLock());
+            layout = g_JMControllers[slot].firmware.imageLayout;
+        }
+        return firmwareUpdate(layout, size, image);
+    }
+    case RURIRER_FWUPDATE_JMS562:
+        if (isAdapter(m_productId)) {
+            unsigned char block[256] = {};
+            if (_ReadControllerFlash(slot, sizeof block, block) != 0) {
+                QCOMMON_LOG(Error, "[RURIRer] JMRuriRerMan::firmwareUpdate GetPXASN failed");
+                return 21; // nothing written: the serial could not be kept
+            }
+            QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 562 FW");
+            const int result = firmwareUpdate(1, size, image);
+            if (result != 0)
+                return result;
+            char serial[21] = {};
+            std::memcpy(serial, block + 64, 20);
+            if (setPXASerialNumber(slot, serial) != 0) {
+                QCOMMON_LOG(Error, "[RURIRer] JMRuriRerMan::firmwareUpdate SetPXASerialNumber failed");
+                return 20;
+            }
+            return 0;
+        }
+        QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 562 FW");
+        return firmwareUpdate(1, size, image);
+    case RURIRER_FWUPDATE_JMS576:
+        QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 576 FW");
+        return bridgeResult(firmware576Update(slot, unsigned(size), image));
+    case RURIRER_FWUPDATE_JMS576B:
+        QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 576B FW");
+        return bridgeResult(firmware576BUpdate(slot, unsigned(size), image));
+    case RURIRER_FWUPDATE_JMS580:
+    case RURIRER_FWUPDATE_JMS580B:
+        QCOMMON_LOG(Debug, type == RURIRER_FWUPDATE_JMS580 ? "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580 FW"
+                                                           : "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580B FW");
+        return bridgeResult(firmware580Update(slot, unsigned(size), image));
+    default:
+        return 0;
+    }
+}
+
+int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
+{
+    if (!images)
+        return NoController;
+    for (int i = 0; i < images->size(); ++i) {
+        const _UPDATE_FW_FILE_INFO &entry = images->at(i);
+        if (images->size() > 1 && i == images->size() - 1)
+            setFirmwarePercentage(90);
+        const QByteArray path = entry.filePath.toUtf8();
+        QFile file(entry.filePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Open FW file failed(%s) type(%d)", path.constData(), int(entry.updateType));
+            return 18;
+        }
+        QByteArray bytes = file.readAll();
+        if (bytes.size() != file.size()) {
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run read FW file failed(%s) type(%d)", path.constData(), int(entry.updateType));
+            return 18;
+        }
+        file.close();
+        const int result = firmwareUpdate(static_cast<unsigned long>(bytes.size()),
+                                          reinterpret_cast<unsigned char *>(bytes.data()), RURIRER_FWUPDATETYPE(entry.updateType));
+        if (result != 0) {
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)", path.constData(),
+                        int(entry.updateType), result);
+            return result;
+        }
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareThread::run Update FW successfully (%s) type(%d)", path.constData(), int(entry.updateType));
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Programming of the bridge chips' serial flash: the code area through the bridge buffer
+// (after a flash loader when the chip runs without firmware) and the NVRAM block, each
+// followed by a read-back compare. 1 on success, 0 on failure.
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+/// Whether the image is meant for the connected chip.
+int fn_checkLoadBinFileMatch(uint32_t handle, const unsigned char *image, unsigned int length);
+
+#ifdef __cplusplus
+}
+#endif

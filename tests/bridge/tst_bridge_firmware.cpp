@@ -1,0 +1,283 @@
+// Firmware update of bridge enclosures: controller flashes through the mailbox, bridge flashes
+// through the chip library, serial numbers kept.
+#include "TestMain.h"
+
+#include "BridgeRegistry.h"
+#include "BridgeSimHarness.h"
+#include "ControllerConstants.h"
+#include "FakeClock.h"
+#include "JMChipLibrary.h"
+#include "JMFlashProgramming.h"
+#include "zelkUsbScsi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QByteArray controllerImage(int size, unsigned char chipVersion = 0x93)
+{
+    QByteArray image(size, '\0');
+    for (int i = 16; i < size; ++i)
+        image[i] = char(i * 13);
+    image[0] = char(0x7B);
+    image[1] = char(0x19);
+    image[2] = char(chipVersion);
+    image[4] = char(0x0D);
+    image[7] = char(0x8F);
+    image[11] = char(0xE0);
+    image[14] = image[15] = 0;
+    image.replace(248, 4, QByteArray(4, '\0')); // the controller's word goes there (0 in the emulator)
+    return image;
+}
+
+QByteArray bridgeImage(int code, const char *chip)
+{
+    QByteArray image(code + 512, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7) ^ (i >> 8));
+    image.replace(21, 3, chip);
+    image[33] = image[34] = image[35] = 0;
+    return image;
+}
+
+void setChip(const QString &folder, const QMap<QString, QString> &values)
+{
+    QFile file(folder + QStringLiteral("/zelk-chip"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QMap<QString, QString> state;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            state.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
+    }
+    file.close();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        state.insert(it.key(), it.value());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (auto it = state.begin(); it != state.end(); ++it)
+        file.write(it.key().toLatin1() + '=' + it.value().toLatin1() + '\n');
+}
+
+long chipValue(const QString &folder, const QString &key)
+{
+    QFile file(folder + QStringLiteral("/zelk-chip"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1() + '='))
+            return line.mid(key.size() + 1).toLong(nullptr, 0);
+    }
+    return 0;
+}
+
+QByteArray bridgeFlash(const QString &folder, int offset, int length)
+{
+    QFile file(folder + QStringLiteral("/zelk-flash"));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return QByteArray();
+    return file.read(length);
+}
+
+} // namespace
+
+class TestBridgeFirmware : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<halvdesk::test::FakeClock> clock;
+    std::unique_ptr<BridgeSimHarness> harness;
+    std::unique_ptr<BridgeRegistry> registry;
+    QTemporaryDir files;
+
+    BridgeSim &sim() { return harness->sim(); }
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
+    {
+        BridgeSim::EnclosureSpec spec;
+        spec.model = model;
+        sim().addEnclosure(spec);
+        if (!harness->start() || registry->discover() != 1)
+            return nullptr;
+        return registry->manager(sim().deviceId(0));
+    }
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(files.path() + QLatin1Char('/') + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+
+private slots:
+    void init()
+    {
+        clock = std::make_unique<halvdesk::test::FakeClock>();
+        harness = std::make_unique<BridgeSimHarness>();
+        registry = std::make_unique<BridgeRegistry>();
+        JMBridgeState::resetForTests();
+    }
+
+    void cleanup()
+    {
+        registry.reset();
+        harness.reset();
+        clock.reset();
+    }
+
+    void controllerImageOnOneFlash()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QByteArray image = controllerImage(1000);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), 0);
+        QCOMPARE(sim().controllerFlash(0, 0).left(1000), image);
+        QCOMPARE(sim().flashWrites(0, 1), 0);
+    }
+
+    void controllerImageRefusedBeforeErase_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("result");
+        QTest::newRow("too short") << controllerImage(100) << 1;
+        QTest::newRow("empty") << QByteArray() << 1;
+        QByteArray vendor = controllerImage(1000);
+        vendor[0] = 0;
+        QTest::newRow("wrong vendor") << vendor << -2;
+        QTest::newRow("other chip") << controllerImage(1000, 0x62) << 3;
+    }
+
+    void controllerImageRefusedBeforeErase()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, result);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), result);
+        QCOMPARE(sim().flashWrites(0, 0), 0);
+    }
+
+    void dualLayoutWritesTheOtherFlashFirst()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        sim().setRunningFlash(0, 1);
+        QByteArray image = controllerImage(600);
+        QCOMPARE(manager->firmwareUpdate(2, image.size(), reinterpret_cast<unsigned char *>(image.data())), 0);
+        QCOMPARE(sim().controllerFlash(0, 0).left(600), image);
+        QCOMPARE(sim().controllerFlash(0, 1).left(600), image);
+    }
+
+    void eraseThatNeverFinishes()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        sim().setFlashBusyForever(0, true);
+        QByteArray image = controllerImage(300);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), 10);
+    }
+
+    void adapterSerialKeepsTheRestOfItsSector()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QByteArray sector(4096, char(0x11));
+        sector.replace(64, 20, QByteArray("OLDSERIAL00000000001"));
+        sim().setControllerFlash(0, 0, 0x44000, sector);
+        QCOMPARE(JMRuriRerMan::setPXASerialNumber(0, "NEWSERIAL123456789012345"), 0);
+        const QByteArray after = sim().controllerFlash(0, 0).mid(0x44000, 4096);
+        QCOMPARE(after.mid(64, 20), QByteArray("NEWSERIAL12345678901"));
+        QCOMPARE(after.mid(84, 100), QByteArray(100, char(0x11)));
+        QCOMPARE(after.left(64), QByteArray(64, char(0x11)));
+    }
+
+    void bridgeImageKeepsTheSerial_data()
+    {
+        QTest::addColumn<bool>("loader");
+        QTest::newRow("running firmware") << false;
+        QTest::newRow("through the loader") << true;
+    }
+
+    void bridgeImageKeepsTheSerial()
+    {
+        QFETCH(bool, loader);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const QString chip = sim().chipFolder(0);
+        if (loader)
+            setChip(chip, {{QStringLiteral("fwready"), QStringLiteral("0")}});
+        const QByteArray serialBefore = bridgeFlash(chip, 0xD000 + 0x56, 30);
+        const QByteArray image = bridgeImage(50176, "576");
+        QList<_UPDATE_FW_FILE_INFO> images{{file(QStringLiteral("kv73.bin"), image), RURIRER_FWUPDATE_JMS576}};
+        QCOMPARE(manager->firmwareUpdate(&images), 0);
+        QCOMPARE(bridgeFlash(chip, 0, 512), image.left(512));
+        QCOMPARE(bridgeFlash(chip, 1024, 49152), image.mid(1024, 49152));
+        QCOMPARE(chipValue(chip, QStringLiteral("loads")), loader ? 1L : 0L);
+        QCOMPARE(bridgeFlash(chip, 0xD000 + 0x56, 30), serialBefore);
+    }
+
+    void wrongBridgeWritesNothing()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const QByteArray image = bridgeImage(66560, "580");
+        QList<_UPDATE_FW_FILE_INFO> images{{file(QStringLiteral("b.bin"), image), RURIRER_FWUPDATE_JMS576B}};
+        QCOMPARE(manager->firmwareUpdate(&images), -1);
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
+    void listOrderAndResults()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QList<_UPDATE_FW_FILE_INFO> none;
+        QCOMPARE(manager->firmwareUpdate(&none), 0);
+        QCOMPARE(manager->firmwareUpdate(static_cast<QList<_UPDATE_FW_FILE_INFO> *>(nullptr)), 19);
+        manager->setFirmwarePercentage(0);
+        QList<_UPDATE_FW_FILE_INFO> two{{file(QStringLiteral("ct.bin"), "x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE},
+                                        {file(QStringLiteral("ct2.bin"), "y"), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+        QCOMPARE(manager->firmwareUpdate(&two), 0);
+        QCOMPARE(manager->getFirmwareUpdatePercentage(), 90);
+        QList<_UPDATE_FW_FILE_INFO> missing{{files.path() + QStringLiteral("/none.bin"), RURIRER_FWUPDATE_JMB393}};
+        QCOMPARE(manager->firmwareUpdate(&missing), 18);
+    }
+
+    void imageMatch()
+    {
+        sim().addEnclosure({});
+        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
+        uint32_t handles[256] = {};
+        int count = 0;
+        QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
+        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QStringLiteral("580")},
+                                      {QStringLiteral("rev"), QStringLiteral("2")},
+                                      {QStringLiteral("reg702b"), QStringLiteral("16")}});
+        QByteArray image = bridgeImage(66560, "580");
+        image[33] = 1;
+        image.replace(66532, 3, "576");
+        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
+        QVERIFY(fn_checkLoadBinFileMatch(handles[0], bytes, unsigned(image.size())));
+        setChip(sim().chipFolder(0), {{QStringLiteral("reg702b"), QStringLiteral("0")}});
+        QVERIFY(!fn_checkLoadBinFileMatch(handles[0], bytes, unsigned(image.size())));
+        // Too short for its family: refused before anything is written.
+        QVERIFY(!JMS580SerialFlashProgramming(handles[0], bytes, 1000));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
+    void loadersHaveTheirSizes()
+    {
+        using BridgeFirmware::Loader;
+        QCOMPARE(int(BridgeFirmware::loaderImage(Loader::JMS579).size()), 50176);
+        QCOMPARE(int(BridgeFirmware::loaderImage(Loader::JMS576Rev1).size()), 50176);
+        QCOMPARE(int(BridgeFirmware::loaderImage(Loader::JMS576Rev2).size()), 50176);
+        QCOMPARE(int(BridgeFirmware::loaderImage(Loader::JMS580).size()), 65536);
+        QCOMPARE(int(BridgeFirmware::loaderImage(Loader::JMS583).size()), 65536);
+        QVERIFY(BridgeFirmware::loaderImage(Loader::JMS580) != BridgeFirmware::loaderImage(Loader::JMS583));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestBridgeFirmware)
+#include "tst_bridge_firmware.moc"
