@@ -161,6 +161,24 @@ private slots:
         QCOMPARE(fixture.host.configRequests().first().priority, 3);
     }
 
+    void withoutAPriorityListThePriorityIsZero()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info =
+            SnapshotBuilder::kv516ct().disks({ 0, 1 }).removeCapability(6).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(!dialog.priorityList());
+        QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID1));
+        dialog.selectMembers({ 0, 1 });
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.configRequests().size(), 1);
+        QCOMPARE(fixture.host.configRequests().first().priority, 0);
+        QCOMPARE(fixture.host.configRequests().first().spares.size(), 0);
+    }
+
     void mixingIsRefused()
     {
         RaidPageFixture fixture;

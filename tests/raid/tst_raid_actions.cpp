@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace halvdesk::test;
 
 namespace {
@@ -300,6 +302,47 @@ private slots:
         action.path = mount.path();
         test.page.dispatch(action);
         QCOMPARE(launcher.opened, QStringList { QDir::cleanPath(mount.path()) });
+    }
+
+    void codesOutOfTheTableDoNothing_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("index");
+        QTest::newRow("code 9") << int(RaidActionUpgradeUnavailable) << 0;
+        QTest::newRow("code 15") << 15 << 0;
+        QTest::newRow("over-provisioning of slot 9") << int(RaidActionOverProvisioning) << 9;
+        QTest::newRow("recovery of slot 9") << int(RaidActionRecover) << 9;
+        QTest::newRow("scrubbing of slot 9") << int(RaidActionScrubbing) << 9;
+    }
+    void codesOutOfTheTableDoNothing()
+    {
+        QFETCH(int, code);
+        QFETCH(int, index);
+        RaidPageFixture fixture;
+        FakeRaidMaintenanceDialogs maintenance;
+        PageUnderTest test(fixture, Snapshots::kv518ctFailedRecoverable());
+        DialogAnswerer answerer;
+        RaidRowAction action;
+        action.code = code;
+        action.index = uchar(index);
+        action.type = STORAGE_TYPE_RAID;
+        test.page.dispatch(action);
+        QVERIFY(answerer.presented().isEmpty());
+        QVERIFY(maintenance.calls().isEmpty());
+    }
+
+    void failedGroupOffersRecovery()
+    {
+        RaidPageFixture fixture;
+        PageUnderTest test(fixture, Snapshots::kv518ctFailedRecoverable());
+        const auto found = std::find_if(test.page.actions().cbegin(), test.page.actions().cend(),
+                                        [](const RaidRowAction &a) { return a.code == RaidActionRecover; });
+        QVERIFY(found != test.page.actions().cend());
+        DialogAnswerer answerer;
+        answerer.enqueueResult(QDialog::Rejected);
+        test.page.dispatch(*found);
+        QCOMPARE(answerer.presented().size(), 1);
+        QVERIFY(answerer.presented().first().contains(QLatin1String("raidRecoveryDlg")));
     }
 
     void priorityChangeWritesEvent53()

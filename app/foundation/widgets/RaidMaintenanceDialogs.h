@@ -26,7 +26,7 @@ public:
     /**
      * "Replace Disks One by One" of the group in RAID slot @p raidIndex. The dialog
      * follows later snapshots through @p updates, whose signal
-     * `raidChanged(_CONTROLLER_INFO*)` the implementation connects (same thread).
+     * `raidChanged(CONTROLLER_INFO*)` (a typedef of `_CONTROLLER_INFO*`) the implementation connects (same thread).
      */
     virtual QDialog *createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
                                                 QWidget *parent) = 0;
