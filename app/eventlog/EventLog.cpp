@@ -397,11 +397,10 @@ void EventLog::waitForThread(QThread *thread)
     QEventLoop loop;
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     // The finished signal reaches the loop queued, so an end just before exec() is not missed.
+    // No result can be left behind: the worker posts it to this thread before the thread's
+    // quit, and that quit is itself queued to this thread, so the result is delivered first.
     if (!thread->isFinished())
         loop.exec();
-    // A worker that ended before any loop ran left its result queued: take it now, while
-    // it is still the awaited one.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void EventLog::getEventLog()

@@ -33,6 +33,7 @@ bool EventStore::open(const QString &path)
 {
     QWriteLocker lock(&m_lock);
     m_available = false;
+    m_rowsKnown = false;
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -76,15 +77,37 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     if (!m_available || !m_table)
         return -1;
     QMutexLocker write(&m_writeMutex);
+    syncRowCount();
     const qint64 rowId = m_table->InsertDataAtTail(record);
-    if (rowId == -1)
-        return -1;
-    // Writers are serialised here, so a fresh count is exact until the trim; the rows
+    if (rowId == -1 || !m_rowsKnown)
+        return rowId;
+    // Writers are serialised here, so the kept count is exact until the trim; the rows
     // over the limit go in one statement rather than one by one.
-    unsigned int rows = 0;
-    if (m_table->GetRecordNumber(rows) && rows > m_rowLimit)
-        m_table->DeleteOldestRecords(rows - m_rowLimit);
+    ++m_rows;
+    if (m_rows > m_rowLimit) {
+        const int deleted = m_table->TrimOldestRecords(m_rows - m_rowLimit);
+        if (deleted < 0)
+            m_rowsKnown = false;
+        else
+            m_rows -= qMin(m_rows, static_cast<unsigned int>(deleted));
+    }
     return rowId;
+}
+
+void EventStore::syncRowCount()
+{
+    qint64 version = 0;
+    const bool versionRead = m_table->GetDataVersion(version);
+    if (m_rowsKnown && versionRead && version == m_dataVersion)
+        return;
+    m_rowsKnown = versionRead && m_table->GetRecordNumber(m_rows);
+    m_dataVersion = version;
+}
+
+sqlite3 *EventStore::connection() const
+{
+    QReadLocker lock(&m_lock);
+    return m_available ? m_database->connection() : nullptr;
 }
 
 int EventStore::getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
@@ -109,6 +132,7 @@ bool EventStore::clear()
     if (!m_table)
         return false;
     QMutexLocker write(&m_writeMutex);
+    m_rowsKnown = false;
     return m_table->DeleteAllRecord();
 }
 

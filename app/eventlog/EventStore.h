@@ -8,6 +8,7 @@
 
 #include <memory>
 
+struct sqlite3;
 class DureRavDB;
 class CRURIRerDBLogEventInfoTable;
 
@@ -48,7 +49,9 @@ public:
 
     /**
      * Inserts @p record and then deletes the oldest rows while the table holds more
-     * than the row limit. Returns the new row id, or -1 when nothing was stored.
+     * than the row limit. Returns the new row id, or -1 when nothing was stored. The
+     * row count is kept across inserts and only taken again after another connection
+     * has written to the file.
      */
     qint64 writeEvent(const _EVENTLOG_DATA &record);
     /**
@@ -66,10 +69,19 @@ public:
 
     /// Test and benchmark seam: the row limit (kMaxRows by default).
     void setRowLimit(unsigned int limit) { m_rowLimit = limit; }
+    /// Test and benchmark seam: the open connection, null when closed.
+    sqlite3 *connection() const;
 
 private:
+    /// Counts the rows when the count is unknown or another connection has committed since.
+    void syncRowCount();
+
     mutable QReadWriteLock m_lock;
     QMutex m_writeMutex; ///< keeps each insert with its trim, so concurrent writers never overshoot
+    // The row count, kept by the writers under m_writeMutex so an insert scans nothing.
+    unsigned int m_rows = 0;
+    bool m_rowsKnown = false;
+    qint64 m_dataVersion = 0; ///< of the connection when m_rows was counted
     std::unique_ptr<DureRavDB> m_database;
     CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
     bool m_available = false;

@@ -149,13 +149,14 @@ qint64 CRURIRerDBTableBase::InsertDataAtTail(const QString &statement, const QVa
                                      "record) failed (nRetry)")
                        == SQLITE_DONE) {
                 rowId = sqlite3_last_insert_rowid(m_pDBHandle);
+                // Counting the table after every insert would scan it each time.
+                ++m_cachedCount;
             }
         }
     }
     if (rowId <= 0)
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail table (%s) failed(RowID=%lld)",
                  m_tableNameUtf8.constData(), static_cast<long long>(rowId));
-    UpdateRecordNum();
     return rowId;
 }
 
@@ -211,19 +212,44 @@ bool CRURIRerDBTableBase::DeleteRecordAtHead()
 
 bool CRURIRerDBTableBase::DeleteOldestRecords(unsigned int count)
 {
+    if (TrimOldestRecords(count) < 0)
+        return false;
+    UpdateRecordNum();
+    return true;
+}
+
+int CRURIRerDBTableBase::TrimOldestRecords(unsigned int count)
+{
     if (!m_pDBHandle) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead invalid parameter");
-        return false;
+        return -1;
     }
-    // The oldest rows are those with the smallest keys, whatever order a scan meets them in.
-    if (!ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE File_ID IN (SELECT File_ID FROM %1 ORDER BY File_ID LIMIT ?)")
-                        .arg(m_tableName),
-                    {QVariant(static_cast<qlonglong>(count))})) {
+    if (count == 0)
+        return 0;
+    // The oldest rows are those with keys up to the count-th smallest, whatever order a
+    // scan meets them in; the range delete walks the key and touches no other row.
+    eventlog::Statement trim(m_pDBHandle,
+                             QStringLiteral("DELETE FROM %1 WHERE File_ID <= (SELECT File_ID FROM %1 ORDER BY File_ID "
+                                            "LIMIT 1 OFFSET ?)")
+                                 .arg(m_tableName));
+    if (!trim || !bindValues(trim, {QVariant(static_cast<qlonglong>(count) - 1)})
+        || stepWithRetry(trim, SQLITE_DONE, 5,
+                         "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)")
+            != SQLITE_DONE) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
                     m_tableNameUtf8.constData());
-        return false;
+        printError();
+        return -1;
     }
-    UpdateRecordNum();
+    return sqlite3_changes(m_pDBHandle);
+}
+
+bool CRURIRerDBTableBase::GetDataVersion(qint64 &version)
+{
+    eventlog::Statement pragma(m_pDBHandle, QStringLiteral("PRAGMA data_version"));
+    if (!pragma || sqlite3_step(pragma) != SQLITE_ROW)
+        return false;
+    version = sqlite3_column_int64(pragma, 0);
     return true;
 }
 

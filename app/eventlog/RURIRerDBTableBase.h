@@ -42,7 +42,7 @@ public:
     virtual bool DeleteAllRecord();
     virtual bool UpdateUserVersion(int version);
     virtual bool GetUserVersion(int &version);
-    /// A fresh count, or the count cached by the last insert, deletion or creation.
+    /// A fresh count, or the count cached at creation and deletion and kept by inserts.
     virtual unsigned int GetRecordNumber(bool fresh);
     /// Whether @p column can be selected from the table.
     virtual bool IsFieldExist(const QString &column);
@@ -57,6 +57,13 @@ public:
     bool DeleteRecordAtHead();
     /// Deletes the @p count rows with the smallest File_IDs in one statement.
     bool DeleteOldestRecords(unsigned int count);
+    /**
+     * Deletes the @p count rows with the smallest File_IDs by key threshold, without
+     * counting the table afterwards. The number of rows deleted, or -1 on failure.
+     */
+    int TrimOldestRecords(unsigned int count);
+    /// The connection's PRAGMA data_version: it changes when another connection commits.
+    bool GetDataVersion(qint64 &version);
     /// Refreshes the cached count.
     void UpdateRecordNum();
 

@@ -68,6 +68,14 @@ private:
         return ids;
     }
 
+    /// Makes scans without an ORDER BY meet rows in reverse, so a trim that relies on
+    /// the scan order instead of the key deletes the wrong rows.
+    static bool reverseUnorderedScans(sqlite3 *connection)
+    {
+        return connection
+            && sqlite3_exec(connection, "PRAGMA reverse_unordered_selects=ON", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     DureRavDB m_db;
     CRURIRerDBLogEventInfoTable *m_table = nullptr;
@@ -372,6 +380,7 @@ private slots:
     void deleteHeadRemovesSmallestKey()
     {
         QVERIFY(openTable());
+        QVERIFY(reverseUnorderedScans(m_db.connection()));
         QVERIFY(table()->DeleteRecordAtHead()); // empty table
         RawConnection raw(dbPath());
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(File_ID, MsgID) VALUES(10, 1), (5, 2), (7, 3)")));
@@ -506,6 +515,7 @@ private slots:
     {
         EventStore store;
         QVERIFY(store.open(dbPath()));
+        QVERIFY(reverseUnorderedScans(store.connection()));
         QVERIFY(RawConnection(dbPath()).insertRows(int(EventStore::kMaxRows)));
         QCOMPARE(store.count(), EventStore::kMaxRows);
 
@@ -519,6 +529,40 @@ private slots:
                  QStringLiteral("4"));
         QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM LogEventInfo WHERE MsgID >= 100000")),
                  QStringLiteral("3"));
+    }
+
+    void insertsKeepTheCountWithoutScanning()
+    {
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(reverseUnorderedScans(store.connection()));
+        store.setRowLimit(5);
+        QVERIFY(store.writeEvent(makeEvent(1)) > 0); // counts once
+
+        QStringList statements;
+        const auto trace = [](unsigned, void *context, void *, void *sql) {
+            static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
+            return 0;
+        };
+        sqlite3_trace_v2(store.connection(), SQLITE_TRACE_STMT, trace, &statements);
+        for (int i = 2; i <= 12; ++i)
+            QVERIFY(store.writeEvent(makeEvent(i)) > 0);
+        sqlite3_trace_v2(store.connection(), 0, nullptr, nullptr);
+        QVERIFY(!statements.isEmpty());
+        for (const QString &sql : qAsConst(statements))
+            QVERIFY2(!sql.contains(QLatin1String("count("), Qt::CaseInsensitive), qPrintable(sql));
+
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("8,9,10,11,12"));
+        // Rows another connection wrote are counted before the next trim.
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(MsgID) VALUES(13), (14), (15)")));
+        QVERIFY(store.writeEvent(makeEvent(16)) > 0);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("12,13,14,15,16"));
+        QVERIFY(store.clear());
+        QVERIFY(store.writeEvent(makeEvent(17)) > 0);
+        QCOMPARE(store.count(), 1u);
     }
 
     void concurrentWritersNeverOvershoot()
