@@ -4,6 +4,7 @@
 #include "DashboardFixture.h"
 #include "EnclosurePicture.h"
 #include "PushButton.h"
+#include "RuriRerUtilsServices.h"
 #include "TestMain.h"
 
 #include <QLayout>
@@ -26,6 +27,20 @@ void putDisk(_CONTROLLER_INFO &info, int slot, unsigned char state = 1, unsigned
     info.sataPorts[slot].state = state;
     info.sataPorts[slot].errorBits = errorBits;
 }
+
+/// A S.M.A.R.T. rule by attribute id: id 1 passes but notes a temperature warning, id 2 warns.
+class TemperatureSoftenedSmart : public RuriRerUtilsServices
+{
+public:
+    TemperatureSoftenedSmart() { RuriRerUtilsServices::setInstance(this); }
+    ~TemperatureSoftenedSmart() override { RuriRerUtilsServices::setInstance(nullptr); }
+    int smartAttributeStatus(const _SMART_ATTRIBUTE &entry, RURIRER_VENDOR_PRODUCT, unsigned char,
+                             int *level) const override
+    {
+        *level = entry.id == 1 ? 2 : 0;
+        return entry.id == 2 ? 1 : 0;
+    }
+};
 
 } // namespace
 
@@ -183,6 +198,33 @@ private slots:
         const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
         QCOMPARE(anchor, QPoint(topLeft.x() + dx, topLeft.y() + button->height() + dy));
         QVERIFY(!picture.diskAnchor(21, 0, anchor));
+    }
+
+    // A verdict that only a temperature note drives stays normal for a disk last shown normal, but
+    // a disk last shown with a warning keeps it: what counts is that disk's own last look, not
+    // what the same slot of the enclosure viewed before showed.
+    void hysteresisIsPerEnclosure()
+    {
+        DashboardFixture fixture;
+        TemperatureSoftenedSmart smart;
+        EnclosurePicture picture;
+        auto withVerdict = [](const QString &id) {
+            _CONTROLLER_INFO info = makeSnapshot(id, RURIRER_CONTROLLERTYPE_BRIDGE, 0x13);
+            info.bayCount = 4;
+            putDisk(info, 0);
+            info.smart.disks[0].attributes[0].id = 1;
+            info.smart.disks[0].attributes[1].id = 2;
+            return info;
+        };
+        _CONTROLLER_INFO first = withVerdict(QStringLiteral("A"));
+        _CONTROLLER_INFO second = withVerdict(QStringLiteral("B"));
+        picture.smartMemory().set(QStringLiteral("A"), 0, {DISK_STATUS_ICON_WARNING, 2});
+        picture.refresh(first);
+        QCOMPARE(picture.slotButton(EnclosurePicture::KV73, 0)->toolTip(), QStringLiteral("Disk 1: Warning"));
+        picture.refresh(second);
+        QCOMPARE(picture.slotButton(EnclosurePicture::KV73, 0)->toolTip(), QStringLiteral("Disk 1: Good"));
+        picture.refresh(first);
+        QCOMPARE(picture.slotButton(EnclosurePicture::KV73, 0)->toolTip(), QStringLiteral("Disk 1: Warning"));
     }
 
     // What a slot showed last belongs to that enclosure's disk, not to the slot number.
