@@ -5,6 +5,9 @@
 #include "BridgeSimHarness.h"
 #include "FakeClock.h"
 
+#include <QThread>
+
+#include <atomic>
 #include <memory>
 
 class TestBridgeSettings : public QObject
@@ -107,6 +110,28 @@ private slots:
         QCOMPARE(health.fanSpeeds[0], 1000);
         QCOMPARE(health.fanSpeeds[1], 0);
         QCOMPARE(int(health.temperature), 40);
+    }
+
+    void ledCallsDuringPollsOverwriteNoReply()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        harness->sim().resetCounters();
+        std::atomic<bool> ok{true};
+        QThread *blinker = QThread::create([&] {
+            for (int i = 0; i < 20; ++i)
+                ok = manager->setVendorLEDSettings(i % 2 ? LED_LOCATE_1 : LED_LOCATE_2) && ok;
+        });
+        blinker->start();
+        for (int i = 0; i < 20; ++i) {
+            _NOTIFICATION_GROUP group;
+            harness->sim().setNotification(0, 5, 0x01);
+            manager->getNotificationFlag(&group);
+        }
+        blinker->wait();
+        delete blinker;
+        QVERIFY(ok);
+        QVERIFY(!harness->sim().replyOverwritten());
     }
 
     void rebuildPriority()
