@@ -119,6 +119,7 @@ private slots:
     void workerFindsEnclosure();
     void workerIgnoresForeignReplies_data();
     void workerIgnoresForeignReplies();
+    void delayedDuplicatesReportOnce();
     void stopListenEndsPromptly();
     void detectorReportsAndForgets();
     void discoveryRegistersThroughTheFacade();
@@ -309,6 +310,16 @@ void TestCtFinder::workerIgnoresForeignReplies()
     });
     QCOMPARE(halvdesk::test::runWorker(loopbackWorker(2500), 10000).size(), 0);
     QVERIFY(enclosure.responder.queries() >= 2);
+}
+
+void TestCtFinder::delayedDuplicatesReportOnce()
+{
+    LoopbackEnclosure enclosure;
+    enclosure.change([](FinderResponder::Settings &settings) {
+        settings.delayMs = 300;
+        settings.duplicates = 3;
+    });
+    QCOMPARE(halvdesk::test::runWorker(loopbackWorker(), 10000).size(), 1);
 }
 
 void TestCtFinder::stopListenEndsPromptly()

@@ -1,8 +1,12 @@
 #include "FinderResponder.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+
+#include <sys/socket.h>
 
 namespace EnclosureSimulation {
 
@@ -37,12 +41,20 @@ FinderResponder::FinderResponder(QObject *parent) : QObject(parent) { }
 
 FinderResponder::~FinderResponder() = default;
 
-bool FinderResponder::listen(const QString &address, quint16 port)
+bool FinderResponder::listen(const QString &address, quint16 port, const QString &interfaceName)
 {
     delete m_socket;
     m_socket = new QUdpSocket(this);
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     if (!m_socket->bind(QHostAddress(address), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
         return false;
+    if (!interfaceName.isEmpty()) {
+        const QByteArray device = interfaceName.toLocal8Bit();
+        if (::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_BINDTODEVICE, device.constData(),
+                         socklen_t(device.size()))
+            != 0)
+            return false;
+    }
     connect(m_socket, &QUdpSocket::readyRead, this, &FinderResponder::onReadyRead);
     return true;
 }
@@ -112,8 +124,15 @@ void FinderResponder::onReadyRead()
         if (settings.silent)
             continue;
         const QByteArray answer = reply(settings);
-        for (int i = 0; i <= settings.duplicates; ++i)
-            m_socket->writeDatagram(answer, datagram.senderAddress(), settings.replyPort);
+        const QHostAddress sender = datagram.senderAddress();
+        auto send = [this, answer, sender, settings]() {
+            for (int i = 0; m_socket && i <= settings.duplicates; ++i)
+                m_socket->writeDatagram(answer, sender, settings.replyPort);
+        };
+        if (settings.delayMs > 0)
+            QTimer::singleShot(settings.delayMs, this, send);
+        else
+            send();
     }
 }
 

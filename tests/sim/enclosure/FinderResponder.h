@@ -37,13 +37,15 @@ public:
         QByteArray extraTags;           ///< appended raw
         bool truncateTags = false;      ///< the last tag claims more bytes than are sent
         quint16 replyPort = 8097;       ///< where replies go on the sender's host
+        int delayMs = 0;                ///< replies leave this much later
     };
 
     explicit FinderResponder(QObject *parent = nullptr);
     ~FinderResponder() override;
 
-    /// Listens on @p address : @p port (call in the object's thread).
-    Q_INVOKABLE bool listen(const QString &address, quint16 port = 8097);
+    /// Listens on @p address : @p port (call in the object's thread); with @p interfaceName only
+    /// queries that came in on that interface are seen.
+    Q_INVOKABLE bool listen(const QString &address, quint16 port = 8097, const QString &interfaceName = QString());
     void setSettings(const Settings &settings);
     Settings settings() const;
     int queries() const;

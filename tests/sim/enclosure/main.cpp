@@ -34,6 +34,10 @@ int main(int argc, char *argv[])
                                        QStringLiteral("mac"), QStringLiteral("02:5a:4c:4b:00:01"));
     const QCommandLineOption uninitialisedOption(QStringLiteral("uninitialised"),
                                                  QStringLiteral("Announce a new, not yet set-up enclosure."));
+    const QCommandLineOption finderInterfaceOption(QStringLiteral("finder-interface"),
+                                                   QStringLiteral("Answer only queries arriving on this interface."),
+                                                   QStringLiteral("interface"));
+    parser.addOption(finderInterfaceOption);
     const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Enclosure serial number."),
                                           QStringLiteral("serial"));
     const QCommandLineOption diskSizeOption(QStringLiteral("disk-size"), QStringLiteral("Capacity of every disk in GiB."),
@@ -81,7 +85,7 @@ int main(int argc, char *argv[])
         settings.serverName = config.model;
         finder.setSettings(settings);
         // Any address: the finder query is a limited broadcast.
-        if (!finder.listen(QStringLiteral("0.0.0.0"), 8097)) {
+        if (!finder.listen(QStringLiteral("0.0.0.0"), 8097, parser.value(finderInterfaceOption))) {
             QTextStream(stderr) << "cannot listen on UDP 8097\n";
             return 1;
         }
