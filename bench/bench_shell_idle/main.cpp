@@ -1,0 +1,151 @@
+// bench_shell_idle: the idle cost of the main window over four fake enclosures
+// (two bridge, two controller snapshots) against the facade and poller alone,
+// with the real clock. Prints "name: value unit" lines.
+#include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
+#include "EventLogWriter.h"
+#include "IsolatedEnvironment.h"
+#include "RuriRerDialog.h"
+#include "StateMonitorThread.h"
+#include "device/FakeDeviceManager.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace halvdesk::test;
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void run(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int totalCalls(const QList<FakeEnclosurePtr> &enclosures)
+{
+    int calls = 0;
+    for (const FakeEnclosurePtr &enclosure : enclosures)
+        calls += enclosure->calls().size();
+    return calls;
+}
+
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    IsolatedEnvironment environment;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Idle time measured per phase."),
+                                     QStringLiteral("s"), QStringLiteral("60"));
+    parser.addOption(seconds);
+    parser.addHelpOption();
+    parser.process(app);
+    const int idleMs = qMax(1, parser.value(seconds).toInt()) * 1000;
+
+    DialogAnswerer answerer;
+    FakeBridgeFamily bridge;
+    QList<FakeEnclosurePtr> enclosures;
+    for (const _CONTROLLER_INFO &info : { Snapshots::kv71Normal(), Snapshots::kv73Raid5AndFreeDisk(),
+                                          Snapshots::kv516ctNormal(), Snapshots::kv518ctScrubbing() }) {
+        auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure->setSnapshot(info);
+        enclosures << enclosure;
+    }
+    bridge.setEnclosures(enclosures);
+
+    // The empty dialog: the floor of showing any window.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QDialog bare;
+        bare.resize(1075, 654);
+        bare.show();
+        QCoreApplication::processEvents();
+    }
+    const qint64 bareMs = clock.elapsed();
+
+    // Facade and poller alone.
+    g_ZELKRaidAPI = new CZELKRaidAPI;
+    g_ZELKRaidAPI->initializeAllControllerInfo();
+    g_ZELKRaidAPI->setInitState(true);
+    double pollerCpu = 0;
+    double pollerCalls = 0;
+    {
+        StateMonitorThread poller;
+        poller.start();
+        run(1000);
+        for (const FakeEnclosurePtr &enclosure : enclosures)
+            enclosure->clearCalls();
+        const double start = cpuSeconds();
+        run(idleMs);
+        pollerCpu = cpuSeconds() - start;
+        pollerCalls = double(totalCalls(enclosures)) / qMax(1.0, double(idleMs) / poller.pollInterval());
+        poller.stop();
+        poller.wait();
+    }
+    delete g_ZELKRaidAPI;
+
+    // The whole window.
+    g_ZELKRaidAPI = new CZELKRaidAPI;
+    ShellOptions options;
+    options.hostDetection = false;
+    options.controllerDiscovery = false;
+    clock.restart();
+    auto *window = new RuriRerDialog(nullptr, options);
+    window->slotInitContinue();
+    QCoreApplication::processEvents();
+    const qint64 startupMs = clock.elapsed();
+    run(1000);
+    for (const FakeEnclosurePtr &enclosure : enclosures)
+        enclosure->clearCalls();
+    const double start = cpuSeconds();
+    run(idleMs);
+    const double shellCpu = cpuSeconds() - start;
+    if (qEnvironmentVariableIsSet("BENCH_SHELL_CALLS")) {
+        QMap<QString, int> names;
+        for (const FakeEnclosurePtr &enclosure : enclosures)
+            for (const QString &call : enclosure->calls())
+                ++names[call.section(QLatin1Char('('), 0, 0)];
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            std::printf("# %s %d\n", qUtf8Printable(it.key()), it.value());
+    }
+    const double shellCalls
+        = double(totalCalls(enclosures)) / qMax(1.0, double(idleMs) / window->stateMonitor().pollInterval());
+    window->stopWorkers();
+    delete window;
+    delete g_ZELKRaidAPI;
+    g_ZELKRaidAPI = nullptr;
+
+    const double perMinute = 60000.0 / idleMs;
+    std::printf("shell_idle_cpu_s_per_min: %.3f s\n", shellCpu * perMinute);
+    std::printf("poller_only_cpu_s_per_min: %.3f s\n", pollerCpu * perMinute);
+    std::printf("shell_overhead_ratio: %.2f\n", pollerCpu > 0 ? shellCpu / pollerCpu : 0.0);
+    std::printf("device_requests_per_pass: %.1f requests (poller alone %.1f, window-made %.1f)\n", shellCalls,
+                pollerCalls, shellCalls - pollerCalls);
+    std::printf("startup_to_window_ms: %lld ms\n", static_cast<long long>(startupMs));
+    std::printf("bare_window_ms: %lld ms\n", static_cast<long long>(bareMs));
+    return 0;
+}
