@@ -19,11 +19,6 @@ constexpr std::uint32_t kBitUpgrade = 1u << 15;
 constexpr std::uint32_t kBitScrubbing = 1u << 16;
 constexpr std::uint32_t kBitReplace = 1u << 25;
 
-QString pageTr(const char *text)
-{
-    return QCoreApplication::translate("RaidConfigPage", text);
-}
-
 bool isSsd(int mediaKind)
 {
     return mediaKind == RURIRER_VENDOR_PRODUCT_VENDOR_SSD || mediaKind == RURIRER_VENDOR_PRODUCT_SSD;
@@ -113,7 +108,7 @@ void RaidRowBuilder::formatCell(int formatState, int hostDisk, StorageInfo &cell
 {
     cell.text = QStringLiteral("--");
     if (formatState == 0) {
-        cell.text = pageTr("Unformatted");
+        cell.text = QCoreApplication::translate("RaidConfigPage", "Unformatted");
         return;
     }
     if (formatState != 1 || !g_ZELKRaidAPI || hostDisk < 0 || hostDisk > 255)
@@ -151,8 +146,8 @@ StorageRow RaidRowBuilder::raidRow(int slot)
     int number = slot + 1;
     RuriRerSettings::getInstance()->setRAIDGroupIndex(m_id, serial, raid.hostDiskNumber, &number);
     const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_id) : QString();
-    const QString twoLine = pageTr("%1\nRAID Group %2").arg(enclosure).arg(number);
-    const QString oneLine = pageTr("%1 RAID Group %2").arg(enclosure).arg(number);
+    const QString twoLine = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2").arg(enclosure).arg(number);
+    const QString oneLine = QCoreApplication::translate("RaidConfigPage", "%1 RAID Group %2").arg(enclosure).arg(number);
     const QString level =
         utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), raid.raidType, raid.memberCount);
     if ((m_info.capabilities & kBitScrubbing)
@@ -173,8 +168,8 @@ StorageRow RaidRowBuilder::raidRow(int slot)
     const bool overProvisioning = (m_info.capabilities & kBitOverProvisioning) && raid.overProvisioning > 0
         && ssd > 0 && ssd == data.size() + spares.size();
 
-    QString configuration = data.isEmpty() ? pageTr("%1").arg(level)
-                                           : pageTr("%1 (Disk %2)").arg(level, joinNumbers(data));
+    QString configuration = data.isEmpty() ? QCoreApplication::translate("RaidConfigPage", "%1").arg(level)
+                                           : QCoreApplication::translate("RaidConfigPage", "%1 (Disk %2)").arg(level, joinNumbers(data));
     if (spares.isEmpty() && g_ZELKRaidAPI) {
         _DISK_SPACE disks {};
         const int count = qBound(0, g_ZELKRaidAPI->getRaidSpareDisk(m_id, uchar(slot), &disks), 8);
@@ -182,7 +177,7 @@ StorageRow RaidRowBuilder::raidRow(int slot)
             spares << disks.ports[i] + 1;
     }
     if (!spares.isEmpty())
-        configuration += QLatin1Char('\n') + pageTr("Spare: Disk %1").arg(joinNumbers(spares));
+        configuration += QLatin1Char('\n') + QCoreApplication::translate("RaidConfigPage", "Spare: Disk %1").arg(joinNumbers(spares));
 
     QString icon;
     QString colour;
@@ -224,7 +219,7 @@ StorageRow RaidRowBuilder::raidRow(int slot)
 StorageRow RaidRowBuilder::diskRow(int port)
 {
     const _SATA_PORT &disk = m_info.sataPorts[port];
-    const QString oneLine = pageTr("Individual Disk %1").arg(port + 1);
+    const QString oneLine = QCoreApplication::translate("RaidConfigPage", "Individual Disk %1").arg(port + 1);
     StorageInfo cell;
     cell.type = STORAGE_TYPE_DISK;
     cell.index = uchar(port);
@@ -232,10 +227,10 @@ StorageRow RaidRowBuilder::diskRow(int port)
     StorageRow row;
     for (int column = 0; column < RaidColumn::Actions; ++column)
         row << cell;
-    row[RaidColumn::Name].text = pageTr("Individual\nDisk %1").arg(port + 1);
+    row[RaidColumn::Name].text = QCoreApplication::translate("RaidConfigPage", "Individual\nDisk %1").arg(port + 1);
     row[RaidColumn::Configuration].text = RuriRer::isControllerEnclosureProduct(m_info.productId)
-        ? pageTr("Single (Disk %1)").arg(port + 1)
-        : pageTr("-");
+        ? QCoreApplication::translate("RaidConfigPage", "Single (Disk %1)").arg(port + 1)
+        : QCoreApplication::translate("RaidConfigPage", "-");
     const unsigned long total = g_ZELKRaidAPI ? g_ZELKRaidAPI->getDiskActualCapacity(m_id, uchar(port)) : 0;
     row[RaidColumn::Capacity].text = capacityText(disk.hostDiskUsed, total);
     formatCell(disk.hostDiskState, disk.hostDiskNumber, row[RaidColumn::Format]);
