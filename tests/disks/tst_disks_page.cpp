@@ -330,10 +330,13 @@ void TestDisksPage::trimReadKeepsTheGuiThreadFree()
     enclosures[0]->diskGate.release();
     QTRY_COMPARE(int(page.detailsPanel()->trim()), int(DiskDetailsPanel::TrimDisabled));
     QCOMPARE(enclosures[0]->callCount(QStringLiteral("getEnclosureSSDTrim")), 1);
-    // The answer is kept for the enclosure: later refreshes show it at once without asking.
+    // The answer is kept for the enclosure: a later refresh shows it at once, then reads it again
+    // on the worker (a refresh re-chooses the disk).
     deliver(page, DiskSnapshots::kv518ctMixed());
     QCOMPARE(int(page.detailsPanel()->trim()), int(DiskDetailsPanel::TrimDisabled));
-    QCOMPARE(enclosures[0]->callCount(QStringLiteral("getEnclosureSSDTrim")), 1);
+    QTRY_COMPARE(enclosures[0]->callCount(QStringLiteral("getEnclosureSSDTrim")), 2);
+    QVERIFY(QTest::qWaitFor([] { return DiskWorker::runningCount() == 0; }, 10000));
+    QCOMPARE(int(page.detailsPanel()->trim()), int(DiskDetailsPanel::TrimDisabled));
 }
 
 void TestDisksPage::trimAnswerForADiskNoLongerShownIsDropped()
