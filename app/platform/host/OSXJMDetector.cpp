@@ -54,6 +54,9 @@ OSXJMDetector::OSXJMDetector(QObject *parent, UsbHotplugSource *usbSource)
     m_mediaRecheck.setInterval(kMediaRecheckMs);
     connect(&m_mediaRecheck, &QTimer::timeout, this, &OSXJMDetector::compareBridgeMedia);
 
+    // A named child, so a test can tell when the settle check has looked at the clock.
+    m_volumeSettle.setParent(this);
+    m_volumeSettle.setObjectName(QStringLiteral("volumeSettleTimer"));
     m_volumeSettle.setSingleShot(true);
     connect(&m_volumeSettle, &QTimer::timeout, this, &OSXJMDetector::checkVolumeSettled);
     watchMountTable();

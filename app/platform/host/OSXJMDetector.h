@@ -64,6 +64,8 @@ public:
 
     /// Pause between a mount change and VolumeChangeSig.
     static constexpr qint64 kVolumeSettleMs = 3000;
+    /// Clock time (monotonicMs) at which the pending mount change is signalled; -1 when none is pending.
+    qint64 volumeSettleDeadlineMs() const { return m_volumeSettle.isActive() ? m_volumeDeadlineMs : -1; }
     /// Second look at the bridge disks after a /dev change: the kernel drops a disk's node
     /// before its sysfs folder, so the first look can still see a departing disk.
     static constexpr int kMediaRecheckMs = 500;

@@ -78,6 +78,52 @@ private:
     QList<int> writes;
 };
 
+/// The timer thread's ticks as emitted, recorded on that thread; safe to read while it runs.
+class TickRecorder
+{
+public:
+    explicit TickRecorder(ProgressMessageTimerThread *thread)
+    {
+        m_connection = QObject::connect(
+            thread, &ProgressMessageTimerThread::TimeOut, thread,
+            [this](int percent) {
+                QMutexLocker lock(&m_mutex);
+                m_values << percent;
+            },
+            Qt::DirectConnection);
+    }
+    ~TickRecorder() { QObject::disconnect(m_connection); }
+    QList<int> values()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_values;
+    }
+    int count() { return values().size(); }
+
+private:
+    QMutex m_mutex;
+    QList<int> m_values;
+    QMetaObject::Connection m_connection;
+};
+
+/// Counts ticks as the GUI thread receives them. Made after the dialog has connected its own
+/// slot, so every tick counted has already been through the dialog.
+struct DeliveredTicks
+{
+    explicit DeliveredTicks(ProgressMessageTimerThread *thread)
+    {
+        QObject::connect(thread, &ProgressMessageTimerThread::TimeOut, &receiver, [this] { ++count; });
+    }
+    /// Waits until @p more further ticks have been handled.
+    bool waitFor(int more)
+    {
+        const int target = count + more;
+        return waitUntil([&] { return count >= target; });
+    }
+    QObject receiver;
+    int count = 0;
+};
+
 /// A backdrop with its fakes, shown for one operation.
 struct Fixture
 {
@@ -183,7 +229,8 @@ private slots:
         QVERIFY(waitUntil([&] { return f.bar() == 99; }));
         // 98 steps of 300 ms after the first.
         QVERIFY(f.clock.sleptMs() >= 98 * 300);
-        QTest::qWait(20);
+        DeliveredTicks later(f.dialog()->timerThread());
+        QVERIFY(later.waitFor(5));
         QCOMPARE(f.bar(), 99);
 
         f.dialog()->slotCloseProgressMessage(true, 0);
@@ -227,7 +274,8 @@ private slots:
         QVERIFY2(qAbs(delivered - (f.bar() - 1) * ticksPerPercent) <= ticksPerPercent,
                  qPrintable(QStringLiteral("%1 ticks, bar %2").arg(delivered).arg(f.bar())));
         QVERIFY(waitUntil([&] { return f.bar() == 90; }, 15000));
-        QTest::qWait(30);
+        DeliveredTicks later(f.dialog()->timerThread());
+        QVERIFY(later.waitFor(5));
         QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
 
         for (int i = 0; i < outcomes; ++i)
@@ -413,7 +461,7 @@ private slots:
         Fixture f;
         f.devices.type = 3;
         f.devices.setScript({}, -1);
-        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        TickRecorder ticks(f.dialog()->timerThread());
         f.show(3);
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
         QCOMPARE(f.devices.readCount(), 51);
@@ -434,15 +482,15 @@ private slots:
             script << 100;
         script << 40;
         f.devices.setScript(script, 40);
-        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        TickRecorder ticks(f.dialog()->timerThread());
         f.show(0);
         QVERIFY(waitUntil([&] { return ticks.count() >= 1; }));
-        QCOMPARE(ticks.first().first().toInt(), 40);
+        QCOMPARE(ticks.values().first(), 40);
         QVERIFY(waitUntil([&] { return f.bar() == 40; }));
         f.devices.setScript({}, 100);
         QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
-        QCOMPARE(ticks.last().first().toInt(), 100);
+        QCOMPARE(ticks.values().last(), 100);
     }
 
     void percentageStuckAt100IsBelievedAfter30Seconds()
@@ -530,12 +578,17 @@ private slots:
         QVERIFY(f.dialog()->timerThread()->isRunning());
         QCOMPARE(f.dialog()->progressType(), 1);
         QVERIFY(waitUntil([&] { return f.mainWindow.eventsWritten().size() == 2; }));
-        // One tick connection only: the removal gains 1 % per two ticks.
-        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
-        const int start = f.bar();
-        QVERIFY(waitUntil([&] { return ticks.count() >= 20; }));
-        QTest::qWait(5);
-        QVERIFY(f.bar() - start <= ticks.count() / 2 + 1);
+        // One tick connection only: the removal gains 1 % per two ticks. Bars are read as each
+        // tick is handled, after the dialog's own slot has seen it.
+        QList<int> bars;
+        QObject receiver;
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver,
+                [&] { bars << f.bar(); });
+        QVERIFY(waitUntil([&] { return bars.size() >= 21; }));
+        const int gained = bars.last() - bars.first();
+        const int ticks = bars.size() - 1;
+        QVERIFY2(gained >= ticks / 2 - 1 && gained <= ticks / 2 + 1,
+                 qPrintable(QStringLiteral("%1 %, %2 ticks").arg(gained).arg(ticks)));
     }
 
     void risingPercentageMovesTheBar()
@@ -543,13 +596,10 @@ private slots:
         Fixture f;
         f.devices.type = 3;
         f.devices.setScript({0, 0, 10, 10, 35, 20, 70}, 70);
-        QSignalSpy ticks(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut);
+        TickRecorder ticks(f.dialog()->timerThread());
         f.show(3);
         QVERIFY(waitUntil([&] { return f.bar() == 70; }));
-        QList<int> values;
-        for (const auto &tick : ticks)
-            values << tick.first().toInt();
-        QCOMPARE(values, (QList<int>{10, 35, 70}));
+        QCOMPARE(ticks.values(), (QList<int>{10, 35, 70}));
         f.dialog()->slotCloseProgressMessage(true, 0);
         QVERIFY(!f.dialog()->isVisible());
     }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <utility>
 
@@ -202,23 +203,33 @@ void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
     HostFixture fx;
     OSXJMDetector detector(nullptr, new FakeUsbSource);
     QSignalSpy volumes(&detector, &OSXJMDetector::VolumeChangeSig);
+    auto *settle = detector.findChild<QTimer *>(QStringLiteral("volumeSettleTimer"));
+    QVERIFY(settle);
+    // Connected after the detector's own check: when it counts, the check has looked at the clock.
+    QSignalSpy looks(settle, &QTimer::timeout);
+    const auto looksAgain = [&] {
+        const int before = looks.size();
+        return halvdesk::test::waitUntil([&] { return looks.size() > before; });
+    };
 
     fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/a"), QStringLiteral("ext4")}});
+    QTRY_COMPARE(detector.volumeSettleDeadlineMs(), OSXJMDetector::kVolumeSettleMs);
     // Real time passes, the clock does not: no signal yet.
-    QTest::qWait(600);
+    QVERIFY(looksAgain());
     QVERIFY(volumes.isEmpty());
 
     clock.advance(2000);
     fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/b"), QStringLiteral("ext4")}});
-    QTest::qWait(400);
+    QTRY_COMPARE(detector.volumeSettleDeadlineMs(), 2000 + OSXJMDetector::kVolumeSettleMs);
     clock.advance(2000); // 4 s after the first change, 2 s after the second
-    QTest::qWait(400);
+    QVERIFY(looksAgain());
     QVERIFY(volumes.isEmpty());
 
     clock.advance(OSXJMDetector::kVolumeSettleMs);
-    QVERIFY(volumes.wait(2000));
-    QTest::qWait(400);
-    QCOMPARE(volumes.size(), 1);
+    QTRY_COMPARE(volumes.size(), 1);
+    // Nothing is pending any more, so no second signal follows.
+    QCOMPARE(detector.volumeSettleDeadlineMs(), qint64(-1));
+    QVERIFY(!settle->isActive());
 }
 
 void TestHostDetector::kernelMountTableChangeIsSeen()
@@ -252,10 +263,11 @@ void TestHostDetector::kernelMountTableChangeIsSeen()
     child.write("go\n");
     if (!child.waitForReadyRead(5000) || !child.readAll().startsWith("mounted"))
         QSKIP("the mount namespace does not allow a tmpfs mount");
-    QTest::qWait(300); // the change notification arrives; the settle time has not passed
+    // The change notification arrives; the settle time has not passed.
+    QTRY_VERIFY(detector.volumeSettleDeadlineMs() >= 0);
     QVERIFY(volumes.isEmpty());
     clock.advance(OSXJMDetector::kVolumeSettleMs);
-    QVERIFY(volumes.wait(2000));
+    QTRY_COMPARE(volumes.size(), 1);
 }
 
 void TestHostDetector::libusbSourceStartsAndStops()

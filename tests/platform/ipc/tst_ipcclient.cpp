@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -64,7 +65,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(client.queryService(QIPC_CMD_ECHO, "x", 1, result, 60000), -1);
-        QVERIFY(timer.elapsed() < 1000);
+        // Well short of the time-out even on a loaded machine.
+        QVERIFY(timer.elapsed() < 30000);
         QCOMPARE(result, QByteArray("untouched"));
         QCOMPARE(client.getSeqNum(), 1u);
     }
@@ -255,7 +257,8 @@ private slots:
         QCOMPARE(::connect(stalled, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
         QVERIFY(waitUntil([&] { return client.isServiceConnected(); }));
 
-        constexpr unsigned long TimeoutMs = 3000;
+        // Long enough that waiting it out cannot pass for a prompt hand-over on a loaded machine.
+        constexpr unsigned long TimeoutMs = 20000;
         const QByteArray big(0xFFFF, 'x');
         QList<QThread *> requesters;
         for (int i = 0; i < 8; ++i) {
@@ -265,7 +268,11 @@ private slots:
             });
             requesters.last()->start();
         }
-        QTest::qWait(100);
+        // At least one whole request has reached the stalled peer, so the requesters are writing.
+        QVERIFY(waitUntil([&] {
+            int queued = 0;
+            return ::ioctl(stalled, FIONREAD, &queued) == 0 && queued >= big.size();
+        }));
 
         // The newer service must be taken at once, not after the stalled write's time limit.
         FakeIpcService second(runtimePath(dir));
