@@ -1,6 +1,7 @@
-// Renders the dashboard's pictures and widgets to PNG files for a look by eye:
-// dashboard_gallery OUTPUT_DIR (run under Xvfb or offscreen), or
-// dashboard_gallery --screen FILE to take a picture of the display.
+// Gallery scenes of the dashboard: enclosure pictures and slot families, icons, overview
+// blocks, the three pop-ups, the initialisation page and the main page with its menus.
+#include "Gallery.h"
+
 
 #include "DashboardFixture.h"
 #include "FakeMainPageHost.h"
@@ -23,17 +24,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 
 using namespace halvdesk::test;
 
 namespace {
 
-QString outDir;
-
 void save(QWidget *widget, const QString &name)
 {
-    widget->grab().save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    Gallery::save(widget, QStringLiteral("dashboard_") + name);
 }
 
 const char *const kFamilies[][7] = {
@@ -65,6 +63,7 @@ int familyOf(int model, int slot)
 /// Each model with its slots empty, normal, hovered, warning and error in turn.
 void pictures()
 {
+    DashboardFixture fixture;
     QWidget page;
     page.setStyleSheet(QStringLiteral("background-color: #1E1F22"));
     auto *row = new QHBoxLayout(&page);
@@ -154,8 +153,9 @@ void blocks()
     save(&page, QStringLiteral("overview_blocks"));
 }
 
-void popups(DashboardFixture &fixture)
+void popups()
 {
+    DashboardFixture fixture;
     QWidget window;
     window.resize(400, 300);
     KavoToolTip hint(&window);
@@ -194,8 +194,9 @@ void popups(DashboardFixture &fixture)
     save(&device, QStringLiteral("device_popup_adapter"));
 }
 
-void initPage(DashboardFixture &)
+void initPage()
 {
+    DashboardFixture fixture;
     InitInfoPage page;
     page.setStyleSheet(QStringLiteral("InitInfoPage {background-color: #262626}"));
     page.setAttribute(Qt::WA_StyledBackground);
@@ -205,8 +206,9 @@ void initPage(DashboardFixture &)
 }
 
 /// The main page over several enclosures, one shot per enclosure and page.
-void mainPage(DashboardFixture &fixture)
+void mainPage()
 {
+    DashboardFixture fixture;
     FakePageHost pages;
     FakeMainPageHost host;
     QList<_CONTROLLER_INFO> table = {
@@ -255,8 +257,9 @@ void mainPage(DashboardFixture &fixture)
 }
 
 /// The initialisation page of a new controller enclosure, in its states.
-void initStates(DashboardFixture &fixture)
+void initStates()
 {
+    DashboardFixture fixture;
     _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT9")).disks({0, 1}).build();
     auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT9"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
     enclosure->setSnapshot(info);
@@ -286,21 +289,12 @@ void initStates(DashboardFixture &fixture)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    // "--screen FILE": a picture of the whole display (a running halvdesk under the same X server).
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--screen"))
-        return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
-    QDir().mkpath(outDir);
-    DashboardFixture fixture;
-    pictures();
-    icons();
-    blocks();
-    popups(fixture);
-    initPage(fixture);
-    mainPage(fixture);
-    initStates(fixture);
-    return 0;
-}
+const Gallery::Registrar kPictures("dashboard_pictures", pictures);
+const Gallery::Registrar kIcons("dashboard_icons", icons);
+const Gallery::Registrar kBlocks("dashboard_blocks", blocks);
+const Gallery::Registrar kPopups("dashboard_popups", popups);
+const Gallery::Registrar kInitPage("dashboard_init_page", [] {
+    initPage();
+    initStates();
+});
+const Gallery::Registrar kMainPage("dashboard_main_page", mainPage);
