@@ -1,7 +1,9 @@
 // Discovery of the bridge controllers: numbering, slots, registration.
 #include "JMRuriRerMan.h"
 
+#include "BridgeModels.h"
 #include "DiskNumbering.h"
+#include "SysfsDevices.h"
 #include "HostRoot.h"
 #include "JMCommands.h"
 #include "Logger.h"
@@ -47,6 +49,14 @@ private:
 };
 
 enum class Pass { Reset, Probe };
+
+std::uint16_t adapterProductId(int diskNumber)
+{
+    HostPlatform::BlockDisk disk;
+    if (!HostPlatform::SysfsDevices::diskByNumber(diskNumber, &disk))
+        return 0;
+    return HostPlatform::driveAdapterProductId(disk.mediaName());
+}
 
 void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &work, bool &diskAccessFailed)
 {
@@ -117,17 +127,26 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
     JMControllerSlot &target = g_slots[slot];
     if (target.productId == 0 || target.signature == 0) {
         JMBridgeUsbIdentity identity;
-        if (!OSXJMDetector::JMControllerInfoFromDriveNumEx(diskNumber, identity)) {
+        if (OSXJMDetector::JMControllerInfoFromDriveNumEx(diskNumber, identity)) {
+            target.productId = identity.productId;
+            target.signature = identity.vendorId;
+            target.diskNumber = diskNumber;
+            target.locationText = identity.locationText;
+            target.deviceId = QString::fromUtf8(identity.deviceId.constData(),
+                                                int(qstrnlen(identity.deviceId.constData(), identity.deviceId.size())))
+                                  .left(kDeviceIdChars);
+        } else if (const std::uint16_t adapter = adapterProductId(diskNumber)) {
+            // A drive adapter has no USB identity: its id comes from the controller's flash later.
+            target.productId = adapter;
+            target.signature = signature;
+            target.diskNumber = diskNumber;
+            target.locationText.clear();
+            target.deviceId.clear();
+        } else {
             work.numbers[slot].inUse = false;
             QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s JMControllerInfoFromDriveNum fail", pathText.constData());
             return;
         }
-        target.productId = identity.productId;
-        target.signature = identity.vendorId;
-        target.diskNumber = diskNumber;
-        target.locationText = identity.locationText;
-        target.deviceId = QString::fromUtf8(identity.deviceId.constData(), int(qstrnlen(identity.deviceId.constData(), identity.deviceId.size())))
-                              .left(kDeviceIdChars);
     }
     if (work.numbers[slot].inUse) {
         target.sector = std::uint32_t(sector);
@@ -155,6 +174,20 @@ void runPass(Pass pass, const QMap<int, QStringList> &disks, WorkingState &work,
 bool finishSlot(int k, WorkingState &work)
 {
     _JMCONTROLLER &record = work.records[k];
+    const std::uint16_t productId = g_slots[k].productId;
+    if ((productId == 0x0100 || productId == 0x0101) && g_slots[k].deviceId.isEmpty()) {
+        unsigned char block[256] = {};
+        // Only printable text counts as an id: an erased block reads 0xFF.
+        bool printable = JMRuriRerMan::_ReadControllerFlash(k, sizeof block, block) == 0 && block[64] != 0;
+        for (int i = 64; printable && i < 84 && block[i] != 0; ++i)
+            printable = block[i] >= 0x20 && block[i] < 0x7F;
+        if (printable)
+            g_slots[k].deviceId = QString::fromLatin1(reinterpret_cast<const char *>(block + 64),
+                                                      int(qstrnlen(reinterpret_cast<const char *>(block + 64), 20)))
+                                      .trimmed();
+        else
+            QCOMMON_LOG(Debug, "[RURIRer] InitAllController PXA-B7KR _GetDeviceSerialNumber failure");
+    }
     if (!JMRuriRerMan::_GetControllerInfo(k, &record)) {
         // Registered under an empty serial, its manager would never find its slot.
         work.numbers[k].inUse = false;

@@ -303,6 +303,24 @@ private slots:
         QCOMPARE(QString::fromUtf8(info->deviceId), sim().deviceId(0));
     }
 
+    void driveAdapterIdFromControllerFlash()
+    {
+        BridgeSim::EnclosureSpec spec;
+        spec.model = QStringLiteral("PXA-B7KR");
+        spec.disks = 2;
+        spec.family = BridgeSim::Family::JMS562;
+        spec.serial = QStringLiteral("PXASERIAL0001");
+        sim().addEnclosure(spec);
+        QVERIFY(harness->start());
+        Registry registry;
+        QCOMPARE(discover(registry), 1);
+        QVERIFY(registry.map.contains(QStringLiteral("PXASERIAL0001")));
+        const _CONTROLLER_INFO &info = *registry.map.first().info;
+        QCOMPARE(int(info.productId), 0x0100);
+        QCOMPARE(int(info.busType), int(RURIRER_BUS_SATA));
+        QCOMPARE(registry.manager(QStringLiteral("PXASERIAL0001"))->getProductName(), QStringLiteral("PXA-B7KR"));
+    }
+
     void hostRootFromEnvironment()
     {
         QCOMPARE(JMBridgeFamily::hostRootFromEnvironment(QByteArray()), QString());

@@ -52,4 +52,17 @@ inline bool isBridgeMediaName(const QString &text)
     return false;
 }
 
+/// USB-less drive adapters of the maker: their disks carry the adapter's model as SCSI model.
+constexpr const char *kDriveAdapterModels[] = {"PXA-B7MKR", "PXA-B7KR"};
+
+/// The product id of the drive adapter a disk's identification text names, or 0.
+inline quint16 driveAdapterProductId(const QString &text)
+{
+    if (text.contains(QLatin1String("PXA-B7MKR")))
+        return 0x0101;
+    if (text.contains(QLatin1String("PXA-B7KR")))
+        return 0x0100;
+    return 0;
+}
+
 } // namespace HostPlatform

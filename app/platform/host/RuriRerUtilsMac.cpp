@@ -128,7 +128,8 @@ QMap<int, QStringList> RuriRerUtilsMac::getJMDisks()
 {
     QMap<int, QStringList> map;
     for (const BlockDisk &disk : SysfsDevices::disks()) {
-        if (!isBridgeMediaName(disk.mediaName()))
+        // Bridge enclosures, and drive adapters, whose controller is reached the same way.
+        if (!isBridgeMediaName(disk.mediaName()) && driveAdapterProductId(disk.mediaName()) == 0)
             continue;
         QStringList names{disk.name};
         for (const BlockPartition &partition : disk.partitions)

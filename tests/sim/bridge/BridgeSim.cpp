@@ -148,7 +148,11 @@ QString BridgeSim::imagePath(int enclosure, int port) const
 
 void BridgeSim::writeTree(int enclosure)
 {
-    const Controller &c = *m_controllers.at(enclosure);
+    Controller &c = *m_controllers.at(enclosure);
+    if (c.productId == 0x0100) {
+        writeAdapterTree(enclosure);
+        return;
+    }
     halvdesk::test::HostFixture::Usb usb;
     usb.sysName = QStringLiteral("2-%1").arg(enclosure + 1);
     usb.vendorId = HostPlatform::kZelkUsbVendorId;
@@ -175,6 +179,32 @@ void BridgeSim::writeTree(int enclosure)
         m_tree->addDisk(disk);
         if (!disk.withBlock)
             continue;
+        const QString image = imagePath(enclosure, p);
+        if (QFileInfo(image).size() != kImageBytes)
+            writeImage(image, c.spec.layout);
+        m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
+    }
+}
+
+void BridgeSim::writeAdapterTree(int enclosure)
+{
+    Controller &c = *m_controllers.at(enclosure);
+    // The adapter keeps its serial in the controller's flash; it has no USB identity.
+    QByteArray block(20, '\0');
+    block.replace(0, qMin(20, c.deviceId.size()), c.deviceId.toLatin1().left(20));
+    c.flashes[0].replace(0x44000 + 64, 20, block);
+    for (int p = 0; p < kPorts; ++p) {
+        if (!c.disks[p].present)
+            continue;
+        const QString name = blockName(enclosure, p);
+        const int minor = 16 * (1 + enclosure * kPorts + p);
+        halvdesk::test::HostFixture::Disk disk;
+        disk.name = name;
+        disk.devNumber = QStringLiteral("8:%1").arg(minor);
+        disk.vendor = QStringLiteral("ZELK");
+        disk.model = c.spec.model;
+        disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
+        m_tree->addDisk(disk);
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.spec.layout);

@@ -152,6 +152,7 @@ private:
     void writeChip(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;
     void writeTree(int enclosure);
+    void writeAdapterTree(int enclosure);
     void writeImage(const QString &path, Layout layout);
     QString blockName(int enclosure, int port) const;
 
