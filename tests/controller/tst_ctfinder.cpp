@@ -113,6 +113,7 @@ private slots:
     void parserRejects();
     void hugeAdapterCountReturnsAtOnce();
     void listFormAddressChoice();
+    void quickConnectionAddress();
     void macPairing_data();
     void macPairing();
     void linkSubnet();
@@ -231,6 +232,29 @@ void TestCtFinder::listFormAddressChoice()
     ServerProfile profile;
     QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, FinderResponder::reply(settings), &profile));
     QCOMPARE(profile.addressText, QStringLiteral("169.254.77.9"));
+}
+
+void TestCtFinder::quickConnectionAddress()
+{
+    TagWriter tags;
+    tags.addString(1, "KV-518CT");
+    tags.addString(40, "KV-XX");
+    tags.addInteger(53, 8080);
+    tags.addInteger(613, 0x20, true);
+    QByteArray quick(22, '\0');
+    quick.replace(0, 5, "link0");
+    quick.replace(18, 4, QByteArray::fromHex("a9fe4d07"));
+    tags.add(620, quick, true);
+    ServerProfile profile;
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + tags.bytes(), &profile));
+    QCOMPARE(profile.connectionType, 0x20);
+    QCOMPARE(profile.addressText, QStringLiteral("169.254.77.7"));
+    // Without the connection-type bit the tag is not read: the sender's address stays.
+    TagWriter plain;
+    plain.addString(1, "KV-518CT");
+    plain.add(620, quick, true);
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + plain.bytes(), &profile));
+    QCOMPARE(profile.addressText, QStringLiteral("169.254.77.2"));
 }
 
 void TestCtFinder::macPairing_data()

@@ -99,10 +99,14 @@ void CTDetector::endSearch(const QString &link)
     search.worker->stopListen();
     search.thread->quit();
     // A probe in flight is aborted; the thread ends within seconds at most, so exit never hangs.
-    if (!search.thread->wait(kThreadStopWaitMs))
-        qWarning("finder thread of %s did not end in time", qPrintable(link));
-    else
+    if (search.thread->wait(kThreadStopWaitMs)) {
         delete search.thread;
+        return;
+    }
+    // Still busy: let it end on its own rather than destroy a running thread.
+    qWarning("finder thread of %s did not end in time", qPrintable(link));
+    search.thread->setParent(nullptr);
+    connect(search.thread, &QThread::finished, search.thread, &QObject::deleteLater);
 }
 
 void CTDetector::stop()
