@@ -71,7 +71,8 @@ void RaidConfigPage::mapAction(Sender *sender, Signal signal, const RaidRowActio
 {
     const int id = m_actions.size();
     m_actions.append(action);
-    connect(sender, signal, this, [this, id] { itemClicked(id); });
+    // Queued: an action may rebuild the rows, which deletes the element whose signal is running.
+    connect(sender, signal, this, [this, id] { itemClicked(id); }, Qt::QueuedConnection);
 }
 
 QMenu *RaidConfigPage::actionMenu(int row) const

@@ -201,7 +201,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No));
         menu->actions().at(1)->trigger(); // "Remove RAID Group"
-        QCOMPARE(answerer.presented().size(), 1);
+        QTRY_COMPARE(answerer.presented().size(), 1);
     }
 
     void messageCode()
@@ -219,7 +219,7 @@ private slots:
         QStringList texts;
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &texts));
         emit status->clicked();
-        QCOMPARE(texts.value(1), QStringLiteral("Disk2 (ST4000) is missing."));
+        QTRY_COMPARE(texts.value(1), QStringLiteral("Disk2 (ST4000) is missing."));
     }
 
     void scrubbingFailureWritesEvent96()
@@ -362,12 +362,10 @@ private slots:
                 QTest::qWait(10);
             return priority->result();
         });
-        RaidRowAction action;
-        action.code = RaidActionPriority;
-        action.serial = serialOf(test.record, 0);
-        test.page.dispatch(action);
+        // Through the row's menu: the accepted change rebuilds the rows, menu and all.
+        test.page.actionMenu(0)->actions().at(0)->trigger(); // "Edit Resync Priority"
+        QTRY_COMPARE(fixture.widgets.eventsWritten().size(), 1);
         QCOMPARE(test.boxes.first()->callCount(QStringLiteral("setRebuildPriority")), 1);
-        QCOMPARE(fixture.widgets.eventsWritten().size(), 1);
         QCOMPARE(fixture.widgets.eventsWritten().first().code, 53u);
         QCOMPARE(int(fixture.widgets.eventsWritten().first().extra), 4);
     }
