@@ -45,6 +45,10 @@ bool DureRavDB::DBConnect(const QString &path, unsigned int flags, unsigned int,
         // A full log (50,000 rows, a few MiB) stays in the page cache, so the count after
         // every event does not read the file again.
         runPragma(m_connection, "PRAGMA cache_size=-16384");
+        // Each event also writes a page of each of the table's five indexes, so the default
+        // write-ahead log would fill, and checkpoint with its syncs, about six times as often
+        // per event; a larger one (up to about 32 MiB) keeps the checkpoints near where they were.
+        runPragma(m_connection, "PRAGMA wal_autocheckpoint=8000");
         return true;
     }
     QCOMMON_LOG(Error, "[RURIRer] MarletDB::DBConnect sqlite3_open_v2 failed(%d)(%s)", rc, file.constData());

@@ -270,6 +270,33 @@ const QStringList &CRURIRerDBLogEventInfoTable::columns()
     return names;
 }
 
+const QStringList &CRURIRerDBLogEventInfoTable::sortColumns()
+{
+    // The viewer's level, source and message; its time column is the default order.
+    static const QStringList names = {QStringLiteral("EventType"), QStringLiteral("DeviceName"), QStringLiteral("MsgID")};
+    return names;
+}
+
+void CRURIRerDBLogEventInfoTable::createIndexes()
+{
+    // Without them every page sorts the whole table and every count scans it. They change
+    // neither the table nor the schema version, so older programs still read the file; a
+    // file that cannot take them (read-only) is read without them.
+    QStringList statements = {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_Time ON LogEventInfo(datetime(DateTime), File_ID)"),
+        // A page of one level: its rows in time order, without sorting the level's rows.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_LevelTime ON LogEventInfo(EventType, "
+                       "datetime(DateTime), File_ID)"),
+    };
+    for (const QString &column : sortColumns())
+        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_%1 ON LogEventInfo(%1)").arg(column);
+    for (const QString &statement : qAsConst(statements)) {
+        if (!ExecuteSQL(statement))
+            QCOMMON_LOG(Warning, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize index not created (%s)",
+                        qUtf8Printable(statement));
+    }
+}
+
 std::int32_t _EVENTLOG_DATA::*CRURIRerDBLogEventInfoTable::extraIntegerField(int msgId)
 {
     switch (msgId) {
@@ -300,21 +327,20 @@ bool CRURIRerDBLogEventInfoTable::Initialize()
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize failed(version(%d) not match)", version);
         return false;
     }
-    if (version == kSchemaVersion)
+    if (version == kSchemaVersion) {
+        createIndexes();
         return true;
+    }
 
     QMap<QString, QString> missing;
     if (!IsFieldExist(QStringLiteral("ExtIntegerData1")))
         missing.insert(QStringLiteral("ExtIntegerData1"), QStringLiteral("INTEGER"));
-    if (missing.isEmpty()) {
-        UpdateUserVersion(kSchemaVersion);
-        return true;
-    }
-    if (!Upgrade(missing)) {
+    if (!missing.isEmpty() && !Upgrade(missing)) {
         QCOMMON_LOG(Error, "CMarletFileUpdateLogTable::Initialize Upgrade failed");
         return false;
     }
     UpdateUserVersion(kSchemaVersion);
+    createIndexes();
     return true;
 }
 

@@ -51,9 +51,14 @@ public:
 
     /// The table's columns, in order.
     static const QStringList &columns();
+    /// The columns a page can be ordered by through an index of its own.
+    static const QStringList &sortColumns();
     /// The record field stored in ExtIntegerData1 for @p msgId, or null for none.
     static std::int32_t _EVENTLOG_DATA::*extraIntegerField(int msgId);
 
 private:
+    /// Creates the indexes of the page queries and counts where they are missing.
+    void createIndexes();
+
     sqlite3_stmt *m_headStatement = nullptr;
 };

@@ -1,11 +1,14 @@
 // Event log benchmark: inserts through the store's insert-and-trim path, the first
-// page query, a keyword search over every row and a full CSV export, each through
-// the project's own code, printed as "name: value unit" lines.
+// page query (and, against the same page by key, its ratio in every order a page can
+// take), a keyword search over every row and a full CSV export, each through the
+// project's own code, printed as "name: value unit" lines.
 
 #include "CZELKRaidAPI.h"
+#include "DureRavDB.h"
 #include "EventStore.h"
 #include "FacadeEventTextSource.h"
 #include "GetLogWorker.h"
+#include "RURIRerDBLogEventInfoTable.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <sqlite3.h>
 
 namespace {
 _EVENTLOG_DATA syntheticEvent(int i)
@@ -45,6 +50,50 @@ void print(const char *name, double value, const char *unit)
 double msSince(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+/// Median time of the first page of 100 rows, newest first, ordered by @p column (empty: the default).
+double firstPageMs(CRURIRerDBLogEventInfoTable &table, const QString &column)
+{
+    QVector<double> times;
+    QVector<_EVENTLOG_DATA> rows;
+    unsigned int total = 0;
+    QElapsedTimer timer;
+    for (int run = 0; run < 9; ++run) {
+        timer.start();
+        table.GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ALL, column, false, total);
+        times << msSince(timer);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+/**
+ * The first page in the default order and by each sortable column against the floor: the
+ * same page by key, the least a page can cost through the same statement code. Prints
+ * each ratio and the worst as page_ratio.
+ */
+bool printPageRatios(const QString &dbPath)
+{
+    DureRavDB database;
+    CRURIRerDBTableBase *opened = nullptr;
+    if (!database.DBConnect(dbPath, SQLITE_OPEN_READWRITE, 1, nullptr)
+        || !database.OpenTable(DureRavDB::LogEventInfoTable, &opened) || !opened->Initialize()) {
+        QTextStream(stderr) << "cannot read the event database " << dbPath << "\n";
+        return false;
+    }
+    auto &table = *static_cast<CRURIRerDBLogEventInfoTable *>(opened);
+    const double floor = firstPageMs(table, QStringLiteral("File_ID"));
+    print("page_floor_ms", floor, "ms");
+    double worst = 0;
+    for (const QString &column : QStringList{QString()} + CRURIRerDBLogEventInfoTable::sortColumns()) {
+        const double ratio = firstPageMs(table, column) / floor;
+        const QByteArray name = "page_ratio_" + (column.isEmpty() ? QByteArray("default") : column.toLatin1());
+        print(name.constData(), ratio, "x");
+        worst = std::max(worst, ratio);
+    }
+    print("page_ratio", worst, "x");
+    return true;
 }
 } // namespace
 
@@ -102,6 +151,8 @@ int main(int argc, char *argv[])
     }
     std::sort(pageTimes.begin(), pageTimes.end());
     print("page_query_ms", pageTimes.at(pageTimes.size() / 2), "ms");
+    if (!printPageRatios(dbPath))
+        return 1;
 
     _GETLOG_PARAM search;
     search.firstRow = 1;

@@ -144,6 +144,11 @@ private slots:
 
         RawConnection raw(dbPath());
         QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(), versionAfter);
+        // Older files gain the page indexes; a refused newer file is left alone.
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                           "AND tbl_name = 'LogEventInfo'"))
+                     .toInt(),
+                 opens ? CRURIRerDBLogEventInfoTable::sortColumns().size() + 2 : 0);
         const bool extraColumnAfter = opens || hasExtraColumn;
         QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('LogEventInfo') "
                                            "WHERE name = 'ExtIntegerData1'")),
@@ -315,6 +320,44 @@ private slots:
                 QCOMPARE(int(rows[i].EventType), level);
             if (i > 0)
                 QVERIFY(rows[i - 1].DateTime > rows[i].DateTime);
+        }
+    }
+
+    void pagesAndCountsUseIndexes()
+    {
+        QVERIFY(openTable());
+        QVERIFY(RawConnection(dbPath()).insertRows(3, {0, 1, 2}));
+        QStringList statements;
+        const auto trace = [](unsigned, void *context, void *, void *sql) {
+            static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
+            return 0;
+        };
+        sqlite3_trace_v2(m_db.connection(), SQLITE_TRACE_STMT, trace, &statements);
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        for (const QString &column : QStringList{QString()} + CRURIRerDBLogEventInfoTable::sortColumns()) {
+            QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ALL, column, false, total));
+            QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ALL, column, true, total));
+        }
+        QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ERROR, QString(), false, total));
+        sqlite3_trace_v2(m_db.connection(), 0, nullptr, nullptr);
+        QCOMPARE(statements.size(), 2 * (2 * CRURIRerDBLogEventInfoTable::sortColumns().size() + 3)); // a count and a page each
+
+        RawConnection raw(dbPath());
+        for (const QString &sql : qAsConst(statements)) {
+            sqlite3_stmt *explain = nullptr;
+            QVERIFY(sqlite3_prepare_v2(raw.handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1,
+                                       &explain, nullptr)
+                    == SQLITE_OK);
+            QStringList details;
+            while (sqlite3_step(explain) == SQLITE_ROW)
+                details << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(explain, 3)));
+            sqlite3_finalize(explain);
+            const QString joined = details.join(QLatin1String("; "));
+            // Every step reads an index; none sorts the rows or scans the table itself.
+            QVERIFY2(!joined.contains(QLatin1String("TEMP B-TREE")), qPrintable(sql + " -> " + joined));
+            for (const QString &step : qAsConst(details))
+                QVERIFY2(step.contains(QLatin1String("INDEX")), qPrintable(sql + " -> " + joined));
         }
     }
 
