@@ -72,7 +72,8 @@ private slots:
         QTRY_COMPARE(m_reports.size(), 1);
         QCOMPARE(m_reports.first(), qMakePair(m_a->deviceId(), true));
         QCOMPARE(m_a->calls().filter(kSetClock), QStringList { kSetClock + QStringLiteral("(2026-3-4 5:6:7 -1)") });
-        QVERIFY(!m_api->isHandleLocked());
+        // The report goes out before the batch ends and the flag is given back.
+        QTRY_VERIFY(!m_api->isHandleLocked());
     }
 
     void reportsFailure()
