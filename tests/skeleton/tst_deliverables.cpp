@@ -5,8 +5,21 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace halvdesk::test;
+
+namespace {
+/// The application's one-instance lock lives in the temporary folder: a private one keeps any
+/// other instance of this user on the machine (a parallel test, a running desktop) from
+/// answering in its place.
+void isolateInstanceLock(QProcess &process, const QTemporaryDir &temp)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    process.setProcessEnvironment(environment);
+}
+} // namespace
 
 class TestDeliverables : public QObject
 {
@@ -23,7 +36,9 @@ private slots:
     void versionOption()
     {
         QFETCH(QString, program);
+        QTemporaryDir temp;
         QProcess process;
+        isolateInstanceLock(process, temp);
         process.start(binaryDir() + QLatin1Char('/') + program, {QStringLiteral("--version")});
         QVERIFY2(process.waitForFinished(15000), qPrintable(process.errorString()));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -33,7 +48,9 @@ private slots:
 
     void applicationStartsAndStaysUp()
     {
+        QTemporaryDir temp;
         QProcess process;
+        isolateInstanceLock(process, temp);
         process.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("/hide")});
         QVERIFY(process.waitForStarted(5000));
         // Still running after start-up: nothing crashed on the way into the event loop.
