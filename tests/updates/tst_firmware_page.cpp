@@ -359,6 +359,8 @@ private slots:
         thread.doUpdate(nullptr, QStringLiteral("CT-1"));
         thread.start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        // The signal comes just before the run ends, and start() on a running thread does nothing.
+        QVERIFY(thread.wait(10000));
         QCOMPARE(finished.takeFirst().first().toInt(), 19);
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
 
@@ -372,12 +374,14 @@ private slots:
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
         api->lockHandle(false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QVERIFY(thread.wait(10000));
         QCOMPARE(finished.takeFirst().first().toInt(), 7);
         QVERIFY(!api->isHandleLocked());
 
         thread.doUpdate(&list, QStringLiteral("unknown"));
         thread.start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QVERIFY(thread.wait(10000));
         QCOMPARE(finished.takeFirst().first().toInt(), -1);
     }
 
