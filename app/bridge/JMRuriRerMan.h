@@ -168,6 +168,9 @@ public:
     bool checkFWFileNameFormat(QString fileName) override;
 
 private:
+    /// Enclosure spares (@p enclosureSpares) or the disks that could become spares.
+    int spareList(_DISK_SPACE *out, bool enclosureSpares);
+
     QString m_serial;
     std::uint16_t m_productId = 0;
 };

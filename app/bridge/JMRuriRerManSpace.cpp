@@ -362,7 +362,7 @@ int JMRuriRerMan::getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPACE
     return qMin(count, 8);
 }
 
-int JMRuriRerMan::getGlobalSpareDisks(_DISK_SPACE *out)
+int JMRuriRerMan::spareList(_DISK_SPACE *out, bool enclosureSpares)
 {
     const int slot = getCtrlIndex();
     if (slot < 0)
@@ -374,41 +374,31 @@ int JMRuriRerMan::getGlobalSpareDisks(_DISK_SPACE *out)
         const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
         for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
             const _SATA_PORT &d = info.sataPorts[port];
-            if (d.state == 1 && d.role == 3) {
+            const bool listed = enclosureSpares
+                                    ? d.state == 1 && d.role == 3
+                                    : (d.state == 2 || d.state == 4 || (d.state == 1 && d.role != 3))
+                                          && !_IsDiskInRAID(&info, std::uint8_t(port), nullptr);
+            if (listed) {
                 ports << port;
                 kinds << ((d.portBytes[0] == 2 || d.portBytes[0] == 3) ? 3 : 1);
             }
         }
     }
+    // The capacity query takes the module lock itself.
     int count = 0;
     for (int i = 0; i < ports.size(); ++i)
         count = addEntry(out, count, ports.at(i), kinds.at(i), std::uint32_t(getDiskFreeCapacity(std::uint8_t(ports.at(i)))));
     return qMin(count, 8);
 }
 
+int JMRuriRerMan::getGlobalSpareDisks(_DISK_SPACE *out)
+{
+    return spareList(out, true);
+}
+
 int JMRuriRerMan::getAvailSpareDisks(_DISK_SPACE *out)
 {
-    const int slot = getCtrlIndex();
-    if (slot < 0)
-        return 0;
-    QList<int> ports;
-    QList<unsigned char> kinds;
-    {
-        QReadLocker lock(&moduleLock());
-        const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
-        for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
-            const _SATA_PORT &d = info.sataPorts[port];
-            const bool candidate = d.state == 2 || d.state == 4 || (d.state == 1 && d.role != 3);
-            if (candidate && !_IsDiskInRAID(&info, std::uint8_t(port), nullptr)) {
-                ports << port;
-                kinds << ((d.portBytes[0] == 2 || d.portBytes[0] == 3) ? 3 : 1);
-            }
-        }
-    }
-    int count = 0;
-    for (int i = 0; i < ports.size(); ++i)
-        count = addEntry(out, count, ports.at(i), kinds.at(i), std::uint32_t(getDiskFreeCapacity(std::uint8_t(ports.at(i)))));
-    return qMin(count, 8);
+    return spareList(out, false);
 }
 
 int JMRuriRerMan::getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *out)

@@ -40,36 +40,6 @@ QByteArray entry(std::initializer_list<int> head, std::uint32_t offset, std::uin
     return e;
 }
 
-/// Sets keys of an emulated chip's state file.
-void setChip(const QString &folder, const QMap<QString, QString> &values)
-{
-    QFile file(folder + QStringLiteral("/zelk-chip"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QMap<QString, QString> state;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            state.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
-    }
-    file.close();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        state.insert(it.key(), it.value());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (auto it = state.begin(); it != state.end(); ++it)
-        file.write(it.key().toLatin1() + '=' + it.value().toLatin1() + '\n');
-}
-
-long chipValue(const QString &folder, const QString &key)
-{
-    QFile file(folder + QStringLiteral("/zelk-chip"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(key.toLatin1() + '='))
-            return line.mid(key.size() + 1).toLong(nullptr, 0);
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -78,20 +48,10 @@ class TestBridgeConfig : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<halvdesk::test::FakeClock> clock;
-    std::unique_ptr<BridgeSimHarness> harness;
-    std::unique_ptr<BridgeRegistry> registry;
+    std::unique_ptr<BridgeBench> bench;
 
-    BridgeSim &sim() { return harness->sim(); }
-    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
-    {
-        BridgeSim::EnclosureSpec spec;
-        spec.model = model;
-        sim().addEnclosure(spec);
-        if (!harness->start() || registry->discover() != 1)
-            return nullptr;
-        return registry->manager(sim().deviceId(0));
-    }
+    BridgeSim &sim() { return bench->sim(); }
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73")) { return bench->start(model); }
     uint32_t handle()
     {
         zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
@@ -103,20 +63,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        clock = std::make_unique<halvdesk::test::FakeClock>();
-        harness = std::make_unique<BridgeSimHarness>();
-        registry = std::make_unique<BridgeRegistry>();
-        JMBridgeState::resetForTests();
-    }
-
-    void cleanup()
-    {
-        registry.reset();
-        harness.reset();
-        clock.reset();
-    }
+    void init() { bench = std::make_unique<BridgeBench>(); }
+    void cleanup() { bench.reset(); }
 
     void createBlockByteForByte()
     {
@@ -191,13 +139,13 @@ private slots:
         QString id;
         QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1));
         QCOMPARE(id, sim().deviceId(0));
-        QVERIFY(clock->sleptMs() >= 10000);
+        QVERIFY(bench->clock.sleptMs() >= 10000);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("flushes")), 1L);
         QCOMPARE(int(sim().raid(0, 0).valid), 1);
         QCOMPARE(sim().raid(0, 0).members.size(), 2);
 
-        QCOMPARE(registry->discover(), 1);
-        const _CONTROLLER_INFO &info = *registry->map.first().info;
+        QCOMPARE(bench->registry.discover(), 1);
+        const _CONTROLLER_INFO &info = *bench->registry.map.first().info;
         QCOMPARE(int(info.raidPorts[0].valid), 1);
         QCOMPARE(int(info.raidPorts[0].raidType), 1);
         QCOMPARE(int(info.sataPorts[1].state), 2);

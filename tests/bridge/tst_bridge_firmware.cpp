@@ -44,36 +44,6 @@ QByteArray bridgeImage(int code, const char *chip)
     return image;
 }
 
-void setChip(const QString &folder, const QMap<QString, QString> &values)
-{
-    QFile file(folder + QStringLiteral("/zelk-chip"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QMap<QString, QString> state;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            state.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
-    }
-    file.close();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        state.insert(it.key(), it.value());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (auto it = state.begin(); it != state.end(); ++it)
-        file.write(it.key().toLatin1() + '=' + it.value().toLatin1() + '\n');
-}
-
-long chipValue(const QString &folder, const QString &key)
-{
-    QFile file(folder + QStringLiteral("/zelk-chip"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(key.toLatin1() + '='))
-            return line.mid(key.size() + 1).toLong(nullptr, 0);
-    }
-    return 0;
-}
-
 QByteArray bridgeFlash(const QString &folder, int offset, int length)
 {
     QFile file(folder + QStringLiteral("/zelk-flash"));
@@ -89,21 +59,11 @@ class TestBridgeFirmware : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<halvdesk::test::FakeClock> clock;
-    std::unique_ptr<BridgeSimHarness> harness;
-    std::unique_ptr<BridgeRegistry> registry;
-    QTemporaryDir files;
+    std::unique_ptr<BridgeBench> bench;
 
-    BridgeSim &sim() { return harness->sim(); }
-    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
-    {
-        BridgeSim::EnclosureSpec spec;
-        spec.model = model;
-        sim().addEnclosure(spec);
-        if (!harness->start() || registry->discover() != 1)
-            return nullptr;
-        return registry->manager(sim().deviceId(0));
-    }
+    BridgeSim &sim() { return bench->sim(); }
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73")) { return bench->start(model); }
+    QTemporaryDir files;
     QString file(const QString &name, const QByteArray &bytes)
     {
         QFile f(files.path() + QLatin1Char('/') + name);
@@ -113,20 +73,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        clock = std::make_unique<halvdesk::test::FakeClock>();
-        harness = std::make_unique<BridgeSimHarness>();
-        registry = std::make_unique<BridgeRegistry>();
-        JMBridgeState::resetForTests();
-    }
-
-    void cleanup()
-    {
-        registry.reset();
-        harness.reset();
-        clock.reset();
-    }
+    void init() { bench = std::make_unique<BridgeBench>(); }
+    void cleanup() { bench.reset(); }
 
     void controllerImageOnOneFlash()
     {

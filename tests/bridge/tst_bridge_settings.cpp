@@ -15,35 +15,14 @@ class TestBridgeSettings : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<halvdesk::test::FakeClock> clock;
-    std::unique_ptr<BridgeSimHarness> harness;
-    std::unique_ptr<BridgeRegistry> registry;
+    std::unique_ptr<BridgeBench> bench;
 
-    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
-    {
-        BridgeSim::EnclosureSpec spec;
-        spec.model = model;
-        harness->sim().addEnclosure(spec);
-        if (!harness->start() || registry->discover() != 1)
-            return nullptr;
-        return registry->manager(harness->sim().deviceId(0));
-    }
+    BridgeSim &sim() { return bench->sim(); }
+    JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73")) { return bench->start(model); }
 
 private slots:
-    void init()
-    {
-        clock = std::make_unique<halvdesk::test::FakeClock>();
-        harness = std::make_unique<BridgeSimHarness>();
-        registry = std::make_unique<BridgeRegistry>();
-        JMBridgeState::resetForTests();
-    }
-
-    void cleanup()
-    {
-        registry.reset();
-        harness.reset();
-        clock.reset();
-    }
+    void init() { bench = std::make_unique<BridgeBench>(); }
+    void cleanup() { bench.reset(); }
 
     void buzzer()
     {
@@ -53,11 +32,11 @@ private slots:
         QVERIFY(manager->getVendorSetBuzzer(status));
         QCOMPARE(status, BUZZER_SILENT);
         QVERIFY(manager->setVendorSetBuzzer(BUZZER_SOUNDING));
-        QCOMPARE(int(harness->sim().vendorSettings(0).at(42)), 1);
+        QCOMPARE(int(bench->sim().vendorSettings(0).at(42)), 1);
         QVERIFY(manager->getVendorSetBuzzer(status));
         QCOMPARE(status, BUZZER_SOUNDING);
         // An unreadable buzzer is a failure, not a silent buzzer.
-        harness->sim().setFault(0, BridgeSim::Fault::BadStatus);
+        bench->sim().setFault(0, BridgeSim::Fault::BadStatus);
         QVERIFY(!manager->getVendorSetBuzzer(status));
     }
 
@@ -88,7 +67,7 @@ private slots:
         QVERIFY(manager->getVendorLEDSettings(led));
         QCOMPARE(int(led[0]), 0);
         // Already off: nothing is written, still true.
-        harness->sim().resetCounters();
+        bench->sim().resetCounters();
         QVERIFY(manager->setVendorLEDSettings(LED_OFF));
     }
 
@@ -116,7 +95,7 @@ private slots:
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        harness->sim().resetCounters();
+        bench->sim().resetCounters();
         std::atomic<bool> ok{true};
         QThread *blinker = QThread::create([&] {
             for (int i = 0; i < 20; ++i)
@@ -125,13 +104,13 @@ private slots:
         blinker->start();
         for (int i = 0; i < 20; ++i) {
             _NOTIFICATION_GROUP group;
-            harness->sim().setNotification(0, 5, 0x01);
+            bench->sim().setNotification(0, 5, 0x01);
             manager->getNotificationFlag(&group);
         }
         blinker->wait();
         delete blinker;
         QVERIFY(ok);
-        QVERIFY(!harness->sim().replyOverwritten());
+        QVERIFY(!bench->sim().replyOverwritten());
     }
 
     void rebuildPriority()
@@ -142,14 +121,14 @@ private slots:
         raid.valid = 1;
         raid.name = "G";
         raid.members = {{0, 0, 0, 100}, {1, 0, 0, 100}};
-        harness->sim().setRaid(0, 0, raid);
+        bench->sim().setRaid(0, 0, raid);
         QVERIFY(manager->setRebuildPriority(0, 2));
-        QCOMPARE(int(harness->sim().raid(0, 0).priorityBits), 0x0400);
+        QCOMPARE(int(bench->sim().raid(0, 0).priorityBits), 0x0400);
         _RAID_PORT port;
         QVERIFY(manager->getRaidPortInfo(0, &port));
         QCOMPARE(int(port.resyncPriority), 2);
         QVERIFY(manager->setRebuildPriority(0, 6));
-        QCOMPARE(int(harness->sim().raid(0, 0).priorityBits), 0);
+        QCOMPARE(int(bench->sim().raid(0, 0).priorityBits), 0);
         QVERIFY(manager->setAutoRebuildFlag(1));
     }
 };
