@@ -161,6 +161,12 @@ int main(int argc, char *argv[])
     timer.restart();
     const EventQueryResult found = eventlog::runQuery(store, texts, search);
     print("keyword_search_ms", msSince(timer), "ms");
+    // Paging on through the same search, as the viewer's next-page button does.
+    search.firstRow = 101;
+    search.lastRow = 200;
+    timer.restart();
+    eventlog::runQuery(store, texts, search);
+    print("keyword_page_ms", msSince(timer), "ms");
 
     timer.restart();
     const EventExportResult exported = eventlog::exportCsv(store, texts, _GETLOG_PARAM(), csvPath);
