@@ -17,7 +17,7 @@ inline QList<CTDevInfo> runWorker(FindCTWorker *worker, int waitMs = 15000)
     QSignalSpy finished(worker, &FindCTWorker::finished);
     QObject::connect(&thread, &QThread::started, worker, &FindCTWorker::startListen);
     thread.start();
-    const bool ended = finished.wait(waitMs);
+    const bool ended = QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, waitMs);
     thread.quit();
     thread.wait();
     delete worker;

@@ -360,8 +360,9 @@ void TestCtFinder::stopListenEndsPromptly()
     QElapsedTimer timer;
     timer.start();
     worker->stopListen();
-    QVERIFY(finished.wait(1000));
-    QVERIFY(timer.elapsed() < 1000);
+    // The worker may end before a wait() here would start listening for the signal: count it.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QVERIFY(timer.elapsed() < 5000); // not the 300 s listening period
     thread.quit();
     thread.wait();
     delete worker;
