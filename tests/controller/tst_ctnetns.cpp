@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 using EnclosureSimulation::EnclosureSim;
@@ -77,13 +78,14 @@ class NamespaceThread : public QThread
 {
 public:
     explicit NamespaceThread(qint64 pid) : m_pid(pid) { }
-    bool joined = false;
+    /// -1 until the thread has tried, then whether it entered the namespace.
+    std::atomic<int> joined{-1};
 
 protected:
     void run() override
     {
         const int fd = ::open(QStringLiteral("/proc/%1/ns/net").arg(m_pid).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-        joined = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
+        joined = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0 ? 1 : 0;
         if (fd >= 0)
             ::close(fd);
         exec();
@@ -167,9 +169,8 @@ void TestCtNetns::initTestCase()
 
     m_thread = std::make_unique<NamespaceThread>(pid);
     m_thread->start();
-    QTRY_VERIFY(m_thread->isRunning());
-    QThread::msleep(50);
-    if (!m_thread->joined) {
+    QTRY_VERIFY(m_thread->joined.load() >= 0);
+    if (m_thread->joined.load() == 0) {
         m_skip = QStringLiteral("setns into the enclosure's namespace refused");
         QSKIP(qPrintable(m_skip));
     }
