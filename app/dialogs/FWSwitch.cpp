@@ -145,8 +145,11 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
 
 FWSwitch::~FWSwitch()
 {
-    // The list's rows point at the records: let the list go first.
+    // The list's rows point at the records: let the list go first, without its view's
+    // hide events reaching this half-destroyed dialog.
+    m_models->view()->removeEventFilter(this);
     delete m_models;
+    m_models = nullptr;
 }
 
 void FWSwitch::addDeviceType(HW_SWITCH_COMBO_TYPE kind, const QString &name)
@@ -202,7 +205,7 @@ void FWSwitch::slotDeviceChanged(int index)
 
 bool FWSwitch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_models->view()) {
+    if (m_models && watched == m_models->view()) {
         if (event->type() == QEvent::Show) {
             m_models->setEditable(true);
             if (QLineEdit *edit = m_models->lineEdit()) {

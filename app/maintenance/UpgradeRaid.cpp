@@ -418,7 +418,7 @@ void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *ports, int count)
     const _RAID_PORT &raid = group();
     const int level = getSelRaidLevel(true);
     m_volume.raidType = uchar(level >= 0 ? level : raid.raidType);
-    m_volume.overProvisioning = quint32(std::max<std::int32_t>(raid.overProvisioning, 0));
+    m_volume.overProvisioning = quint32(std::max<std::int32_t>(std::int32_t(raid.overProvisioning), 0));
     // The planner's list holds at most the eight bays, each once.
     int list[RuriRer::kDiskSlots] = {};
     int n = 0;

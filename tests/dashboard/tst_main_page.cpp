@@ -38,7 +38,7 @@ private:
     FakeEnclosurePtr add(const _CONTROLLER_INFO &info)
     {
         auto enclosure = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         m_enclosures << enclosure;
         return enclosure;

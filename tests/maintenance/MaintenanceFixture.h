@@ -32,7 +32,7 @@ public:
                   QSettings::IniFormat)
             .clear();
         const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-        enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         enclosure->maintenance.answersFromSnapshot.store(true);
         family.setEnclosures({ enclosure });

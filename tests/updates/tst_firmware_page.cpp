@@ -98,7 +98,7 @@ private:
     FakeEnclosurePtr enclose(const _CONTROLLER_INFO &info)
     {
         const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-        auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
         fake->setSnapshot(info);
         fake->setFirmwareVersion(RuriRer::textOf(info.firmwareVersion, sizeof info.firmwareVersion));
         family->setEnclosures({fake});

@@ -6,7 +6,7 @@ class QLabel;
 class QMovie;
 
 /// The kind of wait a WaitingDialog names.
-enum WAITINGTYPE {
+enum WAITINGTYPE : int {
     WAITING_DEFAULT = 0,
     WAITING_UNMOUNTING = 1,
     WAITING_REFRESHING = 2,

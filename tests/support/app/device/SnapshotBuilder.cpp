@@ -237,7 +237,8 @@ SnapshotBuilder &SnapshotBuilder::group(int slot, RURIRER_RAIDTYPE type, const Q
         m.port = std::uint8_t(p);
         m.capacity = d.capacity;
         r.disks[members].port = std::uint8_t(p);
-        smallest = members == 0 ? d.capacity : std::min(smallest, d.capacity);
+        const std::uint32_t capacity = d.capacity; // a copy: the record is packed
+        smallest = members == 0 ? capacity : std::min(smallest, capacity);
         if (++members >= RuriRer::kRaidMembers)
             break;
     }
