@@ -8,6 +8,11 @@
 #include "ShellExit.h"
 #include "SingleAppServer.h"
 #include "SingleInstance.h"
+#include "Splash.h"
+#include "Clock.h"
+#include "DialogPresenter.h"
+
+#include <QScreen>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,8 +75,19 @@ int main(int argc, char *argv[])
     g_ruriRerDlg = new RuriRerDialog;
     g_ruriRerDlg->move(-1000, -1000);
     g_ruriRerDlg->hide();
-    if (SingleInstance::startHidden(options))
+    if (SingleInstance::startHidden(options)) {
         g_ruriRerDlg->setHideOnStart(true);
+    } else {
+        Qcommon::Clock::instance()->sleepMs(2000);
+        Splash splash;
+        splash.adjustSize();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect box = splash.frameGeometry();
+            box.moveCenter(screen->geometry().center());
+            splash.move(box.topLeft());
+        }
+        Qcommon::DialogPresenter::exec(&splash);
+    }
 
     auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
     QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, g_ruriRerDlg, &RuriRerDialog::slotSingleApp);

@@ -8,6 +8,9 @@
 #include "RaidScrubbingThread.h"
 #include "WindowWorkers.h"
 #include "SettingsDialog.h"
+#include "About.h"
+#include "LicenseInfo.h"
+#include "QuickStartWizard.h"
 #include "EventLog.h"
 #include "FWUpdateNotification.h"
 #include "NoDevicePage.h"
@@ -438,6 +441,10 @@ void RuriRerDialog::slotInitContinue()
     setTrayIcon(QStringLiteral("*"), m_hideOnStart);
     m_hideOnStart = false;
 
+    connect(this, &RuriRerDialog::showQuickStart, this, &RuriRerDialog::quickStart);
+    if (!RuriRerSettings::getInstance()->value(QStringLiteral("NotShowQuickStart"), false).toBool())
+        emit showQuickStart(true);
+
     announceStartupFirmware();
 
     for (int i = 0; i < m_deviceCount; ++i) {
@@ -511,6 +518,10 @@ void RuriRerDialog::wirePages()
         connect(page, &NoDevicePage::modeSwitchRequested, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
         connect(page, &NoDevicePage::settingsRequested, this, &RuriRerDialog::settings, Qt::UniqueConnection);
         connect(page, &NoDevicePage::userGuideRequested, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::aboutRequested, this, &RuriRerDialog::about, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::licenseInfoRequested, this, &RuriRerDialog::triggeredLicenseInfo,
+                Qt::UniqueConnection);
+        connect(page, &NoDevicePage::quickStartRequested, this, [this] { quickStart(false); });
     }
     if (mainPage) {
         // DashboardWiring joins the page's device signals with the window's; these are the menus.
@@ -520,6 +531,9 @@ void RuriRerDialog::wirePages()
         connect(mainPage, &MainPage::fwSwitchSetting, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
         connect(mainPage, &MainPage::settings, this, &RuriRerDialog::settings, Qt::UniqueConnection);
         connect(mainPage, &MainPage::userManual, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::about, this, &RuriRerDialog::about, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::licenseInfo, this, &RuriRerDialog::triggeredLicenseInfo, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::quickStart, this, [this] { quickStart(false); });
         connect(mainPage, &MainPage::showRecoverProcess, this, &RuriRerDialog::slotShowRecoverProcess,
                 Qt::UniqueConnection);
     }
@@ -528,6 +542,29 @@ void RuriRerDialog::wirePages()
 void RuriRerDialog::showLog()
 {
     EventLog::showLog(m_eventStore, this);
+}
+
+void RuriRerDialog::about(bool)
+{
+    About dialog;
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+void RuriRerDialog::triggeredLicenseInfo(bool)
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString file = QStringLiteral("%1%2%3").arg(folder, QStringLiteral("../Licenses"),
+                                                      QStringLiteral("/HalvDeskThirdPartySoftwareNotices.htm"));
+    LicenseInfo dialog(tr("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"), file);
+    Qcommon::DialogPresenter::exec(&dialog);
+}
+
+void RuriRerDialog::quickStart(bool firstRun)
+{
+    QuickStartWizard wizard(firstRun);
+    Qcommon::DialogPresenter::exec(&wizard);
 }
 
 void RuriRerDialog::settings(bool)

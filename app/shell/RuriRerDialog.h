@@ -305,6 +305,9 @@ public slots:
     void slotConfigureResult(bool success, int kind);
     void slotShowSATAPortMultiplierRemind();
     void showLog();
+    void about(bool checked = false);
+    void triggeredLicenseInfo(bool checked = false);
+    void quickStart(bool firstRun);
     void settings(bool checked = false);
     void userManual(bool checked = false);
     void slotShowAllowServiceDiskAccessMessage();

@@ -1,6 +1,8 @@
 #include "SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QSharedMemory>
 #include <QStringList>
 
@@ -9,28 +11,41 @@
 namespace SingleInstance {
 
 namespace {
+
+QString runtimeFolder()
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::tempPath() : folder;
+}
+
+/// The name with the user id; the semaphore and segment keys also carry the session's runtime folder.
 QString withUser(const char *name)
 {
     return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(getuid());
 }
+
+QString withSession(const char *name)
+{
+    const QByteArray folder = QFile::encodeName(runtimeFolder());
+    return withUser(name) + QLatin1Char('_')
+        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
+}
+
 } // namespace
 
 QString semaphoreKey()
 {
-    return withUser("ZELK_QT_HW_RAID_MAN_INSTANCE");
+    return withSession("ZELK_QT_HW_RAID_MAN_INSTANCE");
 }
 
 QString sharedMemoryKey()
 {
-    return withUser("ZELK_QT_HW_RAID_MAN_INSTANCE_2");
+    return withSession("ZELK_QT_HW_RAID_MAN_INSTANCE_2");
 }
 
 QString serverName()
 {
-    QString folder = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(withUser("UNIQUE_VUROREDIV_SERVER_ID"));
+    return QDir(runtimeFolder()).filePath(withUser("UNIQUE_VUROREDIV_SERVER_ID"));
 }
 
 bool hasExistInstance(QSharedMemory &memory)

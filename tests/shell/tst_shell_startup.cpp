@@ -95,8 +95,8 @@ private slots:
     void instanceNamesCarryTheUser()
     {
         const QString uid = QString::number(getuid());
-        QVERIFY(SingleInstance::semaphoreKey().endsWith(uid));
-        QVERIFY(SingleInstance::sharedMemoryKey().endsWith(uid));
+        QVERIFY(SingleInstance::semaphoreKey().contains(QStringLiteral("_%1_").arg(uid)));
+        QVERIFY(SingleInstance::sharedMemoryKey().contains(QStringLiteral("_%1_").arg(uid)));
         QVERIFY(SingleInstance::serverName().endsWith(uid));
     }
 
