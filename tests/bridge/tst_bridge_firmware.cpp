@@ -167,6 +167,24 @@ private slots:
         QCOMPARE(bridgeFlash(chip, 0xD000 + 0x56, 30), serialBefore);
     }
 
+    void flashReadsBackWhatWasProgrammed()
+    {
+        sim().addEnclosure({});
+        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
+        uint32_t handles[256] = {};
+        int count = 0;
+        QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
+        const QByteArray image = bridgeImage(50176, "576");
+        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
+        QVERIFY(JMS576SerialFlashProgramming(handles[0], bytes, unsigned(image.size())));
+        QByteArray back(50176 + 512, '\0');
+        QVERIFY(JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176));
+        QCOMPARE(back.left(512), image.left(512));
+        QCOMPARE(back.mid(1024, 49152), image.mid(1024, 49152));
+        QVERIFY(!JMS580SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176));
+        QVERIFY(!JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 60000));
+    }
+
     void wrongBridgeWritesNothing()
     {
         JMRuriRerMan *manager = start();

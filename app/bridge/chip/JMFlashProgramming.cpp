@@ -190,6 +190,17 @@ unsigned largeUnit(int type)
     return 0;
 }
 
+/// The code area through the buffer, then the NVRAM block at @p nvram behind it.
+int readFlash(uint32_t handle, unsigned char *buffer, unsigned length, unsigned code, uint32_t nvram)
+{
+    // The buffer holds the code area and the block; a longer request would run past it.
+    if (!buffer || length > code)
+        return 0;
+    if (!bufferRead(handle, 0, buffer, length, false))
+        return 0;
+    return JM_GetNVRAM_356(handle, nvram, buffer + code, kNvram);
+}
+
 } // namespace
 
 extern "C" {
@@ -246,6 +257,51 @@ int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, un
     if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || info[5] != 0x83)
         return 0;
     return download(handle, image, length, Family::JMS583);
+}
+
+int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
+{
+    uint8_t info[16] = {};
+    if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || (info[5] != 0x79 && info[5] != 0x76))
+        return 0;
+    const bool second = info[5] == 0x76 && info[7] == 1 && info[11] == '2';
+    return readFlash(handle, buffer, length, kSmallCode, second ? 0x1D000 : 0xD000);
+}
+
+int JMS580SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
+{
+    uint8_t info[16] = {};
+    if (!JM_GetChipInfo(handle, info, sizeof info) || std::memcmp(info + 8, "580", 3) != 0)
+        return 0;
+    return readFlash(handle, buffer, length, kLargeCode, 0x11000);
+}
+
+int JMS576BNewBondingSerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
+{
+    return JMS580SerialFlashRead(handle, buffer, length);
+}
+
+int JMS583SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
+{
+    uint8_t info[16] = {};
+    if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || info[5] != 0x83)
+        return 0;
+    return readFlash(handle, buffer, length, kLargeCode, 0x11000);
+}
+
+int JMS567SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
+{
+    if (!buffer)
+        return 0;
+    const unsigned total = roundUp512(length);
+    std::vector<unsigned char> scratch(total + 8192, 0);
+    for (unsigned position = 0; position < total; position += 8192) {
+        const unsigned piece = std::min(8192u, total - position);
+        if (!JM_GetNVRAM_356(handle, position, scratch.data() + position, int(piece)))
+            return 0;
+    }
+    std::memcpy(buffer, scratch.data(), length);
+    return 1;
 }
 
 int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)

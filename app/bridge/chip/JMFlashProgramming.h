@@ -15,6 +15,13 @@ int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, un
 int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
 int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
 int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+/// Reads the code area (@p length bytes) and then the 512-byte NVRAM block behind it into @p buffer.
+int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
+int JMS580SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
+int JMS576BNewBondingSerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
+int JMS583SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
+/// NVRAM reads from address 0 of @p length bytes.
+int JMS567SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
 /// Whether the image is meant for the connected chip.
 int fn_checkLoadBinFileMatch(uint32_t handle, const unsigned char *image, unsigned int length);
 
