@@ -13,6 +13,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -190,6 +191,49 @@ private:
     QProcess m_process;
     quint32 m_seq = 0;
 };
+
+/// Rows of a table under /proc/<pid>/net, seen from the process's own network namespace, split into fields.
+QList<QStringList> netTable(qint64 pid, const char *table)
+{
+    QFile file(QStringLiteral("/proc/%1/net/%2").arg(pid).arg(QLatin1String(table)));
+    QList<QStringList> rows;
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    file.readLine(); // column titles
+    while (!file.atEnd())
+        rows << QString::fromLatin1(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return rows;
+}
+
+/// The host (/32) routes of the process's namespace, as "interface address".
+QStringList hostRoutes(qint64 pid)
+{
+    QStringList routes;
+    for (const QStringList &row : netTable(pid, "route")) {
+        // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; addresses in network order as hex.
+        if (row.size() < 8 || row.at(7) != QLatin1String("FFFFFFFF"))
+            continue;
+        const quint32 raw = row.at(1).toUInt(nullptr, 16);
+        routes << QStringLiteral("%1 %2.%3.%4.%5")
+                      .arg(row.at(0))
+                      .arg(raw & 0xFF)
+                      .arg((raw >> 8) & 0xFF)
+                      .arg((raw >> 16) & 0xFF)
+                      .arg(raw >> 24);
+    }
+    return routes;
+}
+
+/// The neighbour (ARP) entries of the process's namespace, as "interface address".
+QStringList neighbours(qint64 pid)
+{
+    QStringList entries;
+    for (const QStringList &row : netTable(pid, "arp")) {
+        if (row.size() >= 6) // IP address, HW type, Flags, HW address, Mask, Device
+            entries << row.at(5) + QLatin1Char(' ') + row.at(0);
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -415,7 +459,8 @@ private slots:
         // A private network namespace with its loopback up: the host's tables stay untouched.
         ServiceHarness service({QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
                                 QStringLiteral("ip link set lo up && ip link add hd0 type veth peer name hd1"
-                                               " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up"
+                                               " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up && ip link set hd1 up"
+                                               " && ip neigh replace 10.9.8.7 lladdr 02:00:00:00:00:07 dev hd0 nud stale"
                                                " && exec \"$0\" \"$@\"")});
         if (QStandardPaths::findExecutable("ip", {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
             QSKIP("no ip program here");
@@ -431,6 +476,9 @@ private slots:
         writer << quint32(0x0A090807) << QString("hd0");
         QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1);
         QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1); // already there: still fine
+        // The wrapper exec'd the service, so its process is in the private namespace.
+        const qint64 pid = service.process().processId();
+        QCOMPARE(hostRoutes(pid), QStringList{QStringLiteral("hd0 10.9.8.7")});
 
         // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast.
         for (const auto &target : {qMakePair(quint32(0x0A090807), QString("lo")),
@@ -452,10 +500,14 @@ private slots:
         refused >> result >> text;
         QCOMPARE(result, -1);
         QCOMPARE(text, QString("invalid interface name"));
+        // None of the refused routes reached the table.
+        QCOMPARE(hostRoutes(pid), QStringList{QStringLiteral("hd0 10.9.8.7")});
 
         QByteArray arp;
         QIPCPayloadWriter(&arp) << quint32(0x0A090807);
+        QVERIFY(neighbours(pid).contains(QStringLiteral("hd0 10.9.8.7")));
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp), 1);
+        QVERIFY(!neighbours(pid).contains(QStringLiteral("hd0 10.9.8.7")));
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp + "x"), -1);
         // No flush outside the links' subnets.
         QByteArray foreign;
