@@ -466,7 +466,7 @@ void BridgeSim::opened(int fd, const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     ++m_requests;
-    m_fdPaths.insert(fd, QFileInfo(path).canonicalFilePath());
+    m_fdPaths.insert(fd, path); // the table hands over the resolved path
 }
 
 void BridgeSim::closing(int fd)
