@@ -1,7 +1,7 @@
 // halvdesk-demo: the real main window over fake enclosures, for screenshots and
 // the idle benchmark. Scenario: --enclosures N (0 to 4), --screenshot FILE
 // (taken after --after-ms and the program ends), --tray-menu FILE (the tray's
-// menu), --volumes N (mounted volumes listed in the tray).
+// menu), --grab-display FILE (the whole display, to look at the real halvdesk).
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
 #include "RuriRerDialog.h"
@@ -34,9 +34,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
                                    QStringLiteral("ms"), QStringLiteral("3000"));
     const QCommandLineOption answer(QStringLiteral("answer-dialogs"), QStringLiteral("Reject every modal dialog."));
-    parser.addOptions({ enclosures, screenshot, trayMenu, after, answer });
+    const QCommandLineOption grabDisplay(QStringLiteral("grab-display"),
+                                         QStringLiteral("Only save the whole display here (another program's window)."),
+                                         QStringLiteral("file"));
+    parser.addOptions({ enclosures, screenshot, trayMenu, after, answer, grabDisplay });
     parser.addHelpOption();
     parser.process(app);
+    if (parser.isSet(grabDisplay))
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(parser.value(grabDisplay)) ? 0 : 1;
 
     std::unique_ptr<DialogAnswerer> answerer;
     if (parser.isSet(answer) || parser.isSet(screenshot) || parser.isSet(trayMenu))
