@@ -350,6 +350,8 @@ private:
     void showFirmwareNotices(const QStringList &notices);
     QString firmwareNotice(const _CONTROLLER_INFO &info);
     void diskTransitions();
+    /// Event-log records of one disk's S.M.A.R.T. change from @p before to the table (@p polled: by its timer).
+    void logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
     void handleEvents(const RuriRerEventInfoList &reports);
     void wakePoller(bool rescan);
     void showProgress(int type, const QString &name);

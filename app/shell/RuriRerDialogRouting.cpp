@@ -564,28 +564,8 @@ void RuriRerDialog::slotUpdateSmartInfo(QString deviceId, bool changed)
     for (int p = 0; p < RuriRer::kDiskSlots; ++p)
         m_deviceTable[index].sataPorts[p].temperature = fresh.sataPorts[p].temperature;
     publishTable();
-    RuriRerUtils *utils = RuriRerUtils::getInstance();
-    for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
-        DISK_STATUS_ICON diskBefore, smartBefore, diskNow, smartNow;
-        int flagsBefore = 0, flagsNow = 0;
-        utils->getDiskStatusIconType(&before, p, diskBefore, smartBefore, false, &flagsBefore);
-        utils->getDiskStatusIconType(&m_deviceTable[index], p, diskNow, smartNow, false, &flagsNow);
-        if (smartBefore == smartNow)
-            continue;
-        if ((smartBefore == 2 || smartBefore == 3) && smartNow == 1) {
-            if (flagsBefore >= 4)
-                writeLog(54, uchar(index), 0, uchar(p));
-            if (flagsBefore & 3)
-                writeLog(56, uchar(index), 0, uchar(p));
-        } else if (smartBefore == 1 && (smartNow == 2 || smartNow == 3)) {
-            if (flagsNow >= 4)
-                writeLog(55, uchar(index), 0, uchar(p));
-            if (flagsNow & 1)
-                writeLog(57, uchar(index), 0, uchar(p));
-            else if (flagsNow & 2)
-                writeLog(58, uchar(index), 0, uchar(p));
-        }
-    }
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+        logSmartTransition(before, index, p, true);
     emit InfoChanged();
 }
 

@@ -355,26 +355,34 @@ void RuriRerDialog::diskTransitions()
         }
         if (before < 0)
             continue;
-        for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
-            int oldIcon = 0, oldFlags = 0, newIcon = 0, newFlags = 0;
-            smartState(m_previousTable[before], port, oldIcon, oldFlags);
-            smartState(m_deviceTable[i], port, newIcon, newFlags);
-            if (oldIcon == newIcon)
-                continue;
-            if ((oldIcon == 2 || oldIcon == 3) && newIcon == 1) {
-                if (oldFlags >= 4)
-                    writeLog(54, uchar(i), 0, uchar(port));
-                if (oldFlags & 3)
-                    writeLog(56, uchar(i), 0, uchar(port));
-            } else if (oldIcon == 1 && (newIcon == 2 || newIcon == 3)) {
-                if (newFlags >= 4)
-                    writeLog(55, uchar(i), 0, uchar(port));
-                if (newFlags & 1)
-                    writeLog(57, uchar(i), 0, uchar(port));
-            } else if (oldIcon == 2 && newIcon == 3 && (newFlags & 1)) {
-                writeLog(57, uchar(i), 0, uchar(port));
-            }
-        }
+        for (int port = 0; port < RuriRer::kDiskSlots; ++port)
+            logSmartTransition(m_previousTable[before], i, port, false);
+    }
+}
+
+void RuriRerDialog::logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled)
+{
+    int oldIcon = 0, oldFlags = 0, newIcon = 0, newFlags = 0;
+    smartState(before, port, oldIcon, oldFlags);
+    smartState(m_deviceTable[index], port, newIcon, newFlags);
+    if (oldIcon == newIcon)
+        return;
+    const uchar i = uchar(index);
+    const uchar p = uchar(port);
+    if ((oldIcon == 2 || oldIcon == 3) && newIcon == 1) {
+        if (oldFlags >= 4)
+            writeLog(54, i, 0, p);
+        if (oldFlags & 3)
+            writeLog(56, i, 0, p);
+    } else if (oldIcon == 1 && (newIcon == 2 || newIcon == 3)) {
+        if (newFlags >= 4)
+            writeLog(55, i, 0, p);
+        if (newFlags & 1)
+            writeLog(57, i, 0, p);
+        else if (polled && (newFlags & 2))
+            writeLog(58, i, 0, p);
+    } else if (!polled && oldIcon == 2 && newIcon == 3 && (newFlags & 1)) {
+        writeLog(57, i, 0, p);
     }
 }
 
