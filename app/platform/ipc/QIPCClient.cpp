@@ -1,15 +1,10 @@
 #include "QIPCClient.h"
 
-#include "Clock.h"
 #include "IpcLog.h"
 #include "QIPCClientWorker.h"
 #include "QIPCNode.h"
 
 #include <QThread>
-
-namespace {
-constexpr quint32 ConnectionPollMs = 100;
-}
 
 QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trustedPeerUid)
     : QObject(parent)
@@ -91,11 +86,8 @@ int QIPCClient::queryService(quint32 cmdId, QByteArray &result, unsigned long ti
 bool QIPCClient::waitServiceConnected(quint32 maxMs)
 {
     IPC_LOG("waitServiceConnected maxms :%u", maxMs);
-    quint32 elapsed = 0;
-    while (!m_worker->isServiceConnected() && elapsed < maxMs) {
-        Qcommon::Clock::instance()->sleepMs(ConnectionPollMs);
-        elapsed += ConnectionPollMs;
-    }
-    IPC_LOG("waitServiceConnected elapse :%u", elapsed);
-    return !m_worker->isServiceConnected();
+    // Woken by the worker the moment the service connects; no polling.
+    const bool connected = m_worker->waitConnected(maxMs);
+    IPC_LOG("waitServiceConnected connected :%d", connected ? 1 : 0);
+    return !connected;
 }

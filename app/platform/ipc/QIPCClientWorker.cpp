@@ -1,5 +1,6 @@
 #include "QIPCClientWorker.h"
 
+#include "Clock.h"
 #include "IpcLog.h"
 #include "QIPCNode.h"
 #include "QIPCReadWrite.h"
@@ -116,7 +117,11 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
     connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCClientWorker::onSocketDisconnected);
     connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCClientWorker::onSocketReadyRead);
     connect(wrapper, &QLocalSocketWrapper::error, this, &QIPCClientWorker::onSocketError);
-    m_connected = true;
+    {
+        QMutexLocker locker(&m_connectedMutex);
+        m_connected = true;
+    }
+    m_connectedChanged.wakeAll();
     // Bytes that came with the connection would not signal again.
     if (wrapper->getLocalSocket()->bytesAvailable() > 0)
         onSocketReadyRead(wrapper);
@@ -154,6 +159,20 @@ void QIPCClientWorker::closeWriteDescriptor()
     if (m_writeFd >= 0)
         ::close(m_writeFd);
     m_writeFd = -1;
+}
+
+bool QIPCClientWorker::waitConnected(qint64 ms)
+{
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + ms;
+    QMutexLocker locker(&m_connectedMutex);
+    while (!m_connected.load()) {
+        const qint64 left = deadline - clock->monotonicMs();
+        if (left <= 0)
+            break;
+        clock->wait(m_connectedChanged, m_connectedMutex, left);
+    }
+    return m_connected.load();
 }
 
 bool QIPCClientWorker::sendRequest(QIPCNode *ipcNode, unsigned long timeoutMs)

@@ -3,6 +3,7 @@
 #include <QLocalSocket>
 #include <QMap>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QObject>
 
 #include <atomic>
@@ -34,6 +35,9 @@ public:
 
     /// Any thread: a service connection exists.
     bool isServiceConnected() const { return m_connected.load(); }
+    /// Any thread: waits up to @p ms (on the application clock) until a service connection
+    /// exists; woken the moment one is made. True when connected.
+    bool waitConnected(qint64 ms);
     /// Any thread: the server listens.
     bool isListening() const { return m_listening.load(); }
     QString serverName() const { return m_serverName; }
@@ -69,5 +73,7 @@ private:
     QMutex m_writeMutex; ///< guards m_writeFd and keeps frames whole
     int m_writeFd = -1;  ///< our duplicate of the current connection's descriptor, -1 without one
     std::atomic<bool> m_connected{false};
+    QMutex m_connectedMutex;          ///< pairs with m_connectedChanged
+    QWaitCondition m_connectedChanged; ///< signalled when a connection is made
     std::atomic<bool> m_listening{false};
 };
