@@ -219,14 +219,23 @@ int zelkCTManager::setEnclosureSmartIntervalTime(int minutes)
 int zelkCTManager::readIntervalReply(const QByteArray &body, int *minutes)
 {
     int result = UnexpectedReply;
+    int interval = -1;
     const int walked = walkReply(body, [&](CtXmlReader &r) {
         if (r.is("result"))
             result = r.resultText() == 0 ? Success : UnexpectedReply; // the last one decides
-        else if (r.is("interval_mins") && minutes)
-            *minutes = r.intText();
+        else if (r.is("interval_mins"))
+            interval = r.resultText(); // text that is not a number reads as -1
         return true;
     });
-    return walked == NotAuthenticated ? NotAuthenticated : result;
+    if (walked == NotAuthenticated)
+        return NotAuthenticated;
+    if (result != Success || !minutes)
+        return result;
+    // A read that names no interval read nothing, even when the result says 0.
+    if (interval < 0)
+        return UnexpectedReply;
+    *minutes = interval;
+    return Success;
 }
 
 zelkCTManager::Request zelkCTManager::firmwareUpdateRequest()

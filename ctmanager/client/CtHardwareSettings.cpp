@@ -125,9 +125,17 @@ int zelkCTManager::locateEnclosure(bool on, bool led, bool buzzer, int timeout)
 
 int zelkCTManager::locateVerdict(const QByteArray &body)
 {
-    // Judged by the session rule: a refused session is not a success.
-    const int walked = walkReply(body, [](CtXmlReader &) { return true; });
-    return walked == NotAuthenticated ? NotAuthenticated : Success;
+    // Judged by the session rule: only a whole reply that vouches for the session is a
+    // success; an empty or cut-short one may come from an enclosure that did nothing.
+    int auth = -1;
+    bool refused = false;
+    const int walked = walkReply(body, [&refused](CtXmlReader &r) {
+        if (r.is("result"))
+            refused = r.resultText() < 0; // an unknown disk, for one
+        return true;
+    }, &auth);
+    const int verdict = vouched(walked, auth);
+    return verdict == Success && refused ? UnexpectedReply : verdict;
 }
 
 int zelkCTManager::locateDisk(int slot, bool on)
@@ -295,14 +303,16 @@ int zelkCTManager::getEnclosureName(QString &name)
     if (sent != Success)
         return sent;
     int auth = -1;
-    const int walked = walkReply(body, [&name](CtXmlReader &r) {
-        if (r.is("hostname"))
+    bool named = false;
+    const int walked = walkReply(body, [&](CtXmlReader &r) {
+        if (r.is("hostname")) {
             name = r.text();
+            named = true;
+        }
         return true;
     }, &auth);
-    if (walked == NotAuthenticated)
-        return NotAuthenticated;
-    return auth != -1 ? Success : UnexpectedReply;
+    const int verdict = vouched(walked, auth);
+    return verdict == Success && !named ? UnexpectedReply : verdict;
 }
 
 int zelkCTManager::setEnclosureName(QString name)
@@ -328,12 +338,9 @@ int zelkCTManager::setEnclosureName(QString name)
     }
     if (sent != Success)
         return sent;
-    CtXmlReader reader(body);
-    while (reader.nextStart()) {
-        if (reader.is("authPassed"))
-            return sessionLost(reader) ? NotAuthenticated : Success;
-    }
-    return UnexpectedReply;
+    int auth = -1;
+    const int walked = walkReply(body, [](CtXmlReader &) { return true; }, &auth);
+    return vouched(walked, auth);
 }
 
 int zelkCTManager::setEnclosureHostName(QString hostName)

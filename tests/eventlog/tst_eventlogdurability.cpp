@@ -1,0 +1,142 @@
+// The event log survives its writer being killed at any moment: the file stays sound
+// and every event the writer saw committed is there after reopening.
+#include "EventLogFixture.h"
+#include "EventStore.h"
+#include "TestMain.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace eventlogtest;
+
+namespace {
+
+constexpr int Rounds = 20;
+constexpr qint64 RoundBudgetMs = 2500; ///< a round's writer is killed by then at the latest
+
+/// Writes events through the store as fast as it can, reporting each committed row id
+/// on @p fd; never returns.
+[[noreturn]] void runWriter(const QString &path, int fd)
+{
+    EventStore store;
+    if (!store.open(path))
+        _exit(2);
+    for (int code = 1;; code = code % 118 + 1) {
+        const qint64 id = store.writeEvent(makeEvent(code, code % 3));
+        if (id < 0)
+            _exit(3);
+        if (::write(fd, &id, sizeof id) != static_cast<ssize_t>(sizeof id))
+            _exit(4);
+    }
+}
+
+/// Reads whole ids from @p fd into @p ids until EOF, @p wanted ids or @p timeoutMs.
+void readIds(int fd, QVector<qint64> &ids, QByteArray &pending, int wanted, qint64 timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (ids.size() < wanted && timer.elapsed() < timeoutMs) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(qMax<qint64>(1, timeoutMs - timer.elapsed())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // writer gone
+        pending.append(buffer, static_cast<int>(n));
+        while (pending.size() >= static_cast<int>(sizeof(qint64))) {
+            qint64 id;
+            memcpy(&id, pending.constData(), sizeof id);
+            ids.append(id);
+            pending.remove(0, sizeof id);
+        }
+    }
+}
+
+} // namespace
+
+class TestEventLogDurability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedWriterLosesNoCommittedEvent()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("EventLog.db"));
+        QRandomGenerator random(QRandomGenerator::global()->generate());
+
+        QSet<qint64> committed;
+        QElapsedTimer total;
+        total.start();
+        for (int round = 0; round < Rounds; ++round) {
+            int fds[2];
+            QVERIFY(::pipe2(fds, O_CLOEXEC) == 0);
+            const pid_t writer = ::fork();
+            QVERIFY(writer >= 0);
+            if (writer == 0) {
+                ::close(fds[0]);
+                runWriter(path, fds[1]);
+            }
+            ::close(fds[1]);
+
+            // Kill after a random number of commits plus a random fraction of the next one,
+            // so the kill lands anywhere in an insert, its trim or a checkpoint.
+            QVector<qint64> ids;
+            QByteArray pending;
+            readIds(fds[0], ids, pending, static_cast<int>(random.bounded(1, 300)), RoundBudgetMs);
+            ::usleep(random.bounded(0, 3000));
+            ::kill(writer, SIGKILL);
+            int status = 0;
+            while (::waitpid(writer, &status, 0) < 0 && errno == EINTR) {
+            }
+            readIds(fds[0], ids, pending, INT_MAX, RoundBudgetMs); // what it reported before dying
+            ::close(fds[0]);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                     qPrintable(QStringLiteral("writer ended by itself, status %1").arg(status)));
+            QVERIFY2(!ids.isEmpty(), "the writer committed nothing");
+            for (qint64 id : qAsConst(ids))
+                committed.insert(id);
+
+            // A fresh connection sees a sound file holding every reported event.
+            {
+                RawConnection check(path);
+                QCOMPARE(check.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+                QSet<qint64> stored;
+                sqlite3_stmt *statement = nullptr;
+                QCOMPARE(sqlite3_prepare_v2(check.handle(), "SELECT File_ID FROM LogEventInfo", -1, &statement,
+                                            nullptr),
+                         SQLITE_OK);
+                while (sqlite3_step(statement) == SQLITE_ROW)
+                    stored.insert(sqlite3_column_int64(statement, 0));
+                sqlite3_finalize(statement);
+                for (qint64 id : qAsConst(committed))
+                    QVERIFY2(stored.contains(id), qPrintable(QStringLiteral("round %1: committed event %2 is lost")
+                                                                 .arg(round)
+                                                                 .arg(id)));
+            }
+            // And the program's own store opens it again.
+            EventStore reopened;
+            QVERIFY(reopened.open(path));
+            QVERIFY(reopened.count() >= static_cast<unsigned int>(committed.size()));
+        }
+        qInfo("%d rounds, %d committed events, %lld ms", Rounds, int(committed.size()), total.elapsed());
+    }
+};
+
+HALVDESK_TEST_MAIN(TestEventLogDurability)
+#include "tst_eventlogdurability.moc"
