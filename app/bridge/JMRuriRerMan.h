@@ -78,6 +78,19 @@ public:
     bool setAutoRebuildFlag(unsigned char flag) override;
     bool getSystemInfo(_RURIRER_SYSTEM_INFO *info) override;
     bool getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits) override;
+    bool setVendorLimitInfo(const _RURIRER_VENDOR_LIMITS *limits);
+    // RAID parameters (3/6) by change mask; @p parameter: password (8 bytes) then name area (64).
+    static bool _ModifyRaidPassword(int controller, unsigned char raidSlot, const unsigned char *parameter);
+    static bool _ModifyRaidModelName(int controller, unsigned char raidSlot, const unsigned char *parameter);
+    static bool _SetStandbyTimer(int controller, unsigned char raidSlot, std::uint16_t timer);
+    static bool _SetAlarmMute(int controller);
+    /// Disk-slot LEDs of @p ports: start the identify pattern or restore the kept values.
+    static bool _IdentifyDisk(bool start, int controller, const unsigned char *ports, int count);
+    /// The bridge chip of a device handle: 0 JMS576, 1 JMS580, 4 other.
+    static int _JM_GetChipID(std::uint32_t handle);
+    static bool _IsFirmwareInfoMatched(const _JM_FIRMWARE_INFO *info, const unsigned char *buffer);
+    static bool _DuringConfigRAID() { return JMBridgeState::g_configuring; }
+    static void _SetVendorID(unsigned int) { }
     // Disk space and spares, from the kept controller record.
     std::uint64_t getDiskFreeCapacity(unsigned char port) override;
     std::uint64_t getDiskFreeCapacity(unsigned char port, unsigned char *flags, unsigned long *taken,

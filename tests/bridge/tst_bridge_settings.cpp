@@ -7,6 +7,8 @@
 
 #include <QThread>
 
+#include <cstring>
+
 #include <atomic>
 #include <memory>
 
@@ -111,6 +113,48 @@ private slots:
         delete blinker;
         QVERIFY(ok);
         QVERIFY(!bench->sim().replyOverwritten());
+    }
+
+    void raidParametersAndSmallSettings()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.name = "G";
+        raid.members = {{0, 0, 0, 100}, {1, 0, 0, 100}};
+        sim().setRaid(0, 0, raid);
+        unsigned char parameter[72] = {'p', 'a', 's', 's', 'w', 'o', 'r', 'd'};
+        std::memcpy(parameter + 8, "Archive", 7);
+        QVERIFY(JMRuriRerMan::_ModifyRaidPassword(0, 0, parameter));
+        QVERIFY(JMRuriRerMan::_ModifyRaidModelName(0, 0, parameter));
+        QVERIFY(JMRuriRerMan::_SetStandbyTimer(0, 0, 30));
+        QCOMPARE(sim().raid(0, 0).password, QByteArray("password"));
+        QCOMPARE(sim().raid(0, 0).name, QByteArray("Archive"));
+        QCOMPARE(int(sim().raid(0, 0).standbyTimer), 30);
+        _RAID_PORT port;
+        QVERIFY(manager->getRaidPortInfo(0, &port));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(port.raidData), 8), QByteArray("password"));
+        QVERIFY(JMRuriRerMan::_SetAlarmMute(0));
+        QVERIFY(!JMRuriRerMan::_SetAlarmMute(3)); // no controller there
+        _RURIRER_VENDOR_LIMITS limits{};
+        limits.temperatureAlert = 55;
+        QVERIFY(manager->setVendorLimitInfo(&limits));
+        QCOMPARE(int(uchar(sim().vendorSettings(0).at(32))), 55);
+        const unsigned char ports[] = {1, 2};
+        QVERIFY(JMRuriRerMan::_IdentifyDisk(true, 0, ports, 2));
+        QVERIFY(JMRuriRerMan::_IdentifyDisk(false, 0, nullptr, 0));
+        QVERIFY(!JMRuriRerMan::_DuringConfigRAID());
+    }
+
+    void firmwareInfoMatch()
+    {
+        _JM_FIRMWARE_INFO info{};
+        std::memset(reinterpret_cast<unsigned char *>(&info) + 12, 0x5A, 32);
+        unsigned char buffer[128] = {};
+        QVERIFY(!JMRuriRerMan::_IsFirmwareInfoMatched(&info, buffer));
+        std::memset(buffer + 96, 0x5A, 32);
+        QVERIFY(JMRuriRerMan::_IsFirmwareInfoMatched(&info, buffer));
     }
 
     void rebuildPriority()

@@ -749,6 +749,7 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             writeLe16(data + 90, raid.flags);
             writeLe32(data + 96, raid.progress);
             writeLe16(data + 100, raid.priorityBits);
+            std::memcpy(data + 124, raid.password.leftJustified(8, '\0').constData(), 8);
             for (int m = 0; m < raid.members.size() && m < kPorts; ++m) {
                 unsigned char *entry = data + 164 + 32 * m;
                 entry[0] = 1;
@@ -814,8 +815,18 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
         }
     } else if (group == 3 && id == 6) {
         const int slot = plain[12];
-        if (slot < kPorts && (plain[13] & 4))
-            c.raids[slot].priorityBits = readLe16(plain + 12 + 76);
+        if (slot < kPorts) {
+            Raid &raid = c.raids[slot];
+            const unsigned char *block = plain + 12;
+            if (block[1] & 1)
+                raid.name = QByteArray(reinterpret_cast<const char *>(block + 4), 40).replace('\0', "").left(40);
+            if (block[1] & 2)
+                raid.password = QByteArray(reinterpret_cast<const char *>(block + 68), 8);
+            if (block[1] & 4)
+                raid.priorityBits = readLe16(block + 76);
+            if (block[1] & 8)
+                raid.standbyTimer = readLe16(block + 78);
+        }
     } else if (group == 1 && id == 7) {
         c.autoRebuild = plain[16];
     }

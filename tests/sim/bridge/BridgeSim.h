@@ -72,6 +72,8 @@ public:
         std::uint16_t flags = 0;
         std::uint16_t priorityBits = 0x0100;
         std::uint32_t progress = 0;
+        QByteArray password; ///< 8 bytes, empty for none
+        std::uint16_t standbyTimer = 0;
         QVector<RaidMember> members;
     };
 
