@@ -827,6 +827,7 @@ void TestCtManager::eventPassOutlastsWaitingWriter()
     Fault slow(Fault::Delay, 40);
     slow.count = -1;
     server.sim()->injectFault(slow);
+    server.sim()->clearRequests();
     std::atomic<bool> passDone{false};
     std::thread pass([&] {
         _EVENT_TYPE events[10];
@@ -836,7 +837,8 @@ void TestCtManager::eventPassOutlastsWaitingWriter()
         api->getControllerEvent(id, snapshot.get(), &group, events, &count, true);
         passDone = true;
     });
-    QTest::qWait(300);
+    // The pass is inside the facade once its first request has reached the enclosure.
+    QVERIFY(QTest::qWaitFor([&] { return !server.sim()->requests().isEmpty(); }, 10000));
     std::thread writer([&] { api->updateSystemInfo(); });
     QTRY_VERIFY_WITH_TIMEOUT(passDone.load(), 30000);
     pass.join();
