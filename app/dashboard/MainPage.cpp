@@ -176,14 +176,15 @@ QWidget *MainPage::createLeftBlock()
     m_selectorTitle->setStyleSheet(kWhiteText.arg(15));
 
     m_selector = new QComboBox(column);
-    m_selector->setMinimumWidth(205);
+    // The column is 205 px with a 15 px right margin: wider would cut the list off at the edge.
+    m_selector->setMinimumWidth(190);
     m_selector->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     m_selector->setFixedHeight(32);
     m_selector->setItemDelegate(new WordWrapItemDelegate(m_selector));
     m_selector->view()->installEventFilter(this);
     m_selector->setStyleSheet(
         QStringLiteral("QComboBox {border: 1px solid #848484;color: white;background: #313131;border-radius: "
-                       "4px;font-size: 18px;}"
+                       "4px;font-size: 15px;}"
                        "QComboBox::drop-down {border: 0px}"
                        "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);right: 3px;}"
                        "QComboBox QAbstractItemView {color: white;border: 1px solid white;border-radius: "
