@@ -39,7 +39,7 @@ SSDOverPrivision::SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONT
     CZELKRaidAPI *api = g_ZELKRaidAPI;
     if (isGroup()) {
         const _RAID_PORT &raid = m_info->raidPorts[m_index];
-        m_percent = quint32(std::max<std::int32_t>(raid.overProvisioning, 0));
+        m_percent = quint32(std::max<std::int32_t>(std::int32_t(raid.overProvisioning), 0));
         m_total = raid.capacity;
         uint read = m_percent;
         if (api && api->getSSDOverPrivisionPercentage(deviceId(), m_type, m_index, read))

@@ -61,7 +61,7 @@ private slots:
         page.slotDeviceChanged(record);
         QCOMPARE(page.table()->rowCount(), 0);
         QCOMPARE(page.countLabel()->text(), QStringLiteral("0"));
-        QCOMPARE(page.snapshot().productId, std::uint16_t(0));
+        QCOMPARE(std::uint16_t(page.snapshot().productId), std::uint16_t(0));
     }
 
     void progressUpdateOfItsOwnEnclosureOnly()

@@ -54,7 +54,7 @@ class TestShellEvents : public QObject
     FakeEnclosurePtr addEnclosure(const _CONTROLLER_INFO &info)
     {
         auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         m_enclosures << enclosure;
         m_bridge->setEnclosures(m_enclosures);

@@ -198,7 +198,7 @@ private slots:
         _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
         page.slotDeviceChanged(info);
         QCOMPARE(int(page.status()), int(FWSTATUS_NO_INFO));
-        QCOMPARE(page.record().productId, std::uint16_t(0));
+        QCOMPARE(std::uint16_t(page.record().productId), std::uint16_t(0));
         QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("--"));
     }
 

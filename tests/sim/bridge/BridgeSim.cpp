@@ -497,8 +497,10 @@ void BridgeSim::tick()
 
 void BridgeSim::applyConfig(Controller &c)
 {
-    const auto *block = reinterpret_cast<const unsigned char *>(c.pendingConfig.constData());
+    // A copy: clearing the pending block frees the bytes read below.
+    const QByteArray config = c.pendingConfig;
     c.pendingConfig.clear();
+    const auto *block = reinterpret_cast<const unsigned char *>(config.constData());
     for (int e = 0; e < 20; ++e) {
         const unsigned char *entry = block + 16 * e;
         const unsigned char code = entry[0];

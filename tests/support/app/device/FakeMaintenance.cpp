@@ -319,7 +319,7 @@ void FakeDeviceManager::updateCreateRAIDInfo(int *currentPorts, int currentCount
     QList<std::uint32_t> capacities;
     for (int port : qAsConst(newList)) {
         if (port >= 0 && port < 8)
-            capacities << info.sataPorts[port].capacity;
+            capacities << std::uint32_t(info.sataPorts[port].capacity);
     }
     // The over-provisioning share is set aside from the usable capacity.
     const std::uint64_t units = plannedUnits(volume.raidType, capacities);
