@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>About</name>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BuzzerSetting</name>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn audio alerts on or off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Audio Alert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
@@ -9,6 +43,489 @@
     </message>
     <message>
         <source>RAID group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateWorker</name>
+    <message>
+        <source>Plain HTTP is only used with this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update server is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateRAID</name>
+    <message>
+        <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
+This RAID type should be paired with a data backup plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
+RAID 1 should be used when only two disks are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
+RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
+ RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
+RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least 2 disks for JBOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least 2 disks for RAID 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select 2 disks for RAID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least 3 disks for RAID 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least 4 disks for RAID 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select 4 disks for RAID 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>----- Select disks -----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are only allowed to create one RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resync priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more: Mode Switch Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service First (Low speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default (Medium speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resync First (High speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The valid range is 1-%1%. This value cannot be increased later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more: Mode Switch Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not All Disks in the External RAID Enclosure are utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateRAIDPage</name>
+    <message>
+        <source>No RAID Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceNaming</name>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the device a custom name to help identify it more easily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskComboBox</name>
+    <message>
+        <source>Capacity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSDs and HDDs can not be used in the same RAID group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Capacity: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskDetailsPanel</name>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total host writes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total NAND writes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated remaining life:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSD Trim:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskInfoPage</name>
+    <message>
+        <source>Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer / Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group / Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. polling time: %1 mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Disks for Bad Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop scanning disks for bad blocks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This might take a long time. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSD Trim?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSD Trim has been enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
+
+This information is only available for SSDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan for Bad Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadAPP</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>The download stalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download address does not name a file this program can use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads use HTTPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write into %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the downloaded file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file has the wrong size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnclosurePicture</name>
+    <message>
+        <source>Disk %1: Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1: Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1: Good</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -65,11 +582,517 @@
     </message>
 </context>
 <context>
+    <name>EventLogWriter</name>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FWInfoPage</name>
+    <message>
+        <source>Unable to retrieve the latest firmware version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for firmware updates. No network connection is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the latest firmware version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest firmware version is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update method:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically install the latest firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a local firmware file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Debug Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to manually download firmware updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Firmware File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware files (*.img)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the firmware file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot downgrade firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FWSwitch</name>
+    <message>
+        <source>%1 Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For more information, download the user guide at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an external RAID device model to view all of its Mode switch positions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Switch Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FWUpdateRemind</name>
+    <message>
+        <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
+
+Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have read the above and understand the risks of downgrading the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Downgrade Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FanSetting</name>
+    <message>
+        <source>Fan mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Fan Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InitInfoPage</name>
+    <message>
+        <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the disks were previously installed in a KV-CT:
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initializing. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disks detected. Install one or more disks to initialize the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Initialize Device to start using the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KavoToolTip</name>
+    <message>
+        <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KavoToolTip2</name>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer / Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated remaining life:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1 Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Error&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Warning&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Good&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KavoToolTip3</name>
+    <message>
+        <source>%1 rpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enclosure health:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enclosure model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System fan speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System fan %1 speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU fan speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageSupport</name>
     <message>
         <source>English</source>
         <comment>native name of the language of this translation</comment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>LocateNAS</name>
+    <message>
+        <source>Locating Enclosure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locating %1 (Serial No. %2)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Select device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID
+Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk
+Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk
+Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware
+Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source &amp;&amp; Third Party Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Switch Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmount Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zelk Halvenor</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -96,6 +1119,137 @@
     </message>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoDevicePage</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source &amp;&amp; Third Party Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Switch Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Devices Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverviewLinkActions</name>
+    <message>
+        <source>Format RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrioritySetting</name>
+    <message>
+        <source>Resync Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resync Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service First (Low speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default (Medium speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resync First (High speed)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -290,10 +1444,6 @@
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -677,6 +1827,1154 @@
         <source>Are you sure you want to clear all log messages?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>----- Select disks -----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All Access Before Configuring RAID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Scrubbing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/Total Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual Disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debug log has been successfully downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to download the debug log. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Unmounted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume %1 has been safely unmounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Unmount Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check SATA Port Multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Zelk Halvenor Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will now close and install the new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to download file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+(RAID Normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+(RAID Failed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+(RAID Degraded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+(RAID Rebuilding...%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Volume: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected volume %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 device firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more: Mode Switch Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have read the above and understand that all data on the disks will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove RAID group &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start RAID Scrubbing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Resync Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Expand/Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Spare Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Disks One by One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop RAID Scrubbing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Scrubbing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+RAID Group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Disk %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare: Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual
+Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single (Disk %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaidScrubbing</name>
+    <message>
+        <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Scrubbing Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure RAID Scrubbing Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDisksOneByOneDlg</name>
+    <message>
+        <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Disk %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Disks One by One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer / Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuilding...(%1%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can replace this disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a new disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove this disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No operations can be executed on the disk or the disk is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Replace Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk&apos;s LED is blinking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Blinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to locate the disk. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuriRerDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source &amp; Third Party Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2: A new firmware version (%1) is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 RAID Group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer version (%1.%2) of %3 is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumes Unmounted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Unmount Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuriRerFrameDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RuriRerTray</name>
+    <message>
+        <source>Open Zelk Halvenor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Zelk Halvenor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmount Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SMARTInfo</name>
+    <message>
+        <source>S.M.A.R.T. Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Access History (I/O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SSDOverPrivision</name>
+    <message>
+        <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot increase the over-provisioning amount later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to change SSD over-provisioning. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more about this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically check for utility and firmware updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select your region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmartPollingSetting</name>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. polling time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpareSettingPage</name>
+    <message>
+        <source>No available disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enclosure spare disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Disks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enclosure Spare Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All RAID Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedicated Spare Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedicated: RAID Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Spare Disks Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to apply the new RAID spare disk settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Protect your data, expand your storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TempAlertSetting</name>
+    <message>
+        <source>Threshold must be between 55%1C and 69%1C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature threshold (%1C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Temperature Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeRaid</name>
+    <message>
+        <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single (Disk %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID %1 (Disk %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select RAID type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Expand/Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaitingDialog</name>
@@ -694,6 +2992,29 @@
     </message>
     <message>
         <source>Waiting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>raidRecoveryDlg</name>
+    <message>
+        <source>RAID Group Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
