@@ -99,6 +99,15 @@ void QIPCService::connectToIPCClient()
     connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCService::onSocketDisconnected);
     connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCService::onSocketReadyRead);
     connect(wrapper, &QLocalSocketWrapper::error, this, &QIPCService::onSocketError);
+    // A peer that sends without reading its replies is served only as fast as it reads:
+    // requests wait in a bounded buffer (room for the largest frame) while replies are queued,
+    // and reading resumes as the replies drain.
+    socket->setReadBufferSize(ReadBufferBytes);
+    QPointer<QLocalSocketWrapper> guarded(wrapper);
+    connect(socket, &QLocalSocket::bytesWritten, this, [this, guarded] {
+        if (guarded)
+            onSocketReadyRead(guarded);
+    });
     socket->connectToServer(path, QIODevice::ReadWrite);
 }
 
@@ -155,9 +164,16 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
     QLocalSocket *socket = pLocalSocketWrapper->getLocalSocket();
     QIPCNode request;
     while (m_connection == pLocalSocketWrapper && socket) {
+        if (socket->bytesToWrite() > MaxUnsentReplyBytes)
+            return; // resumed by bytesWritten
         const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, request);
-        if (status == QIPCReadWrite::ReadStatus::Incomplete)
+        if (status == QIPCReadWrite::ReadStatus::Incomplete) {
+            // The socket stops reading at a full buffer and may not start again by itself
+            // once it is consumed; setting the limit again re-arms it.
+            socket->setReadBufferSize(0);
+            socket->setReadBufferSize(ReadBufferBytes);
             return;
+        }
         if (status == QIPCReadWrite::ReadStatus::Corrupt) {
             qDebug() << "QIPCService: corrupt frame, dropping the connection";
             dropConnection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QIPCPeerPolicy.h"
+#include "QIPCReadWrite.h"
 #include "RawDeviceTable.h"
 
 #include <QLocalSocket>
@@ -31,6 +32,10 @@ class QIPCService : public QObject
     Q_OBJECT
 public:
     static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
+    /// Replies queued for a peer beyond which no further request is read until it reads some.
+    static constexpr qint64 MaxUnsentReplyBytes = 4 << 20;
+    /// Requests read ahead: room for two of the largest frames.
+    static constexpr qint64 ReadBufferBytes = 2 * (QIPCReadWrite::HeaderSize + qint64(QIPCReadWrite::MaxPayloadSize));
 
     QIPCService(const QString &serverName, QObject *parent = nullptr, const QIPCServiceOptions &options = {});
     ~QIPCService() override;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <limits>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -17,7 +18,12 @@ using namespace servicetest;
 namespace {
 
 constexpr qint64 RandomStreamBytes = 64 << 20;
-constexpr qint64 RssLimitKiB = 128 * 1024;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Shadow memory and the freed-memory quarantine dwarf the service's own use: only reported.
+constexpr qint64 RssLimitKiB = std::numeric_limits<qint64>::max();
+#else
+constexpr qint64 RssLimitKiB = 48 * 1024;
+#endif
 
 QByteArray frame(quint32 seq, quint32 cmd, const QByteArray &payload)
 {
@@ -156,6 +162,39 @@ private slots:
         QCOMPARE(replies.size(), 1); // nothing after the corrupt frame is served
         QVERIFY(service.acceptConnection());
         QCOMPARE(service.exchange(QIPC_CMD_ECHO, "fresh"), QByteArray("[QIPCService ACK] fresh"));
+    }
+
+    void peerThatNeverReadsKeepsMemoryBounded()
+    {
+        ServiceHarness service;
+        QVERIFY(service.start());
+        QLocalSocket *socket = service.connection();
+        const qint64 pid = service.process().processId();
+        socket->setReadBufferSize(64 * 1024); // the test's side takes in no more than this
+        const QByteArray request = frame(1, QIPC_CMD_ECHO, QByteArray(60000, 'e'));
+        QElapsedTimer timer;
+        timer.start();
+        qint64 sent = 0;
+        // Requests keep coming while no reply is read: the service must not queue every answer.
+        while (sent < RandomStreamBytes && socket->state() == QLocalSocket::ConnectedState) {
+            if (socket->bytesToWrite() >= (1 << 20) && !socket->waitForBytesWritten(500))
+                break; // the service stopped taking requests
+            socket->write(request);
+            sent += request.size();
+        }
+        const qint64 peakKiB = statusKiB(pid, "VmHWM");
+        qInfo("%lld MiB of unread echoes sent in %lld ms; service peak RSS %lld KiB, connection %s", sent >> 20,
+              timer.elapsed(), peakKiB, socket->state() == QLocalSocket::ConnectedState ? "kept" : "dropped");
+        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB, qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
+        // Whichever way it coped, it talks again once the peer reads.
+        if (socket->state() != QLocalSocket::ConnectedState || service.server().hasPendingConnections())
+            QVERIFY(service.acceptConnection());
+        service.connection()->setReadBufferSize(0);
+        QVector<Reply> replies;
+        service.send(2, QIPC_CMD_ECHO, "after");
+        QVERIFY2(waitUntil([&] { return drainUntil(service.connection(), 2, replies); }, 30000),
+                 qPrintable(QStringLiteral("%1 replies, %2 bytes unsent").arg(replies.size()).arg(service.connection()->bytesToWrite())));
+        qInfo("%d echoes answered", replies.size());
     }
 
     void randomFramesKeepMemoryBounded()
