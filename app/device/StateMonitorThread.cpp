@@ -132,7 +132,7 @@ void StateMonitorThread::run()
     m_interval.store(kInitialIntervalMs);
 
     while (true) {
-        // 1. Wait for the interval, a wake-up, or only a second while a RAID configuration runs.
+        // Wait for the interval, a wake-up, or only a second while a RAID configuration runs.
         bool waited = false;
         m_passRunning.store(false);
         const bool configuringBefore = api->isRaidConfigure();
@@ -148,10 +148,10 @@ void StateMonitorThread::run()
                 waited = true;
             }
         }
-        // 2.
+        // An exit requested during the wait ends the loop before anything touches a device.
         if (exiting())
             return;
-        // 3. The flags are read and cleared in one step under the mutex: a setEvent() that comes
+        // The flags are read and cleared in one step under the mutex: a setEvent() that comes
         // after the wait is handled by this pass instead of being cleared unseen.
         bool event = false;
         bool rescanDue = false;
@@ -162,7 +162,7 @@ void StateMonitorThread::run()
             rescanDue = m_rescanRequested.exchange(false) || !m_rescanDone.load();
             retry = m_retry.exchange(false);
         }
-        // 4. The handle flag keeps long device operations from overlapping a pass. An exit does not
+        // The handle flag keeps long device operations from overlapping a pass. An exit does not
         // wait for a worker that keeps the flag.
         while (true) {
             if (!api->isHandleLocked() && api->lockHandle(true))
@@ -183,7 +183,7 @@ void StateMonitorThread::run()
             return;
         if (end == PassEnd::Restart)
             continue;
-        // 16.
+        // A pass that answered a refresh request tells the window that the refresh is done.
         if (exiting())
             return;
         MainWindowServices *window = m_mainWindow.load();
@@ -273,7 +273,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         }
     }
 
-    // 9. An enclosure that stopped answering makes the next pass rescan at once.
+    // An enclosure that stopped answering makes the next pass rescan at once.
     if (exiting())
         return PassEnd::Stop;
     if (!m_rescanRequested.load() && checkInvalidEnclosure()) {
@@ -281,7 +281,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         return PassEnd::Restart;
     }
 
-    // 10. Fault changes per device index.
+    // Fault changes per device index.
     uint faults[RuriRer::kMaxEnclosures] = {};
     const int enclosures = std::min(api->getControllerNumber(), RuriRer::kMaxEnclosures);
     for (int index = 0; index < enclosures; ++index) {
@@ -290,13 +290,13 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
             faults[index] = bits + kFaultMarker;
     }
 
-    // 11.
+    // Checked again after the fault reads, which talk to every enclosure.
     if (!m_rescanRequested.load() && checkInvalidEnclosure()) {
         m_rescanRequested.store(true);
         return PassEnd::Restart;
     }
 
-    // 12. Collect the events of every enclosure whose disks or RAID groups changed.
+    // Collect the events of every enclosure whose disks or RAID groups changed.
     RuriRerEventInfoList entries;
     bool allProgress = true;
     auto snapshot = std::make_unique<_CONTROLLER_INFO>();
@@ -324,7 +324,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         entries.append(entry);
     }
 
-    // 13. Progress-only passes update the progress; anything else is a state report.
+    // Progress-only passes update the progress; anything else is a state report.
     bool stateReported = false;
     if (!entries.isEmpty()) {
         bool progressOnly = allProgress;
@@ -355,7 +355,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
         }
     }
 
-    // 14.
+    // Fault bits that came back to normal refresh the system information; new faults are reported.
     for (int index = 0; index < std::min(api->getControllerNumber(), RuriRer::kMaxEnclosures); ++index) {
         if (faults[index] == kFaultMarker && !stateReported)
             emit SystemInfoChanged();
@@ -363,7 +363,7 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
             emit SystemInfoFault(static_cast<uchar>(index), faults[index]);
     }
 
-    // 15. Without enclosures, look again at the end of the pass and slow down when none came.
+    // Without enclosures, look again at the end of the pass and slow down when none came.
     if (api->getControllerNumber() == 0) {
         api->setNotificationFlag(true);
         if (api->initializeAllControllerInfo() > 0) {
