@@ -12,4 +12,5 @@ class SmartVerdictServices : public HostUtilsServices
 public:
     int smartAttributeStatus(const _SMART_ATTRIBUTE &entry, RURIRER_VENDOR_PRODUCT kind,
                              unsigned char temperature, int *level) const override;
+    bool hasSmartVerdictRule() const override { return true; }
 };

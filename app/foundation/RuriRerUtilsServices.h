@@ -49,7 +49,8 @@ public:
 
     /**
      * The verdict of one S.M.A.R.T. attribute entry of a disk of @p kind at
-     * @p temperature: 0 ok, 1 warning, 2 error; @p level receives its level bits.
+     * @p temperature: 0 ok, 1 warning, 2 error, -1 unknown (no rule installed);
+     * @p level receives its level bits.
      */
     virtual int smartAttributeStatus(const _SMART_ATTRIBUTE &entry, RURIRER_VENDOR_PRODUCT kind,
                                      unsigned char temperature, int *level) const
@@ -59,8 +60,10 @@ public:
         Q_UNUSED(temperature)
         if (level)
             *level = 0;
-        return 0;
+        return -1;
     }
+    /// Whether smartAttributeStatus() applies the real rule; checked at start-up.
+    virtual bool hasSmartVerdictRule() const { return false; }
 
     /// Host disks holding controller-enclosure volumes: NVMe-attached first, then USB-attached.
     virtual QList<CTHostDisk> getAllZELKCTDisk() const { return {}; }

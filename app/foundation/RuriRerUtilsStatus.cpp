@@ -46,6 +46,8 @@ void RuriRerUtils::getDiskStatusIconType(_CONTROLLER_INFO *info, int diskPort, D
             continue;
         int level = 0;
         const int status = services->smartAttributeStatus(entry, kind, temperature, &level);
+        if (status < 0)
+            break; // no rule installed: the attributes give no verdict
         if (levels && level != 0)
             *levels |= level;
         if (status == 1) {

@@ -136,6 +136,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     MainPageHost::setInstance(m_services.get());
     MainWindowUpdateServices::setInstance(m_services.get());
     RuriRerUtilsServices::setInstance(m_services.get());
+    // Without the rule every disk icon would look healthy.
+    if (!RuriRerUtilsServices::instance()->hasSmartVerdictRule())
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::RuriRerDialog the S.M.A.R.T. verdict rule is not installed");
     m_stateMonitor.setMainWindow(m_services.get());
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->setMainWindow(m_services.get());

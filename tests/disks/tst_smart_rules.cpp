@@ -137,10 +137,18 @@ void TestSmartRules::servicesJudgeEveryDiskIcon()
     info->smart.disks[0].attributes[0] = smartEntry(5, 10, 10, 0);
 
     DISK_STATUS_ICON disk, smart;
+    // The neutral seam has no rule: no verdict, and it says so.
+    QVERIFY(!RuriRerUtilsServices::instance()->hasSmartVerdictRule());
+    int unknownLevel = 5;
+    QCOMPARE(RuriRerUtilsServices::instance()->smartAttributeStatus(info->smart.disks[0].attributes[0],
+                                                                     RURIRER_VENDOR_PRODUCT_HDD, 30, &unknownLevel),
+             -1);
+    QCOMPARE(unknownLevel, 0);
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 0, disk, smart, false, nullptr);
-    QCOMPARE(int(smart), 1); // the neutral seam judges everything good
+    QCOMPARE(int(smart), 1);
 
     SmartVerdictServices services;
+    QVERIFY(services.hasSmartVerdictRule());
     RuriRerUtilsServices::setInstance(&services);
     int levels = 0;
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 0, disk, smart, false, &levels);

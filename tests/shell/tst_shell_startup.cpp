@@ -7,6 +7,7 @@
 #include "device/FakeDeviceManager.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
+#include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
 #include "SingleInstance.h"
 
@@ -133,6 +134,8 @@ private slots:
         QVERIFY(window->mainPageWidget());
         QCOMPARE(window->trayState(), 0);
         QVERIFY(window->isVisible());
+        // The window's utilities judge disks by the real S.M.A.R.T. rule.
+        QVERIFY(RuriRerUtilsServices::instance()->hasSmartVerdictRule());
     }
 
     void fourEnclosuresAreQuietedAndNumbered()
