@@ -344,7 +344,7 @@ private slots:
         // After a scan that found nothing the next record is ignored.
         fixture.api->setInitState(false);
         page.slotDeviceChanged(info);
-        QCOMPARE(page.snapshot().productId, std::uint16_t(0));
+        QCOMPARE(std::uint16_t(page.snapshot().productId), std::uint16_t(0));
     }
 };
 
