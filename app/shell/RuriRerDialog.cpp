@@ -33,6 +33,7 @@
 #include "RuriRerUtilsMac.h"
 #include "WaitingDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -525,6 +526,7 @@ void RuriRerDialog::wirePages()
         connect(page, &NoDevicePage::licenseInfoRequested, this, &RuriRerDialog::triggeredLicenseInfo,
                 Qt::UniqueConnection);
         connect(page, &NoDevicePage::quickStartRequested, this, [this] { quickStart(false); });
+        connect(page, &NoDevicePage::languageChanged, this, &RuriRerDialog::slotLanguageChanged, Qt::UniqueConnection);
     }
     if (mainPage) {
         // DashboardWiring joins the page's device signals with the window's; these are the menus.
@@ -537,9 +539,22 @@ void RuriRerDialog::wirePages()
         connect(mainPage, &MainPage::about, this, &RuriRerDialog::about, Qt::UniqueConnection);
         connect(mainPage, &MainPage::licenseInfo, this, &RuriRerDialog::triggeredLicenseInfo, Qt::UniqueConnection);
         connect(mainPage, &MainPage::quickStart, this, [this] { quickStart(false); });
+        connect(mainPage, &MainPage::languageChanged, this, &RuriRerDialog::slotLanguageChanged, Qt::UniqueConnection);
         connect(mainPage, &MainPage::showRecoverProcess, this, &RuriRerDialog::slotShowRecoverProcess,
                 Qt::UniqueConnection);
     }
+}
+
+void RuriRerDialog::slotLanguageChanged(QAction *action)
+{
+    if (!action)
+        return;
+    const QString code = m_language.installedLanCodes.value(action->data().toString());
+    if (code.isEmpty() || !m_language.lanIDs.contains(code))
+        return;
+    m_language.loadLanguage(m_language.lanIDs.value(code), code);
+    // Every page follows; Qt's LanguageChange reaches the widgets that translate themselves.
+    emit updateLanguageSignal();
 }
 
 void RuriRerDialog::showLog()

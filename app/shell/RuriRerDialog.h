@@ -35,6 +35,7 @@ class RaidScrubbingThread;
 class SmartInfoThread;
 class MainWindowServices;
 class ProgressMessageBK;
+class QAction;
 class QMouseEvent;
 class QShowEvent;
 class QSessionManager;
@@ -306,6 +307,8 @@ public slots:
     void slotShowSATAPortMultiplierRemind();
     void showLog();
     void about(bool checked = false);
+    /// A language picked in a Language submenu; the action's data is its native name.
+    void slotLanguageChanged(QAction *action);
     void triggeredLicenseInfo(bool checked = false);
     void quickStart(bool firstRun);
     void settings(bool checked = false);

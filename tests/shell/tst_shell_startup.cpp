@@ -7,6 +7,8 @@
 #include "device/FakeDeviceManager.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
+#include <QSignalSpy>
+#include <QAction>
 #include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
 #include "SingleInstance.h"
@@ -136,6 +138,28 @@ private slots:
         QVERIFY(window->isVisible());
         // The window's utilities judge disks by the real S.M.A.R.T. rule.
         QVERIFY(RuriRerUtilsServices::instance()->hasSmartVerdictRule());
+    }
+
+    void languageMenusSwitchTheLanguage()
+    {
+        RuriRerDialog *window = makeWindow();
+        LanguageSupport &language = window->languageSupport();
+        const QString german = language.lanNames.value(QStringLiteral("de_de"));
+        if (!language.installedLanCodes.contains(german))
+            QSKIP("the German translation is not installed in this build");
+        QSignalSpy retranslated(window, &RuriRerPage::updateLanguageSignal);
+        QAction pick(german, nullptr);
+        pick.setData(german);
+        window->slotLanguageChanged(&pick);
+        QCOMPARE(language.getCurrentLanName(), QStringLiteral("de_de"));
+        QCOMPARE(retranslated.size(), 1);
+        QAction unknown(QStringLiteral("Klingon"), nullptr);
+        unknown.setData(QStringLiteral("Klingon"));
+        window->slotLanguageChanged(&unknown);
+        QCOMPARE(language.getCurrentLanName(), QStringLiteral("de_de"));
+        QAction english(language.lanNames.value(QStringLiteral("en_us")), nullptr);
+        english.setData(language.lanNames.value(QStringLiteral("en_us")));
+        window->slotLanguageChanged(&english);
     }
 
     void fourEnclosuresAreQuietedAndNumbered()
