@@ -33,6 +33,9 @@ private:
     FakeEnclosurePtr m_a;
     FakeEnclosurePtr m_b;
     QList<QPair<QString, bool>> m_reports;
+    // Receives the reports of one test; deleted with it, so a report still queued from one
+    // test never lands in the next.
+    std::unique_ptr<QObject> m_receiver;
 
     void startThread()
     {
@@ -51,8 +54,9 @@ private slots:
         QCOMPARE(m_api->initializeAllControllerInfo(), 2);
         m_thread = std::make_unique<RaidScrubbingThread>(nullptr, m_api.get());
         m_reports.clear();
+        m_receiver = std::make_unique<QObject>();
         // Queued to the test's thread, so the list is only touched here.
-        connect(m_thread.get(), &RaidScrubbingThread::updateScrubTimer, this,
+        connect(m_thread.get(), &RaidScrubbingThread::updateScrubTimer, m_receiver.get(),
                 [this](QString id, bool ok) { m_reports.append({ id, ok }); }, Qt::QueuedConnection);
     }
 
@@ -60,6 +64,7 @@ private slots:
     {
         m_a->maintenance.gate.release();
         m_thread.reset(); // stops and joins
+        m_receiver.reset();
         m_api.reset();
         m_family.reset();
         m_clock.reset();
