@@ -23,10 +23,19 @@
 #include <QSystemSemaphore>
 #include <QTextCodec>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // The version answers even while another instance runs.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::printf("Zelk Halvenor %s\n", HALVDESK_VERSION);
+            return 0;
+        }
+    }
     // One instance per user: the names carry the uid.
     QSystemSemaphore semaphore(SingleInstance::semaphoreKey(), 1, QSystemSemaphore::Open);
     semaphore.acquire();

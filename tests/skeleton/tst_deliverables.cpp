@@ -62,6 +62,27 @@ private slots:
         }
     }
 
+    void versionAnswersWhileAnInstanceRuns()
+    {
+        QTemporaryDir temp;
+        QProcess running;
+        isolateInstanceLock(running, temp);
+        running.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("/hide")});
+        QVERIFY(running.waitForStarted(5000));
+        QVERIFY(!running.waitForFinished(1500)); // up and holding the one-instance lock
+        QProcess version;
+        isolateInstanceLock(version, temp);
+        version.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("--version")});
+        QVERIFY(version.waitForFinished(15000));
+        QCOMPARE(version.exitCode(), 0);
+        QVERIFY(version.readAllStandardOutput().contains("1.3.7.0913"));
+        running.terminate();
+        if (!running.waitForFinished(5000)) {
+            running.kill();
+            running.waitForFinished(5000);
+        }
+    }
+
     void libraryIsShared()
     {
         QVERIFY(QFileInfo(buildDir() + QStringLiteral("/lib/libzelkCTManager.so")).exists());
