@@ -1,5 +1,7 @@
 #include "CheckUpdateRequest.h"
 
+#include "RuriRerSettings.h"
+
 #include <QBuffer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -9,6 +11,13 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+
+QString updateEndpointUrl(const QString &host, const QString &path, bool ssl, const QString &portKey)
+{
+    const int port = RuriRerSettings::getInstance()->value(portKey, ssl ? 443 : 80).toInt();
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(ssl ? QStringLiteral("https") : QStringLiteral("http"), host, QString::number(port), path);
+}
 
 CheckUpdateRequestInput::CheckUpdateRequestInput(QString url_, QString method_, bool ssl_, QEventLoop *loop)
 {

@@ -10,6 +10,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 
+/// "https://host:port/path" (or http), the port from the setting @p portKey, else 443 or 80.
+QString updateEndpointUrl(const QString &host, const QString &path, bool ssl, const QString &portKey);
+
 /// One request of an update check: address, method, variables, headers, time-out.
 class CheckUpdateRequestInput
 {

@@ -141,9 +141,7 @@ QString FWUpdateNotification::descriptionUrl()
     QString path;
     bool ssl = true;
     _GetFWInfoHostPath(host, path, ssl);
-    const int port = RuriRerSettings::getInstance()->value(QStringLiteral("FWInfoPort"), ssl ? 443 : 80).toInt();
-    return QStringLiteral("%1://%2:%3%4")
-        .arg(ssl ? QStringLiteral("https") : QStringLiteral("http"), host, QString::number(port), path);
+    return updateEndpointUrl(host, path, ssl, QStringLiteral("FWInfoPort"));
 }
 
 int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, int &status)

@@ -76,9 +76,7 @@ QString UpdateNotification::descriptionUrl()
     QString path;
     bool ssl = true;
     _GetSoftwareInfoHostPath(host, path, ssl);
-    const int port = RuriRerSettings::getInstance()->value(QStringLiteral("SoftwareInfoPort"), ssl ? 443 : 80).toInt();
-    return QStringLiteral("%1://%2:%3%4")
-        .arg(ssl ? QStringLiteral("https") : QStringLiteral("http"), host, QString::number(port), path);
+    return updateEndpointUrl(host, path, ssl, QStringLiteral("SoftwareInfoPort"));
 }
 
 int UpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, int &status)
