@@ -14,7 +14,7 @@ namespace {
 
 enum class SlotLayout { Row, Column, FlatRow };
 
-struct ModelSpec
+struct ModelPicture
 {
     quint16 shortId;
     quint16 longId; // 0: none
@@ -34,7 +34,7 @@ struct ModelSpec
 };
 
 // Leading space, gap and overlay offset put each slot button on a bay of the picture.
-const ModelSpec kModels[EnclosurePicture::ModelCount] = {
+const ModelPicture kModels[EnclosurePicture::ModelCount] = {
     {0x13, 0xE014, ":/images/ic_left_kv73_base.png", 100, 20, false, 4, {15, 55}, SlotLayout::Row, 25, 55, 20, 0,
      ":/images/ic_left_disk_n.png", ":/images/ic_left_disk_n_h.png"},
     {0x14, 0xE015, ":/images/kv73r_base.png", 95, 10, true, 4, {37, 12}, SlotLayout::Row, 45, 12, 8, 0,
@@ -119,42 +119,42 @@ Qcommon::PushButton *EnclosurePicture::makeSlotButton(int model, int slot, const
 
 void EnclosurePicture::buildFrame(int model)
 {
-    const ModelSpec &spec = kModels[model];
+    const ModelPicture &picture = kModels[model];
     Frame &frame = m_frames[model];
 
     // The slot row: a flat container whose buttons sit over the bays.
     auto *row = new Qcommon::PushButton(QString());
     row->setFocusPolicy(Qt::NoFocus);
     QBoxLayout *rowLayout = nullptr;
-    if (spec.layout == SlotLayout::Column) {
+    if (picture.layout == SlotLayout::Column) {
         rowLayout = new QVBoxLayout(row);
-        row->setFixedWidth(spec.rowExtent);
+        row->setFixedWidth(picture.rowExtent);
         row->setMinimumHeight(100);
     } else {
         rowLayout = new QHBoxLayout(row);
-        row->setFixedHeight(spec.rowExtent);
+        row->setFixedHeight(picture.rowExtent);
     }
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
-    if (spec.leading > 0)
-        rowLayout->addSpacing(spec.leading);
-    frame.buttons.resize(spec.slotCount);
-    if (spec.layout == SlotLayout::FlatRow) {
+    if (picture.leading > 0)
+        rowLayout->addSpacing(picture.leading);
+    frame.buttons.resize(picture.slotCount);
+    if (picture.layout == SlotLayout::FlatRow) {
         // Left button first; it is slot 1, the right one slot 0.
         Qcommon::PushButton *left = makeSlotButton(model, 1, QStringLiteral(":/images/ic_left_pxa_h_left_n.png"),
                                                    QStringLiteral(":/images/ic_left_pxa_h_left_n_h.png"));
         Qcommon::PushButton *right = makeSlotButton(model, 0, QStringLiteral(":/images/ic_left_pxa_h_right_n.png"),
                                                     QStringLiteral(":/images/ic_left_pxa_h_right_n_h.png"));
         rowLayout->addWidget(left);
-        rowLayout->addSpacing(spec.gap);
+        rowLayout->addSpacing(picture.gap);
         rowLayout->addWidget(right);
         frame.buttons[0] = right;
         frame.buttons[1] = left;
     } else {
-        for (int slot = 0; slot < spec.slotCount; ++slot) {
-            if (slot > 0 && spec.gap > 0)
-                rowLayout->addSpacing(spec.gap);
-            frame.buttons[slot] = makeSlotButton(model, slot, QLatin1String(spec.normal), QLatin1String(spec.hover));
+        for (int slot = 0; slot < picture.slotCount; ++slot) {
+            if (slot > 0 && picture.gap > 0)
+                rowLayout->addSpacing(picture.gap);
+            frame.buttons[slot] = makeSlotButton(model, slot, QLatin1String(picture.normal), QLatin1String(picture.hover));
             rowLayout->addWidget(frame.buttons[slot]);
         }
     }
@@ -165,10 +165,10 @@ void EnclosurePicture::buildFrame(int model)
     overlay->setContentsMargins(0, 0, 0, 0);
     overlay->setSpacing(0);
     // The flat adapter's row hangs from the top; the others are centred with the offset above.
-    if (spec.layout != SlotLayout::FlatRow)
+    if (picture.layout != SlotLayout::FlatRow)
         overlay->addStretch();
-    overlay->addSpacing(spec.overlayOffset);
-    if (spec.layout == SlotLayout::Row) {
+    overlay->addSpacing(picture.overlayOffset);
+    if (picture.layout == SlotLayout::Row) {
         overlay->addWidget(row);
     } else {
         auto *indent = new QHBoxLayout;
@@ -183,12 +183,12 @@ void EnclosurePicture::buildFrame(int model)
 
     auto *container = new Qcommon::PushButton(QString(), this);
     container->setStyleSheet(QStringLiteral("QPushButton { background-color: transparent;border: 0px }"));
-    container->setFixedHeight(spec.frameHeight);
+    container->setFixedHeight(picture.frameHeight);
     container->setFocusPolicy(Qt::NoFocus);
     auto *grid = new QGridLayout(container);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->setHorizontalSpacing(spec.horizontalSpacing);
+    grid->setHorizontalSpacing(picture.horizontalSpacing);
 
     auto *info = new Qcommon::PushButton(QString());
     info->setImage(QStringLiteral(":/images/ic_device_info_on.png"), QStringLiteral(":/images/ic_device_info_on.png"));
@@ -196,9 +196,9 @@ void EnclosurePicture::buildFrame(int model)
     connect(info, &QPushButton::clicked, this, &EnclosurePicture::infoClicked);
 
     frame.base = new Qcommon::PushButton(QString());
-    frame.base->setImage(QLatin1String(spec.base));
+    frame.base->setImage(QLatin1String(picture.base));
 
-    if (spec.infoAbove) {
+    if (picture.infoAbove) {
         grid->addWidget(info, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(frame.base, 1, 1, Qt::AlignVCenter);
         grid->addLayout(overlay, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);

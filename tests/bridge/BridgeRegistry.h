@@ -48,9 +48,9 @@ struct BridgeBench
     /// One enclosure of @p model, served and discovered; its manager, or null.
     JMRuriRerMan *start(const QString &model = QStringLiteral("KV-73"))
     {
-        BridgeSim::EnclosureSpec spec;
-        spec.model = model;
-        sim().addEnclosure(spec);
+        BridgeSim::EnclosureSetup setup;
+        setup.model = model;
+        sim().addEnclosure(setup);
         if (!harness.start() || registry.discover() != 1)
             return nullptr;
         return registry.manager(sim().deviceId(0));

@@ -82,9 +82,9 @@ private slots:
     {
         QFETCH(int, layout);
         QFETCH(int, sector);
-        BridgeSim::EnclosureSpec spec;
-        spec.layout = BridgeSim::Layout(layout);
-        const int e = sim().addEnclosure(spec);
+        BridgeSim::EnclosureSetup setup;
+        setup.layout = BridgeSim::Layout(layout);
+        const int e = sim().addEnclosure(setup);
         QVERIFY(harness->start());
         const QByteArray before = imageSector(sim().imagePath(e, 0), sector);
 
@@ -133,7 +133,7 @@ private slots:
     void twoEnclosuresNumberedInDiskOrder()
     {
         sim().addEnclosure({});
-        BridgeSim::EnclosureSpec second;
+        BridgeSim::EnclosureSetup second;
         second.model = QStringLiteral("KV-71");
         second.disks = 2;
         second.family = BridgeSim::Family::JMS562;
@@ -305,12 +305,12 @@ private slots:
 
     void driveAdapterIdFromControllerFlash()
     {
-        BridgeSim::EnclosureSpec spec;
-        spec.model = QStringLiteral("PXA-B7KR");
-        spec.disks = 2;
-        spec.family = BridgeSim::Family::JMS562;
-        spec.serial = QStringLiteral("PXASERIAL0001");
-        sim().addEnclosure(spec);
+        BridgeSim::EnclosureSetup setup;
+        setup.model = QStringLiteral("PXA-B7KR");
+        setup.disks = 2;
+        setup.family = BridgeSim::Family::JMS562;
+        setup.serial = QStringLiteral("PXASERIAL0001");
+        sim().addEnclosure(setup);
         QVERIFY(harness->start());
         Registry registry;
         QCOMPARE(discover(registry), 1);

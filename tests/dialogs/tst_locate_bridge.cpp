@@ -38,9 +38,9 @@ private slots:
         halvdesk::test::FakeClock clock;
         BridgeSimHarness harness;
         JMBridgeState::resetForTests();
-        BridgeSim::EnclosureSpec spec;
-        spec.model = QStringLiteral("KV-73");
-        harness.sim().addEnclosure(spec);
+        BridgeSim::EnclosureSetup setup;
+        setup.model = QStringLiteral("KV-73");
+        harness.sim().addEnclosure(setup);
         QVERIFY(harness.start());
         JMBridgeFamily::install();
         auto api = std::make_unique<CZELKRaidAPI>();

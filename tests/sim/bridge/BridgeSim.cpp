@@ -59,7 +59,7 @@ QString key(const QString &path, qint32 sector)
 
 struct BridgeSim::Controller
 {
-    EnclosureSpec spec;
+    EnclosureSetup setup;
     QString deviceId;
     std::uint16_t productId = 0;
     std::uint32_t signature = 0;
@@ -102,18 +102,18 @@ QString BridgeSim::blockName(int enclosure, int port) const
     return QStringLiteral("sd") + QChar('b' + enclosure * kPorts + port);
 }
 
-int BridgeSim::addEnclosure(const EnclosureSpec &spec)
+int BridgeSim::addEnclosure(const EnclosureSetup &setup)
 {
     QMutexLocker lock(&m_mutex);
     auto c = std::make_shared<Controller>();
     const int index = m_controllers.size();
-    c->spec = spec;
-    c->productId = productIdOf(spec.model);
-    c->signature = spec.family == Family::JMB393 ? BridgeFirmware::kSignatureJMB393 : BridgeFirmware::kSignatureJMS500;
-    c->deviceId = spec.serial.isEmpty() ? QStringLiteral("ZK%1S%2").arg(QString(spec.model).remove(QLatin1Char('-')))
+    c->setup = setup;
+    c->productId = productIdOf(setup.model);
+    c->signature = setup.family == Family::JMB393 ? BridgeFirmware::kSignatureJMB393 : BridgeFirmware::kSignatureJMS500;
+    c->deviceId = setup.serial.isEmpty() ? QStringLiteral("ZK%1S%2").arg(QString(setup.model).remove(QLatin1Char('-')))
                                                .arg(index + 1, 4, 10, QLatin1Char('0'))
-                                        : spec.serial;
-    for (int p = 0; p < kPorts && p < spec.disks; ++p) {
+                                        : setup.serial;
+    for (int p = 0; p < kPorts && p < setup.disks; ++p) {
         Disk &d = c->disks[p];
         d.present = true;
         d.state = 1;
@@ -157,7 +157,7 @@ void BridgeSim::writeTree(int enclosure)
     usb.sysName = QStringLiteral("2-%1").arg(enclosure + 1);
     usb.vendorId = HostPlatform::kZelkUsbVendorId;
     usb.productId = c.productId;
-    usb.product = c.spec.model;
+    usb.product = c.setup.model;
     usb.serial = QString::fromLatin1(c.deviceId.toLatin1().toHex().toUpper());
     const QString usbFolder = m_tree->addUsbDevice(usb);
     // The device number changes with each plug in the kernel; here it names the enclosure.
@@ -170,18 +170,18 @@ void BridgeSim::writeTree(int enclosure)
         disk.name = name;
         disk.devNumber = QStringLiteral("8:%1").arg(minor);
         disk.vendor = QStringLiteral("ZELK");
-        disk.model = QStringLiteral("%1 DISK%2").arg(c.spec.model).arg(p, 2, 10, QLatin1Char('0'));
+        disk.model = QStringLiteral("%1 DISK%2").arg(c.setup.model).arg(p, 2, 10, QLatin1Char('0'));
         disk.usbSysName = usb.sysName;
         disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
         disk.withBlock = c.disks[p].present;
-        if (c.spec.layout != Layout::Blank)
+        if (c.setup.layout != Layout::Blank)
             disk.partitions = {{name + QLatin1Char('1'), QStringLiteral("8:%1").arg(minor + 1)}};
         m_tree->addDisk(disk);
         if (!disk.withBlock)
             continue;
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
-            writeImage(image, c.spec.layout);
+            writeImage(image, c.setup.layout);
         m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
     }
 }
@@ -202,12 +202,12 @@ void BridgeSim::writeAdapterTree(int enclosure)
         disk.name = name;
         disk.devNumber = QStringLiteral("8:%1").arg(minor);
         disk.vendor = QStringLiteral("ZELK");
-        disk.model = c.spec.model;
+        disk.model = c.setup.model;
         disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
         m_tree->addDisk(disk);
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
-            writeImage(image, c.spec.layout);
+            writeImage(image, c.setup.layout);
         m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
     }
 }
@@ -219,7 +219,7 @@ void BridgeSim::writeChip(int enclosure, const QString &usbFolder)
     if (QFileInfo::exists(chipFile))
         return; // the chip keeps its state across re-probes
     // The four-bay models carry a JMS576, the two-bay model a JMS580.
-    const bool twoBay = c.spec.model == QLatin1String("KV-71");
+    const bool twoBay = c.setup.model == QLatin1String("KV-71");
     QByteArray state;
     state += "chip=" + QByteArray(twoBay ? "580" : "576") + "\n";
     state += "rev=1\nbank=0\nfwready=1\nfwver=0x01020304\nflashsize=0x40000\n";
@@ -619,7 +619,7 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
 
 void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
 {
-    data[0] = c.spec.family == Family::JMB393 ? 0x93 : 0x62;
+    data[0] = c.setup.family == Family::JMB393 ? 0x93 : 0x62;
     data[1] = 0x01;
     writeLe16(data + 2, 0x0110);
     writeLe32(data + 4, 0x00000001);
@@ -807,7 +807,7 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     } else if (group == 6) {
         std::memcpy(data, c.settings, sizeof c.settings);
         if (id == 0x12) {
-            data[84] = data[85] = data[86] = c.spec.family == Family::JMB393 ? 1 : 0;
+            data[84] = data[85] = data[86] = c.setup.family == Family::JMB393 ? 1 : 0;
         } else if (id == 0x0F) {
             for (int p = 0; p < 4; ++p)
                 data[60 + p] = c.disks[p].present ? c.disks[p].temperature : 0;

@@ -31,7 +31,7 @@ public:
     enum class Layout { Blank, Mbr, Gpt, Apm };
     enum class Fault { None, Silence, BadStatus, StaleSequence, CorruptReadBack };
 
-    struct EnclosureSpec
+    struct EnclosureSetup
     {
         QString model = QStringLiteral("KV-73"); ///< KV-71, KV-73, KV-73R or PXA-B7KR
         int disks = 4;
@@ -86,7 +86,7 @@ public:
     QString folder() const { return m_folder; }
     QString root() const;
     /// Adds an enclosure with its disks, images and host tree; returns its index.
-    int addEnclosure(const EnclosureSpec &spec);
+    int addEnclosure(const EnclosureSetup &setup);
     int enclosureCount() const;
     /// The enclosure's device id (the decoded USB serial).
     QString deviceId(int enclosure) const;

@@ -19,30 +19,30 @@ namespace {
 
 const char *kSpecFile = "/enclosures.txt";
 
-bool parseSpec(const QString &text, BridgeSim::EnclosureSpec *spec)
+bool parseSetup(const QString &text, BridgeSim::EnclosureSetup *setup)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.isEmpty())
         return false;
-    spec->model = parts.at(0);
+    setup->model = parts.at(0);
     static const QStringList models = {QStringLiteral("KV-71"), QStringLiteral("KV-73"), QStringLiteral("KV-73R"),
                                        QStringLiteral("PXA-B7KR")};
-    if (!models.contains(spec->model))
+    if (!models.contains(setup->model))
         return false;
     for (int i = 1; i < parts.size(); ++i) {
         const QString &p = parts.at(i);
         bool isNumber = false;
         const int disks = p.toInt(&isNumber);
         if (isNumber && disks >= 0 && disks <= 5)
-            spec->disks = disks;
+            setup->disks = disks;
         else if (p == QLatin1String("mbr"))
-            spec->layout = BridgeSim::Layout::Mbr;
+            setup->layout = BridgeSim::Layout::Mbr;
         else if (p == QLatin1String("gpt"))
-            spec->layout = BridgeSim::Layout::Gpt;
+            setup->layout = BridgeSim::Layout::Gpt;
         else if (p == QLatin1String("apm"))
-            spec->layout = BridgeSim::Layout::Apm;
+            setup->layout = BridgeSim::Layout::Apm;
         else if (p == QLatin1String("jms562"))
-            spec->family = BridgeSim::Family::JMS562;
+            setup->family = BridgeSim::Family::JMS562;
         else
             return false;
     }
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(QStringLiteral("enclosure"),
                                              QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
-                                             QStringLiteral("spec"));
+                                             QStringLiteral("setup"));
     const QCommandLineOption socketOption(QStringLiteral("socket"), QStringLiteral("halvdesk's socket."),
                                           QStringLiteral("path"));
     parser.addOption(enclosureOption);
@@ -96,12 +96,12 @@ int main(int argc, char *argv[])
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         for (const QString &text : specs) {
-            BridgeSim::EnclosureSpec spec;
-            if (!parseSpec(text, &spec)) {
+            BridgeSim::EnclosureSetup setup;
+            if (!parseSetup(text, &setup)) {
                 std::fprintf(stderr, "halvdesk-bridge-sim: bad --enclosure %s\n", qPrintable(text));
                 return 2;
             }
-            sim.addEnclosure(spec);
+            sim.addEnclosure(setup);
             file.write(text.toUtf8() + '\n');
         }
         std::printf("host root: %s\n", qPrintable(sim.root()));
@@ -117,9 +117,9 @@ int main(int argc, char *argv[])
         }
         BridgeSim sim(dir);
         for (const QString &text : loadSpecs(dir)) {
-            BridgeSim::EnclosureSpec spec;
-            if (parseSpec(text, &spec))
-                sim.addEnclosure(spec);
+            BridgeSim::EnclosureSetup setup;
+            if (parseSetup(text, &setup))
+                sim.addEnclosure(setup);
         }
         sim.setCountFile(dir + QStringLiteral("/requests.txt"));
         // Only the folder's owner is served: halvdesk runs as that user.
