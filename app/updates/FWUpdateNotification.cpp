@@ -163,7 +163,7 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
         QString path;
         bool ssl = true;
         _GetFWInfoHostPath(host, path, ssl);
-        const QString url = descriptionUrl();
+        const QString url = updateEndpointUrl(host, path, ssl, QStringLiteral("FWInfoPort"));
         QCOMMON_LOG(Debug, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s)", qPrintable(url));
 
         CheckUpdateRequestInput input(url, QStringLiteral("GET"), ssl, nullptr);

@@ -85,7 +85,7 @@ int UpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, i
     QString path;
     bool ssl = true;
     _GetSoftwareInfoHostPath(host, path, ssl);
-    const QString url = descriptionUrl();
+    const QString url = updateEndpointUrl(host, path, ssl, QStringLiteral("SoftwareInfoPort"));
     QCOMMON_LOG(Debug, "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s)", qPrintable(url));
 
     CheckUpdateRequestInput input(url, QStringLiteral("GET"), ssl, nullptr);
