@@ -48,8 +48,7 @@ bool QIPCEvent::wait()
         return true;
     locker.relock();
     m_waiting = true;
-    while (!m_signalled && m_condition.wait(&m_mutex, deadline)) {
-    }
+    while (!m_signalled && m_condition.wait(&m_mutex, deadline)) { }
     m_waiting = false;
     return m_signalled;
 }

@@ -44,6 +44,6 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_condition;
     bool m_waiting = false;
-    std::atomic<bool> m_signalled{false}; ///< written under the mutex, read without it while spinning
+    std::atomic<bool> m_signalled { false }; ///< written under the mutex, read without it while spinning
     unsigned long m_timeoutMs = ULONG_MAX;
 };

@@ -12,7 +12,8 @@ QByteArray QIPCReadWrite::encode(const QIPCNode &node)
     QByteArray frame;
     frame.reserve(HeaderSize + data.size());
     QIPCPayloadWriter stream(&frame);
-    stream << qint32(node.getSeqNum()) << qint32(node.getCmdId()) << qint16(quint16(data.size() & 0xFFFF)) << data;
+    stream << qint32(node.getSeqNum()) << qint32(node.getCmdId()) << qint16(quint16(data.size() & 0xFFFF))
+           << data;
     return frame;
 }
 

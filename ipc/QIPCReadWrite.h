@@ -24,9 +24,9 @@ public:
     static constexpr int MaxPayloadSize = 1 << 20;
 
     enum class ReadStatus {
-        Frame,      ///< one whole frame was taken into the node
+        Frame, ///< one whole frame was taken into the node
         Incomplete, ///< not all of the next frame has arrived; nothing consumed
-        Corrupt,    ///< the bytes cannot start a frame; the stream is unusable
+        Corrupt, ///< the bytes cannot start a frame; the stream is unusable
     };
 
     /// The frame bytes of @p node.

@@ -14,8 +14,7 @@ QLocalSocketWrapper::QLocalSocketWrapper(QLocalSocket *socket, QObject *parent)
     connect(socket, &QLocalSocket::connected, this, &QLocalSocketWrapper::onSocketConnected);
     connect(socket, &QLocalSocket::disconnected, this, &QLocalSocketWrapper::onSocketDisconnected);
     connect(socket, &QLocalSocket::readyRead, this, &QLocalSocketWrapper::onSocketReadyRead);
-    connect(socket, &QLocalSocket::errorOccurred, this,
-            &QLocalSocketWrapper::onSocketError);
+    connect(socket, &QLocalSocket::errorOccurred, this, &QLocalSocketWrapper::onSocketError);
 }
 
 QLocalSocketWrapper::~QLocalSocketWrapper()
@@ -77,6 +76,7 @@ void QLocalSocketWrapper::onSocketReadyRead()
 
 void QLocalSocketWrapper::onSocketError(QLocalSocket::LocalSocketError socketError)
 {
-    qDebug().nospace().noquote() << "QLocalSocketWrapper::onSocketError: socketError = " << errorName(socketError);
+    qDebug().nospace().noquote() << "QLocalSocketWrapper::onSocketError: socketError = "
+                                 << errorName(socketError);
     emit error(this, socketError);
 }

@@ -17,7 +17,9 @@ namespace {
 bool lookupGroup(const QString &name, gid_t *gid)
 {
     std::vector<char> buffer(16384);
-    struct group entry {};
+    struct group entry
+    {
+    };
     struct group *found = nullptr;
     const QByteArray encoded = name.toLocal8Bit();
     if (getgrnam_r(encoded.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
@@ -30,7 +32,9 @@ bool lookupGroup(const QString &name, gid_t *gid)
 QVector<gid_t> groupsOfUser(uid_t uid)
 {
     std::vector<char> buffer(16384);
-    struct passwd entry {};
+    struct passwd entry
+    {
+    };
     struct passwd *found = nullptr;
     if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return {};
@@ -63,7 +67,9 @@ QIPCPeerPolicy::QIPCPeerPolicy(const QStringList &groupNames)
 
 QIPCPeerPolicy QIPCPeerPolicy::fromConfigFile(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray encoded = QFile::encodeName(path);
     if (lstat(encoded.constData(), &info) != 0)
         return QIPCPeerPolicy();
@@ -98,7 +104,9 @@ bool QIPCPeerPolicy::isAllowedUid(uid_t uid, gid_t primaryGid) const
 
 QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path) const
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray encoded = QFile::encodeName(path);
     if (lstat(encoded.constData(), &info) != 0)
         return PathVerdict::Missing;
@@ -113,7 +121,9 @@ QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path)
 
 bool QIPCPeerPolicy::isAllowedPeer(int fd, QString *who) const
 {
-    struct ucred credentials {};
+    struct ucred credentials
+    {
+    };
     socklen_t length = sizeof(credentials);
     if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
         || length != sizeof(credentials)) {
@@ -122,7 +132,10 @@ bool QIPCPeerPolicy::isAllowedPeer(int fd, QString *who) const
         return false;
     }
     if (who)
-        *who = QStringLiteral("pid %1 uid %2 gid %3").arg(credentials.pid).arg(credentials.uid).arg(credentials.gid);
+        *who = QStringLiteral("pid %1 uid %2 gid %3")
+                   .arg(credentials.pid)
+                   .arg(credentials.uid)
+                   .arg(credentials.gid);
     return isAllowedUid(credentials.uid, credentials.gid);
 }
 

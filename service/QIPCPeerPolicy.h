@@ -18,7 +18,7 @@ public:
     static constexpr const char *DefaultConfigPath = "/etc/zelk/halvdeskService.conf";
     static constexpr const char *DefaultGroup = "disk";
 
-    explicit QIPCPeerPolicy(const QStringList &groupNames = {QString::fromLatin1(DefaultGroup)});
+    explicit QIPCPeerPolicy(const QStringList &groupNames = { QString::fromLatin1(DefaultGroup) });
 
     /**
      * The policy of the configuration file at @p path (key "AllowedGroups", a

@@ -18,7 +18,8 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     : QObject(parent)
     , m_policy(options.policy)
     , m_devices(options.imageDirectories, options.backend)
-    , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs : QIPCServiceOptions().reconnectIntervalMs)
+    , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs
+                                                            : QIPCServiceOptions().reconnectIntervalMs)
 {
     qDebug() << "QIPCService::QIPCService";
     if (serverName.isEmpty()) {
@@ -87,7 +88,8 @@ void QIPCService::connectToIPCClient()
     const QString path = socketPath(m_serverName);
     const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(path);
     if (verdict != QIPCPeerPolicy::PathVerdict::Usable) {
-        qDebug().noquote() << "QIPCService: not connecting," << path << "is" << QIPCPeerPolicy::verdictText(verdict);
+        qDebug().noquote() << "QIPCService: not connecting," << path << "is"
+                           << QIPCPeerPolicy::verdictText(verdict);
         startReconnectTimer(true);
         return;
     }
@@ -137,7 +139,8 @@ void QIPCService::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
     startReconnectTimer(true);
 }
 
-void QIPCService::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper, QLocalSocket::LocalSocketError socketError)
+void QIPCService::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
+                                QLocalSocket::LocalSocketError socketError)
 {
     if (pLocalSocketWrapper != m_connection)
         return;

@@ -13,8 +13,10 @@ class QLocalSocketWrapper;
 class QTimer;
 
 /// What the service may touch and how it reconnects; the defaults are the product's.
-struct QIPCServiceOptions {
-    QIPCPeerPolicy policy = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
+struct QIPCServiceOptions
+{
+    QIPCPeerPolicy policy
+        = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
     /// Folders of disk-image files served besides block devices (tests only).
     QStringList imageDirectories;
     int reconnectIntervalMs = 3000;
@@ -35,17 +37,19 @@ public:
     /// Replies queued for a peer beyond which no further request is read until it reads some.
     static constexpr qint64 MaxUnsentReplyBytes = 4 << 20;
     /// Requests read ahead: room for two of the largest frames.
-    static constexpr qint64 ReadBufferBytes = 2 * (QIPCReadWrite::HeaderSize + qint64(QIPCReadWrite::MaxPayloadSize));
+    static constexpr qint64 ReadBufferBytes
+        = 2 * (QIPCReadWrite::HeaderSize + qint64(QIPCReadWrite::MaxPayloadSize));
 
     QIPCService(const QString &serverName, QObject *parent = nullptr, const QIPCServiceOptions &options = {});
     ~QIPCService() override;
 
     bool setReconnectInterval(int ms);
     int getReconnectInterval() const { return m_reconnectIntervalMs; }
-    void waitQIPCSocketCreate() {}
+    void waitQIPCSocketCreate() { }
     void startReconnectTimer(bool start);
 
-    /// Path of the socket file for @p serverName: the name itself when absolute, else in the temporary folder.
+    /// Path of the socket file for @p serverName: the name itself when absolute, else in the temporary
+    /// folder.
     static QString socketPath(const QString &serverName);
     bool isConnected() const;
 

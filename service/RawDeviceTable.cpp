@@ -28,7 +28,8 @@ constexpr int SupportedOpenFlags = 18;
 constexpr int ImageDirectUnit = 4096;
 constexpr size_t BufferAlignment = 4096;
 
-struct AlignedFree {
+struct AlignedFree
+{
     void operator()(void *p) const { std::free(p); }
 };
 using AlignedBuffer = std::unique_ptr<char, AlignedFree>;
@@ -43,9 +44,10 @@ AlignedBuffer allocateZeroed(int size)
 }
 
 /// Where a 512-byte sector lies in the I/O unit that holds it, with a zeroed aligned buffer of that unit.
-struct UnitSpan {
-    qint64 start = 0;  ///< byte offset of the unit
-    int within = 0;    ///< offset of the sector inside the unit
+struct UnitSpan
+{
+    qint64 start = 0; ///< byte offset of the unit
+    int within = 0; ///< offset of the sector inside the unit
     int unit = 0;
     AlignedBuffer buffer;
 
@@ -58,7 +60,10 @@ struct UnitSpan {
         within = int(offset - start);
     }
     /// Bytes of the sector covered by @p transferred bytes of the unit.
-    int sectorBytes(ssize_t transferred) const { return int(qBound<qint64>(0, qint64(transferred) - within, SectorSize)); }
+    int sectorBytes(ssize_t transferred) const
+    {
+        return int(qBound<qint64>(0, qint64(transferred) - within, SectorSize));
+    }
 };
 
 /// A block device that is a whole disk, not a partition of one.
@@ -112,7 +117,7 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     const int fd = openChecked(resolved, image, &unit, &result.error);
     if (fd < 0)
         return result;
-    m_entries.append({fd, unit, resolvedText});
+    m_entries.append({ fd, unit, resolvedText });
     m_backend->opened(fd, resolvedText);
     result.fd = fd;
     return result;
@@ -121,7 +126,9 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
 int RawDeviceTable::openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const
 {
     // Look before opening: opening some character devices has side effects.
-    struct stat before {};
+    struct stat before
+    {
+    };
     if (lstat(resolved.constData(), &before) != 0) {
         *error = errno;
         return -1;
@@ -153,12 +160,14 @@ int RawDeviceTable::openChecked(const QByteArray &resolved, bool image, int *uni
         *error = code;
         return -1;
     };
-    struct stat after {};
+    struct stat after
+    {
+    };
     if (fstat(fd, &after) != 0)
         return fail(errno);
     // The object opened must be the one checked above.
     const bool sameObject = after.st_dev == before.st_dev && after.st_ino == before.st_ino
-                            && (image ? S_ISREG(after.st_mode) : (S_ISBLK(after.st_mode) && after.st_rdev == before.st_rdev));
+        && (image ? S_ISREG(after.st_mode) : (S_ISBLK(after.st_mode) && after.st_rdev == before.st_rdev));
     if (!sameObject)
         return fail(EAGAIN);
     if (flock(fd, LOCK_SH | LOCK_NB) != 0)
@@ -270,11 +279,15 @@ bool RawDeviceTable::reprobe(int fd)
 
 bool RawDeviceBackend::reprobe(int fd, const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (fstat(fd, &info) != 0 || !S_ISBLK(info.st_mode))
         return false;
     // The SCSI layer first, so that a changed capacity is seen, then the partitions.
-    const QString rescan = QStringLiteral("/sys/dev/block/%1:%2/device/rescan").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    const QString rescan = QStringLiteral("/sys/dev/block/%1:%2/device/rescan")
+                               .arg(major(info.st_rdev))
+                               .arg(minor(info.st_rdev));
     QFile file(rescan);
     if (file.open(QIODevice::WriteOnly))
         file.write("1");

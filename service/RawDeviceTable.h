@@ -19,7 +19,11 @@ public:
     /// False: only files inside the image folders may be opened, never a block device.
     virtual bool servesBlockDevices() const { return true; }
     /// A descriptor the table opened on @p path (resolved), and one it is about to close.
-    virtual void opened(int fd, const QString &path) { Q_UNUSED(fd) Q_UNUSED(path) }
+    virtual void opened(int fd, const QString &path)
+    {
+        Q_UNUSED(fd)
+        Q_UNUSED(path)
+    }
     virtual void closing(int fd) { Q_UNUSED(fd) }
     /// Reads sector @p sector with I/O units of @p unit bytes; the byte count of the sector read, or -1.
     virtual int read(int fd, int unit, qint32 sector, QByteArray &sectorData);
@@ -50,8 +54,9 @@ public:
     RawDeviceTable(const RawDeviceTable &) = delete;
     RawDeviceTable &operator=(const RawDeviceTable &) = delete;
 
-    struct OpenResult {
-        int fd = -1;   ///< the descriptor, or -1
+    struct OpenResult
+    {
+        int fd = -1; ///< the descriptor, or -1
         int error = 0; ///< errno of the failure
     };
     /// Opens @p path with the open flags of the request (only 18 is accepted).
@@ -72,7 +77,8 @@ public:
     QStringList imageDirectories() const { return m_imageDirectories; }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         int fd;
         int unit; ///< bytes per I/O: the logical block size (uncached) or 512
         QString path; ///< resolved

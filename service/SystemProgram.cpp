@@ -8,8 +8,8 @@
 QString SystemProgram::locate(const QString &program)
 {
     // The system folders only: the search path of whoever started the service does not count.
-    static const QStringList folders = {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
-                                        QStringLiteral("/sbin"), QStringLiteral("/bin")};
+    static const QStringList folders = { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                         QStringLiteral("/sbin"), QStringLiteral("/bin") };
     return QStandardPaths::findExecutable(program, folders);
 }
 

@@ -14,10 +14,11 @@ class SystemProgram
 public:
     static constexpr int DefaultTimeoutMs = 5000;
 
-    struct Result {
+    struct Result
+    {
         bool succeeded = false;
-        QByteArray output;      ///< standard output as far as it arrived
-        QString failure;        ///< why it failed, for the reply; empty on success
+        QByteArray output; ///< standard output as far as it arrived
+        QString failure; ///< why it failed, for the reply; empty on success
     };
 
     static Result run(const QString &program, const QStringList &arguments, int timeoutMs = DefaultTimeoutMs);

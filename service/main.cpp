@@ -20,12 +20,13 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     // Test harness options: they widen what the service touches, so only root may give them.
-    const QCommandLineOption socketOption(QStringLiteral("socket"),
-                                          QStringLiteral("Connect to <path> instead of the application's socket (root only)."),
-                                          QStringLiteral("path"));
-    const QCommandLineOption imageDirOption(QStringLiteral("image-dir"),
-                                            QStringLiteral("Also allow disk-image files in <dir> (root only)."),
-                                            QStringLiteral("dir"));
+    const QCommandLineOption socketOption(
+        QStringLiteral("socket"),
+        QStringLiteral("Connect to <path> instead of the application's socket (root only)."),
+        QStringLiteral("path"));
+    const QCommandLineOption imageDirOption(
+        QStringLiteral("image-dir"), QStringLiteral("Also allow disk-image files in <dir> (root only)."),
+        QStringLiteral("dir"));
     const QCommandLineOption intervalOption(QStringLiteral("reconnect-interval"),
                                             QStringLiteral("Retry a lost connection after <ms> (root only)."),
                                             QStringLiteral("ms"));
@@ -34,9 +35,11 @@ int main(int argc, char *argv[])
     parser.addOption(intervalOption);
     parser.process(app);
 
-    const bool testOptions = parser.isSet(socketOption) || parser.isSet(imageDirOption) || parser.isSet(intervalOption);
+    const bool testOptions
+        = parser.isSet(socketOption) || parser.isSet(imageDirOption) || parser.isSet(intervalOption);
     if (testOptions && getuid() != 0) {
-        std::fprintf(stderr, "halvdeskService: --socket, --image-dir and --reconnect-interval are for root only\n");
+        std::fprintf(stderr,
+                     "halvdeskService: --socket, --image-dir and --reconnect-interval are for root only\n");
         return 2;
     }
     QIPCServiceOptions options;
@@ -50,8 +53,9 @@ int main(int argc, char *argv[])
     }
     options.imageDirectories = parser.values(imageDirOption);
 
-    const QString serverName = parser.isSet(socketOption) ? parser.value(socketOption)
-                                                          : QString::fromLatin1(QIPCService::DefaultServerName);
+    const QString serverName = parser.isSet(socketOption)
+        ? parser.value(socketOption)
+        : QString::fromLatin1(QIPCService::DefaultServerName);
     qDebug().noquote() << "serverName: " << serverName;
     qDebug().noquote() << "allowed groups: " << options.policy.allowedGroups().join(QLatin1Char(','));
 

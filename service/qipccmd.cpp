@@ -53,7 +53,8 @@ int qipcsyscmd::execute(QIPCNode &reply)
     case QIPC_CMD_QUIT:
         answer(reply, QByteArrayLiteral("OK"));
         // Queued, so the reply is written before the loop ends.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
         return Handled;
     default:
         return NotHandled;
@@ -198,13 +199,15 @@ void qipcoscmd::getDiskInformation(QIPCNode &reply)
 
     // 512-byte blocks, one line per file system.
     const SystemProgram::Result df = SystemProgram::run(
-        QStringLiteral("df"), {QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("-B"), QStringLiteral("512")});
+        QStringLiteral("df"),
+        { QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("-B"), QStringLiteral("512") });
     qDebug().noquote() << df.output;
     if (!df.succeeded) {
         answerFailure(reply, df.failure);
         return;
     }
-    const SystemProgram::Result fdisk = SystemProgram::run(QStringLiteral("fdisk"), {QStringLiteral("-l"), devicePath});
+    const SystemProgram::Result fdisk
+        = SystemProgram::run(QStringLiteral("fdisk"), { QStringLiteral("-l"), devicePath });
     qDebug().noquote() << fdisk.output;
     if (!fdisk.succeeded) {
         answerFailure(reply, fdisk.failure);
@@ -223,7 +226,7 @@ QList<qipcoscmd::LinkAddress> qipcoscmd::hostLinkAddresses()
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
             if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.ip().isLoopback())
                 continue;
-            links.append({iface.name(), entry.ip().toIPv4Address(), entry.netmask().toIPv4Address()});
+            links.append({ iface.name(), entry.ip().toIPv4Address(), entry.netmask().toIPv4Address() });
         }
     }
     return links;
@@ -271,8 +274,9 @@ void qipcoscmd::addIPtoRoute(QIPCNode &reply)
     }
     // "replace" keeps the command idempotent: a route that is already there is not a failure.
     const SystemProgram::Result route = SystemProgram::run(
-        QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("route"), QStringLiteral("replace"),
-                               dottedAddress(ipv4) + QStringLiteral("/32"), QStringLiteral("dev"), interface});
+        QStringLiteral("ip"),
+        { QStringLiteral("-4"), QStringLiteral("route"), QStringLiteral("replace"),
+          dottedAddress(ipv4) + QStringLiteral("/32"), QStringLiteral("dev"), interface });
     if (!route.succeeded) {
         answerFailure(reply, route.failure);
         return;
@@ -294,7 +298,8 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
     }
     const QString address = dottedAddress(ipv4);
     // Only entries of a unicast host, and only on the links whose subnet holds it.
-    const QStringList links = isUnicastHost(ipv4) ? interfacesHolding(ipv4, hostLinkAddresses()) : QStringList();
+    const QStringList links
+        = isUnicastHost(ipv4) ? interfacesHolding(ipv4, hostLinkAddresses()) : QStringList();
     if (links.isEmpty()) {
         answerFailure(reply, QStringLiteral("address outside every link's subnet"));
         return;
@@ -302,9 +307,10 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
     for (const QString &link : links) {
         qDebug().noquote() << "[arpDelete] ip neigh flush to" << address << "dev" << link;
         // Flushing an address without an entry succeeds, as deleting a missing entry should.
-        const SystemProgram::Result arp = SystemProgram::run(
-            QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("neigh"), QStringLiteral("flush"),
-                                   QStringLiteral("to"), address, QStringLiteral("dev"), link});
+        const SystemProgram::Result arp
+            = SystemProgram::run(QStringLiteral("ip"),
+                                 { QStringLiteral("-4"), QStringLiteral("neigh"), QStringLiteral("flush"),
+                                   QStringLiteral("to"), address, QStringLiteral("dev"), link });
         if (!arp.succeeded) {
             qDebug().noquote() << "[arpDelete] failed:" << arp.failure;
             answerFailure(reply, arp.failure);

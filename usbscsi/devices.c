@@ -50,7 +50,7 @@ static long read_number(const char *folder, const char *name, int base)
 /* The maker's vendor id and the bridge enclosures' product ids (the product table's bridge rows). */
 int zusb_is_bridge(long vendor, long product)
 {
-    static const long products[] = {0x0012, 0xE013, 0x0013, 0xE014, 0x0014, 0xE015};
+    static const long products[] = { 0x0012, 0xE013, 0x0013, 0xE014, 0x0014, 0xE015 };
     if (vendor != 0x3A7E)
         return 0;
     for (size_t i = 0; i < sizeof products / sizeof products[0]; ++i) {
@@ -113,7 +113,7 @@ static int find_visit(const char *folder, uint32_t handle, void *context)
 
 int zelkUsbScsiDeviceFolder(uint32_t handle, char *folder, size_t size)
 {
-    struct find_context c = {handle, folder, size, 0};
+    struct find_context c = { handle, folder, size, 0 };
     if (handle == 0 || !folder || size == 0)
         return -1;
     zusb_each_bridge(find_visit, &c);
@@ -140,7 +140,7 @@ int getDeviceList(uint32_t *handles, int *count)
     if (!handles || !count)
         return -1;
     memset(handles, 0, 256 * sizeof *handles);
-    struct list_context c = {handles, 0};
+    struct list_context c = { handles, 0 };
     if (zusb_each_bridge(list_visit, &c) != 0) {
         *count = 0;
         return -1;

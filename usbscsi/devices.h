@@ -8,6 +8,7 @@
 ZUSB_INTERNAL const char *zusb_root(void);
 ZUSB_INTERNAL int zusb_read_text(const char *path, char *out, size_t size);
 ZUSB_INTERNAL int zusb_is_bridge(long vendor, long product);
-ZUSB_INTERNAL int zusb_each_bridge(int (*visit)(const char *folder, uint32_t handle, void *context), void *context);
+ZUSB_INTERNAL int zusb_each_bridge(int (*visit)(const char *folder, uint32_t handle, void *context),
+                                   void *context);
 
 #endif

@@ -57,7 +57,7 @@ static int sg_node(const char *usbFolder, char *node, size_t size)
         if (strncmp(target, usbFolder, prefix) != 0 || target[prefix] != '/')
             continue;
         const int better = best[0] == '\0' || strlen(entry->d_name) < strlen(best)
-                           || (strlen(entry->d_name) == strlen(best) && strcmp(entry->d_name, best) < 0);
+            || (strlen(entry->d_name) == strlen(best) && strcmp(entry->d_name, best) < 0);
         if (better)
             snprintf(best, sizeof best, "%s", entry->d_name);
     }
@@ -77,7 +77,8 @@ int openConnection(uint32_t handle)
         return 0;
     }
     int rc = -1;
-    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0 && sg_node(folder, node, sizeof node) == 0) {
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0
+        && sg_node(folder, node, sizeof node) == 0) {
         for (int i = 0; i < MAX_OPEN; ++i) {
             if (g_open[i].fd > 0)
                 continue;
@@ -108,8 +109,8 @@ int closeConnection(uint32_t handle)
     return rc;
 }
 
-int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength, int flag,
-                   int direction)
+int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength,
+                   int flag, int direction)
 {
     (void)flag;
     if (!cdb || cdbLength < 6 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
@@ -136,7 +137,9 @@ int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *
     io.interface_id = 'S';
     io.cmd_len = (unsigned char)cdbLength;
     io.cmdp = (unsigned char *)cdb;
-    io.dxfer_direction = dataLength == 0 ? SG_DXFER_NONE : direction == 2 ? SG_DXFER_TO_DEV : SG_DXFER_FROM_DEV;
+    io.dxfer_direction = dataLength == 0 ? SG_DXFER_NONE
+        : direction == 2                 ? SG_DXFER_TO_DEV
+                                         : SG_DXFER_FROM_DEV;
     io.dxferp = data;
     io.dxfer_len = (unsigned)dataLength;
     io.sbp = c->sense;

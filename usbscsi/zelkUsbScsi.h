@@ -28,8 +28,8 @@ int getDeviceList(uint32_t *handles, int *count);
  * or driver error also gives non-zero low bits. A REQUEST SENSE right after a failed
  * command is answered from the sense the kernel already fetched.
  */
-int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength, int flag,
-                   int direction);
+int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength,
+                   int flag, int direction);
 
 /* Ours: the root of the sysfs and /dev lookups ("" or NULL: the real system). */
 void zelkUsbScsiSetRoot(const char *root);

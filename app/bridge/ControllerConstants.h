@@ -21,7 +21,7 @@ constexpr std::uint32_t kSignatureJMB393 = 0x197B0393;
 constexpr std::uint32_t kSignatureJMS500 = 0x197B0500;
 constexpr std::uint32_t kSignatureJMB322 = 0x197B0322;
 /// In probe order.
-constexpr std::uint32_t kSignatures[3] = {kSignatureJMB393, kSignatureJMS500, kSignatureJMB322};
+constexpr std::uint32_t kSignatures[3] = { kSignatureJMB393, kSignatureJMS500, kSignatureJMB322 };
 constexpr std::uint32_t kCrcPolynomial = 0x04C11DB7;
 
 /// Starts every CRC and seeds the scrambler.
@@ -29,7 +29,10 @@ constexpr std::uint32_t kCrcStartValue = 0x5A17C3E9;
 
 /// Scrambler: output bit k of a word is input bit k XOR state bit kScramblePermutation(k).
 /// 11 is odd, so k -> 11k + 5 (mod 32) uses every state bit once.
-constexpr int scramblePermutation(int k) { return (k * 11 + 5) & 31; }
+constexpr int scramblePermutation(int k)
+{
+    return (k * 11 + 5) & 31;
+}
 
 /// The state advance after each word: xorshift(13, 17, 5), a fixed invertible linear map over bits.
 constexpr std::uint32_t advanceScrambler(std::uint32_t s)
@@ -43,12 +46,15 @@ constexpr std::uint32_t advanceScrambler(std::uint32_t s)
 // --- handshake sector ---------------------------------------------------------
 constexpr std::uint32_t kHandshakeMagic = 0x4B5A4D48; // "HMZK" little-endian
 /// Value of handshake types 0 (and any other), 1, 2 and 3.
-constexpr std::uint32_t kHandshakeValues[4] = {0x3C5A0000, 0x3C5A1111, 0x3C5A2222, 0x3C5A3333};
+constexpr std::uint32_t kHandshakeValues[4] = { 0x3C5A0000, 0x3C5A1111, 0x3C5A2222, 0x3C5A3333 };
 constexpr int kHandshakeFillSize = 488;
 /// Byte @p i of the 488-byte fill pattern.
-constexpr std::uint8_t handshakeFill(int i) { return std::uint8_t((i * 29 + 0x5B) ^ (i >> 3)); }
+constexpr std::uint8_t handshakeFill(int i)
+{
+    return std::uint8_t((i * 29 + 0x5B) ^ (i >> 3));
+}
 /// The order in which the four handshake types are written before the first command.
-constexpr int kHandshakeOrder[4] = {2, 3, 0, 1};
+constexpr int kHandshakeOrder[4] = { 2, 3, 0, 1 };
 
 inline std::uint32_t handshakeValue(int type)
 {
@@ -69,11 +75,16 @@ inline int loaderSize(Loader loader)
 inline const char *loaderMarker(Loader loader)
 {
     switch (loader) {
-    case Loader::JMS579: return "ZLDR-579";
-    case Loader::JMS576Rev1: return "ZLDR-576A";
-    case Loader::JMS576Rev2: return "ZLDR-576B";
-    case Loader::JMS580: return "ZLDR-580";
-    case Loader::JMS583: return "ZLDR-583";
+    case Loader::JMS579:
+        return "ZLDR-579";
+    case Loader::JMS576Rev1:
+        return "ZLDR-576A";
+    case Loader::JMS576Rev2:
+        return "ZLDR-576B";
+    case Loader::JMS580:
+        return "ZLDR-580";
+    case Loader::JMS583:
+        return "ZLDR-583";
     }
     return "ZLDR";
 }

@@ -26,7 +26,7 @@ void request(unsigned char *record, unsigned char cls, unsigned char variant, un
 
 bool _SentSpiConfig(const Session &s, unsigned char *record)
 {
-    unsigned char command[2 + kRecordSize] = {4, 1};
+    unsigned char command[2 + kRecordSize] = { 4, 1 };
     std::memcpy(command + 2, record, kRecordSize);
     unsigned char reply[512];
     if (!JMCommands::invoke(s.fd, s.sector, s.signature, command, sizeof command, reply)) {
@@ -39,7 +39,7 @@ bool _SentSpiConfig(const Session &s, unsigned char *record)
 
 unsigned char _AccessChipCmd(const Session &s)
 {
-    const unsigned char command[6] = {1, 4, 0, 0, 0xD7, 0xFC};
+    const unsigned char command[6] = { 1, 4, 0, 0, 0xD7, 0xFC };
     unsigned char reply[512];
     if (!JMCommands::invoke(s.fd, s.sector, s.signature, command, sizeof command, reply)) {
         QCOMMON_LOG(Debug, "[RURIRer] _AccessChipCmd _InvokeCommand failed");
@@ -88,7 +88,8 @@ bool _FlashSectorErase(const Session &s, std::uint32_t address)
     return _SentSpiConfig(s, record);
 }
 
-bool _FlashWriteData(const Session &s, int flash, int length, std::uint32_t address, const unsigned char *data)
+bool _FlashWriteData(const Session &s, int flash, int length, std::uint32_t address,
+                     const unsigned char *data)
 {
     if (length < 1 || length > kPiece)
         return false;

@@ -42,7 +42,8 @@ void _FlashClearStatus(const Session &s, int flash);
 bool _FlashReadStatus(const Session &s, int flash, unsigned char *status);
 bool _FlashErase(const Session &s, int flash);
 bool _FlashSectorErase(const Session &s, std::uint32_t address);
-bool _FlashWriteData(const Session &s, int flash, int length, std::uint32_t address, const unsigned char *data);
+bool _FlashWriteData(const Session &s, int flash, int length, std::uint32_t address,
+                     const unsigned char *data);
 bool _FlashReadData(const Session &s, int flash, int length, std::uint32_t address, unsigned char *out);
 
 /// Outcome of a busy wait.

@@ -25,8 +25,8 @@ QReadWriteLock &moduleLock()
 QMutex &controllerLock(int slot)
 {
     // Recursive: an operation may call another of the same controller. Kept for the process.
-    static QMutex *const locks[kSlots] = {new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive),
-                                          new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive)};
+    static QMutex *const locks[kSlots] = { new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive),
+                                           new QMutex(QMutex::Recursive), new QMutex(QMutex::Recursive) };
     return *locks[qBound(0, slot, kSlots - 1)];
 }
 

@@ -41,11 +41,11 @@ struct _JMCONTROLLER
 /// One controller slot: where and how the controller of the slot is reached.
 struct JMControllerSlot
 {
-    std::uint32_t sector = 0;         ///< mailbox sector, 0 when none
-    QString devicePath;               ///< rooted raw device ("/dev/sdb" in the product)
+    std::uint32_t sector = 0; ///< mailbox sector, 0 when none
+    QString devicePath; ///< rooted raw device ("/dev/sdb" in the product)
     std::uint16_t productId = 0;
-    std::uint32_t signature = 0;      ///< remembered signature (or the vendor id while identified only)
-    QString deviceId;                 ///< at most 20 characters
+    std::uint32_t signature = 0; ///< remembered signature (or the vendor id while identified only)
+    QString deviceId; ///< at most 20 characters
     int diskNumber = 0;
     QString locationText;
 };

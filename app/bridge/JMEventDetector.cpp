@@ -20,8 +20,8 @@ struct Membership
 Membership membership(const _SATA_PORT &d, int which)
 {
     if (which == 0)
-        return {d.role, d.raidIndex, d.memberPosition, d.ownerName, d.ownerSerial};
-    return {d.portBytes[0], d.portBytes[1], d.portBytes[2], d.secondOwnerName, d.secondOwnerSerial};
+        return { d.role, d.raidIndex, d.memberPosition, d.ownerName, d.ownerSerial };
+    return { d.portBytes[0], d.portBytes[1], d.portBytes[2], d.secondOwnerName, d.secondOwnerSerial };
 }
 } // namespace
 
@@ -33,7 +33,7 @@ JMEventDetector::JMEventDetector(const _CONTROLLER_INFO &previous, const _CONTRO
 
 void JMEventDetector::add(int code, int raid, int port)
 {
-    m_events.append({code, static_cast<unsigned char>(raid), static_cast<unsigned char>(port)});
+    m_events.append({ code, static_cast<unsigned char>(raid), static_cast<unsigned char>(port) });
 }
 
 bool JMEventDetector::sameDisk(const _SATA_PORT &a, const _SATA_PORT &b) const
@@ -68,7 +68,7 @@ bool JMEventDetector::isMember(const _CONTROLLER_INFO &s, int slot, int which) c
     const _RAID_PORT &r = s.raidPorts[m.raid];
     const int minimum = which == 0 ? 1 : 2;
     return r.valid == 1 && r.memberCount >= minimum && r.members[m.index].port == slot
-           && r.members[m.index].memberKind == which;
+        && r.members[m.index].memberKind == which;
 }
 
 unsigned char JMEventDetector::membershipMask(const _CONTROLLER_INFO &s, int slot) const
@@ -105,8 +105,8 @@ void JMEventDetector::raidUpdate(int i, int j, int &first, int &firstRaid, int &
             firstRaid = k;
         }
         decided = true;
-    } else if (a1.kind == 2 && nd.state == 2 && od.state == 2 && a1.raid < kPorts && raidOf(N, a1.raid).status == 2
-               && b1.kind == 3) {
+    } else if (a1.kind == 2 && nd.state == 2 && od.state == 2 && a1.raid < kPorts
+               && raidOf(N, a1.raid).status == 2 && b1.kind == 3) {
         if (sameGroupName(raidOf(N, a1.raid), b1.name, b1.serial))
             first = 20;
         decided = true;
@@ -121,7 +121,8 @@ void JMEventDetector::raidUpdate(int i, int j, int &first, int &firstRaid, int &
                 first = 31;
         } else if (b1.kind != 0 && isMember(O, j, 0)) {
             first = 36;
-        } else if (a1.kind == 2 && a1.raid < kPorts && raidOf(N, a1.raid).valid == 0x81 && b1.kind == 3 && od.state == 2) {
+        } else if (a1.kind == 2 && a1.raid < kPorts && raidOf(N, a1.raid).valid == 0x81 && b1.kind == 3
+                   && od.state == 2) {
             first = 39;
         }
     }
@@ -225,7 +226,7 @@ void JMEventDetector::newDisk(int i, unsigned char &group, unsigned char &failed
                 add(27, 0, i);
                 return;
             }
-            static const int codes[] = {12, 17, 20, 7, 12, 23};
+            static const int codes[] = { 12, 17, 20, 7, 12, 23 };
             add(r.status <= 5 ? codes[r.status] : 12, k, i);
             return;
         }

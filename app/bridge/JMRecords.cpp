@@ -36,7 +36,8 @@ void addMakerPrefix(char model[41])
     std::memcpy(model, result.constData(), size_t(result.size()));
 }
 
-void fillSataPort(const unsigned char *all, const unsigned char *port, int slot, _SATA_PORT *out, bool snapshot)
+void fillSataPort(const unsigned char *all, const unsigned char *port, int slot, _SATA_PORT *out,
+                  bool snapshot)
 {
     const unsigned char *e = all + 80 * slot;
     ataText(e, 40, out->model);
@@ -139,22 +140,27 @@ void applyProductDescriptor(std::uint16_t productId, _CONTROLLER_INFO *info)
     switch (productId) {
     case 0x0012:
     case 0xE013:
-        info->capabilities = 0x107F, info->enclosureKind = 1, info->bayCount = 2, info->busType = RURIRER_BUS_USB;
+        info->capabilities = 0x107F, info->enclosureKind = 1, info->bayCount = 2,
+        info->busType = RURIRER_BUS_USB;
         break;
     case 0x0013:
     case 0xE014:
     case 0xE015:
-        info->capabilities = 0x107F, info->enclosureKind = 1, info->bayCount = 4, info->busType = RURIRER_BUS_USB;
+        info->capabilities = 0x107F, info->enclosureKind = 1, info->bayCount = 4,
+        info->busType = RURIRER_BUS_USB;
         break;
     case 0x0014:
-        info->capabilities = 0x00FF, info->enclosureKind = 1, info->bayCount = 4, info->busType = RURIRER_BUS_USB;
+        info->capabilities = 0x00FF, info->enclosureKind = 1, info->bayCount = 4,
+        info->busType = RURIRER_BUS_USB;
         break;
     case 0x0100:
     case 0x0101:
-        info->capabilities = 0x0018, info->enclosureKind = 2, info->bayCount = 2, info->busType = RURIRER_BUS_SATA;
+        info->capabilities = 0x0018, info->enclosureKind = 2, info->bayCount = 2,
+        info->busType = RURIRER_BUS_SATA;
         break;
     default:
-        info->capabilities = 0x0018, info->enclosureKind = 2, info->bayCount = 5, info->busType = RURIRER_BUS_USB;
+        info->capabilities = 0x0018, info->enclosureKind = 2, info->bayCount = 5,
+        info->busType = RURIRER_BUS_USB;
         break;
     }
 }

@@ -9,8 +9,6 @@ JMRuriRerMan::JMRuriRerMan()
 
 JMRuriRerMan::~JMRuriRerMan() = default;
 
-
-
 unsigned int JMRuriRerMan::getDeviceSMARTPollingTime()
 {
     return RuriRerManBase::getDeviceSMARTPollingTime(m_serial);

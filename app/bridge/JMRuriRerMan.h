@@ -9,7 +9,7 @@
 struct _DISKCAPACITY
 {
     qint64 total;
-    qint64 first;  ///< first segment
+    qint64 first; ///< first segment
     qint64 gap;
     qint64 second; ///< second segment
     qint64 rest;
@@ -59,8 +59,8 @@ public:
     bool getControllerInfo(_CONTROLLER_INFO *info) override;
     RURIRER_CONTROLLERTYPE getControllerType() override { return RURIRER_CONTROLLERTYPE_BRIDGE; }
     bool getNotificationFlag(_NOTIFICATION_GROUP *group) override;
-    int controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INFO *currentOut, _NOTIFICATION_GROUP *group,
-                        _EVENT_TYPE *events, int *count, bool refresh) override;
+    int controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INFO *currentOut,
+                        _NOTIFICATION_GROUP *group, _EVENT_TYPE *events, int *count, bool refresh) override;
     bool updateDiskFormatType(_CONTROLLER_INFO *info) override;
     bool getSataPortInfo(unsigned char port, _SATA_PORT *info) override;
     bool getRaidPortInfo(unsigned char raidIndex, _RAID_PORT *info) override;
@@ -94,7 +94,8 @@ public:
     // Disk space and spares, from the kept controller record.
     std::uint64_t getDiskFreeCapacity(unsigned char port) override;
     std::uint64_t getDiskFreeCapacity(unsigned char port, unsigned char *flags, unsigned long *taken,
-                                      unsigned long *offset, unsigned char *raidSlot, unsigned char *memberIndex);
+                                      unsigned long *offset, unsigned char *raidSlot,
+                                      unsigned char *memberIndex);
     std::uint64_t getDiskActualCapacity(unsigned char port) override;
     std::uint64_t getDiskActualCapacity(unsigned char port, int *flags, unsigned char *raidSlot);
     bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidSlot) override;
@@ -110,12 +111,14 @@ public:
     static std::uint32_t _GetDiskFreeSpace(const _CONTROLLER_INFO &info, int port, unsigned char *segments);
 
     // RAID creation planner.
-    void updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSel, int newSelCount, _RAID_VOLUME &volume,
-                              int oldPercent, int newPercent, RURIRER_DISK_CALLBACK diskReport,
-                              RURIRER_VOLUME_CALLBACK volumeReport, void *context) override;
+    void updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSel, int newSelCount,
+                              _RAID_VOLUME &volume, int oldPercent, int newPercent,
+                              RURIRER_DISK_CALLBACK diskReport, RURIRER_VOLUME_CALLBACK volumeReport,
+                              void *context) override;
     std::uint64_t calculateRaidSize(_RAID_VOLUME *volume) override;
     int getSupportedRaidType(unsigned char *types) override;
-    bool isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPassword, unsigned char *password) override;
+    bool isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPassword,
+                                unsigned char *password) override;
     /// Tidies a disk chart in place: no negative pieces, the undrawn unit and too small pieces taken off.
     static bool doDiskChartCapacityParser(_DISKCAPACITY *capacity, bool flag, int width, int minimum);
     unsigned int getDeviceSMARTPollingTime() override;
@@ -141,8 +144,8 @@ public:
     int firmware580Update(int slot, unsigned int size, unsigned char *image);
 
     // RAID configuration, progress and eject.
-    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int spareCount,
-                    _RAID_VOLUME *spares, unsigned char kind) override;
+    bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,
+                    int spareCount, _RAID_VOLUME *spares, unsigned char kind) override;
     int getRaidPercentage(unsigned char raidIndex) override;
     bool ejectDevice(bool unmountOnly, bool &allUnmounted) override;
     /// Builds the 480-byte configuration block of @p action (1 create, 2 remove); false when it does not fit.
@@ -194,8 +197,10 @@ namespace JMRecords {
 void ataText(const unsigned char *from, int length, char *to);
 /// The model with a maker prefix, cut to 40 characters.
 void addMakerPrefix(char model[41]);
-/// Fills a disk-slot record from entry @p port of 2/1 and the 2/2 reply (snapshot fields included when @p snapshot).
-void fillSataPort(const unsigned char *all, const unsigned char *port, int slot, _SATA_PORT *out, bool snapshot);
+/// Fills a disk-slot record from entry @p port of 2/1 and the 2/2 reply (snapshot fields included when @p
+/// snapshot).
+void fillSataPort(const unsigned char *all, const unsigned char *port, int slot, _SATA_PORT *out,
+                  bool snapshot);
 /// Fills a RAID-slot record from a 3/2 reply.
 void fillRaidPort(const unsigned char *reply, _RAID_PORT *out);
 /// The rebuild priority of the priority bits.

@@ -81,7 +81,8 @@ QStringList volumeNames(const _CONTROLLER_INFO &info, bool mountedOnly)
     for (int i = 0; i < count; ++i) {
         if (mountedOnly && !info.volumeMounted[i])
             continue;
-        const QString name = QString::fromUtf8(info.volumeNames[i], int(qstrnlen(info.volumeNames[i], RuriRer::kVolumeNameBytes)));
+        const QString name = QString::fromUtf8(info.volumeNames[i],
+                                               int(qstrnlen(info.volumeNames[i], RuriRer::kVolumeNameBytes)));
         if (!name.isEmpty() && !names.contains(name))
             names << name;
     }
@@ -183,8 +184,9 @@ int JMRuriRerMan::_Invoke5xxVendorCommand(const QString &location, VendorRequest
     for (std::uint32_t handle : deviceList()) {
         if (locationOfHandle(handle) != location)
             continue;
-        request.result = JMScsiCdbExecute(handle, request.cdb, request.cdbLength, request.direction, request.data,
-                                          request.dataLength, request.sense, request.senseLength, &request.status);
+        request.result
+            = JMScsiCdbExecute(handle, request.cdb, request.cdbLength, request.direction, request.data,
+                               request.dataLength, request.sense, request.senseLength, &request.status);
         break;
     }
     return request.result >= 1 ? 0 : -1;
@@ -266,8 +268,8 @@ bool JMRuriRerMan::buildRaidConfigBlock(unsigned char action, int count, const _
                 else
                     code = 0xD8;
             }
-            writeEntry(block, entries++, code, i, position, v.ports[j], v.diskOffsetFlags[j], option, v.diskOffsets[j],
-                       v.diskCapacities[j]);
+            writeEntry(block, entries++, code, i, position, v.ports[j], v.diskOffsetFlags[j], option,
+                       v.diskOffsets[j], v.diskCapacities[j]);
         }
         unsigned char *g = block + 320 + 32 * i;
         if (action == 1) {
@@ -350,7 +352,7 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
         QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid _GetControllerInfo failed");
         return false;
     }
-    const std::uint8_t flush[12] = {0x35};
+    const std::uint8_t flush[12] = { 0x35 };
     std::uint8_t sense[32] = {};
     VendorRequest request;
     request.cdb = flush;
@@ -368,8 +370,9 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
     }
     for (int k = 0; k < kSlots; ++k) {
         if (g_numbers[k].number == g_JMControllers[slot].number) {
-            QCOMMON_LOG(Debug, kind == 1 ? "[RURIRer] ConfigRaid g_stChipIdSlot[%d].ChipD = %d"
-                                         : "[RURIRer] ConfigRaid g_stChipIdSlot[%d].ChipID = %d",
+            QCOMMON_LOG(Debug,
+                        kind == 1 ? "[RURIRer] ConfigRaid g_stChipIdSlot[%d].ChipD = %d"
+                                  : "[RURIRer] ConfigRaid g_stChipIdSlot[%d].ChipID = %d",
                         k, int(g_numbers[k].number));
             configuringId = QString::fromUtf8(live.deviceId);
             g_configuringId = configuringId;
@@ -383,7 +386,7 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
         for (int i = 0; i < groupCount; ++i) {
             if (groups[i].name[0] == '\0')
                 continue;
-            unsigned char command[36] = {2, 4, groups[i].ports[0], groups[i].diskOffsetFlags[0]};
+            unsigned char command[36] = { 2, 4, groups[i].ports[0], groups[i].diskOffsetFlags[0] };
             std::memcpy(command + 4, groups[i].name, 32);
             unsigned char reply[512];
             if (!JMCommands::invoke(fd, sector, &g_slots[slot].signature, command, sizeof command, reply)) {
@@ -392,7 +395,7 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
             }
         }
     }
-    unsigned char command[2 + kBlockSize] = {3, 4};
+    unsigned char command[2 + kBlockSize] = { 3, 4 };
     std::memcpy(command + 2, block, kBlockSize);
     unsigned char reply[512];
     if (!JMCommands::invoke(fd, sector, &g_slots[slot].signature, command, sizeof command, reply)) {
@@ -456,7 +459,7 @@ bool JMRuriRerMan::ejectDevice(bool unmountOnly, bool &allUnmounted)
             return false;
         if (g_slots[slot].sector < 28)
             return false;
-        const std::uint8_t question[12] = {0xFF, 0x08, 0x04};
+        const std::uint8_t question[12] = { 0xFF, 0x08, 0x04 };
         bool ok = true;
         for (int i = 0; i < 4 && ok; ++i) {
             std::uint8_t answer[12] = {};

@@ -3,7 +3,6 @@
 
 #include "BridgeModels.h"
 #include "DiskNumbering.h"
-#include "SysfsDevices.h"
 #include "HostRoot.h"
 #include "JMCommands.h"
 #include "Logger.h"
@@ -12,6 +11,7 @@
 #include "OSXJMDetector.h"
 #include "QIPCRAIDHelper.h"
 #include "RuriRerUtilsMac.h"
+#include "SysfsDevices.h"
 
 #include <cstring>
 
@@ -29,7 +29,11 @@ struct WorkingState
 class KeptSector
 {
 public:
-    KeptSector(int fd, int sector) : m_fd(fd), m_sector(sector) { }
+    KeptSector(int fd, int sector)
+        : m_fd(fd)
+        , m_sector(sector)
+    {
+    }
     bool read()
     {
         m_kept = pIPCHelper && pIPCHelper->readdev(m_fd, m_data, m_sector) == 512;
@@ -64,7 +68,8 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
     const QByteArray pathText = path.toUtf8();
     JMRawDevice device;
     if (!device.open(path)) {
-        QCOMMON_LOG(Debug, "[RURIRer] InitAllController opendev %s fail: %d", pathText.constData(), device.lastError());
+        QCOMMON_LOG(Debug, "[RURIRer] InitAllController opendev %s fail: %d", pathText.constData(),
+                    device.lastError());
         if (pass == Pass::Reset && (device.lastError() == EPERM || device.lastError() == EACCES))
             diskAccessFailed = true;
         return;
@@ -102,10 +107,11 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
             }
         }
         if (slot < 0) {
-            QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s no free controller slot", pathText.constData());
+            QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s no free controller slot",
+                        pathText.constData());
             return;
         }
-        work.numbers[slot] = {true, g_numbers[slot].number};
+        work.numbers[slot] = { true, g_numbers[slot].number };
         JMCommands::assignNumber(fd, sector, &signature, g_numbers[slot].number);
     } else if (number >= kFirstNumber && number < kFirstNumber + kSlots) {
         slot = number - kFirstNumber;
@@ -114,13 +120,15 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
             JMBridgeUsbIdentity identity;
             if (!OSXJMDetector::JMControllerInfoFromDriveNumEx(diskNumber, identity)
                 || identity.locationText != g_slots[slot].locationText) {
-                QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s number %d is taken", pathText.constData(), number);
+                QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s number %d is taken", pathText.constData(),
+                            number);
                 return;
             }
         }
-        work.numbers[slot] = {true, std::uint16_t(number)};
+        work.numbers[slot] = { true, std::uint16_t(number) };
     } else {
-        QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s unexpected number %d", pathText.constData(), number);
+        QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s unexpected number %d", pathText.constData(),
+                    number);
         return;
     }
 
@@ -132,9 +140,10 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
             target.signature = identity.vendorId;
             target.diskNumber = diskNumber;
             target.locationText = identity.locationText;
-            target.deviceId = QString::fromUtf8(identity.deviceId.constData(),
-                                                int(qstrnlen(identity.deviceId.constData(), identity.deviceId.size())))
-                                  .left(kDeviceIdChars);
+            target.deviceId
+                = QString::fromUtf8(identity.deviceId.constData(),
+                                    int(qstrnlen(identity.deviceId.constData(), identity.deviceId.size())))
+                      .left(kDeviceIdChars);
         } else if (const std::uint16_t adapter = adapterProductId(diskNumber)) {
             // A drive adapter has no USB identity: its id comes from the controller's flash later.
             target.productId = adapter;
@@ -144,7 +153,8 @@ void probeName(Pass pass, int diskNumber, const QString &name, WorkingState &wor
             target.deviceId.clear();
         } else {
             work.numbers[slot].inUse = false;
-            QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s JMControllerInfoFromDriveNum fail", pathText.constData());
+            QCOMMON_LOG(Debug, "[RURIRer] InitAllController %s JMControllerInfoFromDriveNum fail",
+                        pathText.constData());
             return;
         }
     }
@@ -170,7 +180,8 @@ void runPass(Pass pass, const QMap<int, QStringList> &disks, WorkingState &work,
     }
 }
 
-/// Fills the descriptor fields and, on later discoveries, the change-detection snapshot. False: not registered.
+/// Fills the descriptor fields and, on later discoveries, the change-detection snapshot. False: not
+/// registered.
 bool finishSlot(int k, WorkingState &work)
 {
     _JMCONTROLLER &record = work.records[k];
@@ -182,9 +193,10 @@ bool finishSlot(int k, WorkingState &work)
         for (int i = 64; printable && i < 84 && block[i] != 0; ++i)
             printable = block[i] >= 0x20 && block[i] < 0x7F;
         if (printable)
-            g_slots[k].deviceId = QString::fromLatin1(reinterpret_cast<const char *>(block + 64),
-                                                      int(qstrnlen(reinterpret_cast<const char *>(block + 64), 20)))
-                                      .trimmed();
+            g_slots[k].deviceId
+                = QString::fromLatin1(reinterpret_cast<const char *>(block + 64),
+                                      int(qstrnlen(reinterpret_cast<const char *>(block + 64), 20)))
+                      .trimmed();
         else
             QCOMMON_LOG(Debug, "[RURIRer] InitAllController PXA-B7KR _GetDeviceSerialNumber failure");
     }
@@ -204,8 +216,8 @@ bool finishSlot(int k, WorkingState &work)
     const QString deviceId = QString::fromUtf8(info.deviceId);
     JMRawDevice device;
     if (!device.open(g_slots[k].devicePath)) {
-        QCOMMON_LOG(Debug, "[RURIRer] InitAllController opendev %s fail: %d", g_slots[k].devicePath.toUtf8().constData(),
-                    device.lastError());
+        QCOMMON_LOG(Debug, "[RURIRer] InitAllController opendev %s fail: %d",
+                    g_slots[k].devicePath.toUtf8().constData(), device.lastError());
         return true;
     }
     unsigned char chip[JMCommands::kChipInfoLength];
@@ -244,7 +256,7 @@ int JMRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map
     if (g_discoveryCount == 0) {
         for (int k = 0; k < kSlots; ++k) {
             g_slots[k] = JMControllerSlot();
-            g_numbers[k] = {false, std::uint16_t(kFirstNumber + k)};
+            g_numbers[k] = { false, std::uint16_t(kFirstNumber + k) };
         }
         g_configuringId.clear();
     }
@@ -318,7 +330,8 @@ void JMRuriRerMan::_ConfigRAIDFinished()
 
 bool JMRuriRerMan::_DeviceConfigComplete(const QString &id)
 {
-    if (g_configuring && !g_configuringId.isEmpty() && g_configuringId.left(kDeviceIdChars) != id.left(kDeviceIdChars))
+    if (g_configuring && !g_configuringId.isEmpty()
+        && g_configuringId.left(kDeviceIdChars) != id.left(kDeviceIdChars))
         return false;
     return true;
 }

@@ -52,15 +52,15 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
                 continue;
             JMInitialRaidParams &p = cache[k];
             if (raid.resyncPriority != p.priority) {
-                found.append({24, std::uint8_t(k), 0});
+                found.append({ 24, std::uint8_t(k), 0 });
                 p.priority = raid.resyncPriority;
             }
             if (raid.priorityWord != p.word) {
-                found.append({25, std::uint8_t(k), 0});
+                found.append({ 25, std::uint8_t(k), 0 });
                 p.word = raid.priorityWord;
             }
             if (std::memcmp(raid.raidData, p.bytes, 8) != 0) {
-                found.append({26, std::uint8_t(k), 0});
+                found.append({ 26, std::uint8_t(k), 0 });
                 std::memcpy(p.bytes, raid.raidData, 8);
             }
         }
@@ -72,7 +72,8 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
         events[n].code = found.at(n).code;
         events[n].raidIndex = found.at(n).raid;
         events[n].port = found.at(n).port;
-        std::memcpy(events[n].deviceId, idText.constData(), size_t(qMin(idText.size(), RuriRer::kEventDeviceIdBytes)));
+        std::memcpy(events[n].deviceId, idText.constData(),
+                    size_t(qMin(idText.size(), RuriRer::kEventDeviceIdBytes)));
     }
     if (count)
         *count = kept;

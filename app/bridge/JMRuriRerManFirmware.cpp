@@ -32,12 +32,14 @@ QString componentVersion(const _JM_FIRMWARE_INFO &f, _FW_FILE_TYPE_ kind)
         return QString::asprintf("%x.%x%x-%x%02x", high >> 4, high & 0xF, low, unsigned(f.buildWord >> 8),
                                  unsigned(f.buildWord & 0xFF));
     case FW_FILE_JMS562:
-        return QString::asprintf("%d.%02d.%02d.%02d", int(high), int(low), int(f.imageLayout), int(f.chipVersion));
+        return QString::asprintf("%d.%02d.%02d.%02d", int(high), int(low), int(f.imageLayout),
+                                 int(f.chipVersion));
     case FW_FILE_JMS576:
     case FW_FILE_JMS580:
     case FW_FILE_JMS576B:
     case FW_FILE_JMS580B:
-        return QString::asprintf("%d.%02d.%02d.%02d", f.bridgeInfo[4], f.bridgeInfo[5], f.bridgeInfo[6], f.bridgeInfo[7]);
+        return QString::asprintf("%d.%02d.%02d.%02d", f.bridgeInfo[4], f.bridgeInfo[5], f.bridgeInfo[6],
+                                 f.bridgeInfo[7]);
     default:
         return QString();
     }
@@ -47,15 +49,26 @@ void productComponents(std::uint16_t productId, _FW_FILE_TYPE_ *controller, _FW_
 {
     *controller = *bridge = FW_FILE_PACKAGE;
     switch (productId) {
-    case 0x0012: *controller = FW_FILE_JMS562, *bridge = FW_FILE_JMS580; break;
-    case 0xE013: *controller = FW_FILE_JMS562, *bridge = FW_FILE_JMS580B; break;
+    case 0x0012:
+        *controller = FW_FILE_JMS562, *bridge = FW_FILE_JMS580;
+        break;
+    case 0xE013:
+        *controller = FW_FILE_JMS562, *bridge = FW_FILE_JMS580B;
+        break;
     case 0x0013:
-    case 0x0014: *controller = FW_FILE_JMB393, *bridge = FW_FILE_JMS576; break;
+    case 0x0014:
+        *controller = FW_FILE_JMB393, *bridge = FW_FILE_JMS576;
+        break;
     case 0xE014:
-    case 0xE015: *controller = FW_FILE_JMB393, *bridge = FW_FILE_JMS576B; break;
+    case 0xE015:
+        *controller = FW_FILE_JMB393, *bridge = FW_FILE_JMS576B;
+        break;
     case 0x0100:
-    case 0x0101: *controller = FW_FILE_JMS562; break;
-    default: break;
+    case 0x0101:
+        *controller = FW_FILE_JMS562;
+        break;
+    default:
+        break;
     }
 }
 
@@ -80,7 +93,7 @@ bool JMRuriRerMan::updateFirmwareInfo()
         return false;
     }
     _JM_FIRMWARE_INFO &firmware = g_JMControllers[slot].firmware;
-    const std::uint8_t cdb[12] = {0xFF, 0x08, 0x03};
+    const std::uint8_t cdb[12] = { 0xFF, 0x08, 0x03 };
     std::uint8_t data[12] = {};
     std::uint8_t sense[32] = {};
     VendorRequest request;
@@ -124,7 +137,7 @@ QString JMRuriRerMan::getFWVersion(QVector<FIRMWARE> *releases)
     JMRecords::productComponents(m_productId, &controller, &bridge);
     if (slot < 0 || controller == FW_FILE_PACKAGE || !releases)
         return QString();
-    QList<_FW_FILE_TYPE_> kinds{controller};
+    QList<_FW_FILE_TYPE_> kinds { controller };
     if (bridge != FW_FILE_PACKAGE)
         kinds << bridge;
     QMap<_FW_FILE_TYPE_, QString> current;
@@ -136,7 +149,8 @@ QString JMRuriRerMan::getFWVersion(QVector<FIRMWARE> *releases)
     for (FIRMWARE &release : *releases) {
         bool all = true;
         for (_FW_FILE_TYPE_ kind : kinds) {
-            const QString theirs = RuriRerUtils::getInstance()->getFWFilePath(release.componentVersions, kind);
+            const QString theirs
+                = RuriRerUtils::getInstance()->getFWFilePath(release.componentVersions, kind);
             all = all && FWUpdateNotification::_CompareVersionStrings(current.value(kind), theirs, kind) == 0;
         }
         if (all)

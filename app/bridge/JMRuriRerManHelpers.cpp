@@ -12,28 +12,30 @@ using namespace JMBridgeState;
 namespace {
 
 /// Runs @p command on a controller's mailbox (open, sector check, send, close); false on any failure.
-bool sendTo(int controller, const unsigned char *command, int length, unsigned char *reply512, const char *failLine,
-            std::uint32_t minimumSector = 11)
+bool sendTo(int controller, const unsigned char *command, int length, unsigned char *reply512,
+            const char *failLine, std::uint32_t minimumSector = 11)
 {
     if (controller < 0 || controller >= kSlots)
         return false;
     JMControllerAccess access(controller);
     JMRawDevice device;
-    if (!access.ok() || !device.open(g_slots[controller].devicePath, 5, 100) || g_slots[controller].sector < minimumSector)
+    if (!access.ok() || !device.open(g_slots[controller].devicePath, 5, 100)
+        || g_slots[controller].sector < minimumSector)
         return false;
     unsigned char scratch[512];
-    if (!JMCommands::invoke(device.fd(), int(g_slots[controller].sector), &g_slots[controller].signature, command, length,
-                            reply512 ? reply512 : scratch)) {
+    if (!JMCommands::invoke(device.fd(), int(g_slots[controller].sector), &g_slots[controller].signature,
+                            command, length, reply512 ? reply512 : scratch)) {
         QCOMMON_LOG(Debug, "%s", failLine);
         return false;
     }
     return true;
 }
 
-bool modifyRaidParam(int controller, unsigned char raidSlot, unsigned char mask, const unsigned char *password,
-                     const unsigned char *name, std::uint16_t timer, const char *failLine)
+bool modifyRaidParam(int controller, unsigned char raidSlot, unsigned char mask,
+                     const unsigned char *password, const unsigned char *name, std::uint16_t timer,
+                     const char *failLine)
 {
-    unsigned char command[82] = {3, 6};
+    unsigned char command[82] = { 3, 6 };
     unsigned char *block = command + 2;
     block[0] = raidSlot;
     block[1] = mask;
@@ -50,14 +52,17 @@ bool modifyRaidParam(int controller, unsigned char raidSlot, unsigned char mask,
 
 bool JMRuriRerMan::_ModifyRaidPassword(int controller, unsigned char raidSlot, const unsigned char *parameter)
 {
-    return parameter && modifyRaidParam(controller, raidSlot, 2, parameter, nullptr, 0,
-                                        "[RURIRer] ModifyRaidPassword _ModifyRaidParam failed");
+    return parameter
+        && modifyRaidParam(controller, raidSlot, 2, parameter, nullptr, 0,
+                           "[RURIRer] ModifyRaidPassword _ModifyRaidParam failed");
 }
 
-bool JMRuriRerMan::_ModifyRaidModelName(int controller, unsigned char raidSlot, const unsigned char *parameter)
+bool JMRuriRerMan::_ModifyRaidModelName(int controller, unsigned char raidSlot,
+                                        const unsigned char *parameter)
 {
-    return parameter && modifyRaidParam(controller, raidSlot, 1, nullptr, parameter + 8, 0,
-                                        "[RURIRer] ModifyRaidModelName _ModifyRaidParam failed");
+    return parameter
+        && modifyRaidParam(controller, raidSlot, 1, nullptr, parameter + 8, 0,
+                           "[RURIRer] ModifyRaidModelName _ModifyRaidParam failed");
 }
 
 bool JMRuriRerMan::_SetStandbyTimer(int controller, unsigned char raidSlot, std::uint16_t timer)
@@ -68,7 +73,7 @@ bool JMRuriRerMan::_SetStandbyTimer(int controller, unsigned char raidSlot, std:
 
 bool JMRuriRerMan::_SetAlarmMute(int controller)
 {
-    const unsigned char command[2] = {1, 6};
+    const unsigned char command[2] = { 1, 6 };
     return sendTo(controller, command, 2, nullptr, "[RURIRer] _SetAlarmMute _InvokeCommand failed");
 }
 
@@ -78,12 +83,13 @@ bool JMRuriRerMan::setVendorLimitInfo(const _RURIRER_VENDOR_LIMITS *limits)
     if (slot < 0 || !limits)
         return false;
     const auto *bytes = reinterpret_cast<const unsigned char *>(limits);
-    unsigned char command[2 + 251] = {6, 0x0E};
+    unsigned char command[2 + 251] = { 6, 0x0E };
     command[2 + 0] = bytes[0];
     command[2 + 1] = bytes[2];
     command[2 + 32] = bytes[3];
     command[2 + 33] = bytes[4];
-    return sendTo(slot, command, sizeof command, nullptr, "[RURIRer] SetVendorLimitInfo _vendorSetSettings failed", 28);
+    return sendTo(slot, command, sizeof command, nullptr,
+                  "[RURIRer] SetVendorLimitInfo _vendorSetSettings failed", 28);
 }
 
 bool JMRuriRerMan::_IdentifyDisk(bool start, int controller, const unsigned char *ports, int count)
@@ -91,7 +97,7 @@ bool JMRuriRerMan::_IdentifyDisk(bool start, int controller, const unsigned char
     static unsigned char kept[kSlots][6];
     if (controller < 0 || controller >= kSlots || count < 0 || (count > 0 && !ports))
         return false;
-    unsigned char command[66] = {2, 6};
+    unsigned char command[66] = { 2, 6 };
     unsigned char *payload = command + 2;
     const char *fail = "[RURIRer] _IdentifyDisk _InvokeCommand failed";
     if (start) {

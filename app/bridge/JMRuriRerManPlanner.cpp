@@ -31,7 +31,7 @@ bool JMRuriRerMan::doDiskChartCapacityParser(_DISKCAPACITY *c, bool flag, int wi
         c->total = 0;
         return false;
     }
-    qint64 *parts[4] = {&c->first, &c->gap, &c->second, &c->rest};
+    qint64 *parts[4] = { &c->first, &c->gap, &c->second, &c->rest };
     for (qint64 *p : parts) {
         if (*p < 0)
             *p = 0;
@@ -74,7 +74,7 @@ bool JMRuriRerMan::doDiskChartCapacityParser(_DISKCAPACITY *c, bool flag, int wi
             *dropped = 0;
     }
     // Pixel widths: the shown pieces share the bar, none narrower than the minimum.
-    const qint64 shown[4] = {c->first, c->gap, c->second, c->rest};
+    const qint64 shown[4] = { c->first, c->gap, c->second, c->rest };
     for (int i = 0; i < 4; ++i) {
         int w = c->total > 0 ? int(shown[i] * width / c->total) : 0;
         if (shown[i] > 0 && w < minimum)
@@ -93,9 +93,11 @@ std::uint64_t JMRuriRerMan::calculateRaidSize(_RAID_VOLUME *volume)
     if (n < 2)
         return 0;
     switch (volume->raidType) {
-    case 0: return n * s;
+    case 0:
+        return n * s;
     case 1:
-    case 4: return s;
+    case 4:
+        return s;
     case 2: {
         std::uint64_t sum = 0;
         for (std::uint64_t i = 0; i < n; ++i)
@@ -103,9 +105,12 @@ std::uint64_t JMRuriRerMan::calculateRaidSize(_RAID_VOLUME *volume)
         return sum;
     }
     case 3:
-    case 5: return n >= 3 ? (n - 1) * s : 0;
-    case 7: return n >= 4 ? (n / 2) * s : 0;
-    default: return 0;
+    case 5:
+        return n >= 3 ? (n - 1) * s : 0;
+    case 7:
+        return n >= 4 ? (n / 2) * s : 0;
+    default:
+        return 0;
     }
 }
 
@@ -136,7 +141,8 @@ int JMRuriRerMan::getSupportedRaidType(unsigned char *types)
     return n;
 }
 
-bool JMRuriRerMan::isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPassword, unsigned char *password)
+bool JMRuriRerMan::isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPassword,
+                                          unsigned char *password)
 {
     const int slot = getCtrlIndex();
     if (slot < 0)
@@ -194,7 +200,7 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
 
     auto plan = [&](int port) {
         DiskPlan d;
-        unsigned char raid[2] = {0xFF, 0xFF}, member[2] = {};
+        unsigned char raid[2] = { 0xFF, 0xFF }, member[2] = {};
         d.flags = 0;
         getDiskFreeCapacity(std::uint8_t(port), &d.flags, d.taken, d.offset, raid, member);
         QReadLocker lock(&moduleLock());
@@ -221,7 +227,7 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
             diskReport(context, port, unsigned(value), unsigned(total));
     };
     auto chart = [&](qint64 total, qint64 a, qint64 g, qint64 b, qint64 r, bool flag) {
-        _DISKCAPACITY c{};
+        _DISKCAPACITY c {};
         c.total = total;
         c.first = a;
         c.gap = g;
@@ -238,13 +244,14 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
             const _DISKCAPACITY c = chart(t, d.s0, t - d.s0, 0, 0, d.f0);
             report(port, std::uint64_t(qMax<qint64>(0, c.gap)), std::uint64_t(c.total));
         } else if (d.flags == 2) {
-            const _DISKCAPACITY c = chart(t, 0, qint64(d.offset[1]), d.s1, t - qint64(d.offset[1]) - d.s1, d.f1);
+            const _DISKCAPACITY c
+                = chart(t, 0, qint64(d.offset[1]), d.s1, t - qint64(d.offset[1]) - d.s1, d.f1);
             report(port, d.offset[1], std::uint64_t(c.total));
             if (c.rest)
                 report(port, std::uint64_t(c.rest), std::uint64_t(c.total));
         } else if (d.flags == 3 && allowBoth) {
-            const _DISKCAPACITY c = chart(t, d.s0, qint64(d.offset[1]) - d.s0, d.s1, t - qint64(d.offset[1]) - d.s1,
-                                          d.f0 && d.f1);
+            const _DISKCAPACITY c = chart(t, d.s0, qint64(d.offset[1]) - d.s0, d.s1,
+                                          t - qint64(d.offset[1]) - d.s1, d.f0 && d.f1);
             if (c.gap)
                 report(port, std::uint64_t(c.gap), std::uint64_t(c.total));
             if (c.rest)
@@ -285,7 +292,8 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
                 report(port, std::uint64_t(c.rest), std::uint64_t(c.total));
         } else if (d.flags == 2 || d.flags == 3) {
             const qint64 gap = firstMember ? 0 : qint64(d.offset[1]) - s;
-            const _DISKCAPACITY c = chart(t, s, gap, qint64(d.taken[1]), t - qint64(d.offset[1]) - qint64(d.taken[1]), false);
+            const _DISKCAPACITY c
+                = chart(t, s, gap, qint64(d.taken[1]), t - qint64(d.offset[1]) - qint64(d.taken[1]), false);
             report(port, std::uint64_t(qMax<qint64>(0, c.total - s)), std::uint64_t(c.total));
             if (c.gap)
                 report(port, std::uint64_t(c.gap), std::uint64_t(c.total));

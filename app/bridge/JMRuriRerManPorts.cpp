@@ -64,8 +64,8 @@ bool JMRuriRerMan::getRaidPortInfo(int controller, unsigned char raidIndex, _RAI
         return false;
     std::memset(static_cast<void *>(info), 0, sizeof *info);
     unsigned char reply[JMCommands::kRaidPortLength];
-    if (!JMCommands::_GetRaidPortInfo(device.fd(), int(g_slots[controller].sector), &g_slots[controller].signature,
-                                      raidIndex, reply)) {
+    if (!JMCommands::_GetRaidPortInfo(device.fd(), int(g_slots[controller].sector),
+                                      &g_slots[controller].signature, raidIndex, reply)) {
         QCOMMON_LOG(Debug, "[RURIRer] GetRaidPortInfo _GetRaidPortInfo failed");
         return false;
     }
@@ -93,7 +93,8 @@ bool JMRuriRerMan::getDiskSmartInfo(unsigned char port, _SMART_INFO *info)
         buffer[10] = 0xC2;
         buffer[12] = 0xA0;
         buffer[14] = 0xB0;
-        if (!JMCommands::_SentFisCmd(device.fd(), int(g_slots[slot].sector), buffer, port, &g_slots[slot].signature)) {
+        if (!JMCommands::_SentFisCmd(device.fd(), int(g_slots[slot].sector), buffer, port,
+                                     &g_slots[slot].signature)) {
             if (pass == 0)
                 QCOMMON_LOG(Debug, "[RURIRer] GetDiskSmartInfo _SentFisCmd failed");
             return false;
@@ -124,9 +125,10 @@ bool JMRuriRerMan::getDiskTemperature(unsigned char port, unsigned int *celsius)
     JMRawDevice device;
     if (!access.ok() || !openMailbox(slot, device, 28, 500))
         return false;
-    const unsigned char command[2] = {6, 0x0F};
+    const unsigned char command[2] = { 6, 0x0F };
     unsigned char reply[512];
-    if (!JMCommands::invoke(device.fd(), int(g_slots[slot].sector), &g_slots[slot].signature, command, 2, reply)) {
+    if (!JMCommands::invoke(device.fd(), int(g_slots[slot].sector), &g_slots[slot].signature, command, 2,
+                            reply)) {
         QCOMMON_LOG(Debug, "[RURIRer] getDiskTemperature _InvokeCommand failed");
         return false;
     }

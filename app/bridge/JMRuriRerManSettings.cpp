@@ -17,8 +17,15 @@ constexpr int kBlock = 251;
 bool isEnclosureProduct(std::uint16_t productId)
 {
     switch (productId) {
-    case 0x0012: case 0xE013: case 0x0013: case 0xE014: case 0x0014: case 0xE015: return true;
-    default: return false;
+    case 0x0012:
+    case 0xE013:
+    case 0x0013:
+    case 0xE014:
+    case 0x0014:
+    case 0xE015:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -38,12 +45,12 @@ public:
     /// Vendor-settings read of @p id into a 512-byte buffer (block at offset 0).
     bool read(unsigned char id, unsigned char *block)
     {
-        const unsigned char command[2] = {6, id};
+        const unsigned char command[2] = { 6, id };
         return JMCommands::invoke(fd(), sector(), signature(), command, 2, block);
     }
     bool write(unsigned char id, const unsigned char *block, const char *failLine)
     {
-        unsigned char command[2 + kBlock] = {6, id};
+        unsigned char command[2 + kBlock] = { 6, id };
         std::memcpy(command + 2, block, kBlock);
         unsigned char reply[512];
         if (JMCommands::invoke(fd(), sector(), signature(), command, sizeof command, reply))
@@ -235,10 +242,10 @@ bool JMRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char pri
     Mailbox box(slot, 100, 11);
     if (!box.ok())
         return false;
-    static const std::uint16_t counts[] = {0, 0x1000, 0x0400, 0x0100, 0x0040, 0x0004};
+    static const std::uint16_t counts[] = { 0, 0x1000, 0x0400, 0x0100, 0x0040, 0x0004 };
     const std::uint16_t count = priority <= 5 ? counts[priority] : 0;
     QCOMMON_LOG(Debug, "SetRebuildPriority wPriorityCnt(%d)", int(count));
-    unsigned char command[82] = {3, 6};
+    unsigned char command[82] = { 3, 6 };
     command[2] = raidIndex;
     command[3] = 4;
     command[2 + 76] = std::uint8_t(count);
@@ -263,7 +270,7 @@ bool JMRuriRerMan::setAutoRebuildFlag(unsigned char flag)
     Mailbox box(slot, 500, 11);
     if (!box.ok())
         return false;
-    const unsigned char command[3] = {1, 7, flag};
+    const unsigned char command[3] = { 1, 7, flag };
     unsigned char reply[512];
     if (!JMCommands::invoke(box.fd(), box.sector(), box.signature(), command, 3, reply)) {
         QCOMMON_LOG(Debug, "[RURIRer] SetAutoRebuildFlag _InvokeCommand failed");
@@ -292,7 +299,8 @@ bool JMRuriRerMan::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
     std::uint32_t fan1 = 0, fan2 = 0;
     if (chip[84] != 0) {
         valid = 1;
-        faults = std::uint8_t(((chip[85] >> 5) & 1) | (((chip[85] >> 6) & 1) << 2) | (((chip[85] >> 7) & 1) << 3));
+        faults = std::uint8_t(((chip[85] >> 5) & 1) | (((chip[85] >> 6) & 1) << 2)
+                              | (((chip[85] >> 7) & 1) << 3));
         byte94 = chip[94];
         unsigned char block[512];
         if (box.read(6, block)) {

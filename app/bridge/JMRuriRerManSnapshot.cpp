@@ -23,7 +23,8 @@ void appendHostDisk(_CONTROLLER_INFO &info, int diskNumber)
 {
     if (info.raidHostDiskCount < 0 || info.raidHostDiskCount >= RuriRer::kVolumeEntries)
         return;
-    info.raidHostDisks[info.raidHostDiskCount++] = static_cast<unsigned char>(diskNumber < 0 ? 255 : diskNumber);
+    info.raidHostDisks[info.raidHostDiskCount++]
+        = static_cast<unsigned char>(diskNumber < 0 ? 255 : diskNumber);
 }
 
 bool listsHostDisk(const _CONTROLLER_INFO &info, int diskNumber)
@@ -73,7 +74,8 @@ int identifyMediaKind(int slot, int p, const char *model)
     std::memset(buffer, 0, sizeof buffer);
     buffer[12] = 0xA0; // device
     buffer[14] = 0xEC; // IDENTIFY DEVICE
-    if (!JMCommands::_SentFisCmd(device.fd(), int(g_slots[slot].sector), buffer, std::uint8_t(p), &g_slots[slot].signature)) {
+    if (!JMCommands::_SentFisCmd(device.fd(), int(g_slots[slot].sector), buffer, std::uint8_t(p),
+                                 &g_slots[slot].signature)) {
         QCOMMON_LOG(Debug, "[RURIRer] _GetDiskIdentifyInfo _SentFisCmd failed");
         return 0;
     }
@@ -103,7 +105,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     const int fd = device.fd();
     const int sector = int(s.sector);
     if (s.sector < 11) {
-        QCOMMON_LOG(Debug, "[RURIRer] _GetControllerInfo invalid locksector(%d) failed(%s)", sector, path.constData());
+        QCOMMON_LOG(Debug, "[RURIRer] _GetControllerInfo invalid locksector(%d) failed(%s)", sector,
+                    path.constData());
         return false;
     }
     std::uint32_t *signature = &g_slots[slot].signature;
@@ -166,7 +169,7 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         raid.hostDiskNumber = -1;
         if (raid.status == 2)
             raid.progress = JMRecords::rebuildPercent(raid);
-        initial[r] = {raid.resyncPriority, raid.priorityWord, {}};
+        initial[r] = { raid.resyncPriority, raid.priorityWord, {} };
         std::memcpy(initial[r].bytes, raid.raidData, 8);
     }
     // Kept per enclosure, so that a second enclosure is not compared with the first one's groups.
@@ -176,7 +179,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     work.number = MailboxCodec::readLe16(chip + JMCommands::kControllerNumberOffset);
     JMRecords::fillFirmwareInfo(chip, &work.firmware);
     // The bridge's own versions are read by the firmware refresh; keep the last ones.
-    std::memcpy(work.firmware.bridgeInfo, g_JMControllers[slot].firmware.bridgeInfo, sizeof work.firmware.bridgeInfo);
+    std::memcpy(work.firmware.bridgeInfo, g_JMControllers[slot].firmware.bridgeInfo,
+                sizeof work.firmware.bridgeInfo);
     info.productId = s.productId;
     if (!deviceId.isEmpty())
         qstrncpy(info.deviceId, deviceId.left(kDeviceIdChars).toUtf8().constData(), RuriRer::kDeviceIdBytes);
@@ -197,7 +201,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
             continue;
         if (s.productId == 0x0100 || s.productId == 0x0101) {
             QString name;
-            RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(raid.name), name, 41);
+            RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(raid.name), name,
+                                                          41);
             const int disk = RuriRerSettings::getInstance()->getRAIDGroupDiskID(deviceId, name);
             if (disk >= 0)
                 raid.hostDiskNumber = disk;
@@ -336,7 +341,8 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
     }
     const int fd = device.fd();
     if (s.sector < 11) {
-        QCOMMON_LOG(Debug, "[RURIRer] GetNotificationFlag invalid locksector(%d) failed(%s)", int(s.sector), path.constData());
+        QCOMMON_LOG(Debug, "[RURIRer] GetNotificationFlag invalid locksector(%d) failed(%s)", int(s.sector),
+                    path.constData());
         return false;
     }
     unsigned char chip[JMCommands::kChipInfoLength];
@@ -351,8 +357,9 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
             return false;
         }
         const bool ok = JMCommands::_GetChipInfo(fd, sector, &s.signature, chip);
-        QCOMMON_LOG(Debug, ok ? "[RURIRer] GetNotificationFlag handshake success(%s)"
-                              : "[RURIRer] GetNotificationFlag handshake failed(%s)",
+        QCOMMON_LOG(Debug,
+                    ok ? "[RURIRer] GetNotificationFlag handshake success(%s)"
+                       : "[RURIRer] GetNotificationFlag handshake failed(%s)",
                     path.constData());
         pIPCHelper->writedev(fd, kept, sector);
         if (ok)

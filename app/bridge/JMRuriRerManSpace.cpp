@@ -26,10 +26,10 @@ struct MembershipView
 MembershipView membershipOf(const _SATA_PORT &d, int which)
 {
     if (which == 0)
-        return {d.role, d.raidIndex, d.memberPosition, d.ownerName, d.ownerSerial, d.ownerValue, d.ownerCapacity,
-                d.ownerFlag};
-    return {d.portBytes[0], d.portBytes[1], d.portBytes[2], d.secondOwnerName, d.secondOwnerSerial, d.secondOwnerValue,
-            d.secondOwnerCapacity, d.secondOwnerFlag};
+        return { d.role,        d.raidIndex,  d.memberPosition, d.ownerName,
+                 d.ownerSerial, d.ownerValue, d.ownerCapacity,  d.ownerFlag };
+    return { d.portBytes[0],      d.portBytes[1],     d.portBytes[2],        d.secondOwnerName,
+             d.secondOwnerSerial, d.secondOwnerValue, d.secondOwnerCapacity, d.secondOwnerFlag };
 }
 
 /// A membership of a kind other than 0 and 3 that the RAID slot's member entry confirms.
@@ -101,9 +101,9 @@ std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char port)
     return getDiskFreeCapacity(port, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char port, unsigned char *flags, unsigned long *taken,
-                                                unsigned long *offset, unsigned char *raidSlot,
-                                                unsigned char *memberIndex)
+std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char port, unsigned char *flags,
+                                                unsigned long *taken, unsigned long *offset,
+                                                unsigned char *raidSlot, unsigned char *memberIndex)
 {
     const int slot = getCtrlIndex();
     if (slot < 0 || port >= RuriRer::kDiskSlots)
@@ -228,7 +228,7 @@ bool JMRuriRerMan::getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsig
     if (d.state == 1 && d.role == 3) {
         const unsigned char code = info.raidPorts[0].raidType;
         type = (isFourBay(m_productId) && (code == 0 || code == 2)) ? RURIRER_DISKTYPE_FREE
-                                                                      : RURIRER_DISKTYPE_ENCLOSURE_SPARE;
+                                                                    : RURIRER_DISKTYPE_ENCLOSURE_SPARE;
         return true;
     }
     if (d.state != 1 && d.state != 2 && d.state != 4)
@@ -238,8 +238,8 @@ bool JMRuriRerMan::getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsig
         return true;
     }
     type = RURIRER_DISKTYPE_FREE;
-    if (d.state == 2 && d.role == 3 && d.raidIndex < RuriRer::kRaidSlots && info.raidPorts[d.raidIndex].valid == 1
-        && (d.errorBits == 0 || d.portBytes[0] != 4)) {
+    if (d.state == 2 && d.role == 3 && d.raidIndex < RuriRer::kRaidSlots
+        && info.raidPorts[d.raidIndex].valid == 1 && (d.errorBits == 0 || d.portBytes[0] != 4)) {
         type = RURIRER_DISKTYPE_DEDICATED_SPARE;
         if (raidSlot)
             *raidSlot = d.raidIndex;
@@ -269,7 +269,8 @@ std::uint32_t JMRuriRerMan::_GetDiskFreeSpace(const _CONTROLLER_INFO &info, int 
         }
     }
     if (*segments == 0)
-        return (d.raidIndex < RuriRer::kRaidSlots && info.raidPorts[d.raidIndex].valid == 0x81) ? d.capacity : 0;
+        return (d.raidIndex < RuriRer::kRaidSlots && info.raidPorts[d.raidIndex].valid == 0x81) ? d.capacity
+                                                                                                : 0;
     return remaining(d.capacity, used);
 }
 
@@ -344,15 +345,15 @@ int JMRuriRerMan::getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPACE
         QReadLocker lock(&moduleLock());
         *info = g_JMControllers[slot].info;
     }
-    _DISK_SPACE free{};
+    _DISK_SPACE free {};
     const int found = getAvailableFreeDisks(info.get(), &free, false);
     const _RAID_PORT &group = info->raidPorts[raidIndex];
     int count = 0;
     for (int i = 0; i < found && i < 8; ++i) {
         const _SATA_PORT &d = info->sataPorts[free.ports[i]];
         const bool usable = d.state == 1
-                            || (d.state == 2 && d.role == 2 && d.raidIndex < RuriRer::kRaidSlots
-                                && info->raidPorts[d.raidIndex].valid == 0x81);
+            || (d.state == 2 && d.role == 2 && d.raidIndex < RuriRer::kRaidSlots
+                && info->raidPorts[d.raidIndex].valid == 0x81);
         if (!usable || d.capacity < need)
             continue;
         if (d.capacity == need && group.raidType == 1 && group.raidFlag == 1 && d.portWord < group.raidWord)
@@ -375,9 +376,9 @@ int JMRuriRerMan::spareList(_DISK_SPACE *out, bool enclosureSpares)
         for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
             const _SATA_PORT &d = info.sataPorts[port];
             const bool listed = enclosureSpares
-                                    ? d.state == 1 && d.role == 3
-                                    : (d.state == 2 || d.state == 4 || (d.state == 1 && d.role != 3))
-                                          && !_IsDiskInRAID(&info, std::uint8_t(port), nullptr);
+                ? d.state == 1 && d.role == 3
+                : (d.state == 2 || d.state == 4 || (d.state == 1 && d.role != 3))
+                    && !_IsDiskInRAID(&info, std::uint8_t(port), nullptr);
             if (listed) {
                 ports << port;
                 kinds << ((d.portBytes[0] == 2 || d.portBytes[0] == 3) ? 3 : 1);
@@ -387,7 +388,8 @@ int JMRuriRerMan::spareList(_DISK_SPACE *out, bool enclosureSpares)
     // The capacity query takes the module lock itself.
     int count = 0;
     for (int i = 0; i < ports.size(); ++i)
-        count = addEntry(out, count, ports.at(i), kinds.at(i), std::uint32_t(getDiskFreeCapacity(std::uint8_t(ports.at(i)))));
+        count = addEntry(out, count, ports.at(i), kinds.at(i),
+                         std::uint32_t(getDiskFreeCapacity(std::uint8_t(ports.at(i)))));
     return qMin(count, 8);
 }
 

@@ -25,7 +25,7 @@ constexpr int kAttempts = 5;
 struct FlashSession
 {
     JMRawDevice device;
-    Session session{-1, 0, nullptr};
+    Session session { -1, 0, nullptr };
     unsigned char chip[JMCommands::kChipInfoLength] = {};
 
     bool open(int slot, int pauseMs, const char *logPrefix)
@@ -35,7 +35,7 @@ struct FlashSession
             return false;
         if (s.sector <= 10)
             return false;
-        session = {device.fd(), int(s.sector), &s.signature};
+        session = { device.fd(), int(s.sector), &s.signature };
         if (JMCommands::_GetChipInfo(session.fd, session.sector, session.signature, chip))
             return true;
         QCOMMON_LOG(Debug, "%s", logPrefix);
@@ -62,16 +62,22 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
 {
     _FlashClearStatus(s, flash);
     switch (busyWait(s, flash, 200)) {
-    case Wait::TimedOut: return StillBusy;
-    case Wait::ReadFailed: return StatusReadFailed;
-    case Wait::Ready: break;
+    case Wait::TimedOut:
+        return StillBusy;
+    case Wait::ReadFailed:
+        return StatusReadFailed;
+    case Wait::Ready:
+        break;
     }
     if (!_FlashErase(s, flash))
         return EraseFailed;
     switch (busyWait(s, flash, 200)) {
-    case Wait::TimedOut: return EraseFailed;
-    case Wait::ReadFailed: return StatusReadFailed;
-    case Wait::Ready: break;
+    case Wait::TimedOut:
+        return EraseFailed;
+    case Wait::ReadFailed:
+        return StatusReadFailed;
+    case Wait::Ready:
+        break;
     }
     for (unsigned long position = 0; position < size; position += kPiece) {
         const int piece = int(qMin<unsigned long>(kPiece, size - position));
@@ -79,9 +85,12 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
             return ProgramFailed;
         MailboxTransport::_Wait(100);
         switch (busyWait(s, flash, 100)) {
-        case Wait::TimedOut: return ProgramFailed;
-        case Wait::ReadFailed: return StatusReadFailed;
-        case Wait::Ready: break;
+        case Wait::TimedOut:
+            return ProgramFailed;
+        case Wait::ReadFailed:
+            return StatusReadFailed;
+        case Wait::Ready:
+            break;
         }
     }
     unsigned char back[kPiece];
@@ -143,7 +152,8 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     if (!access.ok())
         return NoMailbox;
     FlashSession flash;
-    if (!flash.open(slot, 100, "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed"))
+    if (!flash.open(slot, 100,
+                    "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed"))
         return NoMailbox;
     const unsigned char *chip = flash.chip;
     if (image[2] != chip[0]) {
@@ -154,12 +164,13 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     if (image[4] != bound)
         QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid bound information(%x)", bound);
     if (image[5] != 0 || image[6] != 0 || image[7] != 0x8F)
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid data(%x)(%x)(%x)", unsigned(image[5]), unsigned(image[6]),
-                    unsigned(image[7]));
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid data(%x)(%x)(%x)", unsigned(image[5]),
+                    unsigned(image[6]), unsigned(image[7]));
     if (image[11] != 0xE0)
         QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid Flag(%x)", unsigned(image[11]));
     if (MailboxCodec::readLe16(image + 14) != 0)
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid Code base(%d)", int(MailboxCodec::readLe16(image + 14)));
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid Code base(%d)",
+                    int(MailboxCodec::readLe16(image + 14)));
     std::memcpy(image + 248, chip + 160, 4);
     const unsigned char running = _AccessChipCmd(flash.session);
     if (layout == 1)
@@ -194,7 +205,8 @@ int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
         bool ok = true;
         for (int position = 0; ok && position < length; position += kPiece) {
             const int piece = qMin(kPiece, length - position);
-            ok = _FlashReadData(flash.session, 0, piece, kSerialBlockAddress + std::uint32_t(position), out + position);
+            ok = _FlashReadData(flash.session, 0, piece, kSerialBlockAddress + std::uint32_t(position),
+                                out + position);
         }
         if (ok)
             return 0;
@@ -206,7 +218,8 @@ int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
 {
     // The erase takes the whole 4 KiB sector: read all of it, so nothing but the serial changes.
     QByteArray sector(kSectorBytes, '\0');
-    if (!serial || _ReadControllerFlash(slot, kSectorBytes, reinterpret_cast<unsigned char *>(sector.data())) != 0)
+    if (!serial
+        || _ReadControllerFlash(slot, kSectorBytes, reinterpret_cast<unsigned char *>(sector.data())) != 0)
         return 1;
     char field[20] = {};
     std::memcpy(field, serial, qMin<size_t>(20, qstrnlen(serial, 20)));
@@ -222,11 +235,13 @@ int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
         _FlashClearStatus(flash.session, 0);
         if (busyWait(flash.session, 0, 200) != Wait::Ready)
             continue;
-        if (!_FlashSectorErase(flash.session, kSerialBlockAddress) || busyWait(flash.session, 0, 200) != Wait::Ready)
+        if (!_FlashSectorErase(flash.session, kSerialBlockAddress)
+            || busyWait(flash.session, 0, 200) != Wait::Ready)
             continue;
         bool ok = true;
         for (int position = 0; ok && position < kSectorBytes; position += kPiece) {
-            ok = _FlashWriteData(flash.session, 0, kPiece, kSerialBlockAddress + std::uint32_t(position), data + position);
+            ok = _FlashWriteData(flash.session, 0, kPiece, kSerialBlockAddress + std::uint32_t(position),
+                                 data + position);
             if (ok) {
                 MailboxTransport::_Wait(100);
                 ok = busyWait(flash.session, 0, 100) == Wait::Ready;
@@ -243,7 +258,8 @@ namespace {
 /// The bridge of a slot and its coarse chip type; 0 when none.
 std::uint32_t bridgeOf(int slot, int *coarse)
 {
-    if (slot < 0 || slot >= kSlots || g_slots[slot].locationText.isEmpty() || g_slots[slot].deviceId.isEmpty())
+    if (slot < 0 || slot >= kSlots || g_slots[slot].locationText.isEmpty()
+        || g_slots[slot].deviceId.isEmpty())
         return 0;
     int count = 0;
     if (JMRuriRerMan::UpdateDeviceList(&count) == 0 || count < 1)
@@ -287,7 +303,8 @@ int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *
         return 12;
     }
     QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Update JMS576 Flash Successfully!");
-    QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
+    QCOMMON_LOG(Debug,
+                "[RURIRer] Firmware576Update Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
     if (!SetSN(handle, serial)) {
         QCOMMON_LOG(Debug, "[RURIRer] SetSerialNumber pJMGetSNEx failed(%d)", 0);
         return 20;
@@ -311,7 +328,8 @@ int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char 
         return 12;
     }
     QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Update JMS576B Flash Successfully!");
-    QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
+    QCOMMON_LOG(Debug,
+                "[RURIRer] Firmware576BUpdate Need to Reboot Device and Restart ZIVevUruRezeVudariv Tool!");
     if (!SetSN(handle, serial)) {
         QCOMMON_LOG(Debug, "[RURIRer] SetSerialNumber pJMGetSNEx failed(%d)", 0);
         return 20;
@@ -348,7 +366,8 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
     const int slot = getCtrlIndex();
     if (slot < 0)
         return NoController;
-    const bool fourBay = m_productId == 0x0013 || m_productId == 0x0014 || m_productId == 0xE014 || m_productId == 0xE015;
+    const bool fourBay
+        = m_productId == 0x0013 || m_productId == 0x0014 || m_productId == 0xE014 || m_productId == 0xE015;
     // Bridge routines: 1 written; -1 wrong or missing bridge, 12 programming failed, 20 serial not
     // written back, 21 serial unreadable (nothing written).
     auto bridgeResult = [](int routine) { return routine == 1 ? 0 : routine; };
@@ -391,8 +410,10 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
         return bridgeResult(firmware576BUpdate(slot, unsigned(size), image));
     case RURIRER_FWUPDATE_JMS580:
     case RURIRER_FWUPDATE_JMS580B:
-        QCOMMON_LOG(Debug, type == RURIRER_FWUPDATE_JMS580 ? "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580 FW"
-                                                           : "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580B FW");
+        QCOMMON_LOG(Debug,
+                    type == RURIRER_FWUPDATE_JMS580
+                        ? "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580 FW"
+                        : "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580B FW");
         return bridgeResult(firmware580Update(slot, unsigned(size), image));
     default:
         return 0;
@@ -410,23 +431,27 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         const QByteArray path = entry.filePath.toUtf8();
         QFile file(entry.filePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Open FW file failed(%s) type(%d)", path.constData(), int(entry.updateType));
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Open FW file failed(%s) type(%d)",
+                        path.constData(), int(entry.updateType));
             return 18;
         }
         QByteArray bytes = file.readAll();
         if (bytes.size() != file.size()) {
-            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run read FW file failed(%s) type(%d)", path.constData(), int(entry.updateType));
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run read FW file failed(%s) type(%d)",
+                        path.constData(), int(entry.updateType));
             return 18;
         }
         file.close();
         const int result = firmwareUpdate(static_cast<unsigned long>(bytes.size()),
-                                          reinterpret_cast<unsigned char *>(bytes.data()), RURIRER_FWUPDATETYPE(entry.updateType));
+                                          reinterpret_cast<unsigned char *>(bytes.data()),
+                                          RURIRER_FWUPDATETYPE(entry.updateType));
         if (result != 0) {
-            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)", path.constData(),
-                        int(entry.updateType), result);
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)",
+                        path.constData(), int(entry.updateType), result);
             return result;
         }
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareThread::run Update FW successfully (%s) type(%d)", path.constData(), int(entry.updateType));
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareThread::run Update FW successfully (%s) type(%d)",
+                    path.constData(), int(entry.updateType));
     }
     return 0;
 }

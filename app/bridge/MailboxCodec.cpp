@@ -40,7 +40,7 @@ void buildTable()
 std::uint32_t permuteState(std::uint32_t state)
 {
     return g_permutation[0][state & 0xFF] | g_permutation[1][(state >> 8) & 0xFF]
-           | g_permutation[2][(state >> 16) & 0xFF] | g_permutation[3][state >> 24];
+        | g_permutation[2][(state >> 16) & 0xFF] | g_permutation[3][state >> 24];
 }
 
 } // namespace
@@ -166,7 +166,8 @@ int handshakeType(const unsigned char *sector)
 
 int replyDataOffset(unsigned char group, unsigned char id)
 {
-    const bool wide = (group == 2 && (id == 1 || id == 3 || id == 6)) || (group == 4 && id == 1) || group == 6;
+    const bool wide
+        = (group == 2 && (id == 1 || id == 3 || id == 6)) || (group == 4 && id == 1) || group == 6;
     return wide ? 16 : 12;
 }
 
@@ -177,7 +178,8 @@ int replyDataLength(unsigned char group, unsigned char id)
 
 std::uint32_t readLe32(const unsigned char *p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
 }
 
 std::uint16_t readLe16(const unsigned char *p)

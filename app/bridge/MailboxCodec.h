@@ -41,6 +41,9 @@ void writeLe32(unsigned char *p, std::uint32_t value);
 void writeLe16(unsigned char *p, std::uint16_t value);
 
 /// The counter value that follows @p current: +1, or 1 after 0x7FFFFFFF (never 0, never the top bit).
-inline std::uint32_t nextSequence(std::uint32_t current) { return current >= 0x7FFFFFFFu ? 1u : current + 1u; }
+inline std::uint32_t nextSequence(std::uint32_t current)
+{
+    return current >= 0x7FFFFFFFu ? 1u : current + 1u;
+}
 
 } // namespace MailboxCodec

@@ -51,7 +51,8 @@ int MailboxSectorChooser::choose()
             const unsigned char *entry = m_mbr + 446 + 16 * i;
             const std::uint32_t start = readLe32(entry + 8);
             if (entry[4] != 0 && readLe32(entry + 12) != 0 && std::uint32_t(sector) >= start) {
-                QCOMMON_LOG(Debug, "[RURIRer] _FindUnusedSector sector %d lies in partition %d", sector, i + 1);
+                QCOMMON_LOG(Debug, "[RURIRer] _FindUnusedSector sector %d lies in partition %d", sector,
+                            i + 1);
                 return 0;
             }
         }
@@ -86,7 +87,8 @@ bool MailboxSectorChooser::outsideGpt(int sector)
         return false;
     }
     const std::uint64_t entryBytes = std::uint64_t(count) * size;
-    const std::uint64_t entriesEnd = entriesStart + (entryBytes + 511) / 512; // first sector after the entries
+    const std::uint64_t entriesEnd
+        = entriesStart + (entryBytes + 511) / 512; // first sector after the entries
     if (std::uint64_t(sector) >= entriesStart && std::uint64_t(sector) < entriesEnd) {
         QCOMMON_LOG(Debug, "[RURIRer] _FindUnusedSector sector %d lies in the GPT entries", sector);
         return false;
@@ -121,14 +123,16 @@ bool MailboxSectorChooser::outsideApm(int sector)
         return false;
     const std::uint32_t count = readLe32(entry + 4);
     // The map's entries are big-endian on disk.
-    const std::uint32_t mapEntries = (count >> 24) | ((count >> 8) & 0xFF00) | ((count << 8) & 0xFF0000) | (count << 24);
+    const std::uint32_t mapEntries
+        = (count >> 24) | ((count >> 8) & 0xFF00) | ((count << 8) & 0xFF0000) | (count << 24);
     if (mapEntries == 0 || mapEntries > kMaxApmEntries || std::uint32_t(sector) <= mapEntries)
         return false;
     for (std::uint32_t i = 1; i <= mapEntries; ++i) {
         if (i > 1 && !m_read(int(i), entry))
             return false;
         const std::uint32_t raw = readLe32(entry + 8);
-        const std::uint32_t start = (raw >> 24) | ((raw >> 8) & 0xFF00) | ((raw << 8) & 0xFF0000) | (raw << 24);
+        const std::uint32_t start
+            = (raw >> 24) | ((raw >> 8) & 0xFF00) | ((raw << 8) & 0xFF0000) | (raw << 24);
         // The map's own entry starts at 1 and covers the map; other partitions must start above.
         if (start > 1 && start <= std::uint32_t(sector))
             return false;

@@ -14,7 +14,10 @@ public:
     /// Reads one 512-byte sector; false on failure.
     using SectorReader = std::function<bool(int sector, unsigned char *out)>;
 
-    explicit MailboxSectorChooser(SectorReader reader) : m_read(std::move(reader)) { }
+    explicit MailboxSectorChooser(SectorReader reader)
+        : m_read(std::move(reader))
+    {
+    }
     int choose();
 
 private:

@@ -14,7 +14,7 @@ using BridgeFirmware::kSectorSize;
 
 namespace {
 
-std::atomic<std::uint32_t> g_sequence{1};
+std::atomic<std::uint32_t> g_sequence { 1 };
 
 int writeSector(int fd, unsigned char *data, int sector)
 {
@@ -36,8 +36,7 @@ std::uint32_t currentSequence()
 std::uint32_t takeSequence()
 {
     std::uint32_t current = g_sequence.load();
-    while (!g_sequence.compare_exchange_weak(current, nextSequence(current))) {
-    }
+    while (!g_sequence.compare_exchange_weak(current, nextSequence(current))) { }
     return current;
 }
 
@@ -60,8 +59,8 @@ void _Wait(int ms)
     Qcommon::Clock::instance()->sleepMs(ms);
 }
 
-int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command, unsigned char *reply,
-                    int replyLength)
+int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command,
+                    unsigned char *reply, int replyLength)
 {
     if (replyLength > 0)
         std::memset(reply, 0, size_t(replyLength));

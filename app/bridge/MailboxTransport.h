@@ -35,8 +35,8 @@ void setSequence(std::uint32_t value);
 int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *command, int commandLength,
              unsigned char *reply, int replyLength, std::uint32_t signature);
 /// Reads, descrambles and checks the reply of a command; 0 or -1.
-int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command, unsigned char *reply,
-                    int replyLength);
+int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command,
+                    unsigned char *reply, int replyLength);
 /**
  * The one path of every mailbox command: takes a sequence number from the counter,
  * sends with the remembered signature @p signatureSlot, or probes the three

@@ -128,7 +128,8 @@ QStringList CTManagerTables::seedPrevious()
     return seeded;
 }
 
-bool CTManagerTables::advance(const QString &id, const CTControllerRecord &fresh, CTControllerRecord *previous)
+bool CTManagerTables::advance(const QString &id, const CTControllerRecord &fresh,
+                              CTControllerRecord *previous)
 {
     QMutexLocker lock(&m_mutex);
     auto it = m_previous.find(id);

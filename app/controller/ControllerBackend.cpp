@@ -22,7 +22,8 @@ ControllerBackend::Options ControllerBackend::Options::fromArguments(const QStri
         else if (argument.startsWith(kLinkOption + QLatin1Char('=')))
             link = argument.mid(kLinkOption.size() + 1);
         // An interface name is a short word without path separators.
-        if (!link.isEmpty() && link.size() < 16 && !link.contains(QLatin1Char('/')) && !options.extraLinks.contains(link))
+        if (!link.isEmpty() && link.size() < 16 && !link.contains(QLatin1Char('/'))
+            && !options.extraLinks.contains(link))
             options.extraLinks.append(link);
     }
     return options;

@@ -23,7 +23,8 @@ public:
         static Options fromArguments(const QStringList &arguments);
     };
 
-    int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, QMap<QString, CTDEVICEINFO> addresses) override;
+    int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
+                          QMap<QString, CTDEVICEINFO> addresses) override;
     bool getControllerChanged() override;
 
     /// Installs the back end once for the process (later calls only update the options).

@@ -80,7 +80,8 @@ RURIRER_BUS_TYPE ZELKRuriRerMan::getBusType(int productId, const QString &interf
         || interfaceName.isEmpty())
         return RURIRER_BUS_UNKNOWN;
     // The link's device path runs through a thunderbolt bus when the enclosure hangs off one.
-    const QString device = HostPlatform::HostRoot::path(QStringLiteral("/sys/class/net/%1/device").arg(interfaceName));
+    const QString device
+        = HostPlatform::HostRoot::path(QStringLiteral("/sys/class/net/%1/device").arg(interfaceName));
     const QString resolved = QFileInfo(device).canonicalFilePath();
     if (!resolved.isEmpty() && resolved.contains(QLatin1String("/thunderbolt")))
         return RURIRER_BUS_THUNDERBOLT;
@@ -106,7 +107,8 @@ bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
     const int result = m_client->setEnclosureHostName(hostName);
     if (result == zelkCTManager::Success)
         return true;
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureHostName setEnclosureHostName failed(%d)", result);
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureHostName setEnclosureHostName failed(%d)",
+                result);
     return false;
 }
 
@@ -196,7 +198,8 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         const int result = client->getCTInitInfo(identity);
         if (result != zelkCTManager::Success || identity.serialNumber.isEmpty()
             || identity.displayModelName.isEmpty()) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo getCTInitInfo failed(%d)(%s)(%s)",
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo getCTInitInfo failed(%d)(%s)(%s)",
                         result, identity.serialNumber.toUtf8().constData(),
                         identity.displayModelName.toUtf8().constData());
             return;
@@ -233,7 +236,8 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         manager->setName(name);
 
     if (registry.size() > kRegistryRoom && !registry.contains(id)) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo registry full (%d), %s not registered",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo registry full (%d), %s not registered",
                     registry.size(), id.toUtf8().constData());
         return;
     }
@@ -245,7 +249,7 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         delete previous->manager;
         delete previous->info;
     }
-    registry.insert(id, _RURIRER_CONTROLLER_INFO{block, manager.release()});
+    registry.insert(id, _RURIRER_CONTROLLER_INFO { block, manager.release() });
     tables.setController(id, *record);
 }
 

@@ -105,8 +105,10 @@ public:
     bool setRebuildPriority(unsigned char raidIndex, unsigned char priority) override;
     bool scrubbingRAID(unsigned char raidIndex, bool start) override;
     bool raidRecovery(unsigned char raidIndex) override;
-    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent) override;
-    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent) override;
+    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                       unsigned int &percent) override;
+    bool udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                          unsigned int percent) override;
     void setOnebyOneStatus(bool on) override;
     bool getOnebyOneStatus() override;
     bool isSupportDeleteAllRaid(int *, int, bool *, unsigned char *) override { return true; }
@@ -189,10 +191,10 @@ private:
     RURIRER_INIT_STATE m_initState = RURIRER_INIT_STATE_READY;
     mutable QMutex m_nameMutex;
     QString m_enclosureName;
-    std::atomic<int> m_locateState{-1};
-    _RURIRER_VENDOR_LIMITS m_vendorLimits{};
+    std::atomic<int> m_locateState { -1 };
+    _RURIRER_VENDOR_LIMITS m_vendorLimits {};
     QMutex m_limitsMutex;
-    std::atomic<bool> m_firmwareUpdating{false};
+    std::atomic<bool> m_firmwareUpdating { false };
     QString m_interfaceName;
     RURIRER_BUS_TYPE m_busType = RURIRER_BUS_UNKNOWN;
     stopEventTracker m_stopEvents;

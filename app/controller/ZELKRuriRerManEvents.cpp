@@ -31,7 +31,7 @@ QMap<QString, DiskKey> diskTable(const _CONTROLLER_INFO &info)
         if (!RuriRer::isDiskPresent(disk.state))
             continue;
         const QString serial = RuriRer::textOf(disk.serial, sizeof disk.serial).trimmed();
-        table.insert(serial, DiskKey{port, disk.errorBits, disk.activity});
+        table.insert(serial, DiskKey { port, disk.errorBits, disk.activity });
     }
     return table;
 }
@@ -54,7 +54,10 @@ int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
 class EventSink
 {
 public:
-    explicit EventSink(const QString &deviceId) : m_id(deviceId.toUtf8()) { }
+    explicit EventSink(const QString &deviceId)
+        : m_id(deviceId.toUtf8())
+    {
+    }
     void add(int code, int raidIndex, int port)
     {
         _EVENT_TYPE event;
@@ -93,14 +96,15 @@ int ZELKRuriRerMan::getRAIDIndex(int port, const _CONTROLLER_INFO *a, const _CON
         return -1;
     for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
         const _RAID_PORT &slot = b->raidPorts[k];
-        if (std::memcmp(slot.name, disk.ownerName, 40) == 0 && std::memcmp(slot.serial, disk.ownerSerial, 20) == 0)
+        if (std::memcmp(slot.name, disk.ownerName, 40) == 0
+            && std::memcmp(slot.serial, disk.ownerSerial, 20) == 0)
             return k;
     }
     return -1;
 }
 
-bool ZELKRuriRerMan::isRaidUpdate(const _CONTROLLER_INFO *fresh, int a, const _CONTROLLER_INFO *previous, int b,
-                                  unsigned char *slot, unsigned char *code)
+bool ZELKRuriRerMan::isRaidUpdate(const _CONTROLLER_INFO *fresh, int a, const _CONTROLLER_INFO *previous,
+                                  int b, unsigned char *slot, unsigned char *code)
 {
     if (slot)
         *slot = 0;
@@ -221,11 +225,20 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                     const bool wasRebuilding = group.status == 2;
                     int code = 0;
                     switch (newStatus) {
-                    case 0: code = wasRebuilding ? 14 : 13; break;
-                    case 1: code = wasRebuilding ? 19 : 18; break;
-                    case 2: code = 21; break;
-                    case 11: code = wasRebuilding ? 16 : 15; break;
-                    default: break;
+                    case 0:
+                        code = wasRebuilding ? 14 : 13;
+                        break;
+                    case 1:
+                        code = wasRebuilding ? 19 : 18;
+                        break;
+                    case 2:
+                        code = 21;
+                        break;
+                    case 11:
+                        code = wasRebuilding ? 16 : 15;
+                        break;
+                    default:
+                        break;
                     }
                     if (code) {
                         sink.add(code, slot, port);
@@ -247,7 +260,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             if (match->activity & 0x01) {
                 sink.add(46, 0, port);
             } else if (it->activity & 0x01) {
-                const stopEventTracker::StoppingEvent stop{kScanStopped, 0, port};
+                const stopEventTracker::StoppingEvent stop { kScanStopped, 0, port };
                 if (m_stopEvents.isEventExist(m_id, stop)) {
                     m_stopEvents.removeEvent(m_id, stop);
                     sink.add(49, 0, port);
@@ -297,7 +310,8 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                         sink.refresh = true;
                 }
             }
-        } else if (disk.state != 2 && old.state == 2 && was.raidPorts[old.raidIndex % RuriRer::kRaidSlots].valid) {
+        } else if (disk.state != 2 && old.state == 2
+                   && was.raidPorts[old.raidIndex % RuriRer::kRaidSlots].valid) {
             if (disk.state == 1 && old.role == 3) {
                 sink.add(39, 1, port);
             } else if (getRAIDIndex(oldPort, &was, &was) != -1) {
@@ -330,12 +344,23 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                 } else {
                     int code = 12;
                     switch (group.status) {
-                    case 1: code = 17; break;
-                    case 2: code = 20; break;
-                    case 3: code = 7; break;
-                    case 4: code = 12; break;
-                    case 5: code = 23; break;
-                    default: break;
+                    case 1:
+                        code = 17;
+                        break;
+                    case 2:
+                        code = 20;
+                        break;
+                    case 3:
+                        code = 7;
+                        break;
+                    case 4:
+                        code = 12;
+                        break;
+                    case 5:
+                        code = 23;
+                        break;
+                    default:
+                        break;
                     }
                     sink.add(code, k, port);
                 }
@@ -361,15 +386,24 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         const int oldStatus = was.raidPorts[old].status;
         int code = 0;
         switch (status * 100 + oldStatus) {
-        case 202: code = 22; break;
-        case 203: code = 11; break;
-        case 302: code = 9; break;
-        case 304: code = 85; sink.refresh = sink.refreshArgument = true; break;
+        case 202:
+            code = 22;
+            break;
+        case 203:
+            code = 11;
+            break;
+        case 302:
+            code = 9;
+            break;
+        case 304:
+            code = 85;
+            sink.refresh = sink.refreshArgument = true;
+            break;
         case 307: {
             // A user's stop of any group's scrubbing accounts for the first group that leaves it.
             bool stopped = false;
             for (int index = 0; index < RuriRer::kRaidSlots; ++index) {
-                const stopEventTracker::StoppingEvent stop{kScrubStopped, index, 0};
+                const stopEventTracker::StoppingEvent stop { kScrubStopped, index, 0 };
                 if (m_stopEvents.isEventExist(m_id, stop)) {
                     stopped = true;
                     m_stopEvents.removeEvent(m_id, stop);
@@ -378,22 +412,45 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             code = stopped ? 95 : 94;
             break;
         }
-        case 309: code = 81; sink.refresh = sink.refreshArgument = true; break;
+        case 309:
+            code = 81;
+            sink.refresh = sink.refreshArgument = true;
+            break;
         case 310:
             code = 78;
             if (getOnebyOneStatus())
                 sink.refresh = sink.refreshArgument = true;
             break;
-        case 311: code = 10; sink.refresh = true; break;
-        case 404: code = 86; break;
-        case 403: code = 87; break;
-        case 707: code = 92; break;
-        case 703: code = 93; break;
-        case 909: code = 82; break;
-        case 903: code = 83; break;
-        case 1010: code = 79; break;
-        case 1003: code = 80; break;
-        default: break;
+        case 311:
+            code = 10;
+            sink.refresh = true;
+            break;
+        case 404:
+            code = 86;
+            break;
+        case 403:
+            code = 87;
+            break;
+        case 707:
+            code = 92;
+            break;
+        case 703:
+            code = 93;
+            break;
+        case 909:
+            code = 82;
+            break;
+        case 903:
+            code = 83;
+            break;
+        case 1010:
+            code = 79;
+            break;
+        case 1003:
+            code = 80;
+            break;
+        default:
+            break;
         }
         if (code)
             sink.group(code, k);

@@ -3,8 +3,8 @@
 #include "ZELKRuriRerMan.h"
 
 #include "Clock.h"
-#include "Logger.h"
 #include "FWUpdateNotification.h"
+#include "Logger.h"
 #include "zelkCTManager.h"
 
 #include <QFile>
@@ -134,8 +134,9 @@ bool ZELKRuriRerMan::agreeFirmwareDowngrade()
     const int result = m_client->agreeFirmwareDowngrade(ret);
     if (result == zelkCTManager::Success)
         return true;
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::agreeFirmwareDowngrade agreeFirmwareDowngrade failed(%d)(%d)", result,
-                ret);
+    QCOMMON_LOG(Error,
+                "[RURIRer] ZELKRuriRerMan::agreeFirmwareDowngrade agreeFirmwareDowngrade failed(%d)(%d)",
+                result, ret);
     return false;
 }
 
@@ -201,12 +202,14 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         m_firmwareUpdating.store(false);
         if (restart < 0) {
             // Never seen going down or coming back: the new firmware is not known to run.
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms", kRestartTimeoutMs);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate restart not seen in %d ms",
+                        kRestartTimeoutMs);
             return kUpdateFailed;
         }
         return 0;
     }
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result, state);
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate Updating Kavo failed (%d)(%d)", result,
+                state);
     return fail();
 }
 

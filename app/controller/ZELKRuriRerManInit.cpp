@@ -10,16 +10,27 @@
 namespace {
 constexpr int kPollMs = 2000;
 
-enum InitResult { Finished = 0, Failed = 1, NoDisk = 2, DiskFailure = 5, DiskAbnormal = 6, FirmwareException = 7 };
+enum InitResult {
+    Finished = 0,
+    Failed = 1,
+    NoDisk = 2,
+    DiskFailure = 5,
+    DiskAbnormal = 6,
+    FirmwareException = 7
+};
 
 /// The result a refused start or an end state stands for, outside the running and finished ones.
 int failureOfState(int state)
 {
     switch (state) {
-    case 10: return DiskFailure;
-    case 11: return DiskAbnormal;
-    case 15: return FirmwareException;
-    default: return Failed;
+    case 10:
+        return DiskFailure;
+    case 11:
+        return DiskAbnormal;
+    case 15:
+        return FirmwareException;
+    default:
+        return Failed;
     }
 }
 } // namespace
@@ -58,11 +69,14 @@ int ZELKRuriRerMan::runInitDevice()
             return NoDisk;
         const int failure = failureOfState(status.state);
         if (failure == DiskFailure)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk fail(%d)", status.state);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk fail(%d)",
+                        status.state);
         else if (failure == DiskAbnormal)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)", status.state);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)",
+                        status.state);
         else if (failure == FirmwareException)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)", status.state);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)",
+                        status.state);
         return failure;
     }
 
@@ -71,8 +85,8 @@ int ZELKRuriRerMan::runInitDevice()
     updatePercentage.store(0);
     for (;;) {
         result = m_client->getCTInitStatus(status);
-        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runInitDevice getCTInitStatus res: %d, status: %d", result,
-                    status.state);
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runInitDevice getCTInitStatus res: %d, status: %d",
+                    result, status.state);
         if (result != zelkCTManager::Success) {
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice getCTInitStatus failed(%d)", result);
             return Failed;
@@ -107,7 +121,8 @@ int ZELKRuriRerMan::runInitDevice()
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk fail(%d)", status.state);
         return DiskFailure;
     case 11:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)", status.state);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)",
+                    status.state);
         return DiskAbnormal;
     case 15:
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)", status.state);
@@ -126,10 +141,13 @@ int ZELKRuriRerMan::runRecoverDevice()
     auto logFailure = [](int state) {
         switch (failureOfState(state)) {
         case FirmwareException:
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished recovery FW exception(%d)", state);
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished recovery FW exception(%d)",
+                        state);
             break;
         case DiskAbnormal:
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished disk abnormal(%d)", state);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished disk abnormal(%d)",
+                        state);
             break;
         case DiskFailure:
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished disk fail(%d)", state);
@@ -153,10 +171,11 @@ int ZELKRuriRerMan::runRecoverDevice()
     updatePercentage.store(0);
     for (;;) {
         result = m_client->getRecoveryStatus(status);
-        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus res: %d, status: %d", result,
-                    status.state);
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus res: %d, status: %d",
+                    result, status.state);
         if (result != zelkCTManager::Success) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus failed(%d)", result);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus failed(%d)",
+                        result);
             return Failed;
         }
         if (status.state != 13)

@@ -78,7 +78,8 @@ bool ZELKRuriRerMan::isDiskInRAID(const _CONTROLLER_INFO *info, int port, unsign
             continue;
         for (int m = 0; m < group.memberCount && m < RuriRer::kRaidMembers; ++m) {
             if (group.members[m].present == 1 && group.members[m].port == port) {
-                QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::isDiskInRAID (raidport=%d)(sataPort=%d)", k, port);
+                QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::isDiskInRAID (raidport=%d)(sataPort=%d)", k,
+                            port);
                 if (slot)
                     *slot = static_cast<unsigned char>(k);
                 return true;
@@ -155,7 +156,7 @@ int ZELKRuriRerMan::getAvailableFreeDisks(_CONTROLLER_INFO *, _DISK_SPACE *disks
             continue;
         if (!includeAll && stored->info.sataPorts[port].role == 4)
             continue;
-        list.append({port, stored->info.sataPorts[port].capacity});
+        list.append({ port, stored->info.sataPorts[port].capacity });
     }
     return fillSpace(disks, list);
 }
@@ -166,7 +167,8 @@ int ZELKRuriRerMan::getAvailSpareDisks(_DISK_SPACE *disks)
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
         RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
         if (getDiskType(static_cast<unsigned char>(port), type, nullptr) && type == RURIRER_DISKTYPE_FREE)
-            list.append({port, static_cast<std::uint32_t>(getDiskFreeCapacity(static_cast<unsigned char>(port)))});
+            list.append(
+                { port, static_cast<std::uint32_t>(getDiskFreeCapacity(static_cast<unsigned char>(port))) });
     }
     return fillSpace(disks, list);
 }
@@ -176,8 +178,11 @@ int ZELKRuriRerMan::getGlobalSpareDisks(_DISK_SPACE *disks)
     QList<ListedDisk> list;
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
         RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
-        if (getDiskType(static_cast<unsigned char>(port), type, nullptr) && type == RURIRER_DISKTYPE_ENCLOSURE_SPARE)
-            list.append({port, static_cast<std::uint32_t>(getDiskActualCapacity(static_cast<unsigned char>(port)))});
+        if (getDiskType(static_cast<unsigned char>(port), type, nullptr)
+            && type == RURIRER_DISKTYPE_ENCLOSURE_SPARE)
+            list.append(
+                { port,
+                  static_cast<std::uint32_t>(getDiskActualCapacity(static_cast<unsigned char>(port))) });
     }
     return fillSpace(disks, list);
 }
@@ -188,9 +193,10 @@ int ZELKRuriRerMan::getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *disk
     for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
         RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
         unsigned char slot = 0xff;
-        if (getDiskType(static_cast<unsigned char>(port), type, &slot) && type == RURIRER_DISKTYPE_DEDICATED_SPARE
-            && slot == raidIndex)
-            list.append({port, static_cast<std::uint32_t>(getDiskFreeCapacity(static_cast<unsigned char>(port)))});
+        if (getDiskType(static_cast<unsigned char>(port), type, &slot)
+            && type == RURIRER_DISKTYPE_DEDICATED_SPARE && slot == raidIndex)
+            list.append(
+                { port, static_cast<std::uint32_t>(getDiskFreeCapacity(static_cast<unsigned char>(port))) });
     }
     return fillSpace(disks, list);
 }
@@ -205,7 +211,7 @@ int ZELKRuriRerMan::getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPA
     QList<ListedDisk> list;
     for (int i = 0; i < count; ++i) {
         if (free.capacities[i] >= size)
-            list.append({free.ports[i], free.capacities[i]});
+            list.append({ free.ports[i], free.capacities[i] });
     }
     return fillSpace(disks, list);
 }
@@ -220,8 +226,8 @@ int ZELKRuriRerMan::getAvailSpareRaids(_RURIRER_AVAIL_RAID_INFO *raids)
 
 void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
                                           _RAID_VOLUME &volume, int currentPercentage, int newPercentage,
-                                          RURIRER_DISK_CALLBACK diskCallback, RURIRER_VOLUME_CALLBACK volumeCallback,
-                                          void *context)
+                                          RURIRER_DISK_CALLBACK diskCallback,
+                                          RURIRER_VOLUME_CALLBACK volumeCallback, void *context)
 {
     if (!currentPorts || !newPorts)
         return;
@@ -244,8 +250,8 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
     }
     auto capacityOf = [this](int port) {
         return port >= 0 && port < RuriRer::kDiskSlots
-                   ? static_cast<std::uint32_t>(getDiskActualCapacity(static_cast<unsigned char>(port)))
-                   : 0u;
+            ? static_cast<std::uint32_t>(getDiskActualCapacity(static_cast<unsigned char>(port)))
+            : 0u;
     };
 
     if (newCount > 0 || currentPercentage != newPercentage) {
@@ -286,8 +292,8 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
             volume.createParameter = static_cast<std::uint16_t>(total & 0xffff);
             volume.capacityLeft = total;
             planned = true;
-        } else if (type == RURIRER_RAIDTYPE_RAID1 || type == RURIRER_RAIDTYPE_RAID5 || type == RURIRER_RAIDTYPE_RAID6
-                   || type == RURIRER_RAIDTYPE_RAID10) {
+        } else if (type == RURIRER_RAIDTYPE_RAID1 || type == RURIRER_RAIDTYPE_RAID5
+                   || type == RURIRER_RAIDTYPE_RAID6 || type == RURIRER_RAIDTYPE_RAID10) {
             int factor = 1;
             int limit = 1;
             int multiplier = n - 1;
@@ -313,10 +319,12 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
                 volume.plannedCapacities[k] = c;
                 std::uint32_t candidate = 0;
                 if (n > limit) {
-                    const std::uint32_t m = static_cast<std::uint32_t>(static_cast<float>(d) * static_cast<float>(multiplier));
+                    const std::uint32_t m
+                        = static_cast<std::uint32_t>(static_cast<float>(d) * static_cast<float>(multiplier));
                     candidate = maximumPercentage(m);
                 }
-                const std::uint32_t a = static_cast<std::uint32_t>(static_cast<float>(d) * static_cast<float>(b) / 100.0f);
+                const std::uint32_t a
+                    = static_cast<std::uint32_t>(static_cast<float>(d) * static_cast<float>(b) / 100.0f);
                 const std::uint32_t s = d - std::min(a, d);
                 if (shareMin == 0 || s < shareMin) {
                     shareMin = s;
@@ -340,7 +348,8 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
         }
         if (planned && diskCallback) {
             for (int k = 0; k < volume.diskCount; ++k)
-                diskCallback(context, volume.ports[k], volume.plannedCapacities[k] - volume.limitCapacities[k],
+                diskCallback(context, volume.ports[k],
+                             volume.plannedCapacities[k] - volume.limitCapacities[k],
                              volume.plannedCapacities[k]);
         }
         volume.overProvisioning = b;

@@ -28,19 +28,34 @@ QList<int> slotsOf(const unsigned char *ports, int count)
 bool ZELKRuriRerMan::revertRAIDLevel(unsigned char type, int &level)
 {
     switch (type) {
-    case RURIRER_RAIDTYPE_RAID0: level = 0; return true;
-    case RURIRER_RAIDTYPE_RAID1: level = 1; return true;
-    case RURIRER_RAIDTYPE_JBOD: level = -1; return true;
-    case RURIRER_RAIDTYPE_RAID5: level = 5; return true;
-    case RURIRER_RAIDTYPE_RAID6: level = 6; return true;
-    case RURIRER_RAIDTYPE_RAID10: level = 10; return true;
-    case RURIRER_RAIDTYPE_SINGLE: level = -2; return true;
-    default: return false;
+    case RURIRER_RAIDTYPE_RAID0:
+        level = 0;
+        return true;
+    case RURIRER_RAIDTYPE_RAID1:
+        level = 1;
+        return true;
+    case RURIRER_RAIDTYPE_JBOD:
+        level = -1;
+        return true;
+    case RURIRER_RAIDTYPE_RAID5:
+        level = 5;
+        return true;
+    case RURIRER_RAIDTYPE_RAID6:
+        level = 6;
+        return true;
+    case RURIRER_RAIDTYPE_RAID10:
+        level = 10;
+        return true;
+    case RURIRER_RAIDTYPE_SINGLE:
+        level = -2;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _RAID_VOLUME *groups, int spareCount,
-                                _RAID_VOLUME *spares, unsigned char action)
+bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _RAID_VOLUME *groups,
+                                int spareCount, _RAID_VOLUME *spares, unsigned char action)
 {
     if (groupCount <= 0 || !groups || (action != 1 && action != 2))
         return false;
@@ -52,7 +67,8 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
             const _RAID_VOLUME &group = groups[i];
             int level = 0;
             if (!revertRAIDLevel(group.raidType, level)) {
-                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid revertRAIDLevel failed(%d)", group.raidType);
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::configRaid revertRAIDLevel failed(%d)",
+                            group.raidType);
                 continue;
             }
             const QList<int> data = slotsOf(group.ports, group.diskCount);
@@ -60,8 +76,8 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
             if (spares && i < spareCount)
                 spareSlots = slotsOf(spares[i].ports, spares[i].diskCount);
             int poolId = -1;
-            const int result = m_client->createRaid(level, data, spareSlots, static_cast<int>(group.overProvisioning),
-                                                    poolId);
+            const int result = m_client->createRaid(level, data, spareSlots,
+                                                    static_cast<int>(group.overProvisioning), poolId);
             if (result == zelkCTManager::Success) {
                 QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::configRaid createRaid success");
                 return true;
@@ -71,7 +87,8 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
         return false;
     }
     for (int i = 0; i < groupCount; ++i) {
-        const int result = m_client->removeRaid(groups[i].raidIndex + 1, static_cast<unsigned char>(m_busType));
+        const int result
+            = m_client->removeRaid(groups[i].raidIndex + 1, static_cast<unsigned char>(m_busType));
         if (result == zelkCTManager::Success) {
             QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::configRaid removeRaid success");
             return true;
@@ -83,8 +100,7 @@ bool ZELKRuriRerMan::configRaid(bool &configuring, QString &, int groupCount, _R
 
 namespace {
 /// Acts on every ready group whose serial is @p serial; marks each slot's valid flag by readiness.
-template<typename Act>
-bool forReadyGroup(const QString &id, const QString &serial, Act act)
+template<typename Act> bool forReadyGroup(const QString &id, const QString &serial, Act act)
 {
     QList<int> targets;
     CTManagerTables::instance().editController(id, [&](CTControllerRecord &record) {
@@ -142,11 +158,20 @@ bool ZELKRuriRerMan::getMigrateRAIDType(unsigned char raidType, QVector<unsigned
 {
     QVector<unsigned char> targets;
     switch (raidType) {
-    case RURIRER_RAIDTYPE_RAID1: targets = {RURIRER_RAIDTYPE_RAID5}; break;
-    case RURIRER_RAIDTYPE_RAID5: targets = {RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6}; break;
-    case RURIRER_RAIDTYPE_RAID6: targets = {RURIRER_RAIDTYPE_RAID6}; break;
-    case RURIRER_RAIDTYPE_SINGLE: targets = {RURIRER_RAIDTYPE_RAID1}; break;
-    default: break;
+    case RURIRER_RAIDTYPE_RAID1:
+        targets = { RURIRER_RAIDTYPE_RAID5 };
+        break;
+    case RURIRER_RAIDTYPE_RAID5:
+        targets = { RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6 };
+        break;
+    case RURIRER_RAIDTYPE_RAID6:
+        targets = { RURIRER_RAIDTYPE_RAID6 };
+        break;
+    case RURIRER_RAIDTYPE_SINGLE:
+        targets = { RURIRER_RAIDTYPE_RAID1 };
+        break;
+    default:
+        break;
     }
     if (types)
         *types = targets;
@@ -166,7 +191,8 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
         QList<int> list;
         for (int m = 0; m < group.memberCount && m < RuriRer::kRaidMembers; ++m) {
             const int q = group.members[m].port;
-            if (q < RuriRer::kDiskSlots && stored->info.sataPorts[q].state == 2 && stored->info.sataPorts[q].role == 3)
+            if (q < RuriRer::kDiskSlots && stored->info.sataPorts[q].state == 2
+                && stored->info.sataPorts[q].role == 3)
                 list.append(q + 1);
         }
         bool changed = false;
@@ -186,7 +212,8 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
         if (result == zelkCTManager::Success)
             return true;
         QCOMMON_LOG(Error,
-                    "[RURIRer] ZELKRuriRerMan::setSpareDisk changeRaidSpareDisks raidPort(%d) Dedicated Spare failed(%d)",
+                    "[RURIRer] ZELKRuriRerMan::setSpareDisk changeRaidSpareDisks raidPort(%d) Dedicated "
+                    "Spare failed(%d)",
                     raidIndex, result);
         return false;
     }
@@ -203,7 +230,8 @@ bool ZELKRuriRerMan::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *spare
                 any = true;
             else
                 QCOMMON_LOG(Error,
-                            "[RURIRer] ZELKRuriRerMan::setSpareDisk setGlobalSpareDisk sataPort(%d) Global Spare (%d) "
+                            "[RURIRer] ZELKRuriRerMan::setSpareDisk setGlobalSpareDisk sataPort(%d) Global "
+                            "Spare (%d) "
                             "failed(%d)",
                             spares[i].port, action, result);
         }
@@ -221,8 +249,9 @@ bool ZELKRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char p
     if (!m_client || m_client->changeRaidRebuildSpeed(raidIndex + 1, priority - 2) != zelkCTManager::Success)
         return false;
     if (raidIndex < RuriRer::kRaidSlots)
-        CTManagerTables::instance().editController(
-            m_id, [&](CTControllerRecord &record) { record.info.raidPorts[raidIndex].resyncPriority = priority; });
+        CTManagerTables::instance().editController(m_id, [&](CTControllerRecord &record) {
+            record.info.raidPorts[raidIndex].resyncPriority = priority;
+        });
     return true;
 }
 
@@ -236,7 +265,7 @@ bool ZELKRuriRerMan::scrubbingRAID(unsigned char raidIndex, bool start)
         return false;
     }
     if (!start)
-        m_stopEvents.addStopEvent(m_id, stopEventTracker::StoppingEvent{95, raidIndex, 0});
+        m_stopEvents.addStopEvent(m_id, stopEventTracker::StoppingEvent { 95, raidIndex, 0 });
     return true;
 }
 
@@ -252,7 +281,8 @@ bool ZELKRuriRerMan::raidRecovery(unsigned char raidIndex)
     return false;
 }
 
-bool ZELKRuriRerMan::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent)
+bool ZELKRuriRerMan::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                                   unsigned int &percent)
 {
     auto stored = std::make_unique<CTControllerRecord>();
     if (!recordWithCapability(kCapOverProvisioning, stored.get()) || type != STORAGE_TYPE_RAID
@@ -262,7 +292,8 @@ bool ZELKRuriRerMan::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned c
     return true;
 }
 
-bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int percent)
+bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                                      unsigned int percent)
 {
     unsigned int current = 0;
     if (!m_client || !getSSDOverPrivisionPercentage(type, index, current))
@@ -270,7 +301,8 @@ bool ZELKRuriRerMan::udpateSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigne
     const int result = m_client->changeRaidOverProvisioning(index + 1, static_cast<int>(percent));
     if (result != zelkCTManager::Success) {
         QCOMMON_LOG(Error,
-                    "[RURIRer] ZELKRuriRerMan::udpateSSDOverPrivisionPercentage changeRaidOverProvisioning failed(%d)",
+                    "[RURIRer] ZELKRuriRerMan::udpateSSDOverPrivisionPercentage changeRaidOverProvisioning "
+                    "failed(%d)",
                     result);
         return false;
     }
@@ -295,11 +327,12 @@ int ZELKRuriRerMan::getSupportedRaidType(unsigned char *types)
 {
     QVector<unsigned char> list;
     if (m_productId >= 0x201 && m_productId <= 0x203)
-        list = {RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD,  RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
-                RURIRER_RAIDTYPE_RAID5,  RURIRER_RAIDTYPE_RAID6, RURIRER_RAIDTYPE_RAID10};
+        list = { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD,  RURIRER_RAIDTYPE_RAID0,
+                 RURIRER_RAIDTYPE_RAID1,  RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6,
+                 RURIRER_RAIDTYPE_RAID10 };
     else if (m_productId == 0x200)
-        list = {RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD, RURIRER_RAIDTYPE_RAID0,
-                RURIRER_RAIDTYPE_RAID1,  RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID10};
+        list = { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_JBOD,  RURIRER_RAIDTYPE_RAID0,
+                 RURIRER_RAIDTYPE_RAID1,  RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID10 };
     if (types)
         std::copy(list.cbegin(), list.cend(), types);
     return list.size();

@@ -27,11 +27,12 @@ bool ZELKRuriRerMan::getEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME &time)
     EnclosureTimeInfo clock;
     const int result = m_client->getEnclosureTime(clock);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getEnclosureInternalTime getEnclosureTime(%d) failed", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getEnclosureInternalTime getEnclosureTime(%d) failed",
+                    result);
         return false;
     }
-    time = _ENCLOSURE_INTERNAL_TIME{clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second,
-                                    clock.timeZone};
+    time = _ENCLOSURE_INTERNAL_TIME { clock.year,   clock.month,  clock.day,     clock.hour,
+                                      clock.minute, clock.second, clock.timeZone };
     return true;
 }
 
@@ -49,7 +50,8 @@ bool ZELKRuriRerMan::setEnclosureInternalTime(_ENCLOSURE_INTERNAL_TIME time)
     clock.timeZone = time.zone;
     const int result = m_client->setEnclosureTime(clock);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureInternalTime setEnclosureTime(%d) failed", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureInternalTime setEnclosureTime(%d) failed",
+                    result);
         return false;
     }
     return true;
@@ -65,7 +67,8 @@ bool ZELKRuriRerMan::getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule
     info.monthDay = info.weekDay = info.hour = info.minute = -1;
     const int result = m_client->getScrubbingSchedule(info);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getRaidScrubbingScheduleTime getScrubbingSchedule(%d) failed",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::getRaidScrubbingScheduleTime getScrubbingSchedule(%d) failed",
                     result);
         return false;
     }
@@ -75,10 +78,17 @@ bool ZELKRuriRerMan::getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule
     schedule.hour = info.hour;
     schedule.minute = info.minute;
     switch (info.scheduleType) {
-    case 1: schedule.frequency = 1; break;
-    case 2: schedule.frequency = 0; break;
-    case 3: schedule.frequency = 2; break;
-    default: break;
+    case 1:
+        schedule.frequency = 1;
+        break;
+    case 2:
+        schedule.frequency = 0;
+        break;
+    case 3:
+        schedule.frequency = 2;
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -90,10 +100,18 @@ bool ZELKRuriRerMan::setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule)
     ScrubbingScheduleInfo info;
     info.enabled = schedule.enabled != 0;
     switch (schedule.frequency) {
-    case 0: info.scheduleType = 2; break;
-    case 1: info.scheduleType = 1; break;
-    case 2: info.scheduleType = 3; break;
-    default: info.scheduleType = 0; break;
+    case 0:
+        info.scheduleType = 2;
+        break;
+    case 1:
+        info.scheduleType = 1;
+        break;
+    case 2:
+        info.scheduleType = 3;
+        break;
+    default:
+        info.scheduleType = 0;
+        break;
     }
     info.monthDay = schedule.monthDay;
     info.weekDay = schedule.weekDay;
@@ -101,7 +119,8 @@ bool ZELKRuriRerMan::setRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME schedule)
     info.minute = schedule.minute;
     const int result = m_client->setScrubbingSchedule(info);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setRaidScrubbingScheduleTime setScrubbingSchedule(%d) failed",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::setRaidScrubbingScheduleTime setScrubbingSchedule(%d) failed",
                     result);
         return false;
     }
@@ -114,7 +133,8 @@ bool ZELKRuriRerMan::getEnclosureSSDTrim(SSDTRIM_STATUS &status)
         return false;
     bool enabled = false;
     if (m_client->getEnclosureSSDTrim(enabled) != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getEnclosureSSDTrim (%d) failed", static_cast<int>(status));
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getEnclosureSSDTrim (%d) failed",
+                    static_cast<int>(status));
         return false;
     }
     status = enabled ? SSDTRIM_ENABLED : SSDTRIM_DISABLED;
@@ -126,7 +146,8 @@ int ZELKRuriRerMan::setEnclosureSSDTrim(SSDTRIM_STATUS status)
     if (!m_client || !recordWithCapability(kCapTrim))
         return kTrimFailed;
     if (m_client->setEnclosureSSDTrim(status == SSDTRIM_ENABLED) != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureSSDTrim (%d) failed", static_cast<int>(status));
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureSSDTrim (%d) failed",
+                    static_cast<int>(status));
         return kTrimFailed;
     }
     return status;
@@ -136,17 +157,28 @@ bool ZELKRuriRerMan::setEnclosureFanMode(RURIRER_FAN_MODE mode)
 {
     int value = 0;
     switch (mode) {
-    case RURIRER_FAN_MODE_AUTO: value = 0; break;
-    case RURIRER_FAN_MODE_HIGH: value = 3; break;
-    case RURIRER_FAN_MODE_LOW: value = 1; break;
-    case RURIRER_FAN_MODE_MEDIUM: value = 2; break;
-    default: return false;
+    case RURIRER_FAN_MODE_AUTO:
+        value = 0;
+        break;
+    case RURIRER_FAN_MODE_HIGH:
+        value = 3;
+        break;
+    case RURIRER_FAN_MODE_LOW:
+        value = 1;
+        break;
+    case RURIRER_FAN_MODE_MEDIUM:
+        value = 2;
+        break;
+    default:
+        return false;
     }
     if (!m_client || !recordWithCapability(kCapFanMode))
         return false;
     const int result = m_client->setEnclosureFanSpeedMode(value);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setEnclosureFanMode setEnclosureFanSpeedMode failed(%d)", result);
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::setEnclosureFanMode setEnclosureFanSpeedMode failed(%d)",
+                    result);
         return false;
     }
     return true;
@@ -159,7 +191,8 @@ bool ZELKRuriRerMan::getBuzzerSetting(bool &on)
     bool value = false;
     const int result = m_client->getEnclosureBuzzer(value);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getBuzzerSetting getEnclosureBuzzer failed(%d)", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getBuzzerSetting getEnclosureBuzzer failed(%d)",
+                    result);
         return false;
     }
     on = value;
@@ -172,7 +205,8 @@ bool ZELKRuriRerMan::setBuzzerSetting(bool on)
         return false;
     const int result = m_client->setEnclosureBuzzer(on);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setBuzzerSetting setEnclosureBuzzer failed(%d)", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setBuzzerSetting setEnclosureBuzzer failed(%d)",
+                    result);
         return false;
     }
     return true;
@@ -216,7 +250,8 @@ bool ZELKRuriRerMan::setLocateDiskLEDSetting(int disk, bool on)
         return false;
     const int result = m_client->locateDisk(disk, on);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setLocateDiskLEDSetting disk %d failed(%d)", disk, result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setLocateDiskLEDSetting disk %d failed(%d)", disk,
+                    result);
         return false;
     }
     return true;
@@ -256,8 +291,9 @@ unsigned int ZELKRuriRerMan::getDeviceSMARTPollingTime()
     const int result = m_client->getEnclosureSmartIntervalTime(minutes);
     if (result == zelkCTManager::Success)
         return static_cast<unsigned int>(minutes);
-    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getDeviceSMARTPollingTime getEnclosureSmartIntervalTime failed(%d)",
-                result);
+    QCOMMON_LOG(
+        Error, "[RURIRer] ZELKRuriRerMan::getDeviceSMARTPollingTime getEnclosureSmartIntervalTime failed(%d)",
+        result);
     return RuriRerManBase::getDeviceSMARTPollingTime(m_id);
 }
 
@@ -267,9 +303,10 @@ bool ZELKRuriRerMan::setDeviceSMARTPollingTime(unsigned int minutes)
         return false;
     const int result = m_client->setEnclosureSmartIntervalTime(static_cast<int>(minutes));
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error,
-                    "[RURIRer] ZELKRuriRerMan::setDeviceSMARTPollingTime setEnclosureSmartIntervalTime failed(%d)",
-                    result);
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] ZELKRuriRerMan::setDeviceSMARTPollingTime setEnclosureSmartIntervalTime failed(%d)",
+            result);
         return false;
     }
     RuriRerManBase::setDeviceSMARTPollingTime(m_id, minutes);
@@ -284,7 +321,8 @@ bool ZELKRuriRerMan::setDiskMediaPatrolling(QString disk, bool start)
     int port = -1;
     for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
         const _SATA_PORT &slot = stored->info.sataPorts[p];
-        if ((slot.state == 1 || slot.state == 2) && RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == disk) {
+        if ((slot.state == 1 || slot.state == 2)
+            && RuriRer::textOf(slot.serial, sizeof slot.serial).trimmed() == disk) {
             port = p;
             break;
         }
@@ -293,11 +331,12 @@ bool ZELKRuriRerMan::setDiskMediaPatrolling(QString disk, bool start)
         return false;
     const int result = m_client->scanDiskBadBlock(port + 1, start);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setDiskMediaPatrolling scanDiskBadBlock failed(%d)", result);
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::setDiskMediaPatrolling scanDiskBadBlock failed(%d)",
+                    result);
         return false;
     }
     if (!start)
-        m_stopEvents.addStopEvent(m_id, stopEventTracker::StoppingEvent{49, 0, port});
+        m_stopEvents.addStopEvent(m_id, stopEventTracker::StoppingEvent { 49, 0, port });
     return true;
 }
 

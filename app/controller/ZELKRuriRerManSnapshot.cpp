@@ -25,15 +25,24 @@ constexpr int kAliveMs = 3000;
 unsigned char convertRAIDStatus(int status, int level)
 {
     switch (status) {
-    case 0: return 3;
-    case 1: return 10;
-    case 2: return 2;
-    case 4: return 9;
-    case 5: return 4;
-    case 7: return 7;
-    case 8: return 1;
-    case 16: return 8;
-    case 18: return level == 10 ? 0 : 11;
+    case 0:
+        return 3;
+    case 1:
+        return 10;
+    case 2:
+        return 2;
+    case 4:
+        return 9;
+    case 5:
+        return 4;
+    case 7:
+        return 7;
+    case 8:
+        return 1;
+    case 16:
+        return 8;
+    case 18:
+        return level == 10 ? 0 : 11;
     default:
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::convertRAIDStatus Unknown status(%d)", status);
         return 3;
@@ -43,14 +52,22 @@ unsigned char convertRAIDStatus(int status, int level)
 unsigned char convertRAIDType(int level)
 {
     switch (level) {
-    case -2: return RURIRER_RAIDTYPE_SINGLE;
-    case -1: return RURIRER_RAIDTYPE_JBOD;
-    case 0: return RURIRER_RAIDTYPE_RAID0;
-    case 1: return RURIRER_RAIDTYPE_RAID1;
-    case 5: return RURIRER_RAIDTYPE_RAID5;
-    case 6: return RURIRER_RAIDTYPE_RAID6;
-    case 10: return RURIRER_RAIDTYPE_RAID10;
-    default: return RURIRER_RAIDTYPE_UNKNOWN;
+    case -2:
+        return RURIRER_RAIDTYPE_SINGLE;
+    case -1:
+        return RURIRER_RAIDTYPE_JBOD;
+    case 0:
+        return RURIRER_RAIDTYPE_RAID0;
+    case 1:
+        return RURIRER_RAIDTYPE_RAID1;
+    case 5:
+        return RURIRER_RAIDTYPE_RAID5;
+    case 6:
+        return RURIRER_RAIDTYPE_RAID6;
+    case 10:
+        return RURIRER_RAIDTYPE_RAID10;
+    default:
+        return RURIRER_RAIDTYPE_UNKNOWN;
     }
 }
 
@@ -62,11 +79,15 @@ unsigned char convertRebuildPriority(int priority)
 int defaultBayCount(std::uint16_t productId)
 {
     switch (productId) {
-    case 0x200: return 4;
-    case 0x201: return 6;
+    case 0x200:
+        return 4;
+    case 0x201:
+        return 6;
     case 0x202:
-    case 0x203: return 8;
-    default: return 0;
+    case 0x203:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -83,8 +104,8 @@ int diskInterfaceCode(int interfaceType)
 QString raidSerialOf(const RAIDInfo &raid, const QString &enclosureSerial)
 {
     const QByteArray source = raid.lunSerial.isEmpty()
-                                  ? QStringLiteral("%1%2").arg(enclosureSerial).arg(raid.id).toUtf8()
-                                  : raid.lunSerial.toUtf8();
+        ? QStringLiteral("%1%2").arg(enclosureSerial).arg(raid.id).toUtf8()
+        : raid.lunSerial.toUtf8();
     const QByteArray hex = QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex();
     return QString::fromLatin1(hex.right(20));
 }
@@ -110,8 +131,9 @@ void fillDisk(_SATA_PORT &port, const DiskInfo &disk)
     port.smartWarning = disk.health == 2 ? 1 : 0;
     port.hostDiskNumber = -1;
     if (disk.mediaType == 2)
-        port.mediaKind = model.startsWith(QLatin1String("KV"), Qt::CaseInsensitive) ? RURIRER_VENDOR_PRODUCT_VENDOR_SSD
-                                                                                    : RURIRER_VENDOR_PRODUCT_SSD;
+        port.mediaKind = model.startsWith(QLatin1String("KV"), Qt::CaseInsensitive)
+            ? RURIRER_VENDOR_PRODUCT_VENDOR_SSD
+            : RURIRER_VENDOR_PRODUCT_SSD;
     else
         port.mediaKind = RURIRER_VENDOR_PRODUCT_HDD;
     port.temperature = static_cast<std::uint32_t>(disk.temperature);
@@ -164,7 +186,8 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
     EnclosureInfo enclosure;
     const int result = client->getEnclosureInfo(enclosure);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo getEnclosureInformation failed(%d)",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::updateControllerInfo getEnclosureInformation failed(%d)",
                     result);
         return false;
     }
@@ -219,8 +242,8 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         if (raid.status == 14)
             continue;
         if (raid.status == 11 || raid.status == 15 || raid.status == 19) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo unknown raid(%d) status(%d)", raid.id,
-                        raid.status);
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo unknown raid(%d) status(%d)",
+                        raid.id, raid.status);
             continue;
         }
         _RAID_PORT slot;
@@ -233,12 +256,12 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         for (int disk : raid.dataDisks) {
             if (slot.diskCount >= RuriRer::kRaidDiskEntries)
                 break;
-            slot.disks[slot.diskCount++] = _RAID_DISK{static_cast<unsigned char>(disk - 1), 0};
+            slot.disks[slot.diskCount++] = _RAID_DISK { static_cast<unsigned char>(disk - 1), 0 };
         }
         for (int disk : raid.spareDisks) {
             if (slot.diskCount >= RuriRer::kRaidDiskEntries)
                 break;
-            slot.disks[slot.diskCount++] = _RAID_DISK{static_cast<unsigned char>(disk - 1), 1};
+            slot.disks[slot.diskCount++] = _RAID_DISK { static_cast<unsigned char>(disk - 1), 1 };
         }
         slot.progress = raid.progress > 0 ? static_cast<std::int32_t>(raid.progress) : 0;
         slot.overProvisioning = raid.overProvisioning > 0 ? raid.overProvisioning : 0;
@@ -297,10 +320,11 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
     if (interval == zelkCTManager::Success) {
         info.smartPollingTime = minutes;
     } else {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateControllerInfo getEnclosureSmartIntervalTime(%d) failed",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::updateControllerInfo getEnclosureSmartIntervalTime(%d) failed",
                     interval);
-        info.smartPollingTime = static_cast<std::int32_t>(
-            RuriRerManBase::getDeviceSMARTPollingTime(enclosure.serialNumber));
+        info.smartPollingTime
+            = static_cast<std::int32_t>(RuriRerManBase::getDeviceSMARTPollingTime(enclosure.serialNumber));
     }
     return true;
 }
@@ -453,8 +477,12 @@ bool ZELKRuriRerMan::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
     }
     const std::uint32_t capabilities = stored->info.capabilities;
     // Fan i: its capability bit, its fault bit and its speed word (the record has room for three).
-    struct FanSlot { std::uint32_t capability; std::uint32_t fault; };
-    const FanSlot fans[3] = {{0, 1u << 0}, {1u << 7, 1u << 3}, {1u << 22, 1u << 4}};
+    struct FanSlot
+    {
+        std::uint32_t capability;
+        std::uint32_t fault;
+    };
+    const FanSlot fans[3] = { { 0, 1u << 0 }, { 1u << 7, 1u << 3 }, { 1u << 22, 1u << 4 } };
     for (int i = 0; i < health.fanRpm.size() && i < 3; ++i) {
         if (fans[i].capability && !(capabilities & fans[i].capability))
             continue;
@@ -489,15 +517,26 @@ bool ZELKRuriRerMan::getEnclosureFanMode(RURIRER_FAN_MODE &mode)
     int value = -1;
     const int result = m_client->getEnclosureFanSpeedMode(value);
     if (result != zelkCTManager::Success) {
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::getEnclosureFanMode getEnclosureFanSpeedMode failed(%d)", result);
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ZELKRuriRerMan::getEnclosureFanMode getEnclosureFanSpeedMode failed(%d)",
+                    result);
         return false;
     }
     switch (value) {
-    case 0: mode = RURIRER_FAN_MODE_AUTO; break;
-    case 1: mode = RURIRER_FAN_MODE_LOW; break;
-    case 2: mode = RURIRER_FAN_MODE_MEDIUM; break;
-    case 3: mode = RURIRER_FAN_MODE_HIGH; break;
-    default: break;
+    case 0:
+        mode = RURIRER_FAN_MODE_AUTO;
+        break;
+    case 1:
+        mode = RURIRER_FAN_MODE_LOW;
+        break;
+    case 2:
+        mode = RURIRER_FAN_MODE_MEDIUM;
+        break;
+    case 3:
+        mode = RURIRER_FAN_MODE_HIGH;
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -525,10 +564,14 @@ bool ZELKRuriRerMan::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
 QString ZELKRuriRerMan::modelNameOf(std::uint16_t productId)
 {
     switch (productId) {
-    case 0x200: return QStringLiteral("KV-514CT");
-    case 0x201: return QStringLiteral("KV-516CT");
-    case 0x202: return QStringLiteral("KV-518CT");
-    default: return QStringLiteral("KV-518DT");
+    case 0x200:
+        return QStringLiteral("KV-514CT");
+    case 0x201:
+        return QStringLiteral("KV-516CT");
+    case 0x202:
+        return QStringLiteral("KV-518CT");
+    default:
+        return QStringLiteral("KV-518DT");
     }
 }
 
@@ -558,13 +601,20 @@ QString ZELKRuriRerMan::getDiskIconPath(int, bool highlighted, DISK_STATUS_ICON 
     const QString suffix = highlighted ? QStringLiteral("_h.png") : QStringLiteral(".png");
     switch (icon) {
     case DISK_STATUS_ICON_NO_DISK:
-        return small ? QStringLiteral(":/images/ic_left_no_disk_n.png") : QStringLiteral(":/images/ic_left_KL-E600S_no.png");
+        return small ? QStringLiteral(":/images/ic_left_no_disk_n.png")
+                     : QStringLiteral(":/images/ic_left_KL-E600S_no.png");
     case DISK_STATUS_ICON_NORMAL:
-        return (small ? QStringLiteral(":/images/ic_left_disk_n") : QStringLiteral(":/images/ic_left_KL-E600S_n")) + suffix;
+        return (small ? QStringLiteral(":/images/ic_left_disk_n")
+                      : QStringLiteral(":/images/ic_left_KL-E600S_n"))
+            + suffix;
     case DISK_STATUS_ICON_WARNING:
-        return (small ? QStringLiteral(":/images/ic_left_disk_w") : QStringLiteral(":/images/ic_left_KL-E600S_w")) + suffix;
+        return (small ? QStringLiteral(":/images/ic_left_disk_w")
+                      : QStringLiteral(":/images/ic_left_KL-E600S_w"))
+            + suffix;
     case DISK_STATUS_ICON_ERROR:
-        return (small ? QStringLiteral(":/images/ic_left_disk_e") : QStringLiteral(":/images/ic_left_KL-E600S_e")) + suffix;
+        return (small ? QStringLiteral(":/images/ic_left_disk_e")
+                      : QStringLiteral(":/images/ic_left_KL-E600S_e"))
+            + suffix;
     default:
         return QString();
     }

@@ -66,7 +66,8 @@ inline bool isAdapter(quint16 productId)
 /// The tooltip rule of every dashboard widget.
 inline QString toolTipRule()
 {
-    return QStringLiteral("QToolTip {border: 1px solid #626262;color: white; background-color: black;font-size: 13px;}");
+    return QStringLiteral(
+        "QToolTip {border: 1px solid #626262;color: white; background-color: black;font-size: 13px;}");
 }
 
 } // namespace Dashboard

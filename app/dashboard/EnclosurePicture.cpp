@@ -35,31 +35,148 @@ struct ModelPicture
 
 // Leading space, gap and overlay offset put each slot button on a bay of the picture.
 const ModelPicture kModels[EnclosurePicture::ModelCount] = {
-    {0x13, 0xE014, ":/images/ic_left_kv73_base.png", 100, 20, false, 4, {15, 55}, SlotLayout::Row, 25, 55, 20, 0,
-     ":/images/ic_left_disk_n.png", ":/images/ic_left_disk_n_h.png"},
-    {0x14, 0xE015, ":/images/kv73r_base.png", 95, 10, true, 4, {37, 12}, SlotLayout::Row, 45, 12, 8, 0,
-     ":/images/kv905rt_kv73r_n.png", ":/images/kv905rt_kv73r_n_h.png"},
-    {0x12, 0xE013, ":/images/ic_left_kv71_base.png", 100, 20, false, 2, {15, 55}, SlotLayout::Row, 25, 55, 35, 0,
-     ":/images/ic_left_disk_n.png", ":/images/ic_left_disk_n_h.png"},
-    {0x100, 0, ":/images/ic_left_pxa_v_base.png", 100, 20, false, 2, {66, 14}, SlotLayout::Column, 33, 66, 5, 4,
-     ":/images/ic_left_pxa_v_disk_n.png", ":/images/ic_left_pxa_v_disk_n_h.png"},
-    {0x101, 0, ":/images/ic_left_pxa_h_base.png", 100, 20, false, 2, {32, 49}, SlotLayout::FlatRow, 20, 49, 0, 2,
-     nullptr, nullptr},
-    {0x200, 0, ":/images/device_kv-514ct.png", 100, 20, false, 4, {15, 55}, SlotLayout::Row, 30, 55, 9, 1,
-     ":/images/ic_left_disk_n.png", ":/images/ic_left_disk_n_h.png"},
-    {0x201, 0, ":/images/device_kv-516ct.png", 100, 25, false, 6, {11, 37}, SlotLayout::Row, 26, 43, 7, 1,
-     ":/images/ic_left_KL-E600S_n.png", ":/images/ic_left_KL-E600S_n_h.png"},
-    {0x202, 0, ":/images/device_kv-518ct.png", 100, 20, false, 8, {11, 37}, SlotLayout::Row, 26, 43, 7, 1,
-     ":/images/ic_left_KL-E600S_n.png", ":/images/ic_left_KL-E600S_n_h.png"},
-    {0x203, 0, ":/images/device_kv-518ct.png", 100, 20, false, 8, {11, 37}, SlotLayout::Row, 26, 43, 7, 1,
-     ":/images/ic_left_KL-E600S_n.png", ":/images/ic_left_KL-E600S_n_h.png"},
+    { 0x13,
+      0xE014,
+      ":/images/ic_left_kv73_base.png",
+      100,
+      20,
+      false,
+      4,
+      { 15, 55 },
+      SlotLayout::Row,
+      25,
+      55,
+      20,
+      0,
+      ":/images/ic_left_disk_n.png",
+      ":/images/ic_left_disk_n_h.png" },
+    { 0x14,
+      0xE015,
+      ":/images/kv73r_base.png",
+      95,
+      10,
+      true,
+      4,
+      { 37, 12 },
+      SlotLayout::Row,
+      45,
+      12,
+      8,
+      0,
+      ":/images/kv905rt_kv73r_n.png",
+      ":/images/kv905rt_kv73r_n_h.png" },
+    { 0x12,
+      0xE013,
+      ":/images/ic_left_kv71_base.png",
+      100,
+      20,
+      false,
+      2,
+      { 15, 55 },
+      SlotLayout::Row,
+      25,
+      55,
+      35,
+      0,
+      ":/images/ic_left_disk_n.png",
+      ":/images/ic_left_disk_n_h.png" },
+    { 0x100,
+      0,
+      ":/images/ic_left_pxa_v_base.png",
+      100,
+      20,
+      false,
+      2,
+      { 66, 14 },
+      SlotLayout::Column,
+      33,
+      66,
+      5,
+      4,
+      ":/images/ic_left_pxa_v_disk_n.png",
+      ":/images/ic_left_pxa_v_disk_n_h.png" },
+    { 0x101,
+      0,
+      ":/images/ic_left_pxa_h_base.png",
+      100,
+      20,
+      false,
+      2,
+      { 32, 49 },
+      SlotLayout::FlatRow,
+      20,
+      49,
+      0,
+      2,
+      nullptr,
+      nullptr },
+    { 0x200,
+      0,
+      ":/images/device_kv-514ct.png",
+      100,
+      20,
+      false,
+      4,
+      { 15, 55 },
+      SlotLayout::Row,
+      30,
+      55,
+      9,
+      1,
+      ":/images/ic_left_disk_n.png",
+      ":/images/ic_left_disk_n_h.png" },
+    { 0x201,
+      0,
+      ":/images/device_kv-516ct.png",
+      100,
+      25,
+      false,
+      6,
+      { 11, 37 },
+      SlotLayout::Row,
+      26,
+      43,
+      7,
+      1,
+      ":/images/ic_left_KL-E600S_n.png",
+      ":/images/ic_left_KL-E600S_n_h.png" },
+    { 0x202,
+      0,
+      ":/images/device_kv-518ct.png",
+      100,
+      20,
+      false,
+      8,
+      { 11, 37 },
+      SlotLayout::Row,
+      26,
+      43,
+      7,
+      1,
+      ":/images/ic_left_KL-E600S_n.png",
+      ":/images/ic_left_KL-E600S_n_h.png" },
+    { 0x203,
+      0,
+      ":/images/device_kv-518ct.png",
+      100,
+      20,
+      false,
+      8,
+      { 11, 37 },
+      SlotLayout::Row,
+      26,
+      43,
+      7,
+      1,
+      ":/images/ic_left_KL-E600S_n.png",
+      ":/images/ic_left_KL-E600S_n_h.png" },
 };
 
 // The frames stand in this order in the stack.
 const int kStackOrder[EnclosurePicture::ModelCount] = {
-    EnclosurePicture::KV71,    EnclosurePicture::KV73,    EnclosurePicture::KV73R,
+    EnclosurePicture::KV71,    EnclosurePicture::KV73,     EnclosurePicture::KV73R,
     EnclosurePicture::PXAB7KR, EnclosurePicture::PXAB7MKR, EnclosurePicture::KV514CT,
-    EnclosurePicture::KV516CT, EnclosurePicture::KV518CT, EnclosurePicture::KV518DT,
+    EnclosurePicture::KV516CT, EnclosurePicture::KV518CT,  EnclosurePicture::KV518DT,
 };
 
 } // namespace
@@ -82,7 +199,8 @@ EnclosurePicture::EnclosurePicture(QWidget *parent)
 int EnclosurePicture::modelOf(quint16 productId)
 {
     for (int model = 0; model < ModelCount; ++model) {
-        if (kModels[model].shortId == productId || (kModels[model].longId && kModels[model].longId == productId))
+        if (kModels[model].shortId == productId
+            || (kModels[model].longId && kModels[model].longId == productId))
             return model;
     }
     return -1;
@@ -101,7 +219,7 @@ int EnclosurePicture::slotCountOf(int model)
 QString EnclosurePicture::slotSheet(const QString &normal, const QString &hover)
 {
     return QStringLiteral("QPushButton { border-image:url(%1)}").arg(normal)
-           + QStringLiteral("QPushButton::hover { border-image:url(%1)}").arg(hover) + Dashboard::toolTipRule();
+        + QStringLiteral("QPushButton::hover { border-image:url(%1)}").arg(hover) + Dashboard::toolTipRule();
 }
 
 Qcommon::PushButton *EnclosurePicture::makeSlotButton(int model, int slot, const QString &normal,
@@ -141,10 +259,12 @@ void EnclosurePicture::buildFrame(int model)
     frame.buttons.resize(picture.slotCount);
     if (picture.layout == SlotLayout::FlatRow) {
         // Left button first; it is slot 1, the right one slot 0.
-        Qcommon::PushButton *left = makeSlotButton(model, 1, QStringLiteral(":/images/ic_left_pxa_h_left_n.png"),
-                                                   QStringLiteral(":/images/ic_left_pxa_h_left_n_h.png"));
-        Qcommon::PushButton *right = makeSlotButton(model, 0, QStringLiteral(":/images/ic_left_pxa_h_right_n.png"),
-                                                    QStringLiteral(":/images/ic_left_pxa_h_right_n_h.png"));
+        Qcommon::PushButton *left
+            = makeSlotButton(model, 1, QStringLiteral(":/images/ic_left_pxa_h_left_n.png"),
+                             QStringLiteral(":/images/ic_left_pxa_h_left_n_h.png"));
+        Qcommon::PushButton *right
+            = makeSlotButton(model, 0, QStringLiteral(":/images/ic_left_pxa_h_right_n.png"),
+                             QStringLiteral(":/images/ic_left_pxa_h_right_n_h.png"));
         rowLayout->addWidget(left);
         rowLayout->addSpacing(picture.gap);
         rowLayout->addWidget(right);
@@ -154,7 +274,8 @@ void EnclosurePicture::buildFrame(int model)
         for (int slot = 0; slot < picture.slotCount; ++slot) {
             if (slot > 0 && picture.gap > 0)
                 rowLayout->addSpacing(picture.gap);
-            frame.buttons[slot] = makeSlotButton(model, slot, QLatin1String(picture.normal), QLatin1String(picture.hover));
+            frame.buttons[slot]
+                = makeSlotButton(model, slot, QLatin1String(picture.normal), QLatin1String(picture.hover));
             rowLayout->addWidget(frame.buttons[slot]);
         }
     }
@@ -191,7 +312,8 @@ void EnclosurePicture::buildFrame(int model)
     grid->setHorizontalSpacing(picture.horizontalSpacing);
 
     auto *info = new Qcommon::PushButton(QString());
-    info->setImage(QStringLiteral(":/images/ic_device_info_on.png"), QStringLiteral(":/images/ic_device_info_on.png"));
+    info->setImage(QStringLiteral(":/images/ic_device_info_on.png"),
+                   QStringLiteral(":/images/ic_device_info_on.png"));
     info->handCursorOnHover = true;
     connect(info, &QPushButton::clicked, this, &EnclosurePicture::infoClicked);
 
@@ -273,16 +395,48 @@ bool EnclosurePicture::diskAnchor(int mapping, int slot, QPoint &anchor) const
     int dx = 0;
     int dy = 10;
     switch (mapping) {
-    case 19: case 0xE014: model = KV73; dx = -15; break;
-    case 18: case 0xE013: model = KV71; dx = -15; break;
-    case 512: model = KV514CT; dx = -15; break;
-    case 513: model = KV516CT; dx = -15; break;
-    case 514: model = KV518CT; dx = -15; break;
-    case 515: model = KV518DT; dx = -15; break;
-    case 20: case 0xE015: model = KV73R; dx = -5; break;
-    case 256: model = PXAB7KR; dx = -15; dy = 0; break;
-    case 257: model = PXAB7MKR; dx = -8; break;
-    default: return false;
+    case 19:
+    case 0xE014:
+        model = KV73;
+        dx = -15;
+        break;
+    case 18:
+    case 0xE013:
+        model = KV71;
+        dx = -15;
+        break;
+    case 512:
+        model = KV514CT;
+        dx = -15;
+        break;
+    case 513:
+        model = KV516CT;
+        dx = -15;
+        break;
+    case 514:
+        model = KV518CT;
+        dx = -15;
+        break;
+    case 515:
+        model = KV518DT;
+        dx = -15;
+        break;
+    case 20:
+    case 0xE015:
+        model = KV73R;
+        dx = -5;
+        break;
+    case 256:
+        model = PXAB7KR;
+        dx = -15;
+        dy = 0;
+        break;
+    case 257:
+        model = PXAB7MKR;
+        dx = -8;
+        break;
+    default:
+        return false;
     }
     const Qcommon::PushButton *button = slotButton(model, slot);
     if (!button)

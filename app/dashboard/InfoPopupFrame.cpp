@@ -69,7 +69,8 @@ QWidget *InfoPopupFrame::iconRow(QWidget *icon, QWidget *value)
     return box;
 }
 
-void InfoPopupFrame::refillForm(QFormLayout *form, const QList<QWidget *> &captions, const QList<QWidget *> &fields)
+void InfoPopupFrame::refillForm(QFormLayout *form, const QList<QWidget *> &captions,
+                                const QList<QWidget *> &fields)
 {
     while (form->rowCount() > 0) {
         const QFormLayout::TakeRowResult taken = form->takeRow(0);
@@ -98,8 +99,8 @@ void InfoPopupFrame::paintEvent(QPaintEvent *)
     const QPixmap background(QStringLiteral(":/images/bg_left_disk_info.bmp"));
     const QPen pen(QColor(QStringLiteral("#4A4A4A")), 1);
     if (m_arrow == Arrow::Top) {
-        painter.drawPixmap(0, 11,
-                           background.scaled(w, h - 11, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+        painter.drawPixmap(
+            0, 11, background.scaled(w, h - 11, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
         painter.setPen(pen);
         painter.drawLine(0, 11, 0, h - 1);
         painter.drawLine(w - 1, 11, w - 1, h);
@@ -116,7 +117,8 @@ void InfoPopupFrame::paintEvent(QPaintEvent *)
         painter.drawLine(22, 0, 30, 11);
         return;
     }
-    painter.drawPixmap(11, 0, background.scaled(w - 11, h, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    painter.drawPixmap(11, 0,
+                       background.scaled(w - 11, h, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
     painter.setPen(pen);
     painter.drawLine(11, 0, w - 1, 0);
     painter.drawLine(w - 1, 0, w - 1, h);

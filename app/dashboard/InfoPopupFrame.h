@@ -45,7 +45,8 @@ protected:
      * Puts into @p form, in order, the rows whose caption is not hidden: a hidden row
      * left in a form still takes its spacing.
      */
-    static void refillForm(QFormLayout *form, const QList<QWidget *> &captions, const QList<QWidget *> &fields);
+    static void refillForm(QFormLayout *form, const QList<QWidget *> &captions,
+                           const QList<QWidget *> &fields);
     Qcommon::PushButton *closeButton() const { return m_close; }
 
 private slots:

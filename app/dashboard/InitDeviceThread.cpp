@@ -41,7 +41,8 @@ void InitDeviceThread::run()
         clock->sleepMs(10);
     }
     QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run start runInitDevice");
-    const int result = m_recover ? g_ZELKRaidAPI->runRecoverDevice(m_serial) : g_ZELKRaidAPI->runInitDevice(m_serial);
+    const int result
+        = m_recover ? g_ZELKRaidAPI->runRecoverDevice(m_serial) : g_ZELKRaidAPI->runInitDevice(m_serial);
     QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run runInitDevice Finished(%d)", result);
     g_ZELKRaidAPI->lockHandle(false);
 

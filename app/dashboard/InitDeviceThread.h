@@ -18,7 +18,10 @@ public:
     /// Marks the enclosure at a network address initialised and waits for the poll; true when it changed.
     using InitStatusUpdater = std::function<bool(const QString &address, bool initialised)>;
 
-    explicit InitDeviceThread(QObject *parent = nullptr) : QThread(parent) {}
+    explicit InitDeviceThread(QObject *parent = nullptr)
+        : QThread(parent)
+    {
+    }
     ~InitDeviceThread() override;
 
     /// Parameters of the next run; ignored while a run is under way.

@@ -63,9 +63,10 @@ void InitInfoPage::updateLayout()
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
 
-    m_note = new QLabel(tr("Device initialization might take a long time. Initialization time depends on the size "
-                           "of the installed disks."),
-                        this);
+    m_note = new QLabel(
+        tr("Device initialization might take a long time. Initialization time depends on the size "
+           "of the installed disks."),
+        this);
     m_note->setStyleSheet(QStringLiteral("font-size: 12px;color: #68BDFF"));
     m_note->setAlignment(Qt::AlignCenter);
     m_note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -110,9 +111,11 @@ void InitInfoPage::updateLayout()
 
 QString InitInfoPage::recoverableTitle() const
 {
-    return tr("Some of the disks were previously installed in a KV-CT:\n- Click Initialize Device to reset the KV-CT "
-              "to its default settings and delete all data on the disks.\n- Click Restore Storage Configuration to "
-              "restore storage settings (but not device settings) without deleting data on the disks.");
+    return tr(
+        "Some of the disks were previously installed in a KV-CT:\n- Click Initialize Device to reset the "
+        "KV-CT "
+        "to its default settings and delete all data on the disks.\n- Click Restore Storage Configuration to "
+        "restore storage settings (but not device settings) without deleting data on the disks.");
 }
 
 void InitInfoPage::updateString()
@@ -225,8 +228,9 @@ void InitInfoPage::slotRefreshDevice()
 void InitInfoPage::updateLanguage()
 {
     setPixelFont(m_note, 12);
-    m_note->setText(tr("Device initialization might take a long time. Initialization time depends on the size "
-                       "of the installed disks."));
+    m_note->setText(
+        tr("Device initialization might take a long time. Initialization time depends on the size "
+           "of the installed disks."));
     setPixelFont(m_title, 18);
     setPixelFont(m_initButton, 14);
     setPixelFont(m_restoreButton, 14);
@@ -259,11 +263,12 @@ void InitInfoPage::slotRecoveryApply()
 {
     if (!preCheck())
         return;
-    RURIRerCustomButtonMessageBox box(
-        trObject("Restore Storage Configuration"),
-        trObject("The device will restore storage settings (but not device settings) detected on the disks without "
-                 "deleting user data."),
-        QMessageBox::NoButton, QMessageBox::Information, QString(), trObject("Restore"), trObject("Cancel"));
+    RURIRerCustomButtonMessageBox box(trObject("Restore Storage Configuration"),
+                                      trObject("The device will restore storage settings (but not device "
+                                               "settings) detected on the disks without "
+                                               "deleting user data."),
+                                      QMessageBox::NoButton, QMessageBox::Information, QString(),
+                                      trObject("Restore"), trObject("Cancel"));
     Qcommon::DialogPresenter::exec(&box);
     if (box.clickedButton == QMessageBox::Ok)
         startRun(true);
@@ -283,7 +288,8 @@ void InitInfoPage::slotRestart()
 void InitInfoPage::startRun(bool recover)
 {
     if (!m_worker.isRunning()) {
-        m_worker.setParameters(deviceId(), RuriRer::textOf(m_info.ipAddress, sizeof m_info.ipAddress), recover);
+        m_worker.setParameters(deviceId(), RuriRer::textOf(m_info.ipAddress, sizeof m_info.ipAddress),
+                               recover);
         m_worker.start(QThread::InheritPriority);
     }
     if (recover)

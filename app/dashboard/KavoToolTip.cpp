@@ -34,8 +34,9 @@ KavoToolTip::KavoToolTip(QWidget *parent)
 
     m_link = new QLabel(this);
     m_link->setWordWrap(true);
-    m_link->setStyleSheet(QStringLiteral("QLabel {font-size: 12px;color: white}"
-                                         "                                       QMenu {font-size: 12px;color: black}"));
+    m_link->setStyleSheet(
+        QStringLiteral("QLabel {font-size: 12px;color: white}"
+                       "                                       QMenu {font-size: 12px;color: black}"));
     m_link->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                     | Qt::LinksAccessibleByKeyboard);
     m_link->setFocusPolicy(Qt::NoFocus);

@@ -19,7 +19,7 @@
 
 namespace {
 // Row-mask bit of each row, in the order of KavoToolTip2::Row.
-const quint32 kRowBits[KavoToolTip2::RowCount] = {0x01, 0x02, 0x80, 0x04, 0x08, 0x10, 0x20, 0x40};
+const quint32 kRowBits[KavoToolTip2::RowCount] = { 0x01, 0x02, 0x80, 0x04, 0x08, 0x10, 0x20, 0x40 };
 
 QString linkStyle(const char *colour)
 {
@@ -51,13 +51,13 @@ KavoToolTip2::KavoToolTip2(QWidget *parent)
         if (row == RowStatus || row == RowSmart) {
             ImageLabel *icon = row == RowStatus ? m_statusIcon : m_smartIcon;
             Qcommon::LabelHyperLink *link = row == RowStatus ? m_statusLink : m_smartLink;
-            widgets.values = {icon, link};
+            widgets.values = { icon, link };
             widgets.field = iconRow(icon, link);
             form->addRow(widgets.caption, widgets.field);
         } else {
             widgets.text = makeLabel();
             widgets.text->setTextFormat(Qt::PlainText);
-            widgets.values = {widgets.text};
+            widgets.values = { widgets.text };
             widgets.field = widgets.text;
             form->addRow(widgets.caption, widgets.field);
         }
@@ -209,8 +209,9 @@ void KavoToolTip2::showAdvDisk()
     if (m_port < 0)
         return;
     const SmartStateMemory::Entry last = m_memory.get(Dashboard::deviceIdOf(m_info), m_port);
-    const bool temperatureAlert = (last.shown == DISK_STATUS_ICON_WARNING || last.shown == DISK_STATUS_ICON_ERROR)
-                                  && (last.bits == 1 || last.bits == 2);
+    const bool temperatureAlert
+        = (last.shown == DISK_STATUS_ICON_WARNING || last.shown == DISK_STATUS_ICON_ERROR)
+        && (last.bits == 1 || last.bits == 2);
     const QString title = tr("Disk %1").arg(m_port + 1);
     if (smartDialog) {
         smartDialog(title, &m_info, m_port, temperatureAlert);

@@ -25,8 +25,8 @@ class KavoToolTip2 : public InfoPopupFrame
 
 public:
     /// Opens the S.M.A.R.T. attribute dialog (title, record, slot, temperature alert).
-    using SmartDialogRunner = std::function<void(const QString &title, _CONTROLLER_INFO *info, int port,
-                                                 bool temperatureAlert)>;
+    using SmartDialogRunner
+        = std::function<void(const QString &title, _CONTROLLER_INFO *info, int port, bool temperatureAlert)>;
 
     explicit KavoToolTip2(QWidget *parent);
 

@@ -137,7 +137,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     const int index = g_ZELKRaidAPI->getCurrentControllerID(deviceId);
     m_info = info;
     m_fanMode = 0;
-    for (Row row : {Health, Temperature, Fan, Fan1, Fan2, Fan3, CpuFan})
+    for (Row row : { Health, Temperature, Fan, Fan1, Fan2, Fan3, CpuFan })
         m_rows[row].value->setStyleSheet(kWhite);
     m_rows[FanMode].value->setStyleSheet(kBlue);
 
@@ -174,7 +174,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     m_rows[Serial].value->setText(deviceId);
     const QString firmware = utils->getFWVersion(deviceId, info.productId);
     m_rows[Firmware].value->setText(firmware.isEmpty() ? QStringLiteral("--") : firmware);
-    for (Row row : {Model, Serial, Firmware, Bus})
+    for (Row row : { Model, Serial, Firmware, Bus })
         setRowVisible(row, true);
 
     if (Dashboard::isAdapter(info.productId)) {

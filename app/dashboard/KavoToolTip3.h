@@ -29,8 +29,22 @@ public:
     /// Replaces the fan-mode dialog (tests); empty: the dialog itself.
     FanModeRunner fanSetting;
 
-    enum Row { Health, Manufacturer, Model, Serial, Firmware, Bus, Temperature, Fan, Fan1, Fan2, Fan3, CpuFan,
-               FanMode, RowCount };
+    enum Row {
+        Health,
+        Manufacturer,
+        Model,
+        Serial,
+        Firmware,
+        Bus,
+        Temperature,
+        Fan,
+        Fan1,
+        Fan2,
+        Fan3,
+        CpuFan,
+        FanMode,
+        RowCount
+    };
     bool rowVisible(Row row) const;
     QString rowText(Row row) const;
     QString rowStyle(Row row) const;

@@ -1,12 +1,14 @@
 #include "MainPage.h"
 
-#include "CZELKRaidAPI.h"
 #include "BuzzerSetting.h"
+#include "CZELKRaidAPI.h"
+#include "CreateRAIDPage.h"
 #include "DashboardRecord.h"
 #include "DeviceNaming.h"
 #include "DialogPresenter.h"
 #include "DiskInfoPage.h"
 #include "EnclosurePicture.h"
+#include "FWInfoPage.h"
 #include "InitInfoPage.h"
 #include "LocateNAS.h"
 #include "Logger.h"
@@ -15,12 +17,10 @@
 #include "MainWindowWidgetServices.h"
 #include "OverviewLinkActions.h"
 #include "PushButton.h"
-#include "RuriRerSettings.h"
-#include "RuriRerUtils.h"
-#include "CreateRAIDPage.h"
-#include "FWInfoPage.h"
 #include "RaidConfigPage.h"
 #include "RaidRecoveryDialog.h"
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
 #include "SpareSettingPage.h"
 #include "TextLabel.h"
 #include "WordWrapItemDelegate.h"
@@ -47,10 +47,10 @@ namespace {
 
 constexpr int kMaxDevices = 12;
 const QString kWhiteText = QStringLiteral("font-size: %1px;color:white");
-const QString kMoreMenuStyle = QStringLiteral(
-    "QMenu{background-color: white;font-size: 13px}                                         "
-    "QMenu::item:selected { background-color: %1; color: black}")
-                                   .arg(QStringLiteral("#defefd"));
+const QString kMoreMenuStyle
+    = QStringLiteral("QMenu{background-color: white;font-size: 13px}                                         "
+                     "QMenu::item:selected { background-color: %1; color: black}")
+          .arg(QStringLiteral("#defefd"));
 
 MainWindowPageServices *pageServices()
 {
@@ -183,15 +183,16 @@ QWidget *MainPage::createLeftBlock()
     m_selector->setItemDelegate(new WordWrapItemDelegate(m_selector));
     m_selector->view()->installEventFilter(this);
     m_selector->setStyleSheet(
-        QStringLiteral("QComboBox {border: 1px solid #848484;color: white;background: #313131;border-radius: "
-                       "4px;font-size: 15px;}"
-                       "QComboBox::drop-down {border: 0px}"
-                       "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);right: 3px;}"
-                       "QComboBox QAbstractItemView {color: white;border: 1px solid white;border-radius: "
-                       "4px;background-color: #313131;}"
-                       "QListView {selection-background-color: #525252}"
-                       "QListView::item {color: white;border-width: 1px;border-color: white;background-color: "
-                       "#313131;}")
+        QStringLiteral(
+            "QComboBox {border: 1px solid #848484;color: white;background: #313131;border-radius: "
+            "4px;font-size: 15px;}"
+            "QComboBox::drop-down {border: 0px}"
+            "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);right: 3px;}"
+            "QComboBox QAbstractItemView {color: white;border: 1px solid white;border-radius: "
+            "4px;background-color: #313131;}"
+            "QListView {selection-background-color: #525252}"
+            "QListView::item {color: white;border-width: 1px;border-color: white;background-color: "
+            "#313131;}")
         + Dashboard::toolTipRule());
 
     m_picture = new EnclosurePicture(column);
@@ -227,12 +228,12 @@ QWidget *MainPage::createLeftBlock()
     actionRow->addStretch();
     m_actionButton = new Qcommon::PushButton(tr("Action"), column);
     m_actionButton->handCursorOnHover = true;
-    m_actionButton->setStyleSheet(
-        QStringLiteral("QPushButton{border: 1 solid #848484;font-size: 17px;border-radius:8px;text-align:center;"
-                       "padding-left: 20px;padding-right: 20px;padding-top: 5px;padding-bottom: "
-                       "5px;background-color: #1A1A1A;color: white}"
-                       "QPushButton::menu-indicator {image: url(:/images/ic_downlist_down.png);"
-                       "subcontrol-position: right center; right: 5px;}"));
+    m_actionButton->setStyleSheet(QStringLiteral(
+        "QPushButton{border: 1 solid #848484;font-size: 17px;border-radius:8px;text-align:center;"
+        "padding-left: 20px;padding-right: 20px;padding-top: 5px;padding-bottom: "
+        "5px;background-color: #1A1A1A;color: white}"
+        "QPushButton::menu-indicator {image: url(:/images/ic_downlist_down.png);"
+        "subcontrol-position: right center; right: 5px;}"));
     m_actionButton->adjustSize();
     m_actionMenu = new QMenu(m_actionButton);
     m_actionMenu->setStyleSheet(
@@ -255,9 +256,10 @@ QWidget *MainPage::createLeftBlock()
     auto *hintIcon = new Qcommon::PushButton(QString(), m_hintRow);
     hintIcon->setImage(QStringLiteral(":/images/ic_remind_20.png"));
     hintGrid->addWidget(hintIcon, 0, 0, Qt::AlignTop);
-    m_hintLabel = new QLabel(tr("You can click \" + Storage\" to create a RAID group or format the individual disk "
-                                "to use as a storage space."),
-                             m_hintRow);
+    m_hintLabel
+        = new QLabel(tr("You can click \" + Storage\" to create a RAID group or format the individual disk "
+                        "to use as a storage space."),
+                     m_hintRow);
     m_hintLabel->setWordWrap(true);
     m_hintLabel->setStyleSheet(kWhiteText.arg(14));
     hintGrid->addWidget(m_hintLabel, 0, 1, Qt::AlignTop);
@@ -265,13 +267,13 @@ QWidget *MainPage::createLeftBlock()
 
     m_overviewArea = new QScrollArea(this);
     m_overviewArea->setMinimumWidth(201);
-    m_overviewArea->setStyleSheet(
-        QStringLiteral("QScrollArea {background-color:transparent;border-top: 0px; border-bottom: 0px;border-right: "
-                       "0px;border-left: 0px;}"
-                       "QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: 0px 0px 0px "
-                       "0px;}"
-                       "QScrollBar::handle:vertical {background-color: #777777;border-radius:4px;width:8px;}"
-                       "QScrollBar:vertical {border: none;background-color: transparent;width:8px;}"));
+    m_overviewArea->setStyleSheet(QStringLiteral(
+        "QScrollArea {background-color:transparent;border-top: 0px; border-bottom: 0px;border-right: "
+        "0px;border-left: 0px;}"
+        "QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: 0px 0px 0px "
+        "0px;}"
+        "QScrollBar::handle:vertical {background-color: #777777;border-radius:4px;width:8px;}"
+        "QScrollBar:vertical {border: none;background-color: transparent;width:8px;}"));
     auto *content = new QWidget;
     auto *boxes = new QGridLayout(content);
     boxes->setSpacing(0);
@@ -309,7 +311,8 @@ QWidget *MainPage::createLeftBlock()
     return column;
 }
 
-void MainPage::buildTab(Tab &tab, const char *text, const char *normal, const char *hover, const char *disabled)
+void MainPage::buildTab(Tab &tab, const char *text, const char *normal, const char *hover,
+                        const char *disabled)
 {
     tab.normal = normal;
     tab.hover = hover;
@@ -343,18 +346,18 @@ QWidget *MainPage::createHeader()
     m_headerGrid->setContentsMargins(0, 0, 0, 0);
     m_headerGrid->setSpacing(0);
     m_headerGrid->setAlignment(Qt::AlignVCenter);
-    buildTab(m_tabs[0], QT_TR_NOOP("RAID\nConfiguration"), ":/images/ic_tab_raid.png", ":/images/ic_tab_raid_h.png",
-             ":/images/ic_tab_raid_disabled.png");
-    buildTab(m_tabs[1], QT_TR_NOOP("Disk\nInformation"), ":/images/ic_tab_disk.png", ":/images/ic_tab_disk_h.png",
-             ":/images/ic_tab_disk_disabled.png");
+    buildTab(m_tabs[0], QT_TR_NOOP("RAID\nConfiguration"), ":/images/ic_tab_raid.png",
+             ":/images/ic_tab_raid_h.png", ":/images/ic_tab_raid_disabled.png");
+    buildTab(m_tabs[1], QT_TR_NOOP("Disk\nInformation"), ":/images/ic_tab_disk.png",
+             ":/images/ic_tab_disk_h.png", ":/images/ic_tab_disk_disabled.png");
     buildTab(m_tabs[2], QT_TR_NOOP("Spare Disk\nSettings"), ":/images/ic_tab_sparedisk.png",
              ":/images/ic_tab_sparedisk_h.png", ":/images/ic_tab_sparedisk_disabled.png");
-    buildTab(m_tabs[3], QT_TR_NOOP("Firmware\nInformation"), ":/images/ic_tab_firm.png", ":/images/ic_tab_firm_h.png",
-             ":/images/ic_tab_firm_disabled.png");
-    const std::pair<Tab *, void (MainPage::*)()> clicks[] = {{&m_tabs[0], &MainPage::raidConfigClick},
-                                                             {&m_tabs[1], &MainPage::diskInfoClick},
-                                                             {&m_tabs[2], &MainPage::spareInfoClick},
-                                                             {&m_tabs[3], &MainPage::fwInfoClick}};
+    buildTab(m_tabs[3], QT_TR_NOOP("Firmware\nInformation"), ":/images/ic_tab_firm.png",
+             ":/images/ic_tab_firm_h.png", ":/images/ic_tab_firm_disabled.png");
+    const std::pair<Tab *, void (MainPage::*)()> clicks[] = { { &m_tabs[0], &MainPage::raidConfigClick },
+                                                              { &m_tabs[1], &MainPage::diskInfoClick },
+                                                              { &m_tabs[2], &MainPage::spareInfoClick },
+                                                              { &m_tabs[3], &MainPage::fwInfoClick } };
     for (const auto &click : clicks) {
         connect(click.first->button, &QPushButton::clicked, this, click.second);
         connect(click.first->label, &HoverLabel::labelClick, this, click.second);
@@ -379,7 +382,8 @@ QWidget *MainPage::createHeader()
     m_headerGrid->addItem(new QSpacerItem(10, 30, QSizePolicy::Expanding, QSizePolicy::Preferred), 0, 7);
 
     m_logButton = new Qcommon::PushButton(QString(), m_header);
-    m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"), QStringLiteral(":/images/ic_header_log_h.png"),
+    m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"),
+                          QStringLiteral(":/images/ic_header_log_h.png"),
                           QStringLiteral(":/images/ic_header_log_d.png"));
     m_logButton->handCursorOnHover = true;
     connect(m_logButton, &QPushButton::clicked, this, &MainPage::showLog);
@@ -390,7 +394,8 @@ QWidget *MainPage::createHeader()
     connect(m_moreButton, &QPushButton::clicked, this, &MainPage::showMore);
     createMoreMenu(m_moreButton);
     m_reloadButton = new Qcommon::PushButton(QString(), m_header);
-    m_reloadButton->setImage(QStringLiteral(":/images/btn_reload.png"), QStringLiteral(":/images/btn_reload_h.png"));
+    m_reloadButton->setImage(QStringLiteral(":/images/btn_reload.png"),
+                             QStringLiteral(":/images/btn_reload_h.png"));
     m_reloadButton->handCursorOnHover = true;
     connect(m_reloadButton, &QPushButton::clicked, this, &MainPage::slotRefreshDevice);
 
@@ -422,7 +427,8 @@ void MainPage::createMoreMenu(Qcommon::PushButton *moreButton)
     m_helpMenu = m_moreMenu->addMenu(QIcon(QStringLiteral(":/images/ic_menu_help.png")), tr("Help"));
     m_helpMenu->setStyleSheet(kMoreMenuStyle);
     m_languageMenu = m_moreMenu->addMenu(QIcon(QStringLiteral(":/images/ic_menu_earth.png")), tr("Language"));
-    m_settingsAction = m_moreMenu->addAction(QIcon(QStringLiteral(":/images/ic_menu_setting.png")), tr("Settings"));
+    m_settingsAction
+        = m_moreMenu->addAction(QIcon(QStringLiteral(":/images/ic_menu_setting.png")), tr("Settings"));
     connect(m_settingsAction, &QAction::triggered, this, &MainPage::settings);
 
     m_checkUpdateAction = m_aboutMenu->addAction(tr("Check for Updates"));
@@ -452,7 +458,7 @@ void MainPage::createLanguageMenu()
     MainWindowWidgetServices *services = MainWindowWidgetServices::instance();
     const QStringList names = services ? services->languageTable().keys() : QStringList();
     const QString current = services ? services->currentLanguageName() : QString();
-    const QStringList shown = names.isEmpty() ? QStringList{QStringLiteral("English")} : names;
+    const QStringList shown = names.isEmpty() ? QStringList { QStringLiteral("English") } : names;
     for (const QString &name : shown) {
         QAction *action = m_languageMenu->addAction(name);
         action->setData(name);
@@ -484,8 +490,8 @@ void MainPage::setRaidConfigPage(bool show)
                 [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
                    unsigned char configureType, const QString &deviceId) {
                     if (MainWindowPageServices *services = pageServices())
-                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo, configureType,
-                                                          deviceId);
+                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo,
+                                                          configureType, deviceId);
                 });
         connect(this, &MainPage::showCreateRAID, page, &RaidConfigPage::slotShowCreateRAID);
         connect(page, &RaidConfigPage::showSparePage, this, &MainPage::slotShowSparePage);
@@ -546,8 +552,8 @@ void MainPage::setFWInfoPage(bool show)
                 [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
                    unsigned char configureType, const QString &deviceId) {
                     if (MainWindowPageServices *services = pageServices())
-                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo, configureType,
-                                                          deviceId);
+                        services->slotShowProgressMessage(type, volume, deleteCount, deleteInfo,
+                                                          configureType, deviceId);
                 });
         m_fwPage = page;
     }
@@ -603,12 +609,18 @@ QWidget *MainPage::currentSubPage() const
 QWidget *MainPage::subPage(SubPageType page, bool noRaidForm) const
 {
     switch (page) {
-    case PageRaid: return noRaidForm ? static_cast<QWidget *>(m_noRaidPage) : m_raidPage;
-    case PageDisk: return m_diskPage;
-    case PageFirmware: return m_fwPage;
-    case PageSpare: return m_sparePage;
-    case PageInit: return m_initPage;
-    default: return nullptr;
+    case PageRaid:
+        return noRaidForm ? static_cast<QWidget *>(m_noRaidPage) : m_raidPage;
+    case PageDisk:
+        return m_diskPage;
+    case PageFirmware:
+        return m_fwPage;
+    case PageSpare:
+        return m_sparePage;
+    case PageInit:
+        return m_initPage;
+    default:
+        return nullptr;
     }
 }
 
@@ -684,11 +696,20 @@ void MainPage::switchPageSlot(int pageType)
         else
             setRaidConfigPage(true);
         break;
-    case PageDisk: setDiskInfoPage(true); break;
-    case PageFirmware: setFWInfoPage(true); break;
-    case PageSpare: setSpareInfoPage(true); break;
-    case PageInit: setInitDevicePage(true); break;
-    default: break;
+    case PageDisk:
+        setDiskInfoPage(true);
+        break;
+    case PageFirmware:
+        setFWInfoPage(true);
+        break;
+    case PageSpare:
+        setSpareInfoPage(true);
+        break;
+    case PageInit:
+        setInitDevicePage(true);
+        break;
+    default:
+        break;
     }
     update();
     updateReloadState();
@@ -724,11 +745,16 @@ void MainPage::switchFirstPage()
 MainPage::Tab *MainPage::tabOf(SubPageType page)
 {
     switch (page) {
-    case PageRaid: return &m_tabs[0];
-    case PageDisk: return &m_tabs[1];
-    case PageSpare: return &m_tabs[2];
-    case PageFirmware: return &m_tabs[3];
-    default: return nullptr;
+    case PageRaid:
+        return &m_tabs[0];
+    case PageDisk:
+        return &m_tabs[1];
+    case PageSpare:
+        return &m_tabs[2];
+    case PageFirmware:
+        return &m_tabs[3];
+    default:
+        return nullptr;
     }
 }
 
@@ -752,8 +778,8 @@ HoverLabel *MainPage::tabLabel(SubPageType page) const
 void MainPage::enableTabButton(bool enable)
 {
     for (Tab &tab : m_tabs) {
-        tab.label->setStyleSheet(QStringLiteral("font-size: 15px;color:%1").arg(enable ? QStringLiteral("white")
-                                                                                      : QStringLiteral("gray")));
+        tab.label->setStyleSheet(QStringLiteral("font-size: 15px;color:%1")
+                                     .arg(enable ? QStringLiteral("white") : QStringLiteral("gray")));
         tab.label->setEnabled(enable);
         tab.button->setEnabled(enable);
         sizeTab(tab, enable);
@@ -804,9 +830,11 @@ void MainPage::slotUpdateFWStatusIcon(bool newFirmware)
     const DeviceItem *item = selectedItem();
     const QSize size(qMax(85, tab.label->width()), 45);
     if (!item || item->initState != 0)
-        tab.button->setImage(QLatin1String(tab.disabled), QSize(size.width(), 44), QLatin1String(tab.disabled));
+        tab.button->setImage(QLatin1String(tab.disabled), QSize(size.width(), 44),
+                             QLatin1String(tab.disabled));
     else if (newFirmware)
-        tab.button->setImage(QStringLiteral(":/images/firm_red.png"), size, QStringLiteral(":/images/firm_h_red.png"));
+        tab.button->setImage(QStringLiteral(":/images/firm_red.png"), size,
+                             QStringLiteral(":/images/firm_h_red.png"));
     else
         tab.button->setImage(QLatin1String(tab.normal), size, QLatin1String(tab.hover));
     tab.button->update();
@@ -829,9 +857,9 @@ void MainPage::sizeChange()
 void MainPage::updatePagesSize()
 {
     const QSize size(width() - 265, height() - 147);
-    for (QWidget *page : {static_cast<QWidget *>(m_raidPage), static_cast<QWidget *>(m_noRaidPage),
-                          static_cast<QWidget *>(m_diskPage), static_cast<QWidget *>(m_fwPage),
-                          static_cast<QWidget *>(m_sparePage), static_cast<QWidget *>(m_initPage)}) {
+    for (QWidget *page : { static_cast<QWidget *>(m_raidPage), static_cast<QWidget *>(m_noRaidPage),
+                           static_cast<QWidget *>(m_diskPage), static_cast<QWidget *>(m_fwPage),
+                           static_cast<QWidget *>(m_sparePage), static_cast<QWidget *>(m_initPage) }) {
         if (page)
             page->resize(size);
     }
@@ -1002,8 +1030,8 @@ void MainPage::deviceUpdate(const QByteArray &key)
         RuriRerUtils::getInstance()->getDeviceHealth(record, healthIcon, healthText);
         item->setDisplay(item->name + QLatin1Char('\n') + healthText, healthIcon);
         m_items << item;
-        m_selector->addItem(QIcon(healthIcon), item->name, QVariant::fromValue<qulonglong>(
-                                                               reinterpret_cast<qulonglong>(item)));
+        m_selector->addItem(QIcon(healthIcon), item->name,
+                            QVariant::fromValue<qulonglong>(reinterpret_cast<qulonglong>(item)));
         m_selector->setToolTip(item->name);
         {
             QMutexLocker lock(&m_tableMutex);
@@ -1054,8 +1082,8 @@ void MainPage::slotDeviceChanged(int index)
     clearPreviousEnclosure();
     if (index < 0)
         return;
-    const DeviceItem *item =
-        reinterpret_cast<const DeviceItem *>(m_selector->itemData(index, Qt::UserRole).toULongLong());
+    const DeviceItem *item
+        = reinterpret_cast<const DeviceItem *>(m_selector->itemData(index, Qt::UserRole).toULongLong());
     if (!item)
         return;
     const int d = item->deviceIndex();
@@ -1138,22 +1166,24 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         utils->getShortSizeString(used, unit, qint64(raid.hostDiskUsed), true);
         utils->getCapacityInGB(false, raid.capacity, capacity);
         input.detail = QStringLiteral("%1 (%2 %3/%4)")
-                           .arg(utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(record.controllerType), raid.raidType,
-                                                         raid.memberCount),
+                           .arg(utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(record.controllerType),
+                                                         raid.raidType, raid.memberCount),
                                 used, unit, capacity);
         QString text;
         if (services) {
             services->getRAIDStatusInfo(raid.status, raid.hostDiskState, input.iconPath, input.colour, text,
                                         raid.progress, item.serial, uchar(s));
         } else {
-            input.iconPath = raid.status == 0 || raid.status == 11 ? QStringLiteral(":/images/ic_error_20.png")
-                             : raid.status == 3 && raid.hostDiskState == 1 ? QStringLiteral(":/images/ic_ok_20.png")
-                                                                          : QStringLiteral(":/images/ic_warn_20.png");
+            input.iconPath = raid.status == 0 || raid.status == 11
+                ? QStringLiteral(":/images/ic_error_20.png")
+                : raid.status == 3 && raid.hostDiskState == 1 ? QStringLiteral(":/images/ic_ok_20.png")
+                                                              : QStringLiteral(":/images/ic_warn_20.png");
             input.colour = raid.status == 0 || raid.status == 11 ? QStringLiteral("#FF4545")
-                                                                  : QStringLiteral("#F9962D");
+                                                                 : QStringLiteral("#F9962D");
         }
         const int status = raid.status;
-        if (status == 4 || status == 7 || status == 9 || status == 10 || (status == 3 && raid.hostDiskState == 1))
+        if (status == 4 || status == 7 || status == 9 || status == 10
+            || (status == 3 && raid.hostDiskState == 1))
             input.colour = QStringLiteral("#ffffff");
         input.status = status;
         input.hostView = raid.hostDiskState;
@@ -1166,7 +1196,8 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
         input.deviceId = item.serial;
         input.raidSlot = s;
         if (isInProgressStatus(status))
-            input.progressText = utils->getRaidInProgressString(item.serial, uchar(s), uchar(status), raid.progress);
+            input.progressText
+                = utils->getRaidInProgressString(item.serial, uchar(s), uchar(status), raid.progress);
         if (box < 8)
             OverviewBlock::buildRaid(m_boxes[box++], input, onLink);
         ++m_overviewCount;
@@ -1187,7 +1218,8 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
             continue;
         _SATA_PORT &disk = record.sataPorts[p];
         if (disk.state != 1 && disk.state != 2 && disk.state != 4) {
-            QCOMMON_LOG(Debug, "[RURIRer] MainPage::slotDeviceChanged ignore disk (%d)(%d)", p, int(disk.state));
+            QCOMMON_LOG(Debug, "[RURIRer] MainPage::slotDeviceChanged ignore disk (%d)(%d)", p,
+                        int(disk.state));
             continue;
         }
         DiskBlockInput input;
@@ -1202,7 +1234,9 @@ void MainPage::fillOverview(int d, const DeviceItem &item)
             input.kind = 2;
         } else if (disk.hostDiskState == 2) {
             input.kind = 1;
-        } else if (!adapter && (model.contains(QLatin1String("PXA-B7KR")) || model.contains(QLatin1String("PXA-B7MKR")))) {
+        } else if (!adapter
+                   && (model.contains(QLatin1String("PXA-B7KR"))
+                       || model.contains(QLatin1String("PXA-B7MKR")))) {
             input.kind = 3;
         }
         switch (input.kind) {
@@ -1262,7 +1296,8 @@ void MainPage::showConnection(int busType)
 void MainPage::slotSwitchDevice(const QString &serial)
 {
     for (int i = 0; i < m_selector->count(); ++i) {
-        const auto *item = reinterpret_cast<const DeviceItem *>(m_selector->itemData(i, Qt::UserRole).toULongLong());
+        const auto *item
+            = reinterpret_cast<const DeviceItem *>(m_selector->itemData(i, Qt::UserRole).toULongLong());
         if (!item || item->serial.isEmpty() || item->serial != serial)
             continue;
         if (i == m_selector->currentIndex())
@@ -1316,7 +1351,8 @@ bool MainPage::updateCtrDiskFormatType()
     if (QThread::currentThread() == thread())
         applyHostVolumes(copies);
     else
-        QMetaObject::invokeMethod(this, [this, copies] { applyHostVolumes(copies); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, copies] { applyHostVolumes(copies); }, Qt::QueuedConnection);
     return changed;
 }
 
@@ -1381,9 +1417,11 @@ void MainPage::updateActionMenu(int capabilities, bool mounted)
             m_locateAction->setEnabled(bool(actionDialogs.locate));
         }
         if (caps & Dashboard::CapRename)
-            m_actionMenu->addAction(tr("Rename"), this, &MainPage::slotDeviceNaming)->setEnabled(bool(actionDialogs.rename));
+            m_actionMenu->addAction(tr("Rename"), this, &MainPage::slotDeviceNaming)
+                ->setEnabled(bool(actionDialogs.rename));
         if (caps & Dashboard::CapAudioAlert)
-            m_actionMenu->addAction(tr("Edit Alert"), this, &MainPage::slotDeviceBuzz)->setEnabled(bool(actionDialogs.buzzer));
+            m_actionMenu->addAction(tr("Edit Alert"), this, &MainPage::slotDeviceBuzz)
+                ->setEnabled(bool(actionDialogs.buzzer));
     }
     if (mounted)
         m_ejectAction = m_actionMenu->addAction(tr("Unmount Volumes"), this, &MainPage::slotEjectDevice);
@@ -1503,10 +1541,11 @@ void MainPage::updateLanguage()
     }
     m_overviewTitle->setFont(windowFont(14));
     m_hintLabel->setFont(windowFont(14));
-    m_hintLabel->setText(tr("You can click \" + Storage\" to create a RAID group or format the individual disk to "
-                            "use as a storage space."));
-    const char *texts[4] = {QT_TR_NOOP("RAID\nConfiguration"), QT_TR_NOOP("Disk\nInformation"),
-                            QT_TR_NOOP("Spare Disk\nSettings"), QT_TR_NOOP("Firmware\nInformation")};
+    m_hintLabel->setText(
+        tr("You can click \" + Storage\" to create a RAID group or format the individual disk to "
+           "use as a storage space."));
+    const char *texts[4] = { QT_TR_NOOP("RAID\nConfiguration"), QT_TR_NOOP("Disk\nInformation"),
+                             QT_TR_NOOP("Spare Disk\nSettings"), QT_TR_NOOP("Firmware\nInformation") };
     for (int i = 0; i < 4; ++i) {
         m_tabs[i].label->setFont(windowFont(15));
         m_tabs[i].label->setText(tr(texts[i]));
@@ -1605,8 +1644,8 @@ void MainPage::raidProgressChanged(unsigned char deviceIndex, unsigned char raid
     for (int s = 0; s < raidSlot; ++s)
         position += record.raidPorts[s].valid == 1;
     if (QLabel *status = OverviewBlock::statusLabel(overviewBox(position)))
-        status->setToolTip(RuriRerUtils::getInstance()->getRaidInProgressString(deviceId, raidSlot, stored.status,
-                                                                                 raid->progress));
+        status->setToolTip(RuriRerUtils::getInstance()->getRaidInProgressString(
+            deviceId, raidSlot, stored.status, raid->progress));
 }
 
 void MainPage::diskMediaPatrolChanged(unsigned char deviceIndex, unsigned int diskPort, _SATA_PORT *disk)
@@ -1659,9 +1698,10 @@ void MainPage::paintEvent(QPaintEvent *event)
     const int h = height();
     QWidget *window = this->window();
     const int windowHeight = window && window != this ? window->height() : h + 52;
-    painter.drawPixmap(0, 0,
-                       QPixmap(QStringLiteral(":/images/bg_950.bmp"))
-                           .scaled(w, windowHeight - 52, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    painter.drawPixmap(
+        0, 0,
+        QPixmap(QStringLiteral(":/images/bg_950.bmp"))
+            .scaled(w, windowHeight - 52, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
     const QPixmap tabBar(QStringLiteral(":/images/bg_tab_bg.bmp"));
     painter.drawPixmap(250, 0, tabBar.scaled(w - 270, tabBar.height(), Qt::IgnoreAspectRatio));
     if (m_stack) {
@@ -1669,7 +1709,9 @@ void MainPage::paintEvent(QPaintEvent *event)
         const QWidget *current = m_stack->currentWidget();
         int x = -1;
         int tabWidth = 0;
-        auto rightOf = [this](int separator) { return m_separators[separator]->x() + m_separators[separator]->width() + m_header->x(); };
+        auto rightOf = [this](int separator) {
+            return m_separators[separator]->x() + m_separators[separator]->width() + m_header->x();
+        };
         if (current && (current == m_raidPage || current == m_noRaidPage)) {
             x = 250;
             tabWidth = m_tabs[0].label->width();
@@ -1687,7 +1729,8 @@ void MainPage::paintEvent(QPaintEvent *event)
             painter.drawPixmap(x, 0, selected.scaled(tabWidth, selected.height(), Qt::IgnoreAspectRatio));
     }
     const int left = m_header ? m_header->geometry().left() : 0;
-    painter.fillRect(QRect(QPoint(250, 122), QPoint(w - 1 - left + 230, h - 26)), QColor(QStringLiteral("#262626")));
+    painter.fillRect(QRect(QPoint(250, 122), QPoint(w - 1 - left + 230, h - 26)),
+                     QColor(QStringLiteral("#262626")));
     const QPixmap corner(QStringLiteral(":/images/bg_header_right.bmp"));
     painter.drawPixmap(w - corner.width(), 0, corner);
     painter.end();

@@ -44,7 +44,14 @@ class MainPage : public QWidget
     Q_OBJECT
 
 public:
-    enum SubPageType { PageNone = 0, PageRaid = 1, PageDisk = 2, PageFirmware = 3, PageSpare = 4, PageInit = 5 };
+    enum SubPageType {
+        PageNone = 0,
+        PageRaid = 1,
+        PageDisk = 2,
+        PageFirmware = 3,
+        PageSpare = 4,
+        PageInit = 5
+    };
 
     /// The enclosure dialogs the "Action" menu opens; an empty one disables its entry.
     struct ActionDialogs
@@ -115,9 +122,9 @@ public slots:
     void slotShowSparePage(const QString &raidSN);
     void slotRefreshGUIData();
     void slotSwitchDevice(const QString &serial);
-    void slotUpdateSelectedInfo(const QByteArray &) {}
-    void slotUpdateRaidSetting() {}
-    void slotRefreshFWInfo() {}
+    void slotUpdateSelectedInfo(const QByteArray &) { }
+    void slotUpdateRaidSetting() { }
+    void slotRefreshFWInfo() { }
     void updateLanguage();
     void slotRefreshBtnEnabled(bool enable);
     void slotDuringGetFWInfo();

@@ -27,7 +27,8 @@ QString trObject(const char *text)
 
 QString toolTipSheet(int px)
 {
-    return QStringLiteral("QToolTip {border: 1px solid #626262;color: white; background-color: black;font-size: %1px;}")
+    return QStringLiteral(
+               "QToolTip {border: 1px solid #626262;color: white; background-color: black;font-size: %1px;}")
         .arg(px);
 }
 
@@ -38,13 +39,14 @@ bool inProgress(int status)
 
 QLabel *makeStatusLabel(bool link, int px, const QString &colour, QWidget *parent)
 {
-    QLabel *label = link ? static_cast<QLabel *>(new Qcommon::LabelHyperLink(QString(), parent))
-                         : new QLabel(parent);
+    QLabel *label
+        = link ? static_cast<QLabel *>(new Qcommon::LabelHyperLink(QString(), parent)) : new QLabel(parent);
     label->setObjectName(QLatin1String(kStatusName));
     QFont font = label->font();
     font.setPixelSize(px);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("QLabel {font-size: %1px;color: %2}").arg(px).arg(colour) + toolTipSheet(13));
+    label->setStyleSheet(QStringLiteral("QLabel {font-size: %1px;color: %2}").arg(px).arg(colour)
+                         + toolTipSheet(13));
     return label;
 }
 
@@ -69,7 +71,8 @@ QLabel *makeDetailLabel(const QString &detail, int px, int tipPx, int width, QWi
     QFont font = label->font();
     font.setPixelSize(px);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("QLabel {font-size: %1px;color: #ACACAC}").arg(px) + toolTipSheet(tipPx));
+    label->setStyleSheet(QStringLiteral("QLabel {font-size: %1px;color: #ACACAC}").arg(px)
+                         + toolTipSheet(tipPx));
     const QString elided = label->fontMetrics().elidedText(detail, Qt::ElideRight, width);
     label->setText(elided);
     label->setToolTip(elided != detail ? detail : QString());
@@ -166,38 +169,43 @@ QString OverviewBlock::raidLinkText(const RaidBlockInput &input)
 {
     const QString ok = QString::number(QMessageBox::Ok);
     if (input.status == 1 && input.twoDegradedRaid1) {
-        return OverviewLink::join({QStringLiteral("0"), QString(),
-                                   trMain("The external RAID device contains two degraded RAID 1 groups. To rebuild one "
-                                          "of the groups, disconnect the RAID device and then replace one of the "
-                                          "drives with a new drive."),
-                                   ok, QString::number(QMessageBox::Warning)});
+        return OverviewLink::join(
+            { QStringLiteral("0"), QString(),
+              trMain("The external RAID device contains two degraded RAID 1 groups. To rebuild one "
+                     "of the groups, disconnect the RAID device and then replace one of the "
+                     "drives with a new drive."),
+              ok, QString::number(QMessageBox::Warning) });
     }
     if (input.status == 0 || input.status == 1) {
         if (input.errorMessage.isEmpty())
             return QString();
         const int icon = input.status == 0 ? QMessageBox::Critical : QMessageBox::Warning;
-        return OverviewLink::join({QStringLiteral("0"), QString(), input.errorMessage, ok, QString::number(icon)});
+        return OverviewLink::join(
+            { QStringLiteral("0"), QString(), input.errorMessage, ok, QString::number(icon) });
     }
     if (input.status == 2) {
         if (input.rebuildOffline)
             return QString();
-        const QString message =
-            input.adapter
-                ? trMain("If the host device stops supplying power to the %1, RAID rebuilding will pause until power "
-                         "is restored.")
-                : trMain("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from "
-                         "the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe %1 will "
-                         "resume RAID rebuilding when it exits sleep mode.");
-        return OverviewLink::join({QStringLiteral("0"), trMain("RAID Rebuilding"), message.arg(input.deviceName), ok,
-                                   QString::number(QMessageBox::Warning)});
+        const QString message = input.adapter
+            ? trMain(
+                "If the host device stops supplying power to the %1, RAID rebuilding will pause until power "
+                "is restored.")
+            : trMain("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is "
+                     "disconnected from "
+                     "the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe "
+                     "%1 will "
+                     "resume RAID rebuilding when it exits sleep mode.");
+        return OverviewLink::join({ QStringLiteral("0"), trMain("RAID Rebuilding"),
+                                    message.arg(input.deviceName), ok,
+                                    QString::number(QMessageBox::Warning) });
     }
     if (input.status == 3 && input.hostView == 0)
-        return OverviewLink::join({QStringLiteral("1"), QStringLiteral("3"), input.title});
+        return OverviewLink::join({ QStringLiteral("1"), QStringLiteral("3"), input.title });
     if (input.status == 3 && input.hostView == 2)
-        return OverviewLink::join({QStringLiteral("3"), QStringLiteral("3"), input.title});
+        return OverviewLink::join({ QStringLiteral("3"), QStringLiteral("3"), input.title });
     if (input.status == 11)
         return OverviewLink::join(
-            {QStringLiteral("5"), input.deviceId, input.title, QString::number(input.raidSlot)});
+            { QStringLiteral("5"), input.deviceId, input.title, QString::number(input.raidSlot) });
     return QString();
 }
 
@@ -211,7 +219,7 @@ bool OverviewBlock::raidUnderlined(const RaidBlockInput &input)
 {
     const int s = input.status;
     return s == 0 || s == 1 || s == 11 || (s == 2 && !input.rebuildOffline)
-           || (s == 3 && (input.hostView == 0 || input.hostView == 2));
+        || (s == 3 && (input.hostView == 0 || input.hostView == 2));
 }
 
 QString OverviewBlock::diskToolTip(int kind)
@@ -232,12 +240,12 @@ QString OverviewBlock::diskLinkText(const DiskBlockInput &input)
 {
     switch (input.kind) {
     case 3:
-        return OverviewLink::join({QStringLiteral("4"), QString(), QString::number(input.hostDiskNumber + 1),
-                                   input.deviceId, input.productName});
+        return OverviewLink::join({ QStringLiteral("4"), QString(), QString::number(input.hostDiskNumber + 1),
+                                    input.deviceId, input.productName });
     case 2:
-        return OverviewLink::join({QStringLiteral("2"), QString(), input.title});
+        return OverviewLink::join({ QStringLiteral("2"), QString(), input.title });
     case 1:
-        return OverviewLink::join({QStringLiteral("3"), QString(), input.title});
+        return OverviewLink::join({ QStringLiteral("3"), QString(), input.title });
     default:
         return QString();
     }

@@ -22,7 +22,10 @@ public:
         std::function<void(const QString &deviceId, const QString &name, int raidSlot)> openRecovery;
     };
 
-    explicit OverviewLinkActions(Hooks hooks) : m_hooks(std::move(hooks)) {}
+    explicit OverviewLinkActions(Hooks hooks)
+        : m_hooks(std::move(hooks))
+    {
+    }
 
     /// Runs the action of @p linkText; unknown or malformed texts do nothing.
     void run(const QString &linkText) const;

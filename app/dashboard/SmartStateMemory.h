@@ -21,7 +21,10 @@ public:
     };
 
     Entry get(const QString &deviceId, int slot) const { return m_entries.value(qMakePair(deviceId, slot)); }
-    void set(const QString &deviceId, int slot, const Entry &entry) { m_entries.insert(qMakePair(deviceId, slot), entry); }
+    void set(const QString &deviceId, int slot, const Entry &entry)
+    {
+        m_entries.insert(qMakePair(deviceId, slot), entry);
+    }
     void clear() { m_entries.clear(); }
 
     /**

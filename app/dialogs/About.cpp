@@ -57,9 +57,10 @@ About::About(QWidget *parent)
     logo->setFlat(true);
 
     const QUrl home = RuriRerUtils::makerPage(RuriRerUtils::MakerPage::Home);
-    m_link = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: #68BDFF; text-decoration: none\">%2</a>")
-                            .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()),
-                        this);
+    m_link
+        = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: #68BDFF; text-decoration: none\">%2</a>")
+                         .arg(home.toString().toHtmlEscaped(), home.host().toHtmlEscaped()),
+                     this);
     m_link->setStyleSheet(QStringLiteral("font-size: 13px"));
     m_link->setTextFormat(Qt::RichText);
     m_link->setOpenExternalLinks(false);

@@ -89,7 +89,8 @@ class ApplyHelper
 public:
     static constexpr int kQuietMs = 250;
 
-    /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread has finished.
+    /// Runs @p worker (owned from here on) with its own start slot and end signal; returns when its thread
+    /// has finished.
     template<class Worker, class StartSlot, class EndSignal>
     static void run(Worker *worker, StartSlot start, EndSignal end)
     {
@@ -98,7 +99,8 @@ public:
         QObject::connect(thread, &QThread::started, worker, start);
         // On the worker thread: hand the worker back to the GUI thread (where it is read and
         // deleted) and end the thread's loop at once.
-        QObject::connect(worker, end, worker, [worker, thread] { handBack(worker, thread); }, Qt::DirectConnection);
+        QObject::connect(
+            worker, end, worker, [worker, thread] { handBack(worker, thread); }, Qt::DirectConnection);
         runThread(worker, thread);
     }
 

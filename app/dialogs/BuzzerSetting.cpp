@@ -40,9 +40,10 @@ void BuzzerSetting::updateLayout()
     m_off = makeChoice(tr("Off"));
     (on ? m_on : m_off)->setChecked(true);
 
-    QLabel *note = DialogStyles::label(tr("To configure audio alerts on this screen, the device's hardware audio alert "
-                                          "switch must be set to \"On\"."),
-                                       QStringLiteral("font-size: 13px;color: #3CAAFF"), this);
+    QLabel *note = DialogStyles::label(
+        tr("To configure audio alerts on this screen, the device's hardware audio alert "
+           "switch must be set to \"On\"."),
+        QStringLiteral("font-size: 13px;color: #3CAAFF"), this);
     note->setMinimumWidth(440);
 
     auto *body = new QVBoxLayout;

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
 #include <QPixmap>
 
 namespace DialogStyles {
@@ -18,14 +18,15 @@ QString lineEdit(bool valid, int px)
 
 QString comboBox(int px)
 {
-    return QStringLiteral(
-               "QComboBox {border: 1px solid #848484; border-radius: 4px; color: white; background-color: #313131;"
-               " font-size: %1px; padding-left: 8px;}"
-               "QComboBox::drop-down {border: none; width: 24px;}"
-               "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);}"
-               "QComboBox QAbstractItemView {color: white; background-color: #313131; border: 1px solid #848484;"
-               " selection-background-color: #525252; outline: 0px;}"
-               "QComboBox QAbstractItemView::item {min-height: 25px;}")
+    return QStringLiteral("QComboBox {border: 1px solid #848484; border-radius: 4px; color: white; "
+                          "background-color: #313131;"
+                          " font-size: %1px; padding-left: 8px;}"
+                          "QComboBox::drop-down {border: none; width: 24px;}"
+                          "QComboBox::down-arrow {image: url(:/images/ic_downlist_down.png);}"
+                          "QComboBox QAbstractItemView {color: white; background-color: #313131; border: 1px "
+                          "solid #848484;"
+                          " selection-background-color: #525252; outline: 0px;}"
+                          "QComboBox QAbstractItemView::item {min-height: 25px;}")
         .arg(px);
 }
 
@@ -34,11 +35,12 @@ void styleComboBox(QComboBox *box, int px)
     auto *view = new QListView(box);
     box->setView(view);
     box->setStyleSheet(comboBox(px));
-    view->setStyleSheet(QStringLiteral("QListView {color: white; background-color: #313131; border: 1px solid #848484;"
-                                       " font-size: %1px; outline: 0px;}"
-                                       "QListView::item {min-height: 25px; padding-left: 6px;}"
-                                       "QListView::item:selected {background-color: #525252; color: white;}")
-                            .arg(px));
+    view->setStyleSheet(
+        QStringLiteral("QListView {color: white; background-color: #313131; border: 1px solid #848484;"
+                       " font-size: %1px; outline: 0px;}"
+                       "QListView::item {min-height: 25px; padding-left: 6px;}"
+                       "QListView::item:selected {background-color: #525252; color: white;}")
+            .arg(px));
 }
 
 QString radioButton()

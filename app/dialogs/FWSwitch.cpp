@@ -56,8 +56,8 @@ void WordWrapSwitchItemDelegate::paint(QPainter *painter, const QStyleOptionView
     const int left = model ? 25 : 9;
     const QRect text(option.rect.left() + left, option.rect.top() + 5, option.rect.width() - left,
                      option.rect.height() / 2 + 4 - 5);
-    painter->drawText(text.adjusted(0, 0, 0, option.rect.height() / 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere,
-                      item->name);
+    painter->drawText(text.adjusted(0, 0, 0, option.rect.height() / 2),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, item->name);
     painter->restore();
 }
 
@@ -79,7 +79,8 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
     addDeviceType(HW_SWITCH_MODEL, QStringLiteral("KV-73R"));
 
     const QString model = RuriRerUtils::getInstance()->getProductName(productId);
-    const int row = model.isEmpty() ? -1 : m_models->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int row
+        = model.isEmpty() ? -1 : m_models->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (row >= 0) {
         m_models->setCurrentIndex(row);
         m_remembered = row;
@@ -112,7 +113,8 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
     auto *modelRow = new QHBoxLayout;
     modelRow->setContentsMargins(0, 0, 0, 0);
     modelRow->setSpacing(0);
-    modelRow->addWidget(DialogStyles::label(tr("Model:"), QStringLiteral("font-size: 14px;color: white"), this, false));
+    modelRow->addWidget(
+        DialogStyles::label(tr("Model:"), QStringLiteral("font-size: 14px;color: white"), this, false));
     modelRow->addSpacing(7);
     modelRow->addWidget(m_models);
     modelRow->addStretch();
@@ -138,7 +140,8 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
 
     frameColumn(6, tr("Mode Switch Positions"), false, 20, body);
 
-    connect(m_models, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FWSwitch::slotDeviceChanged);
+    connect(m_models, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FWSwitch::slotDeviceChanged);
     updateCurHWSwitchImage();
     fitToWidth(800, true);
 }

@@ -32,7 +32,8 @@ public:
     static constexpr int kRowHeight = 28;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     /// The row's record, or null for rows without one.
     static const HW_SWITCH_COMBO_ITEM *record(const QModelIndex &index);

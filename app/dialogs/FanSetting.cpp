@@ -22,8 +22,8 @@ FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidge
     m_modes = new QComboBox(this);
     m_modes->setFixedSize(200, 28);
     DialogStyles::styleComboBox(m_modes);
-    for (RURIRER_FAN_MODE mode : { RURIRER_FAN_MODE_AUTO, RURIRER_FAN_MODE_HIGH, RURIRER_FAN_MODE_MEDIUM,
-                                   RURIRER_FAN_MODE_LOW })
+    for (RURIRER_FAN_MODE mode :
+         { RURIRER_FAN_MODE_AUTO, RURIRER_FAN_MODE_HIGH, RURIRER_FAN_MODE_MEDIUM, RURIRER_FAN_MODE_LOW })
         m_modes->addItem(RuriRerUtils::getInstance()->getFANModeString(mode), int(mode));
     const int index = m_modes->findData(int(current));
     if (index >= 0)
@@ -33,23 +33,26 @@ FanSetting::FanSetting(const QString &deviceId, RURIRER_FAN_MODE current, QWidge
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(25);
     grid->setVerticalSpacing(10);
-    grid->addWidget(DialogStyles::label(tr("Fan mode:"), QStringLiteral("font-size: 14px;color: white"), this, false),
-                    0, 0);
+    grid->addWidget(
+        DialogStyles::label(tr("Fan mode:"), QStringLiteral("font-size: 14px;color: white"), this, false), 0,
+        0);
     grid->addWidget(m_modes, 0, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 25, 25);
     body->setSpacing(0);
-    body->addWidget(DialogStyles::label(tr("When set to Auto, the fan speed changes automatically according to the "
-                                           "internal temperature of the device."),
-                                        QStringLiteral("font-size: 13px;color: white"), this));
+    body->addWidget(
+        DialogStyles::label(tr("When set to Auto, the fan speed changes automatically according to the "
+                               "internal temperature of the device."),
+                            QStringLiteral("font-size: 13px;color: white"), this));
     body->addSpacing(15);
     body->addLayout(grid);
     body->addSpacing(20);
     body->addLayout(applyButtonRow());
     connect(applyButton(), &QAbstractButton::clicked, this, &FanSetting::applyClicked);
-    connect(m_modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FanSetting::slotFanSettingChanged);
+    connect(m_modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FanSetting::slotFanSettingChanged);
 
     QVBoxLayout *column = frameColumn(5, tr("Configure Fan Mode"), false, 20, body);
     column->addStretch();

@@ -36,9 +36,11 @@ bool readHtml(const QString &path, QString &html)
 
 } // namespace
 
-LicenseInfo::LicenseInfo(const QString &title, const QString &iconPath, const QString &htmlPath, QWidget *parent)
-    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                           | Qt::WindowCloseButtonHint)
+LicenseInfo::LicenseInfo(const QString &title, const QString &iconPath, const QString &htmlPath,
+                         QWidget *parent)
+    : QDialog(nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                  | Qt::WindowCloseButtonHint)
     , m_htmlPath(htmlPath)
 {
     initNoticesResource();

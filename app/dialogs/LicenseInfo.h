@@ -19,7 +19,8 @@ public:
     /// The compiled-in copy.
     static const char *const kResourcePath;
 
-    LicenseInfo(const QString &title, const QString &iconPath, const QString &htmlPath, QWidget *parent = nullptr);
+    LicenseInfo(const QString &title, const QString &iconPath, const QString &htmlPath,
+                QWidget *parent = nullptr);
 
     /// The notices file beside the executables' folder.
     static QString defaultPath();

@@ -55,7 +55,8 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
     line->setObjectName(QStringLiteral("locatingLine"));
     line->setStyleSheet(white14);
     line->setWordWrap(true);
-    auto *hint = new QLabel(tr("The drive LEDs will blink and the enclosure will beep until you press \"Stop\"."), this);
+    auto *hint = new QLabel(
+        tr("The drive LEDs will blink and the enclosure will beep until you press \"Stop\"."), this);
     hint->setStyleSheet(white14);
     hint->setWordWrap(true);
     auto *right = new QVBoxLayout;

@@ -18,7 +18,8 @@ class LocateNAS : public RuriRerFrameDialog
 public:
     static constexpr int kTickMs = 1000;
 
-    LocateNAS(const QString &deviceId, const QString &displayName, ushort productId, QWidget *parent = nullptr);
+    LocateNAS(const QString &deviceId, const QString &displayName, ushort productId,
+              QWidget *parent = nullptr);
     ~LocateNAS() override;
 
     /// Test seam: a shorter tick.

@@ -37,17 +37,18 @@ QFont languageMenuFont()
     return font;
 }
 
-const char *const kMenuStyle = "QMenu {background-color: white; color: black; font-size: 13px; border: 1px solid #C9C9C9;}"
-                               "QMenu::item {padding: 6px 24px 6px 28px; background-color: transparent;}"
-                               "QMenu::item:selected {background-color: #defefd; color: black;}"
-                               "QMenu::item:disabled {color: #A0A0A0;}"
-                               "QMenu::icon {padding-left: 6px;}";
+const char *const kMenuStyle
+    = "QMenu {background-color: white; color: black; font-size: 13px; border: 1px solid #C9C9C9;}"
+      "QMenu::item {padding: 6px 24px 6px 28px; background-color: transparent;}"
+      "QMenu::item:selected {background-color: #defefd; color: black;}"
+      "QMenu::item:disabled {color: #A0A0A0;}"
+      "QMenu::icon {padding-left: 6px;}";
 
-const char *const kReloadStyle =
-    "QPushButton {font-size: 17px; color: white; background-color: #1A1A1A; border: 1px solid #848484;"
-    " border-radius: 18px; padding: 8px 20px 8px 20px;}"
-    "QPushButton:disabled {color: rgba(255, 255, 255, 128); background-color: rgba(26, 26, 26, 128);"
-    " border: 1px solid rgba(132, 132, 132, 128);}";
+const char *const kReloadStyle
+    = "QPushButton {font-size: 17px; color: white; background-color: #1A1A1A; border: 1px solid #848484;"
+      " border-radius: 18px; padding: 8px 20px 8px 20px;}"
+      "QPushButton:disabled {color: rgba(255, 255, 255, 128); background-color: rgba(26, 26, 26, 128);"
+      " border: 1px solid rgba(132, 132, 132, 128);}";
 
 } // namespace
 
@@ -62,7 +63,8 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 
     m_logButton = new Qcommon::PushButton(this);
     m_logButton->setObjectName(QStringLiteral("logButton"));
-    m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"), QStringLiteral(":/images/ic_header_log_h.png"),
+    m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"),
+                          QStringLiteral(":/images/ic_header_log_h.png"),
                           QStringLiteral(":/images/ic_header_log_d.png"));
     m_logButton->handCursorOnHover = true;
     connect(m_logButton, &QAbstractButton::clicked, this, [this] { emit logRequested(); });
@@ -75,8 +77,8 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 
     createMenus();
     connect(m_moreButton, &QAbstractButton::clicked, this, [this] {
-        m_moreMenu->popup(m_moreButton->mapToGlobal(QPoint(m_moreButton->width() - m_moreMenu->sizeHint().width(),
-                                                           m_moreButton->height())));
+        m_moreMenu->popup(m_moreButton->mapToGlobal(
+            QPoint(m_moreButton->width() - m_moreMenu->sizeHint().width(), m_moreButton->height())));
     });
 
     auto *picture = new Qcommon::PushButton(this);
@@ -171,7 +173,8 @@ void NoDevicePage::createMenus()
     connect(m_licenseAction, &QAction::triggered, this, &NoDevicePage::licenseInfoRequested);
     connect(m_quickStartAction, &QAction::triggered, this, &NoDevicePage::quickStartRequested);
     connect(m_userGuideAction, &QAction::triggered, this, &NoDevicePage::userGuideRequested);
-    connect(m_modeSwitchAction, &QAction::triggered, this, [this] { emit modeSwitchRequested(kModeSwitchProduct); });
+    connect(m_modeSwitchAction, &QAction::triggered, this,
+            [this] { emit modeSwitchRequested(kModeSwitchProduct); });
     connect(m_settingsAction, &QAction::triggered, this, &NoDevicePage::settingsRequested);
 
     createLanguageMenu();
@@ -234,10 +237,12 @@ void NoDevicePage::updateLanguage()
 
     m_titleLabel->setText(tr("No Devices Found"));
     m_titleLabel->setFont(hostFont(20));
-    m_adviceLabel->setText(
-        tr("Ensure that the external storage device is powered on and connected to your computer. If your computer "
-           "cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power "
-           "off the device, disconnect then reconnect the power cord to the device, and power on the device again."));
+    m_adviceLabel->setText(tr("Ensure that the external storage device is powered on and connected to your "
+                              "computer. If your computer "
+                              "cannot detect the device, disconnect then reconnect the device to the "
+                              "computer. Alternatively, power "
+                              "off the device, disconnect then reconnect the power cord to the device, and "
+                              "power on the device again."));
     m_adviceLabel->setFont(hostFont(16));
     m_reloadButton->setText(tr("Reload"));
     m_reloadButton->setFont(hostFont(17));
@@ -252,7 +257,8 @@ void NoDevicePage::setPoller(const StateMonitorThread *poller)
         setPollerFlags({}, {});
         return;
     }
-    setPollerFlags([poller] { return poller->isRescanPending(); }, [poller] { return poller->isPassRunning(); });
+    setPollerFlags([poller] { return poller->isRescanPending(); },
+                   [poller] { return poller->isPassRunning(); });
 }
 
 void NoDevicePage::setPollerFlags(std::function<bool()> rescanPending, std::function<bool()> passRunning)

@@ -25,40 +25,47 @@ PageText pageText(int number)
     switch (number) {
     case 1:
         return { QuickStartPage::tr("Welcome to Zelk Halvenor"),
-                 QuickStartPage::tr("Zelk Halvenor helps you manage your Zelk external RAID enclosure from your "
-                                    "computer. With this utility, you can configure RAID settings and monitor disks "
-                                    "to ensure that your data is protected."),
+                 QuickStartPage::tr(
+                     "Zelk Halvenor helps you manage your Zelk external RAID enclosure from your "
+                     "computer. With this utility, you can configure RAID settings and monitor disks "
+                     "to ensure that your data is protected."),
                  QString() };
     case 2:
         return { QuickStartPage::tr("RAID Configuration"),
-                 QuickStartPage::tr("To create a RAID group, click \"+RAID Group\" and then select the RAID type and "
-                                    "disks. For KV-71/73 devices, the mode switch must be set to Software Control "
-                                    "Mode. RAID group settings might vary depending on the device model."),
-                 QuickStartPage::tr("Note: The \"+ RAID Group\" button will not appear if the external RAID device "
-                                    "does not support Software Control mode.") };
+                 QuickStartPage::tr(
+                     "To create a RAID group, click \"+RAID Group\" and then select the RAID type and "
+                     "disks. For KV-71/73 devices, the mode switch must be set to Software Control "
+                     "Mode. RAID group settings might vary depending on the device model."),
+                 QuickStartPage::tr(
+                     "Note: The \"+ RAID Group\" button will not appear if the external RAID device "
+                     "does not support Software Control mode.") };
     case 3:
         return { QuickStartPage::tr("Disk Information"),
-                 QuickStartPage::tr("On this screen you can view basic disk information and the status of each disk. "
-                                    "Click on a disk status for more details, including its  S.M.A.R.T. information."),
+                 QuickStartPage::tr(
+                     "On this screen you can view basic disk information and the status of each disk. "
+                     "Click on a disk status for more details, including its  S.M.A.R.T. information."),
                  QString() };
     case 4:
         return { QuickStartPage::tr("Spare Disk Settings"),
-                 QuickStartPage::tr("You can assign a disk as an enclosure spare for all RAID groups, or as a "
-                                    "dedicated spare for a specific RAID group. If a disk in a RAID group fails, the "
-                                    "system automatically uses the spare disk to rebuild the RAID group."),
+                 QuickStartPage::tr(
+                     "You can assign a disk as an enclosure spare for all RAID groups, or as a "
+                     "dedicated spare for a specific RAID group. If a disk in a RAID group fails, the "
+                     "system automatically uses the spare disk to rebuild the RAID group."),
                  QuickStartPage::tr("Note: Spare disk settings might vary depending on the device model.") };
     case 5:
         return { QuickStartPage::tr("Firmware Information"),
-                 QuickStartPage::tr("This screen displays the current firmware version installed on the device. You "
-                                    "can choose to update the firmware automatically via the internet, or manually. "
-                                    "With manually updates, you must download the new firmware file from the Zelk "
-                                    "website and then upload the firmware file to Zelk Halvenor."),
+                 QuickStartPage::tr(
+                     "This screen displays the current firmware version installed on the device. You "
+                     "can choose to update the firmware automatically via the internet, or manually. "
+                     "With manually updates, you must download the new firmware file from the Zelk "
+                     "website and then upload the firmware file to Zelk Halvenor."),
                  QString() };
     default:
         return { QuickStartPage::tr("System Logs"),
-                 QuickStartPage::tr("The system logs record all events that occur on the external RAID enclosure to "
-                                    "help with troubleshooting. You can filter and search the log messages and export "
-                                    "all messages in a CSV file."),
+                 QuickStartPage::tr(
+                     "The system logs record all events that occur on the external RAID enclosure to "
+                     "help with troubleshooting. You can filter and search the log messages and export "
+                     "all messages in a CSV file."),
                  QString() };
     }
 }
@@ -84,13 +91,15 @@ QuickStartPage::QuickStartPage(QWidget *wizard, int number)
     auto *picture = new ImageLabel;
     picture->setParent(this);
     // Pictures img_intro_1.png to img_intro_6.png.
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/img_intro_") + QString::number(number) + QStringLiteral(".png")));
+    picture->setPixmap(
+        QPixmap(QStringLiteral(":/images/img_intro_") + QString::number(number) + QStringLiteral(".png")));
     picture->setSizePolicy();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(wrapped(text.title, QStringLiteral("font-size: 15px;font-weight: bold;color: white"), this));
+    column->addWidget(
+        wrapped(text.title, QStringLiteral("font-size: 15px;font-weight: bold;color: white"), this));
     column->addSpacing(11);
     column->addWidget(wrapped(text.text, body, this));
     column->addStretch();
@@ -194,7 +203,8 @@ void QuickStartWizard::finish()
     if (m_atStartup) {
         const int answer = RuriRerUtils::getInstance()->showMessageBox(
             QString(),
-            tr("Do you want to view the Quick Start guide next time you run %1?").arg(QStringLiteral("Zelk Halvenor")),
+            tr("Do you want to view the Quick Start guide next time you run %1?")
+                .arg(QStringLiteral("Zelk Halvenor")),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QString(), 0, QString(), this);
         if (answer != QMessageBox::Yes) {
             RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
@@ -213,5 +223,6 @@ void QuickStartWizard::showEvent(QShowEvent *event)
     if (!main || main->isHidden() || (main->x() < 0 && main->y() < 0))
         return;
     const QRect frame = main->geometry();
-    move(qMax(0, frame.x() + (frame.width() - width()) / 2), qMax(0, frame.y() + (frame.height() - height()) / 2));
+    move(qMax(0, frame.x() + (frame.width() - width()) / 2),
+         qMax(0, frame.y() + (frame.height() - height()) / 2));
 }

@@ -9,9 +9,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 RuriRerFrameDialog::RuriRerFrameDialog(Placement placement, QWidget *parent)
     : QDialog(parent)
@@ -74,7 +74,8 @@ QHBoxLayout *RuriRerFrameDialog::headerRow(const QString &title, bool withClose)
     return row;
 }
 
-QVBoxLayout *RuriRerFrameDialog::frameColumn(int top, const QString &title, bool withClose, int gap, QLayout *body)
+QVBoxLayout *RuriRerFrameDialog::frameColumn(int top, const QString &title, bool withClose, int gap,
+                                             QLayout *body)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -121,8 +122,8 @@ void RuriRerFrameDialog::fitToWidth(int width, bool fixedWidth)
         return;
     column->activate();
     // Word-wrapped texts make the height depend on the width.
-    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width)
-                                                   : column->totalSizeHint().height();
+    const int height
+        = column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height();
     setMinimumHeight(height);
     resize(width, height);
 }

@@ -49,7 +49,8 @@ Settings::Settings(bool normalMode, QWidget *parent)
     }
 
     m_link = new Qcommon::LabelHyperLink(
-        QStringLiteral("<a href=\" \" style=\"color: #68BDFF\">%1</a>").arg(tr("Learn more about this")), this);
+        QStringLiteral("<a href=\" \" style=\"color: #68BDFF\">%1</a>").arg(tr("Learn more about this")),
+        this);
     m_link->setStyleSheet(QStringLiteral("font-size: 13px"));
     m_link->setTextFormat(Qt::RichText);
     m_link->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -59,12 +60,14 @@ Settings::Settings(bool normalMode, QWidget *parent)
     m_checkBox = new QCheckBox(tr("Automatically check for utility and firmware updates"), this);
     m_checkBox->setStyleSheet(QStringLiteral(
         "QCheckBox {font-size: 14px;color: white; spacing: 8px;}"
-        "QCheckBox::indicator {width: 12px; height: 12px; border: 1px solid #BDBDBD; background-color: #262626;}"
+        "QCheckBox::indicator {width: 12px; height: 12px; border: 1px solid #BDBDBD; background-color: "
+        "#262626;}"
         "QCheckBox::indicator:checked {border: 1px solid #68BDFF; background-color: #68BDFF;}"));
     m_checkBox->setChecked(RuriRerUtils::getInstance()->getCheckforUpdate());
 
     QLabel *explanation = DialogStyles::label(
-        tr("In compliance with regional Internet service regulations, Zelk configures services according to your "
+        tr("In compliance with regional Internet service regulations, Zelk configures services according to "
+           "your "
            "region. Please select your region to ensure good Internet connection quality."),
         white13, this);
     explanation->setFixedWidth(500);
@@ -111,7 +114,8 @@ Settings::Settings(bool normalMode, QWidget *parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     // Connected after the initial selection, so building the dialog enables nothing.
-    connect(m_regions, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Settings::regionChangedSlot);
+    connect(m_regions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Settings::regionChangedSlot);
     connect(m_checkBox, &QAbstractButton::clicked, this, &Settings::verUpdateCheckboxClicked);
 }
 
@@ -128,7 +132,8 @@ void Settings::verUpdateCheckboxClicked()
 
 void Settings::regionLinkClicked()
 {
-    Qcommon::DesktopLauncher::instance()->openUrl(RuriRerUtils::makerPage(RuriRerUtils::MakerPage::RegionInfo));
+    Qcommon::DesktopLauncher::instance()->openUrl(
+        RuriRerUtils::makerPage(RuriRerUtils::MakerPage::RegionInfo));
 }
 
 void Settings::applyClicked()

@@ -38,7 +38,8 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(DialogStyles::label(tr("Temperature threshold (%1C):").arg(kDegree), white14, this, false));
+    row->addWidget(
+        DialogStyles::label(tr("Temperature threshold (%1C):").arg(kDegree), white14, this, false));
     row->addSpacing(25);
     row->addWidget(m_field);
     row->addSpacing(5);
@@ -48,10 +49,10 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 25, 25);
     body->setSpacing(0);
-    body->addWidget(DialogStyles::label(
-        tr("Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device "
-           "will beep and the health status will change to \"Warning\"."),
-        QStringLiteral("font-size: 13px;color: white"), this));
+    body->addWidget(DialogStyles::label(tr("Specify a temperature threshold for the device. When the "
+                                           "temperature exceeds the threshold, the device "
+                                           "will beep and the health status will change to \"Warning\"."),
+                                        QStringLiteral("font-size: 13px;color: white"), this));
     body->addSpacing(15);
     body->addLayout(row);
     body->addSpacing(15);
@@ -94,7 +95,8 @@ int TempAlertSetting::parse(const QString &text, bool *empty)
 
 void TempAlertSetting::setFahrenheit(int celsius)
 {
-    m_fahrenheit->setText(QStringLiteral("= <font color = \"#3CAAFF\">%1</font> %2F").arg(toFahrenheit(celsius)).arg(kDegree));
+    m_fahrenheit->setText(
+        QStringLiteral("= <font color = \"#3CAAFF\">%1</font> %2F").arg(toFahrenheit(celsius)).arg(kDegree));
 }
 
 void TempAlertSetting::changedSlot()

@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-
 namespace {
 /// Runs a pragma to its end; pragmas that report their new value yield a row first.
 bool runPragma(sqlite3 *connection, const char *sql)
@@ -17,8 +16,7 @@ bool runPragma(sqlite3 *connection, const char *sql)
     if (!statement)
         return false;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) { }
     return rc == SQLITE_DONE;
 }
 } // namespace
@@ -35,12 +33,13 @@ bool DureRavDB::DBConnect(const QString &path, unsigned int flags, unsigned int,
     if (m_connection && !DBDisconnect())
         return false;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &m_connection, static_cast<int>(flags) | SQLITE_OPEN_FULLMUTEX,
-                                   vfs);
+    const int rc = sqlite3_open_v2(file.constData(), &m_connection,
+                                   static_cast<int>(flags) | SQLITE_OPEN_FULLMUTEX, vfs);
     if (rc == SQLITE_OK && m_connection) {
         // Durability is settled once here instead of per insert. A file that cannot switch
         // (read-only, busy) keeps working in its current journal mode.
-        if (!runPragma(m_connection, "PRAGMA journal_mode=WAL") || !runPragma(m_connection, "PRAGMA synchronous=NORMAL"))
+        if (!runPragma(m_connection, "PRAGMA journal_mode=WAL")
+            || !runPragma(m_connection, "PRAGMA synchronous=NORMAL"))
             CRURIRerDBTableBase::printError(m_connection);
         // A full log (50,000 rows, a few MiB) stays in the page cache, so the count after
         // every event does not read the file again.

@@ -35,39 +35,40 @@ namespace {
 constexpr int kRowHeight = 55;
 constexpr int kMessageCellHeight = 51;
 constexpr int kIconSize = 14;
-const int kColumnWidths[] = {130, 150, 250, 285};
+const int kColumnWidths[] = { 130, 150, 250, 285 };
 
-const char kComboStyle[] =
-    "QComboBox { border: 1px solid #848484; border-radius: 4px; background: #313131; color: white;"
-    " padding-left: 10px; padding-right: 10px; font-size: 14px; }"
-    "QComboBox::drop-down { border: none; }"
-    "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); right: 3px; }"
-    "QComboBox QAbstractItemView { color: white; border: 1px solid white; border-radius: 4px;"
-    " background: #313131; outline: none; selection-background-color: #525252; }"
-    "QComboBox QAbstractItemView::item { min-height: 25px; padding-top: 2px; padding-bottom: 2px; }"
-    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
-const char kFieldStyle[] =
-    "QLineEdit { font-size: 14px; color: %1; background: #222222; border: 1px solid white;"
-    " padding-left: 2px; padding-right: 2px; }";
-const char kOutlineButtonStyle[] =
-    "QPushButton { border: 1px solid white; border-radius: 8px; font-size: 14px; color: white;"
-    " padding: 6px 22px; background: transparent; }";
-const char kTableStyle[] =
-    "QTableWidget { border: none; background: #262626; }"
-    "QTableWidget::item { border-bottom: 1px solid rgba(255, 255, 255, 15); }"
-    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }"
-    "QScrollBar:vertical, QScrollBar:horizontal { background: transparent; width: 15px; height: 15px; }"
-    "QScrollBar::handle { background: #777777; border-radius: 7px; }"
-    "QScrollBar::add-line, QScrollBar::sub-line { border: none; background: none; }"
-    "QHeaderView::section { background: #353535; border: none; color: #D3D3D3; font-size: 14px;"
-    " padding-top: 5px; padding-bottom: 5px; padding-left: 10px; text-align: left; }"
-    "QHeaderView::down-arrow { image: url(:/images/ic_downlist_down.png); subcontrol-position: center right;"
-    " padding-right: 8px; }"
-    "QHeaderView::up-arrow { image: url(:/images/ic_downlist_up.png); subcontrol-position: center right;"
-    " padding-right: 8px; }";
-const char kCellLabelStyle[] =
-    "QLabel { font-size: 13px; color: %1; }"
-    "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
+const char kComboStyle[]
+    = "QComboBox { border: 1px solid #848484; border-radius: 4px; background: #313131; color: white;"
+      " padding-left: 10px; padding-right: 10px; font-size: 14px; }"
+      "QComboBox::drop-down { border: none; }"
+      "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); right: 3px; }"
+      "QComboBox QAbstractItemView { color: white; border: 1px solid white; border-radius: 4px;"
+      " background: #313131; outline: none; selection-background-color: #525252; }"
+      "QComboBox QAbstractItemView::item { min-height: 25px; padding-top: 2px; padding-bottom: 2px; }"
+      "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
+const char kFieldStyle[]
+    = "QLineEdit { font-size: 14px; color: %1; background: #222222; border: 1px solid white;"
+      " padding-left: 2px; padding-right: 2px; }";
+const char kOutlineButtonStyle[]
+    = "QPushButton { border: 1px solid white; border-radius: 8px; font-size: 14px; color: white;"
+      " padding: 6px 22px; background: transparent; }";
+const char kTableStyle[]
+    = "QTableWidget { border: none; background: #262626; }"
+      "QTableWidget::item { border-bottom: 1px solid rgba(255, 255, 255, 15); }"
+      "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }"
+      "QScrollBar:vertical, QScrollBar:horizontal { background: transparent; width: 15px; height: 15px; }"
+      "QScrollBar::handle { background: #777777; border-radius: 7px; }"
+      "QScrollBar::add-line, QScrollBar::sub-line { border: none; background: none; }"
+      "QHeaderView::section { background: #353535; border: none; color: #D3D3D3; font-size: 14px;"
+      " padding-top: 5px; padding-bottom: 5px; padding-left: 10px; text-align: left; }"
+      "QHeaderView::down-arrow { image: url(:/images/ic_downlist_down.png); subcontrol-position: center "
+      "right;"
+      " padding-right: 8px; }"
+      "QHeaderView::up-arrow { image: url(:/images/ic_downlist_up.png); subcontrol-position: center right;"
+      " padding-right: 8px; }";
+const char kCellLabelStyle[]
+    = "QLabel { font-size: 13px; color: %1; }"
+      "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
 
 QString levelColour(int level)
 {
@@ -249,8 +250,8 @@ void EventLog::buildUi()
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setStyleSheet(QString::fromLatin1(kTableStyle));
-    m_table->setHorizontalHeaderLabels({QObject::tr("Event Type"), QObject::tr("Date"), QObject::tr("Source"),
-                                        QObject::tr("Message")});
+    m_table->setHorizontalHeaderLabels(
+        { QObject::tr("Event Type"), QObject::tr("Date"), QObject::tr("Source"), QObject::tr("Message") });
     m_table->setSortingEnabled(true);
     // No column is sorted until the user clicks one: rows keep the query's order.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -272,14 +273,15 @@ void EventLog::buildUi()
     content->addSpacing(5);
 
     // Page bar.
-    m_previousButton = imageButton(QStringLiteral("previousPageButton"), QStringLiteral(":/images/ic_page_back.png"),
-                                   QStringLiteral(":/images/ic_page_back_h.png"),
-                                   QStringLiteral(":/images/ic_page_back_d.png"), this);
+    m_previousButton = imageButton(
+        QStringLiteral("previousPageButton"), QStringLiteral(":/images/ic_page_back.png"),
+        QStringLiteral(":/images/ic_page_back_h.png"), QStringLiteral(":/images/ic_page_back_d.png"), this);
     m_nextButton = imageButton(QStringLiteral("nextPageButton"), QStringLiteral(":/images/ic_page_next.png"),
                                QStringLiteral(":/images/ic_page_next_h.png"),
                                QStringLiteral(":/images/ic_page_next_d.png"), this);
-    m_refreshButton = imageButton(QStringLiteral("refreshButton"), QStringLiteral(":/images/ic_page_refresh.png"),
-                                  QStringLiteral(":/images/ic_page_refresh_h.png"), QString(), this);
+    m_refreshButton
+        = imageButton(QStringLiteral("refreshButton"), QStringLiteral(":/images/ic_page_refresh.png"),
+                      QStringLiteral(":/images/ic_page_refresh_h.png"), QString(), this);
     m_pageField = new QLineEdit(QStringLiteral("1"), this);
     m_pageField->setObjectName(QStringLiteral("pageField"));
     m_pageField->setFixedSize(45, 18);
@@ -294,7 +296,7 @@ void EventLog::buildUi()
     m_pageSizeBox->setView(new QListView(m_pageSizeBox));
     m_pageSizeBox->setFixedSize(80, 20);
     m_pageSizeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
-    for (int size : {10, 20, 50, 75, 100, 500, 1000})
+    for (int size : { 10, 20, 50, 75, 100, 500, 1000 })
         m_pageSizeBox->addItem(QString::number(size), size);
     m_pageSizeBox->setCurrentIndex(4);
 
@@ -339,7 +341,7 @@ void EventLog::buildUi()
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_cancelButton = new Qcommon::PushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    for (Qcommon::PushButton *button : {m_clearButton, m_exportButton, m_cancelButton}) {
+    for (Qcommon::PushButton *button : { m_clearButton, m_exportButton, m_cancelButton }) {
         button->KAVOStyle3();
         button->handCursorOnHover = true;
     }
@@ -356,7 +358,8 @@ void EventLog::buildUi()
     m_searchTimer->setObjectName(QStringLiteral("searchTimer"));
     m_searchTimer->setInterval(kSearchDelayMs);
 
-    connect(m_typeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &EventLog::eventTypeChangedSlot);
+    connect(m_typeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &EventLog::eventTypeChangedSlot);
     connect(m_keywordField, &QLineEdit::textChanged, this, &EventLog::searchTextChanged);
     connect(m_searchTimer, &QTimer::timeout, this, &EventLog::slotSearchChange);
     connect(m_searchButton, &QPushButton::clicked, this, [this] {
@@ -365,7 +368,8 @@ void EventLog::buildUi()
     });
     connect(m_resetButton, &QPushButton::clicked, this, &EventLog::resetTriggered);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &EventLog::slotSectionClicked);
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, &EventLog::adjustTableColumnWidth);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &EventLog::adjustTableColumnWidth);
     connect(m_pageField, &QLineEdit::returnPressed, this, &EventLog::slotPageLinePressed);
     connect(m_previousButton, &QPushButton::clicked, this, &EventLog::previousPage);
     connect(m_nextButton, &QPushButton::clicked, this, &EventLog::nextPage);
@@ -484,7 +488,7 @@ void EventLog::updateList(int startIndex)
         QVector<QString> keys(m_rows.size());
         for (int i : qAsConst(indexes)) {
             const EventTexts texts = formatter.displayTexts(m_rows.at(i));
-            const QString *columnText[] = {&texts.level, &texts.date, &texts.source, &texts.message};
+            const QString *columnText[] = { &texts.level, &texts.date, &texts.source, &texts.message };
             keys[i] = *columnText[sortColumn];
         }
         std::stable_sort(indexes.begin(), indexes.end(), [&](int a, int b) {
@@ -539,9 +543,10 @@ void EventLog::addItem(int row, int column, const QString &text, int level)
         auto *label = new ElidedLabel(text, m_table);
         label->setToolTip(text);
         label->setFixedSize(width, kMessageCellHeight);
-        label->setStyleSheet(QStringLiteral("font-size: 13px; color: white;") + QStringLiteral(
-                                 "QToolTip { border: 1px solid #626262; color: white; background: black; "
-                                 "font-size: 13px; }"));
+        label->setStyleSheet(
+            QStringLiteral("font-size: 13px; color: white;")
+            + QStringLiteral("QToolTip { border: 1px solid #626262; color: white; background: black; "
+                             "font-size: 13px; }"));
         m_table->setCellWidget(row, column, label);
         return;
     }
@@ -565,7 +570,8 @@ void EventLog::adjustTableColumnWidth(int column, int, int newSize)
         if (column == 0) {
             auto *label = cell->findChild<TextLabel *>();
             if (label && !label->fullText().isEmpty()) {
-                const QString shown = label->fontMetrics().elidedText(label->fullText(), Qt::ElideRight, newSize - 30);
+                const QString shown
+                    = label->fontMetrics().elidedText(label->fullText(), Qt::ElideRight, newSize - 30);
                 if (label->text() != shown)
                     label->setText(shown);
             }
@@ -709,8 +715,8 @@ void EventLog::clearLogsClicked()
     // without an open log only the view is emptied.
     if (m_store.isAvailable() && !m_store.clear()) {
         RuriRerUtils::getInstance()->showMessageBox(QObject::tr("Clear System Logs"),
-                                                    tr("The system logs could not be cleared."), QMessageBox::Ok,
-                                                    QMessageBox::Warning);
+                                                    tr("The system logs could not be cleared."),
+                                                    QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     m_rows.clear();
@@ -741,7 +747,8 @@ void EventLog::exportClicked()
     auto *thread = new QThread;
     auto *worker = new EventExportWorker(m_store, m_texts, request, chosen, ++m_requestSerial);
     worker->moveToThread(thread);
-    connect(worker, &EventExportWorker::exportDone, this, &EventLog::updateExportLogResult, Qt::QueuedConnection);
+    connect(worker, &EventExportWorker::exportDone, this, &EventLog::updateExportLogResult,
+            Qt::QueuedConnection);
     connect(thread, &QThread::started, worker, &EventExportWorker::process);
     connect(worker, &EventExportWorker::finished, thread, &QThread::quit);
     m_exportRunning = true;
@@ -758,9 +765,11 @@ void EventLog::updateExportLogResult(const EventExportResult &result)
     m_exportRunning = false;
     m_exportButton->setEnabled(true);
     if (!result.ok) {
-        QCOMMON_LOG(Error, "[RURIRer] EventLog::exportClicked failed (%s)", qUtf8Printable(result.errorString));
+        QCOMMON_LOG(Error, "[RURIRer] EventLog::exportClicked failed (%s)",
+                    qUtf8Printable(result.errorString));
         RuriRerUtils::getInstance()->showMessageBox(
-            tr("Export"), tr("The event log could not be saved to %1.\n%2").arg(result.filePath, result.errorString),
+            tr("Export"),
+            tr("The event log could not be saved to %1.\n%2").arg(result.filePath, result.errorString),
             QMessageBox::Ok, QMessageBox::Warning);
     }
     emit exportFinished(result);

@@ -39,7 +39,8 @@ public:
      * @p store and @p texts must outlive the dialog. @p anchor is the window the
      * dialog centres on when shown (the main window), or null.
      */
-    EventLog(EventStore &store, const EventTextSource &texts, QWidget *anchor = nullptr, QWidget *parent = nullptr);
+    EventLog(EventStore &store, const EventTextSource &texts, QWidget *anchor = nullptr,
+             QWidget *parent = nullptr);
     ~EventLog() override;
 
     /// Runs the viewer modally over @p store with the facade's event texts, centred on @p mainWindow.

@@ -118,8 +118,8 @@ int EventStore::getLogEvent(unsigned int first, unsigned int last, bool all, con
     if (!m_table || (!all && (first == 0 || last < first)))
         return 0;
     unsigned int total = 0;
-    if (!m_table->GetDataInfo(rows, static_cast<int>(first), static_cast<int>(last), all, keyword, type, QString(),
-                              false, total)) {
+    if (!m_table->GetDataInfo(rows, static_cast<int>(first), static_cast<int>(last), all, keyword, type,
+                              QString(), false, total)) {
         QCOMMON_LOG(Error, "CDBLog::GetData GetDataInfo failed");
         rows.clear();
     }

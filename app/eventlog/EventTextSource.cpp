@@ -82,8 +82,8 @@ EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
     EventTexts texts;
     texts.level = cachedLevelName(record.EventType);
     texts.date = dateText(record.DateTime);
-    texts.source = m_source.issuedModule(
-        record, QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN));
+    texts.source
+        = m_source.issuedModule(record, QStringLiteral("%1: %2").arg(record.DeviceName, record.ControllerSN));
     texts.message = m_source.message(record);
     return texts;
 }
@@ -91,7 +91,7 @@ EventTexts EventTextFormatter::displayTexts(const _EVENTLOG_DATA &record) const
 bool EventTextFormatter::matches(const _EVENTLOG_DATA &record, const QString &keyword) const
 {
     const EventTexts texts = displayTexts(record);
-    for (const QString *text : {&texts.level, &texts.date, &texts.source, &texts.message}) {
+    for (const QString *text : { &texts.level, &texts.date, &texts.source, &texts.message }) {
         if (text->contains(keyword, Qt::CaseInsensitive))
             return true;
     }
@@ -101,7 +101,8 @@ bool EventTextFormatter::matches(const _EVENTLOG_DATA &record, const QString &ke
 QString EventTextFormatter::csvField(const QString &field)
 {
     const auto special = [](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n');
     };
     if (std::none_of(field.cbegin(), field.cend(), special))
         return field;

@@ -24,9 +24,9 @@ public:
 /// The four display texts of an event, as the viewer shows them.
 struct EventTexts
 {
-    QString level;   ///< translated level name; empty for an unknown level
-    QString date;    ///< "yyyy-MM-dd hh:mm:ss", local time
-    QString source;  ///< may hold line breaks
+    QString level; ///< translated level name; empty for an unknown level
+    QString date; ///< "yyyy-MM-dd hh:mm:ss", local time
+    QString source; ///< may hold line breaks
     QString message; ///< may hold line breaks
 };
 

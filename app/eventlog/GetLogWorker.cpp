@@ -118,8 +118,9 @@ void GetLogWorker::process()
     emit finished();
 }
 
-EventExportWorker::EventExportWorker(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request,
-                                     const QString &chosenPath, quint64 requestId)
+EventExportWorker::EventExportWorker(EventStore &store, const EventTextSource &texts,
+                                     const _GETLOG_PARAM &request, const QString &chosenPath,
+                                     quint64 requestId)
     : m_store(store)
     , m_texts(texts)
     , m_request(request)

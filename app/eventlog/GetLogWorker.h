@@ -24,9 +24,9 @@ struct EventExportResult
 {
     quint64 requestId = 0;
     bool ok = false;
-    QString filePath;     ///< the file written (".csv" appended when missing)
+    QString filePath; ///< the file written (".csv" appended when missing)
     int rowsWritten = 0;
-    QString errorString;  ///< why it failed
+    QString errorString; ///< why it failed
 };
 Q_DECLARE_METATYPE(EventExportResult)
 
@@ -63,7 +63,8 @@ class GetLogWorker : public QObject
 {
     Q_OBJECT
 public:
-    GetLogWorker(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request, quint64 requestId);
+    GetLogWorker(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request,
+                 quint64 requestId);
 
 public slots:
     void process();

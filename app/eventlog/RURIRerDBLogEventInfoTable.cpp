@@ -12,7 +12,6 @@
 
 #include <sqlite3.h>
 
-
 namespace {
 const QString kTableName = QStringLiteral("LogEventInfo");
 
@@ -124,11 +123,11 @@ public:
         , m_keepTexts(keepTexts)
     {
         static const QHash<QByteArray, Field> fields = {
-            {"EventType", EventType},   {"MsgID", MsgID},         {"SlotID", SlotID},
-            {"RAIDSlotID", RAIDSlotID}, {"RAIDName", RAIDName},   {"DiskName", DiskName},
-            {"ControllerSN", ControllerSN}, {"DeviceName", DeviceName}, {"RAIDType", RAIDType},
-            {"ControllerID", ControllerID}, {"threshold", Threshold}, {"DateTime", DateTime},
-            {"ExtIntegerData1", Extra},
+            { "EventType", EventType },       { "MsgID", MsgID },           { "SlotID", SlotID },
+            { "RAIDSlotID", RAIDSlotID },     { "RAIDName", RAIDName },     { "DiskName", DiskName },
+            { "ControllerSN", ControllerSN }, { "DeviceName", DeviceName }, { "RAIDType", RAIDType },
+            { "ControllerID", ControllerID }, { "threshold", Threshold },   { "DateTime", DateTime },
+            { "ExtIntegerData1", Extra },
         };
         const int count = sqlite3_column_count(statement);
         for (int c = 0; c < count; ++c)
@@ -182,9 +181,9 @@ public:
                 setText(record.RAIDType, c);
                 break;
             case DateTime: {
-                const QDateTime utc =
-                    parseUtc(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c)),
-                             sqlite3_column_bytes(m_statement, c));
+                const QDateTime utc
+                    = parseUtc(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c)),
+                               sqlite3_column_bytes(m_statement, c));
                 record.DateTime = utc.isValid() ? m_times.toLocal(utc) : QDateTime();
                 break;
             }
@@ -205,8 +204,20 @@ public:
 
 private:
     enum Field {
-        Ignored, EventType, MsgID, SlotID, RAIDSlotID, RAIDName, DiskName, ControllerSN, DeviceName,
-        ControllerID, DateTime, RAIDType, Threshold, Extra,
+        Ignored,
+        EventType,
+        MsgID,
+        SlotID,
+        RAIDSlotID,
+        RAIDName,
+        DiskName,
+        ControllerSN,
+        DeviceName,
+        ControllerID,
+        DateTime,
+        RAIDType,
+        Threshold,
+        Extra,
     };
 
     void setText(QString &field, int column)
@@ -261,11 +272,11 @@ CRURIRerDBLogEventInfoTable::~CRURIRerDBLogEventInfoTable()
 const QStringList &CRURIRerDBLogEventInfoTable::columns()
 {
     static const QStringList names = {
-        QStringLiteral("File_ID"),      QStringLiteral("EventType"),  QStringLiteral("MsgID"),
-        QStringLiteral("SlotID"),       QStringLiteral("RAIDSlotID"), QStringLiteral("RAIDName"),
+        QStringLiteral("File_ID"),      QStringLiteral("EventType"),    QStringLiteral("MsgID"),
+        QStringLiteral("SlotID"),       QStringLiteral("RAIDSlotID"),   QStringLiteral("RAIDName"),
         QStringLiteral("DiskName"),     QStringLiteral("ControllerSN"), QStringLiteral("DeviceName"),
-        QStringLiteral("ControllerID"), QStringLiteral("DateTime"),   QStringLiteral("RAIDType"),
-        QStringLiteral("threshold"),    QStringLiteral("Reserved"),   QStringLiteral("ExtIntegerData1"),
+        QStringLiteral("ControllerID"), QStringLiteral("DateTime"),     QStringLiteral("RAIDType"),
+        QStringLiteral("threshold"),    QStringLiteral("Reserved"),     QStringLiteral("ExtIntegerData1"),
     };
     return names;
 }
@@ -273,7 +284,8 @@ const QStringList &CRURIRerDBLogEventInfoTable::columns()
 const QStringList &CRURIRerDBLogEventInfoTable::sortColumns()
 {
     // The viewer's level, source and message; its time column is the default order.
-    static const QStringList names = {QStringLiteral("EventType"), QStringLiteral("DeviceName"), QStringLiteral("MsgID")};
+    static const QStringList names
+        = { QStringLiteral("EventType"), QStringLiteral("DeviceName"), QStringLiteral("MsgID") };
     return names;
 }
 
@@ -283,13 +295,15 @@ void CRURIRerDBLogEventInfoTable::createIndexes()
     // neither the table nor the schema version, so older programs still read the file; a
     // file that cannot take them (read-only) is read without them.
     QStringList statements = {
-        QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_Time ON LogEventInfo(datetime(DateTime), File_ID)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS LogEventInfo_Time ON LogEventInfo(datetime(DateTime), File_ID)"),
         // A page of one level: its rows in time order, without sorting the level's rows.
         QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_LevelTime ON LogEventInfo(EventType, "
                        "datetime(DateTime), File_ID)"),
     };
     for (const QString &column : sortColumns())
-        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_%1 ON LogEventInfo(%1)").arg(column);
+        statements
+            << QStringLiteral("CREATE INDEX IF NOT EXISTS LogEventInfo_%1 ON LogEventInfo(%1)").arg(column);
     for (const QString &statement : qAsConst(statements)) {
         if (!ExecuteSQL(statement))
             QCOMMON_LOG(Warning, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize index not created (%s)",
@@ -324,7 +338,8 @@ bool CRURIRerDBLogEventInfoTable::Initialize()
     if (!GetUserVersion(version))
         return true;
     if (version > kSchemaVersion) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize failed(version(%d) not match)", version);
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::Initialize failed(version(%d) not match)",
+                    version);
         return false;
     }
     if (version == kSchemaVersion) {
@@ -359,16 +374,19 @@ bool CRURIRerDBLogEventInfoTable::Upgrade(const QMap<QString, QString> &columnTy
         return false;
     }
     for (auto it = columnTypes.constBegin(); it != columnTypes.constEnd(); ++it) {
-        eventlog::Statement alter(m_pDBHandle,
-                                  QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(m_tableName, it.key(), it.value()));
+        eventlog::Statement alter(
+            m_pDBHandle, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(m_tableName, it.key(), it.value()));
         if (!alter) {
-            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_prepare_v2 (alter table failed)");
+            QCOMMON_LOG(Error,
+                        "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_prepare_v2 (alter table failed)");
             printError();
             return false;
         }
         if (sqlite3_step(alter) != SQLITE_DONE) {
-            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_step (delete table %s record) failed (retry)",
-                     m_tableNameUtf8.constData());
+            QCOMMON_LOG(
+                Error,
+                "[RURIRer] CRURIRerDBTableBase::Upgrade sqlite3_step (delete table %s record) failed (retry)",
+                m_tableNameUtf8.constData());
             printError();
             return false;
         }
@@ -383,7 +401,8 @@ bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QStr
     placeholders.clear();
     values.clear();
     const auto fail = [](const char *step) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDBString MakeInsertDBString(%s) failed", step);
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDBString MakeInsertDBString(%s) failed",
+                    step);
         return false;
     };
     const struct
@@ -391,8 +410,12 @@ bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QStr
         const char *name;
         int value;
     } integers[] = {
-        {"EventType", record->EventType}, {"MsgID", record->MsgID},           {"SlotID", record->SlotID},
-        {"RAIDSlotID", record->RAIDSlotID}, {"ControllerID", record->ControllerID}, {"threshold", record->threshold},
+        { "EventType", record->EventType },
+        { "MsgID", record->MsgID },
+        { "SlotID", record->SlotID },
+        { "RAIDSlotID", record->RAIDSlotID },
+        { "ControllerID", record->ControllerID },
+        { "threshold", record->threshold },
     };
     for (const auto &item : integers) {
         if (!MakeInsertDBString(columnList, placeholders, values, item.value, QString::fromLatin1(item.name)))
@@ -405,8 +428,9 @@ bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QStr
         const char *name;
         const QString &value;
     } texts[] = {
-        {"RAIDName", record->RAIDName},  {"DeviceName", record->DeviceName},     {"RAIDType", record->RAIDType},
-        {"DiskName", record->DiskName}, {"ControllerSN", record->ControllerSN},
+        { "RAIDName", record->RAIDName },         { "DeviceName", record->DeviceName },
+        { "RAIDType", record->RAIDType },         { "DiskName", record->DiskName },
+        { "ControllerSN", record->ControllerSN },
     };
     for (const auto &item : texts) {
         if (item.value.isEmpty())
@@ -415,7 +439,8 @@ bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QStr
             return fail(item.name);
     }
     if (auto field = extraIntegerField(record->MsgID)) {
-        if (!MakeInsertDBString(columnList, placeholders, values, record->*field, QStringLiteral("ExtIntegerData1")))
+        if (!MakeInsertDBString(columnList, placeholders, values, record->*field,
+                                QStringLiteral("ExtIntegerData1")))
             return fail("ExtIntegerData1");
     }
     return true;
@@ -450,14 +475,17 @@ bool CRURIRerDBLogEventInfoTable::GetRecordNumber(const QString &countStatement,
     count = 0;
     eventlog::Statement statement(m_pDBHandle, countStatement);
     if (!statement || !bindValues(statement, bindings)) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_prepare_v2 (get table record count) "
-                 "failed");
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_prepare_v2 (get table "
+                    "record count) "
+                    "failed");
         printError();
         return false;
     }
-    if (stepWithRetry(statement, SQLITE_ROW, 3,
-                      "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_step (get table %s record count) "
-                      "failed")
+    if (stepWithRetry(
+            statement, SQLITE_ROW, 3,
+            "[RURIRer] CRURIRerDBLogEventInfoTable::GetRecordNumber sqlite3_step (get table %s record count) "
+            "failed")
         != SQLITE_ROW)
         return false;
     count = static_cast<unsigned int>(sqlite3_column_int64(statement, 0));
@@ -469,7 +497,8 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
                                               bool ascending, unsigned int &total)
 {
     // The order column is spliced into SQL, so only the table's own column names pass.
-    if (!m_pDBHandle || lower < 0 || upper < 0 || (!orderColumn.isEmpty() && !columns().contains(orderColumn))) {
+    if (!m_pDBHandle || lower < 0 || upper < 0
+        || (!orderColumn.isEmpty() && !columns().contains(orderColumn))) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo invalid parameter");
         return false;
     }
@@ -478,13 +507,14 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
 
     const QString direction = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
     // Rows stamped in the same second keep their insertion order through the key.
-    const QString order = QStringLiteral(" ORDER BY %1 %2, File_ID %2")
-                              .arg(orderColumn.isEmpty() ? QStringLiteral("datetime(DateTime)") : orderColumn,
-                                   direction);
+    const QString order
+        = QStringLiteral(" ORDER BY %1 %2, File_ID %2")
+              .arg(orderColumn.isEmpty() ? QStringLiteral("datetime(DateTime)") : orderColumn, direction);
     QVariantList bindings;
     const QString condition = levelCondition(type, bindings);
 
-    if (!GetRecordNumber(QStringLiteral("SELECT Count(*) FROM %1").arg(kTableName) + condition, bindings, total)) {
+    if (!GetRecordNumber(QStringLiteral("SELECT Count(*) FROM %1").arg(kTableName) + condition, bindings,
+                         total)) {
         QCOMMON_LOG(Error, "[RURIRer] MarletFileUpdateLogTable::GetDataInfo GetRecordNumber failed");
         return false;
     }
@@ -492,33 +522,39 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
         upper = static_cast<int>(total);
     if (!all && (total < static_cast<unsigned int>(lower) || upper < lower)) {
         if (total != 0)
-            QCOMMON_LOG(Error, "[MarletApp] MarletFileUpdateLogTable::GetDataInfo invalid number unTotalNum(%u) nLower(%d) "
-                     "nUpper(%d)",
-                     total, lower, upper);
+            QCOMMON_LOG(
+                Error,
+                "[MarletApp] MarletFileUpdateLogTable::GetDataInfo invalid number unTotalNum(%u) nLower(%d) "
+                "nUpper(%d)",
+                total, lower, upper);
         return true;
     }
 
     QString query = QStringLiteral("SELECT * FROM %1").arg(kTableName) + condition + order;
     if (keyword.isEmpty() && !all) {
         query += QStringLiteral(" LIMIT ? OFFSET ?");
-        bindings << QVariant(static_cast<qlonglong>(upper - lower + 1)) << QVariant(static_cast<qlonglong>(lower - 1));
+        bindings << QVariant(static_cast<qlonglong>(upper - lower + 1))
+                 << QVariant(static_cast<qlonglong>(lower - 1));
     }
     eventlog::Statement statement(m_pDBHandle, query);
     if (!statement || !bindValues(statement, bindings)) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)",
-                 statement.prepareResult());
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)",
+                    statement.prepareResult());
         printError();
         return false;
     }
     int rc;
     RowDecoder decoder(statement, false);
-    rows.reserve(static_cast<int>(qMin<unsigned int>(total, keyword.isEmpty() && !all ? upper - lower + 1 : total)));
+    rows.reserve(
+        static_cast<int>(qMin<unsigned int>(total, keyword.isEmpty() && !all ? upper - lower + 1 : total)));
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         rows.append(_EVENTLOG_DATA());
         decoder.decode(rows.last());
     }
     if (rc != SQLITE_DONE) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)", rc);
+        QCOMMON_LOG(
+            Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)", rc);
         printError();
         rows.clear();
         return false;
@@ -540,10 +576,14 @@ int CRURIRerDBLogEventInfoTable::GetDataAtHead(void *untyped, bool &empty, bool)
         if (m_headStatement) {
             sqlite3_reset(m_headStatement);
         } else {
-            const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY File_ID LIMIT 1").arg(kTableName).toUtf8();
-            if (sqlite3_prepare_v2(m_pDBHandle, sql.constData(), -1, &m_headStatement, nullptr) != SQLITE_OK) {
-                QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_prepare_v2 (get table "
-                                   "record failed)");
+            const QByteArray sql
+                = QStringLiteral("SELECT * FROM %1 ORDER BY File_ID LIMIT 1").arg(kTableName).toUtf8();
+            if (sqlite3_prepare_v2(m_pDBHandle, sql.constData(), -1, &m_headStatement, nullptr)
+                != SQLITE_OK) {
+                QCOMMON_LOG(
+                    Error,
+                    "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_prepare_v2 (get table "
+                    "record failed)");
                 printError();
                 sqlite3_finalize(m_headStatement);
                 m_headStatement = nullptr;
@@ -555,8 +595,9 @@ int CRURIRerDBLogEventInfoTable::GetDataAtHead(void *untyped, bool &empty, bool)
             if (rc == SQLITE_ROW) {
                 RowDecoder(m_headStatement, true).decode(*record);
                 result = sqlite3_column_int(m_headStatement, 0);
-                QCOMMON_LOG(Debug, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead LogInformation File_ID=%d",
-                         result);
+                QCOMMON_LOG(Debug,
+                            "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead LogInformation File_ID=%d",
+                            result);
                 break;
             }
             if (rc == SQLITE_DONE) {
@@ -565,13 +606,16 @@ int CRURIRerDBLogEventInfoTable::GetDataAtHead(void *untyped, bool &empty, bool)
                 result = 0;
                 break;
             }
-            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record "
-                               "failed)(%d)",
-                     rc);
+            QCOMMON_LOG(Error,
+                        "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record "
+                        "failed)(%d)",
+                        rc);
             printError();
             if (rc != SQLITE_BUSY)
                 break;
-            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record failed)(retry)");
+            QCOMMON_LOG(Error,
+                        "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataAtHead sqlite3_step (get table record "
+                        "failed)(retry)");
             Qcommon::Clock::instance()->sleepMs(kBusyRetryMs);
         }
         sqlite3_reset(m_headStatement);

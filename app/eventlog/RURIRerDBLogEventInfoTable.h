@@ -37,7 +37,8 @@ public:
     /// Adds each column (name -> SQL type), in ascending order of name.
     bool Upgrade(const QMap<QString, QString> &columns);
     /// Column list, placeholder list and values of the insert of @p record.
-    bool GetDBString(const _EVENTLOG_DATA *record, QString &columns, QString &placeholders, QVariantList &values);
+    bool GetDBString(const _EVENTLOG_DATA *record, QString &columns, QString &placeholders,
+                     QVariantList &values);
     /// Runs a count statement with its bindings.
     bool GetRecordNumber(const QString &countStatement, const QVariantList &bindings, unsigned int &count);
     /**
@@ -46,8 +47,8 @@ public:
      * the caller matches itself), every row of the type comes back. @p orderColumn
      * must be empty or one of columns(); @p total is the number of rows of the type.
      */
-    bool GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all, const QString &keyword, int type,
-                     const QString &orderColumn, bool ascending, unsigned int &total);
+    bool GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int lower, int upper, bool all, const QString &keyword,
+                     int type, const QString &orderColumn, bool ascending, unsigned int &total);
 
     /// The table's columns, in order.
     static const QStringList &columns();

@@ -9,7 +9,6 @@
 
 #include <sqlite3.h>
 
-
 QMutex CRURIRerDBTableBase::m_Mutex;
 
 CRURIRerDBTableBase::CRURIRerDBTableBase(sqlite3 *connection, const QString &tableName)
@@ -66,8 +65,8 @@ bool CRURIRerDBTableBase::IsTableExist(bool &)
 
 void CRURIRerDBTableBase::printError(sqlite3 *connection)
 {
-    QCOMMON_LOG(Error, "[RURIRer] DureRavDB::PrintError (%s)(%d)", connection ? sqlite3_errmsg(connection) : "",
-             connection ? sqlite3_errcode(connection) : 0);
+    QCOMMON_LOG(Error, "[RURIRer] DureRavDB::PrintError (%s)(%d)",
+                connection ? sqlite3_errmsg(connection) : "", connection ? sqlite3_errcode(connection) : 0);
 }
 
 void CRURIRerDBTableBase::printError() const
@@ -121,7 +120,7 @@ bool CRURIRerDBTableBase::ExecuteSQL(const QString &statement, const QVariantLis
     eventlog::Statement prepared(m_pDBHandle, statement);
     if (!prepared || !bindValues(prepared, bindings)) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::ExecuteSQL sqlite3_prepare_v2 (table=%s) failed",
-                 m_tableNameUtf8.constData());
+                    m_tableNameUtf8.constData());
         printError();
         return false;
     }
@@ -140,13 +139,16 @@ qint64 CRURIRerDBTableBase::InsertDataAtTail(const QString &statement, const QVa
         } else {
             eventlog::Statement prepared(m_pDBHandle, statement);
             if (!prepared || !bindValues(prepared, bindings)) {
-                QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_prepare_v2 (insert table %s record) "
-                         "failed",
-                         m_tableNameUtf8.constData());
+                QCOMMON_LOG(Error,
+                            "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_prepare_v2 (insert "
+                            "table %s record) "
+                            "failed",
+                            m_tableNameUtf8.constData());
                 printError();
-            } else if (stepWithRetry(prepared, SQLITE_DONE, 5,
-                                     "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_step (get table %s "
-                                     "record) failed (nRetry)")
+            } else if (stepWithRetry(
+                           prepared, SQLITE_DONE, 5,
+                           "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail sqlite3_step (get table %s "
+                           "record) failed (nRetry)")
                        == SQLITE_DONE) {
                 rowId = sqlite3_last_insert_rowid(m_pDBHandle);
                 // Counting the table after every insert would scan it each time.
@@ -156,7 +158,7 @@ qint64 CRURIRerDBTableBase::InsertDataAtTail(const QString &statement, const QVa
     }
     if (rowId <= 0)
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::InsertDataAtTail table (%s) failed(RowID=%lld)",
-                 m_tableNameUtf8.constData(), static_cast<long long>(rowId));
+                    m_tableNameUtf8.constData(), static_cast<long long>(rowId));
     return rowId;
 }
 
@@ -172,16 +174,19 @@ bool CRURIRerDBTableBase::GetRecordNumber(unsigned int &count)
     } else {
         const QByteArray sql = QStringLiteral("SELECT Count(*) FROM %1").arg(m_tableName).toUtf8();
         if (sqlite3_prepare_v2(m_pDBHandle, sql.constData(), -1, &m_countStatement, nullptr) != SQLITE_OK) {
-            QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::GetRecordNumber sqlite3_prepare_v2 (get table record count) failed");
+            QCOMMON_LOG(Error,
+                        "[RURIRer] CRURIRerDBTableBase::GetRecordNumber sqlite3_prepare_v2 (get table record "
+                        "count) failed");
             printError();
             sqlite3_finalize(m_countStatement);
             m_countStatement = nullptr;
             return false;
         }
     }
-    const bool ok = stepWithRetry(m_countStatement, SQLITE_ROW, 3,
-                                  "[RURIRer] CRURIRerDBTableBase::GetRecordNumber sqlite3_step (get table %s record "
-                                  "count) failed")
+    const bool ok
+        = stepWithRetry(m_countStatement, SQLITE_ROW, 3,
+                        "[RURIRer] CRURIRerDBTableBase::GetRecordNumber sqlite3_step (get table %s record "
+                        "count) failed")
         == SQLITE_ROW;
     if (ok)
         count = static_cast<unsigned int>(sqlite3_column_int64(m_countStatement, 0));
@@ -228,13 +233,15 @@ int CRURIRerDBTableBase::TrimOldestRecords(unsigned int count)
         return 0;
     // The oldest rows are those with keys up to the count-th smallest, whatever order a
     // scan meets them in; the range delete walks the key and touches no other row.
-    eventlog::Statement trim(m_pDBHandle,
-                             QStringLiteral("DELETE FROM %1 WHERE File_ID <= (SELECT File_ID FROM %1 ORDER BY File_ID "
-                                            "LIMIT 1 OFFSET ?)")
-                                 .arg(m_tableName));
-    if (!trim || !bindValues(trim, {QVariant(static_cast<qlonglong>(count) - 1)})
-        || stepWithRetry(trim, SQLITE_DONE, 5,
-                         "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)")
+    eventlog::Statement trim(
+        m_pDBHandle,
+        QStringLiteral("DELETE FROM %1 WHERE File_ID <= (SELECT File_ID FROM %1 ORDER BY File_ID "
+                       "LIMIT 1 OFFSET ?)")
+            .arg(m_tableName));
+    if (!trim || !bindValues(trim, { QVariant(static_cast<qlonglong>(count) - 1) })
+        || stepWithRetry(
+               trim, SQLITE_DONE, 5,
+               "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead sqlite3_step (table=%s) failed (nRetry)")
             != SQLITE_DONE) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteRecordAtHead ExecuteSQL(%s)failed",
                     m_tableNameUtf8.constData());
@@ -261,7 +268,7 @@ bool CRURIRerDBTableBase::DeleteAllRecord()
     }
     if (!ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(m_tableName))) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::DeleteAllRecord ExecuteSQL(%s)failed",
-                 m_tableNameUtf8.constData());
+                    m_tableNameUtf8.constData());
         return false;
     }
     UpdateRecordNum();
@@ -277,12 +284,15 @@ bool CRURIRerDBTableBase::GetUserVersion(int &version)
     version = 0;
     eventlog::Statement prepared(m_pDBHandle, QStringLiteral("PRAGMA user_version"));
     if (!prepared) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::GetSchemaVersion sqlite3_prepare_v2 (get table record count) failed");
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CRURIRerDBTableBase::GetSchemaVersion sqlite3_prepare_v2 (get table record "
+                    "count) failed");
         printError();
         return false;
     }
-    if (stepWithRetry(prepared, SQLITE_ROW, 3,
-                      "[RURIRer] CRURIRerDBTableBase::GetSchemaVersion sqlite3_step (get table %s record count) failed")
+    if (stepWithRetry(
+            prepared, SQLITE_ROW, 3,
+            "[RURIRer] CRURIRerDBTableBase::GetSchemaVersion sqlite3_step (get table %s record count) failed")
         != SQLITE_ROW)
         return false;
     version = sqlite3_column_int(prepared, 0);
@@ -301,7 +311,7 @@ bool CRURIRerDBTableBase::UpdateUserVersion(int version)
     const bool ok = ExecuteSQL(QStringLiteral("PRAGMA user_version = %1").arg(version));
     if (!ok)
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::UpdateSchemaVersion ExecuteSQL(%s)failed",
-                 m_tableNameUtf8.constData());
+                    m_tableNameUtf8.constData());
     return ok;
 }
 
@@ -312,8 +322,9 @@ bool CRURIRerDBTableBase::IsFieldExist(const QString &column)
         return false;
     }
     // Asked of the schema rather than by selecting, so a column name is never run as SQL.
-    eventlog::Statement info(m_pDBHandle, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"));
-    if (!info || !bindValues(info, {m_tableName, column}))
+    eventlog::Statement info(m_pDBHandle,
+                             QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"));
+    if (!info || !bindValues(info, { m_tableName, column }))
         return false;
     return sqlite3_step(info) == SQLITE_ROW;
 }
@@ -328,19 +339,20 @@ bool CRURIRerDBTableBase::Initialize(const QString &createStatement)
     }
     eventlog::Statement prepared(m_pDBHandle, createStatement);
     if (!prepared) {
-        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Initialize sqlite3_prepare_v2 (create table %s) failed",
-                 m_tableNameUtf8.constData());
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CRURIRerDBTableBase::Initialize sqlite3_prepare_v2 (create table %s) failed",
+                    m_tableNameUtf8.constData());
         printError();
         return false;
     }
     if (sqlite3_step(prepared) != SQLITE_DONE) {
         QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBTableBase::Initialize sqlite3_step (create table %s) failed",
-                 m_tableNameUtf8.constData());
+                    m_tableNameUtf8.constData());
         printError();
         return false;
     }
     QCOMMON_LOG(Debug, "[RURIRer] CRURIRerDBTableBase::Initialize sqlite3_step (create table %s) success",
-             m_tableNameUtf8.constData());
+                m_tableNameUtf8.constData());
     prepared.finalize();
     UpdateRecordNum();
     return true;

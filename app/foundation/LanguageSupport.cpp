@@ -11,34 +11,34 @@ struct Language
 {
     const char *code;
     const char *nativeName; // UTF-8
-    int id;                 // Windows locale identifier
+    int id; // Windows locale identifier
 };
 
 const Language kLanguages[] = {
-    {"cs_cz", "Čeština", 1029},
-    {"da_dk", "Dansk", 1030},
-    {"de_de", "Deutsch", 1031},
-    {"el_gr", "ελληνικά", 1032},
-    {"en_us", "English", 1033},
-    {"es_es", "Español (España)", 3082},
-    {"fi_fi", "Suomi", 1035},
-    {"fr_fr", "français", 1036},
-    {"hu_hu", "Magyar", 1038},
-    {"it_it", "Italiano", 1040},
-    {"ja_jp", "日本語", 1041},
-    {"ko_kr", "한국어", 1042},
+    { "cs_cz", "Čeština", 1029 },
+    { "da_dk", "Dansk", 1030 },
+    { "de_de", "Deutsch", 1031 },
+    { "el_gr", "ελληνικά", 1032 },
+    { "en_us", "English", 1033 },
+    { "es_es", "Español (España)", 3082 },
+    { "fi_fi", "Suomi", 1035 },
+    { "fr_fr", "français", 1036 },
+    { "hu_hu", "Magyar", 1038 },
+    { "it_it", "Italiano", 1040 },
+    { "ja_jp", "日本語", 1041 },
+    { "ko_kr", "한국어", 1042 },
     // 1044 is nb-NO: Norwegian Bokmål, not Nynorsk.
-    {"nb_no", "Norsk (Bokmål)", 1044},
-    {"nl_nl", "Nederlands", 1043},
-    {"pl_pl", "Polski", 1045},
-    {"pt_br", "Português (Brasil)", 1046},
-    {"ro_ro", "română", 1048},
-    {"ru_ru", "Русский", 1049},
-    {"sv_se", "Svenska", 1053},
-    {"th_th", "ไทย", 1054},
-    {"tr_tr", "Türkçe", 1055},
-    {"zh_cn", "中文(简体)", 2052},
-    {"zh_tw", "中文(繁體)", 1028},
+    { "nb_no", "Norsk (Bokmål)", 1044 },
+    { "nl_nl", "Nederlands", 1043 },
+    { "pl_pl", "Polski", 1045 },
+    { "pt_br", "Português (Brasil)", 1046 },
+    { "ro_ro", "română", 1048 },
+    { "ru_ru", "Русский", 1049 },
+    { "sv_se", "Svenska", 1053 },
+    { "th_th", "ไทย", 1054 },
+    { "tr_tr", "Türkçe", 1055 },
+    { "zh_cn", "中文(简体)", 2052 },
+    { "zh_tw", "中文(繁體)", 1028 },
 };
 
 const QString kEnglish = QStringLiteral("en_us");
@@ -63,7 +63,8 @@ LanguageSupport::~LanguageSupport()
 
 QString LanguageSupport::languageInForce()
 {
-    return QCoreApplication::translate("LanguageSupport", "English", "native name of the language of this translation");
+    return QCoreApplication::translate("LanguageSupport", "English",
+                                       "native name of the language of this translation");
 }
 
 QString LanguageSupport::defaultTranslationFolder()
@@ -125,8 +126,8 @@ void LanguageSupport::getLanguageList()
 {
     installedLanCodes.clear();
     installedLanNames.clear();
-    const QStringList entries =
-        QDir(translationPath).entryList({QStringLiteral("RURIRer_*.qm")}, QDir::NoFilter, QDir::Unsorted);
+    const QStringList entries
+        = QDir(translationPath).entryList({ QStringLiteral("RURIRer_*.qm") }, QDir::NoFilter, QDir::Unsorted);
     for (const QString &entry : entries) {
         QString code = entry.left(entry.lastIndexOf(QLatin1Char('.')));
         code = code.mid(code.indexOf(QLatin1Char('_')) + 1);
@@ -172,31 +173,47 @@ void LanguageSupport::storeCurrentLanguage()
 QString LanguageSupport::getCurrentLanNameforWeb() const
 {
     switch (currentLanID) {
-    case 1028: return QStringLiteral("zh-tw");
-    case 1029: return QStringLiteral("cs-cz");
-    case 1031: return QStringLiteral("de-de");
-    case 1033: return QStringLiteral("en-us");
-    case 1036: return QStringLiteral("fr-fr");
-    case 1040: return QStringLiteral("it-it");
-    case 1041: return QStringLiteral("ja-jp");
-    case 1042: return QStringLiteral("ko-kr");
-    case 1043: return QStringLiteral("nl-nl");
-    case 1044: return QStringLiteral("nb-no");
-    case 1045: return QStringLiteral("pl-pl");
-    case 1046: return QStringLiteral("pt-br");
-    case 1053: return QStringLiteral("sv-se");
-    case 2052: return QStringLiteral("zh-cn");
-    case 3082: return QStringLiteral("es-es");
-    default: return QStringLiteral("en");
+    case 1028:
+        return QStringLiteral("zh-tw");
+    case 1029:
+        return QStringLiteral("cs-cz");
+    case 1031:
+        return QStringLiteral("de-de");
+    case 1033:
+        return QStringLiteral("en-us");
+    case 1036:
+        return QStringLiteral("fr-fr");
+    case 1040:
+        return QStringLiteral("it-it");
+    case 1041:
+        return QStringLiteral("ja-jp");
+    case 1042:
+        return QStringLiteral("ko-kr");
+    case 1043:
+        return QStringLiteral("nl-nl");
+    case 1044:
+        return QStringLiteral("nb-no");
+    case 1045:
+        return QStringLiteral("pl-pl");
+    case 1046:
+        return QStringLiteral("pt-br");
+    case 1053:
+        return QStringLiteral("sv-se");
+    case 2052:
+        return QStringLiteral("zh-cn");
+    case 3082:
+        return QStringLiteral("es-es");
+    default:
+        return QStringLiteral("en");
     }
 }
 
 QFont LanguageSupport::getFont() const
 {
     QFont font;
-    font.setFamily(currentLanID == 2052 ? QStringLiteral("Microsoft YaHei")
-                   : currentLanID == 1028 ? QStringLiteral("Microsoft JhengHei")
-                                          : QStringLiteral("Arial"));
+    font.setFamily(currentLanID == 2052       ? QStringLiteral("Microsoft YaHei")
+                       : currentLanID == 1028 ? QStringLiteral("Microsoft JhengHei")
+                                              : QStringLiteral("Arial"));
     return font;
 }
 

@@ -52,8 +52,8 @@ public:
 
     int loadedLanID = 0;
     QMap<QString, QString> installedLanCodes; // native name -> code
-    QMap<int, QString> installedLanNames;     // id -> native name
-    QMap<QString, int> lanIDs;                // code -> id
+    QMap<int, QString> installedLanNames; // id -> native name
+    QMap<QString, int> lanIDs; // code -> id
     QString translationPath;
     QTranslator translator;
     QMap<QString, QString> lanNames; // code -> native name

@@ -41,7 +41,7 @@ QList<RuriRerSettingsBase::RaidGroup> RuriRerSettingsBase::raidGroups(const QStr
     QList<RaidGroup> groups;
     const QStringList names = store->childGroups();
     for (const QString &name : names)
-        groups.append({name, store->value(name + QLatin1Char('/') + kSerialNumber, QString()).toString()});
+        groups.append({ name, store->value(name + QLatin1Char('/') + kSerialNumber, QString()).toString() });
     store->endGroup();
     return groups;
 }
@@ -70,8 +70,8 @@ void RuriRerSettingsBase::getAvailRAIDGroupIndex(const QString &deviceId, int *n
         *number = candidate;
 }
 
-bool RuriRerSettingsBase::setRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int diskNumber,
-                                            int *number)
+bool RuriRerSettingsBase::setRAIDGroupIndex(const QString &deviceId, const QString &raidSerial,
+                                            int diskNumber, int *number)
 {
     QSet<int> used;
     for (const RaidGroup &group : raidGroups(deviceId)) {
@@ -93,7 +93,8 @@ bool RuriRerSettingsBase::setRAIDGroupIndex(const QString &deviceId, const QStri
     while (used.contains(candidate))
         ++candidate;
     const QString path = raidGroupPath(deviceId, QString::number(candidate)) + QLatin1Char('/');
-    const bool written = settingsStore.setValue(path + kSerialNumber, raidSerial, Qcommon::Settings::ValueText);
+    const bool written
+        = settingsStore.setValue(path + kSerialNumber, raidSerial, Qcommon::Settings::ValueText);
     if (written) {
         settingsStore.setValue(path + kDiskNumber, diskNumber, Qcommon::Settings::ValueAny);
         if (number)
@@ -127,7 +128,8 @@ int RuriRerSettingsBase::getRAIDGroupDiskID(const QString &deviceId, const QStri
     for (const RaidGroup &group : raidGroups(deviceId)) {
         if (!group.serial.isEmpty() && group.serial == raidSerial) {
             std::unique_ptr<Qcommon::Settings> store(openStore());
-            return store->value(raidGroupPath(deviceId, group.name) + QLatin1Char('/') + kDiskNumber, -1).toInt();
+            return store->value(raidGroupPath(deviceId, group.name) + QLatin1Char('/') + kDiskNumber, -1)
+                .toInt();
         }
     }
     return -1;
@@ -145,7 +147,8 @@ bool RuriRerSettingsBase::removeRAIDGroupDiskID(const QString &deviceId, const Q
             store->beginGroup(base);
             const QStringList groups = store->childGroups();
             for (const QString &group : groups) {
-                const QString stored = store->value(group + QLatin1Char('/') + kSerialNumber, QString()).toString();
+                const QString stored
+                    = store->value(group + QLatin1Char('/') + kSerialNumber, QString()).toString();
                 if (qualifies(stored, raidSerial))
                     settingsStore.remove(base + QLatin1Char('/') + group + QLatin1Char('/') + kDiskNumber,
                                          Qcommon::Settings::TypeKey);

@@ -7,14 +7,18 @@
 namespace {
 constexpr unsigned int kDefaultPollingMinutes = 5;
 
-QString regionKey() { return QStringLiteral("%1/%2").arg(QStringLiteral("Settings"), QStringLiteral("Region")); }
+QString regionKey()
+{
+    return QStringLiteral("%1/%2").arg(QStringLiteral("Settings"), QStringLiteral("Region"));
+}
 QString checkForUpdateKey()
 {
     return QStringLiteral("%1/%2").arg(QStringLiteral("Settings"), QStringLiteral("EnableCheckforUpdate"));
 }
 QString pollingKey(const QString &deviceKey)
 {
-    return QStringLiteral("%1/%2/%3").arg(QStringLiteral("Devices"), deviceKey, QStringLiteral("SmartPollingTime"));
+    return QStringLiteral("%1/%2/%3")
+        .arg(QStringLiteral("Devices"), deviceKey, QStringLiteral("SmartPollingTime"));
 }
 
 /**
@@ -70,8 +74,9 @@ void RuriRerSettingsBase::loadSettings()
         store.beginGroup(QStringLiteral("Devices"));
         const QStringList devices = store.childGroups();
         for (const QString &device : devices)
-            polling.insert(device, store.value(device + QStringLiteral("/SmartPollingTime"), kDefaultPollingMinutes)
-                                       .toUInt());
+            polling.insert(
+                device,
+                store.value(device + QStringLiteral("/SmartPollingTime"), kDefaultPollingMinutes).toUInt());
         store.endGroup();
     }
     {

@@ -11,8 +11,14 @@
 
 /// Organisation and application names under which the settings file lives.
 namespace RuriRerNames {
-inline const QString organization() { return QStringLiteral("Zelk"); }
-inline const QString application() { return QStringLiteral("Zelk Halvenor"); }
+inline const QString organization()
+{
+    return QStringLiteral("Zelk");
+}
+inline const QString application()
+{
+    return QStringLiteral("Zelk Halvenor");
+}
 } // namespace RuriRerNames
 
 class RuriRerSettingsBase;
@@ -34,24 +40,28 @@ public:
     virtual unsigned int getDeviceSMARTPollingTime(const QString &deviceId) = 0;
     virtual bool setDeviceSMARTPollingTime(const QString &deviceId, unsigned int minutes) = 0;
     virtual bool setRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int diskNumber,
-                                   int *groupNumber) = 0;
+                                   int *groupNumber)
+        = 0;
     virtual bool getRAIDGroupIndex(const QString &deviceId, const QString &raidSerial, int *groupNumber) = 0;
     virtual bool removeRAIDGroupIndex(const QString &deviceId, const QString &raidSerial) = 0;
     virtual bool removeRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
-    virtual void updateRAIDGroupIndex(const QString &deviceId, QStringList &raidSerials, QStringList &diskNumbers,
-                                      bool keepExisting) = 0;
+    virtual void updateRAIDGroupIndex(const QString &deviceId, QStringList &raidSerials,
+                                      QStringList &diskNumbers, bool keepExisting)
+        = 0;
     virtual bool setFWUpdateTime(const QDateTime &time) = 0;
     virtual bool setCheckforUpdate(bool enabled) = 0;
     /// @p region is a RURIRER_REGION: 0 not chosen, 1 global, 2 China.
     virtual bool setRegion(int region) = 0;
     virtual QString getLanguage() = 0;
     virtual bool setValue(const QString &key, const QVariant &value,
-                          const Qcommon::Settings::SettingsValue &kind = Qcommon::Settings::ValueAny) = 0;
+                          const Qcommon::Settings::SettingsValue &kind = Qcommon::Settings::ValueAny)
+        = 0;
     virtual QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) = 0;
     virtual void getSoftwareInfoHost(QString &host, QString &path, bool &ssl) = 0;
     virtual void getFWInfoHost(QString &host, QString &path, bool &ssl) = 0;
     virtual void loadSettings() = 0;
-    virtual bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) = 0;
+    virtual bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey)
+        = 0;
     virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
     virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
 
@@ -94,7 +104,8 @@ public:
     void getSoftwareInfoHost(QString &host, QString &path, bool &ssl) override;
     void getFWInfoHost(QString &host, QString &path, bool &ssl) override;
     void loadSettings() override;
-    bool remove(const QString &key, Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
+    bool remove(const QString &key,
+                Qcommon::Settings::SettingsType type = Qcommon::Settings::TypeKey) override;
     void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) override;
     int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) override;
 
@@ -109,8 +120,8 @@ public:
 
     // Public caches, read directly by other classes on the GUI thread.
     Qcommon::Settings settingsStore;
-    int region = 0;           // RURIRER_REGION
-    int checkforUpdate = -1;  // -1 not chosen (counts as on), 0 off, 1 on
+    int region = 0; // RURIRER_REGION
+    int checkforUpdate = -1; // -1 not chosen (counts as on), 0 off, 1 on
     bool notShowQuickStart = false;
     QDateTime fwUpdateTime;
     QMap<QString, unsigned int> smartPollingTimes;
@@ -118,7 +129,7 @@ public:
 private:
     struct RaidGroup
     {
-        QString name;   // child group name, the number in decimal
+        QString name; // child group name, the number in decimal
         QString serial; // stored "SerialNumber", empty when absent
     };
     QList<RaidGroup> raidGroups(const QString &deviceId) const;

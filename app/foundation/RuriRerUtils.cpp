@@ -19,7 +19,7 @@ RuriRerUtilsServices &neutralServices()
     static RuriRerUtilsServices services;
     return services;
 }
-std::atomic<RuriRerUtilsServices *> installedServices{nullptr};
+std::atomic<RuriRerUtilsServices *> installedServices { nullptr };
 
 struct ProductModel
 {
@@ -27,9 +27,9 @@ struct ProductModel
     const char *model;
 };
 const ProductModel kProductModels[] = {
-    {0x0012, "KV-71"},     {0xE013, "KV-71"},     {0x0013, "KV-73"},    {0xE014, "KV-73"},
-    {0x0014, "KV-73R"},    {0xE015, "KV-73R"},    {0x0100, "PXA-B7KR"}, {0x0101, "PXA-B7MKR"},
-    {0x0200, "KV-514CT"},  {0x0201, "KV-516CT"},  {0x0202, "KV-518CT"}, {0x0203, "KV-518DT"},
+    { 0x0012, "KV-71" },    { 0xE013, "KV-71" },    { 0x0013, "KV-73" },    { 0xE014, "KV-73" },
+    { 0x0014, "KV-73R" },   { 0xE015, "KV-73R" },   { 0x0100, "PXA-B7KR" }, { 0x0101, "PXA-B7MKR" },
+    { 0x0200, "KV-514CT" }, { 0x0201, "KV-516CT" }, { 0x0202, "KV-518CT" }, { 0x0203, "KV-518DT" },
 };
 } // namespace
 
@@ -69,35 +69,55 @@ QString RuriRerUtils::getProductName(unsigned short productId) const
     return {};
 }
 
-QString RuriRerUtils::getRAIDNamebyType(RURIRER_CONTROLLERTYPE controllerType, int raidType, int memberCount) const
+QString RuriRerUtils::getRAIDNamebyType(RURIRER_CONTROLLERTYPE controllerType, int raidType,
+                                        int memberCount) const
 {
-    if (controllerType == RURIRER_CONTROLLERTYPE_BRIDGE && raidType == RURIRER_RAIDTYPE_RAID1 && memberCount > 3)
+    if (controllerType == RURIRER_CONTROLLERTYPE_BRIDGE && raidType == RURIRER_RAIDTYPE_RAID1
+        && memberCount > 3)
         return QObject::tr("RAID 10");
     switch (raidType) {
-    case RURIRER_RAIDTYPE_RAID0: return QObject::tr("RAID 0");
-    case RURIRER_RAIDTYPE_RAID1: return QObject::tr("RAID 1");
-    case RURIRER_RAIDTYPE_JBOD: return QObject::tr("JBOD");
-    case RURIRER_RAIDTYPE_RAID5: return QObject::tr("RAID 5");
-    case RURIRER_RAIDTYPE_RAID6: return QObject::tr("RAID 6");
-    case RURIRER_RAIDTYPE_RAID10: return QObject::tr("RAID 10");
-    case RURIRER_RAIDTYPE_RAID50: return QObject::tr("RAID 50");
-    case RURIRER_RAIDTYPE_RAID60: return QObject::tr("RAID 60");
-    case RURIRER_RAIDTYPE_SINGLE: return QObject::tr("Single");
-    default: return {};
+    case RURIRER_RAIDTYPE_RAID0:
+        return QObject::tr("RAID 0");
+    case RURIRER_RAIDTYPE_RAID1:
+        return QObject::tr("RAID 1");
+    case RURIRER_RAIDTYPE_JBOD:
+        return QObject::tr("JBOD");
+    case RURIRER_RAIDTYPE_RAID5:
+        return QObject::tr("RAID 5");
+    case RURIRER_RAIDTYPE_RAID6:
+        return QObject::tr("RAID 6");
+    case RURIRER_RAIDTYPE_RAID10:
+        return QObject::tr("RAID 10");
+    case RURIRER_RAIDTYPE_RAID50:
+        return QObject::tr("RAID 50");
+    case RURIRER_RAIDTYPE_RAID60:
+        return QObject::tr("RAID 60");
+    case RURIRER_RAIDTYPE_SINGLE:
+        return QObject::tr("Single");
+    default:
+        return {};
     }
 }
 
 QString RuriRerUtils::getDiskBusTypeName(RURIRER_INTERFACE_TYPE type) const
 {
     switch (type) {
-    case RURIRER_INTERFACE_PATA: return QStringLiteral("Parallel ATA");
-    case RURIRER_INTERFACE_SATA: return QStringLiteral("SATA");
-    case RURIRER_INTERFACE_USB: return QStringLiteral("USB");
-    case RURIRER_INTERFACE_IEEE1394: return QStringLiteral("IEEE1394");
-    case RURIRER_INTERFACE_SCSI: return QStringLiteral("SCSI");
-    case RURIRER_INTERFACE_NVME: return QStringLiteral("NVME");
-    case RURIRER_INTERFACE_SAS: return QStringLiteral("SAS");
-    default: return QStringLiteral("--");
+    case RURIRER_INTERFACE_PATA:
+        return QStringLiteral("Parallel ATA");
+    case RURIRER_INTERFACE_SATA:
+        return QStringLiteral("SATA");
+    case RURIRER_INTERFACE_USB:
+        return QStringLiteral("USB");
+    case RURIRER_INTERFACE_IEEE1394:
+        return QStringLiteral("IEEE1394");
+    case RURIRER_INTERFACE_SCSI:
+        return QStringLiteral("SCSI");
+    case RURIRER_INTERFACE_NVME:
+        return QStringLiteral("NVME");
+    case RURIRER_INTERFACE_SAS:
+        return QStringLiteral("SAS");
+    default:
+        return QStringLiteral("--");
     }
 }
 
@@ -105,14 +125,17 @@ QString RuriRerUtils::getDiskVendorProductName(RURIRER_VENDOR_PRODUCT kind) cons
 {
     switch (kind) {
     case RURIRER_VENDOR_PRODUCT_VENDOR_SSD:
-    case RURIRER_VENDOR_PRODUCT_SSD: return QStringLiteral("SSD");
-    case RURIRER_VENDOR_PRODUCT_HDD: return QStringLiteral("HDD");
-    default: return QStringLiteral("--");
+    case RURIRER_VENDOR_PRODUCT_SSD:
+        return QStringLiteral("SSD");
+    case RURIRER_VENDOR_PRODUCT_HDD:
+        return QStringLiteral("HDD");
+    default:
+        return QStringLiteral("--");
     }
 }
 
 namespace {
-const char *const kLinkSpeeds[] = {"1.5", "3", "6", "12"}; // codes 1..4
+const char *const kLinkSpeeds[] = { "1.5", "3", "6", "12" }; // codes 1..4
 }
 
 QString RuriRerUtils::sataPortSpeedToString(unsigned char speed) const
@@ -134,11 +157,16 @@ unsigned char RuriRerUtils::sataPortSpeedToChar(const QString &speed) const
 QString RuriRerUtils::getFANModeString(RURIRER_FAN_MODE mode) const
 {
     switch (mode) {
-    case RURIRER_FAN_MODE_AUTO: return QObject::tr("Auto");
-    case RURIRER_FAN_MODE_HIGH: return QObject::tr("High");
-    case RURIRER_FAN_MODE_LOW: return QObject::tr("Low");
-    case RURIRER_FAN_MODE_MEDIUM: return QObject::tr("Medium");
-    default: return QStringLiteral("--");
+    case RURIRER_FAN_MODE_AUTO:
+        return QObject::tr("Auto");
+    case RURIRER_FAN_MODE_HIGH:
+        return QObject::tr("High");
+    case RURIRER_FAN_MODE_LOW:
+        return QObject::tr("Low");
+    case RURIRER_FAN_MODE_MEDIUM:
+        return QObject::tr("Medium");
+    default:
+        return QStringLiteral("--");
     }
 }
 
@@ -299,7 +327,8 @@ bool RuriRerUtils::isValidModelName(const QString &name) const
     // Tested as typed: lower-casing first would let the Kelvin sign (U+212A) pass as "k".
     for (const QChar c : name) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-';
+        const bool ok
+            = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-';
         if (!ok)
             return false;
     }

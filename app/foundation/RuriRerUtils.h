@@ -120,13 +120,14 @@ public:
     int showMessageBox(const QString &title, const QString &text,
                        QFlags<QMessageBox::StandardButton> buttons = QMessageBox::Ok,
                        QMessageBox::Icon icon = QMessageBox::Information, const QString &linkText = QString(),
-                       int action = 0, const QString &checkBoxText = QString(), QWidget *parent = nullptr) const;
+                       int action = 0, const QString &checkBoxText = QString(),
+                       QWidget *parent = nullptr) const;
 
     /// Result of one child process run, as ping() judges it.
     using ProcessResult = Qcommon::ChildProcessResult;
     /// Runs @p program with @p arguments (never through a shell), waiting up to @p timeoutMs.
-    using ProcessRunner =
-        std::function<ProcessResult(const QString &program, const QStringList &arguments, int timeoutMs)>;
+    using ProcessRunner
+        = std::function<ProcessResult(const QString &program, const QStringList &arguments, int timeoutMs)>;
     /// Test seam: replaces the child-process runner; an empty runner restores Qcommon::ChildProcess.
     static void setProcessRunner(ProcessRunner runner);
 

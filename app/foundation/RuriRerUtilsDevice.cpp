@@ -56,8 +56,8 @@ void addRaidType(QList<RURIRER_RAIDTYPE> *list, RURIRER_RAIDTYPE type)
 }
 } // namespace
 
-QString RuriRerUtils::getRaidInProgressString(const QString &deviceId, unsigned char raidSlot, unsigned char status,
-                                              int percent) const
+QString RuriRerUtils::getRaidInProgressString(const QString &deviceId, unsigned char raidSlot,
+                                              unsigned char status, int percent) const
 {
     const QString number = QString::number(percent);
     switch (status) {
@@ -65,11 +65,16 @@ QString RuriRerUtils::getRaidInProgressString(const QString &deviceId, unsigned 
         CZELKRaidAPI *api = facade();
         return api ? api->getRebuildingString(deviceId, raidSlot, percent) : QString();
     }
-    case RURIRER_RAIDSTATUS_EXPANDING: return QObject::tr("Expanding...(%1%)").arg(number);
-    case RURIRER_RAIDSTATUS_SCRUBBING: return QObject::tr("Scrubbing...(%1%)").arg(number);
-    case RURIRER_RAIDSTATUS_MIGRATING: return QObject::tr("Migrating...(%1%)").arg(number);
-    case RURIRER_RAIDSTATUS_SYNCHRONIZING: return QObject::tr("Synchronizing...(%1%)").arg(number);
-    default: return {};
+    case RURIRER_RAIDSTATUS_EXPANDING:
+        return QObject::tr("Expanding...(%1%)").arg(number);
+    case RURIRER_RAIDSTATUS_SCRUBBING:
+        return QObject::tr("Scrubbing...(%1%)").arg(number);
+    case RURIRER_RAIDSTATUS_MIGRATING:
+        return QObject::tr("Migrating...(%1%)").arg(number);
+    case RURIRER_RAIDSTATUS_SYNCHRONIZING:
+        return QObject::tr("Synchronizing...(%1%)").arg(number);
+    default:
+        return {};
     }
 }
 
@@ -110,8 +115,8 @@ bool RuriRerUtils::getSupportedRAIDType(_CONTROLLER_INFO *info, QList<RURIRER_RA
         if (healthy == 1)
             take = type == RURIRER_RAIDTYPE_SINGLE;
         else if (healthy == 2)
-            take = type != RURIRER_RAIDTYPE_3 && type != RURIRER_RAIDTYPE_RAID5 && type != RURIRER_RAIDTYPE_RAID6
-                && type != RURIRER_RAIDTYPE_RAID10;
+            take = type != RURIRER_RAIDTYPE_3 && type != RURIRER_RAIDTYPE_RAID5
+                && type != RURIRER_RAIDTYPE_RAID6 && type != RURIRER_RAIDTYPE_RAID10;
         else if (healthy == 3)
             take = type != RURIRER_RAIDTYPE_RAID6 && type != RURIRER_RAIDTYPE_RAID10;
         if (!take)
@@ -177,12 +182,16 @@ bool RuriRerUtils::isRebuildOffline(_CONTROLLER_INFO &info) const
         return false;
     switch (info.productId) {
     case 0x0012:
-    case 0xE013: return versionCmp(version, QStringLiteral("1.0.2")) >= 0;
+    case 0xE013:
+        return versionCmp(version, QStringLiteral("1.0.2")) >= 0;
     case 0x0013:
-    case 0xE014: return versionCmp(version, QStringLiteral("1.1.0")) >= 0;
+    case 0xE014:
+        return versionCmp(version, QStringLiteral("1.1.0")) >= 0;
     case 0x0014:
-    case 0xE015: return versionCmp(version, QStringLiteral("1.0.3")) >= 0;
-    default: return RuriRer::isControllerEnclosureProduct(info.productId);
+    case 0xE015:
+        return versionCmp(version, QStringLiteral("1.0.3")) >= 0;
+    default:
+        return RuriRer::isControllerEnclosureProduct(info.productId);
     }
 }
 

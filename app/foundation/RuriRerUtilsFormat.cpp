@@ -10,7 +10,7 @@ struct SizeUnit
     const char *name;
     double divisor;
 };
-const SizeUnit kSizeUnits[] = {{"KB", 1e3}, {"MB", 1e6}, {"GB", 1e9}, {"TB", 1e12}};
+const SizeUnit kSizeUnits[] = { { "KB", 1e3 }, { "MB", 1e6 }, { "GB", 1e9 }, { "TB", 1e12 } };
 
 /// Adds one to the last digit of @p digits, carrying over '9's and skipping the point.
 QString roundUpLastDigit(QString digits)
@@ -121,27 +121,27 @@ QString RuriRerUtils::getFWVersion(unsigned short productId, const QString &jmb3
     switch (productId) {
     case 0x0013:
     case 0x0014:
-        wanted = {{FW_FILE_JMB393, jmb393, true}, {FW_FILE_JMS576, jms576, true}};
+        wanted = { { FW_FILE_JMB393, jmb393, true }, { FW_FILE_JMS576, jms576, true } };
         break;
     case 0xE014:
     case 0xE015:
-        wanted = {{FW_FILE_JMB393, jmb393, true}, {FW_FILE_JMS576B, jms576b, true}};
+        wanted = { { FW_FILE_JMB393, jmb393, true }, { FW_FILE_JMS576B, jms576b, true } };
         break;
     case 0x0012:
-        wanted = {{FW_FILE_JMS562, jms562, true}, {FW_FILE_JMS580, jms580, true}};
+        wanted = { { FW_FILE_JMS562, jms562, true }, { FW_FILE_JMS580, jms580, true } };
         break;
     case 0xE013:
-        wanted = {{FW_FILE_JMS562, jms562, true}, {FW_FILE_JMS580B, jms580, true}};
+        wanted = { { FW_FILE_JMS562, jms562, true }, { FW_FILE_JMS580B, jms580, true } };
         break;
     case 0x0100:
     case 0x0101:
-        wanted = {{FW_FILE_JMS562, jms562, true}};
+        wanted = { { FW_FILE_JMS562, jms562, true } };
         break;
     case 0x0200:
     case 0x0201:
     case 0x0202:
     case 0x0203:
-        wanted = {{FW_FILE_CONTROLLER_IMAGE, controllerImage, false}};
+        wanted = { { FW_FILE_CONTROLLER_IMAGE, controllerImage, false } };
         break;
     default:
         return {};
@@ -155,8 +155,8 @@ QString RuriRerUtils::getFWVersion(unsigned short productId, const QString &jmb3
     for (const FIRMWARE &release : releases) {
         bool matches = true;
         for (const auto &component : qAsConst(wanted)) {
-            if (services->compareFirmwareVersions(release.componentVersions.value(component.kind), component.version,
-                                                  component.kind)
+            if (services->compareFirmwareVersions(release.componentVersions.value(component.kind),
+                                                  component.version, component.kind)
                 != 0) {
                 matches = false;
                 break;

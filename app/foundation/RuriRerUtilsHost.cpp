@@ -37,7 +37,8 @@ RuriRerUtils::ProcessResult runProcess(const QString &program, const QStringList
         QMutexLocker locker(&runnerLock);
         runner = processRunner();
     }
-    return runner ? runner(program, arguments, timeoutMs) : Qcommon::ChildProcess::run(program, arguments, timeoutMs);
+    return runner ? runner(program, arguments, timeoutMs)
+                  : Qcommon::ChildProcess::run(program, arguments, timeoutMs);
 }
 } // namespace
 
@@ -49,7 +50,8 @@ void RuriRerUtils::setProcessRunner(ProcessRunner runner)
 
 QString RuriRerUtils::updateServerHost(int region)
 {
-    return region == RURIRER_REGION_CHINA ? QStringLiteral("update-cn.zelk.invalid") : QStringLiteral("update.zelk.invalid");
+    return region == RURIRER_REGION_CHINA ? QStringLiteral("update-cn.zelk.invalid")
+                                          : QStringLiteral("update.zelk.invalid");
 }
 
 QUrl RuriRerUtils::makerPage(MakerPage page)
@@ -74,8 +76,9 @@ bool RuriRerUtils::isValidHost(const QString &host)
     if (address.setAddress(host))
         return true;
     // RFC 1123 host name: dot-separated labels of letters, digits and inner hyphens.
-    static const QRegularExpression name(QStringLiteral(
-        "^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\.?$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-"
+                       "9-]{0,61}[A-Za-z0-9])?)*\\.?$"));
     return name.match(host).hasMatch();
 }
 
@@ -86,15 +89,14 @@ bool RuriRerUtils::ping(const QString &host, int, int timeoutMs) const
     if (!isValidHost(host))
         return false;
     const int waitSeconds = timeoutMs >= 1001 ? timeoutMs / 1000 : 1;
-    const ProcessResult run =
-        runProcess(QStringLiteral("ping"),
-                   {QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), QString::number(waitSeconds), host},
-                   kPingProcessTimeoutMs);
+    const ProcessResult run = runProcess(QStringLiteral("ping"),
+                                         { QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"),
+                                           QString::number(waitSeconds), host },
+                                         kPingProcessTimeoutMs);
     if (!run.succeeded())
         return false;
-    const QByteArray output = run.standardOutput.left(run.standardOutput.indexOf('\0') >= 0
-                                                          ? run.standardOutput.indexOf('\0')
-                                                          : run.standardOutput.size());
+    const QByteArray output = run.standardOutput.left(
+        run.standardOutput.indexOf('\0') >= 0 ? run.standardOutput.indexOf('\0') : run.standardOutput.size());
     const QList<QByteArray> lines = output.split('\n');
     for (const QByteArray &line : lines) {
         if (line.contains("100% packet loss") || line.contains("100.0% packet loss")
@@ -107,7 +109,7 @@ bool RuriRerUtils::ping(const QString &host, int, int timeoutMs) const
 bool RuriRerUtils::isNetworkAlive() const
 {
     const QString host = updateServerHost(getRegion());
-    for (const int timeoutMs : {1000, 2000, 3000}) {
+    for (const int timeoutMs : { 1000, 2000, 3000 }) {
         if (ping(host, 0, timeoutMs))
             return true;
     }
@@ -151,8 +153,10 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
     Qcommon::Logger::getInstance()->flush();
     Qcommon::Logger::getInstance()->Reopen();
 
-    const QString stamp = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    zipPath = QStringLiteral("%1_%2%3").arg(folder + QStringLiteral("RuriRer_debug_logs"), stamp, QStringLiteral(".zip"));
+    const QString stamp
+        = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    zipPath = QStringLiteral("%1_%2%3").arg(folder + QStringLiteral("RuriRer_debug_logs"), stamp,
+                                            QStringLiteral(".zip"));
     if (QFile::exists(zipPath) && !QFile::remove(zipPath))
         return false;
 
@@ -164,7 +168,7 @@ bool RuriRerUtils::zipLogFiles(QString &zipPath) const
             qDebug() << "error .... 1";
             return false;
         }
-        const QStringList files = {QStringLiteral("RuriRerLog.log")};
+        const QStringList files = { QStringLiteral("RuriRerLog.log") };
         for (const QString &name : files) {
             const QString path = folder + name;
             const QFileInfo info(path);

@@ -3,13 +3,14 @@
 #include "DeviceRecords.h"
 
 #include <QList>
-#include <QVector>
 #include <QString>
+#include <QVector>
 
 /// A host disk that holds a controller-enclosure volume.
 struct CTHostDisk
 {
-    /// NVMe: namespace UUID in hexadecimal without leading zeros; USB: unit serial without '_' and '.', lower case.
+    /// NVMe: namespace UUID in hexadecimal without leading zeros; USB: unit serial without '_' and '.', lower
+    /// case.
     QString identifier;
     /// N of the host's disk device "diskN" under "/dev".
     int diskNumber = -1;
@@ -45,7 +46,8 @@ public:
         return {};
     }
     /// 0 when two versions of one component kind are equal; other values order them.
-    virtual int compareFirmwareVersions(const QString &first, const QString &second, _FW_FILE_TYPE_ kind) const;
+    virtual int compareFirmwareVersions(const QString &first, const QString &second,
+                                        _FW_FILE_TYPE_ kind) const;
 
     /**
      * The verdict of one S.M.A.R.T. attribute entry of a disk of @p kind at

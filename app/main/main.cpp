@@ -1,5 +1,7 @@
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "ControllerBackend.h"
+#include "DialogPresenter.h"
 #include "HostDiskVolumes.h"
 #include "JMBridgeFamily.h"
 #include "MaintenanceDialogs.h"
@@ -9,8 +11,6 @@
 #include "SingleAppServer.h"
 #include "SingleInstance.h"
 #include "Splash.h"
-#include "Clock.h"
-#include "DialogPresenter.h"
 
 #include <QScreen>
 
@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));
     QApplication app(argc, argv);
     // Only the resource file beside the executable, never one from the working directory.
-    QResource::registerResource(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
+    QResource::registerResource(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
     JMBridgeFamily::install();
 
     // "-h" means "start hidden", so there is no help option; unknown arguments
@@ -70,7 +71,8 @@ int main(int argc, char *argv[])
     ControllerBackend::install(QCoreApplication::arguments());
     MaintenanceDialogs::install();
 
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zelk"));
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  + QStringLiteral("/Zelk"));
     QApplication::setQuitOnLastWindowClosed(false);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     const QStringList options = QCoreApplication::arguments().mid(1);
@@ -99,11 +101,12 @@ int main(int argc, char *argv[])
     }
 
     auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
-    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, g_ruriRerDlg, &RuriRerDialog::slotSingleApp);
+    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, g_ruriRerDlg,
+                     &RuriRerDialog::slotSingleApp);
     ShellExit::connectWindow(g_ruriRerDlg);
 
-    QObject::connect(g_ruriRerDlg, &RuriRerDialog::initContinue, g_ruriRerDlg, &RuriRerDialog::slotInitContinue,
-                     Qt::QueuedConnection);
+    QObject::connect(g_ruriRerDlg, &RuriRerDialog::initContinue, g_ruriRerDlg,
+                     &RuriRerDialog::slotInitContinue, Qt::QueuedConnection);
     emit g_ruriRerDlg->initContinue();
     g_ZELKRaidAPI->isAPRunning(true);
 

@@ -40,8 +40,8 @@ _RAID_VOLUME planPresentDisks(const _CONTROLLER_INFO &info, int raidSlot, int pe
     volume.raidType = raid.raidType;
     volume.overProvisioning = quint32(std::max<std::int32_t>(std::int32_t(raid.overProvisioning), 0));
     if (CZELKRaidAPI *api = g_ZELKRaidAPI)
-        api->updateCreateRAIDInfo(RuriRer::textOf(info.deviceId, sizeof info.deviceId), ports, n, ports, n, volume,
-                                  percent, percent, nullptr, nullptr, nullptr);
+        api->updateCreateRAIDInfo(RuriRer::textOf(info.deviceId, sizeof info.deviceId), ports, n, ports, n,
+                                  volume, percent, percent, nullptr, nullptr, nullptr);
     return volume;
 }
 

@@ -21,8 +21,8 @@ QDialog *MaintenanceDialogs::createScrubbingSchedule(const _CONTROLLER_INFO &inf
     return new RaidScrubbing(&copy, parent);
 }
 
-QDialog *MaintenanceDialogs::createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
-                                                        QWidget *parent)
+QDialog *MaintenanceDialogs::createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info,
+                                                        QObject *updates, QWidget *parent)
 {
     _CONTROLLER_INFO copy = copyOf(info);
     auto *dialog = new ReplaceDisksOneByOneDlg(raidIndex, &copy, parent);
@@ -37,7 +37,7 @@ QDialog *MaintenanceDialogs::createReplaceDisksOneByOne(int raidIndex, const _CO
                 continue;
             const QByteArray type = signal.parameterTypes().first();
             const char *slot = type == "CONTROLLER_INFO*" ? "raidChangedSlot(CONTROLLER_INFO*)"
-                                                           : "raidRecordChangedSlot(_CONTROLLER_INFO*)";
+                                                          : "raidRecordChangedSlot(_CONTROLLER_INFO*)";
             const int index = dialog->metaObject()->indexOfSlot(slot);
             if (index >= 0)
                 QObject::connect(updates, signal, dialog, dialog->metaObject()->method(index));
@@ -54,7 +54,8 @@ QDialog *MaintenanceDialogs::createSSDOverProvisioning(STORAGE_TYPE kind, unsign
     return new SSDOverPrivision(kind, index, &copy, parent);
 }
 
-QDialog *MaintenanceDialogs::createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent)
+QDialog *MaintenanceDialogs::createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,
+                                               QWidget *parent)
 {
     _CONTROLLER_INFO copy = copyOf(info);
     return new UpgradeRaid(raidIndex, &copy, parent);

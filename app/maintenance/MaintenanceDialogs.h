@@ -14,7 +14,8 @@ public:
                                         QWidget *parent) override;
     QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index, const _CONTROLLER_INFO &info,
                                        QWidget *parent) override;
-    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent) override;
+    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,
+                               QWidget *parent) override;
 
     /// Installs the process-wide instance.
     static void install();

@@ -29,7 +29,8 @@ int MaintenanceRecords::currentRaidSlot(const QString &deviceId, const QString &
 
 // ---------------------------------------------------------------------------
 
-UpdateSpareWorker::UpdateSpareWorker(const QString &deviceId, const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
+UpdateSpareWorker::UpdateSpareWorker(const QString &deviceId,
+                                     const QMap<int, QList<_SPARE_DISK_INFO>> &dedicated,
                                      const QList<_SPARE_DISK_INFO> &enclosure)
     : ApplyWorker(deviceId, true, "[RURIRer] UpdateSpareWorker::process")
 {
@@ -52,7 +53,8 @@ bool UpdateSpareWorker::apply()
         const bool enclosure = call.raidSlot < 0;
         const bool ok = api
             && api->setSpareDisk(deviceId(), uchar(count), buffer, uchar(enclosure ? 0 : call.raidSlot),
-                                 enclosure ? RURIRER_DISKTYPE_ENCLOSURE_SPARE : RURIRER_DISKTYPE_DEDICATED_SPARE);
+                                 enclosure ? RURIRER_DISKTYPE_ENCLOSURE_SPARE
+                                           : RURIRER_DISKTYPE_DEDICATED_SPARE);
         m_results.append(ok);
         any = any || ok;
     }
@@ -64,7 +66,8 @@ bool UpdateSpareWorker::apply()
 
 // ---------------------------------------------------------------------------
 
-UpdateSSDOPWorker::UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId, quint8 index, quint32 percent)
+UpdateSSDOPWorker::UpdateSSDOPWorker(STORAGE_TYPE type, const QString &deviceId, quint8 index,
+                                     quint32 percent)
     : ApplyWorker(deviceId, false, "[RURIRer] UpdateSSDOPWorker::process() updateSSDOverPrivisionPercentage")
     , m_type(type)
     , m_index(index)

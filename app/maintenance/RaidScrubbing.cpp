@@ -67,15 +67,15 @@ void RaidScrubbing::updateLayout()
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
-    QLabel *intro = MaintenanceStyle::label(
-        tr("RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair "
-           "failed sectors."),
-        14, this);
+    QLabel *intro = MaintenanceStyle::label(tr("RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group "
+                                               "and automatically attempts to repair "
+                                               "failed sectors."),
+                                            14, this);
     intro->setWordWrap(true);
     body->addWidget(intro);
     body->addSpacing(20);
-    QLabel *schedule =
-        MaintenanceStyle::label(tr("You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule."), 14, this);
+    QLabel *schedule = MaintenanceStyle::label(
+        tr("You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule."), 14, this);
     schedule->setWordWrap(true);
     body->addWidget(schedule);
     body->addSpacing(20);
@@ -169,7 +169,7 @@ void RaidScrubbing::resetDayCombobox(bool initial)
         for (int d = 1; d <= 31; ++d)
             m_day->addItem(QString::asprintf("%02d", d), d - 1);
     } else {
-        const QStringList days { tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"),
+        const QStringList days { tr("Monday"), tr("Tuesday"),  tr("Wednesday"), tr("Thursday"),
                                  tr("Friday"), tr("Saturday"), tr("Sunday") };
         for (int i = 0; i < days.size(); ++i)
             m_day->addItem(days.at(i), i);
@@ -221,7 +221,8 @@ _RAID_SCRUBBING_TIME RaidScrubbing::scheduleToSend() const
 
 void RaidScrubbing::applyClicked()
 {
-    auto *worker = new UpdateTimeWorker(deviceId(), UpdateTimeWorker::kModeScrubbingSchedule, scheduleToSend());
+    auto *worker
+        = new UpdateTimeWorker(deviceId(), UpdateTimeWorker::kModeScrubbingSchedule, scheduleToSend());
     if (ApplyHelper::run(worker)) {
         accept();
         return;

@@ -29,7 +29,8 @@ const char kError[] = "#FF4545";
 /// A tooltip that repeats a cell's text: forced rich text, with device text escaped.
 QString tooltipOf(const QString &text)
 {
-    return QStringLiteral("<html>%1</html>").arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    return QStringLiteral("<html>%1</html>")
+        .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -123,10 +124,10 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     // 26 px below the buttons: the height the dialog takes when shown.
     body->setContentsMargins(30, 20, 30, kBottomMargin);
     body->setSpacing(0);
-    QLabel *description = MaintenanceStyle::label(
-        tr("You can increase the maximum storage capacity of a RAID group by replacing member disks with higher "
-           "capacity disks."),
-        14, this);
+    QLabel *description = MaintenanceStyle::label(tr("You can increase the maximum storage capacity of a "
+                                                     "RAID group by replacing member disks with higher "
+                                                     "capacity disks."),
+                                                  14, this);
     description->setWordWrap(true);
     body->addWidget(description);
     body->addSpacing(10);
@@ -192,8 +193,8 @@ void ReplaceDisksOneByOneDlg::createTable()
     m_table->setWordWrap(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setDefaultSectionSize(55);
-    m_table->setHorizontalHeaderLabels({ tr("Disk"), tr("Manufacturer / Model"), tr("Bus Type"), tr("Capacity"),
-                                         tr("Status"), tr("Description"), tr("Action") });
+    m_table->setHorizontalHeaderLabels({ tr("Disk"), tr("Manufacturer / Model"), tr("Bus Type"),
+                                         tr("Capacity"), tr("Status"), tr("Description"), tr("Action") });
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(ColDescription, QHeaderView::Stretch);
@@ -255,7 +256,8 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         const QString model = words.isEmpty() ? QString() : words.takeLast();
         const QString maker = words.isEmpty() ? QStringLiteral("--") : words.join(QLatin1Char(' '));
         m_table->setItem(i, ColModel, cell(maker + QLatin1Char('\n') + model));
-        m_table->setItem(i, ColBus, cell(utils->getDiskBusTypeName(RURIRER_INTERFACE_TYPE(disk.interfaceType))));
+        m_table->setItem(i, ColBus,
+                         cell(utils->getDiskBusTypeName(RURIRER_INTERFACE_TYPE(disk.interfaceType))));
 
         QString capacity;
         utils->getDiskCapacityInfo(*m_info, port, &capacity, nullptr, nullptr);
@@ -269,11 +271,12 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
         DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
         DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
         int flags = 0;
-        utils->getDiskDisplayStatusIconType(m_info.get(), port, status, smart, DISK_STATUS_ICON(m_previousSmart[port]),
-                                            true, &flags);
+        utils->getDiskDisplayStatusIconType(m_info.get(), port, status, smart,
+                                            DISK_STATUS_ICON(m_previousSmart[port]), true, &flags);
         m_previousSmart[port] = smart;
         const bool adapter = !RuriRer::isDriveAdapterProduct(m_info->productId)
-            && (modelText.contains(QLatin1String("PXA-B7KR")) || modelText.contains(QLatin1String("PXA-B7MKR")));
+            && (modelText.contains(QLatin1String("PXA-B7KR"))
+                || modelText.contains(QLatin1String("PXA-B7MKR")));
         QString text;
         const char *colour = "#FFFFFF";
         DISK_STATUS_ICON recorded = DISK_STATUS_ICON_NORMAL;
@@ -314,7 +317,8 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
             auto *locate = new QListCtrlButton(QString(), nullptr);
             locate->setObjectName(QStringLiteral("locate"));
             locate->setToolTip(tr("Locate Disk"));
-            locate->setImage2(QStringLiteral(":/images/ic_locate_n.png"), QStringLiteral(":/images/ic_locate_h.png"),
+            locate->setImage2(QStringLiteral(":/images/ic_locate_n.png"),
+                              QStringLiteral(":/images/ic_locate_h.png"),
                               QStringLiteral(":/images/ic_locate_disabled.png"),
                               QStringLiteral(":/images/ic_locate_pressed.png"));
             auto *replace = new QListCtrlButton(QString(), nullptr);
@@ -328,8 +332,10 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
             row->addWidget(replace);
             row->addSpacing(30);
             row->addStretch();
-            connect(locate, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::onLocateButtonClickSlot);
-            connect(replace, &QListCtrlButton::clickItemSignal, this, &ReplaceDisksOneByOneDlg::changeClickedSlot);
+            connect(locate, &QListCtrlButton::clickItemSignal, this,
+                    &ReplaceDisksOneByOneDlg::onLocateButtonClickSlot);
+            connect(replace, &QListCtrlButton::clickItemSignal, this,
+                    &ReplaceDisksOneByOneDlg::changeClickedSlot);
             m_table->setCellWidget(i, ColAction, actions);
         }
         updateRowUI(i, Normal, recorded);
@@ -357,7 +363,8 @@ void ReplaceDisksOneByOneDlg::updateTableRow()
 
 void ReplaceDisksOneByOneDlg::updateRowStatus(int row)
 {
-    m_table->setSelectionMode(m_replacing ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    m_table->setSelectionMode(m_replacing ? QAbstractItemView::NoSelection
+                                          : QAbstractItemView::SingleSelection);
     if (row < 0 || m_table->rowCount() == 0)
         return;
     for (int r = 0; r < m_table->rowCount(); ++r) {
@@ -392,7 +399,8 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
 
     QString description = tr("You can replace this disk.");
     if (status == Replacing)
-        description = diskStatus == DISK_STATUS_ICON_NO_DISK ? tr("Please insert a new disk.") : tr("Please remove this disk.");
+        description = diskStatus == DISK_STATUS_ICON_NO_DISK ? tr("Please insert a new disk.")
+                                                             : tr("Please remove this disk.");
     else if (disabled)
         description = tr("No operations can be executed on the disk or the disk is busy.");
     if (QTableWidgetItem *item = m_table->item(row, ColDescription)) {
@@ -404,15 +412,19 @@ void ReplaceDisksOneByOneDlg::updateRowUI(int row, RowStauts status, DISK_STATUS
         locate->setEnabled(!disabled);
     if (QListCtrlButton *replace = replaceButton(row)) {
         if (status == Replacing)
-            replace->setImage2(QStringLiteral(":/images/ic_abort_change.png"), QStringLiteral(":/images/ic_abort_change_h.png"),
+            replace->setImage2(QStringLiteral(":/images/ic_abort_change.png"),
+                               QStringLiteral(":/images/ic_abort_change_h.png"),
                                QStringLiteral(":/images/ic_abort_change_disabled.png"),
                                QStringLiteral(":/images/ic_abort_change_pressed.png"));
         else
-            replace->setImage2(QStringLiteral(":/images/ic_change.png"), QStringLiteral(":/images/ic_change_h.png"),
+            replace->setImage2(QStringLiteral(":/images/ic_change.png"),
+                               QStringLiteral(":/images/ic_change_h.png"),
                                QStringLiteral(":/images/ic_change_disabled.png"),
                                QStringLiteral(":/images/ic_change_pressed.png"));
         replace->setEnabled(!disabled);
-        replace->setToolTip(disabled ? QString() : status == Replacing ? tr("Cancel Replace Disk") : tr("Replace Disk"));
+        replace->setToolTip(disabled                  ? QString()
+                                : status == Replacing ? tr("Cancel Replace Disk")
+                                                      : tr("Replace Disk"));
     }
 }
 

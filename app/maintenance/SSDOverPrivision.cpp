@@ -26,7 +26,8 @@ const char kFieldStyle[] = "QLineEdit {padding-left: 2px;padding-right: 2px;font
                            "background-color: #222222;border: 1px solid #848484}";
 } // namespace
 
-SSDOverPrivision::SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONTROLLER_INFO *info, QWidget *parent)
+SSDOverPrivision::SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONTROLLER_INFO *info,
+                                   QWidget *parent)
     : RuriRerFrameDialog(Placement::Screen, parent)
     , m_type(type)
     , m_index(index)
@@ -71,7 +72,8 @@ void SSDOverPrivision::updateLayout()
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
-    const QString link = QStringLiteral("\"%1\" style=\"color:#68BDFF;\"").arg(QLatin1String(RuriRerLinks::kSsdOverProvisioning));
+    const QString link = QStringLiteral("\"%1\" style=\"color:#68BDFF;\"")
+                             .arg(QLatin1String(RuriRerLinks::kSsdOverProvisioning));
     QLabel *infoLabel = MaintenanceStyle::label(
         tr("Reserve space on the SSDs to improve write performance and disk life span. For more information, "
            "click <a href=%1>here</a>.")
@@ -184,12 +186,14 @@ void SSDOverPrivision::reservedSpaceChanged()
             m_totalLabel->setText(m_totalText);
         } else {
             const QStringList words = capacity.split(QLatin1Char(' '));
-            m_totalLabel->setText(words.size() == 2 ? MaintenanceStyle::accentNumber(capacity)
-                                                    : QStringLiteral("<font color=\"#68BDFF\">%1</font> GB").arg(capacity));
+            m_totalLabel->setText(words.size() == 2
+                                      ? MaintenanceStyle::accentNumber(capacity)
+                                      : QStringLiteral("<font color=\"#68BDFF\">%1</font> GB").arg(capacity));
         }
         const QStringList words = reserved.split(QLatin1Char(' '));
-        m_reservedLabel->setText(words.size() == 2 ? QStringLiteral("% = ") + MaintenanceStyle::accentNumber(reserved)
-                                                   : QStringLiteral("% = %1").arg(reserved));
+        m_reservedLabel->setText(words.size() == 2
+                                     ? QStringLiteral("% = ") + MaintenanceStyle::accentNumber(reserved)
+                                     : QStringLiteral("% = %1").arg(reserved));
     } else {
         setFieldColour("red");
         m_reservedLabel->setText(QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
@@ -220,5 +224,6 @@ void SSDOverPrivision::applyClicked()
 void SSDOverPrivision::showHyperlinkAction(const QString &)
 {
     // Only the fixed address, whatever the label's text says.
-    Qcommon::DesktopLauncher::instance()->openUrl(QUrl(QString::fromLatin1(RuriRerLinks::kSsdOverProvisioning)));
+    Qcommon::DesktopLauncher::instance()->openUrl(
+        QUrl(QString::fromLatin1(RuriRerLinks::kSsdOverProvisioning)));
 }

@@ -19,7 +19,8 @@ class SSDOverPrivision : public RuriRerFrameDialog
     Q_OBJECT
 
 public:
-    SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONTROLLER_INFO *info, QWidget *parent = nullptr);
+    SSDOverPrivision(STORAGE_TYPE type, unsigned char index, _CONTROLLER_INFO *info,
+                     QWidget *parent = nullptr);
     ~SSDOverPrivision() override;
 
     quint32 currentPercentage() const { return m_percent; }

@@ -56,7 +56,8 @@ bool SpareChangeLists::isEmpty() const
 
 namespace SpareChangePlan {
 
-SpareChangeLists build(const SpareItemMap &pending, const SpareItemMap &reported, const RaidSlotOf &raidSlotOf)
+SpareChangeLists build(const SpareItemMap &pending, const SpareItemMap &reported,
+                       const RaidSlotOf &raidSlotOf)
 {
     SpareChangeLists lists;
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
@@ -67,8 +68,8 @@ SpareChangeLists build(const SpareItemMap &pending, const SpareItemMap &reported
         const bool hasReported = reported.contains(it.key());
         const SPARE_ITEM_INFO r = reported.value(it.key());
         const bool wasEnclosureSpare = hasReported && r.diskType == RURIRER_DISKTYPE_ENCLOSURE_SPARE;
-        const bool wasDedicated =
-            hasReported && r.diskType == RURIRER_DISKTYPE_DEDICATED_SPARE && !r.raidSN.isEmpty();
+        const bool wasDedicated
+            = hasReported && r.diskType == RURIRER_DISKTYPE_DEDICATED_SPARE && !r.raidSN.isEmpty();
 
         switch (n.diskType) {
         case RURIRER_DISKTYPE_DEDICATED_SPARE:
@@ -131,7 +132,8 @@ QList<SpareCall> calls(const SpareChangeLists &lists)
     return result;
 }
 
-QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall> &calls, const QList<bool> &results)
+QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall> &calls,
+                           const QList<bool> &results)
 {
     auto resultOf = [&](quint8 action, int raidSlot) {
         for (int i = 0; i < calls.size(); ++i) {
@@ -145,7 +147,8 @@ QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall>
         out.append({ recordCode(false, e.action, resultOf(e.action, -1)), 0, e.port });
     for (auto it = lists.dedicated.cbegin(); it != lists.dedicated.cend(); ++it) {
         for (const _SPARE_DISK_INFO &e : it.value())
-            out.append({ recordCode(true, e.action, resultOf(e.action, it.key())), quint8(it.key()), e.port });
+            out.append(
+                { recordCode(true, e.action, resultOf(e.action, it.key())), quint8(it.key()), e.port });
     }
     return out;
 }

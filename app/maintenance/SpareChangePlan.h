@@ -48,7 +48,8 @@ namespace SpareChangePlan {
 using RaidSlotOf = std::function<int(const QString &raidSerial)>;
 
 /// The lists for @p pending changes against the @p reported roles, in ascending order of disk serial.
-SpareChangeLists build(const SpareItemMap &pending, const SpareItemMap &reported, const RaidSlotOf &raidSlotOf);
+SpareChangeLists build(const SpareItemMap &pending, const SpareItemMap &reported,
+                       const RaidSlotOf &raidSlotOf);
 
 /// The calls in the order they are sent: removals before assignments, enclosure before dedicated spares,
 /// RAID slots ascending; a call per phase and target that has entries.
@@ -56,6 +57,7 @@ QList<SpareCall> calls(const SpareChangeLists &lists);
 
 /// The event records: first the enclosure list, then each RAID slot's list ascending, each entry taking the
 /// code of the call that carried it (@p results in the order of @p calls).
-QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall> &calls, const QList<bool> &results);
+QList<SpareRecord> records(const SpareChangeLists &lists, const QList<SpareCall> &calls,
+                           const QList<bool> &results);
 
 } // namespace SpareChangePlan

@@ -17,8 +17,8 @@ namespace {
 template<std::size_t N> QString serialOf(const char (&field)[N])
 {
     QString text;
-    RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(const_cast<char *>(field)), text,
-                                                  static_cast<unsigned char>(N));
+    RuriRerUtils::getInstance()->getReverseString(
+        reinterpret_cast<unsigned char *>(const_cast<char *>(field)), text, static_cast<unsigned char>(N));
     return text;
 }
 
@@ -72,8 +72,8 @@ bool SpareSettingModel::makeItem(quint8 port, RURIRER_DISKTYPE type, quint8 raid
     DISK_STATUS_ICON shown = DISK_STATUS_ICON_NO_DISK;
     // The routine ORs attribute levels into its argument: start from 0 so old levels do not stick.
     int flags = 0;
-    utils->getDiskDisplayStatusIconType(m_record.get(), port, status, shown, DISK_STATUS_ICON(m_shownSmart[port]),
-                                        false, &flags);
+    utils->getDiskDisplayStatusIconType(m_record.get(), port, status, shown,
+                                        DISK_STATUS_ICON(m_shownSmart[port]), false, &flags);
     m_shownSmart[port] = shown;
     m_smartFlags[port] = flags;
     if (status == DISK_STATUS_ICON_NO_DISK)
@@ -215,7 +215,8 @@ bool SpareSettingModel::pageStep(const QString &key, const QString &direction)
     return true;
 }
 
-SpareSettingModel::Relayout SpareSettingModel::handleAction(const QString &text, const QSet<QString> &raidBlocks)
+SpareSettingModel::Relayout SpareSettingModel::handleAction(const QString &text,
+                                                            const QSet<QString> &raidBlocks)
 {
     Relayout out;
     const QStringList f = text.split(QLatin1Char('\t'));
@@ -310,8 +311,9 @@ void SpareSettingModel::resetPage(const QString &key)
 QList<SPARE_ITEM_INFO> SpareSettingModel::sortedByPort(const SpareItemMap &items)
 {
     QList<SPARE_ITEM_INFO> list = items.values();
-    std::stable_sort(list.begin(), list.end(),
-                     [](const SPARE_ITEM_INFO &a, const SPARE_ITEM_INFO &b) { return a.diskPort < b.diskPort; });
+    std::stable_sort(list.begin(), list.end(), [](const SPARE_ITEM_INFO &a, const SPARE_ITEM_INFO &b) {
+        return a.diskPort < b.diskPort;
+    });
     return list;
 }
 

@@ -87,7 +87,8 @@ public:
     /// The RAID groups of the RAID view: (slot, serial), slots ascending, each slot once.
     QList<QPair<int, QString>> raidGroups() const;
     /// Members (type 3) and dedicated spares (type 6) of a group, each sorted by disk port.
-    void groupDisks(const QString &raidSerial, QList<SPARE_ITEM_INFO> &members, QList<SPARE_ITEM_INFO> &dedicated) const;
+    void groupDisks(const QString &raidSerial, QList<SPARE_ITEM_INFO> &members,
+                    QList<SPARE_ITEM_INFO> &dedicated) const;
     /// The number shown for a group: the stored RAID group number, else its RAID slot + 1; 0 when neither.
     int groupNumber(const QString &raidSerial) const;
     /// The RAID slot of a RAID serial in the held record, -1 when none.

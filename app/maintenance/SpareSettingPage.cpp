@@ -39,15 +39,17 @@ QString action(std::initializer_list<QString> fields)
 
 QString boxStyle(const QString &border)
 {
-    return QStringLiteral("QGroupBox {background: transparent; border: 1px solid %1; border-radius: 4px;}").arg(border);
+    return QStringLiteral("QGroupBox {background: transparent; border: 1px solid %1; border-radius: 4px;}")
+        .arg(border);
 }
 
 QString buttonStyle()
 {
-    return QStringLiteral("QPushButton {border-radius: 18px; color: white; background-color: #2177D4; padding: 0 22px;"
-                          " min-height: 36px;}"
-                          "QPushButton:hover {color: black; background-color: white;}"
-                          "QPushButton:disabled {color: white; background-color: black;}");
+    return QStringLiteral(
+        "QPushButton {border-radius: 18px; color: white; background-color: #2177D4; padding: 0 22px;"
+        " min-height: 36px;}"
+        "QPushButton:hover {color: black; background-color: white;}"
+        "QPushButton:disabled {color: white; background-color: black;}");
 }
 
 /// Empties a container (a rebuilt row or block): its children go later, since the button that asked for the
@@ -151,7 +153,8 @@ void SpareSettingPage::updateLayout()
     m_enclosure = createListBlock(QStringLiteral("#626262"), tr("No enclosure spare disks"));
     m_availableBlock = m_available.box;
     m_enclosureBlock = m_enclosure.box;
-    m_available.title->setText(tr("Available Disks: %1").arg(QStringLiteral("<font color=\"#459EFF\">0</font>")));
+    m_available.title->setText(
+        tr("Available Disks: %1").arg(QStringLiteral("<font color=\"#459EFF\">0</font>")));
     m_enclosure.title->setText(tr("Enclosure Spare Disks"));
     m_grid->addWidget(m_availableBlock, 0, 0);
     m_grid->addWidget(m_enclosureBlock, 1, 0);
@@ -217,9 +220,9 @@ void SpareSettingPage::updateLanguage()
     m_cancel->setFont(font(14));
     m_available.empty->setFont(font(13));
     m_enclosure.empty->setFont(font(13));
-    m_description->setText(
-        tr("Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID "
-           "group."));
+    m_description->setText(tr("Assign a disk as an enclosure spare for all RAID groups, or as a dedicated "
+                              "spare for a specific RAID "
+                              "group."));
     m_raidLabel->setText(tr("RAID Group:"));
     m_apply->setText(QObject::tr("Apply"));
     m_cancel->setText(QObject::tr("Cancel"));
@@ -312,8 +315,8 @@ void SpareSettingPage::mapAction(QObject *sender, const QString &text)
 }
 
 QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const QString &key,
-                                    RURIRER_DISKTYPE blockType, const QString &arrowPrefix, bool marginsAround,
-                                    bool *leftEnabled, bool *rightEnabled)
+                                    RURIRER_DISKTYPE blockType, const QString &arrowPrefix,
+                                    bool marginsAround, bool *leftEnabled, bool *rightEnabled)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -330,7 +333,8 @@ QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const Q
     auto arrow = [&](const QString &side, const QString &direction, bool enabled) {
         auto *button = new Qcommon::PushButton(row);
         if (side == QLatin1String("left"))
-            button->setImage(QStringLiteral(":/images/ic_content_left.png"), QStringLiteral(":/images/ic_content_left_h.png"),
+            button->setImage(QStringLiteral(":/images/ic_content_left.png"),
+                             QStringLiteral(":/images/ic_content_left_h.png"),
                              QStringLiteral(":/images/ic_content_left_d.png"));
         else
             button->setImage(QStringLiteral(":/images/ic_content_right.png"),
@@ -339,8 +343,9 @@ QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const Q
         button->setCursor(Qt::PointingHandCursor);
         button->setObjectName(QStringLiteral("arrow_%1").arg(side));
         button->setEnabled(enabled);
-        mapAction(button, arrowPrefix.isEmpty() ? action({ QString::number(blockType), direction })
-                                                : action({ QString::number(blockType), direction, arrowPrefix }));
+        mapAction(button,
+                  arrowPrefix.isEmpty() ? action({ QString::number(blockType), direction })
+                                        : action({ QString::number(blockType), direction, arrowPrefix }));
         return button;
     };
     const bool left = page.page > 0;
@@ -389,9 +394,9 @@ void SpareSettingPage::layOutList(ListBlock &block, const SpareItemMap &view, co
 void SpareSettingPage::updateFreeSpareLayout()
 {
     layOutList(m_available, m_model.availableView(), SpareSettingModel::kAvailableKey, RURIRER_DISKTYPE_FREE);
-    m_available.title->setText(tr("Available Disks: %1")
-                                   .arg(QStringLiteral("<font color=\"#459EFF\">%1</font>")
-                                            .arg(m_model.availableView().size())));
+    m_available.title->setText(
+        tr("Available Disks: %1")
+            .arg(QStringLiteral("<font color=\"#459EFF\">%1</font>").arg(m_model.availableView().size())));
 }
 
 void SpareSettingPage::updateGlobalSpareLayout()
@@ -412,7 +417,8 @@ void SpareSettingPage::updateRaidLayout(const QString &raidSerial)
     m_model.groupDisks(raidSerial, members, dedicated);
     if (members.isEmpty())
         return;
-    QGroupBox *block = createRaidBlock(existing, m_model.groupNumber(raidSerial), raidSerial, members, dedicated);
+    QGroupBox *block
+        = createRaidBlock(existing, m_model.groupNumber(raidSerial), raidSerial, members, dedicated);
     if (block && !existing) {
         m_grid->addWidget(block, m_grid->rowCount(), 0);
         m_raidBlocks.insert(raidSerial, block);
@@ -441,8 +447,9 @@ QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumbe
     const QString level = RuriRerUtils::getInstance()->getRAIDNamebyType(
         RURIRER_CONTROLLERTYPE(m_model.record().controllerType), raid.raidType, raid.memberCount);
     const QString header = QStringLiteral("<font color=\"#68BDFF\">") + tr("RAID Group %1").arg(groupNumber)
-        + QStringLiteral("</font> ") + tr("Dedicated Spare Disks") + QStringLiteral("<br><font color=\"#C9C9C9\">(")
-        + tr("RAID Type:") + QStringLiteral(" %1, ").arg(level.toHtmlEscaped()) + tr("Capacity:")
+        + QStringLiteral("</font> ") + tr("Dedicated Spare Disks")
+        + QStringLiteral("<br><font color=\"#C9C9C9\">(") + tr("RAID Type:")
+        + QStringLiteral(" %1, ").arg(level.toHtmlEscaped()) + tr("Capacity:")
         + QStringLiteral(" %1)</font>").arg(MaintenanceStyle::capacityText(raid.capacity));
 
     auto *grid = new QGridLayout(block);
@@ -454,7 +461,8 @@ QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumbe
 
     bool left = false;
     bool right = false;
-    QWidget *memberRow = buildRow(members, raidSerial, RURIRER_DISKTYPE_RAID_MEMBER, raidSerial, false, &left, &right);
+    QWidget *memberRow
+        = buildRow(members, raidSerial, RURIRER_DISKTYPE_RAID_MEMBER, raidSerial, false, &left, &right);
     m_model.resetPage(raidSerial);
     auto *strip = new QGroupBox(block);
     strip->setObjectName(QStringLiteral("memberStrip"));
@@ -463,7 +471,8 @@ QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumbe
                                           " border-top-right-radius: %2px; border-bottom-right-radius: %2px;")
                                .arg(left || members.size() <= SpareSettingModel::kCardsPerPage ? 4 : 0)
                                .arg(right || members.size() <= SpareSettingModel::kCardsPerPage ? 4 : 0);
-    strip->setStyleSheet(QStringLiteral("#memberStrip {background-color: #363636; border: none; %1}").arg(radius));
+    strip->setStyleSheet(
+        QStringLiteral("#memberStrip {background-color: #363636; border: none; %1}").arg(radius));
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     memberRow->setParent(strip);
@@ -511,9 +520,10 @@ QWidget *SpareSettingPage::createSpareDiskWidget(const SPARE_ITEM_INFO &item, RU
     icon->setFlat(true);
     icon->setDefault(false);
     icon->setToolTip(tip);
-    icon->setStyleSheet(icon->styleSheet()
-                        + QStringLiteral(" QToolTip {border: 1px solid #626262;color: white; background-color: black;"
-                                         "font-size:13px}"));
+    icon->setStyleSheet(
+        icon->styleSheet()
+        + QStringLiteral(" QToolTip {border: 1px solid #626262;color: white; background-color: black;"
+                         "font-size:13px}"));
     iconRow->addWidget(icon);
     iconRow->addSpacing(6);
     auto *text = new QVBoxLayout;
@@ -537,25 +547,32 @@ QWidget *SpareSettingPage::createSpareDiskWidget(const SPARE_ITEM_INFO &item, RU
     } else if (blockType == RURIRER_DISKTYPE_FREE) {
         button = new Qcommon::PushButton(tr("Set as"), card);
         button->setObjectName(QStringLiteral("setAs"));
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton {color: #68BDFF; font-size: 14px; border: none; background: transparent; text-align: left;"
-            " padding-right: 14px;}"
-            "QPushButton:disabled {color: #6E6E6E;}"
-            "QPushButton::menu-indicator {image: url(:/images/ic_downlist_down.png); subcontrol-position: right center;}"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton {color: #68BDFF; font-size: 14px; border: none; background: "
+                           "transparent; text-align: left;"
+                           " padding-right: 14px;}"
+                           "QPushButton:disabled {color: #6E6E6E;}"
+                           "QPushButton::menu-indicator {image: url(:/images/ic_downlist_down.png); "
+                           "subcontrol-position: right center;}"));
         if (item.status == 2 || item.status == 3) {
             // A disk in warning or error can only stay free.
             button->setEnabled(false);
         } else {
             button->setCursor(Qt::PointingHandCursor);
             auto *menu = new QMenu(button);
-            menu->setStyleSheet(QStringLiteral("QMenu {background-color: #313131; color: white; border: 1px solid #4A4A4A;}"
-                                               "QMenu::item {padding: 6px 18px;}"
-                                               "QMenu::item:selected {background-color: #1E7CEB;}"));
+            menu->setStyleSheet(
+                QStringLiteral("QMenu {background-color: #313131; color: white; border: 1px solid #4A4A4A;}"
+                               "QMenu::item {padding: 6px 18px;}"
+                               "QMenu::item:selected {background-color: #1E7CEB;}"));
             QAction *enclosure = menu->addAction(tr("Enclosure Spare"));
-            mapAction(enclosure, action({ QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("-1"), item.diskSN }));
+            mapAction(
+                enclosure,
+                action({ QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("-1"), item.diskSN }));
             for (const SpareOffer &offer : m_model.offersFor(item)) {
                 QAction *entry = menu->addAction(tr("Dedicated: RAID Group %1").arg(offer.groupNumber));
-                mapAction(entry, action({ QStringLiteral("5"), QStringLiteral("4"), offer.raidSerial, item.diskSN }));
+                mapAction(
+                    entry,
+                    action({ QStringLiteral("5"), QStringLiteral("4"), offer.raidSerial, item.diskSN }));
             }
             button->setMenu(menu);
         }
@@ -631,7 +648,8 @@ void SpareSettingPage::saveSettingCheck()
     const int current = m_pageType ? m_pageType() : kSubPageType;
     if (m_apply->isEnabled() && current == kSubPageType) {
         const int answer = RuriRerUtils::getInstance()->showMessageBox(
-            tr("Apply Spare Disks Settings"), tr("Are you sure you want to apply the new RAID spare disk settings?"),
+            tr("Apply Spare Disks Settings"),
+            tr("Are you sure you want to apply the new RAID spare disk settings?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
         if (answer == QMessageBox::Yes)
             spareApply();
@@ -648,7 +666,8 @@ void SpareSettingPage::spareApply()
         const QString id = m_model.deviceId();
         auto *worker = new UpdateSpareWorker(id, lists.dedicated, lists.enclosure);
         ApplyHelper::run(worker);
-        const QList<SpareRecord> records = SpareChangePlan::records(worker->lists(), worker->calls(), worker->results());
+        const QList<SpareRecord> records
+            = SpareChangePlan::records(worker->lists(), worker->calls(), worker->results());
         for (const SpareRecord &record : records)
             ApplyHelper::writeLog(id, record.code, record.raidSlot, record.diskSlot);
     }
@@ -660,7 +679,8 @@ void SpareSettingPage::mouseButtonPress()
     QWidget *window = mainWindow();
     if (!window)
         return;
-    const int h = window->height() - m_description->height() - m_buttonBlock->height() - m_combo->height() - 250;
+    const int h
+        = window->height() - m_description->height() - m_buttonBlock->height() - m_combo->height() - 250;
     if (h > 340) {
         m_scroll->setMaximumHeight(QWIDGETSIZE_MAX);
         m_scroll->setFixedHeight(h);

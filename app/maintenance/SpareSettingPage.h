@@ -36,7 +36,8 @@ public:
     explicit SpareSettingPage(QWidget *parent = nullptr);
     ~SpareSettingPage() override;
 
-    /// The dashboard's visible sub page, asked before the apply question; without one the page counts as shown.
+    /// The dashboard's visible sub page, asked before the apply question; without one the page counts as
+    /// shown.
     void setCurrentPageTypeQuery(std::function<int()> query) { m_pageType = std::move(query); }
 
     void saveSettingCheck();
@@ -86,12 +87,14 @@ private:
     void updateFreeSpareLayout();
     void updateGlobalSpareLayout();
     void updateRaidLayout(const QString &raidSerial);
-    void layOutList(ListBlock &block, const SpareItemMap &view, const QString &key, RURIRER_DISKTYPE blockType);
+    void layOutList(ListBlock &block, const SpareItemMap &view, const QString &key,
+                    RURIRER_DISKTYPE blockType);
     QWidget *buildRow(const QList<SPARE_ITEM_INFO> &items, const QString &key, RURIRER_DISKTYPE blockType,
                       const QString &arrowPrefix, bool marginsAround, bool *leftEnabled = nullptr,
                       bool *rightEnabled = nullptr);
     QGroupBox *createRaidBlock(QGroupBox *existing, int groupNumber, const QString &raidSerial,
-                               const QList<SPARE_ITEM_INFO> &members, const QList<SPARE_ITEM_INFO> &dedicated);
+                               const QList<SPARE_ITEM_INFO> &members,
+                               const QList<SPARE_ITEM_INFO> &dedicated);
     QWidget *createSpareDiskWidget(const SPARE_ITEM_INFO &item, RURIRER_DISKTYPE blockType);
     void mapAction(QObject *sender, const QString &text);
     void applyFilter();

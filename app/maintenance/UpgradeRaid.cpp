@@ -57,8 +57,9 @@ UpgradeRaid::UpgradeRaid(uchar raidIndex, _CONTROLLER_INFO *info, QWidget *paren
     if (isValidGroup()) {
         const _RAID_PORT &raid = group();
         // Read at the field's own width: a wider read would take in the next field.
-        RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(m_info->raidPorts[m_raidIndex].serial),
-                                                      m_groupSerial, sizeof raid.serial);
+        RuriRerUtils::getInstance()->getReverseString(
+            reinterpret_cast<unsigned char *>(m_info->raidPorts[m_raidIndex].serial), m_groupSerial,
+            sizeof raid.serial);
         m_members = GroupPlanning::dataPorts(*m_info, m_raidIndex);
         for (uchar port : qAsConst(m_members))
             m_hasSolidState = m_hasSolidState || isSolidState(m_info->sataPorts[port].mediaKind);
@@ -67,7 +68,8 @@ UpgradeRaid::UpgradeRaid(uchar raidIndex, _CONTROLLER_INFO *info, QWidget *paren
         m_planSlots[m_planCount++] = port;
     updateLayout();
     connect(m_selector, &DiskComboBox::updateSelection, this,
-            QOverload<int *, int, uchar>::of(&UpgradeRaid::UpdateInfoForDiskSelectionChange), Qt::DirectConnection);
+            QOverload<int *, int, uchar>::of(&UpgradeRaid::UpdateInfoForDiskSelectionChange),
+            Qt::DirectConnection);
 }
 
 UpgradeRaid::~UpgradeRaid() = default;
@@ -101,8 +103,8 @@ void UpgradeRaid::updateLayout()
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
-    QLabel *intro =
-        MaintenanceStyle::label(tr("Add disks to expand RAID group capacity, or migrate to another RAID type."), 14, this);
+    QLabel *intro = MaintenanceStyle::label(
+        tr("Add disks to expand RAID group capacity, or migrate to another RAID type."), 14, this);
     intro->setWordWrap(true);
     body->addWidget(intro);
     body->addSpacing(20);
@@ -119,19 +121,21 @@ void UpgradeRaid::updateLayout()
             config = tr("Single (Disk %1)").arg(numbers(m_members));
         } else {
             const QString name = RuriRerUtils::getInstance()
-                                     ->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType), raid.raidType,
-                                                         raid.memberCount)
+                                     ->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType),
+                                                         raid.raidType, raid.memberCount)
                                      .mid(5);
             _DISK_SPACE spares {};
-            const int n = g_ZELKRaidAPI ? std::min(g_ZELKRaidAPI->getRaidSpareDisk(deviceId(), m_raidIndex, &spares), 8) : 0;
+            const int n = g_ZELKRaidAPI
+                ? std::min(g_ZELKRaidAPI->getRaidSpareDisk(deviceId(), m_raidIndex, &spares), 8)
+                : 0;
             QList<uchar> spareSlots;
             for (int i = 0; i < n; ++i) {
                 if (spares.ports[i] < RuriRer::kDiskSlots)
                     spareSlots << spares.ports[i];
             }
-            config = spareSlots.isEmpty()
-                ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
-                : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)").arg(name, numbers(m_members), numbers(spareSlots));
+            config = spareSlots.isEmpty() ? tr("RAID %1 (Disk %2)").arg(name, numbers(m_members))
+                                          : tr("RAID %1 (Disk %2) + Dedicated Spare (Disk %3)")
+                                                .arg(name, numbers(m_members), numbers(spareSlots));
         }
     }
     auto *configBox = new QVBoxLayout;
@@ -238,8 +242,8 @@ void UpgradeRaid::fillDisks()
         DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
         DISK_STATUS_ICON shown = DISK_STATUS_ICON_NO_DISK;
         int counter = 0;
-        RuriRerUtils::getInstance()->getDiskDisplayStatusIconType(m_info.get(), s, status, shown,
-                                                                  DISK_STATUS_ICON(m_statusMemory[s]), false, &counter);
+        RuriRerUtils::getInstance()->getDiskDisplayStatusIconType(
+            m_info.get(), s, status, shown, DISK_STATUS_ICON(m_statusMemory[s]), false, &counter);
         m_statusMemory[s] = shown;
         m_statusCounter[s] = counter;
         if (status == DISK_STATUS_ICON_NO_DISK)
@@ -249,12 +253,14 @@ void UpgradeRaid::fillDisks()
         QString word;
         bool choosable = false;
         if (status == DISK_STATUS_ICON_NORMAL && shown == DISK_STATUS_ICON_NORMAL) {
-            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png") : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
+                       : QStringLiteral(":/images/ic_disk_hdd_normal.png");
             word = tr("Good");
             choosable = minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
             ++m_goodDisks;
         } else if (status == DISK_STATUS_ICON_ERROR || shown == DISK_STATUS_ICON_ERROR) {
-            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png") : QStringLiteral(":/images/ic_disk_hdd_error.png");
+            icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
+                       : QStringLiteral(":/images/ic_disk_hdd_error.png");
             word = tr("Error");
         } else {
             icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
@@ -263,13 +269,13 @@ void UpgradeRaid::fillDisks()
         }
         anyChoosable = anyChoosable || choosable;
         m_selector->addDisk(tr("Disk %1").arg(s + 1), MaintenanceStyle::capacityText(used),
-                            MaintenanceStyle::capacityText(total), icon, QSize(22, 22), s, share, !choosable, word, ssd,
-                            DISKITEM_DISK_WITH_BAR);
+                            MaintenanceStyle::capacityText(total), icon, QSize(22, 22), s, share, !choosable,
+                            word, ssd, DISKITEM_DISK_WITH_BAR);
         ++rows;
     }
     if (rows > 0)
-        m_selector->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"), QSize(16, 16),
-                            0, 0, !anyChoosable, QString(), false, DISKITEM_HEADER);
+        m_selector->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"),
+                            QSize(16, 16), 0, 0, !anyChoosable, QString(), false, DISKITEM_HEADER);
     m_selector->setCurrentIndex(-1);
 }
 
@@ -286,17 +292,17 @@ void UpgradeRaid::makeChoices()
     const int members = m_members.size();
     const int good = m_goodDisks;
     for (uchar t : qAsConst(targets)) {
-        const QString name =
-            RuriRerUtils::getInstance()->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info->controllerType), t, 0);
+        const QString name = RuriRerUtils::getInstance()->getRAIDNamebyType(
+            RURIRER_CONTROLLERTYPE(m_info->controllerType), t, 0);
         if (!supported.contains(RURIRER_RAIDTYPE(t)) || name.isEmpty() || m_choices.values().contains(t))
             continue;
         auto *choice = new Qcommon::RadioBox(this);
         choice->setText(name);
         choice->setTextColor(QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("#ACACAC"));
-        choice->setStyleSheet(QStringLiteral(
-            "QRadioButton::indicator:unchecked {image: url(:/images/btn_radio_off.png);}"
-            "QRadioButton::indicator:checked {image: url(:/images/btn_radio_on.png);}"
-            "QRadioButton::indicator:disabled {image: url(:/images/btn_radio_disable.png);}"));
+        choice->setStyleSheet(
+            QStringLiteral("QRadioButton::indicator:unchecked {image: url(:/images/btn_radio_off.png);}"
+                           "QRadioButton::indicator:checked {image: url(:/images/btn_radio_on.png);}"
+                           "QRadioButton::indicator:disabled {image: url(:/images/btn_radio_disable.png);}"));
         choice->setChecked(false);
         choice->setFocusPolicy(Qt::NoFocus);
         choice->setMinimumHeight(18);
@@ -436,8 +442,9 @@ void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *ports, int count)
     for (uchar member : qAsConst(m_members))
         add(member);
     if (CZELKRaidAPI *api = g_ZELKRaidAPI)
-        api->updateCreateRAIDInfo(deviceId(), m_planSlots, m_planCount, list, n, m_volume, raid.overProvisioning,
-                                  raid.overProvisioning, &UpgradeRaid::backupUpgradeRAIDCallback, nullptr, m_selector);
+        api->updateCreateRAIDInfo(deviceId(), m_planSlots, m_planCount, list, n, m_volume,
+                                  raid.overProvisioning, raid.overProvisioning,
+                                  &UpgradeRaid::backupUpgradeRAIDCallback, nullptr, m_selector);
     m_afterLabel->setText(accentCapacity(m_volume.capacity));
     std::copy(list, list + n, m_planSlots);
     m_planCount = n;
@@ -445,7 +452,8 @@ void UpgradeRaid::UpdateInfoForDiskSelectionChange(int *ports, int count)
 
 void UpgradeRaid::backupUpgradeRAIDCallback(void *context, int slot, unsigned int free, unsigned int total)
 {
-    if (auto *selector = static_cast<DiskComboBox *>(context); selector && slot >= 0 && slot < RuriRer::kDiskSlots)
+    if (auto *selector = static_cast<DiskComboBox *>(context);
+        selector && slot >= 0 && slot < RuriRer::kDiskSlots)
         selector->updatePercentage(uchar(slot), free, total);
 }
 
@@ -468,19 +476,23 @@ void UpgradeRaid::applyClicked()
     const bool expansion = level == current;
     const int answer = RuriRerUtils::getInstance()->showMessageBox(
         expansion ? tr("RAID Expansion") : tr("RAID Migration"),
-        tr("All data on the selected disks will be deleted. This process might take a long time. Are you sure you "
+        tr("All data on the selected disks will be deleted. This process might take a long time. Are you "
+           "sure you "
            "want to continue?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != QMessageBox::Yes)
         return;
-    auto *worker = new UpgradeRaidWorker(deviceId(), m_groupSerial, ports, level,
-                                         expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
+    auto *worker
+        = new UpgradeRaidWorker(deviceId(), m_groupSerial, ports, level,
+                                expansion ? UpgradeRaidWorker::Expansion : UpgradeRaidWorker::Migration);
     if (ApplyHelper::run(worker)) {
         ApplyHelper::refreshDevice();
     } else if (expansion) {
-        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked expandRAID failed(level %d->%d)", current, level);
+        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked expandRAID failed(level %d->%d)", current,
+                    level);
     } else {
-        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked migrateRAID failed(level %d->%d)", current, level);
+        QCOMMON_LOG(Error, "[RURIRer] UpgradeRaid::applyClicked migrateRAID failed(level %d->%d)", current,
+                    level);
     }
     accept();
 }
@@ -497,8 +509,11 @@ void UpgradeRaid::paintEvent(QPaintEvent *event)
         const QPoint p = step->mapTo(this, QPoint(0, 0));
         const int w = step->width();
         const int h = step->height();
-        const QPoint tag[] = { { p.x() - 10, p.y() },         { p.x() + w + 10, p.y() }, { p.x() + w + 30, p.y() + h / 2 },
-                               { p.x() + w + 10, p.y() + h }, { p.x() - 10, p.y() + h } };
+        const QPoint tag[] = { { p.x() - 10, p.y() },
+                               { p.x() + w + 10, p.y() },
+                               { p.x() + w + 30, p.y() + h / 2 },
+                               { p.x() + w + 10, p.y() + h },
+                               { p.x() - 10, p.y() + h } };
         painter.drawPolygon(tag, 5);
     }
 }

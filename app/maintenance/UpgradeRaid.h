@@ -36,7 +36,10 @@ public:
 
     DiskComboBox *diskSelector() const { return m_selector; }
     QList<Qcommon::RadioBox *> choices() const { return m_choiceOrder; }
-    RURIRER_RAIDTYPE choiceType(Qcommon::RadioBox *choice) const { return RURIRER_RAIDTYPE(m_choices.value(choice)); }
+    RURIRER_RAIDTYPE choiceType(Qcommon::RadioBox *choice) const
+    {
+        return RURIRER_RAIDTYPE(m_choices.value(choice));
+    }
     QString configurationText() const;
     QString afterText() const;
     int goodDiskCount() const { return m_goodDisks; }
@@ -66,7 +69,10 @@ private:
     bool updateSupportRAIDType();
     void UpdateInfoForDiskSelectionChange(int *slots, int count);
     bool isValidGroup() const { return m_raidIndex < RuriRer::kRaidSlots; }
-    const _RAID_PORT &group() const { return m_info->raidPorts[m_raidIndex < RuriRer::kRaidSlots ? m_raidIndex : 0]; }
+    const _RAID_PORT &group() const
+    {
+        return m_info->raidPorts[m_raidIndex < RuriRer::kRaidSlots ? m_raidIndex : 0];
+    }
     QString deviceId() const;
 
     const uchar m_raidIndex;

@@ -34,14 +34,14 @@ constexpr std::uint32_t kBitNoMixing = 1u << 24;
 /// The maker's article on SSD over-provisioning (opened only through the desktop launcher).
 const char *kOverProvisioningArticle = "https://www.zelk.example/support/ssd-over-provisioning";
 
-const char *kComboStyle =
-    "QComboBox { border: 1px solid #848484; border-radius: 4px; background-color: #313131; color: white;"
-    " font-size: 14px; padding-left: 10px; }"
-    "QComboBox:disabled { color: #848484; border-color: #5A5A5A; }"
-    "QComboBox::drop-down { border: none; width: 24px; }"
-    "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); }"
-    "QComboBox QAbstractItemView { background-color: #313131; color: white; font-size: 14px;"
-    " selection-background-color: #4A90E2; }";
+const char *kComboStyle
+    = "QComboBox { border: 1px solid #848484; border-radius: 4px; background-color: #313131; color: white;"
+      " font-size: 14px; padding-left: 10px; }"
+      "QComboBox:disabled { color: #848484; border-color: #5A5A5A; }"
+      "QComboBox::drop-down { border: none; width: 24px; }"
+      "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); }"
+      "QComboBox QAbstractItemView { background-color: #313131; color: white; font-size: 14px;"
+      " selection-background-color: #4A90E2; }";
 const char *kFieldStyle = "QLineEdit { color: white; font-size: 14px; background-color: #222222;"
                           " border: 1px solid #848484; }";
 const char *kFieldErrorStyle = "QLineEdit { color: #FF4545; font-size: 14px; background-color: #222222;"
@@ -56,32 +56,39 @@ QString levelDescription(int level)
 {
     switch (level) {
     case RURIRER_RAIDTYPE_SINGLE:
-        return CreateRAID::tr("Single can be selected when there is only one disk. Single mode is not RAID and does "
-                              "not provide any disk failure protection.\nThis RAID type should be paired with a data "
-                              "backup plan.");
+        return CreateRAID::tr(
+            "Single can be selected when there is only one disk. Single mode is not RAID and does "
+            "not provide any disk failure protection.\nThis RAID type should be paired with a data "
+            "backup plan.");
     case RURIRER_RAIDTYPE_RAID0:
-        return CreateRAID::tr("RAID 0 can be selected when two or more disks are available. It allows all of the "
-                              "disk capacity to be used but does not provide any disk failure protection.");
+        return CreateRAID::tr(
+            "RAID 0 can be selected when two or more disks are available. It allows all of the "
+            "disk capacity to be used but does not provide any disk failure protection.");
     case RURIRER_RAIDTYPE_RAID1:
-        return CreateRAID::tr("RAID 1 can be selected when two disks are available. It protects against one disk "
-                              "failure.\nRAID 1 should be used when only two disks are available.");
+        return CreateRAID::tr(
+            "RAID 1 can be selected when two disks are available. It protects against one disk "
+            "failure.\nRAID 1 should be used when only two disks are available.");
     case RURIRER_RAIDTYPE_JBOD:
-        return CreateRAID::tr("JBOD can be selected when two or more disks are available. It allows all of the disk "
-                              "capacity to be used but does not provide any disk failure protection or performance "
-                              "benefits.");
+        return CreateRAID::tr(
+            "JBOD can be selected when two or more disks are available. It allows all of the disk "
+            "capacity to be used but does not provide any disk failure protection or performance "
+            "benefits.");
     case RURIRER_RAIDTYPE_RAID5:
-        return CreateRAID::tr("RAID 5 can be selected when three disks are available. It protects against one disk "
-                              "failure.\nRAID 5 is recommended for backups. It combines disk failure protection with "
-                              "high capacity and read performance.");
+        return CreateRAID::tr(
+            "RAID 5 can be selected when three disks are available. It protects against one disk "
+            "failure.\nRAID 5 is recommended for backups. It combines disk failure protection with "
+            "high capacity and read performance.");
     case RURIRER_RAIDTYPE_RAID6:
-        return CreateRAID::tr("RAID 6 can be selected when four disks are available. It protects against two disks "
-                              "failures.\n RAID 6 is recommended for business and general storage use. It provided "
-                              "high disk failure protection and read performance.");
+        return CreateRAID::tr(
+            "RAID 6 can be selected when four disks are available. It protects against two disks "
+            "failures.\n RAID 6 is recommended for business and general storage use. It provided "
+            "high disk failure protection and read performance.");
     case RURIRER_RAIDTYPE_RAID10:
-        return CreateRAID::tr("RAID 10 can be selected when 4 disks are available. Every two disks are paired using "
-                              "RAID 1 for failure protection.\nRAID 10 is recommended for application or database "
-                              "storage. You will lose half of the total storage space in exchange for high failure "
-                              "protection with optimized write performance.");
+        return CreateRAID::tr(
+            "RAID 10 can be selected when 4 disks are available. Every two disks are paired using "
+            "RAID 1 for failure protection.\nRAID 10 is recommended for application or database "
+            "storage. You will lose half of the total storage space in exchange for high failure "
+            "protection with optimized write performance.");
     default:
         return {};
     }
@@ -90,14 +97,22 @@ QString levelDescription(int level)
 QString levelPlaceholder(int level)
 {
     switch (level) {
-    case RURIRER_RAIDTYPE_SINGLE: return CreateRAID::tr("Select one disk");
-    case RURIRER_RAIDTYPE_JBOD: return CreateRAID::tr("Select at least 2 disks for JBOD");
-    case RURIRER_RAIDTYPE_RAID0: return CreateRAID::tr("Select at least 2 disks for RAID 0");
-    case RURIRER_RAIDTYPE_RAID1: return CreateRAID::tr("Select 2 disks for RAID 1");
-    case RURIRER_RAIDTYPE_RAID5: return CreateRAID::tr("Select at least 3 disks for RAID 5");
-    case RURIRER_RAIDTYPE_RAID6: return CreateRAID::tr("Select at least 4 disks for RAID 6");
-    case RURIRER_RAIDTYPE_RAID10: return CreateRAID::tr("Select 4 disks for RAID 10");
-    default: return CreateRAID::tr("----- Select disks -----");
+    case RURIRER_RAIDTYPE_SINGLE:
+        return CreateRAID::tr("Select one disk");
+    case RURIRER_RAIDTYPE_JBOD:
+        return CreateRAID::tr("Select at least 2 disks for JBOD");
+    case RURIRER_RAIDTYPE_RAID0:
+        return CreateRAID::tr("Select at least 2 disks for RAID 0");
+    case RURIRER_RAIDTYPE_RAID1:
+        return CreateRAID::tr("Select 2 disks for RAID 1");
+    case RURIRER_RAIDTYPE_RAID5:
+        return CreateRAID::tr("Select at least 3 disks for RAID 5");
+    case RURIRER_RAIDTYPE_RAID6:
+        return CreateRAID::tr("Select at least 4 disks for RAID 6");
+    case RURIRER_RAIDTYPE_RAID10:
+        return CreateRAID::tr("Select 4 disks for RAID 10");
+    default:
+        return CreateRAID::tr("----- Select disks -----");
     }
 }
 
@@ -128,7 +143,8 @@ CreateRAID::CreateRAID(const _CONTROLLER_INFO &info, QWidget *parent)
     connect(m_members, &DiskComboBox::selClicked, this, &CreateRAID::slotSelClicked);
     if (m_spares)
         connect(m_spares, &DiskComboBox::selClicked, this, &CreateRAID::slotSelClicked);
-    connect(m_levelList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CreateRAID::raidIndexChangedSlot);
+    connect(m_levelList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CreateRAID::raidIndexChangedSlot);
     connect(m_createButton, &QPushButton::clicked, this, &CreateRAID::applyClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_opSwitch, &QAbstractButton::clicked, this, &CreateRAID::ssdOPBtnClicked);
@@ -176,7 +192,8 @@ void CreateRAID::setPlaceholder(DiskComboBox *selector, const QString &text)
     if (!selector)
         return;
     QLineEdit *edit = selector->lineEdit();
-    edit->setPlaceholderText(edit->fontMetrics().elidedText(text, Qt::ElideRight, qMax(edit->width() - 10, 50)));
+    edit->setPlaceholderText(
+        edit->fontMetrics().elidedText(text, Qt::ElideRight, qMax(edit->width() - 10, 50)));
 }
 
 void CreateRAID::updateLayout()
@@ -198,8 +215,9 @@ void CreateRAID::updateLayout()
         label->hide();
         return label;
     };
-    m_notEnoughNotice = notice(tr("There are not enough disks to create a RAID group. Add new disks to the enclosure "
-                                  "and replace any abnormal disks."));
+    m_notEnoughNotice
+        = notice(tr("There are not enough disks to create a RAID group. Add new disks to the enclosure "
+                    "and replace any abnormal disks."));
     m_oneGroupNotice = notice(tr("You are only allowed to create one RAID group."));
 
     m_levelList = new QComboBox(this);
@@ -232,7 +250,8 @@ void CreateRAID::updateLayout()
         row->setSpacing(4);
         m_spareCaption = caption(tr("Spare Disk:"), m_spareCaptionRow);
         auto *info = new Qcommon::PushButton(m_spareCaptionRow);
-        info->setImage(QStringLiteral(":/images/ic_fun_info.png"), QStringLiteral(":/images/ic_fun_info.png"));
+        info->setImage(QStringLiteral(":/images/ic_fun_info.png"),
+                       QStringLiteral(":/images/ic_fun_info.png"));
         info->handCursorOnHover = true;
         connect(info, &QPushButton::clicked, this, &CreateRAID::showSpareInfo);
         row->addWidget(m_spareCaption);
@@ -257,9 +276,11 @@ void CreateRAID::updateLayout()
     m_opSwitch->setChecked(true);
     m_opLink = new QLabel(m_opPanel);
     m_opLink->setTextFormat(Qt::RichText);
-    m_opLink->setText(tr("Reserve space on the SSDs to improve write performance and disk life span. For more "
-                         "information, click <a href=%1>here</a>.")
-                          .arg(QStringLiteral("\"%1\" style=\"color: #68BDFF\"").arg(QLatin1String(kOverProvisioningArticle))));
+    m_opLink->setText(
+        tr("Reserve space on the SSDs to improve write performance and disk life span. For more "
+           "information, click <a href=%1>here</a>.")
+            .arg(QStringLiteral("\"%1\" style=\"color: #68BDFF\"")
+                     .arg(QLatin1String(kOverProvisioningArticle))));
     m_opLink->setStyleSheet(QStringLiteral("font-size: 13px; color: white;"));
     m_opLink->setWordWrap(true);
     m_opLink->setFocusPolicy(Qt::NoFocus);
@@ -352,14 +373,15 @@ void CreateRAID::continueSlot()
     {
         const QSignalBlocker blocker(m_levelList);
         for (RURIRER_RAIDTYPE level : qAsConst(levels)) {
-            const QString name = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), level, 0);
+            const QString name
+                = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), level, 0);
             if (name.isEmpty())
                 continue;
             m_levelList->addItem(name, int(level));
             m_levelList->setItemData(m_levelList->count() - 1,
                                      QStringLiteral("<html><head/><body><p>%1</p></body></html>")
-                                         .arg(levelDescription(level).toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                                              QLatin1String("<br>"))),
+                                         .arg(levelDescription(level).toHtmlEscaped().replace(
+                                             QLatin1Char('\n'), QLatin1String("<br>"))),
                                      Qt::ToolTipRole);
         }
     }
@@ -413,8 +435,9 @@ void CreateRAID::continueSlot()
             DISK_STATUS_ICON status = DISK_STATUS_ICON_NO_DISK;
             DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
             int value = m_lastValue[slot];
-            utils->getDiskDisplayStatusIconType(&m_info, slot, status, smart, DISK_STATUS_ICON(m_lastStatus[slot]),
-                                                false, &value, m_lastValue[slot]);
+            utils->getDiskDisplayStatusIconType(&m_info, slot, status, smart,
+                                                DISK_STATUS_ICON(m_lastStatus[slot]), false, &value,
+                                                m_lastValue[slot]);
             m_lastStatus[slot] = smart;
             m_lastValue[slot] = value;
             if (status == DISK_STATUS_ICON_NO_DISK)
@@ -424,24 +447,27 @@ void CreateRAID::continueSlot()
             QString tooltip;
             bool disabled = true;
             if (status == DISK_STATUS_ICON_NORMAL && smart == DISK_STATUS_ICON_NORMAL) {
-                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png") : QStringLiteral(":/images/ic_disk_hdd_normal.png");
+                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
+                           : QStringLiteral(":/images/ic_disk_hdd_normal.png");
                 tooltip = tr("Good");
                 disabled = false;
                 anyEnabled = true;
             } else if (status == DISK_STATUS_ICON_ERROR || smart == DISK_STATUS_ICON_ERROR) {
-                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png") : QStringLiteral(":/images/ic_disk_hdd_error.png");
+                icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")
+                           : QStringLiteral(":/images/ic_disk_hdd_error.png");
                 tooltip = tr("Error");
             } else {
                 icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_warning.png")
                            : QStringLiteral(":/images/ic_disk_hdd_warning.png");
                 tooltip = tr("Warning");
             }
-            m_members->addDisk(tr("Disk %1").arg(slot + 1), usedText, totalText, icon, QSize(22, 22), slot, usage,
-                               disabled, tooltip, ssd, DISKITEM_DISK_WITH_BAR);
+            m_members->addDisk(tr("Disk %1").arg(slot + 1), usedText, totalText, icon, QSize(22, 22), slot,
+                               usage, disabled, tooltip, ssd, DISKITEM_DISK_WITH_BAR);
         }
         if (m_members->getDiskNum() > 0)
             m_members->addDisk(QString(), QString(), QString(), QStringLiteral(":/images/ic_disk_small.png"),
-                               QSize(0, 0), 0, 0, !anyEnabled, QString(), false, DISKITEM_HEADER_WITH_CAPTION);
+                               QSize(0, 0), 0, 0, !anyEnabled, QString(), false,
+                               DISKITEM_HEADER_WITH_CAPTION);
     }
     m_members->setCurrentIndex(-1);
     m_ready = true;
@@ -499,8 +525,8 @@ void CreateRAID::raidIndexChangedSlot(int)
         m_priorityList->setStyleSheet(QLatin1String(kComboStyle));
     }
     const int level = currentLevel();
-    const bool simple =
-        level == RURIRER_RAIDTYPE_SINGLE || level == RURIRER_RAIDTYPE_JBOD || level == RURIRER_RAIDTYPE_RAID0;
+    const bool simple = level == RURIRER_RAIDTYPE_SINGLE || level == RURIRER_RAIDTYPE_JBOD
+        || level == RURIRER_RAIDTYPE_RAID0;
     if (simple) {
         if (m_priorityList)
             m_priorityList->setEnabled(false);
@@ -559,14 +585,21 @@ void CreateRAID::backupUpdateCapacityCallback(void *ctx, _RAID_VOLUME *volume)
 bool CreateRAID::suitsLevel(int level, int count)
 {
     switch (level) {
-    case RURIRER_RAIDTYPE_SINGLE: return count == 1;
+    case RURIRER_RAIDTYPE_SINGLE:
+        return count == 1;
     case RURIRER_RAIDTYPE_RAID0:
-    case RURIRER_RAIDTYPE_JBOD: return count >= 2;
-    case RURIRER_RAIDTYPE_RAID1: return count == 2;
-    case RURIRER_RAIDTYPE_RAID5: return count >= 3;
-    case RURIRER_RAIDTYPE_RAID6: return count >= 4;
-    case RURIRER_RAIDTYPE_RAID10: return count >= 4 && count % 2 == 0;
-    default: return true;
+    case RURIRER_RAIDTYPE_JBOD:
+        return count >= 2;
+    case RURIRER_RAIDTYPE_RAID1:
+        return count == 2;
+    case RURIRER_RAIDTYPE_RAID5:
+        return count >= 3;
+    case RURIRER_RAIDTYPE_RAID6:
+        return count >= 4;
+    case RURIRER_RAIDTYPE_RAID10:
+        return count >= 4 && count % 2 == 0;
+    default:
+        return true;
     }
 }
 
@@ -660,7 +693,8 @@ void CreateRAID::showOverProvisioning(bool selected)
     setGray(m_opCaption, false);
     const int level = currentLevel();
     bool ssd = false;
-    if (m_members->getSelDiskType(ssd) && ssd && level != RURIRER_RAIDTYPE_JBOD && level != RURIRER_RAIDTYPE_RAID0) {
+    if (m_members->getSelDiskType(ssd) && ssd && level != RURIRER_RAIDTYPE_JBOD
+        && level != RURIRER_RAIDTYPE_RAID0) {
         m_reservedRow->setEnabled(true);
         m_opSwitch->setEnabled(true);
         m_opSwitch->setChecked(true);
@@ -700,8 +734,8 @@ void CreateRAID::rebuildSpares()
             if (g_ZELKRaidAPI->getDiskActualCapacity(id, it.key()) < smallest)
                 continue;
             const DISK_ITEM_INFO &row = it.value();
-            m_spares->addDisk(row.name, row.usedText, row.totalText, row.iconPath, row.iconSize, row.slot, row.usage,
-                              row.disabled, row.tooltip, row.ssd, DISKITEM_DISK);
+            m_spares->addDisk(row.name, row.usedText, row.totalText, row.iconPath, row.iconSize, row.slot,
+                              row.usage, row.disabled, row.tooltip, row.ssd, DISKITEM_DISK);
             anyEnabled = anyEnabled || !row.disabled;
         }
         if (m_spares->getDiskNum() > 0)
@@ -777,8 +811,9 @@ void CreateRAID::showSpareInfo()
     if (!m_spareCaptionRow || !host)
         return;
     const QPoint origin = m_spareCaptionRow->mapToGlobal(QPoint(0, 0));
-    host->showTip(tr("The spare disk will automatically replace a failed disk in the RAID group."), 0,
-                  QPoint(origin.x() + m_spareCaptionRow->width() + 5, origin.y() + m_spareCaptionRow->height() / 2));
+    host->showTip(
+        tr("The spare disk will automatically replace a failed disk in the RAID group."), 0,
+        QPoint(origin.x() + m_spareCaptionRow->width() + 5, origin.y() + m_spareCaptionRow->height() / 2));
 }
 
 void CreateRAID::slotAdjustSize()
@@ -819,7 +854,8 @@ bool CreateRAID::eventFilter(QObject *watched, QEvent *event)
 void CreateRAID::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->pos();
-    if (event->button() == Qt::LeftButton && pos.x() >= 1 && pos.x() <= 614 && pos.y() >= 1 && pos.y() <= 28) {
+    if (event->button() == Qt::LeftButton && pos.x() >= 1 && pos.x() <= 614 && pos.y() >= 1
+        && pos.y() <= 28) {
         m_dragging = true;
         m_dragOrigin = event->globalPos();
     }

@@ -34,7 +34,8 @@ public:
 
     bool isReady() const { return m_ready; }
 
-    /// The disk counts a level accepts (Single 1, RAID 0/JBOD 2+, RAID 1 2, RAID 5 3+, RAID 6 4+, RAID 10 even 4+).
+    /// The disk counts a level accepts (Single 1, RAID 0/JBOD 2+, RAID 1 2, RAID 5 3+, RAID 6 4+, RAID 10
+    /// even 4+).
     static bool suitsLevel(int level, int count);
     /// The over-provisioning limit shown for the planner's largest percentage (60 above 59 or negative).
     static int overProvisioningLimit(int plannerMaximum);
@@ -67,8 +68,8 @@ public:
 
 signals:
     void initContinue();
-    void showProgressMessage(PROGRESSMSGTYPE type, RAID_VOLUME *volume, int deleteCount, RAID_DELETEINFO *deleteInfo,
-                             uchar configureType, QString deviceSN);
+    void showProgressMessage(PROGRESSMSGTYPE type, RAID_VOLUME *volume, int deleteCount,
+                             RAID_DELETEINFO *deleteInfo, uchar configureType, QString deviceSN);
 
 public slots:
     void UpdateInfoForDiskSelectionChange(int *ports, int count, uchar spareFlag);

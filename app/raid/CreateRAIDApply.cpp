@@ -4,8 +4,8 @@
 #include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "MainWindowPageServices.h"
-#include "RaidCommon.h"
 #include "RURIRerMessageBox.h"
+#include "RaidCommon.h"
 #include "RuriRerUtils.h"
 #include "Switch.h"
 
@@ -59,36 +59,40 @@ void CreateRAID::applyClicked()
         || level == RURIRER_RAIDTYPE_RAID10;
     if (isFourBayBridge(m_info.productId) && leftover
         && m_members->getSelDiskPort(nullptr) < m_members->getDiskNum()) {
-        if (utils->showMessageBox(tr("Not All Disks in the External RAID Enclosure are utilized"),
-                                  tr("One or more disks have not been selected to create an external RAID group. "
-                                     "Those disks will be set as enclosure spares until further configuration and "
-                                     "cannot be used independently. Would you like to continue?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+        if (utils->showMessageBox(
+                tr("Not All Disks in the External RAID Enclosure are utilized"),
+                tr("One or more disks have not been selected to create an external RAID group. "
+                   "Those disks will be set as enclosure spares until further configuration and "
+                   "cannot be used independently. Would you like to continue?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
             return;
-    } else if (RuriRer::isControllerEnclosureProduct(m_info.productId) && m_volume.capacityLeft <= kMinimumPoolUnits) {
+    } else if (RuriRer::isControllerEnclosureProduct(m_info.productId)
+               && m_volume.capacityLeft <= kMinimumPoolUnits) {
         QString capacity;
         utils->getCapacityInGB(false, m_volume.capacityLeft, capacity);
         QString minimum;
         utils->getCapacityInGB(false, kMinimumPoolUnits, minimum);
-        RURIRerRemindMessageBox box(
-            tr("Create RAID Group"),
-            tr("After subtracting system reserved space, the selected disks can only provide %1 of storage space.")
-                    .arg(capacity)
-                + QLatin1Char('\n')
-                + tr("The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). "
-                     "Please select another disk combination.")
-                      .arg(minimum),
-            QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
+        RURIRerRemindMessageBox box(tr("Create RAID Group"),
+                                    tr("After subtracting system reserved space, the selected disks can only "
+                                       "provide %1 of storage space.")
+                                            .arg(capacity)
+                                        + QLatin1Char('\n')
+                                        + tr("The estimated capacity is smaller than the minimum allowable "
+                                             "storage pool capacity (%1). "
+                                             "Please select another disk combination.")
+                                              .arg(minimum),
+                                    QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
         Qcommon::DialogPresenter::exec(&box);
         return;
     }
     if (utils->getRAIDCount(m_info) > 0 && !RaidCommon::acknowledgeAccessStop())
         return;
-    if (utils->showMessageBox(tr("Create RAID Group"),
-                              tr("All of the data on the selected disks will be deleted. Are you sure you want to "
-                                 "continue?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+    if (utils->showMessageBox(
+            tr("Create RAID Group"),
+            tr("All of the data on the selected disks will be deleted. Are you sure you want to "
+               "continue?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
         != QMessageBox::Yes)
         return;
 

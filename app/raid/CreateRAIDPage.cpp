@@ -3,8 +3,8 @@
 #include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "DialogPresenter.h"
-#include "RaidCommon.h"
 #include "PushButton.h"
+#include "RaidCommon.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

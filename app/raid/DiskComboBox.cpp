@@ -89,9 +89,10 @@ void DiskItem::buildDiskRow()
     icon->setDefault(false);
     icon->setAutoDefault(false);
     icon->setToolTip(m_info.tooltip);
-    icon->setStyleSheet(icon->styleSheet()
-                        + QStringLiteral(" QToolTip { border: 1px solid #626262; color: white; font-size: 13px;"
-                                         " background-color: black; }"));
+    icon->setStyleSheet(
+        icon->styleSheet()
+        + QStringLiteral(" QToolTip { border: 1px solid #626262; color: white; font-size: 13px;"
+                         " background-color: black; }"));
 
     m_label = new QLabel(this);
     m_label->setWordWrap(false);
@@ -110,9 +111,9 @@ void DiskItem::buildDiskRow()
         m_bar->setFixedSize(319, 8);
         m_bar->setRange(0, 100);
         m_bar->setTextVisible(false);
-        m_bar->setStyleSheet(QStringLiteral(
-            "QProgressBar { background-color: #474747; border: none; border-radius: 3px; }"
-            "QProgressBar::chunk { background-color: #4A90E2; border-radius: 3px; }"));
+        m_bar->setStyleSheet(
+            QStringLiteral("QProgressBar { background-color: #474747; border: none; border-radius: 3px; }"
+                           "QProgressBar::chunk { background-color: #4A90E2; border-radius: 3px; }"));
         column->addStretch();
         column->addWidget(m_label);
         column->addSpacing(6);
@@ -292,9 +293,9 @@ DiskComboBox::DiskComboBox(_RAID_VOLUME *volume, DISKCOMBOTYPE kind, bool refuse
 
 DiskComboBox::~DiskComboBox() = default;
 
-void DiskComboBox::addDisk(const QString &name, const QString &used, const QString &total, const QString &icon,
-                           const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip,
-                           bool ssd, DISKITEMTYPE kind)
+void DiskComboBox::addDisk(const QString &name, const QString &used, const QString &total,
+                           const QString &icon, const QSize &iconSize, const uchar &slot, double usage,
+                           bool disabled, QString tooltip, bool ssd, DISKITEMTYPE kind)
 {
     DISK_ITEM_INFO info;
     info.name = name;
@@ -522,7 +523,8 @@ void DiskComboBox::selItemSlots()
     if (refused) {
         RuriRerUtils::getInstance()->showMessageBox(
             tr("SSDs and HDDs can not be used in the same RAID group"),
-            tr("A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the "
+            tr("A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect "
+               "the "
                "disks."),
             QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), window());
         showPopup();

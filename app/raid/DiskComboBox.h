@@ -126,8 +126,8 @@ public:
     ~DiskComboBox() override;
 
     void addDisk(const QString &name, const QString &used, const QString &total, const QString &icon,
-                 const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip, bool ssd,
-                 DISKITEMTYPE kind);
+                 const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip,
+                 bool ssd, DISKITEMTYPE kind);
     void deleteDisk();
     void showPopup() override;
 

@@ -18,7 +18,8 @@ UpdatePrioritySettingThread::UpdatePrioritySettingThread(QObject *parent)
 {
 }
 
-void UpdatePrioritySettingThread::setRequest(const QString &deviceId, unsigned char raidSlot, unsigned char priority)
+void UpdatePrioritySettingThread::setRequest(const QString &deviceId, unsigned char raidSlot,
+                                             unsigned char priority)
 {
     m_deviceId = deviceId;
     m_slot = raidSlot;
@@ -43,7 +44,8 @@ void UpdatePrioritySettingThread::run()
     emit UpdateFinish(ok ? 2 : 0);
 }
 
-PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority, QWidget *parent)
+PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN, int priority,
+                                 QWidget *parent)
     : RuriRerFrameDialog(Placement::MainWindow, parent)
     , m_deviceId(deviceSN)
     , m_raidSerial(raidSN)

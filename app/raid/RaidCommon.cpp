@@ -29,9 +29,10 @@ bool acknowledgeAccessStop()
 {
     RURIRerRemindMessageBox box(
         QObject::tr("Stop All Access Before Configuring RAID"),
-        QObject::tr("Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID "
-                    "enclosure. Stop all read and write access to the enclosure before performing either of these "
-                    "actions."),
+        QObject::tr(
+            "Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID "
+            "enclosure. Stop all read and write access to the enclosure before performing either of these "
+            "actions."),
         QMessageBox::NoButton, QMessageBox::Warning, QString(), QObject::tr("OK"));
     Qcommon::DialogPresenter::exec(&box);
     return box.clickedButton == QMessageBox::Ok;
@@ -41,8 +42,9 @@ void showModeSwitchNotice(const QString &title, const QString &linkText)
 {
     RuriRerUtils::getInstance()->showMessageBox(
         title,
-        QObject::tr("To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device "
-                    "to \"Software Control\"."),
+        QObject::tr(
+            "To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device "
+            "to \"Software Control\"."),
         QMessageBox::Ok, QMessageBox::Warning,
         QStringLiteral("<a href=\" \" style=\"color: #68BDFF\">%1</a>").arg(linkText.toHtmlEscaped()),
         RURIRER_MSGBOX_ACTION_HW_SWITCH);

@@ -97,7 +97,8 @@ void RaidConfigPage::buildLayout()
         label->setWordWrap(false);
 
     m_modeInfoButton = new Qcommon::PushButton(this);
-    m_modeInfoButton->setImage(QStringLiteral(":/images/ic_fun_info.png"), QStringLiteral(":/images/ic_fun_info.png"));
+    m_modeInfoButton->setImage(QStringLiteral(":/images/ic_fun_info.png"),
+                               QStringLiteral(":/images/ic_fun_info.png"));
     m_modeInfoButton->handCursorOnHover = true;
     connect(m_modeInfoButton, &QPushButton::clicked, this, &RaidConfigPage::showModeInfo);
 
@@ -228,16 +229,19 @@ void RaidConfigPage::showModeInfo()
     if (!host || !g_ZELKRaidAPI)
         return;
     QPoint anchor = m_modeInfoButton->mapToGlobal(QPoint(0, 0));
-    anchor = QPoint(anchor.x() + 2 * (m_modeInfoButton->width() - 1) + 7, anchor.y() + m_modeInfoButton->height() / 2);
+    anchor = QPoint(anchor.x() + 2 * (m_modeInfoButton->width() - 1) + 7,
+                    anchor.y() + m_modeInfoButton->height() / 2);
     const int mode = g_ZELKRaidAPI->getRAIDMode(deviceId());
     if (mode == RAID_MODE_HARDWARE)
-        host->showTip(tr("In \"Hardware Control\" mode, the RAID configuration is set by the mode switch on the back "
-                         "of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to "
-                         "\"Software Control\"."),
-                      1, anchor);
+        host->showTip(
+            tr("In \"Hardware Control\" mode, the RAID configuration is set by the mode switch on the back "
+               "of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to "
+               "\"Software Control\"."),
+            1, anchor);
     else if (mode == RAID_MODE_SOFTWARE)
-        host->showTip(tr("In \"Software Control\" mode you can configure RAID settings using Zelk Halvenor or Kavo."), 0,
-                      anchor);
+        host->showTip(
+            tr("In \"Software Control\" mode you can configure RAID settings using Zelk Halvenor or Kavo."),
+            0, anchor);
 }
 
 void RaidConfigPage::createRAID()
@@ -275,12 +279,12 @@ void RaidConfigPage::slotUpdateRaidProgress(QString deviceSerial, uchar raidSlot
     TextLabel *label = m_statusLabels.value(key);
     if (!label)
         return;
-    const QString progress = RuriRerUtils::getInstance()->getRaidInProgressString(deviceSerial, raidSlot,
-                                                                                  record->status, record->progress);
+    const QString progress = RuriRerUtils::getInstance()->getRaidInProgressString(
+        deviceSerial, raidSlot, record->status, record->progress);
     if (progress.isEmpty())
         return;
-    const QString elided =
-        label->fontMetrics().elidedText(progress, Qt::ElideRight, m_table->columnWidth(RaidColumn::Status) - 30);
+    const QString elided = label->fontMetrics().elidedText(progress, Qt::ElideRight,
+                                                           m_table->columnWidth(RaidColumn::Status) - 30);
     QString shown;
     switch (record->status) {
     case RURIRER_RAIDSTATUS_EXPANDING:
@@ -290,8 +294,9 @@ void RaidConfigPage::slotUpdateRaidProgress(QString deviceSerial, uchar raidSlot
         shown = elided.toHtmlEscaped();
         break;
     case RURIRER_RAIDSTATUS_REBUILDING:
-        shown = RuriRerUtils::getInstance()->isRebuildOffline(m_info) ? elided.toHtmlEscaped()
-                                                                       : QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped());
+        shown = RuriRerUtils::getInstance()->isRebuildOffline(m_info)
+            ? elided.toHtmlEscaped()
+            : QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped());
         break;
     default:
         break;
@@ -378,7 +383,8 @@ void RaidConfigPage::slotDeviceChanged(CONTROLLER_INFO &info)
     m_modeInfoButton->setVisible(model.showModeWidgets);
     m_separator->setVisible(model.showModeWidgets);
     if (model.showModeWidgets)
-        m_modeLabel->setText(model.hardwareMode ? QObject::tr("Hardware Control") : QObject::tr("Software Control"));
+        m_modeLabel->setText(model.hardwareMode ? QObject::tr("Hardware Control")
+                                                : QObject::tr("Software Control"));
     m_modeLabel->setFont(pageFont(17));
     m_headerMode = model.headerMode;
 
@@ -395,8 +401,8 @@ void RaidConfigPage::slotDeviceChanged(CONTROLLER_INFO &info)
             if (column == RaidColumn::Format)
                 buildFormatCell(tableRow, cell);
             else
-                addStorageItem(cell.type, tableRow, column, cell.text, id, cell.serial, cell.extra, cell.index,
-                               cell.color, cell.icon);
+                addStorageItem(cell.type, tableRow, column, cell.text, id, cell.serial, cell.extra,
+                               cell.index, cell.color, cell.icon);
         }
     }
 

@@ -65,8 +65,8 @@ public:
     void mouseButtonPress();
     void mouseButtonRelease();
     void removeAllRaid();
-    void addStorageItem(STORAGE_TYPE type, int row, int column, QString text, QString deviceId, QString serial,
-                        QString extra, unsigned char index, QString color, QString icon);
+    void addStorageItem(STORAGE_TYPE type, int row, int column, QString text, QString deviceId,
+                        QString serial, QString extra, unsigned char index, QString color, QString icon);
 
     // --- for tests and the gallery ---
     QTableWidget *table() const { return m_table; }
@@ -116,7 +116,8 @@ private:
     void buildLayout();
     QString deviceId() const;
     /// Registers @p action for the current rows and maps @p sender's signal to it.
-    template<typename Sender, typename Signal> void mapAction(Sender *sender, Signal signal, const RaidRowAction &action);
+    template<typename Sender, typename Signal>
+    void mapAction(Sender *sender, Signal signal, const RaidRowAction &action);
     QWidget *cellFrame(int row, int column, bool vertical);
     void buildTextCell(int row, int column, const QString &text, const QString &extra, STORAGE_TYPE type,
                        unsigned char index);

@@ -40,11 +40,12 @@ QString rich(const QString &text)
     return QStringLiteral("<span>%1</span>").arg(text);
 }
 
-int showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-            const QString &link = QString(), int action = RURIRER_MSGBOX_ACTION_NONE,
+int showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+            QMessageBox::Icon icon, const QString &link = QString(), int action = RURIRER_MSGBOX_ACTION_NONE,
             const QString &checkBox = QString())
 {
-    return RuriRerUtils::getInstance()->showMessageBox(title, text, buttons, icon, link, action, checkBox, nullptr);
+    return RuriRerUtils::getInstance()->showMessageBox(title, text, buttons, icon, link, action, checkBox,
+                                                       nullptr);
 }
 
 } // namespace
@@ -107,7 +108,8 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
     case RaidActionUnreadable:
         showBox(tr("[%1] Unable to read data").arg(action.name.toHtmlEscaped()), QString(), QMessageBox::Ok,
                 QMessageBox::Warning,
-                tr("Unknown file system.\n\nUse the desktop's <a href=\"%1\" style=\"color: #68BDFF\">disk tool</a> "
+                tr("Unknown file system.\n\nUse the desktop's <a href=\"%1\" style=\"color: #68BDFF\">disk "
+                   "tool</a> "
                    "to format the disk.\nWarning: Formatting will erase all data.")
                     .arg(diskToolLink()),
                 RURIRER_MSGBOX_ACTION_OPEN_LINK);
@@ -115,8 +117,10 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
     case RaidActionAdapter:
         showBox(tr("Incompatible External RAID Device Configuration"), QString(), QMessageBox::Ok,
                 QMessageBox::Critical,
-                rich(tr("A PXA external RAID adapter is installed inside the following Zelk RAID device:\nDevice: %1 "
-                        "(%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID adapter must be installed "
+                rich(tr("A PXA external RAID adapter is installed inside the following Zelk RAID "
+                        "device:\nDevice: %1 "
+                        "(%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID adapter must be "
+                        "installed "
                         "in a computer or NAS.")
                          .arg(action.modelName.toHtmlEscaped(), action.deviceId.toHtmlEscaped())
                          .arg(action.diskNumber)));
@@ -136,14 +140,16 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
             return;
         if (action.type == STORAGE_TYPE_RAID
             && m_info.raidPorts[action.index].status == RURIRER_RAIDSTATUS_SYNCHRONIZING) {
-            RURIRerRemindMessageBox box(tr("Edit SSD Over-Provisioning"),
-                                        tr("A task associated with the selected RAID group is still running. Wait "
-                                           "until the task has finished and try again."),
-                                        QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
+            RURIRerRemindMessageBox box(
+                tr("Edit SSD Over-Provisioning"),
+                tr("A task associated with the selected RAID group is still running. Wait "
+                   "until the task has finished and try again."),
+                QMessageBox::NoButton, QMessageBox::Warning, QString(), tr("OK"));
             Qcommon::DialogPresenter::exec(&box);
             return;
         }
-        runMaintenanceDialog(maintenance->createSSDOverProvisioning(action.type, action.index, m_info, nullptr));
+        runMaintenanceDialog(
+            maintenance->createSSDOverProvisioning(action.type, action.index, m_info, nullptr));
         return;
     }
     case RaidActionOpenVolume:
@@ -161,7 +167,8 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
     case RaidActionRecover: {
         if (action.index >= RuriRer::kRaidSlots)
             return;
-        raidRecoveryDlg dialog(action.deviceId, action.name, m_info.raidPorts[action.index], action.index, nullptr);
+        raidRecoveryDlg dialog(action.deviceId, action.name, m_info.raidPorts[action.index], action.index,
+                               nullptr);
         connect(this, &RaidConfigPage::raidChanged, &dialog, &raidRecoveryDlg::raidChangedSlot);
         Qcommon::DialogPresenter::exec(&dialog);
         return;
@@ -182,26 +189,30 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
             name = label->fullText().replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     if (g_ZELKRaidAPI->isRaidConfigure()) {
-        QCOMMON_LOG(Error, "[RURIRer] RaidConfigPage::itemClicked The previous RAID Configuration has not finished yet");
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] RaidConfigPage::itemClicked The previous RAID Configuration has not finished yet");
         return;
     }
     if (RuriRerUtils::getInstance()->getRAIDCount(m_info) >= 2 && !RaidCommon::acknowledgeAccessStop())
         return;
     RAID_MODE mode = RAID_MODE_NOT_READ;
-    if (g_ZELKRaidAPI->isDeviceExisted(id) && g_ZELKRaidAPI->getRAIDModeInfo(id, mode) && mode == RAID_MODE_HARDWARE) {
+    if (g_ZELKRaidAPI->isDeviceExisted(id) && g_ZELKRaidAPI->getRAIDModeInfo(id, mode)
+        && mode == RAID_MODE_HARDWARE) {
         RaidCommon::showModeSwitchNotice(tr("Remove RAID Group"), tr("Learn more: Mode Switch Positions"));
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
             host->refreshDevice();
         return;
     }
-    const QString question =
-        tr("Are you sure to remove RAID group \"%1\"?\nAll data in the RAID group will be deleted.")
-            .arg(name.toHtmlEscaped())
+    const QString question
+        = tr("Are you sure to remove RAID group \"%1\"?\nAll data in the RAID group will be deleted.")
+              .arg(name.toHtmlEscaped())
         + QStringLiteral("\n\n")
-        + tr("Note: If the disk is not automatically removed from your computer system after the RAID group is "
+        + tr("Note: If the disk is not automatically removed from your computer system after the RAID group "
+             "is "
              "removed, please disconnect the external RAID enclosure and then reconnect it.");
-    if (showBox(tr("Remove RAID Group"), rich(question), QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
-                QString(), RURIRER_MSGBOX_ACTION_NONE,
+    if (showBox(tr("Remove RAID Group"), rich(question), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE,
                 tr("I have read the above and understand that all data on the disks will be deleted."))
         != QMessageBox::Yes)
         return;
@@ -209,8 +220,9 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
     bool needsPassword = false;
     unsigned char protection[8] = {};
     if (!g_ZELKRaidAPI->isSupportDeleteAllRaid(&m_info, groups, 1, &needsPassword, protection)) {
-        showBox(tr("Remove RAID Group"), rich(tr("Failed to remove RAID group \"%1\".").arg(name.toHtmlEscaped())),
-                QMessageBox::Ok, QMessageBox::Critical);
+        showBox(tr("Remove RAID Group"),
+                rich(tr("Failed to remove RAID group \"%1\".").arg(name.toHtmlEscaped())), QMessageBox::Ok,
+                QMessageBox::Critical);
         return;
     }
     if (needsPassword) {
@@ -227,7 +239,8 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
     int listed = 0;
     for (int k = 0; k < std::min<int>(raid.memberCount, RuriRer::kRaidMembers); ++k) {
         const _RAID_MEMBER &member = raid.members[k];
-        if (member.present != 1 || member.port >= RuriRer::kDiskSlots || m_info.sataPorts[member.port].state != 2)
+        if (member.present != 1 || member.port >= RuriRer::kDiskSlots
+            || m_info.sataPorts[member.port].state != 2)
             continue;
         const _SATA_PORT &disk = m_info.sataPorts[member.port];
         volume.ports[listed] = member.port;
@@ -265,8 +278,8 @@ void RaidConfigPage::editPriority(int slot)
 {
     const QString id = deviceId();
     const _RAID_PORT &raid = m_info.raidPorts[slot];
-    PrioritySetting dialog(id, RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed(), raid.resyncPriority,
-                           nullptr);
+    PrioritySetting dialog(id, RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed(),
+                           raid.resyncPriority, nullptr);
     if (Qcommon::DialogPresenter::exec(&dialog) != QDialog::Accepted)
         return;
     const int index = g_ZELKRaidAPI->getCurrentControllerID(id);
@@ -285,7 +298,8 @@ void RaidConfigPage::formatDiskNote()
     const QString id = deviceId();
     RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
     const bool notShow = settings->value(QLatin1String(kNotShowDiskConfigRemind), false).toBool();
-    const bool hardware = (m_info.capabilities & 1u) && g_ZELKRaidAPI && g_ZELKRaidAPI->getRAIDMode(id) == RAID_MODE_HARDWARE;
+    const bool hardware
+        = (m_info.capabilities & 1u) && g_ZELKRaidAPI && g_ZELKRaidAPI->getRAIDMode(id) == RAID_MODE_HARDWARE;
     auto showNote = [] {
         showBox(tr("Format Disk"), QString(), QMessageBox::Ok, QMessageBox::Warning,
                 tr("To use the disk, you must format it using the desktop's <a href=\"%1\" style=\"color: "
@@ -297,11 +311,11 @@ void RaidConfigPage::formatDiskNote()
         showNote();
         return;
     }
-    RURIRerRemindMessageBox box(tr("Unconfigured External RAID Enclosure Detected"),
-                                tr("Individual mode does not provide the disk failure protection or stability of "
-                                   "RAID. Would you like to create a RAID group on the enclosure now?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
-                                tr("Do not show this message again"));
+    RURIRerRemindMessageBox box(
+        tr("Unconfigured External RAID Enclosure Detected"),
+        tr("Individual mode does not provide the disk failure protection or stability of "
+           "RAID. Would you like to create a RAID group on the enclosure now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Do not show this message again"));
     Qcommon::DialogPresenter::exec(&box);
     if (box.clickedButton == QMessageBox::Yes) {
         if (MainWindowPageServices *host = MainWindowPageServices::instance())
@@ -344,11 +358,14 @@ void RaidConfigPage::scrubbing(const RaidRowAction &action)
     if (action.index >= RuriRer::kRaidSlots)
         return;
     if (action.start
-        && showBox(tr("Start RAID Scrubbing"),
-                   tr("RAID scrubbing will take a long time. Storage performance might be degraded while RAID "
-                      "scrubbing is running. This check may reveal disk problems that exist due to long-term use. You "
-                      "should have a data backup plan in place before continuing. Are you sure you want to continue?"),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+        && showBox(
+               tr("Start RAID Scrubbing"),
+               tr("RAID scrubbing will take a long time. Storage performance might be degraded while RAID "
+                  "scrubbing is running. This check may reveal disk problems that exist due to long-term "
+                  "use. You "
+                  "should have a data backup plan in place before continuing. Are you sure you want to "
+                  "continue?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
         return;
     auto *worker = new ScrubbingRaidWorker(deviceId(), action.index, action.start);

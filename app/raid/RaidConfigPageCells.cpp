@@ -17,7 +17,8 @@
 
 namespace {
 const char *kLabelStyle = "color: white; font-size: 14px;";
-const char *kTipStyle = "QToolTip { color: white; font-size: 13px; background-color: black; border: 1px solid #626262; }";
+const char *kTipStyle
+    = "QToolTip { color: white; font-size: 13px; background-color: black; border: 1px solid #626262; }";
 
 /// A tooltip that shows @p text as it is, whatever markup it seems to hold.
 QString plainTip(const QString &text)
@@ -42,7 +43,8 @@ void showLabelText(TextLabel *label, const QString &display)
         label->setText(text);
 }
 
-TextLabel *makeLabel(QWidget *parent, const QString &fullText, const QString &style = QLatin1String(kLabelStyle))
+TextLabel *makeLabel(QWidget *parent, const QString &fullText,
+                     const QString &style = QLatin1String(kLabelStyle))
 {
     auto *label = new TextLabel(false, parent);
     label->setStyleSheet(style + QLatin1String(kTipStyle));
@@ -72,7 +74,8 @@ void RaidConfigPage::mapAction(Sender *sender, Signal signal, const RaidRowActio
     const int id = m_actions.size();
     m_actions.append(action);
     // Queued: an action may rebuild the rows, which deletes the element whose signal is running.
-    connect(sender, signal, this, [this, id] { itemClicked(id); }, Qt::QueuedConnection);
+    connect(
+        sender, signal, this, [this, id] { itemClicked(id); }, Qt::QueuedConnection);
 }
 
 QMenu *RaidConfigPage::actionMenu(int row) const
@@ -128,7 +131,8 @@ QString RaidConfigPage::capacityDisplay(const QFont &font, const QString &text, 
 }
 
 void RaidConfigPage::addStorageItem(STORAGE_TYPE type, int row, int column, QString text, QString deviceId,
-                                    QString serial, QString extra, unsigned char index, QString color, QString icon)
+                                    QString serial, QString extra, unsigned char index, QString color,
+                                    QString icon)
 {
     if (!m_table || column < 0 || column > RaidColumn::Actions || row < 0 || row >= m_table->rowCount())
         return;
@@ -161,12 +165,13 @@ void RaidConfigPage::addStorageItem(STORAGE_TYPE type, int row, int column, QStr
     }
 }
 
-void RaidConfigPage::buildTextCell(int row, int column, const QString &text, const QString &extra, STORAGE_TYPE type,
-                                   unsigned char index)
+void RaidConfigPage::buildTextCell(int row, int column, const QString &text, const QString &extra,
+                                   STORAGE_TYPE type, unsigned char index)
 {
     QWidget *frame = cellFrame(row, column, true);
-    const QString style = column == RaidColumn::Name ? QStringLiteral("color: white; font-size: 15px; font-weight: bold;")
-                                                     : QLatin1String(kLabelStyle);
+    const QString style = column == RaidColumn::Name
+        ? QStringLiteral("color: white; font-size: 15px; font-weight: bold;")
+        : QLatin1String(kLabelStyle);
     TextLabel *label = makeLabel(frame, text, style);
     frame->layout()->addWidget(label);
     // The over-provisioning dialog belongs to the maintenance subsystem: no button without it.
@@ -268,8 +273,10 @@ void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)
     }
     frame->layout()->addWidget(iconLabel);
     static_cast<QHBoxLayout *>(frame->layout())->addSpacing(6);
-    TextLabel *label = makeLabel(frame, cell.text, QStringLiteral("color: %1; font-size: 14px;").arg(
-                                                       QColor(cell.color).isValid() ? cell.color : QStringLiteral("#FFFFFF")));
+    TextLabel *label
+        = makeLabel(frame, cell.text,
+                    QStringLiteral("color: %1; font-size: 14px;")
+                        .arg(QColor(cell.color).isValid() ? cell.color : QStringLiteral("#FFFFFF")));
     frame->layout()->addWidget(label);
     const QString id = deviceId();
 
@@ -291,12 +298,14 @@ void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)
             case RURIRER_RAIDSTATUS_FAILED:
             case RURIRER_RAIDSTATUS_DEGRADED: {
                 makeClickable(label);
-                const QString explanation = host ? host->GetRAIDErrorMsg(m_info, raid, raid.status) : QString();
+                const QString explanation
+                    = host ? host->GetRAIDErrorMsg(m_info, raid, raid.status) : QString();
                 if (!explanation.isEmpty()) {
                     action.code = RaidActionMessage;
                     action.text = explanation;
                     action.buttons = QMessageBox::Ok;
-                    action.icon = raid.status == RURIRER_RAIDSTATUS_FAILED ? QMessageBox::Critical : QMessageBox::Warning;
+                    action.icon = raid.status == RURIRER_RAIDSTATUS_FAILED ? QMessageBox::Critical
+                                                                           : QMessageBox::Warning;
                 }
                 break;
             }
@@ -314,13 +323,17 @@ void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)
                     action.code = RaidActionMessage;
                     action.title = tr("RAID Rebuilding");
                     action.text = RuriRer::isDriveAdapterProduct(m_info.productId)
-                        ? tr("If the host device stops supplying power to the %1, RAID rebuilding will pause until "
+                        ? tr("If the host device stops supplying power to the %1, RAID rebuilding will pause "
+                             "until "
                              "power is restored.")
                               .arg(name)
-                        : tr("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected "
-                             "from the enclosure, or the host computer enters hibernation, standby, or sleep mode.")
-                                  .arg(name)
-                            + QLatin1Char('\n') + tr("The %1 will resume RAID rebuilding when it exits sleep mode.").arg(name);
+                        : tr("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is "
+                             "disconnected "
+                             "from the enclosure, or the host computer enters hibernation, standby, or sleep "
+                             "mode.")
+                                .arg(name)
+                            + QLatin1Char('\n')
+                            + tr("The %1 will resume RAID rebuilding when it exits sleep mode.").arg(name);
                     action.buttons = QMessageBox::Ok;
                     action.icon = QMessageBox::Warning;
                 }
@@ -425,7 +438,8 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
         QWidget *frame = m_table->cellWidget(row, logicalIndex);
         if (!frame || !frame->layout())
             continue;
-        const QList<TextLabel *> labels = frame->findChildren<TextLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<TextLabel *> labels
+            = frame->findChildren<TextLabel *>(QString(), Qt::FindDirectChildrenOnly);
         if (logicalIndex == RaidColumn::Capacity) {
             TextLabel *label = labels.value(0);
             if (label && !label->fullText().isEmpty()) {

@@ -65,14 +65,15 @@ raidRecoveryDlg::raidRecoveryDlg(const QString &deviceSN, const QString &groupNa
     m_text->setWordWrap(true);
     m_text->setStyleSheet(QStringLiteral("font-size: 13px; color: white;"));
     // The group name comes from the device: escaped before it enters the rich text.
-    m_text->setText(QStringLiteral("<p>")
-                    + tr("%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has "
-                         "been detected, and then click \"Recover\".")
-                          .arg(groupName.toHtmlEscaped())
-                    + QStringLiteral("</p><p><font color=\"#68BDFF\">")
-                    + tr("If a disk failed and it cannot be detected or repaired, then the RAID group cannot be "
-                         "recovered.")
-                    + QStringLiteral("</font></p>"));
+    m_text->setText(
+        QStringLiteral("<p>")
+        + tr("%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has "
+             "been detected, and then click \"Recover\".")
+              .arg(groupName.toHtmlEscaped())
+        + QStringLiteral("</p><p><font color=\"#68BDFF\">")
+        + tr("If a disk failed and it cannot be detected or repaired, then the RAID group cannot be "
+             "recovered.")
+        + QStringLiteral("</font></p>"));
 
     QHBoxLayout *buttons = applyButtonRow();
     applyButton()->setText(tr("Recover"));
@@ -140,9 +141,10 @@ void raidRecoveryDlg::applyClicked()
             host->refreshDevice();
         return;
     }
-    RURIRerRemindMessageBox box(QString(),
-                                tr("Failed to recover RAID group. Please try RAID recovery again, or install new "
-                                   "disks to create a new RAID group."),
-                                QMessageBox::Ok, QMessageBox::Warning);
+    RURIRerRemindMessageBox box(
+        QString(),
+        tr("Failed to recover RAID group. Please try RAID recovery again, or install new "
+           "disks to create a new RAID group."),
+        QMessageBox::Ok, QMessageBox::Warning);
     Qcommon::DialogPresenter::exec(&box);
 }

@@ -43,8 +43,8 @@ class raidRecoveryDlg : public RuriRerFrameDialog
     Q_OBJECT
 
 public:
-    raidRecoveryDlg(const QString &deviceSN, const QString &groupName, const _RAID_PORT &port, unsigned char slot,
-                    QWidget *parent = nullptr);
+    raidRecoveryDlg(const QString &deviceSN, const QString &groupName, const _RAID_PORT &port,
+                    unsigned char slot, QWidget *parent = nullptr);
 
     /// Whether every disk the group recorded is a present member again.
     static bool disksPresent(const _RAID_PORT &port);

@@ -78,7 +78,8 @@ QList<int> RaidRowBuilder::actionCodes(int slot) const
     if ((bits & kBitPriority) && utils->supportRebuildRAID(raid.raidType))
         codes << RaidActionPriority;
     if ((bits & kBitUpgrade) && g_ZELKRaidAPI->getMigrateRAIDType(m_id, raid.raidType, nullptr) > 0)
-        codes << (raid.status == RURIRER_RAIDSTATUS_NORMAL ? RaidActionUpgrade : RaidActionUpgradeUnavailable);
+        codes << (raid.status == RURIRER_RAIDSTATUS_NORMAL ? RaidActionUpgrade
+                                                           : RaidActionUpgradeUnavailable);
     if ((bits & kBitSpares) && utils->supportSpareRAIDType(raid.raidType))
         codes << RaidActionSpares;
     if (bits & kBitScrubbing)
@@ -146,10 +147,12 @@ StorageRow RaidRowBuilder::raidRow(int slot)
     int number = slot + 1;
     RuriRerSettings::getInstance()->setRAIDGroupIndex(m_id, serial, raid.hostDiskNumber, &number);
     const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(m_id) : QString();
-    const QString twoLine = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2").arg(enclosure).arg(number);
-    const QString oneLine = QCoreApplication::translate("RaidConfigPage", "%1 RAID Group %2").arg(enclosure).arg(number);
-    const QString level =
-        utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType), raid.raidType, raid.memberCount);
+    const QString twoLine
+        = QCoreApplication::translate("RaidConfigPage", "%1\nRAID Group %2").arg(enclosure).arg(number);
+    const QString oneLine
+        = QCoreApplication::translate("RaidConfigPage", "%1 RAID Group %2").arg(enclosure).arg(number);
+    const QString level = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(m_info.controllerType),
+                                                   raid.raidType, raid.memberCount);
     if ((m_info.capabilities & kBitScrubbing)
         && (raid.raidType == RURIRER_RAIDTYPE_RAID5 || raid.raidType == RURIRER_RAIDTYPE_RAID6))
         m_scrubbing = true;
@@ -168,8 +171,9 @@ StorageRow RaidRowBuilder::raidRow(int slot)
     const bool overProvisioning = (m_info.capabilities & kBitOverProvisioning) && raid.overProvisioning > 0
         && ssd > 0 && ssd == data.size() + spares.size();
 
-    QString configuration = data.isEmpty() ? QCoreApplication::translate("RaidConfigPage", "%1").arg(level)
-                                           : QCoreApplication::translate("RaidConfigPage", "%1 (Disk %2)").arg(level, joinNumbers(data));
+    QString configuration = data.isEmpty()
+        ? QCoreApplication::translate("RaidConfigPage", "%1").arg(level)
+        : QCoreApplication::translate("RaidConfigPage", "%1 (Disk %2)").arg(level, joinNumbers(data));
     if (spares.isEmpty() && g_ZELKRaidAPI) {
         _DISK_SPACE disks {};
         const int count = qBound(0, g_ZELKRaidAPI->getRaidSpareDisk(m_id, uchar(slot), &disks), 8);
@@ -177,7 +181,8 @@ StorageRow RaidRowBuilder::raidRow(int slot)
             spares << disks.ports[i] + 1;
     }
     if (!spares.isEmpty())
-        configuration += QLatin1Char('\n') + QCoreApplication::translate("RaidConfigPage", "Spare: Disk %1").arg(joinNumbers(spares));
+        configuration += QLatin1Char('\n')
+            + QCoreApplication::translate("RaidConfigPage", "Spare: Disk %1").arg(joinNumbers(spares));
 
     QString icon;
     QString colour;
@@ -227,7 +232,8 @@ StorageRow RaidRowBuilder::diskRow(int port)
     StorageRow row;
     for (int column = 0; column < RaidColumn::Actions; ++column)
         row << cell;
-    row[RaidColumn::Name].text = QCoreApplication::translate("RaidConfigPage", "Individual\nDisk %1").arg(port + 1);
+    row[RaidColumn::Name].text
+        = QCoreApplication::translate("RaidConfigPage", "Individual\nDisk %1").arg(port + 1);
     row[RaidColumn::Configuration].text = RuriRer::isControllerEnclosureProduct(m_info.productId)
         ? QCoreApplication::translate("RaidConfigPage", "Single (Disk %1)").arg(port + 1)
         : QCoreApplication::translate("RaidConfigPage", "-");
@@ -300,14 +306,14 @@ bool RaidRowBuilder::storageInfoIndexComparisonAsc(const StorageRow &left, const
     return a.sortIndex < b.sortIndex;
 }
 
-#define HALVDESK_COLUMN_COMPARATORS(n)                                                                         \
-    bool RaidRowBuilder::storageInfoCol##n##ComparisonAsc(const StorageRow &left, const StorageRow &right)     \
-    {                                                                                                          \
-        return compareColumn(left, right, n);                                                                  \
-    }                                                                                                          \
-    bool RaidRowBuilder::storageInfoCol##n##ComparisonDesc(const StorageRow &left, const StorageRow &right)    \
-    {                                                                                                          \
-        return compareColumn(right, left, n);                                                                  \
+#define HALVDESK_COLUMN_COMPARATORS(n)                                                                       \
+    bool RaidRowBuilder::storageInfoCol##n##ComparisonAsc(const StorageRow &left, const StorageRow &right)   \
+    {                                                                                                        \
+        return compareColumn(left, right, n);                                                                \
+    }                                                                                                        \
+    bool RaidRowBuilder::storageInfoCol##n##ComparisonDesc(const StorageRow &left, const StorageRow &right)  \
+    {                                                                                                        \
+        return compareColumn(right, left, n);                                                                \
     }
 HALVDESK_COLUMN_COMPARATORS(0)
 HALVDESK_COLUMN_COMPARATORS(1)
@@ -316,8 +322,8 @@ HALVDESK_COLUMN_COMPARATORS(3)
 HALVDESK_COLUMN_COMPARATORS(4)
 #undef HALVDESK_COLUMN_COMPARATORS
 
-void RaidRowBuilder::sortRows(QList<StorageRow> &rows, int section, Qt::SortOrder order, int &rememberedColumn,
-                              int &rememberedOrder)
+void RaidRowBuilder::sortRows(QList<StorageRow> &rows, int section, Qt::SortOrder order,
+                              int &rememberedColumn, int &rememberedOrder)
 {
     if (rows.isEmpty())
         return;
@@ -339,13 +345,14 @@ void RaidRowBuilder::sortRows(QList<StorageRow> &rows, int section, Qt::SortOrde
     if (column < 0 || column > RaidColumn::Status)
         return;
     using Comparator = bool (*)(const StorageRow &, const StorageRow &);
-    static const Comparator ascending[] = { storageInfoCol0ComparisonAsc, storageInfoCol1ComparisonAsc,
-                                            storageInfoCol2ComparisonAsc, storageInfoCol3ComparisonAsc,
-                                            storageInfoCol4ComparisonAsc };
-    static const Comparator descending[] = { storageInfoCol0ComparisonDesc, storageInfoCol1ComparisonDesc,
-                                             storageInfoCol2ComparisonDesc, storageInfoCol3ComparisonDesc,
-                                             storageInfoCol4ComparisonDesc };
-    std::sort(rows.begin(), rows.end(), sortOrder == Qt::AscendingOrder ? ascending[column] : descending[column]);
+    static const Comparator ascending[]
+        = { storageInfoCol0ComparisonAsc, storageInfoCol1ComparisonAsc, storageInfoCol2ComparisonAsc,
+            storageInfoCol3ComparisonAsc, storageInfoCol4ComparisonAsc };
+    static const Comparator descending[]
+        = { storageInfoCol0ComparisonDesc, storageInfoCol1ComparisonDesc, storageInfoCol2ComparisonDesc,
+            storageInfoCol3ComparisonDesc, storageInfoCol4ComparisonDesc };
+    std::sort(rows.begin(), rows.end(),
+              sortOrder == Qt::AscendingOrder ? ascending[column] : descending[column]);
 }
 
 int RaidRowBuilder::rowHeight(const StorageRow &row)

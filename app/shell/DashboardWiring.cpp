@@ -33,7 +33,8 @@ DashboardWiring::DashboardWiring(RuriRerDialog *window, MainPage *page)
     connect(window, &RuriRerDialog::recover, page, &MainPage::recover);
     connect(page, &MainPage::refreshDevice, window, &RuriRerDialog::refreshDevice);
     connect(page, &MainPage::ejectDevice, window, &RuriRerDialog::ejectDevice);
-    connect(page, &MainPage::showSATAPortMultiplierRemind, window, &RuriRerDialog::showSATAPortMultiplierRemind);
+    connect(page, &MainPage::showSATAPortMultiplierRemind, window,
+            &RuriRerDialog::showSATAPortMultiplierRemind);
     connect(page, &MainPage::showInitProcess, window, &RuriRerDialog::showInitProcess);
     connect(page, &MainPage::closeProgressMessage, window, &RuriRerDialog::closeProgressMessage);
     connect(page, &MainPage::deviceChangeRequested, window, [] {

@@ -18,8 +18,8 @@ QString proposedPath(const QString &downloadFolder, const QString &deviceId)
     QString name;
     for (const QChar c : deviceId) {
         const ushort u = c.unicode();
-        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'
-            || u == '_' || u == '-';
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+            || u == '.' || u == '_' || u == '-';
         if (keep)
             name += c;
     }
@@ -47,8 +47,8 @@ void run(RuriRerDialog *window)
         return;
     const QString proposal
         = proposedPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), id);
-    const QString path = Qcommon::DialogPresenter::getSaveFileName(window, RuriRerDialog::tr("Save File"), proposal,
-                                                                   QStringLiteral("Zip (*.zip)"));
+    const QString path = Qcommon::DialogPresenter::getSaveFileName(window, RuriRerDialog::tr("Save File"),
+                                                                   proposal, QStringLiteral("Zip (*.zip)"));
     if (path.isEmpty())
         return;
     RuriRerUtils *utils = RuriRerUtils::getInstance();
@@ -59,8 +59,8 @@ void run(RuriRerDialog *window)
         RuriRerUtilsMac::showInFinder(path);
     } else {
         utils->showMessageBox(QObject::tr("Download Failed"),
-                              QObject::tr("Failed to download the debug log. Please try again."), QMessageBox::Ok,
-                              QMessageBox::Critical);
+                              QObject::tr("Failed to download the debug log. Please try again."),
+                              QMessageBox::Ok, QMessageBox::Critical);
     }
 }
 

@@ -41,7 +41,7 @@ QString EventLogWriter::raidSerial(const _RAID_PORT &raid)
     QString serial;
     _RAID_PORT copy = raid;
     RuriRerUtils::getInstance()->getReverseString(reinterpret_cast<unsigned char *>(copy.serial), serial,
-                                                 sizeof copy.serial);
+                                                  sizeof copy.serial);
     return serial.trimmed();
 }
 
@@ -77,34 +77,44 @@ QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_POR
         DISK_STATUS_ICON diskState = DISK_STATUS_ICON_NO_DISK;
         DISK_STATUS_ICON smartState = DISK_STATUS_ICON_NO_DISK;
         int levels = 0;
-        RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, diskState, smartState, false, &levels);
+        RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, diskState, smartState, false,
+                                                           &levels);
         if (diskState == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR)
-            failed << tr("Disk%1 (%2)").arg(port + 1).arg(text(info.sataPorts[port].model, sizeof info.sataPorts[port].model).toHtmlEscaped());
+            failed << tr("Disk%1 (%2)")
+                          .arg(port + 1)
+                          .arg(text(info.sataPorts[port].model, sizeof info.sataPorts[port].model)
+                                   .toHtmlEscaped());
     }
     QString joined = failed.value(0);
     for (int i = 1; i < failed.size(); ++i)
         joined += QStringLiteral(", %1").arg(failed.at(i));
     if (status == 1) {
         if (!failed.isEmpty())
-            return tr("RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and "
+            return tr("RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same "
+                      "model and "
                       "capacity to rebuild the group.")
                 .arg(joined);
-        return tr("RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.");
+        return tr("RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild "
+                  "the group.");
     }
     if (!failed.isEmpty())
-        return tr("RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.").arg(joined);
+        return tr("RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.")
+            .arg(joined);
     if (missing)
-        return tr("RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.");
+        return tr("RAID group failed. One or more disks are disconnected. Install new disks to create a new "
+                  "RAID group.");
     return tr("RAID group failed. Install new disks to create a new RAID group.");
 }
 
-EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, uchar index, uchar slot, uchar port)
+EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, uchar index, uchar slot,
+                                             uchar port)
 {
     Result result;
     if (index >= RuriRer::kMaxEnclosures || !context.table)
         return result;
-    static const QSet<uint> ignored = { 8,  10, 22, 24, 25, 26, 30, 31, 50, 51, 52, 59, 64, 65, 72, 73, 74, 75,
-                                        78, 79, 80, 82, 86, 92, 105, 110, 111, 112, 113, 114, 116, 117 };
+    static const QSet<uint> ignored
+        = { 8,  10, 22, 24, 25, 26, 30, 31, 50,  51,  52,  59,  64,  65,  72,  73,
+            74, 75, 78, 79, 80, 82, 86, 92, 105, 110, 111, 112, 113, 114, 116, 117 };
     if (code < 1 || code > 118 || ignored.contains(code))
         return result;
     switch (code) {
@@ -168,8 +178,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         const QString serial = raidSerial(raid);
         record.RAIDName = serial;
         record.RAIDSlotID = quint8(groupNumber(serial, false));
-        record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(source.controllerType), raid.raidType,
-                                                   raid.memberCount);
+        record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(source.controllerType),
+                                                   raid.raidType, raid.memberCount);
     };
     _RURIRER_SYSTEM_INFO system {};
     _RURIRER_VENDOR_LIMITS limits {};
@@ -193,7 +203,13 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     };
 
     switch (code) {
-    case 1: case 66: case 67: case 69: case 70: case 4: case 76:
+    case 1:
+    case 66:
+    case 67:
+    case 69:
+    case 70:
+    case 4:
+    case 76:
         break;
     case 2:
         record.EventType = RURIRER_EVENT_WARNING;
@@ -265,15 +281,17 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
             result.explanationIcon = 2;
             const QString name = record.DeviceName.toHtmlEscaped();
             if (entry.productId == 0x100 || entry.productId == 0x101)
-                result.explanationText = tr("If the host device stops supplying power to the %1, RAID rebuilding "
-                                            "will pause until power is restored.")
-                                             .arg(name);
-            else
                 result.explanationText
-                    = tr("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected "
-                         "from the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe "
-                         "%1 will resume RAID rebuilding when it exits sleep mode.")
+                    = tr("If the host device stops supplying power to the %1, RAID rebuilding "
+                         "will pause until power is restored.")
                           .arg(name);
+            else
+                result.explanationText = tr("The %1 will enter sleep mode and pause RAID rebuilding when a "
+                                            "USB cable is disconnected "
+                                            "from the enclosure, or the host computer enters hibernation, "
+                                            "standby, or sleep mode.\nThe "
+                                            "%1 will resume RAID rebuilding when it exits sleep mode.")
+                                             .arg(name);
         }
         break;
     case 27: {
@@ -300,8 +318,9 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         settings->getAvailRAIDGroupIndex(id, &number);
         record.RAIDSlotID = quint8(number);
         if (context.creating)
-            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
-                                                       context.creating->raidType, context.creating->diskCount);
+            record.RAIDType
+                = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
+                                           context.creating->raidType, context.creating->diskCount);
         if (code == 34)
             record.EventType = RURIRER_EVENT_ERROR;
         break;
@@ -309,8 +328,9 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 33:
         record.RAIDSlotID = quint8(groupNumber(serial, true));
         if (context.creating)
-            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
-                                                       context.creating->raidType, context.creating->diskCount);
+            record.RAIDType
+                = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
+                                           context.creating->raidType, context.creating->diskCount);
         break;
     case 35:
     case 36:
@@ -318,29 +338,38 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         const QString removed = code == 35 ? serial : raidSerial(previousEntry.raidPorts[raidSlot]);
         record.RAIDSlotID = quint8(groupNumber(removed, code != 35));
         if (context.deleting && context.deleting->count > 0) {
-            const uchar first = context.deleting->raidIndexes[0] < RuriRer::kRaidSlots ? context.deleting->raidIndexes[0] : 0;
+            const uchar first = context.deleting->raidIndexes[0] < RuriRer::kRaidSlots
+                ? context.deleting->raidIndexes[0]
+                : 0;
             const _RAID_PORT &listed = (code == 35 ? entry : previousEntry).raidPorts[first];
-            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType), listed.raidType,
-                                                       listed.memberCount);
+            record.RAIDType = utils->getRAIDNamebyType(RURIRER_CONTROLLERTYPE(entry.controllerType),
+                                                       listed.raidType, listed.memberCount);
         }
         if (code == 37)
             record.EventType = RURIRER_EVENT_ERROR;
         break;
     }
-    case 38: case 39:
+    case 38:
+    case 39:
         setDisk(entry);
         break;
-    case 40: case 41:
+    case 40:
+    case 41:
         setDisk(entry);
         record.EventType = RURIRER_EVENT_ERROR;
         break;
-    case 42: case 43: case 44: case 45:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
         setDisk(entry);
         record.RAIDSlotID = quint8(slot + 1);
         if (code >= 44)
             record.EventType = RURIRER_EVENT_ERROR;
         break;
-    case 46: case 54: case 56:
+    case 46:
+    case 54:
+    case 56:
         setDisk(entry);
         break;
     case 47:
@@ -371,16 +400,32 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 60:
         record.threshold = slot;
         break;
-    case 61: case 63: case 68: case 71: case 77:
+    case 61:
+    case 63:
+    case 68:
+    case 71:
+    case 77:
         record.EventType = RURIRER_EVENT_ERROR;
         break;
     case 62:
         record.FanMode = slot;
         break;
-    case 81: case 83: case 85: case 87: case 89: case 91: case 93: case 97: case 98: case 99:
+    case 81:
+    case 83:
+    case 85:
+    case 87:
+    case 89:
+    case 91:
+    case 93:
+    case 97:
+    case 98:
+    case 99:
         setRaid(entry);
         break;
-    case 84: case 88: case 90: case 96:
+    case 84:
+    case 88:
+    case 90:
+    case 96:
         setRaid(entry);
         record.EventType = RURIRER_EVENT_ERROR;
         break;

@@ -37,11 +37,12 @@ void InitDeviceWorker::process()
         time.second = now.time().second();
         const bool ok = api->setEnclosureTime(id, time);
         if (logger->isEnabled(Qcommon::Logger::Debug)) {
-            logger->printLog(Qcommon::Logger::Debug,
-                             "[RURIRer] ZELKRuriRerMan::updateControllerInfo update device (%s) datetime %s, set "
-                             "time %d/%d/%d %d:%d:%d",
-                             qUtf8Printable(id), ok ? "success" : "failure", int(time.year), int(time.month),
-                             int(time.day), int(time.hour), int(time.minute), int(time.second));
+            logger->printLog(
+                Qcommon::Logger::Debug,
+                "[RURIRer] ZELKRuriRerMan::updateControllerInfo update device (%s) datetime %s, set "
+                "time %d/%d/%d %d:%d:%d",
+                qUtf8Printable(id), ok ? "success" : "failure", int(time.year), int(time.month),
+                int(time.day), int(time.hour), int(time.minute), int(time.second));
         }
     }
     api->updateVendorLimit();

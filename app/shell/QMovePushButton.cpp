@@ -11,7 +11,8 @@ QMovePushButton::QMovePushButton(QWidget *parent)
 void QMovePushButton::mousePressEvent(QMouseEvent *event)
 {
     const QPoint local = event->localPos().toPoint();
-    const bool inBand = local.x() >= 1 && local.x() <= width() - 1 && local.y() >= 1 && local.y() <= kDragBandBottom;
+    const bool inBand
+        = local.x() >= 1 && local.x() <= width() - 1 && local.y() >= 1 && local.y() <= kDragBandBottom;
     if (event->button() == Qt::LeftButton && inBand) {
         m_pressed = true;
         m_pressPos = event->screenPos().toPoint();

@@ -1,37 +1,37 @@
 #include "RuriRerDialog.h"
 
-#include "CZELKRaidAPI.h"
-#include "DashboardWiring.h"
-#include "ControllerDiscovery.h"
-#include "CTDetector.h"
-#include "DesktopLauncher.h"
-#include "RaidScrubbingThread.h"
-#include "WindowWorkers.h"
-#include "SettingsDialog.h"
 #include "About.h"
-#include "LicenseInfo.h"
-#include "QuickStartWizard.h"
+#include "CTDetector.h"
+#include "CZELKRaidAPI.h"
+#include "Clock.h"
+#include "ControllerDiscovery.h"
+#include "DashboardWiring.h"
+#include "DesktopLauncher.h"
+#include "DialogPresenter.h"
 #include "EventLog.h"
 #include "FWUpdateNotification.h"
-#include "NoDevicePage.h"
-#include "DialogPresenter.h"
-#include "Clock.h"
 #include "HalvdeskResources.h"
 #include "InitDeviceWorker.h"
+#include "LicenseInfo.h"
 #include "Logger.h"
 #include "MainPage.h"
-#include "OSXJMDetector.h"
-#include "ProgressMessage.h"
-#include "QMovePushButton.h"
-#include "RuriRerSettings.h"
-#include "RuriRerUtils.h"
-#include "ShellExit.h"
-#include "ShellServices.h"
 #include "MainPageHost.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowUpdateServices.h"
+#include "NoDevicePage.h"
+#include "OSXJMDetector.h"
+#include "ProgressMessage.h"
+#include "QMovePushButton.h"
+#include "QuickStartWizard.h"
+#include "RaidScrubbingThread.h"
+#include "RuriRerSettings.h"
+#include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "SettingsDialog.h"
+#include "ShellExit.h"
+#include "ShellServices.h"
 #include "WaitingDialog.h"
+#include "WindowWorkers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,17 +41,17 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
-#include <QSessionManager>
 #include <QScrollArea>
+#include <QSessionManager>
 #include <QSignalMapper>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QRandomGenerator>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 
 RuriRerDialog *g_ruriRerDlg = nullptr;
@@ -122,7 +122,8 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         QDir().mkpath(m_dataFolder);
     }
     initDebugLog();
-    QCOMMON_LOG(Error, "[DUVO Revevov] RuriRerDialog::RuriRerDialog App Version(%s)", qUtf8Printable(m_apVersion));
+    QCOMMON_LOG(Error, "[DUVO Revevov] RuriRerDialog::RuriRerDialog App Version(%s)",
+                qUtf8Printable(m_apVersion));
 
     m_configureType = 0;
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -139,7 +140,8 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     RuriRerUtilsServices::setInstance(m_services.get());
     // Without the rule every disk icon would look healthy.
     if (!RuriRerUtilsServices::instance()->hasSmartVerdictRule())
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::RuriRerDialog the S.M.A.R.T. verdict rule is not installed");
+        QCOMMON_LOG(Error,
+                    "[RURIRer] RuriRerDialog::RuriRerDialog the S.M.A.R.T. verdict rule is not installed");
     m_stateMonitor.setMainWindow(m_services.get());
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->setMainWindow(m_services.get());
@@ -154,7 +156,8 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     m_checkEjectThread = new CheckEjectThread(this);
     m_smartInfoThread = new SmartInfoThread;
     m_scrubbingThread = new RaidScrubbingThread;
-    connect(&m_configRaidThread, &ConfigureRaidThread::configureResult, this, &RuriRerDialog::slotConfigureResult);
+    connect(&m_configRaidThread, &ConfigureRaidThread::configureResult, this,
+            &RuriRerDialog::slotConfigureResult);
 
     m_eventDBOpened = initEventLogDB();
     RuriRerSettings::getInstance()->loadSettings();
@@ -174,9 +177,8 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
                 m_pendingRescan = true;
         });
         m_discovery->setParent(this);
-        connect(m_discovery, &ControllerDiscovery::enclosuresReported, this, [this](int) {
-            m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
-        });
+        connect(m_discovery, &ControllerDiscovery::enclosuresReported, this,
+                [this](int) { m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0); });
         m_discovery->start();
         m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
     }
@@ -187,8 +189,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
 RuriRerDialog::~RuriRerDialog()
 {
     stopWorkers();
-    for (QThread *worker : { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
-                             static_cast<QThread *>(m_scrubbingThread) }) {
+    for (QThread *worker :
+         { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
+           static_cast<QThread *>(m_scrubbingThread) }) {
         if (worker->isFinished() || !worker->isRunning())
             delete worker;
     }
@@ -292,7 +295,8 @@ void RuriRerDialog::startFirstScan()
     m_initDeviceWorker->moveToThread(m_scanThread);
     connect(m_scanThread, &QThread::started, m_initDeviceWorker, &InitDeviceWorker::process);
     // quit() is thread-safe: the scan thread ends even while the GUI thread is not turning.
-    connect(m_initDeviceWorker, &InitDeviceWorker::finished, m_scanThread, &QThread::quit, Qt::DirectConnection);
+    connect(m_initDeviceWorker, &InitDeviceWorker::finished, m_scanThread, &QThread::quit,
+            Qt::DirectConnection);
     connect(m_scanThread, &QThread::finished, m_initDeviceWorker, &QObject::deleteLater);
     connect(m_initDeviceWorker, &InitDeviceWorker::finished, this, &RuriRerDialog::slotInitDeviceFinished);
     connect(m_scanThread, &QThread::finished, m_scanThread, &QObject::deleteLater);
@@ -334,7 +338,8 @@ void RuriRerDialog::connectWindowSignals()
     connect(this, &RuriRerDialog::showWaitingDlg, this, &RuriRerDialog::slotShowWaitingDlg);
     connect(this, &RuriRerDialog::closeWaitingDlg, this, &RuriRerDialog::slotCloseWaitingDlg);
     connect(this, &RuriRerDialog::ejectDevice, this, &RuriRerDialog::slotEjectDevice);
-    connect(this, &RuriRerDialog::showSATAPortMultiplierRemind, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
+    connect(this, &RuriRerDialog::showSATAPortMultiplierRemind, this,
+            &RuriRerDialog::slotShowSATAPortMultiplierRemind);
     connect(this, &RuriRerDialog::enableCloseAction, this, &RuriRerTray::slotEnableCloseAction);
     connect(this, &RuriRerDialog::showInitProcess, this, &RuriRerDialog::slotShowInitProcess);
     connect(this, &RuriRerDialog::discoverCTDeviceSig, this, &RuriRerDialog::discoverCTDevice);
@@ -378,8 +383,8 @@ void RuriRerDialog::slotInitContinue()
         m_selectedRaid = raid;
         for (int i = 0; i < m_deviceCount; ++i) {
             _RURIRER_SYSTEM_INFO info {};
-            if (g_ZELKRaidAPI->getSystemInfo(EventLogWriter::deviceId(m_deviceTable[i]), info) && info.valid != 0
-                && info.faultBits > 0)
+            if (g_ZELKRaidAPI->getSystemInfo(EventLogWriter::deviceId(m_deviceTable[i]), info)
+                && info.valid != 0 && info.faultBits > 0)
                 slotShowSystemInfoFault(uchar(i), info.faultBits);
         }
     }
@@ -387,16 +392,20 @@ void RuriRerDialog::slotInitContinue()
 
     connect(&m_stateMonitor, &StateMonitorThread::controllerStateChanged, this,
             &RuriRerDialog::slotUpdateControllerState);
-    connect(&m_stateMonitor, &StateMonitorThread::driveLetterChange, this, &RuriRerTray::slotdriveLetterChange);
-    connect(&m_stateMonitor, &StateMonitorThread::RaidProgressChanged, this, &RuriRerDialog::slotUpdateRaidProgress);
+    connect(&m_stateMonitor, &StateMonitorThread::driveLetterChange, this,
+            &RuriRerTray::slotdriveLetterChange);
+    connect(&m_stateMonitor, &StateMonitorThread::RaidProgressChanged, this,
+            &RuriRerDialog::slotUpdateRaidProgress);
     connect(&m_stateMonitor, &StateMonitorThread::DiskMediaPatrolProgressChanged, this,
             &RuriRerDialog::slotUpdateDiskMediaPatrolProgress);
-    connect(&m_stateMonitor, &StateMonitorThread::SystemInfoFault, this, &RuriRerDialog::slotShowSystemInfoFault);
+    connect(&m_stateMonitor, &StateMonitorThread::SystemInfoFault, this,
+            &RuriRerDialog::slotShowSystemInfoFault);
     connect(&m_stateMonitor, &StateMonitorThread::updateDeviceFinished, this,
             &RuriRerDialog::slotUpdateDeviceFinished);
     m_stateMonitor.start(QThread::InheritPriority);
     m_checkEjectThread->start(QThread::InheritPriority);
-    connect(m_scrubbingThread, &RaidScrubbingThread::updateScrubTimer, this, &RuriRerDialog::updateScrubbingTimer);
+    connect(m_scrubbingThread, &RaidScrubbingThread::updateScrubTimer, this,
+            &RuriRerDialog::updateScrubbingTimer);
     m_scrubbingThread->start(QThread::InheritPriority);
     connect(m_smartInfoThread, &SmartInfoThread::updateSmartInfo, this, &RuriRerDialog::slotUpdateSmartInfo);
     m_smartInfoThread->start(QThread::InheritPriority);
@@ -417,7 +426,8 @@ void RuriRerDialog::slotInitContinue()
     ProgressMessage *progress = m_progressWindow->progressMessage();
     connect(this, &RuriRerDialog::closeProgressMessage, progress, &ProgressMessage::slotCloseProgressMessage);
     connect(m_progressWindow, &ProgressMessageBK::showWnd, this, &RuriRerDialog::slotShowWnd);
-    connect(progress, &ProgressMessage::ProgressWindowClosed, this, &RuriRerDialog::slotUpdateProgressWindowState);
+    connect(progress, &ProgressMessage::ProgressWindowClosed, this,
+            &RuriRerDialog::slotUpdateProgressWindowState);
     connect(progress, &ProgressMessage::restartKvDevice, this, &RuriRerDialog::restart);
     connect(progress, &ProgressMessage::retryOperation, this, &RuriRerDialog::recover);
 
@@ -456,7 +466,8 @@ void RuriRerDialog::slotInitContinue()
             DISK_STATUS_ICON disk = DISK_STATUS_ICON_NO_DISK;
             DISK_STATUS_ICON smart = DISK_STATUS_ICON_NO_DISK;
             int flags = 0;
-            RuriRerUtils::getInstance()->getDiskStatusIconType(&m_deviceTable[i], port, disk, smart, false, &flags);
+            RuriRerUtils::getInstance()->getDiskStatusIconType(&m_deviceTable[i], port, disk, smart, false,
+                                                               &flags);
             if (smart != DISK_STATUS_ICON_WARNING && smart != DISK_STATUS_ICON_ERROR)
                 continue;
             if (flags >= 4)
@@ -487,10 +498,11 @@ void RuriRerDialog::loadLocalFirmwareRelease()
         anyBridge = anyBridge || ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(model));
     if (!anyBridge)
         return;
-    static const char *const models[9] = { "KV-73", "KV-73R", "KV-71", "PXA-B7KR", "PXA-B7MKR",
-                                            "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
+    static const char *const models[9] = { "KV-73",    "KV-73R",   "KV-71",    "PXA-B7KR", "PXA-B7MKR",
+                                           "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
     for (int m = 0; m < 9; ++m) {
-        if (const FW_RELEASE_INFO *release = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(models[m])))
+        if (const FW_RELEASE_INFO *release
+            = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(models[m])))
             m_latestFWVersions[m] = release->latest.version;
     }
     for (int i = 0; i < m_deviceCount; ++i) {
@@ -519,27 +531,33 @@ void RuriRerDialog::wirePages()
         connect(page, &NoDevicePage::logRequested, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
         connect(page, &NoDevicePage::checkForUpdateRequested, this, &RuriRerDialog::triggeredCheckforUpdate,
                 Qt::UniqueConnection);
-        connect(page, &NoDevicePage::modeSwitchRequested, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::modeSwitchRequested, this, &RuriRerDialog::slotShowHWSwitch,
+                Qt::UniqueConnection);
         connect(page, &NoDevicePage::settingsRequested, this, &RuriRerDialog::settings, Qt::UniqueConnection);
-        connect(page, &NoDevicePage::userGuideRequested, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::userGuideRequested, this, &RuriRerDialog::userManual,
+                Qt::UniqueConnection);
         connect(page, &NoDevicePage::aboutRequested, this, &RuriRerDialog::about, Qt::UniqueConnection);
         connect(page, &NoDevicePage::licenseInfoRequested, this, &RuriRerDialog::triggeredLicenseInfo,
                 Qt::UniqueConnection);
         connect(page, &NoDevicePage::quickStartRequested, this, [this] { quickStart(false); });
-        connect(page, &NoDevicePage::languageChanged, this, &RuriRerDialog::slotLanguageChanged, Qt::UniqueConnection);
+        connect(page, &NoDevicePage::languageChanged, this, &RuriRerDialog::slotLanguageChanged,
+                Qt::UniqueConnection);
     }
     if (mainPage) {
         // DashboardWiring joins the page's device signals with the window's; these are the menus.
         connect(mainPage, &MainPage::showLog, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
         connect(mainPage, &MainPage::checkForUpdate, this, &RuriRerDialog::triggeredCheckforUpdate,
                 Qt::UniqueConnection);
-        connect(mainPage, &MainPage::fwSwitchSetting, this, &RuriRerDialog::slotShowHWSwitch, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::fwSwitchSetting, this, &RuriRerDialog::slotShowHWSwitch,
+                Qt::UniqueConnection);
         connect(mainPage, &MainPage::settings, this, &RuriRerDialog::settings, Qt::UniqueConnection);
         connect(mainPage, &MainPage::userManual, this, &RuriRerDialog::userManual, Qt::UniqueConnection);
         connect(mainPage, &MainPage::about, this, &RuriRerDialog::about, Qt::UniqueConnection);
-        connect(mainPage, &MainPage::licenseInfo, this, &RuriRerDialog::triggeredLicenseInfo, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::licenseInfo, this, &RuriRerDialog::triggeredLicenseInfo,
+                Qt::UniqueConnection);
         connect(mainPage, &MainPage::quickStart, this, [this] { quickStart(false); });
-        connect(mainPage, &MainPage::languageChanged, this, &RuriRerDialog::slotLanguageChanged, Qt::UniqueConnection);
+        connect(mainPage, &MainPage::languageChanged, this, &RuriRerDialog::slotLanguageChanged,
+                Qt::UniqueConnection);
         connect(mainPage, &MainPage::showRecoverProcess, this, &RuriRerDialog::slotShowRecoverProcess,
                 Qt::UniqueConnection);
     }
@@ -573,9 +591,10 @@ void RuriRerDialog::triggeredLicenseInfo(bool)
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    const QString file = QStringLiteral("%1%2%3").arg(folder, QStringLiteral("../Licenses"),
-                                                      QStringLiteral("/HalvDeskThirdPartySoftwareNotices.htm"));
-    LicenseInfo dialog(tr("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"), file);
+    const QString file = QStringLiteral("%1%2%3").arg(
+        folder, QStringLiteral("../Licenses"), QStringLiteral("/HalvDeskThirdPartySoftwareNotices.htm"));
+    LicenseInfo dialog(tr("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"),
+                       file);
     Qcommon::DialogPresenter::exec(&dialog);
 }
 
@@ -593,7 +612,8 @@ void RuriRerDialog::settings(bool)
 
 void RuriRerDialog::userManual(bool)
 {
-    Qcommon::DesktopLauncher::instance()->openUrl(QUrl(QStringLiteral("https://www.zelk.example/support/downloads")));
+    Qcommon::DesktopLauncher::instance()->openUrl(
+        QUrl(QStringLiteral("https://www.zelk.example/support/downloads")));
 }
 
 void RuriRerDialog::buildDeviceTable()
@@ -607,7 +627,8 @@ void RuriRerDialog::buildDeviceTable()
         publishTable();
         return;
     }
-    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    m_deviceCount
+        = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
     m_previousTable = m_deviceTable;
     m_previousCount = m_deviceCount;
     for (int i = 0; i < m_deviceCount; ++i)
@@ -660,13 +681,15 @@ void RuriRerDialog::trayUnmountDone(bool success, const QString &bsdName)
             mainPage->updateCtrDiskFormatType();
             mainPage->updateDialog();
         }
-        emit showBalloonTipSignal(QObject::tr("Volume Unmounted"), QObject::tr("Volume %1 has been safely unmounted.").arg(name), 1);
+        emit showBalloonTipSignal(QObject::tr("Volume Unmounted"),
+                                  QObject::tr("Volume %1 has been safely unmounted.").arg(name), 1);
     } else {
-        emit showMessageUI(QObject::tr("Failed to Unmount Volume"),
-                           QObject::tr("Volume \"%1\" is currently in use. Stop all processes that are using the volume "
-                                       "and then try again.")
-                               .arg(name),
-                           1024, 3, QString(), 0, QString(), nullptr);
+        emit showMessageUI(
+            QObject::tr("Failed to Unmount Volume"),
+            QObject::tr("Volume \"%1\" is currently in use. Stop all processes that are using the volume "
+                        "and then try again.")
+                .arg(name),
+            1024, 3, QString(), 0, QString(), nullptr);
     }
 }
 
@@ -685,7 +708,8 @@ bool RuriRerDialog::stopArchiveDebugLogThread()
         return false;
     m_archiveThread->requestStop();
     if (!m_archiveThread->wait(kJoinTimeoutMs))
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopArchiveDebugLogThread the archiver did not stop in time");
+        QCOMMON_LOG(Error,
+                    "[RURIRer] RuriRerDialog::stopArchiveDebugLogThread the archiver did not stop in time");
     else
         delete m_archiveThread;
     m_archiveThread = nullptr;
@@ -707,7 +731,8 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
         for (int i = 0; i < m_deviceCount; ++i) {
             const _CONTROLLER_INFO &info = m_deviceTable[i];
             if (deviceIdOf(info) == deviceId) {
-                name = QString::fromUtf8(info.enclosureName, int(qstrnlen(info.enclosureName, sizeof info.enclosureName)));
+                name = QString::fromUtf8(info.enclosureName,
+                                         int(qstrnlen(info.enclosureName, sizeof info.enclosureName)));
                 break;
             }
         }
@@ -761,7 +786,8 @@ void RuriRerDialog::updateRaidIndex(bool keep)
             if (raid.valid != 1)
                 continue;
             QString serial;
-            utils->getReverseString(reinterpret_cast<unsigned char *>(raid.serial), serial, sizeof raid.serial);
+            utils->getReverseString(reinterpret_cast<unsigned char *>(raid.serial), serial,
+                                    sizeof raid.serial);
             serials << serial.trimmed();
             diskNumbers << QStringLiteral("%1").arg(raid.hostDiskNumber);
         }
@@ -897,7 +923,8 @@ void RuriRerDialog::addLayout()
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     header->addSpacing(20);
-    header->addLayout(h >= 23 ? headerColumn(logo, (h - 21) / 2, (h - 21) - (h - 21) / 2) : headerColumn(logo, 0, 0));
+    header->addLayout(h >= 23 ? headerColumn(logo, (h - 21) / 2, (h - 21) - (h - 21) / 2)
+                              : headerColumn(logo, 0, 0));
     header->addSpacing(20);
     header->addLayout(headerColumn(line, 0, 0));
     header->addSpacing(20);
@@ -909,7 +936,8 @@ void RuriRerDialog::addLayout()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setStyleSheet(QStringLiteral(
         "QScrollArea {background-color:transparent;border-top: 0px; border-bottom: 0px;border-right: 0px;"
-        "border-left: 0px;}QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: 0px 0px 0px 0px;}"));
+        "border-left: 0px;}QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: "
+        "0px 0px 0px 0px;}"));
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setWidgetResizable(true);
@@ -986,8 +1014,9 @@ void RuriRerDialog::paintEvent(QPaintEvent *event)
     if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(1, 1, background.scaled(width() - 2, background.height(), Qt::IgnoreAspectRatio,
-                                               Qt::FastTransformation));
+    painter.drawPixmap(
+        1, 1,
+        background.scaled(width() - 2, background.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void RuriRerDialog::closeEvent(QCloseEvent *event)
@@ -1062,8 +1091,9 @@ void RuriRerDialog::stopWorkers()
     m_checkEjectThread->stop();
     m_smartInfoThread->stop();
     m_scrubbingThread->requestStop();
-    for (QThread *worker : { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
-                             static_cast<QThread *>(m_scrubbingThread) }) {
+    for (QThread *worker :
+         { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
+           static_cast<QThread *>(m_scrubbingThread) }) {
         if (!worker->wait(kJoinTimeoutMs))
             QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers a worker did not stop in time");
     }

@@ -2,15 +2,15 @@
 
 #include "RuriRerTray.h"
 
+#include "ConfigureRaidThread.h"
 #include "DeviceRecords.h"
+#include "EventLogWriter.h"
 #include "EventStore.h"
 #include "LanguageSupport.h"
-#include "StateMonitorThread.h"
 #include "ProgressMessage.h"
-#include "WaitingDialog.h"
-#include "ConfigureRaidThread.h"
-#include "EventLogWriter.h"
+#include "StateMonitorThread.h"
 #include "UpdateRecords.h"
+#include "WaitingDialog.h"
 
 #include <QByteArray>
 #include <QEventLoop>
@@ -124,7 +124,8 @@ public:
     bool isDeletingBrokenRaid() const;
 
     // --- exit ---
-    /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store, quits.
+    /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store,
+    /// quits.
     void doExit();
     /// Sets the exit flag and joins the poller and the window's workers (bounded).
     void stopWorkers();
@@ -138,8 +139,8 @@ public:
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
     void getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour, QString &text,
                            int progress, const QString &deviceId, unsigned char raidSlot) const;
-    unsigned int getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword, int type,
-                             QVector<_EVENTLOG_DATA> &rows);
+    unsigned int getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword,
+                             int type, QVector<_EVENTLOG_DATA> &rows);
     QStringList pendingFailedRaids() const { return m_pendingFailedRaids; }
     QStringList pendingDegradedRaids() const { return m_pendingDegradedRaids; }
     QStringList loggedRaidTasks() const { return m_loggedRaidTasks; }
@@ -147,8 +148,8 @@ public:
     void setFirmwareVersions(const QString &oldVersion, const QString &newVersion);
 
     // --- progress, waiting and routing ---
-    void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount, _RAID_VOLUME *spares,
-                             int spareCount, int configType, int priority);
+    void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount,
+                             _RAID_VOLUME *spares, int spareCount, int configType, int priority);
     bool refreshing() const;
     int waitingDialogType() const { return m_waitingDialog ? m_waitingType : 0; }
     bool isProgressWindowVisible() const;
@@ -284,8 +285,8 @@ public slots:
     void slotCloseWaitingDlg(int type, bool success);
     void slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
                          QString linkText, QWidget *parent);
-    void slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount, _RAID_DELETEINFO *deleteInfo,
-                                 unsigned char configureType, QString name);
+    void slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount,
+                                 _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString name);
     void slotShowInitProcess();
     void slotShowRecoverProcess();
     void slotUpdateProgressWindowState();
@@ -353,7 +354,8 @@ private:
     void showFirmwareNotices(const QStringList &notices);
     QString firmwareNotice(const _CONTROLLER_INFO &info);
     void diskTransitions();
-    /// Event-log records of one disk's S.M.A.R.T. change from @p before to the table (@p polled: by its timer).
+    /// Event-log records of one disk's S.M.A.R.T. change from @p before to the table (@p polled: by its
+    /// timer).
     void logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
     void handleEvents(const RuriRerEventInfoList &reports);
     void wakePoller(bool rescan);

@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
+#include "ControllerDiscovery.h"
 #include "DialogPresenter.h"
 #include "FWSwitch.h"
 #include "Logger.h"
@@ -11,15 +12,14 @@
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbingThread.h"
-#include "ControllerDiscovery.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
-#include <QMessageBox>
-#include <cstring>
 #include "TempAlertSetting.h"
 #include "WaitingDialog.h"
 #include "WindowWorkers.h"
+#include <QMessageBox>
+#include <cstring>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,7 +77,8 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
 {
     if (QThread::currentThread() != thread()) {
         // Workers may write events too; the window's tables belong to the GUI thread.
-        QMetaObject::invokeMethod(this, [=] { writeLog(code, index, slot, port); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [=] { writeLog(code, index, slot, port); }, Qt::QueuedConnection);
         return;
     }
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount))
@@ -101,15 +102,17 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
         else if (result.record.EventType == RURIRER_EVENT_ERROR)
             emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"), message, 3);
     }
-    if (result.pending == EventLogWriter::Pending::Failed && !m_pendingFailedRaids.contains(result.pendingSerial))
+    if (result.pending == EventLogWriter::Pending::Failed
+        && !m_pendingFailedRaids.contains(result.pendingSerial))
         m_pendingFailedRaids << result.pendingSerial;
-    if (result.pending == EventLogWriter::Pending::Degraded && !m_pendingDegradedRaids.contains(result.pendingSerial))
+    if (result.pending == EventLogWriter::Pending::Degraded
+        && !m_pendingDegradedRaids.contains(result.pendingSerial))
         m_pendingDegradedRaids << result.pendingSerial;
     if (result.attention)
         alertWindows();
     if (!result.explanationText.isEmpty())
-        emit showMessageUI(result.explanationTitle, QString(), 1024, result.explanationIcon, result.explanationText, 0,
-                           QString(), this);
+        emit showMessageUI(result.explanationTitle, QString(), 1024, result.explanationIcon,
+                           result.explanationText, 0, QString(), this);
 }
 
 void RuriRerDialog::alertWindows()
@@ -168,8 +171,8 @@ void RuriRerDialog::getRAIDStatusInfo(unsigned char status, int hostView, QStrin
     text = QObject::tr("Normal");
 }
 
-unsigned int RuriRerDialog::getLogEvent(unsigned int first, unsigned int last, bool all, const QString &keyword,
-                                        int type, QVector<_EVENTLOG_DATA> &rows)
+unsigned int RuriRerDialog::getLogEvent(unsigned int first, unsigned int last, bool all,
+                                        const QString &keyword, int type, QVector<_EVENTLOG_DATA> &rows)
 {
     rows.clear();
     if (!all && (first == 0 || first > last))
@@ -227,11 +230,12 @@ bool RuriRerDialog::refreshing() const
     return m_refreshing;
 }
 
-void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail, int linkAction,
-                                    QString linkText, QWidget *parent)
+void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail,
+                                    int linkAction, QString linkText, QWidget *parent)
 {
     RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
-                                                QMessageBox::Icon(icon), detail, linkAction, linkText, parent);
+                                                QMessageBox::Icon(icon), detail, linkAction, linkText,
+                                                parent);
 }
 
 bool RuriRerDialog::isProgressWindowVisible() const
@@ -253,7 +257,8 @@ void RuriRerDialog::showProgress(int type, const QString &name)
 }
 
 void RuriRerDialog::slotShowProgressMessage(int type, _RAID_VOLUME *volume, int deleteCount,
-                                            _RAID_DELETEINFO *deleteInfo, unsigned char configureType, QString name)
+                                            _RAID_DELETEINFO *deleteInfo, unsigned char configureType,
+                                            QString name)
 {
     if (deleteCount >= 0) {
         if (deleteInfo)
@@ -368,9 +373,9 @@ void RuriRerDialog::slotShowSystemInfoFault(uchar index, uint faults)
     if (!g_ZELKRaidAPI->getSystemInfo(idOf(m_deviceTable[index]), info) || info.valid != 1)
         return;
     static const std::pair<uint, uint> bits[] = {
-        { 0x1, 101 },   { 0x8, 103 },   { 0x8000, 104 }, { 0x200, 110 },  { 0x800, 111 },
-        { 0x2, 102 },   { 0x4, 118 },   { 0x20, 106 },   { 0x40, 108 },   { 0x10000, 109 },
-        { 0x400, 113 }, { 0x1000, 114 }, { 0x100, 107 }, { 0x2000, 112 }, { 0x4000, 115 },
+        { 0x1, 101 },   { 0x8, 103 },    { 0x8000, 104 }, { 0x200, 110 },  { 0x800, 111 },
+        { 0x2, 102 },   { 0x4, 118 },    { 0x20, 106 },   { 0x40, 108 },   { 0x10000, 109 },
+        { 0x400, 113 }, { 0x1000, 114 }, { 0x100, 107 },  { 0x2000, 112 }, { 0x4000, 115 },
     };
     for (const auto &bit : bits) {
         if (info.faultBits & bit.first)
@@ -392,12 +397,23 @@ void RuriRerDialog::slotUpdateRaidProgress(QString deviceId, uchar raidSlot, int
     if (m_loggedRaidTasks.contains(key))
         return;
     switch (code) {
-    case 22: writeLog(11, uchar(index), raidSlot, 0); break;
-    case 79: writeLog(80, uchar(index), raidSlot, 0); break;
-    case 82: writeLog(83, uchar(index), raidSlot, m_deviceTable[index].raidPorts[raidSlot].raidType); break;
-    case 86: writeLog(87, uchar(index), raidSlot, 0); break;
-    case 92: writeLog(93, uchar(index), raidSlot, 0); break;
-    default: break;
+    case 22:
+        writeLog(11, uchar(index), raidSlot, 0);
+        break;
+    case 79:
+        writeLog(80, uchar(index), raidSlot, 0);
+        break;
+    case 82:
+        writeLog(83, uchar(index), raidSlot, m_deviceTable[index].raidPorts[raidSlot].raidType);
+        break;
+    case 86:
+        writeLog(87, uchar(index), raidSlot, 0);
+        break;
+    case 92:
+        writeLog(93, uchar(index), raidSlot, 0);
+        break;
+    default:
+        break;
     }
     m_loggedRaidTasks << key;
 }
@@ -637,7 +653,8 @@ void RuriRerDialog::showEvent(QShowEvent *event)
     if (!firstShowHandled) {
         firstShowHandled = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this](qreal) { setTrayIcon(QString(), false); });
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                    [this](qreal) { setTrayIcon(QString(), false); });
             QStyleOptionTitleBar option;
             option.initFrom(this);
             const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
@@ -654,7 +671,8 @@ void RuriRerDialog::showEvent(QShowEvent *event)
         QTimer::singleShot(2000, this, &RuriRerDialog::slotShowInitProcess);
     else if (m_sataRemindPending)
         QTimer::singleShot(2000, this, &RuriRerDialog::slotShowSATAPortMultiplierRemind);
-    if (!isHidden() && !isMinimized() && (!m_pendingFailedRaids.isEmpty() || !m_pendingDegradedRaids.isEmpty())) {
+    if (!isHidden() && !isMinimized()
+        && (!m_pendingFailedRaids.isEmpty() || !m_pendingDegradedRaids.isEmpty())) {
         for (int i = 0; i < m_deviceCount; ++i) {
             for (_RAID_PORT &raid : m_deviceTable[i].raidPorts) {
                 if (raid.valid != 1)
@@ -717,11 +735,12 @@ void RuriRerDialog::slotShowSATAPortMultiplierRemind()
     if (!mainPage || !mainPage->showSataPortMultiRemind() || refreshing())
         return;
     m_multiplierReminderShown = true;
-    RURIRerRemindMessageBox box(QObject::tr("Check SATA Port Multiplier"),
-                                QObject::tr("To detect both drives of an adapter in Individual mode, ensure that the "
-                                            "host computer's SATA controller supports port multipliers. You may need "
-                                            "to update the SATA controller's driver."),
-                                QMessageBox::Ok, QMessageBox::Warning, QObject::tr("Do not show this message again"));
+    RURIRerRemindMessageBox box(
+        QObject::tr("Check SATA Port Multiplier"),
+        QObject::tr("To detect both drives of an adapter in Individual mode, ensure that the "
+                    "host computer's SATA controller supports port multipliers. You may need "
+                    "to update the SATA controller's driver."),
+        QMessageBox::Ok, QMessageBox::Warning, QObject::tr("Do not show this message again"));
     Qcommon::DialogPresenter::exec(&box);
     if (!box.showRemindEnabled())
         settings->setValue(QStringLiteral("NotShowSATAPortMultiRemind"), true);
@@ -731,9 +750,11 @@ void RuriRerDialog::slotShowAllowServiceDiskAccessMessage()
 {
     RuriRerUtils::getInstance()->showMessageBox(
         QObject::tr("Enable Zelk Halvenor Service"), QString(), QMessageBox::Ok, QMessageBox::Warning,
-        QObject::tr("The Zelk Halvenor service may not open the enclosure's disks. It serves programs running as "
-                    "root or in one of the groups named by \"AllowedGroups\" in /etc/zelk/halvdeskService.conf "
-                    "(\"disk\" when not set). Add your user to such a group, log in again and restart Zelk Halvenor."),
+        QObject::tr(
+            "The Zelk Halvenor service may not open the enclosure's disks. It serves programs running as "
+            "root or in one of the groups named by \"AllowedGroups\" in /etc/zelk/halvdeskService.conf "
+            "(\"disk\" when not set). Add your user to such a group, log in again and restart Zelk "
+            "Halvenor."),
         0, QString(), nullptr);
 }
 
@@ -754,7 +775,8 @@ void RuriRerDialog::slotShowKEXTAllowRemind()
 {
     RuriRerUtils::getInstance()->showMessageBox(
         QString(),
-        tr("Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not "
+        tr("Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is "
+           "not "
            "usable. Load the \"sg\" kernel module and make sure your user may open the /dev/sg devices."),
         QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), nullptr);
 }

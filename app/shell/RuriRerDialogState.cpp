@@ -35,16 +35,29 @@ QString idOf(const _CONTROLLER_INFO &info)
 QString modelText(unsigned short productId)
 {
     switch (productId) {
-    case 0x12: case 0xE013: return QStringLiteral("KV-71");
-    case 0x13: case 0xE014: return QStringLiteral("KV-73");
-    case 0x14: case 0xE015: return QStringLiteral("KV-73R");
-    case 0x100: return QStringLiteral("PXA-B7KR");
-    case 0x101: return QStringLiteral("PXA-B7MKR");
-    case 0x200: return QStringLiteral("KV-514CT");
-    case 0x201: return QStringLiteral("KV-516CT");
-    case 0x202: return QStringLiteral("KV-518CT");
-    case 0x203: return QStringLiteral("KV-518DT");
-    default: return QString();
+    case 0x12:
+    case 0xE013:
+        return QStringLiteral("KV-71");
+    case 0x13:
+    case 0xE014:
+        return QStringLiteral("KV-73");
+    case 0x14:
+    case 0xE015:
+        return QStringLiteral("KV-73R");
+    case 0x100:
+        return QStringLiteral("PXA-B7KR");
+    case 0x101:
+        return QStringLiteral("PXA-B7MKR");
+    case 0x200:
+        return QStringLiteral("KV-514CT");
+    case 0x201:
+        return QStringLiteral("KV-516CT");
+    case 0x202:
+        return QStringLiteral("KV-518CT");
+    case 0x203:
+        return QStringLiteral("KV-518DT");
+    default:
+        return QString();
     }
 }
 
@@ -181,7 +194,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     m_previousTable = m_deviceTable;
     m_previousCount = m_deviceCount;
     m_deviceTable.fill(_CONTROLLER_INFO {});
-    m_deviceCount = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
+    m_deviceCount
+        = qBound(0, g_ZELKRaidAPI->getControllerInfoList(m_deviceTable.data(), kMaxDevices), kMaxDevices);
     if (m_previousCount == 0 && m_deviceCount > 0 && m_checkEjectThread)
         m_checkEjectThread->setEvent();
 
@@ -250,7 +264,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                 getDeviceName(id);
             if (m_updatedFWDevices.contains(id)) {
                 const bool listed = !mainPage || mainPage->deviceExisted(id);
-                if (listed && m_updatedFWDevices.value(id)
+                if (listed
+                    && m_updatedFWDevices.value(id)
                         == RuriRerUtils::getInstance()->getFWVersion(id, info.productId))
                     m_updatedFWDevices.remove(id);
                 else if (mainPage && !listed)
@@ -261,20 +276,22 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                     m_rememberedRaidNumbers.remove(EventLogWriter::raidSerial(raid));
             }
         }
-        auto prune = [this](QStringList &keys, const std::function<bool(const _CONTROLLER_INFO &, int)> &running) {
-            for (int k = keys.size() - 1; k >= 0; --k) {
-                const QStringList parts = keys.at(k).split(QLatin1Char(':'));
-                bool keep = false;
-                if (parts.size() == 2) {
-                    const int index = getControllerIndex(parts.at(0));
-                    bool ok = false;
-                    const int number = parts.at(1).toInt(&ok);
-                    keep = index >= 0 && ok && number >= 0 && number < 8 && running(m_deviceTable[index], number);
-                }
-                if (!keep)
-                    keys.removeAt(k);
-            }
-        };
+        auto prune
+            = [this](QStringList &keys, const std::function<bool(const _CONTROLLER_INFO &, int)> &running) {
+                  for (int k = keys.size() - 1; k >= 0; --k) {
+                      const QStringList parts = keys.at(k).split(QLatin1Char(':'));
+                      bool keep = false;
+                      if (parts.size() == 2) {
+                          const int index = getControllerIndex(parts.at(0));
+                          bool ok = false;
+                          const int number = parts.at(1).toInt(&ok);
+                          keep = index >= 0 && ok && number >= 0 && number < 8
+                              && running(m_deviceTable[index], number);
+                      }
+                      if (!keep)
+                          keys.removeAt(k);
+                  }
+              };
         prune(m_loggedRaidTasks, [](const _CONTROLLER_INFO &info, int slot) {
             return raidTaskRunning(info.raidPorts[slot].status);
         });
@@ -286,7 +303,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     updateSmartTimer();
     updateRaidScrubTimer();
 
-    const bool rescanReport = reports.size() == 1 && reports.at(0).eventCount == 1 && reports.at(0).events[0].code == 51;
+    const bool rescanReport
+        = reports.size() == 1 && reports.at(0).eventCount == 1 && reports.at(0).events[0].code == 51;
     if (rescanReport) {
         uchar device = 0;
         uchar raid = 255;
@@ -432,7 +450,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
         const int events = qBound(0, int(report.eventCount), RuriRer::kMaxEventsPerEnclosure);
         for (int e = 0; e < events; ++e) {
             const _EVENT_TYPE &event = report.events[e];
-            const QString id = QString::fromUtf8(event.deviceId, int(qstrnlen(event.deviceId, sizeof event.deviceId)));
+            const QString id
+                = QString::fromUtf8(event.deviceId, int(qstrnlen(event.deviceId, sizeof event.deviceId)));
             const int d = getControllerIndex(id);
             if (d < 0)
                 continue;
@@ -449,13 +468,25 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     QCOMMON_LOG(Error, "SmartInfoThread::run getAllDiskSmartInfo failed");
             }
             switch (code) {
-            case 22: case 24: case 25: case 26: case 38:
+            case 22:
+            case 24:
+            case 25:
+            case 26:
+            case 38:
                 break;
-            case 9: case 14: case 16: case 19:
+            case 9:
+            case 14:
+            case 16:
+            case 19:
                 updatePreControllerInfo(&state);
                 writeLog(uint(code), uchar(d), rs, dp);
                 break;
-            case 10: case 11: case 80: case 83: case 87: case 93:
+            case 10:
+            case 11:
+            case 80:
+            case 83:
+            case 87:
+            case 93:
                 updatePreControllerInfo(&state);
                 break;
             case 78:
@@ -467,7 +498,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 }
                 g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
                 break;
-            case 94: case 95: case 85:
+            case 94:
+            case 95:
+            case 85:
                 updatePreControllerInfo(&state);
                 writeLog(uint(code), uchar(d), rs, 0);
                 g_ZELKRaidAPI->updateRaidPortInfo(id, rs);
@@ -489,7 +522,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     if (slot < 0 || slot >= RuriRer::kRaidSlots)
                         return;
                     const _RAID_PORT &raid = m_deviceTable[d].raidPorts[slot];
-                    const bool capacityOk = !capacityMustMatch || raid.capacity == m_creatingRaidVolume.capacity;
+                    const bool capacityOk
+                        = !capacityMustMatch || raid.capacity == m_creatingRaidVolume.capacity;
                     const int disks = m_creatingRaidVolume.diskCount;
                     if (m_configureType == 1 && capacityOk && disks != 0 && disks <= 8) {
                         for (int k = 0; k < disks; ++k) {
@@ -516,7 +550,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
                         const _RAID_PORT &raid = m_deviceTable[d].raidPorts[s];
                         if (raid.valid == 1
-                            && fieldText(raid.name, sizeof raid.name) == fieldText(disk.secondOwnerName, sizeof disk.secondOwnerName)
+                            && fieldText(raid.name, sizeof raid.name)
+                                == fieldText(disk.secondOwnerName, sizeof disk.secondOwnerName)
                             && fieldText(raid.serial, sizeof raid.serial)
                                 == fieldText(disk.secondOwnerSerial, sizeof disk.secondOwnerSerial))
                             second = s;
@@ -534,19 +569,23 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 auto slotOf = [&](const char *name, int nameSize, const char *serial, int serialSize) {
                     for (int s = 0; s < RuriRer::kRaidSlots; ++s) {
                         const _RAID_PORT &raid = state.raidPorts[s];
-                        if (raid.valid == 1 && fieldText(raid.name, sizeof raid.name) == fieldText(name, nameSize)
+                        if (raid.valid == 1
+                            && fieldText(raid.name, sizeof raid.name) == fieldText(name, nameSize)
                             && fieldText(raid.serial, sizeof raid.serial) == fieldText(serial, serialSize))
                             return s;
                     }
                     return 255;
                 };
                 if (rs & 1)
-                    add(removed, disk.role == 3 ? slotOf(disk.ownerName, sizeof disk.ownerName, disk.ownerSerial, sizeof disk.ownerSerial)
-                                                : disk.raidIndex,
+                    add(removed,
+                        disk.role == 3 ? slotOf(disk.ownerName, sizeof disk.ownerName, disk.ownerSerial,
+                                                sizeof disk.ownerSerial)
+                                       : disk.raidIndex,
                         d);
                 if (rs & 2)
-                    add(removed, slotOf(disk.secondOwnerName, sizeof disk.secondOwnerName, disk.secondOwnerSerial,
-                                        sizeof disk.secondOwnerSerial),
+                    add(removed,
+                        slotOf(disk.secondOwnerName, sizeof disk.secondOwnerName, disk.secondOwnerSerial,
+                               sizeof disk.secondOwnerSerial),
                         d);
                 break;
             }
@@ -578,7 +617,10 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 continue;
             _CONTROLLER_INFO &info = m_deviceTable[group.device];
             const QString id = idOf(info);
-            const int version = RuriRerUtils::getInstance()->getFWVersion(id, info.productId).remove(QLatin1Char('.')).toInt();
+            const int version = RuriRerUtils::getInstance()
+                                    ->getFWVersion(id, info.productId)
+                                    .remove(QLatin1Char('.'))
+                                    .toInt();
             if (isProgressWindowVisible() && (m_resyncPriority != 3 || (version >= 1 && version <= 103))) {
                 if (g_ZELKRaidAPI->setRebuildPriority(id, uchar(group.slot), uchar(m_resyncPriority)))
                     info.raidPorts[group.slot].resyncPriority = uchar(m_resyncPriority);
@@ -592,7 +634,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 marks += found[k] ? 1 : 0;
             if (marks != 0 && isProgressWindowVisible()) {
                 for (const Group &group : qAsConst(created)) {
-                    if (group.device < m_deviceCount && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
+                    if (group.device < m_deviceCount
+                        && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
                         emit closeProgressMessage(marks == disks && membersFine, 0);
                         m_configureType = 0;
                         m_creatingRaidVolume = _RAID_VOLUME {};
@@ -605,9 +648,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
             m_pendingFormatReminders.clear();
             for (const Group &group : qAsConst(created)) {
                 if (group.slot < RuriRer::kRaidSlots && group.device < m_deviceCount)
-                    m_pendingFormatReminders << qMakePair(idOf(m_deviceTable[group.device]),
-                                                          EventLogWriter::raidSerial(m_deviceTable[group.device].raidPorts[group.slot]))
-                                              ;
+                    m_pendingFormatReminders << qMakePair(
+                        idOf(m_deviceTable[group.device]),
+                        EventLogWriter::raidSerial(m_deviceTable[group.device].raidPorts[group.slot]));
             }
             if (!isProgressWindowVisible())
                 showFormatReminders();
@@ -621,7 +664,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
             int marks = 0;
             bool allFreed = true;
             for (int g = 0; g < qMin<int>(m_deletingRaidInfo.count, RuriRer::kRaidSlots); ++g) {
-                for (int k = 0; k < qMin<int>(m_deletingRaidInfo.listedCounts[g], RuriRer::kRaidMembers); ++k) {
+                for (int k = 0; k < qMin<int>(m_deletingRaidInfo.listedCounts[g], RuriRer::kRaidMembers);
+                     ++k) {
                     if (m_freedMarks[g][k])
                         ++marks;
                     else
@@ -632,7 +676,8 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 m_stateMonitor.setEvent(!m_stateMonitor.isRescanDone(), false);
                 waitUntil([this] { return m_stateMonitor.isRescanDone(); }, 50);
                 for (const Group &group : qAsConst(removed)) {
-                    if (group.device < m_deviceCount && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
+                    if (group.device < m_deviceCount
+                        && g_ZELKRaidAPI->isDeviceConfigCompleted(idOf(m_deviceTable[group.device]))) {
                         emit closeProgressMessage(allFreed, 0);
                         m_deletingRaidInfo = _RAID_DELETEINFO {};
                         std::memset(m_freedMarks, 0, sizeof m_freedMarks);
@@ -666,9 +711,10 @@ void RuriRerDialog::showFormatReminders()
         RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
         const QString product = g_ZELKRaidAPI ? g_ZELKRaidAPI->getProductName(id) : QString();
         const QString name = tr("%1 RAID Group %2").arg(product.toHtmlEscaped()).arg(number);
-        const QString text = tr("Created RAID group \"%1\". To format the RAID group as a disk, use the "
-                                "<a href =\"%2\" style=\"color: #68BDFF\">Disks</a> tool.")
-                                 .arg(name, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+        const QString text
+            = tr("Created RAID group \"%1\". To format the RAID group as a disk, use the "
+                 "<a href =\"%2\" style=\"color: #68BDFF\">Disks</a> tool.")
+                  .arg(name, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
         emit showMessageUI(tr("Format RAID Group"), QString(), 1024, 2, text, 2, QString(), this);
     }
 }

@@ -2,9 +2,9 @@
 // time, results handed to the GUI thread as copies.
 #include "RuriRerDialog.h"
 
+#include "DialogPresenter.h"
 #include "DownloadAPP.h"
 #include "FWUpdateNotification.h"
-#include "DialogPresenter.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "RuriRerUtils.h"
@@ -21,22 +21,35 @@
 namespace {
 
 /// The models of the remembered latest versions, in their order.
-const char *const kLatestModels[9] = { "KV-73",    "KV-73R",   "KV-71",    "PXA-B7KR", "PXA-B7MKR",
-                                       "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
+const char *const kLatestModels[9]
+    = { "KV-73", "KV-73R", "KV-71", "PXA-B7KR", "PXA-B7MKR", "KV-514CT", "KV-516CT", "KV-518CT", "KV-518DT" };
 
 int modelIndex(unsigned short productId)
 {
     switch (productId) {
-    case 0x13: case 0xE014: return 0;
-    case 0x14: case 0xE015: return 1;
-    case 0x12: case 0xE013: return 2;
-    case 0x100: return 3;
-    case 0x101: return 4;
-    case 0x200: return 5;
-    case 0x201: return 6;
-    case 0x202: return 7;
-    case 0x203: return 8;
-    default: return -1;
+    case 0x13:
+    case 0xE014:
+        return 0;
+    case 0x14:
+    case 0xE015:
+        return 1;
+    case 0x12:
+    case 0xE013:
+        return 2;
+    case 0x100:
+        return 3;
+    case 0x101:
+        return 4;
+    case 0x200:
+        return 5;
+    case 0x201:
+        return 6;
+    case 0x202:
+        return 7;
+    case 0x203:
+        return 8;
+    default:
+        return -1;
     }
 }
 
@@ -47,7 +60,8 @@ void onApplicationResult(_UPDTAE_NOTIFICATION_CTX_ *context)
         return;
     auto *window = reinterpret_cast<RuriRerDialog *>(context->caller);
     const _UPDTAE_NOTIFICATION_CTX_ copy = *context;
-    QMetaObject::invokeMethod(window, [window, copy] { window->takeApplicationResult(copy); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window, [window, copy] { window->takeApplicationResult(copy); }, Qt::QueuedConnection);
 }
 
 void onFirmwareResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
@@ -56,7 +70,8 @@ void onFirmwareResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
         return;
     auto *window = reinterpret_cast<RuriRerDialog *>(context->caller);
     const _FW_UPDTAE_NOTIFICATION_CTX_ copy = *context;
-    QMetaObject::invokeMethod(window, [window, copy] { window->takeFirmwareResult(copy); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window, [window, copy] { window->takeFirmwareResult(copy); }, Qt::QueuedConnection);
 }
 
 void pause(int ms)
@@ -171,7 +186,8 @@ void RuriRerDialog::updateNotify()
     if (!m_manualAppCheck) {
         if (!newVersion) {
             if (!result.downloaded)
-                QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog::updateNotify automatic check read no description");
+                QCOMMON_LOG(Info,
+                            "[RURIRer] RuriRerDialog::updateNotify automatic check read no description");
             return;
         }
         if (isProgressWindowVisible()) {
@@ -210,7 +226,8 @@ void RuriRerDialog::updateNotify()
     if (answer == 1 && !file.isEmpty()) {
         const int install = RuriRerUtils::getInstance()->showMessageBox(
             QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
-            QObject::tr("%1 will now close and install the new version.").arg(QStringLiteral("Zelk Halvenor")),
+            QObject::tr("%1 will now close and install the new version.")
+                .arg(QStringLiteral("Zelk Halvenor")),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
         if (install == QMessageBox::Yes) {
             m_pendingInstallerPath = file;
@@ -280,7 +297,8 @@ void RuriRerDialog::fwUpdateNotify()
     RuriRerUtils *utils = RuriRerUtils::getInstance();
     bool newlyReleased[9] = {};
     for (int m = 0; m < 9; ++m) {
-        const FW_RELEASE_INFO *release = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(kLatestModels[m]));
+        const FW_RELEASE_INFO *release
+            = ReleaseProducts::releaseOf(m_fwUpdateResult, QLatin1String(kLatestModels[m]));
         if (!release)
             continue;
         newlyReleased[m] = utils->versionCmp(m_latestFWVersions[m], release->latest.version) == -1;

@@ -42,9 +42,11 @@ RuriRerTray::RuriRerTray()
     m_notifier->setContextMenu(m_trayMenu);
 
     m_unmountMapper = new QSignalMapper(this);
-    connect(m_unmountMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this, &RuriRerTray::itemClicked);
+    connect(m_unmountMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
+            &RuriRerTray::itemClicked);
     m_openVolumeMapper = new QSignalMapper(this);
-    connect(m_openVolumeMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this, &RuriRerTray::openDiskClicked);
+    connect(m_openVolumeMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
+            &RuriRerTray::openDiskClicked);
 }
 
 RuriRerTray::~RuriRerTray() = default;
@@ -109,7 +111,8 @@ void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, 
     }
     // Without a tray host the window is the only way in: it shows unless the start asked for hidden.
     const bool showForStar = listed.contains(QStringLiteral("*")) && !stayHidden && isHidden();
-    if (showForStar || (!trayAvailable && !stayHidden && isHidden() && listed.contains(QStringLiteral("*")))) {
+    if (showForStar
+        || (!trayAvailable && !stayHidden && isHidden() && listed.contains(QStringLiteral("*")))) {
         centreOnScreen();
         showUI();
     }
@@ -125,8 +128,8 @@ void RuriRerTray::centreOnScreen()
     move((area.width() - 1) / 2 - (width() - 1) / 2, (area.height() - 1) / 2 - (height() - 1) / 2);
 }
 
-void RuriRerTray::trayShowBalloonTip(const QString &title, const QString &message, const QString &context, int icon,
-                                     int timeout)
+void RuriRerTray::trayShowBalloonTip(const QString &title, const QString &message, const QString &context,
+                                     int icon, int timeout)
 {
     bool wasEmpty = false;
     {
@@ -256,7 +259,8 @@ void RuriRerTray::updateOpenDisk(QStringList volumes)
             listed.append({ volume, name, mount });
     }
     QStringList nowKnown;
-    QAction *before = m_trayMenu->actions().contains(m_unmountMenu->menuAction()) ? m_unmountMenu->menuAction() : nullptr;
+    QAction *before
+        = m_trayMenu->actions().contains(m_unmountMenu->menuAction()) ? m_unmountMenu->menuAction() : nullptr;
     if (listed.size() > 2) {
         m_trayMenu->insertMenu(before, m_openVolumeMenu);
         for (const Listed &volume : qAsConst(listed)) {

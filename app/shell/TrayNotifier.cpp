@@ -10,16 +10,25 @@ public:
     explicit SystemTrayNotifier(QObject *owner)
         : m_icon(owner)
     {
-        QObject::connect(&m_icon, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (!onActivated)
-                return;
-            switch (reason) {
-            case QSystemTrayIcon::Context: onActivated(Activation::Context); break;
-            case QSystemTrayIcon::DoubleClick: onActivated(Activation::DoubleClick); break;
-            case QSystemTrayIcon::Trigger: onActivated(Activation::Trigger); break;
-            default: onActivated(Activation::Other); break;
-            }
-        });
+        QObject::connect(&m_icon, &QSystemTrayIcon::activated,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (!onActivated)
+                                 return;
+                             switch (reason) {
+                             case QSystemTrayIcon::Context:
+                                 onActivated(Activation::Context);
+                                 break;
+                             case QSystemTrayIcon::DoubleClick:
+                                 onActivated(Activation::DoubleClick);
+                                 break;
+                             case QSystemTrayIcon::Trigger:
+                                 onActivated(Activation::Trigger);
+                                 break;
+                             default:
+                                 onActivated(Activation::Other);
+                                 break;
+                             }
+                         });
     }
 
     bool isSystemTrayAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }

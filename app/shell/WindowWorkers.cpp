@@ -88,12 +88,13 @@ void CheckEjectThread::run()
             break;
         bool waitingShown = false;
         if (!request.isEmpty()) {
-            const bool taken = takeHandle([this] { return stopping(); }, [&](int tries) {
-                if (tries == kRetriesBeforeWaiting && !waitingShown) {
-                    waitingShown = true;
-                    emit m_window->showWaitingDlg(1);
-                }
-            });
+            const bool taken = takeHandle([this] { return stopping(); },
+                                          [&](int tries) {
+                                              if (tries == kRetriesBeforeWaiting && !waitingShown) {
+                                                  waitingShown = true;
+                                                  emit m_window->showWaitingDlg(1);
+                                              }
+                                          });
             if (!taken)
                 break;
         } else {
@@ -144,10 +145,12 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
         m_window->setEjectedFlag(ejected);
         const QString name = m_window->deviceNameCopy(ejectedId);
         if (ejected) {
-            QCOMMON_LOG(Debug, "[RURIRer] CheckEjectThread::run ejectDevice(%s) successfully", qUtf8Printable(ejectedId));
+            QCOMMON_LOG(Debug, "[RURIRer] CheckEjectThread::run ejectDevice(%s) successfully",
+                        qUtf8Printable(ejectedId));
             emit m_window->showBalloonTipSignal(
                 RuriRerDialog::tr("Volumes Unmounted"),
-                RuriRerDialog::tr("All volumes on external RAID enclosure \"%1\" have been safely unmounted.").arg(name),
+                RuriRerDialog::tr("All volumes on external RAID enclosure \"%1\" have been safely unmounted.")
+                    .arg(name),
                 1);
             if (waitingShown) {
                 emit m_window->closeWaitingDlg(1, true);
@@ -155,11 +158,13 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
             }
             emit m_window->refreshDevice();
         } else {
-            QCOMMON_LOG(Error, "[RURIRer] CheckEjectThread::run ejectDevice(%s) failed", qUtf8Printable(ejectedId));
-            emit m_window->showMessageUI(RuriRerDialog::tr("Failed to Unmount Volumes"),
-                                         RuriRerDialog::tr("One or more volumes are currently in use. Stop all "
-                                                           "processes that are using the volumes and then try again."),
-                                         1024, 3, QString(), 0, QString(), nullptr);
+            QCOMMON_LOG(Error, "[RURIRer] CheckEjectThread::run ejectDevice(%s) failed",
+                        qUtf8Printable(ejectedId));
+            emit m_window->showMessageUI(
+                RuriRerDialog::tr("Failed to Unmount Volumes"),
+                RuriRerDialog::tr("One or more volumes are currently in use. Stop all "
+                                  "processes that are using the volumes and then try again."),
+                1024, 3, QString(), 0, QString(), nullptr);
         }
     }
     g_ZELKRaidAPI->lockHandle(false);

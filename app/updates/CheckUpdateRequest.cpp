@@ -94,8 +94,10 @@ int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
     httpStatus = 200;
 
     if (input->variableLayout == CheckUpdateRequestInput::Undecided) {
-        const bool queryMethod = input->method == QLatin1String("GET") || input->method == QLatin1String("HEAD");
-        input->variableLayout = queryMethod ? CheckUpdateRequestInput::InQuery : CheckUpdateRequestInput::InFormBody;
+        const bool queryMethod
+            = input->method == QLatin1String("GET") || input->method == QLatin1String("HEAD");
+        input->variableLayout
+            = queryMethod ? CheckUpdateRequestInput::InQuery : CheckUpdateRequestInput::InFormBody;
     }
 
     QByteArray content;

@@ -35,7 +35,8 @@ void DownloadThread::run()
 
     DownloadManager manager;
     manager.stallTimeoutMs = stallTimeoutMs;
-    connect(&manager, &DownloadManager::downloadProgressUpdate, this, &DownloadThread::progress, Qt::DirectConnection);
+    connect(&manager, &DownloadManager::downloadProgressUpdate, this, &DownloadThread::progress,
+            Qt::DirectConnection);
     DownloadRequest request;
     request.url = QUrl(chosen, QUrl::TolerantMode);
     request.folder = folder;
@@ -117,8 +118,10 @@ DownloadAPP::DownloadAPP(int kind, QWidget *parent)
     setFixedHeight(layout->totalHeightForWidth(width()));
 
     m_thread.folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    m_thread.expectedSuffix = firmware ? QStringLiteral(".img") : QString(ApplicationPlatform::installerSuffix());
-    connect(&m_thread, &DownloadThread::UpdateFinish, this, &DownloadAPP::slotUpdateFinish, Qt::QueuedConnection);
+    m_thread.expectedSuffix
+        = firmware ? QStringLiteral(".img") : QString(ApplicationPlatform::installerSuffix());
+    connect(&m_thread, &DownloadThread::UpdateFinish, this, &DownloadAPP::slotUpdateFinish,
+            Qt::QueuedConnection);
     connect(&m_thread, &DownloadThread::progress, this, &DownloadAPP::setProgress, Qt::QueuedConnection);
     // The caller fills the mirror list after construction; the thread starts once exec() runs.
     QMetaObject::invokeMethod(this, "initContinue", Qt::QueuedConnection);

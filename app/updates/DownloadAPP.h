@@ -24,7 +24,7 @@ public:
     qint64 expectedSize = -1;
     QString sha256;
     int stallTimeoutMs = 60000;
-    std::atomic_bool cancelled{false};
+    std::atomic_bool cancelled { false };
 
 signals:
     void UpdateFinish(QString path);

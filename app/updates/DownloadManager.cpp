@@ -17,7 +17,7 @@ namespace {
 // The dialog stays up at least this long after the request, so it never just flickers.
 constexpr qint64 kMinimumShownMs = 500;
 constexpr qint64 kReadBufferBytes = 4 << 20;
-}
+} // namespace
 
 DownloadManager::DownloadManager(QObject *parent)
     : QObject(parent)
@@ -73,12 +73,14 @@ void DownloadManager::doDownload(const DownloadRequest &request)
         fail(tr("The download address does not name a file this program can use."));
         return;
     }
-    if (!CheckUpdateWorker::isAllowedUrl(request.url) || CheckUpdateWorker::isUnconfiguredHost(request.url.host())) {
+    if (!CheckUpdateWorker::isAllowedUrl(request.url)
+        || CheckUpdateWorker::isUnconfiguredHost(request.url.host())) {
         fail(tr("Downloads use HTTPS."));
         return;
     }
     QDir().mkpath(request.folder);
-    m_file = std::make_unique<QTemporaryFile>(QDir(request.folder).filePath(QStringLiteral(".halvdesk-XXXXXX.part")));
+    m_file = std::make_unique<QTemporaryFile>(
+        QDir(request.folder).filePath(QStringLiteral(".halvdesk-XXXXXX.part")));
     if (!m_file->open()) {
         fail(tr("Could not write into %1.").arg(request.folder));
         return;
@@ -88,7 +90,8 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     networkRequest.setSslConfiguration(tls);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::ManualRedirectPolicy);
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Zelk Halvenor"));
     m_reply = m_network->get(networkRequest);
     // Back-pressure: the transfer waits for the disk instead of piling up in memory.
@@ -97,7 +100,8 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::onFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
-            QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotSslErrors SSL error: %s", qPrintable(error.errorString()));
+            QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotSslErrors SSL error: %s",
+                        qPrintable(error.errorString()));
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_stallTimer.start(stallTimeoutMs);
@@ -142,9 +146,11 @@ void DownloadManager::onFinished()
     const QString url = QString::fromUtf8(reply->url().toEncoded());
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         if (m_errorText.isEmpty())
-            m_errorText = reply->error() != QNetworkReply::NoError ? reply->errorString() : tr("The server answered %1.").arg(status);
-        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Download of %s failed: %s", qPrintable(url),
-                    qPrintable(m_errorText));
+            m_errorText = reply->error() != QNetworkReply::NoError
+                ? reply->errorString()
+                : tr("The server answered %1.").arg(status);
+        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Download of %s failed: %s",
+                    qPrintable(url), qPrintable(m_errorText));
         reply->deleteLater();
         fail(m_errorText);
         return;
@@ -168,13 +174,15 @@ void DownloadManager::onFinished()
     m_file->close();
     // rename() never replaces an existing file.
     if (!m_file->rename(target)) {
-        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s failed", qPrintable(target));
+        QCOMMON_LOG(Error, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s failed",
+                    qPrintable(target));
         fail(tr("Could not save %1.").arg(target));
         return;
     }
     m_file->setAutoRemove(false);
     m_file.reset();
-    QCOMMON_LOG(Debug, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s successfully", qPrintable(target));
+    QCOMMON_LOG(Debug, "[RURIRer] DownloadManager::slotDownloadFinished Saving file %s successfully",
+                qPrintable(target));
     m_resultPath = target;
     finish();
 }

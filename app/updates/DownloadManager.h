@@ -18,10 +18,10 @@ class QTemporaryFile;
 struct DownloadRequest
 {
     QUrl url;
-    QString folder;          ///< where the file lands (the Downloads folder)
-    QString expectedSuffix;  ///< ".img" or ".deb"; the URL's file name must end in it
+    QString folder; ///< where the file lands (the Downloads folder)
+    QString expectedSuffix; ///< ".img" or ".deb"; the URL's file name must end in it
     qint64 expectedSize = -1; ///< bytes, -1 unknown
-    QString sha256;          ///< lower-case hex, empty unknown
+    QString sha256; ///< lower-case hex, empty unknown
 };
 
 /**
@@ -68,7 +68,7 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QTemporaryFile> m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
     qint64 m_received = 0;
     DownloadRequest m_request;
     QString m_name;

@@ -60,26 +60,33 @@ StatusLook lookOf(FWSTATUS status)
 {
     switch (status) {
     case FWSTATUS_NO_INFO:
-        return {QT_TRANSLATE_NOOP("FWInfoPage", "Unable to retrieve the latest firmware version."), "#E47F15", nullptr};
+        return { QT_TRANSLATE_NOOP("FWInfoPage", "Unable to retrieve the latest firmware version."),
+                 "#E47F15", nullptr };
     case FWSTATUS_NO_NETWORK:
-        return {QT_TRANSLATE_NOOP("FWInfoPage",
-                                  "Unable to check for firmware updates. No network connection is available."),
-                "#F9962D",
-                QT_TRANSLATE_NOOP("FWInfoPage", "Connect to the Internet to check for the latest firmware, or "
-                                                "manually update using a local file.")};
+        return { QT_TRANSLATE_NOOP(
+                     "FWInfoPage",
+                     "Unable to check for firmware updates. No network connection is available."),
+                 "#F9962D",
+                 QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "Connect to the Internet to check for the latest firmware, or "
+                                   "manually update using a local file.") };
     case FWSTATUS_NEW_FIRMWARE:
-        return {QT_TRANSLATE_NOOP("FWInfoPage", "New firmware is available."), "#68BDFF", nullptr};
+        return { QT_TRANSLATE_NOOP("FWInfoPage", "New firmware is available."), "#68BDFF", nullptr };
     case FWSTATUS_RESTART_NEEDED:
-        return {QT_TRANSLATE_NOOP("FWInfoPage", "Unmount Volumes and Restart Enclosure to Finish the Update"), "#F9962D",
-                QT_TRANSLATE_NOOP("FWInfoPage", "A new firmware update has been downloaded. To install the update, "
-                                                "unmount all volumes and then restart the enclosure.")};
+        return { QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "Unmount Volumes and Restart Enclosure to Finish the Update"),
+                 "#F9962D",
+                 QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "A new firmware update has been downloaded. To install the update, "
+                                   "unmount all volumes and then restart the enclosure.") };
     case FWSTATUS_CHECKING:
-        return {QT_TRANSLATE_NOOP("FWInfoPage", "Checking the latest firmware version..."), "#F9962D", nullptr};
+        return { QT_TRANSLATE_NOOP("FWInfoPage", "Checking the latest firmware version..."), "#F9962D",
+                 nullptr };
     case FWSTATUS_UP_TO_DATE:
     case FWSTATUS_NOT_COMPARABLE:
         break;
     }
-    return {QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version is installed."), "white", nullptr};
+    return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version is installed."), "white", nullptr };
 }
 
 Qcommon::PushButton *outlinedButton(const QString &text, QWidget *parent)
@@ -96,8 +103,8 @@ Qcommon::PushButton *outlinedButton(const QString &text, QWidget *parent)
 
 void showFailure(const QString &text)
 {
-    RuriRerUtils::getInstance()->showMessageBox(QCoreApplication::translate("FWInfoPage", "Firmware Update"), text,
-                                                QMessageBox::Ok, QMessageBox::Critical);
+    RuriRerUtils::getInstance()->showMessageBox(QCoreApplication::translate("FWInfoPage", "Firmware Update"),
+                                                text, QMessageBox::Ok, QMessageBox::Critical);
 }
 
 } // namespace
@@ -109,8 +116,8 @@ FWInfoPage::FWInfoPage(QWidget *parent)
     updateLayout();
     connect(&m_thread, &FirmwareThread::UpdateFinish, this, &FWInfoPage::slotUpdateFinish);
     connect(this, &FWInfoPage::showProgressMessage, this,
-            [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int count, _RAID_DELETEINFO *info, unsigned char kind,
-               const QString &deviceId) {
+            [](PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int count, _RAID_DELETEINFO *info,
+               unsigned char kind, const QString &deviceId) {
                 if (MainWindowPageServices *window = MainWindowPageServices::instance())
                     window->slotShowProgressMessage(type, volume, count, info, kind, deviceId);
             });
@@ -144,7 +151,7 @@ void FWInfoPage::updateLayout()
     m_currentValue = new QLabel(QStringLiteral("--"), this);
     m_latestLabel = new QLabel(this);
     m_latestValue = new QLabel(QStringLiteral("--"), this);
-    for (QLabel *label : {m_currentLabel, m_currentValue, m_latestLabel, m_latestValue}) {
+    for (QLabel *label : { m_currentLabel, m_currentValue, m_latestLabel, m_latestValue }) {
         label->setStyleSheet(valueStyle);
         label->setTextFormat(Qt::PlainText);
     }
@@ -189,15 +196,15 @@ void FWInfoPage::updateLayout()
 QGroupBox *FWInfoPage::createBlock()
 {
     auto *block = new QGroupBox(this);
-    block->setStyleSheet(
-        QStringLiteral("QGroupBox {background-color: transparent;border-radius: 4px; border: 1px solid #626262}"));
+    block->setStyleSheet(QStringLiteral(
+        "QGroupBox {background-color: transparent;border-radius: 4px; border: 1px solid #626262}"));
 
     m_methodLabel = new QLabel(block);
     m_methodLabel->setStyleSheet(QStringLiteral("font-size: 15px;color:white"));
 
     m_autoRadio = new Qcommon::RadioBox(block);
     m_localRadio = new Qcommon::RadioBox(block);
-    for (Qcommon::RadioBox *radio : {m_autoRadio, m_localRadio}) {
+    for (Qcommon::RadioBox *radio : { m_autoRadio, m_localRadio }) {
         radio->setTextColor(QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("#ACACAC"));
         radio->setFocusPolicy(Qt::NoFocus);
     }
@@ -296,11 +303,11 @@ void FWInfoPage::updateLanguage()
     m_debugLogButton->setText(tr("Download Debug Log"));
     m_debugLogButton->setFont(fontOf(14));
     const QUrl page(UpdatePages::firmwareDownloadPage());
-    m_linkLabel->setText(QStringLiteral("<span style=\"color:#459EFF\">%1</span><a href=\"%2\">"
-                                        "<span style=\"color:#68BDFF\">%3</span></a><span style=\"color:#459EFF\">%4</span>")
-                             .arg(tr("Go to ").toHtmlEscaped(), page.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                  page.host().toHtmlEscaped(),
-                                  tr(" to manually download firmware updates").toHtmlEscaped()));
+    m_linkLabel->setText(
+        QStringLiteral("<span style=\"color:#459EFF\">%1</span><a href=\"%2\">"
+                       "<span style=\"color:#68BDFF\">%3</span></a><span style=\"color:#459EFF\">%4</span>")
+            .arg(tr("Go to ").toHtmlEscaped(), page.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                 page.host().toHtmlEscaped(), tr(" to manually download firmware updates").toHtmlEscaped()));
     m_linkLabel->setFont(fontOf(13));
 }
 
@@ -337,7 +344,7 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
     m_currentValue->setText(QStringLiteral("--"));
     m_latestValue->setText(QStringLiteral("--"));
     if (!g_ZELKRaidAPI || !g_ZELKRaidAPI->getInitState()) {
-        m_info = CONTROLLER_INFO{};
+        m_info = CONTROLLER_INFO {};
         updateFWLabelStatus(FWSTATUS_NO_INFO);
         return;
     }
@@ -360,8 +367,9 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
             if (current.isEmpty())
                 status = FWSTATUS_NOT_COMPARABLE;
             else
-                status = RuriRerUtils::getInstance()->versionCmp(current, latest) == -1 ? FWSTATUS_NEW_FIRMWARE
-                                                                                         : FWSTATUS_UP_TO_DATE;
+                status = RuriRerUtils::getInstance()->versionCmp(current, latest) == -1
+                    ? FWSTATUS_NEW_FIRMWARE
+                    : FWSTATUS_UP_TO_DATE;
         }
     }
     updateFWLabelStatus(status);
@@ -413,7 +421,8 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
         const QString current = m_currentValue->text();
         const QString latest = m_latestValue->text();
         const auto known = [](const QString &text) { return !text.isEmpty() && text != QLatin1String("--"); };
-        if (known(current) && known(latest) && RuriRerUtils::getInstance()->versionCmp(current, latest) == -1) {
+        if (known(current) && known(latest)
+            && RuriRerUtils::getInstance()->versionCmp(current, latest) == -1) {
             m_autoRadio->setEnabled(true);
             if (m_methodChoice != 1)
                 m_autoRadio->setChecked(true);
@@ -491,8 +500,8 @@ void FWInfoPage::showEvent(QShowEvent *event)
 
 void FWInfoPage::browseTriggered()
 {
-    const QString file = Qcommon::DialogPresenter::getOpenFileName(this, tr("Select Firmware File"), QDir::homePath(),
-                                                                   tr("Firmware files (*.img)"));
+    const QString file = Qcommon::DialogPresenter::getOpenFileName(
+        this, tr("Select Firmware File"), QDir::homePath(), tr("Firmware files (*.img)"));
     if (file.isEmpty())
         return;
     m_pathEdit->setFont(fontOf(13));
@@ -545,7 +554,8 @@ QString FWInfoPage::choosePackage(bool automatic)
     // back to a file browsed earlier.
     const unsigned short productId = m_info.productId;
     const _FW_UPDTAE_NOTIFICATION_CTX_ releases = MainWindowUpdateServices::instance()->firmwareReleaseInfo();
-    const FW_RELEASE_INFO *block = ReleaseProducts::releaseOf(releases, FirmwareUpdatePlan::releaseModel(productId));
+    const FW_RELEASE_INFO *block
+        = ReleaseProducts::releaseOf(releases, FirmwareUpdatePlan::releaseModel(productId));
     DownloadAPP download(FirmwareUpdatePlan::downloadKind(productId));
     if (block) {
         download.setUrls(block->latest.urls);
@@ -586,8 +596,8 @@ void FWInfoPage::slotUpdateFWTriggered()
     const unsigned short productId = m_info.productId;
     if (automatic) {
         QString log;
-        if (!FirmwareUpdatePlan::matchesRelease(productId, m_package,
-                                                MainWindowUpdateServices::instance()->firmwareReleaseInfo(), &log)) {
+        if (!FirmwareUpdatePlan::matchesRelease(
+                productId, m_package, MainWindowUpdateServices::instance()->firmwareReleaseInfo(), &log)) {
             failOpen(log);
             return;
         }
@@ -615,7 +625,7 @@ void FWInfoPage::slotUpdateFWTriggered()
             failOpen(QStringLiteral("open %1 fw file failed").arg(QLatin1String(component.name)));
             return;
         }
-        flash.append({image, component.update});
+        flash.append({ image, component.update });
     }
 
     g_ZELKRaidAPI->setFirmwareUpdateState(true);

@@ -97,7 +97,7 @@ private:
     void failOpen(const QString &log);
     void refreshEnabledControls();
 
-    CONTROLLER_INFO m_info{};
+    CONTROLLER_INFO m_info {};
     int m_methodChoice = -1;
     FWSTATUS m_status = FWSTATUS_NO_INFO;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> m_package;

@@ -74,7 +74,8 @@ bool FWUpdateNotification::Initialize(qint64 caller, Callback callback, bool for
 
 QString FWUpdateNotification::cachedDescriptionPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/HalvDesk.xml");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/HalvDesk.xml");
 }
 
 QString FWUpdateNotification::builtInDescriptionPath()
@@ -121,9 +122,11 @@ void FWUpdateNotification::_CheckUpdate(_FW_UPDTAE_NOTIFICATION_CTX_ &context)
         ParseXML(reader, context);
         return;
     }
-    QCOMMON_LOG(Error, "[RURIRer] FWUpdateNotification::_CheckUpdate _DownloadSoftwareReleaseInfo failed(%d)(%d)",
+    QCOMMON_LOG(Error,
+                "[RURIRer] FWUpdateNotification::_CheckUpdate _DownloadSoftwareReleaseInfo failed(%d)(%d)",
                 code, status);
-    context.sslFailure = (code == QNetworkReply::SslHandshakeFailedError || status == 525 || status == 526) ? 1 : 0;
+    context.sslFailure
+        = (code == QNetworkReply::SslHandshakeFailedError || status == 525 || status == 526) ? 1 : 0;
 }
 
 void FWUpdateNotification::_GetFWInfoHostPath(QString &host, QString &path, bool &ssl)
@@ -152,8 +155,10 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
     const QDateTime now = Qcommon::Clock::instance()->currentDateTime();
     const qint64 days = lastDownload.isValid() ? lastDownload.date().daysTo(now.date()) : 1;
     const bool cachedExists = QFileInfo::exists(cachedPath);
-    QCOMMON_LOG(Debug, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo diff(%d), force(%d), fileExist(%s)(%d)",
-                static_cast<int>(days), m_force ? 1 : 0, qPrintable(cachedPath), cachedExists ? 1 : 0);
+    QCOMMON_LOG(
+        Debug,
+        "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo diff(%d), force(%d), fileExist(%s)(%d)",
+        static_cast<int>(days), m_force ? 1 : 0, qPrintable(cachedPath), cachedExists ? 1 : 0);
 
     int code = 0;
     if (!m_force && cachedExists && days <= 0) {
@@ -164,7 +169,8 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
         bool ssl = true;
         _GetFWInfoHostPath(host, path, ssl);
         const QString url = updateEndpointUrl(host, path, ssl, QStringLiteral("FWInfoPort"));
-        QCOMMON_LOG(Debug, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s)", qPrintable(url));
+        QCOMMON_LOG(Debug, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s)",
+                    qPrintable(url));
 
         CheckUpdateRequestInput input(url, QStringLiteral("GET"), ssl, nullptr);
         input.set_agent_name(QStringLiteral("Zelk Halvenor"));
@@ -178,8 +184,9 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
         worker->deleteLater();
 
         if (code != 0) {
-            QCOMMON_LOG(Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
-                        qPrintable(url), code);
+            QCOMMON_LOG(
+                Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
+                qPrintable(url), code);
         } else {
             // Only a description that names at least one product replaces the cache, so
             // a captive portal's page cannot blank it for a day.
@@ -193,16 +200,24 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
             QDir().mkpath(QFileInfo(cachedPath).absolutePath());
             QSaveFile file(cachedPath);
             if (!anyProduct) {
-                QCOMMON_LOG(Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo no product in the description(%s)",
+                QCOMMON_LOG(Error,
+                            "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo no product in the "
+                            "description(%s)",
                             qPrintable(url));
             } else if (!file.open(QIODevice::WriteOnly)) {
-                QCOMMON_LOG(Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo open file failed(%s)",
-                            qPrintable(cachedPath));
+                QCOMMON_LOG(
+                    Error,
+                    "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo open file failed(%s)",
+                    qPrintable(cachedPath));
             } else if (file.write(body) != body.size() || !file.commit()) {
-                QCOMMON_LOG(Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo rename file failed(%s)",
-                            qPrintable(cachedPath));
+                QCOMMON_LOG(
+                    Error,
+                    "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo rename file failed(%s)",
+                    qPrintable(cachedPath));
             } else {
-                QCOMMON_LOG(Debug, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo save FW file successfully(%s)",
+                QCOMMON_LOG(Debug,
+                            "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo save FW file "
+                            "successfully(%s)",
                             qPrintable(cachedPath));
                 m_description = body;
                 reader->clear();

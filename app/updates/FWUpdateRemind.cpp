@@ -20,7 +20,8 @@ FWUpdateRemind::FWUpdateRemind(QWidget *parent)
 
     auto *message = new QLabel(
         tr("The firmware that you are trying to install is older than the currently installed version. "
-           "Downgrading the firmware might result in data loss or data corruption, and certain features might "
+           "Downgrading the firmware might result in data loss or data corruption, and certain features "
+           "might "
            "stop working.\n\nEnsure to back up all data on the device before downgrading. Zelk is not "
            "responsible for any data loss or other damage that result from this action."),
         this);

@@ -32,5 +32,5 @@ protected:
 private:
     QString m_deviceId;
     QList<_UPDATE_FW_FILE_INFO> m_list;
-    std::atomic_bool m_stop{false};
+    std::atomic_bool m_stop { false };
 };

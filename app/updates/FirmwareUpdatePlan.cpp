@@ -6,13 +6,13 @@
 namespace FirmwareUpdatePlan {
 namespace {
 
-const Component kJmb393{FW_FILE_JMB393, RURIRER_FWUPDATE_JMB393, "393"};
-const Component kJms576{FW_FILE_JMS576, RURIRER_FWUPDATE_JMS576, "576"};
-const Component kJms576b{FW_FILE_JMS576B, RURIRER_FWUPDATE_JMS576B, "576B"};
-const Component kJms562{FW_FILE_JMS562, RURIRER_FWUPDATE_JMS562, "562"};
-const Component kJms580{FW_FILE_JMS580, RURIRER_FWUPDATE_JMS580, "580"};
-const Component kJms580b{FW_FILE_JMS580B, RURIRER_FWUPDATE_JMS580B, "580B"};
-const Component kControllerImage{FW_FILE_CONTROLLER_IMAGE, RURIRER_FWUPDATE_CONTROLLER_IMAGE, "KAVO"};
+const Component kJmb393 { FW_FILE_JMB393, RURIRER_FWUPDATE_JMB393, "393" };
+const Component kJms576 { FW_FILE_JMS576, RURIRER_FWUPDATE_JMS576, "576" };
+const Component kJms576b { FW_FILE_JMS576B, RURIRER_FWUPDATE_JMS576B, "576B" };
+const Component kJms562 { FW_FILE_JMS562, RURIRER_FWUPDATE_JMS562, "562" };
+const Component kJms580 { FW_FILE_JMS580, RURIRER_FWUPDATE_JMS580, "580" };
+const Component kJms580b { FW_FILE_JMS580B, RURIRER_FWUPDATE_JMS580B, "580B" };
+const Component kControllerImage { FW_FILE_CONTROLLER_IMAGE, RURIRER_FWUPDATE_CONTROLLER_IMAGE, "KAVO" };
 
 bool isControllerEnclosure(unsigned short productId)
 {
@@ -78,20 +78,20 @@ QList<Component> components(unsigned short productId)
     switch (productId) {
     case 0x0013:
     case 0x0014:
-        return {kJmb393, kJms576};
+        return { kJmb393, kJms576 };
     case 0xE014:
     case 0xE015:
-        return {kJmb393, kJms576b};
+        return { kJmb393, kJms576b };
     case 0x0012:
-        return {kJms562, kJms580};
+        return { kJms562, kJms580 };
     case 0xE013:
-        return {kJms562, kJms580b};
+        return { kJms562, kJms580b };
     case 0x0100:
     case 0x0101:
-        return {kJms562};
+        return { kJms562 };
     default:
         if (isControllerEnclosure(productId))
-            return {kControllerImage};
+            return { kControllerImage };
         return {};
     }
 }
@@ -123,7 +123,8 @@ bool matchesRelease(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOA
             if (log)
                 *log = QStringLiteral("fw%1Version.%2 is empty")
                            .arg(QLatin1String(component.name),
-                                found.version.isEmpty() ? QStringLiteral("Version") : QStringLiteral("fwFilePath"));
+                                found.version.isEmpty() ? QStringLiteral("Version")
+                                                        : QStringLiteral("fwFilePath"));
             return false;
         }
     }
@@ -137,7 +138,8 @@ bool matchesRelease(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOA
             equal = false;
     }
     if (!equal && log)
-        *log = QStringLiteral("%1 FW version not equal%2").arg(releaseModel(productId), pairs.join(QString()));
+        *log
+            = QStringLiteral("%1 FW version not equal%2").arg(releaseModel(productId), pairs.join(QString()));
     return equal;
 }
 

@@ -16,9 +16,9 @@ namespace FirmwareUpdatePlan {
 
 struct Component
 {
-    _FW_FILE_TYPE_ kind;           ///< key of the package reader's map
-    RURIRER_FWUPDATETYPE update;   ///< kind of the flash-list entry
-    const char *name;              ///< for log lines ("393", "576B", "KAVO", ...)
+    _FW_FILE_TYPE_ kind; ///< key of the package reader's map
+    RURIRER_FWUPDATETYPE update; ///< kind of the flash-list entry
+    const char *name; ///< for log lines ("393", "576B", "KAVO", ...)
 };
 
 /// The release block a product's firmware is listed under; empty for unknown products.

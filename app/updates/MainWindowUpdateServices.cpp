@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<MainWindowUpdateServices *> installedServices{nullptr};
+std::atomic<MainWindowUpdateServices *> installedServices { nullptr };
 }
 
 _FW_UPDTAE_NOTIFICATION_CTX_ MainWindowUpdateServices::firmwareReleaseInfo() const

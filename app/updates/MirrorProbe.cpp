@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-std::atomic<MirrorProbe *> installedProbe{nullptr};
+std::atomic<MirrorProbe *> installedProbe { nullptr };
 }
 
 MirrorProbe *MirrorProbe::instance()
@@ -43,7 +43,8 @@ QString MirrorProbe::choose(const QStringList &urls, const std::atomic_bool &can
         const QUrl url(text, QUrl::TolerantMode);
         if (CheckUpdateWorker::isUnconfiguredHost(url.host()))
             continue;
-        const int port = url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+        const int port
+            = url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
         auto socket = std::make_unique<QTcpSocket>();
         QTcpSocket *raw = socket.get();
         ++pending;

@@ -6,9 +6,9 @@ namespace ReleaseProducts {
 namespace {
 
 const Product kProducts[kReleaseProductCount] = {
-    {"KV-71", 0, 2, false},    {"KV-73", 1, 0, false},    {"KV-73R", 2, 1, false},
-    {"PXA-B7KR", 3, 3, false}, {"PXA-B7MKR", 4, 4, false}, {"KV-514CT", 5, 5, true},
-    {"KV-516CT", 6, 6, true},  {"KV-518CT", 7, 7, true},   {"KV-518DT", 8, 8, true},
+    { "KV-71", 0, 2, false },    { "KV-73", 1, 0, false },     { "KV-73R", 2, 1, false },
+    { "PXA-B7KR", 3, 3, false }, { "PXA-B7MKR", 4, 4, false }, { "KV-514CT", 5, 5, true },
+    { "KV-516CT", 6, 6, true },  { "KV-518CT", 7, 7, true },   { "KV-518DT", 8, 8, true },
 };
 
 } // namespace
@@ -46,9 +46,9 @@ struct ComponentElement
 };
 
 const ComponentElement kComponentElements[] = {
-    {"JMB393_version", FW_FILE_JMB393},   {"JMS576_version", FW_FILE_JMS576},
-    {"JMS562_version", FW_FILE_JMS562},   {"JMS580_version", FW_FILE_JMS580},
-    {"JMS576B_version", FW_FILE_JMS576B}, {"JMS580B_version", FW_FILE_JMS580B},
+    { "JMB393_version", FW_FILE_JMB393 },   { "JMS576_version", FW_FILE_JMS576 },
+    { "JMS562_version", FW_FILE_JMS562 },   { "JMS580_version", FW_FILE_JMS580 },
+    { "JMS576B_version", FW_FILE_JMS576B }, { "JMS580B_version", FW_FILE_JMS580B },
 };
 
 bool componentKind(const QStringRef &element, _FW_FILE_TYPE_ &kind)

@@ -33,7 +33,8 @@ UpdateDialog::UpdateDialog(int type, QWidget *parent)
     m_message->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));
     m_message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Links leave the program only through the desktop launcher (http(s) only).
-    connect(m_message, &QLabel::linkActivated, this, [](const QString &link) { Qcommon::DesktopLauncher::instance()->openUrl(QUrl(link)); });
+    connect(m_message, &QLabel::linkActivated, this,
+            [](const QString &link) { Qcommon::DesktopLauncher::instance()->openUrl(QUrl(link)); });
     suppressContextMenu(m_message);
 
     auto *texts = new QVBoxLayout;

@@ -86,7 +86,8 @@ int UpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, i
     bool ssl = true;
     _GetSoftwareInfoHostPath(host, path, ssl);
     const QString url = updateEndpointUrl(host, path, ssl, QStringLiteral("SoftwareInfoPort"));
-    QCOMMON_LOG(Debug, "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s)", qPrintable(url));
+    QCOMMON_LOG(Debug, "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s)",
+                qPrintable(url));
 
     CheckUpdateRequestInput input(url, QStringLiteral("GET"), ssl, nullptr);
     input.set_agent_name(QStringLiteral("Zelk Halvenor"));
@@ -98,7 +99,8 @@ int UpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, i
         m_description = worker->response;
         reader->addData(m_description);
     } else {
-        QCOMMON_LOG(Error, "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
+        QCOMMON_LOG(Error,
+                    "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
                     qPrintable(url), error);
     }
     worker->deleteLater();
@@ -113,7 +115,8 @@ bool UpdateNotification::_CheckUpdate(unsigned char &sslFailure)
     const int error = _DownloadSoftwareReleaseInfo(&reader, status);
     if (error != 0) {
         QCOMMON_LOG(Debug, "[RURIRer] UpdateNotification::_CheckUpdate httpstatuscode: %d", status);
-        sslFailure = (error == QNetworkReply::SslHandshakeFailedError || status == 525 || status == 526) ? 1 : 0;
+        sslFailure
+            = (error == QNetworkReply::SslHandshakeFailedError || status == 525 || status == 526) ? 1 : 0;
         return false;
     }
     parseDescription(reader);
@@ -128,7 +131,8 @@ bool UpdateNotification::parseDescription(QXmlStreamReader &reader)
         reader.readNext();
         if (!reader.isStartElement() || reader.name() != QLatin1String("applicationName"))
             continue;
-        if (reader.readElementText(QXmlStreamReader::SkipChildElements) != ApplicationPlatform::applicationId())
+        if (reader.readElementText(QXmlStreamReader::SkipChildElements)
+            != ApplicationPlatform::applicationId())
             continue;
         // Siblings after the identifier. An unknown element is entered, not skipped, so a
         // wrapper around the platforms is transparent; any end ends the application.
@@ -206,7 +210,8 @@ void UpdateNotification::readSoftware(QXmlStreamReader &reader, Entry &entry)
             entry.sha256 = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toLower();
         } else if (name == QLatin1String("size")) {
             bool ok = false;
-            const qint64 size = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toLongLong(&ok);
+            const qint64 size
+                = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toLongLong(&ok);
             entry.size = ok && size >= 0 ? size : -1;
         } else {
             reader.skipCurrentElement();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QDateTime>
-#include <QTcpSocket>
 #include <QObject>
+#include <QTcpSocket>
 
 #include <memory>
-
-
 
 /**
  * Whether the firmware update server can be reached: a TCP connection to its endpoint,

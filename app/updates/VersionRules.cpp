@@ -78,7 +78,7 @@ int raidController(QString a, QString b)
         return 1;
 
     // A two-character build "XY" is written short for "X0Y".
-    for (QString *build : {&partsA[1], &partsB[1]}) {
+    for (QString *build : { &partsA[1], &partsB[1] }) {
         if (build->size() == 2)
             build->insert(1, QLatin1Char('0'));
     }

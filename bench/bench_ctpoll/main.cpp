@@ -8,9 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -23,7 +23,7 @@
 namespace {
 double cpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
@@ -52,9 +52,11 @@ bool startChild(Child &child, const QString &program, int index, const QString &
     // library in this process and bill its reading to the back end.
     child.logPath = QStringLiteral("%1/enclosure-%2.log").arg(folder).arg(index);
     child.process->setStandardOutputFile(child.logPath);
-    child.process->start(program, {QStringLiteral("--listen"), child.address, QStringLiteral("--port"),
-                                   QStringLiteral("0"), QStringLiteral("--disks"), QStringLiteral("8"),
-                                   QStringLiteral("--serial"), QStringLiteral("Q23CT%1").arg(index, 4, 10, QLatin1Char('0'))});
+    child.process->start(program,
+                         { QStringLiteral("--listen"), child.address, QStringLiteral("--port"),
+                           QStringLiteral("0"), QStringLiteral("--disks"), QStringLiteral("8"),
+                           QStringLiteral("--serial"),
+                           QStringLiteral("Q23CT%1").arg(index, 4, 10, QLatin1Char('0')) });
     if (!child.process->waitForStarted(10000))
         return false;
     QElapsedTimer waited;
@@ -63,7 +65,8 @@ bool startChild(Child &child, const QString &program, int index, const QString &
         QFile log(child.logPath);
         if (log.open(QIODevice::ReadOnly)) {
             const QString first = QString::fromUtf8(log.readLine());
-            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(":(\\d+)\\s*$")).match(first);
+            const QRegularExpressionMatch match
+                = QRegularExpression(QStringLiteral(":(\\d+)\\s*$")).match(first);
             if (match.hasMatch()) {
                 child.port = match.captured(1).toInt();
                 return child.port > 0;
@@ -98,7 +101,8 @@ int main(int argc, char *argv[])
     const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
     if (runsAt > 0 && runsAt + 1 < arguments.size())
         runs = qMax(1, arguments.at(runsAt + 1).toInt());
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-enclosure-sim");
+    const QString program
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-enclosure-sim");
     QTextStream out(stdout);
 
     QTemporaryDir logs;
@@ -107,7 +111,7 @@ int main(int argc, char *argv[])
     // A first round at N = 1 warms the process up (allocator, Qt's network caches) and is not printed:
     // a cold first round would make N = 1 look cheaper than every later one.
     bool warmUp = true;
-    for (int n : {1, 1, 4, 12}) {
+    for (int n : { 1, 1, 4, 12 }) {
         std::vector<Child> children(n);
         for (int i = 0; i < n; ++i) {
             if (!startChild(children[i], program, i + 1, logs.path())) {
@@ -170,8 +174,8 @@ int main(int argc, char *argv[])
         }
         out << "pass_wall_ms_n" << n << ": " << wallMs << " ms" << Qt::endl;
         out << "pass_cpu_ms_n" << n << ": " << cpuPass << " ms" << Qt::endl;
-        out << "requests_per_enclosure_n" << n << ": " << double(requests) / runs / qMax<size_t>(1, managers.size())
-            << " requests" << Qt::endl;
+        out << "requests_per_enclosure_n" << n << ": "
+            << double(requests) / runs / qMax<size_t>(1, managers.size()) << " requests" << Qt::endl;
         if (n == 1)
             wallAtOne = wallMs;
 
@@ -179,7 +183,8 @@ int main(int argc, char *argv[])
             // The same library calls made directly: alive check, enclosure record, S.M.A.R.T. interval.
             std::vector<std::unique_ptr<zelkCTManager>> clients;
             for (const Child &child : children) {
-                clients.push_back(std::make_unique<zelkCTManager>(child.address, child.port, QString(), false, QString()));
+                clients.push_back(
+                    std::make_unique<zelkCTManager>(child.address, child.port, QString(), false, QString()));
                 clients.back()->setPassword(QStringLiteral("vomtelik"));
                 clients.back()->signIn();
             }
@@ -202,8 +207,8 @@ int main(int argc, char *argv[])
             const double backend = cpuPass / n - libraryPerEnclosure;
             out << "library_cpu_ms_per_enclosure: " << libraryPerEnclosure << " ms" << Qt::endl;
             out << "backend_cpu_ms_per_enclosure: " << backend << " ms" << Qt::endl;
-            out << "backend_overhead_ratio: " << (libraryPerEnclosure > 0 ? (cpuPass / n) / libraryPerEnclosure : 0)
-                << Qt::endl;
+            out << "backend_overhead_ratio: "
+                << (libraryPerEnclosure > 0 ? (cpuPass / n) / libraryPerEnclosure : 0) << Qt::endl;
             out << "wall_ratio_12_vs_12x1: " << (wallAtOne > 0 ? wallMs / (12 * wallAtOne) : 0) << Qt::endl;
         }
         for (auto &entry : registry) {

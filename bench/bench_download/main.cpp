@@ -92,14 +92,16 @@ int main(int argc, char *argv[])
     // The server is a child process, so its memory is not counted here.
     QProcess server;
     server.start(QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-update-sim"),
-                 {QStringLiteral("--root"), work.filePath(QStringLiteral("root")), QStringLiteral("--tls"),
-                  work.filePath(QStringLiteral("server.crt")) + QLatin1Char(',') + work.filePath(QStringLiteral("server.key"))});
+                 { QStringLiteral("--root"), work.filePath(QStringLiteral("root")), QStringLiteral("--tls"),
+                   work.filePath(QStringLiteral("server.crt")) + QLatin1Char(',')
+                       + work.filePath(QStringLiteral("server.key")) });
     if (!server.waitForReadyRead(120000)) {
         out << "bench_download: the update server did not start" << Qt::endl;
         return 1;
     }
     const QString line = QString::fromUtf8(server.readLine()).trimmed();
-    const QString base = line.section(QLatin1Char(' '), -1).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+    const QString base = line.section(QLatin1Char(' '), -1)
+                             .replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     const QUrl url(base + QStringLiteral("/halvdesk_1.3.8.deb"));
 
     const qint64 rssBefore = statusKb("VmRSS:");
@@ -134,7 +136,8 @@ int main(int argc, char *argv[])
 
     out << "download_ms: " << downloadMs << " ms" << Qt::endl;
     out << "bare_qnam_ms: " << bareMs << " ms" << Qt::endl;
-    out << "download_ratio: " << QString::number(double(downloadMs) / double(bareMs), 'f', 2) << " x" << Qt::endl;
+    out << "download_ratio: " << QString::number(double(downloadMs) / double(bareMs), 'f', 2) << " x"
+        << Qt::endl;
     out << "peak_rss_growth_mib: " << QString::number(peakGrowthKb / 1024.0, 'f', 1) << " MiB" << Qt::endl;
     return 0;
 }

@@ -23,7 +23,7 @@
 namespace {
 _EVENTLOG_DATA syntheticEvent(int i)
 {
-    static const char *const models[] = {"WDC WD40EFRX", "ST8000VN004", "Samsung SSD 870"};
+    static const char *const models[] = { "WDC WD40EFRX", "ST8000VN004", "Samsung SSD 870" };
     _EVENTLOG_DATA record;
     record.DateTime = QDateTime::currentDateTime();
     record.MsgID = 1 + i % 118;
@@ -86,9 +86,10 @@ bool printPageRatios(const QString &dbPath)
     const double floor = firstPageMs(table, QStringLiteral("File_ID"));
     print("page_floor_ms", floor, "ms");
     double worst = 0;
-    for (const QString &column : QStringList{QString()} + CRURIRerDBLogEventInfoTable::sortColumns()) {
+    for (const QString &column : QStringList { QString() } + CRURIRerDBLogEventInfoTable::sortColumns()) {
         const double ratio = firstPageMs(table, column) / floor;
-        const QByteArray name = "page_ratio_" + (column.isEmpty() ? QByteArray("default") : column.toLatin1());
+        const QByteArray name
+            = "page_ratio_" + (column.isEmpty() ? QByteArray("default") : column.toLatin1());
         print(name.constData(), ratio, "x");
         worst = std::max(worst, ratio);
     }
@@ -103,12 +104,14 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Event log benchmark"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("Event database to open or create."), QStringLiteral("path")});
-    parser.addOption({QStringLiteral("events"), QStringLiteral("Events to insert."), QStringLiteral("count"),
-                      QStringLiteral("10000")});
-    parser.addOption({QStringLiteral("export"), QStringLiteral("CSV file to export to."), QStringLiteral("path")});
-    parser.addOption({QStringLiteral("keyword"), QStringLiteral("Keyword of the search."), QStringLiteral("text"),
-                      QStringLiteral("bay 1")});
+    parser.addOption({ QStringLiteral("db"), QStringLiteral("Event database to open or create."),
+                       QStringLiteral("path") });
+    parser.addOption({ QStringLiteral("events"), QStringLiteral("Events to insert."), QStringLiteral("count"),
+                       QStringLiteral("10000") });
+    parser.addOption(
+        { QStringLiteral("export"), QStringLiteral("CSV file to export to."), QStringLiteral("path") });
+    parser.addOption({ QStringLiteral("keyword"), QStringLiteral("Keyword of the search."),
+                       QStringLiteral("text"), QStringLiteral("bay 1") });
     parser.process(app);
     const QString dbPath = parser.value(QStringLiteral("db"));
     const QString csvPath = parser.value(QStringLiteral("export"));

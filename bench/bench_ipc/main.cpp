@@ -7,13 +7,13 @@
 #include "QIPCRAIDHelper.h"
 #include "QIPCReadWrite.h"
 
+#include <QAbstractSocket>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QAbstractSocket>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -201,8 +201,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("IPC channel benchmark"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("requests"), QStringLiteral("Timed read requests."), QStringLiteral("count"),
-                      QStringLiteral("10000")});
+    parser.addOption({ QStringLiteral("requests"), QStringLiteral("Timed read requests."),
+                       QStringLiteral("count"), QStringLiteral("10000") });
     parser.process(app);
     const int requests = qMax(1, parser.value(QStringLiteral("requests")).toInt());
 
@@ -212,7 +212,8 @@ int main(int argc, char *argv[])
     }
     qRegisterMetaType<QAbstractSocket::SocketState>();
     // The image lives in memory where possible: the figure is the channel's cost, not the disk's.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString base
+        = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir dir(base + QStringLiteral("/bench_ipc-XXXXXX"));
     const QString images = dir.filePath(QStringLiteral("images"));
     QDir().mkpath(images);
@@ -228,8 +229,8 @@ int main(int argc, char *argv[])
     service.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     service.setStandardErrorFile(QProcess::nullDevice());
     service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/halvdeskService"),
-                  {QStringLiteral("--socket"), socketPath, QStringLiteral("--image-dir"), images,
-                   QStringLiteral("--reconnect-interval"), QStringLiteral("20")});
+                  { QStringLiteral("--socket"), socketPath, QStringLiteral("--image-dir"), images,
+                    QStringLiteral("--reconnect-interval"), QStringLiteral("20") });
     if (!service.waitForStarted(5000)) {
         std::fprintf(stderr, "bench_ipc: cannot start halvdeskService\n");
         return 1;
@@ -256,7 +257,8 @@ int main(int argc, char *argv[])
         if (fd < 0)
             std::fprintf(stderr, "bench_ipc: the service did not open the image\n");
         unsigned char sector[QIPC_SECTOR_SIZE];
-        auto readSector = [&](int i) { return helper.readdev(fd, sector, i % ImageSectors) == QIPC_SECTOR_SIZE; };
+        auto readSector
+            = [&](int i) { return helper.readdev(fd, sector, i % ImageSectors) == QIPC_SECTOR_SIZE; };
         std::vector<qint64> warmUp;
         ok = fd >= 0 && measure(0, WarmUp, warmUp, readSector) && bare.measureBlock(WarmUp, warmUp);
         // Both kinds in alternating blocks, so a change of machine load hits both alike.

@@ -48,10 +48,13 @@ int main(int argc, char *argv[])
     // Images on a memory file system, as a device's cache would serve them: the figures are the
     // protocol's, not the build machine's disk.
     const QString memory = QStringLiteral("/dev/shm");
-    QTemporaryDir dir(QFileInfo(memory).isDir() ? memory + QStringLiteral("/bench_mailbox-XXXXXX") : QString());
+    QTemporaryDir dir(QFileInfo(memory).isDir() ? memory + QStringLiteral("/bench_mailbox-XXXXXX")
+                                                : QString());
     const QString simDir = dir.path() + QStringLiteral("/sim");
     const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/halvdesk-bridge-sim");
-    if (QProcess::execute(sim, {QStringLiteral("make"), simDir, QStringLiteral("--enclosure"), QStringLiteral("KV-73:4")}) != 0) {
+    if (QProcess::execute(
+            sim, { QStringLiteral("make"), simDir, QStringLiteral("--enclosure"), QStringLiteral("KV-73:4") })
+        != 0) {
         std::fprintf(stderr, "bench_mailbox: halvdesk-bridge-sim make failed\n");
         return 1;
     }
@@ -65,7 +68,7 @@ int main(int argc, char *argv[])
     QProcess serve;
     serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     serve.setStandardOutputFile(QProcess::nullDevice());
-    serve.start(sim, {QStringLiteral("serve"), simDir, QStringLiteral("--socket"), socket});
+    serve.start(sim, { QStringLiteral("serve"), simDir, QStringLiteral("--socket"), socket });
     if (!serve.waitForStarted())
         return 1;
     // This benchmark trusts its own user as the service: it needs no root.
@@ -118,7 +121,8 @@ int main(int argc, char *argv[])
     std::printf("snapshot_ms: %.3f ms\n", snapshotMs);
     std::printf("snapshot_roundtrips: %llu count\n", static_cast<unsigned long long>(roundTrips));
     std::printf("sector_roundtrip_us: %.1f us\n", sectorUs);
-    const double ratio = (roundTrips && sectorUs > 0) ? snapshotMs * 1000.0 / (double(roundTrips) * sectorUs) : 0;
+    const double ratio
+        = (roundTrips && sectorUs > 0) ? snapshotMs * 1000.0 / (double(roundTrips) * sectorUs) : 0;
     std::printf("mailbox_overhead_ratio: %.3f ratio\n", ratio);
     for (auto &entry : map) {
         delete entry.manager;

@@ -46,7 +46,6 @@ int totalCalls(const QList<FakeEnclosurePtr> &enclosures)
     return calls;
 }
 
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,8 +56,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Idle time measured per phase."),
-                                     QStringLiteral("s"), QStringLiteral("60"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"),
+                                     QStringLiteral("Idle time measured per phase."), QStringLiteral("s"),
+                                     QStringLiteral("60"));
     parser.addOption(seconds);
     parser.addHelpOption();
     parser.process(app);
@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
     QList<FakeEnclosurePtr> enclosures;
     for (const _CONTROLLER_INFO &info : { Snapshots::kv71Normal(), Snapshots::kv73Raid5AndFreeDisk(),
                                           Snapshots::kv516ctNormal(), Snapshots::kv518ctScrubbing() }) {
-        auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        auto enclosure = FakeEnclosurePtr::create(
+            EventLogWriter::deviceId(info), RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
         enclosure->setSnapshot(info);
         enclosures << enclosure;
     }

@@ -8,7 +8,7 @@
 namespace ZelkCT {
 
 namespace {
-std::atomic<CtClock *> installedClock{nullptr};
+std::atomic<CtClock *> installedClock { nullptr };
 }
 
 CtClock::~CtClock() = default;

@@ -272,13 +272,17 @@ int zelkCTManager::uploadFirmware(const QString &path)
     int auth = -1;
     int retValue = -1;
     bool haveRet = false;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("retValue")) {
-            retValue = r.intText();
-            haveRet = true;
-        }
-        return true;
-    }, &auth), auth);
+    const int result = vouched(walkReply(
+                                   body,
+                                   [&](CtXmlReader &r) {
+                                       if (r.is("retValue")) {
+                                           retValue = r.intText();
+                                           haveRet = true;
+                                       }
+                                       return true;
+                                   },
+                                   &auth),
+                               auth);
     if (result != Success)
         return result;
     // An absent return value counts as a refusal.
@@ -329,17 +333,20 @@ int zelkCTManager::getFirmwareUpdateStatus(UpdateStatus *status, int *errorCode)
     }
     int auth = -1;
     bool haveStatus = false;
-    const int walked = walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("updateStatus")) {
-            const int value = r.intText();
-            if (status)
-                *status = (value >= 0 && value <= 3) ? UpdateStatus(value + 1) : UpdateFailed;
-            haveStatus = true;
-        } else if (r.is("update_error_code") && errorCode) {
-            *errorCode = r.intText();
-        }
-        return true;
-    }, &auth);
+    const int walked = walkReply(
+        body,
+        [&](CtXmlReader &r) {
+            if (r.is("updateStatus")) {
+                const int value = r.intText();
+                if (status)
+                    *status = (value >= 0 && value <= 3) ? UpdateStatus(value + 1) : UpdateFailed;
+                haveStatus = true;
+            } else if (r.is("update_error_code") && errorCode) {
+                *errorCode = r.intText();
+            }
+            return true;
+        },
+        &auth);
     if (walked == NotAuthenticated)
         return NotAuthenticated;
     if (auth == 1 && haveStatus)
@@ -361,7 +368,9 @@ int zelkCTManager::reboot()
     if (sent != Success)
         return sent;
     int auth = -1;
-    return vouched(walkReply(body, [](CtXmlReader &) { return true; }, &auth), auth);
+    return vouched(walkReply(
+                       body, [](CtXmlReader &) { return true; }, &auth),
+                   auth);
 }
 
 int zelkCTManager::getStartUpTime(int *days, int *hours, int *minutes, int *seconds)

@@ -141,7 +141,8 @@ void readSmartAttrs(CtXmlReader &r, QDiskSMARTInfo &info, const QString &diskId)
 } // namespace
 
 template<typename Record, typename Fill>
-int zelkCTManager::queryDisk(const char *func, int slot, bool kick, const char *container, Record &out, Fill fill)
+int zelkCTManager::queryDisk(const char *func, int slot, bool kick, const char *container, Record &out,
+                             Fill fill)
 {
     OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::Qsmart));
@@ -155,11 +156,15 @@ int zelkCTManager::queryDisk(const char *func, int slot, bool kick, const char *
     // A fresh record, handed out whole and only when the reply vouched for it.
     Record record;
     int auth = -1;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &reader) {
-        if (reader.is(container))
-            fill(reader, record);
-        return true;
-    }, &auth), auth);
+    const int result = vouched(walkReply(
+                                   body,
+                                   [&](CtXmlReader &reader) {
+                                       if (reader.is(container))
+                                           fill(reader, record);
+                                       return true;
+                                   },
+                                   &auth),
+                               auth);
     if (result == Success)
         out = record;
     return result;
@@ -178,8 +183,9 @@ int zelkCTManager::getDiskInHealth(int slot, QSMARTDiskHealth &info)
 int zelkCTManager::getDiskSMARTInformation(int slot, QDiskSMARTInfo &info)
 {
     const QString id = diskId(slot);
-    return queryDisk("smartinfo", slot, false, "SmartAttrs", info,
-                     [&id](CtXmlReader &reader, QDiskSMARTInfo &record) { readSmartAttrs(reader, record, id); });
+    return queryDisk(
+        "smartinfo", slot, false, "SmartAttrs", info,
+        [&id](CtXmlReader &reader, QDiskSMARTInfo &record) { readSmartAttrs(reader, record, id); });
 }
 
 int zelkCTManager::getHealthFromStr(QString word)

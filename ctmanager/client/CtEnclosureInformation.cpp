@@ -105,27 +105,33 @@ void readDiskRow(CtXmlReader &r, QDiskInfo &d)
         int QDiskInfo::*field;
     };
     static const TextField texts[] = {
-        {"hd_no", &QDiskInfo::hdNo},           {"pd_alias", &QDiskInfo::pdAlias},
-        {"pd_type", &QDiskInfo::pdType},       {"hd_type", &QDiskInfo::hdType},
-        {"vendor_name", &QDiskInfo::vendorName}, {"hd_model_number", &QDiskInfo::hdModelNumber},
-        {"hd_size", &QDiskInfo::hdSize},       {"hd_speed", &QDiskInfo::hdSpeed},
-        {"hd_maxspeed", &QDiskInfo::hdMaxspeed}, {"hd_read_speed", &QDiskInfo::hdReadSpeed},
-        {"hd_revision", &QDiskInfo::hdRevision}, {"hdd_type", &QDiskInfo::hddType},
+        { "hd_no", &QDiskInfo::hdNo },
+        { "pd_alias", &QDiskInfo::pdAlias },
+        { "pd_type", &QDiskInfo::pdType },
+        { "hd_type", &QDiskInfo::hdType },
+        { "vendor_name", &QDiskInfo::vendorName },
+        { "hd_model_number", &QDiskInfo::hdModelNumber },
+        { "hd_size", &QDiskInfo::hdSize },
+        { "hd_speed", &QDiskInfo::hdSpeed },
+        { "hd_maxspeed", &QDiskInfo::hdMaxspeed },
+        { "hd_read_speed", &QDiskInfo::hdReadSpeed },
+        { "hd_revision", &QDiskInfo::hdRevision },
+        { "hdd_type", &QDiskInfo::hddType },
     };
     static const IntField ints[] = {
-        {"support_ironwolf", &QDiskInfo::supportIronwolf},
-        {"support_ihm", &QDiskInfo::supportIhm},
-        {"hd_locate", &QDiskInfo::hdLocate},
-        {"hd_status", &QDiskInfo::hdStatus},
-        {"hd_global_spare", &QDiskInfo::hdGlobalSpare},
-        {"is_creatable", &QDiskInfo::isCreatable},
-        {"disk_used_type", &QDiskInfo::diskUsedType},
-        {"disk_can_detach", &QDiskInfo::diskCanDetach},
-        {"hd_smart", &QDiskInfo::hdSmart},
-        {"hd_temp", &QDiskInfo::hdTemp},
-        {"hd_capability_erc", &QDiskInfo::hdCapabilityErc},
-        {"hd_capability_trim", &QDiskInfo::hdCapabilityTrim},
-        {"hd_ifssd", &QDiskInfo::hdIfssd},
+        { "support_ironwolf", &QDiskInfo::supportIronwolf },
+        { "support_ihm", &QDiskInfo::supportIhm },
+        { "hd_locate", &QDiskInfo::hdLocate },
+        { "hd_status", &QDiskInfo::hdStatus },
+        { "hd_global_spare", &QDiskInfo::hdGlobalSpare },
+        { "is_creatable", &QDiskInfo::isCreatable },
+        { "disk_used_type", &QDiskInfo::diskUsedType },
+        { "disk_can_detach", &QDiskInfo::diskCanDetach },
+        { "hd_smart", &QDiskInfo::hdSmart },
+        { "hd_temp", &QDiskInfo::hdTemp },
+        { "hd_capability_erc", &QDiskInfo::hdCapabilityErc },
+        { "hd_capability_trim", &QDiskInfo::hdCapabilityTrim },
+        { "hd_ifssd", &QDiskInfo::hdIfssd },
     };
     while (r.nextChild()) {
         bool handled = false;
@@ -184,26 +190,26 @@ void readEnclosureBlock(CtXmlReader &r, QEnclosureInfo &e)
         QString QEnclosureInfo::*field;
     };
     static const IntField ints[] = {
-        {"enclosureSlot", &QEnclosureInfo::enclosureSlot},
-        {"enclosureID", &QEnclosureInfo::enclosureID},
-        {"enc_locate", &QEnclosureInfo::encLocate},
-        {"CPUTempWarnT", &QEnclosureInfo::cpuTempWarnT},
-        {"CPUTempErrT", &QEnclosureInfo::cpuTempErrT},
-        {"SysTempWarnT", &QEnclosureInfo::sysTempWarnT},
-        {"SysTempErrT", &QEnclosureInfo::sysTempErrT},
-        {"CPUTemp", &QEnclosureInfo::cpuTemp},
-        {"SystemTemp", &QEnclosureInfo::systemTemp},
-        {"Power1Temp", &QEnclosureInfo::power1Temp},
-        {"CpuFanStatus1", &QEnclosureInfo::cpuFanStatus1},
-        {"CpuFanRPM1", &QEnclosureInfo::cpuFanRPM1},
-        {"PowerFanStatus1", &QEnclosureInfo::powerFanStatus1},
-        {"Power1Status", &QEnclosureInfo::power1Status},
+        { "enclosureSlot", &QEnclosureInfo::enclosureSlot },
+        { "enclosureID", &QEnclosureInfo::enclosureID },
+        { "enc_locate", &QEnclosureInfo::encLocate },
+        { "CPUTempWarnT", &QEnclosureInfo::cpuTempWarnT },
+        { "CPUTempErrT", &QEnclosureInfo::cpuTempErrT },
+        { "SysTempWarnT", &QEnclosureInfo::sysTempWarnT },
+        { "SysTempErrT", &QEnclosureInfo::sysTempErrT },
+        { "CPUTemp", &QEnclosureInfo::cpuTemp },
+        { "SystemTemp", &QEnclosureInfo::systemTemp },
+        { "Power1Temp", &QEnclosureInfo::power1Temp },
+        { "CpuFanStatus1", &QEnclosureInfo::cpuFanStatus1 },
+        { "CpuFanRPM1", &QEnclosureInfo::cpuFanRPM1 },
+        { "PowerFanStatus1", &QEnclosureInfo::powerFanStatus1 },
+        { "Power1Status", &QEnclosureInfo::power1Status },
     };
     static const TextField texts[] = {
-        {"enclName", &QEnclosureInfo::enclName}, {"enclModel", &QEnclosureInfo::enclModel},
-        {"serialNum", &QEnclosureInfo::serialNum}, {"enclFW", &QEnclosureInfo::enclFW},
-        {"BusType", &QEnclosureInfo::busType},   {"SASAddr", &QEnclosureInfo::sasAddr},
-        {"bios_version", &QEnclosureInfo::biosVersion},
+        { "enclName", &QEnclosureInfo::enclName },        { "enclModel", &QEnclosureInfo::enclModel },
+        { "serialNum", &QEnclosureInfo::serialNum },      { "enclFW", &QEnclosureInfo::enclFW },
+        { "BusType", &QEnclosureInfo::busType },          { "SASAddr", &QEnclosureInfo::sasAddr },
+        { "bios_version", &QEnclosureInfo::biosVersion },
     };
     while (r.nextChild()) {
         bool handled = readFan(r, e);
@@ -243,7 +249,9 @@ int zelkCTManager::getEnclosureInformation(QEnclosureInfo &info, bool withRaidIn
 {
     OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::DiskManage));
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("extra_get")).var(QStringLiteral("Enclosure_Info"), 1);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("extra_get"))
+        .var(QStringLiteral("Enclosure_Info"), 1);
     if (withRaidInfo)
         r.var(QStringLiteral("Raid_Info"), 1);
     r.var(QStringLiteral("enclosureID"), 0);
@@ -254,25 +262,28 @@ int zelkCTManager::getEnclosureInformation(QEnclosureInfo &info, bool withRaidIn
 
     QEnclosureInfo record;
     int auth = -1;
-    const int walked = walkReply(body, [&record](CtXmlReader &r) {
-        if (r.is("model"))
-            readModel(r, record.model);
-        else if (r.is("firmware"))
-            readFirmware(r, record);
-        else if (r.is("rfs_bits"))
-            record.rfsBits = r.intText();
-        else if (r.is("specVersion"))
-            record.specVersion = r.text();
-        else if (r.is("hostname"))
-            record.hostname = r.text();
-        else if (r.is("DiskManageModel"))
-            record.diskManageModel = r.text();
-        else if (r.is("Raid_Info"))
-            readRaidRows(r, record);
-        else if (r.is("Enclosure_Info"))
-            readEnclosureBlock(r, record);
-        return true;
-    }, &auth);
+    const int walked = walkReply(
+        body,
+        [&record](CtXmlReader &r) {
+            if (r.is("model"))
+                readModel(r, record.model);
+            else if (r.is("firmware"))
+                readFirmware(r, record);
+            else if (r.is("rfs_bits"))
+                record.rfsBits = r.intText();
+            else if (r.is("specVersion"))
+                record.specVersion = r.text();
+            else if (r.is("hostname"))
+                record.hostname = r.text();
+            else if (r.is("DiskManageModel"))
+                record.diskManageModel = r.text();
+            else if (r.is("Raid_Info"))
+                readRaidRows(r, record);
+            else if (r.is("Enclosure_Info"))
+                readEnclosureBlock(r, record);
+            return true;
+        },
+        &auth);
     // Without "authPassed" 1 and an enclosure id nothing was delivered: that is
     // an unexpected reply, not success with the caller's record left as it was.
     const int result = vouched(walked, auth);
@@ -291,7 +302,9 @@ int zelkCTManager::getEnclosureMaxDiskNum(int &count)
         return Aborted;
     count = 0;
     Request r = request(QString::fromLatin1(CtPath::DiskManage));
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("extra_get")).var(QStringLiteral("extra_enc_index"), 1);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("extra_get"))
+        .var(QStringLiteral("extra_enc_index"), 1);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)

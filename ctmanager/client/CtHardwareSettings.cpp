@@ -14,55 +14,55 @@ using HW = QEnclosureHardwareInfo;
 void readOwnContent(CtXmlReader &r, HW &hw, const QString &group)
 {
     static const QHash<QString, int HW::*> ints = {
-        {QStringLiteral("standby/timeInterval"), &HW::standbyTime},
-        {QStringLiteral("freesizeAlert/size"), &HW::freeSizeAlertSize},
-        {QStringLiteral("buzzer_voice_volume"), &HW::buzzerVoiceVolume},
-        {QStringLiteral("Smart_Fan/Fan_Mode"), &HW::fanMode},
-        {QStringLiteral("Smart_Fan/Smart_Type"), &HW::smartType},
-        {QStringLiteral("Smart_Fan/Low_Temp"), &HW::lowTemp},
-        {QStringLiteral("Smart_Fan/High_Temp"), &HW::highTemp},
-        {QStringLiteral("Smart_Fan/Stop_Temp"), &HW::stopTemp},
-        {QStringLiteral("Smart_Fan/Fan_Speed"), &HW::fanSpeed},
-        {QStringLiteral("Smart_Fan/HDTempNormT"), &HW::HDTempNormT},
-        {QStringLiteral("Smart_Fan/HDTempWarnT"), &HW::HDTempWarnT},
-        {QStringLiteral("Smart_Fan/HDTempErrT"), &HW::HDTempErrT},
-        {QStringLiteral("Smart_Fan/CPUTempNormT"), &HW::CPUTempNormT},
-        {QStringLiteral("Smart_Fan/CPUTempWarnT"), &HW::CPUTempWarnT},
-        {QStringLiteral("Smart_Fan/CPUTempErrT"), &HW::CPUTempErrT},
-        {QStringLiteral("Smart_Fan/SysTempNormT"), &HW::SysTempNormT},
-        {QStringLiteral("Smart_Fan/SysTempWarnT"), &HW::SysTempWarnT},
-        {QStringLiteral("Smart_Fan/SysTemErrT"), &HW::SysTempErrT},
-        {QStringLiteral("Smart_Fan/SSDTempNormT"), &HW::SSDTempNormT},
-        {QStringLiteral("Smart_Fan/SSDTempWarnT"), &HW::SSDTempWarnT},
-        {QStringLiteral("Smart_Fan/SSDTempErrT"), &HW::SSDTempErrT},
-        {QStringLiteral("led_night_mode/led_type"), &HW::ledType},
-        {QStringLiteral("led_night_mode/led_brightness"), &HW::ledBrightness},
-        {QStringLiteral("led_night_mode/led_start_hour"), &HW::ledStartHour},
-        {QStringLiteral("led_night_mode/led_start_minute"), &HW::ledStartMinute},
-        {QStringLiteral("led_night_mode/led_end_hour"), &HW::ledEndHour},
-        {QStringLiteral("led_night_mode/led_end_minute"), &HW::ledEndMinute},
+        { QStringLiteral("standby/timeInterval"), &HW::standbyTime },
+        { QStringLiteral("freesizeAlert/size"), &HW::freeSizeAlertSize },
+        { QStringLiteral("buzzer_voice_volume"), &HW::buzzerVoiceVolume },
+        { QStringLiteral("Smart_Fan/Fan_Mode"), &HW::fanMode },
+        { QStringLiteral("Smart_Fan/Smart_Type"), &HW::smartType },
+        { QStringLiteral("Smart_Fan/Low_Temp"), &HW::lowTemp },
+        { QStringLiteral("Smart_Fan/High_Temp"), &HW::highTemp },
+        { QStringLiteral("Smart_Fan/Stop_Temp"), &HW::stopTemp },
+        { QStringLiteral("Smart_Fan/Fan_Speed"), &HW::fanSpeed },
+        { QStringLiteral("Smart_Fan/HDTempNormT"), &HW::HDTempNormT },
+        { QStringLiteral("Smart_Fan/HDTempWarnT"), &HW::HDTempWarnT },
+        { QStringLiteral("Smart_Fan/HDTempErrT"), &HW::HDTempErrT },
+        { QStringLiteral("Smart_Fan/CPUTempNormT"), &HW::CPUTempNormT },
+        { QStringLiteral("Smart_Fan/CPUTempWarnT"), &HW::CPUTempWarnT },
+        { QStringLiteral("Smart_Fan/CPUTempErrT"), &HW::CPUTempErrT },
+        { QStringLiteral("Smart_Fan/SysTempNormT"), &HW::SysTempNormT },
+        { QStringLiteral("Smart_Fan/SysTempWarnT"), &HW::SysTempWarnT },
+        { QStringLiteral("Smart_Fan/SysTemErrT"), &HW::SysTempErrT },
+        { QStringLiteral("Smart_Fan/SSDTempNormT"), &HW::SSDTempNormT },
+        { QStringLiteral("Smart_Fan/SSDTempWarnT"), &HW::SSDTempWarnT },
+        { QStringLiteral("Smart_Fan/SSDTempErrT"), &HW::SSDTempErrT },
+        { QStringLiteral("led_night_mode/led_type"), &HW::ledType },
+        { QStringLiteral("led_night_mode/led_brightness"), &HW::ledBrightness },
+        { QStringLiteral("led_night_mode/led_start_hour"), &HW::ledStartHour },
+        { QStringLiteral("led_night_mode/led_start_minute"), &HW::ledStartMinute },
+        { QStringLiteral("led_night_mode/led_end_hour"), &HW::ledEndHour },
+        { QStringLiteral("led_night_mode/led_end_minute"), &HW::ledEndMinute },
     };
     static const QHash<QString, bool HW::*> ones = {
-        {QStringLiteral("supportredunant_powerModel"), &HW::redundantPowerSupported},
-        {QStringLiteral("autorunEnable"), &HW::autorunEnabled},
-        {QStringLiteral("reset/enable"), &HW::resetEnabled},
-        {QStringLiteral("standby/enable"), &HW::standbyEnabled},
-        {QStringLiteral("freesizeAlert/enable"), &HW::freeSizeAlertEnabled},
-        {QStringLiteral("powerRecovery/enable"), &HW::powerRecoveryEnabled},
-        {QStringLiteral("writeCache/enable"), &HW::writeCacheEnabled},
-        {QStringLiteral("RedundantPower/enable"), &HW::redundantPowerEnabled},
-        {QStringLiteral("tagSMARTFanControlSupport"), &HW::smartFanControlSupported},
-        {QStringLiteral("buzzer_quiet/enable"), &HW::buzzerQuiet},
-        {QStringLiteral("buzzer/enable"), &HW::buzzerEnabled},
-        {QStringLiteral("buzzer_voice_support"), &HW::buzzerVoiceSupported},
-        {QStringLiteral("buzzer_voice_enablded"), &HW::buzzerVoiceEnabled},
-        {QStringLiteral("Smart_Fan/fan_num_support"), &HW::fanNumSupported},
-        {QStringLiteral("Smart_Fan/fixed_with_scrollbar"), &HW::fixedWithScrollbar},
-        {QStringLiteral("led_night_mode/led_scrollbar"), &HW::ledScrollbar},
-        {QStringLiteral("led_night_mode/led_enable"), &HW::ledEnabled},
-        {QStringLiteral("led_night_mode/led_period"), &HW::ledPeriodEnabled},
-        {QStringLiteral("gpu_support/dgpu_support"), &HW::dgpuSupported},
-        {QStringLiteral("gpu_support/dgpu_restart"), &HW::dgpuRestart},
+        { QStringLiteral("supportredunant_powerModel"), &HW::redundantPowerSupported },
+        { QStringLiteral("autorunEnable"), &HW::autorunEnabled },
+        { QStringLiteral("reset/enable"), &HW::resetEnabled },
+        { QStringLiteral("standby/enable"), &HW::standbyEnabled },
+        { QStringLiteral("freesizeAlert/enable"), &HW::freeSizeAlertEnabled },
+        { QStringLiteral("powerRecovery/enable"), &HW::powerRecoveryEnabled },
+        { QStringLiteral("writeCache/enable"), &HW::writeCacheEnabled },
+        { QStringLiteral("RedundantPower/enable"), &HW::redundantPowerEnabled },
+        { QStringLiteral("tagSMARTFanControlSupport"), &HW::smartFanControlSupported },
+        { QStringLiteral("buzzer_quiet/enable"), &HW::buzzerQuiet },
+        { QStringLiteral("buzzer/enable"), &HW::buzzerEnabled },
+        { QStringLiteral("buzzer_voice_support"), &HW::buzzerVoiceSupported },
+        { QStringLiteral("buzzer_voice_enablded"), &HW::buzzerVoiceEnabled },
+        { QStringLiteral("Smart_Fan/fan_num_support"), &HW::fanNumSupported },
+        { QStringLiteral("Smart_Fan/fixed_with_scrollbar"), &HW::fixedWithScrollbar },
+        { QStringLiteral("led_night_mode/led_scrollbar"), &HW::ledScrollbar },
+        { QStringLiteral("led_night_mode/led_enable"), &HW::ledEnabled },
+        { QStringLiteral("led_night_mode/led_period"), &HW::ledPeriodEnabled },
+        { QStringLiteral("gpu_support/dgpu_support"), &HW::dgpuSupported },
+        { QStringLiteral("gpu_support/dgpu_restart"), &HW::dgpuRestart },
     };
     while (r.nextChild()) {
         const QString path = group.isEmpty() ? r.name().toString() : group + QLatin1Char('/') + r.name();
@@ -129,11 +129,14 @@ int zelkCTManager::locateVerdict(const QByteArray &body)
     // success; an empty or cut-short one may come from an enclosure that did nothing.
     int auth = -1;
     bool refused = false;
-    const int walked = walkReply(body, [&refused](CtXmlReader &r) {
-        if (r.is("result"))
-            refused = r.resultText() < 0; // an unknown disk, for one
-        return true;
-    }, &auth);
+    const int walked = walkReply(
+        body,
+        [&refused](CtXmlReader &r) {
+            if (r.is("result"))
+                refused = r.resultText() < 0; // an unknown disk, for one
+            return true;
+        },
+        &auth);
     const int verdict = vouched(walked, auth);
     return verdict == Success && refused ? UnexpectedReply : verdict;
 }
@@ -186,7 +189,8 @@ int zelkCTManager::setEnclosureHardware(QEnclosureHardwareInfo info)
             r.var(QLatin1String(name), value);
     };
     r.withSid().var(QStringLiteral("subfunc"), QStringLiteral("hardware")).var(QStringLiteral("apply"), 1);
-    r.var(QStringLiteral("reset_en"), flag(info.resetEnabled)).var(QStringLiteral("syb_en"), flag(info.standbyEnabled));
+    r.var(QStringLiteral("reset_en"), flag(info.resetEnabled))
+        .var(QStringLiteral("syb_en"), flag(info.standbyEnabled));
     number("syb_time", info.standbyTime);
     number("falert_size", info.freeSizeAlertSize);
     number("setlogoledmode", info.ledLogoMode);
@@ -280,7 +284,7 @@ int zelkCTManager::getEnclosureFanSpeedMode(int &mode)
 int zelkCTManager::setEnclosureFanSpeedMode(int mode)
 {
     return editHardwareSettings([mode](QEnclosureHardwareInfo &hw) {
-        static const int speeds[] = {0, 30, 60, 100};
+        static const int speeds[] = { 0, 30, 60, 100 };
         if (mode < 0 || mode > 3)
             return false;
         if (mode == 0) {
@@ -304,13 +308,16 @@ int zelkCTManager::getEnclosureName(QString &name)
         return sent;
     int auth = -1;
     bool named = false;
-    const int walked = walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("hostname")) {
-            name = r.text();
-            named = true;
-        }
-        return true;
-    }, &auth);
+    const int walked = walkReply(
+        body,
+        [&](CtXmlReader &r) {
+            if (r.is("hostname")) {
+                name = r.text();
+                named = true;
+            }
+            return true;
+        },
+        &auth);
     const int verdict = vouched(walked, auth);
     return verdict == Success && !named ? UnexpectedReply : verdict;
 }
@@ -339,7 +346,8 @@ int zelkCTManager::setEnclosureName(QString name)
     if (sent != Success)
         return sent;
     int auth = -1;
-    const int walked = walkReply(body, [](CtXmlReader &) { return true; }, &auth);
+    const int walked = walkReply(
+        body, [](CtXmlReader &) { return true; }, &auth);
     return vouched(walked, auth);
 }
 
@@ -362,17 +370,24 @@ int zelkCTManager::getSystemTemperature(QSystemTemp &temp)
 {
     OperationLock lock(&m_operationMutex);
     static const QHash<QString, int QSystemTemp::*> fields = {
-        {QStringLiteral("tempc1"), &QSystemTemp::tempc1},       {QStringLiteral("tempf1"), &QSystemTemp::tempf1},
-        {QStringLiteral("tempc2"), &QSystemTemp::tempc2},       {QStringLiteral("tempf2"), &QSystemTemp::tempf2},
-        {QStringLiteral("tempc3"), &QSystemTemp::tempc3},       {QStringLiteral("tempf3"), &QSystemTemp::tempf3},
-        {QStringLiteral("tempc4"), &QSystemTemp::tempc4},       {QStringLiteral("tempf4"), &QSystemTemp::tempf4},
-        {QStringLiteral("HDTempWarnT"), &QSystemTemp::HDTempWarnT}, {QStringLiteral("HDTempErrT"), &QSystemTemp::HDTempErrT},
-        {QStringLiteral("cpu_tempc"), &QSystemTemp::cpu_tempc}, {QStringLiteral("cpu_tempf"), &QSystemTemp::cpu_tempf},
-        {QStringLiteral("CPUTempWarnT"), &QSystemTemp::CPUTempWarnT},
-        {QStringLiteral("CPUTempErrT"), &QSystemTemp::CPUTempErrT},
-        {QStringLiteral("sys_tempc"), &QSystemTemp::sys_tempc}, {QStringLiteral("sys_tempf"), &QSystemTemp::sys_tempf},
-        {QStringLiteral("SysTempWarnT"), &QSystemTemp::SysTempWarnT},
-        {QStringLiteral("SysTempErrT"), &QSystemTemp::SysTempErrT},
+        { QStringLiteral("tempc1"), &QSystemTemp::tempc1 },
+        { QStringLiteral("tempf1"), &QSystemTemp::tempf1 },
+        { QStringLiteral("tempc2"), &QSystemTemp::tempc2 },
+        { QStringLiteral("tempf2"), &QSystemTemp::tempf2 },
+        { QStringLiteral("tempc3"), &QSystemTemp::tempc3 },
+        { QStringLiteral("tempf3"), &QSystemTemp::tempf3 },
+        { QStringLiteral("tempc4"), &QSystemTemp::tempc4 },
+        { QStringLiteral("tempf4"), &QSystemTemp::tempf4 },
+        { QStringLiteral("HDTempWarnT"), &QSystemTemp::HDTempWarnT },
+        { QStringLiteral("HDTempErrT"), &QSystemTemp::HDTempErrT },
+        { QStringLiteral("cpu_tempc"), &QSystemTemp::cpu_tempc },
+        { QStringLiteral("cpu_tempf"), &QSystemTemp::cpu_tempf },
+        { QStringLiteral("CPUTempWarnT"), &QSystemTemp::CPUTempWarnT },
+        { QStringLiteral("CPUTempErrT"), &QSystemTemp::CPUTempErrT },
+        { QStringLiteral("sys_tempc"), &QSystemTemp::sys_tempc },
+        { QStringLiteral("sys_tempf"), &QSystemTemp::sys_tempf },
+        { QStringLiteral("SysTempWarnT"), &QSystemTemp::SysTempWarnT },
+        { QStringLiteral("SysTempErrT"), &QSystemTemp::SysTempErrT },
     };
     return readSystemInfoPage([&temp](CtXmlReader &r) {
         if (r.is("root")) {

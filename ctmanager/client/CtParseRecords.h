@@ -93,8 +93,8 @@ struct QEnclosureInfo
     int systemTemp = -1;
     int power1Temp = -1;
     int fanCount = 0;
-    int fanStatus[4] = {-1, -1, -1, -1}; ///< "FanStatus1" .. "FanStatus4"
-    int fanRPM[4] = {-1, -1, -1, -1};    ///< "FanRPM1" .. "FanRPM4"
+    int fanStatus[4] = { -1, -1, -1, -1 }; ///< "FanStatus1" .. "FanStatus4"
+    int fanRPM[4] = { -1, -1, -1, -1 }; ///< "FanRPM1" .. "FanRPM4"
     int cpuFanStatus1 = -1;
     int cpuFanRPM1 = -1;
     int powerFanStatus1 = -1;

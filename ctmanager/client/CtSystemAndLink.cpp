@@ -34,7 +34,8 @@ QList<HostDevice> devicesUnder(const QString &root, const char *modelFile, const
     const QDir dir(root);
     for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString base = dir.filePath(entry) + QLatin1Char('/');
-        HostDevice device{readSysfs(base + QLatin1String(modelFile)), readSysfs(base + QLatin1String(serialFile))};
+        HostDevice device { readSysfs(base + QLatin1String(modelFile)),
+                            readSysfs(base + QLatin1String(serialFile)) };
         if (!device.model.isEmpty())
             devices.append(device);
     }
@@ -79,42 +80,42 @@ int zelkCTManager::getSystemInformation(QSystemInfo &info)
 {
     OperationLock lock(&m_operationMutex);
     static const QHash<QString, int QSystemInfo::*> ints = {
-        {QStringLiteral("nic_cnt"), &QSystemInfo::nic_cnt},
-        {QStringLiteral("rx_packet1"), &QSystemInfo::rx_packet1},
-        {QStringLiteral("tx_packet1"), &QSystemInfo::tx_packet1},
-        {QStringLiteral("err_packet1"), &QSystemInfo::err_packet1},
-        {QStringLiteral("eth_status1"), &QSystemInfo::eth_status1},
-        {QStringLiteral("uptime_day"), &QSystemInfo::uptime_day},
-        {QStringLiteral("uptime_hour"), &QSystemInfo::uptime_hour},
-        {QStringLiteral("uptime_min"), &QSystemInfo::uptime_min},
-        {QStringLiteral("disk_num"), &QSystemInfo::disk_num},
-        {QStringLiteral("tempc1"), &QSystemInfo::tempc1},
-        {QStringLiteral("tempf1"), &QSystemInfo::tempf1},
-        {QStringLiteral("tempc2"), &QSystemInfo::tempc2},
-        {QStringLiteral("tempf2"), &QSystemInfo::tempf2},
-        {QStringLiteral("tempc3"), &QSystemInfo::tempc3},
-        {QStringLiteral("tempf3"), &QSystemInfo::tempf3},
-        {QStringLiteral("tempc4"), &QSystemInfo::tempc4},
-        {QStringLiteral("tempf4"), &QSystemInfo::tempf4},
-        {QStringLiteral("HDTempWarnT"), &QSystemInfo::HDTempWarnT},
-        {QStringLiteral("HDTempErrT"), &QSystemInfo::HDTempErrT},
-        {QStringLiteral("cpu_tempc"), &QSystemInfo::cpu_tempc},
-        {QStringLiteral("cpu_tempf"), &QSystemInfo::cpu_tempf},
-        {QStringLiteral("CPUTempWarnT"), &QSystemInfo::CPUTempWarnT},
-        {QStringLiteral("CPUTempErrT"), &QSystemInfo::CPUTempErrT},
-        {QStringLiteral("sys_tempc"), &QSystemInfo::sys_tempc},
-        {QStringLiteral("sys_tempf"), &QSystemInfo::sys_tempf},
-        {QStringLiteral("SysTempWarnT"), &QSystemInfo::SysTempWarnT},
-        {QStringLiteral("SysTempErrT"), &QSystemInfo::SysTempErrT},
-        {QStringLiteral("sysfan1"), &QSystemInfo::sysfan1},
-        {QStringLiteral("sysfan2"), &QSystemInfo::sysfan2},
+        { QStringLiteral("nic_cnt"), &QSystemInfo::nic_cnt },
+        { QStringLiteral("rx_packet1"), &QSystemInfo::rx_packet1 },
+        { QStringLiteral("tx_packet1"), &QSystemInfo::tx_packet1 },
+        { QStringLiteral("err_packet1"), &QSystemInfo::err_packet1 },
+        { QStringLiteral("eth_status1"), &QSystemInfo::eth_status1 },
+        { QStringLiteral("uptime_day"), &QSystemInfo::uptime_day },
+        { QStringLiteral("uptime_hour"), &QSystemInfo::uptime_hour },
+        { QStringLiteral("uptime_min"), &QSystemInfo::uptime_min },
+        { QStringLiteral("disk_num"), &QSystemInfo::disk_num },
+        { QStringLiteral("tempc1"), &QSystemInfo::tempc1 },
+        { QStringLiteral("tempf1"), &QSystemInfo::tempf1 },
+        { QStringLiteral("tempc2"), &QSystemInfo::tempc2 },
+        { QStringLiteral("tempf2"), &QSystemInfo::tempf2 },
+        { QStringLiteral("tempc3"), &QSystemInfo::tempc3 },
+        { QStringLiteral("tempf3"), &QSystemInfo::tempf3 },
+        { QStringLiteral("tempc4"), &QSystemInfo::tempc4 },
+        { QStringLiteral("tempf4"), &QSystemInfo::tempf4 },
+        { QStringLiteral("HDTempWarnT"), &QSystemInfo::HDTempWarnT },
+        { QStringLiteral("HDTempErrT"), &QSystemInfo::HDTempErrT },
+        { QStringLiteral("cpu_tempc"), &QSystemInfo::cpu_tempc },
+        { QStringLiteral("cpu_tempf"), &QSystemInfo::cpu_tempf },
+        { QStringLiteral("CPUTempWarnT"), &QSystemInfo::CPUTempWarnT },
+        { QStringLiteral("CPUTempErrT"), &QSystemInfo::CPUTempErrT },
+        { QStringLiteral("sys_tempc"), &QSystemInfo::sys_tempc },
+        { QStringLiteral("sys_tempf"), &QSystemInfo::sys_tempf },
+        { QStringLiteral("SysTempWarnT"), &QSystemInfo::SysTempWarnT },
+        { QStringLiteral("SysTempErrT"), &QSystemInfo::SysTempErrT },
+        { QStringLiteral("sysfan1"), &QSystemInfo::sysfan1 },
+        { QStringLiteral("sysfan2"), &QSystemInfo::sysfan2 },
     };
     static const QHash<QString, QString QSystemInfo::*> texts = {
-        {QStringLiteral("cpu_usage"), &QSystemInfo::cpu_usage},
-        {QStringLiteral("eth_mac1"), &QSystemInfo::eth_mac1},
-        {QStringLiteral("eth_ip1"), &QSystemInfo::eth_ip1},
-        {QStringLiteral("serial_number"), &QSystemInfo::serial_number},
-        {QStringLiteral("server_name"), &QSystemInfo::server_name},
+        { QStringLiteral("cpu_usage"), &QSystemInfo::cpu_usage },
+        { QStringLiteral("eth_mac1"), &QSystemInfo::eth_mac1 },
+        { QStringLiteral("eth_ip1"), &QSystemInfo::eth_ip1 },
+        { QStringLiteral("serial_number"), &QSystemInfo::serial_number },
+        { QStringLiteral("server_name"), &QSystemInfo::server_name },
     };
     return readSystemInfoPage([&info](CtXmlReader &r) {
         if (!r.is("root"))
@@ -152,17 +153,21 @@ int zelkCTManager::setWarnTemperature(int temperature)
         return sent;
     int auth = -1;
     bool confirmed = false;
-    const int result = vouched(walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("Smart_Fan")) {
-            while (r.nextChild()) {
-                if (r.is("SysTempWarnT"))
-                    confirmed = r.intText() == temperature;
-                else
-                    r.skip();
-            }
-        }
-        return true;
-    }, &auth), auth);
+    const int result = vouched(walkReply(
+                                   body,
+                                   [&](CtXmlReader &r) {
+                                       if (r.is("Smart_Fan")) {
+                                           while (r.nextChild()) {
+                                               if (r.is("SysTempWarnT"))
+                                                   confirmed = r.intText() == temperature;
+                                               else
+                                                   r.skip();
+                                           }
+                                       }
+                                       return true;
+                                   },
+                                   &auth),
+                               auth);
     return (result == Success && !confirmed) ? UnexpectedReply : result;
 }
 
@@ -171,7 +176,9 @@ int zelkCTManager::NVMeRelinkCable(NVME_RELINK_TYPE kind)
     OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::KvctTbt), 60000, QStringLiteral("GET"));
     r.abortLink = false;
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("relink_cable")).var(QStringLiteral("id_index"), 2);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("relink_cable"))
+        .var(QStringLiteral("id_index"), 2);
     if (kind == RelinkReset) {
         r.var(QStringLiteral("kv_func"), 0);
     } else if (kind == RelinkOn || kind == RelinkOff) {
@@ -185,8 +192,8 @@ int zelkCTManager::NVMeRelinkCable(NVME_RELINK_TYPE kind)
 int zelkCTManager::NVMeRelink(unsigned char connectionType, bool withUsb, int waitMs)
 {
     OperationLock lock(&m_operationMutex);
-    qDebug() << "NVMeRelink bConnectioninType " << connectionType << " isUsbNeed " << (withUsb ? "true" : "false")
-             << " waitms " << waitMs;
+    qDebug() << "NVMeRelink bConnectioninType " << connectionType << " isUsbNeed "
+             << (withUsb ? "true" : "false") << " waitms " << waitMs;
     if (m_aborted)
         return Aborted;
     int (zelkCTManager::*present)(bool &) = nullptr;

@@ -172,8 +172,8 @@ void UpdateProgressThread::run()
         if (m_stop)
             break;
         if (m_worker->m_callback && m_worker->m_userData) {
-            const unsigned int result =
-                m_worker->m_callback(total, done, total, done, 1, 0, nullptr, nullptr, m_worker->m_userData);
+            const unsigned int result = m_worker->m_callback(total, done, total, done, 1, 0, nullptr, nullptr,
+                                                             m_worker->m_userData);
             if (result != 0) {
                 emit updateProgressResult(result);
                 break;
@@ -232,7 +232,8 @@ void HttpRequestWorker::freeInstance(HttpRequestWorker *worker)
     delete worker;
 }
 
-void HttpRequestWorker::setProxy(int type, const QString &hostPort, const QString &user, const QString &password)
+void HttpRequestWorker::setProxy(int type, const QString &hostPort, const QString &user,
+                                 const QString &password)
 {
     m_proxy = std::make_unique<HttpProxy>();
     m_proxy->type = type;
@@ -294,8 +295,8 @@ void HttpRequestWorker::armMidnight()
 
 void HttpRequestWorker::timerTimeout()
 {
-    const WatchdogVerdict verdict =
-        watchdogVerdict(m_midnight.remainingTime(), msecsToNextMidnight(QDateTime::currentDateTime()));
+    const WatchdogVerdict verdict
+        = watchdogVerdict(m_midnight.remainingTime(), msecsToNextMidnight(QDateTime::currentDateTime()));
     if (verdict == WatchdogStop)
         emit stopTransferSignal();
     if (verdict != WatchdogIdle)
@@ -453,8 +454,8 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
             QFile file(element.local_path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=" + quoted(element.field_name)
-                + "; filename=" + quoted(uploadNameOf(element)) + "\r\n";
+            body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name="
+                + quoted(element.field_name) + "; filename=" + quoted(uploadNameOf(element)) + "\r\n";
             if (!element.content_type.isEmpty())
                 body += "Content-Type: " + element.content_type.toUtf8() + "\r\n";
             body += "Content-Transfer-Encoding: binary\r\n\r\n" + file.readAll() + "\r\n";
@@ -515,8 +516,8 @@ unsigned int HttpRequestWorker::reportProgress(unsigned int running, unsigned in
     if (!m_callback)
         return 0;
     QMutexLocker lock(&m_progressMutex);
-    return m_callback(m_totalBytes, m_doneBytes, m_totalBytes, m_doneBytes, running, starting, nullptr, nullptr,
-                      m_userData);
+    return m_callback(m_totalBytes, m_doneBytes, m_totalBytes, m_doneBytes, running, starting, nullptr,
+                      nullptr, m_userData);
 }
 
 int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName, bool headerOnly,
@@ -589,10 +590,11 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     QNetworkReply *reply = send(input, QByteArray(), &stream);
     const qint64 headSize = head.size();
     const qint64 partSize = stream.filesize();
-    connect(reply, &QNetworkReply::uploadProgress, this, [this, headSize, partSize](qint64 sent, qint64 total) {
-        emit uploadProgressChanged(sent, total);
-        setDone(m_startOffset + qBound<qint64>(0, sent - headSize, partSize));
-    });
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [this, headSize, partSize](qint64 sent, qint64 total) {
+                emit uploadProgressChanged(sent, total);
+                setDone(m_startOffset + qBound<qint64>(0, sent - headSize, partSize));
+            });
     if (callback && !headerOnly)
         startUpdateProgressThread();
     // The request's time-out bounds silence, not the whole transfer of a large image.

@@ -95,7 +95,7 @@ protected:
 
 private:
     HttpRequestWorker *m_worker;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop { false };
     QWaitCondition m_wake;
 };
 

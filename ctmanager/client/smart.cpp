@@ -63,8 +63,8 @@ void life(Info &info, const Info::AttrInfo &a)
         info.lifeLeftPercent = a.value;
 }
 
-const char *const VendorCodes[20] = {"",   "",   "mt", "ix", "jm", "il", "sg", "sf", "mi", "oz",
-                                     "st", "wd", "px", "sd", "oz", "to", "co", "ki", "m2", "nv"};
+const char *const VendorCodes[20] = { "",   "",   "mt", "ix", "jm", "il", "sg", "sf", "mi", "oz",
+                                      "st", "wd", "px", "sd", "oz", "to", "co", "ki", "m2", "nv" };
 
 } // namespace
 
@@ -78,58 +78,62 @@ QString SMART::vendorCode(int family)
 
 bool SMART::isSSDOld(Info &info)
 {
-    return startsWithAny(info.model, {"OCZ", "SPCC", "PATRIOT", "PHOTOFAST", "STT_FTM", "Super Talent"})
-        || containsAny(info.model, {"Solid", "SSD", "SiliconHardDisk"});
+    return startsWithAny(info.model, { "OCZ", "SPCC", "PATRIOT", "PHOTOFAST", "STT_FTM", "Super Talent" })
+        || containsAny(info.model, { "Solid", "SSD", "SiliconHardDisk" });
 }
 
 bool SMART::isSSDMtron(Info &info)
 {
-    return count(info) == 1 && (info.attrs.first().attrID == 187 || info.model.startsWith(QLatin1String("MTRON")));
+    return count(info) == 1
+        && (info.attrs.first().attrID == 187 || info.model.startsWith(QLatin1String("MTRON")));
 }
 
 bool SMART::isSSDJMicron60x(Info &info)
 {
-    return startsWithIds(info, {12, 9, 194, 229, 232, 233});
+    return startsWithIds(info, { 12, 9, 194, 229, 232, 233 });
 }
 
 bool SMART::isSSDJMicron61x(Info &info)
 {
-    return startsWithIds(info, {1, 2, 3, 5, 7, 8, 9, 10, 12, 168, 175, 192, 194});
+    return startsWithIds(info, { 1, 2, 3, 5, 7, 8, 9, 10, 12, 168, 175, 192, 194 });
 }
 
 bool SMART::isSSDIndlinx(Info &info)
 {
-    return startsWithIds(info, {1, 9, 12, 184, 195, 196});
+    return startsWithIds(info, { 1, 9, 12, 184, 195, 196 });
 }
 
 bool SMART::isSSDIntel(Info &info)
 {
     if (count(info) < 8)
         return false;
-    return info.model.contains(QLatin1String("INTEL")) || startsWithIds(info, {3, 4, 5, 9, 12, 192, 232, 233})
-        || startsWithIds(info, {3, 4, 5, 9, 12, 192, 225}) || startsWithIds(info, {3, 4, 5, 9, 12, 170, 171, 172});
+    return info.model.contains(QLatin1String("INTEL"))
+        || startsWithIds(info, { 3, 4, 5, 9, 12, 192, 232, 233 })
+        || startsWithIds(info, { 3, 4, 5, 9, 12, 192, 225 })
+        || startsWithIds(info, { 3, 4, 5, 9, 12, 170, 171, 172 });
 }
 
 bool SMART::isSSDSamsung(Info &info)
 {
     if (count(info) < 10)
         return false;
-    if (info.isSsd && containsAny(info.model, {"SAMSUNG", "MZ-"}))
+    if (info.isSsd && containsAny(info.model, { "SAMSUNG", "MZ-" }))
         return true;
-    if (startsWithIds(info, {5, 9, 12, 170, 171, 172, 173, 174, 178, 180})) {
+    if (startsWithIds(info, { 5, 9, 12, 170, 171, 172, 173, 174, 178, 180 })) {
         info.attrVariant = 3;
         return true;
     }
-    return startsWithIds(info, {9, 12, 178, 179, 180}) || startsWithIds(info, {9, 12, 177, 178, 179, 180, 183})
-        || startsWithIds(info, {9, 12, 175, 176, 177, 178, 179, 180})
-        || startsWithIds(info, {5, 9, 12, 177, 179, 181, 182});
+    return startsWithIds(info, { 9, 12, 178, 179, 180 })
+        || startsWithIds(info, { 9, 12, 177, 178, 179, 180, 183 })
+        || startsWithIds(info, { 9, 12, 175, 176, 177, 178, 179, 180 })
+        || startsWithIds(info, { 5, 9, 12, 177, 179, 181, 182 });
 }
 
 bool SMART::isSSDMicronMU02(Info &info)
 {
     return count(info) >= 11
-        && (startsWithIds(info, {1, 5, 9, 12, 160, 161, 163, 164, 165, 166, 167})
-            || startsWithIds(info, {1, 5, 9, 12, 160, 161, 163, 148, 149, 150, 151}));
+        && (startsWithIds(info, { 1, 5, 9, 12, 160, 161, 163, 164, 165, 166, 167 })
+            || startsWithIds(info, { 1, 5, 9, 12, 160, 161, 163, 148, 149, 150, 151 }));
 }
 
 bool SMART::isSSDMicron(Info &info)
@@ -137,39 +141,43 @@ bool SMART::isSSDMicron(Info &info)
     if (count(info) < 11)
         return false;
     const QString upper = info.model.toUpper();
-    return startsWithAny(upper, {"P600", "C600", "M6-", "M600", "P500", "C500", "M5-", "M500", "P400", "C400",
-                                 "M4-", "M400", "P300", "C300", "M3-", "M300", "CRUCIAL", "MICRON"})
+    return startsWithAny(upper,
+                         { "P600", "C600", "M6-", "M600", "P500", "C500", "M5-", "M500", "P400", "C400",
+                           "M4-", "M400", "P300", "C300", "M3-", "M300", "CRUCIAL", "MICRON" })
         || (upper.startsWith(QLatin1String("CT")) && upper.right(4) == QLatin1String("SSD1"))
-        || startsWithIds(info, {1, 5, 9, 12, 170, 171, 172, 173, 174, 181, 183});
+        || startsWithIds(info, { 1, 5, 9, 12, 170, 171, 172, 173, 174, 181, 183 });
 }
 
 bool SMART::isSSDSandForce(Info &info)
 {
     return count(info) >= 16
-        && (info.model.contains(QLatin1String("SandForce")) || startsWithIds(info, {1, 5, 9, 12, 13, 100, 170})
-            || startsWithIds(info, {1, 5, 9, 12, 171, 172})
-            || startsWithIds(info, {1, 2, 3, 5, 7, 8, 9, 10, 12, 167, 168, 169, 170, 173, 175, 177}));
+        && (info.model.contains(QLatin1String("SandForce"))
+            || startsWithIds(info, { 1, 5, 9, 12, 13, 100, 170 })
+            || startsWithIds(info, { 1, 5, 9, 12, 171, 172 })
+            || startsWithIds(info, { 1, 2, 3, 5, 7, 8, 9, 10, 12, 167, 168, 169, 170, 173, 175, 177 }));
 }
 
 bool SMART::isSSDOcz(Info &info)
 {
     const QString upper = info.model.toUpper();
     return count(info) >= 8 && upper.startsWith(QLatin1String("OCZ"))
-        && (upper.startsWith(QLatin1String("OCZ-TRION")) || startsWithIds(info, {1, 3, 4, 5, 9, 12, 232, 233}));
+        && (upper.startsWith(QLatin1String("OCZ-TRION"))
+            || startsWithIds(info, { 1, 3, 4, 5, 9, 12, 232, 233 }));
 }
 
 bool SMART::isSSDOczVector(Info &info)
 {
     return count(info) >= 9
-        && (startsWithAny(info.model.toUpper(), {"PANASONIC RP-SSB", "OCZ"})
-            || startsWithIds(info, {5, 9, 12, 171, 174, 195, 196, 197, 198}));
+        && (startsWithAny(info.model.toUpper(), { "PANASONIC RP-SSB", "OCZ" })
+            || startsWithIds(info, { 5, 9, 12, 171, 174, 195, 196, 197, 198 }));
 }
 
 bool SMART::isSSDPlextor(Info &info)
 {
     return count(info) >= 8
-        && (startsWithAny(info.model, {"PLEXTOR", "LITEON", "CV6-CQ", "CSSD-S6T128NM3PQ", "CSSD-S6T256NM3PQ"})
-            || startsWithIds(info, {1, 5, 9, 12, 177, 178, 181, 182}));
+        && (startsWithAny(info.model,
+                          { "PLEXTOR", "LITEON", "CV6-CQ", "CSSD-S6T128NM3PQ", "CSSD-S6T256NM3PQ" })
+            || startsWithIds(info, { 1, 5, 9, 12, 177, 178, 181, 182 }));
 }
 
 bool SMART::isSSDSanDisk(Info &info)
@@ -189,7 +197,7 @@ bool SMART::isSSDSanDisk(Info &info)
 
 bool SMART::isSSDKingston(Info &info)
 {
-    if (!startsWithIds(info, {1, 2, 3, 5, 7, 8, 9, 10, 12, 168}))
+    if (!startsWithIds(info, { 1, 2, 3, 5, 7, 8, 9, 10, 12, 168 }))
         return false;
     info.attrVariant = 3;
     return true;
@@ -197,7 +205,7 @@ bool SMART::isSSDKingston(Info &info)
 
 bool SMART::isSSDRealtek(Info &info)
 {
-    if (!startsWithIds(info, {1, 5, 9, 12, 161, 162, 163, 164, 166, 167}))
+    if (!startsWithIds(info, { 1, 5, 9, 12, 161, 162, 163, 164, 166, 167 }))
         return false;
     info.attrVariant = 3;
     info.smartTableName = QStringLiteral("SmartRealtek");
@@ -229,26 +237,28 @@ void SMART::CheckSsdSupport(Info &info)
             bool sandForce;
         };
         static const Family families[] = {
-            {&SMART::isSSDMtron, 2, "SmartMtron", true, false, false},
-            {&SMART::isSSDJMicron60x, 4, "SmartJMicron60x", true, true, false},
-            {&SMART::isSSDJMicron61x, 4, "SmartJMicron61x", true, false, false},
-            {&SMART::isSSDIndlinx, 3, "SmartIndlinx", true, true, false},
-            {&SMART::isSSDIntel, 5, "SmartIntel", true, false, false},
-            {&SMART::isSSDSamsung, 6, "SmartSamsung", true, false, false},
-            {&SMART::isSSDMicronMU02, 18, "SmartMicronMU02", true, false, false},
-            {&SMART::isSSDMicron, 8, "SmartMicron", true, false, false},
-            {&SMART::isSSDSandForce, 7, "SmartSandForce", true, false, true},
-            {&SMART::isSSDOcz, 9, "SmartOcz", true, false, false},
-            {&SMART::isSSDOczVector, 14, "SmartOczVector", true, false, false},
-            {&SMART::isSSDPlextor, 12, "SmartPlextor", true, false, false},
-            {&SMART::isSSDSanDisk, 13, nullptr, true, false, false},
-            {[](Info &i) { return isSSDKingston(i) || (i.isSsd && i.model.startsWith(QLatin1String("KINGSTON"))); },
-             17, "SmartKingston", false, false, false},
-            {[](Info &i) { return i.isSsd && i.model.startsWith(QLatin1String("TOSHIBA")); }, 15, "SmartToshiba",
-             false, false, false},
-            {[](Info &i) { return i.model.startsWith(QLatin1String("Corsair")); }, 16, "SmartCorsair", false, false,
-             false},
-            {&SMART::isSSDRealtek, 20, "SmartRealtek", false, false, false},
+            { &SMART::isSSDMtron, 2, "SmartMtron", true, false, false },
+            { &SMART::isSSDJMicron60x, 4, "SmartJMicron60x", true, true, false },
+            { &SMART::isSSDJMicron61x, 4, "SmartJMicron61x", true, false, false },
+            { &SMART::isSSDIndlinx, 3, "SmartIndlinx", true, true, false },
+            { &SMART::isSSDIntel, 5, "SmartIntel", true, false, false },
+            { &SMART::isSSDSamsung, 6, "SmartSamsung", true, false, false },
+            { &SMART::isSSDMicronMU02, 18, "SmartMicronMU02", true, false, false },
+            { &SMART::isSSDMicron, 8, "SmartMicron", true, false, false },
+            { &SMART::isSSDSandForce, 7, "SmartSandForce", true, false, true },
+            { &SMART::isSSDOcz, 9, "SmartOcz", true, false, false },
+            { &SMART::isSSDOczVector, 14, "SmartOczVector", true, false, false },
+            { &SMART::isSSDPlextor, 12, "SmartPlextor", true, false, false },
+            { &SMART::isSSDSanDisk, 13, nullptr, true, false, false },
+            { [](Info &i) {
+                 return isSSDKingston(i) || (i.isSsd && i.model.startsWith(QLatin1String("KINGSTON")));
+             },
+              17, "SmartKingston", false, false, false },
+            { [](Info &i) { return i.isSsd && i.model.startsWith(QLatin1String("TOSHIBA")); }, 15,
+              "SmartToshiba", false, false, false },
+            { [](Info &i) { return i.model.startsWith(QLatin1String("Corsair")); }, 16, "SmartCorsair", false,
+              false, false },
+            { &SMART::isSSDRealtek, 20, "SmartRealtek", false, false, false },
         };
         for (const Family &f : families) {
             if (!f.test(info))
@@ -289,7 +299,7 @@ void SMART::applyAttributes(Info &info)
                 info.attr100Raw = raw32(a);
             break;
         case 169:
-            if (in({18, 20}))
+            if (in({ 18, 20 }))
                 life(info, a);
             break;
         case 170:
@@ -334,42 +344,42 @@ void SMART::applyAttributes(Info &info)
                 info.hostWritesGiB = times32th(a);
             break;
         case 231:
-            if (in({7, 16, 17}))
+            if (in({ 7, 16, 17 }))
                 life(info, a);
             info.attr231Value = a.value;
             break;
         case 232:
-            if (in({5, 12, 13}))
+            if (in({ 5, 12, 13 }))
                 life(info, a);
             else if (f == 9)
                 info.hostWritesGiB = perGiB(a, 2097152);
             break;
         case 233:
-            if (in({9, 14}))
+            if (in({ 9, 14 }))
                 life(info, a);
-            else if (in({12, 17}) || (f == 13 && variant3))
+            else if (in({ 12, 17 }) || (f == 13 && variant3))
                 info.nandWritesGiB = raw32(a);
             break;
         case 241:
-            if (in({5, 7, 14, 15, 16, 17, 20}))
+            if (in({ 5, 7, 14, 15, 16, 17, 20 }))
                 info.hostWritesGiB = raw32(a);
-            else if (in({6, 13}))
+            else if (in({ 6, 13 }))
                 info.hostWritesGiB = variant3 ? raw32(a) : perGiB(a, 2097152);
             else if (f == 11)
                 info.hostWritesGiB = perGiB(a, 2097152);
-            else if (in({12, 18}))
+            else if (in({ 12, 18 }))
                 info.hostWritesGiB = raw32(a) / 32;
             break;
         case 242:
-            if (in({7, 14, 16, 17, 20}))
+            if (in({ 7, 14, 16, 17, 20 }))
                 info.hostReadsGiB = raw32(a);
-            else if (in({5, 15}))
+            else if (in({ 5, 15 }))
                 info.hostReadsGiB = times32th(a);
-            else if (in({6, 13}))
+            else if (in({ 6, 13 }))
                 info.hostReadsGiB = variant3 ? raw32(a) : perGiB(a, 2097152);
             else if (f == 11)
                 info.hostReadsGiB = perGiB(a, 2097152);
-            else if (in({12, 18}))
+            else if (in({ 12, 18 }))
                 info.hostReadsGiB = raw32(a) / 32;
             else if (f == 8)
                 life(info, a);
@@ -385,7 +395,7 @@ void SMART::applyAttributes(Info &info)
                 info.hostWritesGiB = perGiB(a, 2097152);
             break;
         case 249:
-            if (in({5, 20}))
+            if (in({ 5, 20 }))
                 info.nandWritesGiB = raw32(a);
             else if (f == 14)
                 info.nandWritesGiB = perGiB(a, 65536);

@@ -42,7 +42,8 @@ zelkCTManager::Request zelkCTManager::request(const QString &pathFormat, int tim
     return r;
 }
 
-zelkCTManager::zelkCTManager(const QString &host, int port, const QString &mac, bool https, const QString &agent)
+zelkCTManager::zelkCTManager(const QString &host, int port, const QString &mac, bool https,
+                             const QString &agent)
     : zelkCTManager(host, DefaultUser, QString(), port, mac, https, agent)
 {
 }
@@ -78,7 +79,8 @@ void zelkCTManager::setPassword(const QString &password)
 QString zelkCTManager::getURL(const QString &pathFormat) const
 {
     return QString(pathFormat)
-        .arg(m_https ? QStringLiteral("https://") : QStringLiteral("http://"), m_host, QString::number(m_port));
+        .arg(m_https ? QStringLiteral("https://") : QStringLiteral("http://"), m_host,
+             QString::number(m_port));
 }
 
 QString zelkCTManager::diskId(int slot)
@@ -136,8 +138,8 @@ int zelkCTManager::send(Request r, QByteArray &body)
     for (const auto &file : r.files)
         input.file_elements.append(file);
 
-    std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(HttpRequestWorker::getInstance(),
-                                                                            &HttpRequestWorker::freeInstance);
+    std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(
+        HttpRequestWorker::getInstance(), &HttpRequestWorker::freeInstance);
     if (!worker)
         return NoHttpWorker;
     if (r.abortLink) {
@@ -148,10 +150,11 @@ int zelkCTManager::send(Request r, QByteArray &body)
     }
     qCDebug(lcCtClient) << "request" << input.maskedDescription();
     if (!r.files.isEmpty()) {
-        connect(worker.get(), &HttpRequestWorker::uploadProgressChanged, this, [this](qlonglong sent, qlonglong total) {
-            if (total > 0)
-                emit uploadPercentageChanged(int(sent * 100 / total));
-        });
+        connect(worker.get(), &HttpRequestWorker::uploadProgressChanged, this,
+                [this](qlonglong sent, qlonglong total) {
+                    if (total > 0)
+                        emit uploadPercentageChanged(int(sent * 100 / total));
+                });
     }
     if (!r.files.isEmpty())
         worker->upload(&input, r.submitName.isEmpty() ? QStringLiteral("Submit") : r.submitName, false);
@@ -278,7 +281,9 @@ int zelkCTManager::signIn()
 int zelkCTManager::checkiSCSIService(int &enabled)
 {
     Request r = request(QString::fromLatin1(CtPath::IscsiPortal), 30000);
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("extra_get")).var(QStringLiteral("iSCSI_portal"), 1);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("extra_get"))
+        .var(QStringLiteral("iSCSI_portal"), 1);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)
@@ -382,7 +387,8 @@ int zelkCTManager::checkSIDAlive(int ms)
         return sent;
     // The last "authPassed" decides: 1 keeps the session alive, 0 ends it.
     int auth = -1;
-    const int walked = walkReply(body, [](CtXmlReader &) { return true; }, &auth);
+    const int walked = walkReply(
+        body, [](CtXmlReader &) { return true; }, &auth);
     if (walked == XmlError)
         clearSession();
     return vouched(walked, auth);

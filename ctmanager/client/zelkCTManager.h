@@ -190,11 +190,11 @@ public:
     // the reply carries one.
     int createRaid(int level, const QList<int> &dataSlots, const QList<int> &spareSlots, int overProvisioning,
                    int &poolId);
-    int createCTRAID(int level, const QStringList &dataDisks, const QStringList &spareDisks, int overProvisioning,
-                     int unused, int &poolId, int &enclosureError);
+    int createCTRAID(int level, const QStringList &dataDisks, const QStringList &spareDisks,
+                     int overProvisioning, int unused, int &poolId, int &enclosureError);
     int createStoragePool(int level, const QStringList &dataDisks, const QStringList &spareDisks,
-                          int overProvisioning, int poolThreshold, int snapshotReserve, bool createLun, int &poolId,
-                          int &enclosureError);
+                          int overProvisioning, int poolThreshold, int snapshotReserve, bool createLun,
+                          int &poolId, int &enclosureError);
     int removeRaid(int poolId, unsigned char unused);
     int removeCTRAID(int poolId, int &enclosureError);
     int removeStoragePool(int poolId, bool safeRemoval, int &enclosureError);
@@ -245,8 +245,8 @@ public:
     int createLUN(int poolId, QString name, QString path, qint64 capacity, int sectorSize);
     int removeLUN(int lunIndex);
     /// Pool, its LUN "LUN_<pool id>" and the LUN's namespace in the default subsystem.
-    int createStorage(int level, const QStringList &dataDisks, const QStringList &spareDisks, int overProvisioning,
-                      int sectorSize, int &poolId, int &enclosureError);
+    int createStorage(int level, const QStringList &dataDisks, const QStringList &spareDisks,
+                      int overProvisioning, int sectorSize, int &poolId, int &enclosureError);
     /// The pool's namespaces and LUNs, then the pool.
     int removeStorage(int poolId);
     /// Bytes of a size text such as "1.5 GB" (units up to PB, powers of 1024).
@@ -290,7 +290,7 @@ private:
     int prepareStorageSession();
     enum class ResultRule {
         NonNegative, ///< a "result" of 0 or more succeeds
-        ExactZero,   ///< only a "result" of 0 succeeds
+        ExactZero, ///< only a "result" of 0 succeeds
     };
     struct ChangeRequest
     {
@@ -338,19 +338,19 @@ protected:
     /// One CGI exchange, as every operation makes it.
     struct Request
     {
-        QString pathFormat;                       ///< e.g. "%1%2:%3/cgi-bin/disk/disk_manage.cgi"
+        QString pathFormat; ///< e.g. "%1%2:%3/cgi-bin/disk/disk_manage.cgi"
         QString method = QStringLiteral("POST");
-        QList<QPair<QString, QString>> vars;      ///< sent in this order
+        QList<QPair<QString, QString>> vars; ///< sent in this order
         int timeoutMs = 60000;
-        bool configGuard = true;                  ///< host, user and port must be set
-        bool signInOnDemand = true;               ///< sign in first when there is no session
-        bool abortLink = true;                    ///< abort() ends the wait
-        bool strict = false;                      ///< read the body only for 200 without network error
+        bool configGuard = true; ///< host, user and port must be set
+        bool signInOnDemand = true; ///< sign in first when there is no session
+        bool abortLink = true; ///< abort() ends the wait
+        bool strict = false; ///< read the body only for 200 without network error
 
         QList<HttpRequestInputFileElement> files; ///< non-empty: streamed multipart upload
-        QString submitName;                       ///< upload: name of the submit part
-        QString downloadPath;                     ///< non-empty: body streamed into this file
-        bool basicAuth = false;                   ///< Basic credentials instead of a session
+        QString submitName; ///< upload: name of the submit part
+        QString downloadPath; ///< non-empty: body streamed into this file
+        bool basicAuth = false; ///< Basic credentials instead of a session
 
         Request &var(const QString &name, const QString &value);
         Request &var(const QString &name, int value);
@@ -426,7 +426,7 @@ private:
     QString m_agent;
     int m_port = 0;
     bool m_https = false;
-    std::atomic<bool> m_aborted{false};
+    std::atomic<bool> m_aborted { false };
     QString m_sid;
     mutable QRecursiveMutex m_operationMutex;
 };

@@ -167,13 +167,14 @@ int zelkCTManager::waitCTInitFinished(InitStatus &status, int timeoutMs)
 {
     if (isAborted())
         return Aborted;
-    return pollPhase(*this, status, timeoutMs, [this](InitStatus &s) { return getCTInitStatus(s); }, &setUpPhase);
+    return pollPhase(
+        *this, status, timeoutMs, [this](InitStatus &s) { return getCTInitStatus(s); }, &setUpPhase);
 }
 
 int zelkCTManager::waitRecoveryFinished(InitStatus &status, int timeoutMs)
 {
     if (isAborted())
         return Aborted;
-    return pollPhase(*this, status, timeoutMs, [this](InitStatus &s) { return getRecoveryStatus(s); },
-                     &recoveryPhase);
+    return pollPhase(
+        *this, status, timeoutMs, [this](InitStatus &s) { return getRecoveryStatus(s); }, &recoveryPhase);
 }

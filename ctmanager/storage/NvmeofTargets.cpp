@@ -40,13 +40,15 @@ void readNamespaces(CtXmlReader &r, QList<zelkCTManager::nvmeNSInfo> &out)
 /// The subsystem changes: "func", "subsys_name" and @p extra.
 Vars subsystemVars(const char *func, const QString &subsysName, const Vars &extra = {})
 {
-    Vars vars = {{QStringLiteral("func"), QLatin1String(func)}, {QStringLiteral("subsys_name"), subsysName}};
+    Vars vars
+        = { { QStringLiteral("func"), QLatin1String(func) }, { QStringLiteral("subsys_name"), subsysName } };
     return vars + extra;
 }
 
 Vars portVars(const char *func, int portId)
 {
-    return {{QStringLiteral("func"), QLatin1String(func)}, {QStringLiteral("port_id"), QString::number(portId)}};
+    return { { QStringLiteral("func"), QLatin1String(func) },
+             { QStringLiteral("port_id"), QString::number(portId) } };
 }
 
 } // namespace
@@ -79,7 +81,7 @@ int zelkCTManager::changeNvmetTarget(bool argumentsValid, const QList<QPair<QStr
         return Aborted;
     if (!argumentsValid)
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::Qnvmet), vars, 60000, QStringLiteral("POST"), false},
+    return sendChange({ QLatin1String(CtPath::Qnvmet), vars, 60000, QStringLiteral("POST"), false },
                       ResultRule::NonNegative);
 }
 
@@ -166,30 +168,30 @@ int zelkCTManager::nvmetRemoveSubsys(const QString &subsysName)
 
 int zelkCTManager::nvmetAddNStoSubsys(const QString &subsysName, const QString &devicePath)
 {
-    return changeNvmetTarget(!subsysName.isEmpty(),
-                             subsystemVars("add_ns_to_subsys", subsysName,
-                                           {{QStringLiteral("device_path"), devicePath}}));
+    return changeNvmetTarget(
+        !subsysName.isEmpty(),
+        subsystemVars("add_ns_to_subsys", subsysName, { { QStringLiteral("device_path"), devicePath } }));
 }
 
 int zelkCTManager::nvmetRemoveNStoSubsys(const QString &subsysName, int namespaceId)
 {
     return changeNvmetTarget(!subsysName.isEmpty(),
                              subsystemVars("remove_ns_to_subsys", subsysName,
-                                           {{QStringLiteral("ns_id"), QString::number(namespaceId)}}));
+                                           { { QStringLiteral("ns_id"), QString::number(namespaceId) } }));
 }
 
 int zelkCTManager::nvmetMapPorttoSubsys(const QString &subsysName, int portId)
 {
     return changeNvmetTarget(!subsysName.isEmpty(),
                              subsystemVars("map_subsys_port", subsysName,
-                                           {{QStringLiteral("port_id"), QString::number(portId)}}));
+                                           { { QStringLiteral("port_id"), QString::number(portId) } }));
 }
 
 int zelkCTManager::nvmetUnmapPorttoSubsys(const QString &subsysName, int portId)
 {
     return changeNvmetTarget(!subsysName.isEmpty(),
                              subsystemVars("unmap_subsys_port", subsysName,
-                                           {{QStringLiteral("port_id"), QString::number(portId)}}));
+                                           { { QStringLiteral("port_id"), QString::number(portId) } }));
 }
 
 int zelkCTManager::nvmetGetDefaultSubsysName(QString &name)
@@ -206,7 +208,8 @@ int zelkCTManager::nvmetGetDefaultSubsysName(QString &name)
     return Success;
 }
 
-int zelkCTManager::nvmetFindNamespaceId(const QString &subsysName, const QString &devicePath, int &namespaceId)
+int zelkCTManager::nvmetFindNamespaceId(const QString &subsysName, const QString &devicePath,
+                                        int &namespaceId)
 {
     namespaceId = -1;
     QList<nvmeSubsysInfo> subsystems;

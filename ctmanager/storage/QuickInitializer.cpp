@@ -75,11 +75,12 @@ QHash<QString, QString> lastTexts(const QByteArray &body, const QStringList &nam
 
 int applyStateOf(const QString &nasStatus)
 {
-    static const QStringList names = {
-        QStringLiteral("model_migrate"), QStringLiteral("migrate_applying"), QStringLiteral("migrate_mount_fail"),
-        QStringLiteral("migrate_failed"), QStringLiteral("migrate_finish"), QStringLiteral("do_init"),
-        QStringLiteral("no_apply"), QStringLiteral("applying"), QStringLiteral("applying_ext"),
-        QStringLiteral("apply_finish")};
+    static const QStringList names
+        = { QStringLiteral("model_migrate"),      QStringLiteral("migrate_applying"),
+            QStringLiteral("migrate_mount_fail"), QStringLiteral("migrate_failed"),
+            QStringLiteral("migrate_finish"),     QStringLiteral("do_init"),
+            QStringLiteral("no_apply"),           QStringLiteral("applying"),
+            QStringLiteral("applying_ext"),       QStringLiteral("apply_finish") };
     return names.indexOf(nasStatus);
 }
 } // namespace
@@ -95,7 +96,8 @@ QuickInitializer::QuickInitializer(const QString &host, int port, bool https, co
 QString QuickInitializer::getURL(const QString &pathFormat) const
 {
     return QString(pathFormat)
-        .arg(m_https ? QStringLiteral("https://") : QStringLiteral("http://"), m_host, QString::number(m_port));
+        .arg(m_https ? QStringLiteral("https://") : QStringLiteral("http://"), m_host,
+             QString::number(m_port));
 }
 
 int QuickInitializer::exchange(const QString &todo, const Vars &vars, QByteArray &body) const
@@ -110,8 +112,8 @@ int QuickInitializer::exchange(const QString &todo, const Vars &vars, QByteArray
     input.set_agent_name(m_agent);
     input.set_timeout_msec(QuickTimeoutMs);
 
-    std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(HttpRequestWorker::getInstance(),
-                                                                            &HttpRequestWorker::freeInstance);
+    std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(
+        HttpRequestWorker::getInstance(), &HttpRequestWorker::freeInstance);
     if (!worker)
         return zelkCTManager::NoHttpWorker;
     worker->execute(&input);
@@ -127,7 +129,7 @@ int QuickInitializer::exchange(const QString &todo, const Vars &vars, QByteArray
         return zelkCTManager::ServiceUnavailable;
     default:
         return (worker->network_error >= 1 && worker->network_error <= 99) ? zelkCTManager::NetworkError
-                                                                          : zelkCTManager::HttpError;
+                                                                           : zelkCTManager::HttpError;
     }
 }
 
@@ -140,7 +142,8 @@ int QuickInitializer::resultRequest(const QString &todo, const Vars &vars) const
     CtXmlReader reader(body);
     while (reader.nextStart()) {
         if (reader.is("Result"))
-            return reader.text() == QLatin1String("success") ? zelkCTManager::Success : zelkCTManager::UnexpectedReply;
+            return reader.text() == QLatin1String("success") ? zelkCTManager::Success
+                                                             : zelkCTManager::UnexpectedReply;
     }
     return zelkCTManager::UnexpectedReply;
 }
@@ -239,7 +242,7 @@ int QuickInitializer::getApplyStatus(QuickInitConfig *config)
     const int sent = exchange(QStringLiteral("get_apply_status"), {}, body);
     if (sent != zelkCTManager::Success)
         return sent;
-    const auto texts = lastTexts(body, {QStringLiteral("Nas_Status"), QStringLiteral("DiskErrorCode")});
+    const auto texts = lastTexts(body, { QStringLiteral("Nas_Status"), QStringLiteral("DiskErrorCode") });
     const QString nasStatus = texts.value(QStringLiteral("Nas_Status"));
     const QString diskError = texts.value(QStringLiteral("DiskErrorCode"));
     // A missing or unknown state is a failure: nothing may act on a state not read.
@@ -260,8 +263,9 @@ int QuickInitializer::getRecoveryStatus(QuickInitConfig *config)
     const int sent = exchange(QStringLiteral("get_recovery_status"), {}, body);
     if (sent != zelkCTManager::Success)
         return sent;
-    const auto texts = lastTexts(body, {QStringLiteral("DiskErrorCode"), QStringLiteral("RecoveryErrorCode"),
-                                        QStringLiteral("RecoveryStatus")});
+    const auto texts = lastTexts(body,
+                                 { QStringLiteral("DiskErrorCode"), QStringLiteral("RecoveryErrorCode"),
+                                   QStringLiteral("RecoveryStatus") });
     const QString diskError = texts.value(QStringLiteral("DiskErrorCode"));
     const QString recoveryError = texts.value(QStringLiteral("RecoveryErrorCode"));
     const QString recoveryStatus = texts.value(QStringLiteral("RecoveryStatus"));
@@ -297,43 +301,48 @@ int QuickInitializer::isRecoverable(bool &recoverable)
 
 int QuickInitializer::setServerInfo(QuickInitConfig *config)
 {
-    return resultRequest(QStringLiteral("set_serverinfo"), {{QStringLiteral("SERVER_NAME"), config->serverName},
-                                                            {QStringLiteral("HOMEFEATURE"), QStringLiteral("no")}});
+    return resultRequest(QStringLiteral("set_serverinfo"),
+                         { { QStringLiteral("SERVER_NAME"), config->serverName },
+                           { QStringLiteral("HOMEFEATURE"), QStringLiteral("no") } });
 }
 
 int QuickInitializer::setPassword(QuickInitConfig *config)
 {
     if (config->keepPassword == 1 || config->password.isEmpty())
-        return resultRequest(QStringLiteral("set_password"), {{QStringLiteral("NO_CHANGE"), QStringLiteral("YES")}});
+        return resultRequest(QStringLiteral("set_password"),
+                             { { QStringLiteral("NO_CHANGE"), QStringLiteral("YES") } });
     return resultRequest(QStringLiteral("set_password"),
-                         {{QStringLiteral("SEND_PASSWD"), QString::fromLatin1(config->password.toLocal8Bit().toBase64())}});
+                         { { QStringLiteral("SEND_PASSWD"),
+                             QString::fromLatin1(config->password.toLocal8Bit().toBase64()) } });
 }
 
 int QuickInitializer::setTimeInfo(QuickInitConfig *config)
 {
     const QDateTime now = QDateTime::currentDateTime();
     return resultRequest(QStringLiteral("set_timeinfo"),
-                         {{QStringLiteral("time_mode"), QStringLiteral("1")},
-                          {QStringLiteral("TIMEZONE"), QString::number(config->timeZoneIndex)},
-                          {QStringLiteral("YEAR"), now.toString(QStringLiteral("yyyy"))},
-                          {QStringLiteral("MONTH"), now.toString(QStringLiteral("M"))},
-                          {QStringLiteral("DAY"), now.toString(QStringLiteral("d"))},
-                          {QStringLiteral("HOUR"), now.toString(QStringLiteral("h"))},
-                          {QStringLiteral("MINUTE"), now.toString(QStringLiteral("m"))},
-                          {QStringLiteral("SECOND"), now.toString(QStringLiteral("s"))}});
+                         { { QStringLiteral("time_mode"), QStringLiteral("1") },
+                           { QStringLiteral("TIMEZONE"), QString::number(config->timeZoneIndex) },
+                           { QStringLiteral("YEAR"), now.toString(QStringLiteral("yyyy")) },
+                           { QStringLiteral("MONTH"), now.toString(QStringLiteral("M")) },
+                           { QStringLiteral("DAY"), now.toString(QStringLiteral("d")) },
+                           { QStringLiteral("HOUR"), now.toString(QStringLiteral("h")) },
+                           { QStringLiteral("MINUTE"), now.toString(QStringLiteral("m")) },
+                           { QStringLiteral("SECOND"), now.toString(QStringLiteral("s")) } });
 }
 
 int QuickInitializer::setNetworkInfo()
 {
-    return resultRequest(QStringLiteral("set_networkinfo"), {{QStringLiteral("LAN_USAGE"), QStringLiteral("DHCP")}});
+    return resultRequest(QStringLiteral("set_networkinfo"),
+                         { { QStringLiteral("LAN_USAGE"), QStringLiteral("DHCP") } });
 }
 
 int QuickInitializer::setServiceInfo()
 {
-    return resultRequest(QStringLiteral("set_serviceinfo"), {{QStringLiteral("Samba_func"), QStringLiteral("0")},
-                                                             {QStringLiteral("WebFileManager_func"), QStringLiteral("0")},
-                                                             {QStringLiteral("FTP_func"), QStringLiteral("0")},
-                                                             {QStringLiteral("Dorn_func"), QStringLiteral("0")}});
+    return resultRequest(QStringLiteral("set_serviceinfo"),
+                         { { QStringLiteral("Samba_func"), QStringLiteral("0") },
+                           { QStringLiteral("WebFileManager_func"), QStringLiteral("0") },
+                           { QStringLiteral("FTP_func"), QStringLiteral("0") },
+                           { QStringLiteral("Dorn_func"), QStringLiteral("0") } });
 }
 
 int QuickInitializer::doQuick()

@@ -23,9 +23,9 @@ class ZELKCTMANAGER_EXPORT QuickInitializer
 {
 public:
     enum SequenceResult {
-        NoFreeDisk = 17,  ///< no disk of the configuration is free for the set-up
-        Busy = 18,        ///< a set-up (apply state 7) or recovery (13) is running
-        StepFailed = 19,  ///< one of the set-up requests failed
+        NoFreeDisk = 17, ///< no disk of the configuration is free for the set-up
+        Busy = 18, ///< a set-up (apply state 7) or recovery (13) is running
+        StepFailed = 19, ///< one of the set-up requests failed
     };
 
     /// Apply and recovery states carried by QuickInitConfig::applyState.

@@ -30,57 +30,57 @@ int zelkCTManager::raidMigration(int raidId, int level, const QStringList &disks
         return Aborted;
     if (disks.isEmpty())
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("pool_mgmt_set")},
-                        {QStringLiteral("raid_migrate"), QStringLiteral("1")},
-                        {QStringLiteral("raidID"), QString::number(raidId)},
-                        {QStringLiteral("raidLevel"), QString::number(level)},
-                        {QStringLiteral("diskID"), joinDiskList(disks)}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                          { QStringLiteral("raid_migrate"), QStringLiteral("1") },
+                          { QStringLiteral("raidID"), QString::number(raidId) },
+                          { QStringLiteral("raidLevel"), QString::number(level) },
+                          { QStringLiteral("diskID"), joinDiskList(disks) } } },
                       ResultRule::NonNegative, &enclosureError);
 }
 
 int zelkCTManager::expandRaid(int raidId, const QList<int> &addedSlots)
 {
     const QString disks = joinDiskList(diskIdsFromSlots(addedSlots));
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("pool_mgmt_set")},
-                        {QStringLiteral("pool_expand"), QStringLiteral("1")},
-                        {QStringLiteral("diskID"), disks.isEmpty() ? QStringLiteral("0") : disks},
-                        {QStringLiteral("raidID"), QString::number(raidId)}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                          { QStringLiteral("pool_expand"), QStringLiteral("1") },
+                          { QStringLiteral("diskID"), disks.isEmpty() ? QStringLiteral("0") : disks },
+                          { QStringLiteral("raidID"), QString::number(raidId) } } },
                       ResultRule::NonNegative);
 }
 
 int zelkCTManager::setRaidScrubbing(int raidId, bool start)
 {
-    ChangeRequest change{QLatin1String(CtPath::DiskManage),
-                         {{QStringLiteral("func"), QStringLiteral("scrubbing_manual")},
-                          {QStringLiteral("raidID"), QString::number(raidId)}}};
+    ChangeRequest change { QLatin1String(CtPath::DiskManage),
+                           { { QStringLiteral("func"), QStringLiteral("scrubbing_manual") },
+                             { QStringLiteral("raidID"), QString::number(raidId) } } };
     if (!start)
-        change.vars.append({QStringLiteral("enable"), QStringLiteral("0")});
+        change.vars.append({ QStringLiteral("enable"), QStringLiteral("0") });
     return sendChange(change, ResultRule::NonNegative);
 }
 
 int zelkCTManager::changeRaidRebuildSpeed(int raidId, int speed)
 {
-    static const char *const speeds[] = {"low", "middle", "high"};
+    static const char *const speeds[] = { "low", "middle", "high" };
     if (isAborted())
         return Aborted;
     if (raidId < 0 || speed < 0 || speed > 2)
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("raid_set_config_parameters")},
-                        {QStringLiteral("raidID"), QString::number(raidId)},
-                        {QStringLiteral("raid_sync_speed_min"), QLatin1String(speeds[speed])}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("raid_set_config_parameters") },
+                          { QStringLiteral("raidID"), QString::number(raidId) },
+                          { QStringLiteral("raid_sync_speed_min"), QLatin1String(speeds[speed]) } } },
                       ResultRule::NonNegative);
 }
 
 int zelkCTManager::setRaidSpareDisks(int raidId, const QStringList &disks, int &enclosureError)
 {
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("pool_mgmt_set")},
-                        {QStringLiteral("set_spare"), QStringLiteral("1")},
-                        {QStringLiteral("raidID"), QString::number(raidId)},
-                        {QStringLiteral("diskID"), joinDiskList(disks)}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                          { QStringLiteral("set_spare"), QStringLiteral("1") },
+                          { QStringLiteral("raidID"), QString::number(raidId) },
+                          { QStringLiteral("diskID"), joinDiskList(disks) } } },
                       ResultRule::NonNegative, &enclosureError);
 }
 
@@ -90,10 +90,10 @@ int zelkCTManager::raidRecovery(int raidId)
         return Aborted;
     if (raidId < 0)
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("pool_mgmt_set")},
-                        {QStringLiteral("raidID"), QString::number(raidId)},
-                        {QStringLiteral("raid_recovery"), QStringLiteral("1")}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                          { QStringLiteral("raidID"), QString::number(raidId) },
+                          { QStringLiteral("raid_recovery"), QStringLiteral("1") } } },
                       ResultRule::NonNegative);
 }
 
@@ -208,12 +208,12 @@ int zelkCTManager::setRaidOverProvisioning(int raidId, int percent, int &enclosu
         return Aborted;
     if (raidId < 0 || percent < 0 || percent > 60)
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("raid_set_over_provisioning")},
-                        {QStringLiteral("raidID"), QString::number(raidId)},
-                        {QStringLiteral("over_provisioning"), QString::number(percent)}},
-                       60000,
-                       QStringLiteral("GET")},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("raid_set_over_provisioning") },
+                          { QStringLiteral("raidID"), QString::number(raidId) },
+                          { QStringLiteral("over_provisioning"), QString::number(percent) } },
+                        60000,
+                        QStringLiteral("GET") },
                       ResultRule::NonNegative, &enclosureError);
 }
 
@@ -355,18 +355,18 @@ int zelkCTManager::getPoolInfo(int poolId, QPoolInfo &pool)
 
 int zelkCTManager::editLUN(int lunIndex, QString name, QString path, qint64 capacity)
 {
-    return sendChange({QLatin1String(CtPath::IscsiLun),
-                       {{QStringLiteral("func"), QStringLiteral("edit_lun")},
-                        {QStringLiteral("LUNIndex"), QString::number(lunIndex)},
-                        {QStringLiteral("LUNName"), name},
-                        {QStringLiteral("LUNPath"), path},
-                        {QStringLiteral("LUNCapacity"), QString::number(capacity)},
-                        {QStringLiteral("WCEnable"), QStringLiteral("0")},
-                        {QStringLiteral("FUAEnable"), QStringLiteral("0")},
-                        {QStringLiteral("LUNThinAllocate"), QStringLiteral("0")},
-                        {QStringLiteral("LUNStatus"), QStringLiteral("1")},
-                        {QStringLiteral("lv_ifssd"), QStringLiteral("no")},
-                        {QStringLiteral("ha_sync"), QStringLiteral("1")}}},
+    return sendChange({ QLatin1String(CtPath::IscsiLun),
+                        { { QStringLiteral("func"), QStringLiteral("edit_lun") },
+                          { QStringLiteral("LUNIndex"), QString::number(lunIndex) },
+                          { QStringLiteral("LUNName"), name },
+                          { QStringLiteral("LUNPath"), path },
+                          { QStringLiteral("LUNCapacity"), QString::number(capacity) },
+                          { QStringLiteral("WCEnable"), QStringLiteral("0") },
+                          { QStringLiteral("FUAEnable"), QStringLiteral("0") },
+                          { QStringLiteral("LUNThinAllocate"), QStringLiteral("0") },
+                          { QStringLiteral("LUNStatus"), QStringLiteral("1") },
+                          { QStringLiteral("lv_ifssd"), QStringLiteral("no") },
+                          { QStringLiteral("ha_sync"), QStringLiteral("1") } } },
                       ResultRule::ExactZero);
 }
 
@@ -446,20 +446,22 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
 
 int zelkCTManager::setGlobalSpareDisk(int slot, bool enable)
 {
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("raid_enable_global_spare")},
-                        {QStringLiteral("diskID"), diskId(slot)},
-                        {QStringLiteral("enable"), enable ? QStringLiteral("1") : QStringLiteral("0")}}},
-                      ResultRule::NonNegative);
+    return sendChange(
+        { QLatin1String(CtPath::DiskManage),
+          { { QStringLiteral("func"), QStringLiteral("raid_enable_global_spare") },
+            { QStringLiteral("diskID"), diskId(slot) },
+            { QStringLiteral("enable"), enable ? QStringLiteral("1") : QStringLiteral("0") } } },
+        ResultRule::NonNegative);
 }
 
 int zelkCTManager::scanDiskBadBlock(int slot, bool start)
 {
-    ChangeRequest change{QLatin1String(CtPath::DiskManage),
-                         {{QStringLiteral("func"), QStringLiteral("scan_bad_block")},
-                          {QStringLiteral("diskID"), diskId(slot)},
-                          {QStringLiteral("enable"), start ? QStringLiteral("1") : QStringLiteral("0")}}};
+    ChangeRequest change { QLatin1String(CtPath::DiskManage),
+                           { { QStringLiteral("func"), QStringLiteral("scan_bad_block") },
+                             { QStringLiteral("diskID"), diskId(slot) },
+                             { QStringLiteral("enable"),
+                               start ? QStringLiteral("1") : QStringLiteral("0") } } };
     if (start)
-        change.vars.append({QStringLiteral("post_clean"), QStringLiteral("0")});
+        change.vars.append({ QStringLiteral("post_clean"), QStringLiteral("0") });
     return sendChange(change, ResultRule::NonNegative);
 }

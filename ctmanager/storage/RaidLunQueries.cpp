@@ -60,8 +60,7 @@ bool yesText(CtXmlReader &r)
 }
 
 /// The fields a LUN list row shares with a LUN's details; false for any other element.
-template<typename LunRow>
-bool readSharedLunField(CtXmlReader &r, LunRow &d)
+template<typename LunRow> bool readSharedLunField(CtXmlReader &r, LunRow &d)
 {
     if (r.is("LUNIndex"))
         d.LUNIndex = r.intText();
@@ -168,8 +167,7 @@ void readLunInfoRow(CtXmlReader &r, QLUNInfo &d)
 }
 
 /// Reads the "row" children of a "LUNInfo" element with @p readRow.
-template<typename ReadRow>
-void readLunRows(CtXmlReader &r, ReadRow readRow)
+template<typename ReadRow> void readLunRows(CtXmlReader &r, ReadRow readRow)
 {
     while (r.nextChild()) {
         if (r.is("row"))
@@ -195,17 +193,21 @@ int zelkCTManager::getRAIDInformation(int raidId, QRAIDInfo &info)
         return sent;
     QRAIDInfo record;
     int auth = -1;
-    const int result = vouched(walkReply(body, [&record](CtXmlReader &r) {
-        if (r.is("Raid_Info")) {
-            while (r.nextChild()) {
-                if (r.is("row"))
-                    readRaidRow(r, record); // every row writes the same record
-                else
-                    r.skip();
-            }
-        }
-        return true;
-    }, &auth), auth);
+    const int result = vouched(walkReply(
+                                   body,
+                                   [&record](CtXmlReader &r) {
+                                       if (r.is("Raid_Info")) {
+                                           while (r.nextChild()) {
+                                               if (r.is("row"))
+                                                   readRaidRow(r, record); // every row writes the same record
+                                               else
+                                                   r.skip();
+                                           }
+                                       }
+                                       return true;
+                                   },
+                                   &auth),
+                               auth);
     if (result == Success)
         info = record;
     return result;
@@ -215,7 +217,9 @@ int zelkCTManager::getLUNList(QList<QLUNListInfo> &rows, int &enclosureError)
 {
     OperationLock lock(&m_operationMutex);
     Request r = request(QString::fromLatin1(CtPath::IscsiPortal));
-    r.withSid().var(QStringLiteral("func"), QStringLiteral("extra_get")).var(QStringLiteral("extra_lun_index"), 1);
+    r.withSid()
+        .var(QStringLiteral("func"), QStringLiteral("extra_get"))
+        .var(QStringLiteral("extra_lun_index"), 1);
     QByteArray body;
     const int sent = send(r, body);
     if (sent != Success)

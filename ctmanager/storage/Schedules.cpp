@@ -7,8 +7,7 @@
 
 namespace {
 /// Fields shared by the scrubbing and the trim schedule records.
-template<typename Schedule>
-void readScheduleField(CtXmlReader &reader, Schedule &schedule)
+template<typename Schedule> void readScheduleField(CtXmlReader &reader, Schedule &schedule)
 {
     if (reader.is("enable"))
         schedule.enable = reader.intText() != 0;
@@ -24,14 +23,13 @@ void readScheduleField(CtXmlReader &reader, Schedule &schedule)
         schedule.minute = reader.intText();
 }
 
-template<typename Schedule>
-QList<QPair<QString, QString>> scheduleVars(const Schedule &schedule)
+template<typename Schedule> QList<QPair<QString, QString>> scheduleVars(const Schedule &schedule)
 {
-    return {{QStringLiteral("schedule_type"), QString::number(schedule.scheduleType)},
-            {QStringLiteral("month"), QString::number(schedule.month)},
-            {QStringLiteral("week"), QString::number(schedule.week)},
-            {QStringLiteral("hour"), QString::number(schedule.hour)},
-            {QStringLiteral("minute"), QString::number(schedule.minute)}};
+    return { { QStringLiteral("schedule_type"), QString::number(schedule.scheduleType) },
+             { QStringLiteral("month"), QString::number(schedule.month) },
+             { QStringLiteral("week"), QString::number(schedule.week) },
+             { QStringLiteral("hour"), QString::number(schedule.hour) },
+             { QStringLiteral("minute"), QString::number(schedule.minute) } };
 }
 
 int orDefault(int value, int fallback)
@@ -78,8 +76,8 @@ static int scheduleQuery(const QByteArray &body, Schedule *schedule, int &enclos
 }
 
 template<typename Schedule>
-int zelkCTManager::readSchedule(const QString &func, const QString &key, const QString &value, Schedule &schedule,
-                                int &enclosureError)
+int zelkCTManager::readSchedule(const QString &func, const QString &key, const QString &value,
+                                Schedule &schedule, int &enclosureError)
 {
     Request r = request(QLatin1String(CtPath::DiskManage), 30000);
     r.withSid().var(QStringLiteral("func"), func).var(key, value);
@@ -102,10 +100,11 @@ int zelkCTManager::getScrubbingGlobalSchedule(QScrubbingScheduleInfo &schedule, 
 
 int zelkCTManager::setScrubbingGlobalSchedule(QScrubbingScheduleInfo schedule, int &enclosureError)
 {
-    QList<QPair<QString, QString>> vars = {{QStringLiteral("func"), QStringLiteral("scrubbing_global_schedule")},
-                                           {QStringLiteral("action"), QStringLiteral("set")}};
+    QList<QPair<QString, QString>> vars
+        = { { QStringLiteral("func"), QStringLiteral("scrubbing_global_schedule") },
+            { QStringLiteral("action"), QStringLiteral("set") } };
     vars += scheduleVars(schedule);
-    return sendChange({QLatin1String(CtPath::DiskManage), vars}, ResultRule::ExactZero, &enclosureError);
+    return sendChange({ QLatin1String(CtPath::DiskManage), vars }, ResultRule::ExactZero, &enclosureError);
 }
 
 int zelkCTManager::getEnclosureSSDTrimInfo(QSSDTrimInfo &schedule, int &enclosureError)
@@ -116,11 +115,11 @@ int zelkCTManager::getEnclosureSSDTrimInfo(QSSDTrimInfo &schedule, int &enclosur
 
 int zelkCTManager::setEnclosureSSDTrimInfo(QSSDTrimInfo schedule, int &enclosureError)
 {
-    QList<QPair<QString, QString>> vars = {
-        {QStringLiteral("func"), QStringLiteral("volume_mgmt")},
-        {QStringLiteral("set_reclaim_schedule"), schedule.enable ? QStringLiteral("1") : QStringLiteral("0")}};
+    QList<QPair<QString, QString>> vars = { { QStringLiteral("func"), QStringLiteral("volume_mgmt") },
+                                            { QStringLiteral("set_reclaim_schedule"),
+                                              schedule.enable ? QStringLiteral("1") : QStringLiteral("0") } };
     vars += scheduleVars(schedule);
-    return sendChange({QLatin1String(CtPath::DiskManage), vars}, ResultRule::ExactZero, &enclosureError);
+    return sendChange({ QLatin1String(CtPath::DiskManage), vars }, ResultRule::ExactZero, &enclosureError);
 }
 
 int zelkCTManager::getScrubbingSchedule(ScrubbingScheduleInfo &schedule)

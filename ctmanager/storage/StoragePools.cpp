@@ -47,12 +47,13 @@ int zelkCTManager::createCTRAID(int level, const QStringList &dataDisks, const Q
     const int prepared = prepareStorageSession();
     if (prepared != Success)
         return prepared;
-    return createStoragePool(level, dataDisks, spareDisks, overProvisioning, 0, 0, true, poolId, enclosureError);
+    return createStoragePool(level, dataDisks, spareDisks, overProvisioning, 0, 0, true, poolId,
+                             enclosureError);
 }
 
 int zelkCTManager::createStoragePool(int level, const QStringList &dataDisks, const QStringList &spareDisks,
-                                     int overProvisioning, int poolThreshold, int snapshotReserve, bool createLun,
-                                     int &poolId, int &enclosureError)
+                                     int overProvisioning, int poolThreshold, int snapshotReserve,
+                                     bool createLun, int &poolId, int &enclosureError)
 {
     if (isAborted())
         return Aborted;
@@ -115,17 +116,17 @@ int zelkCTManager::removeStoragePool(int poolId, bool safeRemoval, int &enclosur
         return Aborted;
     if (poolId <= 0)
         return InvalidArgument;
-    ChangeRequest change{QLatin1String(CtPath::DiskManage), {}, PoolTimeoutMs, QStringLiteral("GET")};
+    ChangeRequest change { QLatin1String(CtPath::DiskManage), {}, PoolTimeoutMs, QStringLiteral("GET") };
     if (safeRemoval) {
-        change.vars = {{QStringLiteral("func"), QStringLiteral("pool_roaming")},
-                       {QStringLiteral("safe_remove"), QStringLiteral("1")},
-                       {QStringLiteral("not_remove_conf"), QStringLiteral("1")},
-                       {QStringLiteral("stop_service"), QStringLiteral("no")}};
+        change.vars = { { QStringLiteral("func"), QStringLiteral("pool_roaming") },
+                        { QStringLiteral("safe_remove"), QStringLiteral("1") },
+                        { QStringLiteral("not_remove_conf"), QStringLiteral("1") },
+                        { QStringLiteral("stop_service"), QStringLiteral("no") } };
     } else {
-        change.vars = {{QStringLiteral("func"), QStringLiteral("pool_mgmt_set")},
-                       {QStringLiteral("pool_remove"), QStringLiteral("1")}};
+        change.vars = { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                        { QStringLiteral("pool_remove"), QStringLiteral("1") } };
     }
-    change.vars.append({QStringLiteral("poolID"), QString::number(poolId)});
+    change.vars.append({ QStringLiteral("poolID"), QString::number(poolId) });
     return sendChange(change, ResultRule::ExactZero, &enclosureError);
 }
 
@@ -298,33 +299,33 @@ int zelkCTManager::getStoragePoolVolumeInfo(int poolId, QPoolVolumeInfo &info)
 
 // ---- volume and LUN changes ----
 
-int zelkCTManager::createVolume(int poolId, QString label, int type, qint64 capacity, int inodeRatio, int threshold,
-                                int overProvisioning)
+int zelkCTManager::createVolume(int poolId, QString label, int type, qint64 capacity, int inodeRatio,
+                                int threshold, int overProvisioning)
 {
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("volume_mgmt")},
-                        {QStringLiteral("vol_create"), QStringLiteral("1")},
-                        {QStringLiteral("poolID"), QString::number(poolId)},
-                        {QStringLiteral("writeCache"), QStringLiteral("yes")},
-                        {QStringLiteral("lv_type"), QString::number(type)},
-                        {QStringLiteral("lv_capacity"), QString::number(capacity)},
-                        {QStringLiteral("lv_threshold"), QString::number(threshold)},
-                        {QStringLiteral("lv_ifssd"), QStringLiteral("no")},
-                        {QStringLiteral("volumeLabel"), label},
-                        {QStringLiteral("encrypt"), QStringLiteral("no")},
-                        {QStringLiteral("inodeRatio"), QString::number(inodeRatio)},
-                        {QStringLiteral("over_provisioning"), QString::number(overProvisioning)}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("volume_mgmt") },
+                          { QStringLiteral("vol_create"), QStringLiteral("1") },
+                          { QStringLiteral("poolID"), QString::number(poolId) },
+                          { QStringLiteral("writeCache"), QStringLiteral("yes") },
+                          { QStringLiteral("lv_type"), QString::number(type) },
+                          { QStringLiteral("lv_capacity"), QString::number(capacity) },
+                          { QStringLiteral("lv_threshold"), QString::number(threshold) },
+                          { QStringLiteral("lv_ifssd"), QStringLiteral("no") },
+                          { QStringLiteral("volumeLabel"), label },
+                          { QStringLiteral("encrypt"), QStringLiteral("no") },
+                          { QStringLiteral("inodeRatio"), QString::number(inodeRatio) },
+                          { QStringLiteral("over_provisioning"), QString::number(overProvisioning) } } },
                       ResultRule::ExactZero);
 }
 
 int zelkCTManager::editVolume(int volumeId, qint64 capacity)
 {
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("volume_mgmt")},
-                        {QStringLiteral("vol_resize"), QStringLiteral("1")},
-                        {QStringLiteral("volumeID"), QString::number(volumeId)},
-                        {QStringLiteral("lv_capacity"), QString::number(capacity)},
-                        {QStringLiteral("convert_lv_type"), QStringLiteral("0")}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("volume_mgmt") },
+                          { QStringLiteral("vol_resize"), QStringLiteral("1") },
+                          { QStringLiteral("volumeID"), QString::number(volumeId) },
+                          { QStringLiteral("lv_capacity"), QString::number(capacity) },
+                          { QStringLiteral("convert_lv_type"), QStringLiteral("0") } } },
                       ResultRule::ExactZero);
 }
 
@@ -339,37 +340,37 @@ int zelkCTManager::removeVolume(int volumeId)
     }
     if (volumeId <= 0)
         return InvalidArgument;
-    return sendChange({QLatin1String(CtPath::DiskManage),
-                       {{QStringLiteral("func"), QStringLiteral("volume_mgmt")},
-                        {QStringLiteral("vol_remove"), QStringLiteral("1")},
-                        {QStringLiteral("volumeID"), QString::number(volumeId)}}},
+    return sendChange({ QLatin1String(CtPath::DiskManage),
+                        { { QStringLiteral("func"), QStringLiteral("volume_mgmt") },
+                          { QStringLiteral("vol_remove"), QStringLiteral("1") },
+                          { QStringLiteral("volumeID"), QString::number(volumeId) } } },
                       ResultRule::ExactZero);
 }
 
 int zelkCTManager::createLUN(int poolId, QString name, QString path, qint64 capacity, int sectorSize)
 {
-    return sendChange({QLatin1String(CtPath::IscsiLun),
-                       {{QStringLiteral("func"), QStringLiteral("add_lun")},
-                        {QStringLiteral("poolID"), QString::number(poolId)},
-                        {QStringLiteral("LUNName"), name},
-                        {QStringLiteral("LUNPath"), path},
-                        {QStringLiteral("LUNCapacity"), QString::number(capacity)},
-                        {QStringLiteral("LUNSectorSize"), QString::number(sectorSize)},
-                        {QStringLiteral("WCEnable"), QStringLiteral("0")},
-                        {QStringLiteral("FUAEnable"), QStringLiteral("0")},
-                        {QStringLiteral("LUNThinAllocate"), QStringLiteral("0")},
-                        {QStringLiteral("FileIO"), QStringLiteral("no")},
-                        {QStringLiteral("lv_ifssd"), QStringLiteral("no")},
-                        {QStringLiteral("enable_tiering"), QStringLiteral("0")}}},
+    return sendChange({ QLatin1String(CtPath::IscsiLun),
+                        { { QStringLiteral("func"), QStringLiteral("add_lun") },
+                          { QStringLiteral("poolID"), QString::number(poolId) },
+                          { QStringLiteral("LUNName"), name },
+                          { QStringLiteral("LUNPath"), path },
+                          { QStringLiteral("LUNCapacity"), QString::number(capacity) },
+                          { QStringLiteral("LUNSectorSize"), QString::number(sectorSize) },
+                          { QStringLiteral("WCEnable"), QStringLiteral("0") },
+                          { QStringLiteral("FUAEnable"), QStringLiteral("0") },
+                          { QStringLiteral("LUNThinAllocate"), QStringLiteral("0") },
+                          { QStringLiteral("FileIO"), QStringLiteral("no") },
+                          { QStringLiteral("lv_ifssd"), QStringLiteral("no") },
+                          { QStringLiteral("enable_tiering"), QStringLiteral("0") } } },
                       ResultRule::ExactZero);
 }
 
 int zelkCTManager::removeLUN(int lunIndex)
 {
-    return sendChange({QLatin1String(CtPath::IscsiLun),
-                       {{QStringLiteral("func"), QStringLiteral("remove_lun")},
-                        {QStringLiteral("LUNIndex"), QString::number(lunIndex)},
-                        {QStringLiteral("run_background"), QStringLiteral("1")}}},
+    return sendChange({ QLatin1String(CtPath::IscsiLun),
+                        { { QStringLiteral("func"), QStringLiteral("remove_lun") },
+                          { QStringLiteral("LUNIndex"), QString::number(lunIndex) },
+                          { QStringLiteral("run_background"), QStringLiteral("1") } } },
                       ResultRule::ExactZero);
 }
 
@@ -382,8 +383,8 @@ int zelkCTManager::createStorage(int level, const QStringList &dataDisks, const 
         return Aborted;
     OperationLock lock(operationMutex());
     int newPool = 0;
-    int result =
-        createStoragePool(level, dataDisks, spareDisks, overProvisioning, 0, 0, false, newPool, enclosureError);
+    int result = createStoragePool(level, dataDisks, spareDisks, overProvisioning, 0, 0, false, newPool,
+                                   enclosureError);
     if (result != Success)
         return result;
     poolId = newPool;
@@ -488,7 +489,8 @@ quint64 zelkCTManager::getByteFromStr(QString text)
         const char *name;
         int steps;
     };
-    static const Unit units[] = {{"PB", 5}, {"TB", 4}, {"GB", 3}, {"MB", 2}, {"KB", 1}, {"BYTES", 0}, {"BYTE", 0}};
+    static const Unit units[]
+        = { { "PB", 5 }, { "TB", 4 }, { "GB", 3 }, { "MB", 2 }, { "KB", 1 }, { "BYTES", 0 }, { "BYTE", 0 } };
     QString upper = text.toUpper();
     int steps = 0;
     for (const Unit &unit : units) {

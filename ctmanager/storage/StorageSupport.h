@@ -31,8 +31,7 @@ ResultScan scanResults(const QByteArray &body);
 
 /// Reads each child of the current element named @p name with @p read; the
 /// other children are skipped whole.
-template<typename Read>
-void readEach(CtXmlReader &reader, const char *name, Read read)
+template<typename Read> void readEach(CtXmlReader &reader, const char *name, Read read)
 {
     while (reader.nextChild()) {
         if (reader.is(name))

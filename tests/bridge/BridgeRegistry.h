@@ -33,7 +33,10 @@ struct BridgeRegistry
             *accessFailed = failed;
         return count;
     }
-    JMRuriRerMan *manager(const QString &id) const { return static_cast<JMRuriRerMan *>(map.value(id).manager); }
+    JMRuriRerMan *manager(const QString &id) const
+    {
+        return static_cast<JMRuriRerMan *>(map.value(id).manager);
+    }
 };
 
 /// An emulator served in-process on a fake clock, with the registry of its discoveries.

@@ -17,7 +17,7 @@ namespace {
 
 _RAID_VOLUME volume(unsigned char type, QList<int> ports, std::uint32_t size)
 {
-    _RAID_VOLUME v{};
+    _RAID_VOLUME v {};
     v.raidType = type;
     v.diskCount = std::uint8_t(ports.size());
     for (int i = 0; i < ports.size(); ++i) {
@@ -39,7 +39,6 @@ QByteArray entry(std::initializer_list<int> head, std::uint32_t offset, std::uin
     }
     return e;
 }
-
 
 } // namespace
 
@@ -68,14 +67,14 @@ private slots:
 
     void createBlockByteForByte()
     {
-        _CONTROLLER_INFO fresh{};
-        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, {0, 1}, 29000);
+        _CONTROLLER_INFO fresh {};
+        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, { 0, 1 }, 29000);
         v.capacity = 29000;
         unsigned char block[480];
         QVERIFY(JMRuriRerMan::buildRaidConfigBlock(1, 1, &v, fresh, block));
         const QByteArray b(reinterpret_cast<char *>(block), 480);
-        QCOMPARE(b.mid(0, 16), entry({0xF4, 0, 0, 0, 0, 0}, 0, 29000));
-        QCOMPARE(b.mid(16, 16), entry({0xF4, 0, 1, 0, 1, 0}, 0, 29000));
+        QCOMPARE(b.mid(0, 16), entry({ 0xF4, 0, 0, 0, 0, 0 }, 0, 29000));
+        QCOMPARE(b.mid(16, 16), entry({ 0xF4, 0, 1, 0, 1, 0 }, 0, 29000));
         QCOMPARE(b.mid(32, 16), QByteArray(16, '\0'));
         QByteArray group(32, '\0');
         group[0] = 1;
@@ -85,20 +84,20 @@ private slots:
         group[13] = char(29000 >> 8);
         QCOMPARE(b.mid(320, 32), group);
 
-        _RAID_VOLUME ten = volume(RURIRER_RAIDTYPE_RAID10, {0, 1, 2, 3}, 100);
+        _RAID_VOLUME ten = volume(RURIRER_RAIDTYPE_RAID10, { 0, 1, 2, 3 }, 100);
         QVERIFY(JMRuriRerMan::buildRaidConfigBlock(1, 1, &ten, fresh, block));
         QCOMPARE(int(block[320 + 1]), 1);
     }
 
     void removeBlockFreesTheOtherDisks()
     {
-        _CONTROLLER_INFO fresh{};
+        _CONTROLLER_INFO fresh {};
         fresh.raidPorts[0].valid = 1;
         fresh.sataPorts[0].state = 2;
         fresh.sataPorts[1].state = 2;
         fresh.sataPorts[2].state = 1;
         fresh.sataPorts[3].state = 1;
-        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, {0, 1}, 500);
+        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID1, { 0, 1 }, 500);
         unsigned char block[480];
         QVERIFY(JMRuriRerMan::buildRaidConfigBlock(2, 1, &v, fresh, block));
         QCOMPARE(int(block[0]), 0x98);
@@ -116,13 +115,13 @@ private slots:
 
     void tooManyGroupsRefused()
     {
-        _CONTROLLER_INFO fresh{};
+        _CONTROLLER_INFO fresh {};
         _RAID_VOLUME many[6] = {};
         unsigned char block[480];
         QVERIFY(!JMRuriRerMan::buildRaidConfigBlock(1, 6, many, fresh, block));
         _RAID_VOLUME wide[3];
         for (auto &v : wide)
-            v = volume(0, {0, 1, 2, 3, 4, 0, 1, 2}, 10);
+            v = volume(0, { 0, 1, 2, 3, 4, 0, 1, 2 }, 10);
         QVERIFY(!JMRuriRerMan::buildRaidConfigBlock(1, 3, wide, fresh, block)); // 24 entries
     }
 
@@ -130,10 +129,10 @@ private slots:
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        _RAID_VOLUME v{};
+        _RAID_VOLUME v {};
         v.raidType = RURIRER_RAIDTYPE_RAID1;
-        int one[] = {0};
-        int two[] = {0, 1};
+        int one[] = { 0 };
+        int two[] = { 0, 1 };
         manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
         bool configuring = false;
         QString id;
@@ -161,7 +160,7 @@ private slots:
         raid.capacity = 1000;
         raid.status = 2;
         raid.progress = 250;
-        raid.members = {{0, 0, 0, 500}, {1, 0, 0, 500}, {2, 0, 0, 500}, {3, 0, 0, 500}};
+        raid.members = { { 0, 0, 0, 500 }, { 1, 0, 0, 500 }, { 2, 0, 0, 500 }, { 3, 0, 0, 500 } };
         sim().setRaid(0, 0, raid);
         QCOMPARE(manager->getRaidPercentage(0), 50);
         sim().setFault(0, BridgeSim::Fault::BadStatus);
@@ -177,8 +176,9 @@ private slots:
         QVERIFY(manager->ejectDevice(false, all));
         QVERIFY(all);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 4L);
-        setChip(sim().chipFolder(0), {{QStringLiteral("ejectanswer"), QStringLiteral("1")},
-                                      {QStringLiteral("ejectquestions"), QStringLiteral("0")}});
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("ejectanswer"), QStringLiteral("1") },
+                  { QStringLiteral("ejectquestions"), QStringLiteral("0") } });
         QVERIFY(!manager->ejectDevice(false, all));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 1L);
     }
@@ -237,10 +237,11 @@ private slots:
         QFETCH(int, reg);
         QFETCH(int, type);
         sim().addEnclosure({});
-        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QString::number(chip)},
-                                      {QStringLiteral("rev"), QString::number(rev)},
-                                      {QStringLiteral("bank"), QString::number(bank)},
-                                      {QStringLiteral("reg702b"), QString::number(reg)}});
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("chip"), QString::number(chip) },
+                  { QStringLiteral("rev"), QString::number(rev) },
+                  { QStringLiteral("bank"), QString::number(bank) },
+                  { QStringLiteral("reg702b"), QString::number(reg) } });
         const uint32_t h = handle();
         QVERIFY(h != 0);
         QCOMPARE(GetChipType(h), type);
@@ -251,16 +252,17 @@ private slots:
         sim().addEnclosure({});
         const uint32_t h = handle();
         QVERIFY(h != 0);
-        setChip(sim().chipFolder(0), {{QStringLiteral("writebufferfails"), QStringLiteral("100")}});
+        setChip(sim().chipFolder(0), { { QStringLiteral("writebufferfails"), QStringLiteral("100") } });
         uint8_t data[16] = {};
         QVERIFY(!JM_WriteBuffer(h, 0, 2, data, 0, sizeof data));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 31L);
-        setChip(sim().chipFolder(0), {{QStringLiteral("notready"), QStringLiteral("3")}});
+        setChip(sim().chipFolder(0), { { QStringLiteral("notready"), QStringLiteral("3") } });
         QVERIFY(JM_ReadBuffer(h, 2, 0, 0, data, 4));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("readbufferattempts")), 4L);
         // Any other failure is not repeated.
-        setChip(sim().chipFolder(0), {{QStringLiteral("failop"), QString::number(0x3C)},
-                                      {QStringLiteral("readbufferattempts"), QStringLiteral("0")}});
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("failop"), QString::number(0x3C) },
+                  { QStringLiteral("readbufferattempts"), QStringLiteral("0") } });
         QVERIFY(!JM_ReadBuffer(h, 2, 0, 0, data, 4));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("readbufferattempts")), 0L);
     }
@@ -268,9 +270,10 @@ private slots:
     void loaderNeeded()
     {
         sim().addEnclosure({});
-        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QStringLiteral("576")},
-                                      {QStringLiteral("rev"), QStringLiteral("2")},
-                                      {QStringLiteral("bank"), QStringLiteral("255")}});
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("chip"), QStringLiteral("576") },
+                  { QStringLiteral("rev"), QStringLiteral("2") },
+                  { QStringLiteral("bank"), QStringLiteral("255") } });
         const uint32_t h = handle();
         uint8_t version[4] = {};
         int needed = 0;

@@ -195,7 +195,7 @@ private slots:
         raid.progress = 250;
         raid.flags = 0x00A0;
         raid.priorityBits = 0x1000;
-        raid.members = {{0, 0, 0, 500}, {1, 0, 0, 500}, {2, 0, 0, 500}, {3, 0, 0, 500}};
+        raid.members = { { 0, 0, 0, 500 }, { 1, 0, 0, 500 }, { 2, 0, 0, 500 }, { 3, 0, 0, 500 } };
         sim().setRaid(0, 0, raid);
         QVERIFY(harness->start());
         Registry registry;
@@ -318,7 +318,8 @@ private slots:
         const _CONTROLLER_INFO &info = *registry.map.first().info;
         QCOMPARE(int(info.productId), 0x0100);
         QCOMPARE(int(info.busType), int(RURIRER_BUS_SATA));
-        QCOMPARE(registry.manager(QStringLiteral("PXASERIAL0001"))->getProductName(), QStringLiteral("PXA-B7KR"));
+        QCOMPARE(registry.manager(QStringLiteral("PXASERIAL0001"))->getProductName(),
+                 QStringLiteral("PXA-B7KR"));
     }
 
     void hostRootFromEnvironment()

@@ -20,7 +20,8 @@ Info emptyInfo()
     return info;
 }
 
-void putDisk(_CONTROLLER_INFO &info, int slot, const char *serial, unsigned char state, unsigned char kind = 0)
+void putDisk(_CONTROLLER_INFO &info, int slot, const char *serial, unsigned char state,
+             unsigned char kind = 0)
 {
     _SATA_PORT &d = info.sataPorts[slot];
     std::strcpy(d.model, "ST4000DM004");
@@ -79,7 +80,7 @@ private slots:
         Info o = emptyInfo(), n = emptyInfo();
         putDisk(*o, 0, "A1", 1);
         putDisk(*n, 1, "B2", 1);
-        const QList<QPair<int, int>> expected{{27, 1}, {28, 0}};
+        const QList<QPair<int, int>> expected { { 27, 1 }, { 28, 0 } };
         QCOMPARE(codes(*o, *n), expected);
     }
 
@@ -87,7 +88,7 @@ private slots:
     {
         Info o = emptyInfo(), n = emptyInfo();
         putDisk(*n, 2, "S1", 2, 3);
-        const QList<QPair<int, int>> expected{{27, 2}};
+        const QList<QPair<int, int>> expected { { 27, 2 } };
         QCOMPARE(codes(*o, *n), expected);
     }
 
@@ -102,7 +103,7 @@ private slots:
     {
         Info o = emptyInfo(), n = emptyInfo();
         putDisk(*n, 0, "A1", 1);
-        const QList<QPair<int, int>> expected{{29, 0}, {29, 2}};
+        const QList<QPair<int, int>> expected { { 29, 0 }, { 29, 2 } };
         QCOMPARE(codes(*o, *n, 2, 0x05), expected);
     }
 
@@ -114,10 +115,10 @@ private slots:
             if (p < 2)
                 putDisk(*n, p, QByteArray("M").append(char('0' + p)).constData(), 2);
         }
-        putGroup(*o, 0, "R5", 3, {0, 1, 2});
-        putGroup(*n, 0, "R5", 1, {0, 1, 2});
+        putGroup(*o, 0, "R5", 3, { 0, 1, 2 });
+        putGroup(*n, 0, "R5", 1, { 0, 1, 2 });
         n->sataPorts[2].state = 0;
-        const QList<QPair<int, int>> expected{{18, 2}};
+        const QList<QPair<int, int>> expected { { 18, 2 } };
         QCOMPARE(codes(*o, *n), expected);
     }
 
@@ -129,11 +130,11 @@ private slots:
         putGroup(*o, 1, "R2", 2, {});
         putGroup(*n, 1, "R2", 2, {});
         QList<QPair<int, int>> got = codes(*o, *n);
-        const QList<QPair<int, int>> expected{{9, 0}, {22, 0}};
+        const QList<QPair<int, int>> expected { { 9, 0 }, { 22, 0 } };
         QCOMPARE(got, expected);
         n->raidPorts[1].raidBytes[1] = 15;
         o->raidPorts[1].raidBytes[1] = 15;
-        const QList<QPair<int, int>> finishedOnly{{9, 0}};
+        const QList<QPair<int, int>> finishedOnly { { 9, 0 } };
         QCOMPARE(codes(*o, *n), finishedOnly);
     }
 

@@ -81,7 +81,8 @@ private slots:
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
         QByteArray image = controllerImage(1000);
-        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), 0);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())),
+                 0);
         QCOMPARE(sim().controllerFlash(0, 0).left(1000), image);
         QCOMPARE(sim().flashWrites(0, 1), 0);
     }
@@ -104,7 +105,8 @@ private slots:
         QFETCH(int, result);
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), result);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())),
+                 result);
         QCOMPARE(sim().flashWrites(0, 0), 0);
     }
 
@@ -114,7 +116,8 @@ private slots:
         QVERIFY(manager);
         sim().setRunningFlash(0, 1);
         QByteArray image = controllerImage(600);
-        QCOMPARE(manager->firmwareUpdate(2, image.size(), reinterpret_cast<unsigned char *>(image.data())), 0);
+        QCOMPARE(manager->firmwareUpdate(2, image.size(), reinterpret_cast<unsigned char *>(image.data())),
+                 0);
         QCOMPARE(sim().controllerFlash(0, 0).left(600), image);
         QCOMPARE(sim().controllerFlash(0, 1).left(600), image);
     }
@@ -125,7 +128,8 @@ private slots:
         QVERIFY(manager);
         sim().setFlashBusyForever(0, true);
         QByteArray image = controllerImage(300);
-        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())), 10);
+        QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())),
+                 10);
     }
 
     void adapterSerialKeepsTheRestOfItsSector()
@@ -156,10 +160,11 @@ private slots:
         QVERIFY(manager);
         const QString chip = sim().chipFolder(0);
         if (loader)
-            setChip(chip, {{QStringLiteral("fwready"), QStringLiteral("0")}});
+            setChip(chip, { { QStringLiteral("fwready"), QStringLiteral("0") } });
         const QByteArray serialBefore = bridgeFlash(chip, 0xD000 + 0x56, 30);
         const QByteArray image = bridgeImage(50176, "576");
-        QList<_UPDATE_FW_FILE_INFO> images{{file(QStringLiteral("kv73.bin"), image), RURIRER_FWUPDATE_JMS576}};
+        QList<_UPDATE_FW_FILE_INFO> images { { file(QStringLiteral("kv73.bin"), image),
+                                               RURIRER_FWUPDATE_JMS576 } };
         QCOMPARE(manager->firmwareUpdate(&images), 0);
         QCOMPARE(bridgeFlash(chip, 0, 512), image.left(512));
         QCOMPARE(bridgeFlash(chip, 1024, 49152), image.mid(1024, 49152));
@@ -190,7 +195,8 @@ private slots:
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
         const QByteArray image = bridgeImage(66560, "580");
-        QList<_UPDATE_FW_FILE_INFO> images{{file(QStringLiteral("b.bin"), image), RURIRER_FWUPDATE_JMS576B}};
+        QList<_UPDATE_FW_FILE_INFO> images { { file(QStringLiteral("b.bin"), image),
+                                               RURIRER_FWUPDATE_JMS576B } };
         QCOMPARE(manager->firmwareUpdate(&images), -1);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
     }
@@ -203,11 +209,14 @@ private slots:
         QCOMPARE(manager->firmwareUpdate(&none), 0);
         QCOMPARE(manager->firmwareUpdate(static_cast<QList<_UPDATE_FW_FILE_INFO> *>(nullptr)), 19);
         manager->setFirmwarePercentage(0);
-        QList<_UPDATE_FW_FILE_INFO> two{{file(QStringLiteral("ct.bin"), "x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE},
-                                        {file(QStringLiteral("ct2.bin"), "y"), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+        QList<_UPDATE_FW_FILE_INFO> two {
+            { file(QStringLiteral("ct.bin"), "x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE },
+            { file(QStringLiteral("ct2.bin"), "y"), RURIRER_FWUPDATE_CONTROLLER_IMAGE }
+        };
         QCOMPARE(manager->firmwareUpdate(&two), 0);
         QCOMPARE(manager->getFirmwareUpdatePercentage(), 90);
-        QList<_UPDATE_FW_FILE_INFO> missing{{files.path() + QStringLiteral("/none.bin"), RURIRER_FWUPDATE_JMB393}};
+        QList<_UPDATE_FW_FILE_INFO> missing { { files.path() + QStringLiteral("/none.bin"),
+                                                RURIRER_FWUPDATE_JMB393 } };
         QCOMPARE(manager->firmwareUpdate(&missing), 18);
     }
 
@@ -218,15 +227,16 @@ private slots:
         uint32_t handles[256] = {};
         int count = 0;
         QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
-        setChip(sim().chipFolder(0), {{QStringLiteral("chip"), QStringLiteral("580")},
-                                      {QStringLiteral("rev"), QStringLiteral("2")},
-                                      {QStringLiteral("reg702b"), QStringLiteral("16")}});
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("chip"), QStringLiteral("580") },
+                  { QStringLiteral("rev"), QStringLiteral("2") },
+                  { QStringLiteral("reg702b"), QStringLiteral("16") } });
         QByteArray image = bridgeImage(66560, "580");
         image[33] = 1;
         image.replace(66532, 3, "576");
         const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
         QVERIFY(fn_checkLoadBinFileMatch(handles[0], bytes, unsigned(image.size())));
-        setChip(sim().chipFolder(0), {{QStringLiteral("reg702b"), QStringLiteral("0")}});
+        setChip(sim().chipFolder(0), { { QStringLiteral("reg702b"), QStringLiteral("0") } });
         QVERIFY(!fn_checkLoadBinFileMatch(handles[0], bytes, unsigned(image.size())));
         // Too short for its family: refused before anything is written.
         QVERIFY(!JMS580SerialFlashProgramming(handles[0], bytes, 1000));

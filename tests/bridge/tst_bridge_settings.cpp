@@ -46,8 +46,8 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QList<int>>("bytes"); // LED bytes set for phase 1
-        QTest::newRow("KV-73R") << "KV-73R" << QList<int>{0, 2, 4, 6, 8, 9, 21};
-        QTest::newRow("KV-71") << "KV-71" << QList<int>{0, 8, 12, 13, 21};
+        QTest::newRow("KV-73R") << "KV-73R" << QList<int> { 0, 2, 4, 6, 8, 9, 21 };
+        QTest::newRow("KV-71") << "KV-71" << QList<int> { 0, 8, 12, 13, 21 };
     }
 
     void locatePattern()
@@ -77,14 +77,14 @@ private slots:
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        _RURIRER_VENDOR_LIMITS limits{};
+        _RURIRER_VENDOR_LIMITS limits {};
         QVERIFY(manager->getVendorLimitInfo(&limits));
         QCOMPARE(int(limits.temperatureAlert), 50);
         RAID_MODE mode = RAID_MODE_NOT_READ;
         QVERIFY(manager->getRAIDMode(mode));
         QCOMPARE(mode, RAID_MODE_SOFTWARE);
         QCOMPARE(manager->getRAIDMode(), int(RAID_MODE_SOFTWARE));
-        _RURIRER_SYSTEM_INFO health{};
+        _RURIRER_SYSTEM_INFO health {};
         QVERIFY(manager->getSystemInfo(&health));
         QCOMPARE(int(health.valid), 1);
         QCOMPARE(health.faultBits, 1u); // fan fault bit from chip byte 85 bit 5
@@ -98,7 +98,7 @@ private slots:
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
         bench->sim().resetCounters();
-        std::atomic<bool> ok{true};
+        std::atomic<bool> ok { true };
         QThread *blinker = QThread::create([&] {
             for (int i = 0; i < 20; ++i)
                 ok = manager->setVendorLEDSettings(i % 2 ? LED_LOCATE_1 : LED_LOCATE_2) && ok;
@@ -122,9 +122,9 @@ private slots:
         BridgeSim::Raid raid;
         raid.valid = 1;
         raid.name = "G";
-        raid.members = {{0, 0, 0, 100}, {1, 0, 0, 100}};
+        raid.members = { { 0, 0, 0, 100 }, { 1, 0, 0, 100 } };
         sim().setRaid(0, 0, raid);
-        unsigned char parameter[72] = {'p', 'a', 's', 's', 'w', 'o', 'r', 'd'};
+        unsigned char parameter[72] = { 'p', 'a', 's', 's', 'w', 'o', 'r', 'd' };
         std::memcpy(parameter + 8, "Archive", 7);
         QVERIFY(JMRuriRerMan::_ModifyRaidPassword(0, 0, parameter));
         QVERIFY(JMRuriRerMan::_ModifyRaidModelName(0, 0, parameter));
@@ -137,11 +137,11 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(port.raidData), 8), QByteArray("password"));
         QVERIFY(JMRuriRerMan::_SetAlarmMute(0));
         QVERIFY(!JMRuriRerMan::_SetAlarmMute(3)); // no controller there
-        _RURIRER_VENDOR_LIMITS limits{};
+        _RURIRER_VENDOR_LIMITS limits {};
         limits.temperatureAlert = 55;
         QVERIFY(manager->setVendorLimitInfo(&limits));
         QCOMPARE(int(uchar(sim().vendorSettings(0).at(32))), 55);
-        const unsigned char ports[] = {1, 2};
+        const unsigned char ports[] = { 1, 2 };
         QVERIFY(JMRuriRerMan::_IdentifyDisk(true, 0, ports, 2));
         QVERIFY(JMRuriRerMan::_IdentifyDisk(false, 0, nullptr, 0));
         QVERIFY(!JMRuriRerMan::_DuringConfigRAID());
@@ -149,7 +149,7 @@ private slots:
 
     void firmwareInfoMatch()
     {
-        _JM_FIRMWARE_INFO info{};
+        _JM_FIRMWARE_INFO info {};
         std::memset(reinterpret_cast<unsigned char *>(&info) + 12, 0x5A, 32);
         unsigned char buffer[128] = {};
         QVERIFY(!JMRuriRerMan::_IsFirmwareInfoMatched(&info, buffer));
@@ -164,7 +164,7 @@ private slots:
         BridgeSim::Raid raid;
         raid.valid = 1;
         raid.name = "G";
-        raid.members = {{0, 0, 0, 100}, {1, 0, 0, 100}};
+        raid.members = { { 0, 0, 0, 100 }, { 1, 0, 0, 100 } };
         bench->sim().setRaid(0, 0, raid);
         QVERIFY(manager->setRebuildPriority(0, 2));
         QCOMPARE(int(bench->sim().raid(0, 0).priorityBits), 0x0400);

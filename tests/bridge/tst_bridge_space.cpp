@@ -28,8 +28,8 @@ struct FixtureController
         info().sataPorts[port].capacity = capacity;
         info().sataPorts[port].state = state;
     }
-    void group(int slot, unsigned char type, std::uint32_t capacity, QList<int> ports, std::uint32_t memberSize,
-               unsigned char fullSize = 1)
+    void group(int slot, unsigned char type, std::uint32_t capacity, QList<int> ports,
+               std::uint32_t memberSize, unsigned char fullSize = 1)
     {
         _RAID_PORT &r = info().raidPorts[slot];
         r.valid = 1;
@@ -38,7 +38,7 @@ struct FixtureController
         r.raidFlag = fullSize;
         r.memberCount = std::uint8_t(ports.size());
         for (int m = 0; m < ports.size(); ++m) {
-            r.members[m] = {1, 0, 0, std::uint8_t(ports.at(m)), 0, memberSize};
+            r.members[m] = { 1, 0, 0, std::uint8_t(ports.at(m)), 0, memberSize };
             _SATA_PORT &d = info().sataPorts[ports.at(m)];
             d.state = 2;
             d.role = 1;
@@ -57,7 +57,7 @@ struct Report
 
 void record(void *context, int port, unsigned int value, unsigned int total)
 {
-    static_cast<QList<Report> *>(context)->append({port, value, total});
+    static_cast<QList<Report> *>(context)->append({ port, value, total });
 }
 
 } // namespace
@@ -71,8 +71,8 @@ private slots:
     {
         FixtureController c;
         c.disk(0, 1000);
-        unsigned char flags = 9, raid[2] = {1, 1}, member[2] = {};
-        unsigned long taken[2] = {1, 1}, offset[2] = {1, 1};
+        unsigned char flags = 9, raid[2] = { 1, 1 }, member[2] = {};
+        unsigned long taken[2] = { 1, 1 }, offset[2] = { 1, 1 };
         QCOMPARE(c.manager.getDiskFreeCapacity(0, &flags, taken, offset, raid, member), 1000ull);
         QCOMPARE(int(flags), 0);
         QCOMPARE(int(raid[0]), 0xFF);
@@ -84,7 +84,7 @@ private slots:
         FixtureController c;
         c.disk(0, 1000);
         c.disk(1, 1000);
-        c.group(0, 0, 2000, {0, 1}, 1000, 0);
+        c.group(0, 0, 2000, { 0, 1 }, 1000, 0);
         // Whole capacity used with full-size flag 0: 0, not -1.
         QCOMPARE(c.manager.getDiskFreeCapacity(0), 0ull);
         QCOMPARE(c.manager.getDiskActualCapacity(0), 999ull);
@@ -97,7 +97,7 @@ private slots:
         FixtureController c;
         c.disk(0, 100);
         c.disk(1, 100);
-        c.group(0, 0, 2000, {0, 1}, 5000);
+        c.group(0, 0, 2000, { 0, 1 }, 5000);
         QCOMPARE(c.manager.getDiskFreeCapacity(0), 0ull);
     }
 
@@ -106,7 +106,7 @@ private slots:
         FixtureController kv73(0x0013);
         kv73.disk(0, 1000);
         kv73.info().sataPorts[0].role = 3;
-        kv73.group(1, 0, 2000, {1, 2}, 1000);
+        kv73.group(1, 0, 2000, { 1, 2 }, 1000);
         RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
         QVERIFY(kv73.manager.getDiskType(0, type, nullptr));
         QCOMPARE(type, RURIRER_DISKTYPE_FREE); // RAID slot 0 reads as type 0 on a four-bay model
@@ -155,8 +155,8 @@ private slots:
         c.disk(1, 20);
         c.disk(2, 1000);
         c.disk(3, 1000);
-        c.group(0, 0, 1000, {2, 3}, 500);
-        _DISK_SPACE space{};
+        c.group(0, 0, 1000, { 2, 3 }, 500);
+        _DISK_SPACE space {};
         QCOMPARE(c.manager.getAvailableFreeDisks(&c.info(), &space, false), 1);
         QCOMPARE(int(space.ports[0]), 0);
     }
@@ -164,7 +164,7 @@ private slots:
     void spareGroups()
     {
         FixtureController c;
-        for (int p : {0, 1}) {
+        for (int p : { 0, 1 }) {
             c.disk(p, 1000, 2);
             _SATA_PORT &d = c.info().sataPorts[p];
             d.role = 3;
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, count);
         QFETCH(int, expected);
-        _RAID_VOLUME v{};
+        _RAID_VOLUME v {};
         v.raidType = std::uint8_t(type);
         v.diskCount = std::uint8_t(count);
         for (int i = 0; i < 8; ++i)
@@ -214,8 +214,8 @@ private slots:
     void deleteAllNeedsOnePassword()
     {
         FixtureController c;
-        c.group(0, 0, 100, {0, 1}, 50);
-        c.group(1, 0, 100, {2, 3}, 50);
+        c.group(0, 0, 100, { 0, 1 }, 50);
+        c.group(1, 0, 100, { 2, 3 }, 50);
         std::memcpy(c.info().raidPorts[0].raidData, "secret12", 8);
         bool has = false;
         QVERIFY(!c.manager.isSupportDeleteAllRaid(nullptr, 0, &has, nullptr));
@@ -232,12 +232,12 @@ private slots:
         c.disk(0, 1000);
         c.disk(1, 900);
         c.disk(2, 800);
-        _RAID_VOLUME v{};
+        _RAID_VOLUME v {};
         v.raidType = 0;
         QList<Report> reports;
-        int one[] = {0};
-        int two[] = {0, 1};
-        int three[] = {0, 1, 2};
+        int one[] = { 0 };
+        int two[] = { 0, 1 };
+        int three[] = { 0, 1, 2 };
         c.manager.updateCreateRAIDInfo(nullptr, 0, one, 1, v, 0, 0, record, nullptr, &reports);
         QCOMPARE(int(v.diskCount), 0);
         c.manager.updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, record, nullptr, &reports);
@@ -268,10 +268,10 @@ private slots:
         FixtureController c;
         c.disk(0, 1000);
         c.disk(1, 500);
-        _RAID_VOLUME v{};
+        _RAID_VOLUME v {};
         v.raidType = RURIRER_RAIDTYPE_JBOD;
-        int one[] = {0};
-        int two[] = {0, 1};
+        int one[] = { 0 };
+        int two[] = { 0, 1 };
         c.manager.updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
         QCOMPARE(v.diskCapacities[0], 999u);
         QCOMPARE(v.diskCapacities[1], 499u);
@@ -280,7 +280,7 @@ private slots:
 
     void versionStrings()
     {
-        _JM_FIRMWARE_INFO f{};
+        _JM_FIRMWARE_INFO f {};
         f.versionWord = 0x0102;
         f.imageLayout = 1;
         f.chipVersion = 5;
@@ -288,7 +288,7 @@ private slots:
         f.versionWord = 0x1025;
         f.buildWord = 0x010B;
         QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMB393), QStringLiteral("1.025-10b"));
-        const unsigned char bridge[12] = {0, 0, 0, 0, 2, 1, 3, 4};
+        const unsigned char bridge[12] = { 0, 0, 0, 0, 2, 1, 3, 4 };
         std::memcpy(f.bridgeInfo, bridge, 12);
         QCOMPARE(JMRecords::componentVersion(f, FW_FILE_JMS576), QStringLiteral("2.01.03.04"));
         unsigned char chip[500] = {};
@@ -329,7 +329,7 @@ private slots:
         FIRMWARE pxa;
         pxa.version = QStringLiteral("2.0");
         pxa.componentVersions.insert(FW_FILE_JMS562, QStringLiteral("1.02.00.00"));
-        QVector<FIRMWARE> list{pxa};
+        QVector<FIRMWARE> list { pxa };
         QCOMPARE(adapter.manager.getFWVersion(&list), QStringLiteral("2.0"));
     }
 
@@ -349,23 +349,32 @@ private slots:
         m.setProductId(0x0100);
         QVERIFY(!m.checkFWFileNameFormat(QStringLiteral("PXA-B7MKR.bin")));
         QCOMPARE(m.getDiskIconPath(0, false, DISK_STATUS_ICON_ERROR), QStringLiteral(":/images/disk_e.png"));
-        QCOMPARE(m.getDiskIconPath(0, true, DISK_STATUS_ICON_ERROR), QStringLiteral(":/images/ic_left_pxa_v_disk_e_h.png"));
+        QCOMPARE(m.getDiskIconPath(0, true, DISK_STATUS_ICON_ERROR),
+                 QStringLiteral(":/images/ic_left_pxa_v_disk_e_h.png"));
         QCOMPARE(m.getDiskIconPath(0, true, DISK_STATUS_ICON_SCANNING), QString());
     }
 
     void chart_data()
     {
-        QTest::addColumn<QList<qint64>>("in");   // total, p1..p4
+        QTest::addColumn<QList<qint64>>("in"); // total, p1..p4
         QTest::addColumn<bool>("flag");
         QTest::addColumn<QList<qint64>>("out");
-        QTest::newRow("total 0") << QList<qint64>{0, -1, 2, 3, 4} << false << QList<qint64>{0, -1, 2, 3, 4};
-        QTest::newRow("gap loses the unit") << QList<qint64>{1000, 10, 990, 0, 0} << false << QList<qint64>{999, 10, 989, 0, 0};
-        QTest::newRow("flag keeps it") << QList<qint64>{1000, 10, 990, 0, 0} << true << QList<qint64>{1000, 10, 990, 0, 0};
-        QTest::newRow("small gap dropped") << QList<qint64>{100, 5, 1, 0, 0} << false << QList<qint64>{99, 5, 0, 0, 0};
-        QTest::newRow("rest of 1 dropped") << QList<qint64>{100, 0, 1, 5, 1} << true << QList<qint64>{100, 0, 1, 5, 0};
-        QTest::newRow("gap 1 unchanged") << QList<qint64>{100, 3, 1, 5, 1} << false << QList<qint64>{100, 3, 1, 5, 1};
-        QTest::newRow("rest 2 loses one") << QList<qint64>{100, 3, 0, 5, 2} << false << QList<qint64>{99, 3, 0, 5, 1};
-        QTest::newRow("negative part") << QList<qint64>{100, 50, -3, 0, 7} << false << QList<qint64>{100, 50, 0, 0, 7};
+        QTest::newRow("total 0") << QList<qint64> { 0, -1, 2, 3, 4 } << false
+                                 << QList<qint64> { 0, -1, 2, 3, 4 };
+        QTest::newRow("gap loses the unit")
+            << QList<qint64> { 1000, 10, 990, 0, 0 } << false << QList<qint64> { 999, 10, 989, 0, 0 };
+        QTest::newRow("flag keeps it")
+            << QList<qint64> { 1000, 10, 990, 0, 0 } << true << QList<qint64> { 1000, 10, 990, 0, 0 };
+        QTest::newRow("small gap dropped")
+            << QList<qint64> { 100, 5, 1, 0, 0 } << false << QList<qint64> { 99, 5, 0, 0, 0 };
+        QTest::newRow("rest of 1 dropped")
+            << QList<qint64> { 100, 0, 1, 5, 1 } << true << QList<qint64> { 100, 0, 1, 5, 0 };
+        QTest::newRow("gap 1 unchanged")
+            << QList<qint64> { 100, 3, 1, 5, 1 } << false << QList<qint64> { 100, 3, 1, 5, 1 };
+        QTest::newRow("rest 2 loses one")
+            << QList<qint64> { 100, 3, 0, 5, 2 } << false << QList<qint64> { 99, 3, 0, 5, 1 };
+        QTest::newRow("negative part")
+            << QList<qint64> { 100, 50, -3, 0, 7 } << false << QList<qint64> { 100, 50, 0, 0, 7 };
     }
 
     void chart()
@@ -373,14 +382,14 @@ private slots:
         QFETCH(QList<qint64>, in);
         QFETCH(bool, flag);
         QFETCH(QList<qint64>, out);
-        _DISKCAPACITY c{};
+        _DISKCAPACITY c {};
         c.total = in[0];
         c.first = in[1];
         c.gap = in[2];
         c.second = in[3];
         c.rest = in[4];
         JMRuriRerMan::doDiskChartCapacityParser(&c, flag, 284, 57);
-        QCOMPARE((QList<qint64>{c.total, c.first, c.gap, c.second, c.rest}), out);
+        QCOMPARE((QList<qint64> { c.total, c.first, c.gap, c.second, c.rest }), out);
     }
 };
 

@@ -75,7 +75,7 @@ private slots:
     void placement_data()
     {
         QTest::addColumn<QByteArray>("command");
-        QTest::addColumn<QByteArray>("params");  // bytes 12..15
+        QTest::addColumn<QByteArray>("params"); // bytes 12..15
         QTest::addColumn<QByteArray>("payload"); // from byte 16 (first bytes)
         auto cmd = [](std::initializer_list<int> b) {
             QByteArray a;
@@ -83,16 +83,18 @@ private slots:
                 a.append(char(v));
             return a;
         };
-        QTest::newRow("1/1 empty") << cmd({1, 1}) << cmd({0, 0, 0, 0}) << cmd({0, 0, 0, 0});
-        QTest::newRow("1/2 number") << cmd({1, 2, 10, 0}) << cmd({10, 0, 0, 0}) << cmd({0, 0});
-        QTest::newRow("1/4 four bytes") << cmd({1, 4, 1, 2, 3, 4}) << cmd({1, 2, 3, 4}) << cmd({0, 0});
-        QTest::newRow("1/6 mute") << cmd({1, 6}) << cmd({1, 0, 0, 0}) << cmd({0});
-        QTest::newRow("2/2 port") << cmd({2, 2, 3}) << cmd({3, 0, 0, 0}) << cmd({3, 0});
-        QTest::newRow("2/3 fis") << cmd({2, 3, 1, 2, 0, 0xE0, 9, 8}) << cmd({1, 2, 0, 0xE0}) << cmd({9, 8});
-        QTest::newRow("2/4 name") << cmd({2, 4, 1, 2, 'A', 'B'}) << cmd({1, 2, 0, 0}) << cmd({'A', 'B'});
-        QTest::newRow("4/1 C7") << cmd({4, 1, 0, 0, 0xC7}) << cmd({1, 0, 0, 0}) << cmd({0, 0, 0xC7});
-        QTest::newRow("4/1 other") << cmd({4, 1, 0, 0, 0x03}) << cmd({0, 0, 0, 0}) << cmd({0, 0, 3});
-        QTest::newRow("1/3 mask") << cmd({1, 3, 0xFF, 0x40}) << cmd({0, 0, 0, 0}) << cmd({0xFF, 0x40});
+        QTest::newRow("1/1 empty") << cmd({ 1, 1 }) << cmd({ 0, 0, 0, 0 }) << cmd({ 0, 0, 0, 0 });
+        QTest::newRow("1/2 number") << cmd({ 1, 2, 10, 0 }) << cmd({ 10, 0, 0, 0 }) << cmd({ 0, 0 });
+        QTest::newRow("1/4 four bytes") << cmd({ 1, 4, 1, 2, 3, 4 }) << cmd({ 1, 2, 3, 4 }) << cmd({ 0, 0 });
+        QTest::newRow("1/6 mute") << cmd({ 1, 6 }) << cmd({ 1, 0, 0, 0 }) << cmd({ 0 });
+        QTest::newRow("2/2 port") << cmd({ 2, 2, 3 }) << cmd({ 3, 0, 0, 0 }) << cmd({ 3, 0 });
+        QTest::newRow("2/3 fis") << cmd({ 2, 3, 1, 2, 0, 0xE0, 9, 8 }) << cmd({ 1, 2, 0, 0xE0 })
+                                 << cmd({ 9, 8 });
+        QTest::newRow("2/4 name") << cmd({ 2, 4, 1, 2, 'A', 'B' }) << cmd({ 1, 2, 0, 0 })
+                                  << cmd({ 'A', 'B' });
+        QTest::newRow("4/1 C7") << cmd({ 4, 1, 0, 0, 0xC7 }) << cmd({ 1, 0, 0, 0 }) << cmd({ 0, 0, 0xC7 });
+        QTest::newRow("4/1 other") << cmd({ 4, 1, 0, 0, 0x03 }) << cmd({ 0, 0, 0, 0 }) << cmd({ 0, 0, 3 });
+        QTest::newRow("1/3 mask") << cmd({ 1, 3, 0xFF, 0x40 }) << cmd({ 0, 0, 0, 0 }) << cmd({ 0xFF, 0x40 });
     }
 
     void placement()
@@ -101,7 +103,8 @@ private slots:
         QFETCH(QByteArray, params);
         QFETCH(QByteArray, payload);
         unsigned char out[512];
-        QVERIFY(_BuildCmdData(42, out, 512, bytes(command), command.size(), 0, BridgeFirmware::kSignatureJMB393));
+        QVERIFY(
+            _BuildCmdData(42, out, 512, bytes(command), command.size(), 0, BridgeFirmware::kSignatureJMB393));
         const QByteArray plain = descrambled(out);
         QCOMPARE(readLe32(bytes(plain)), BridgeFirmware::kSignatureJMB393);
         QCOMPARE(readLe32(bytes(plain) + 4), 42u);
@@ -120,7 +123,8 @@ private slots:
         command[0] = 6;
         command[1] = 1;
         unsigned char out[512];
-        QVERIFY(!_BuildCmdData(1, out, 512, bytes(command), command.size(), 0, BridgeFirmware::kSignatureJMB393));
+        QVERIFY(
+            !_BuildCmdData(1, out, 512, bytes(command), command.size(), 0, BridgeFirmware::kSignatureJMB393));
     }
 
     void handshakeSectorChecks()

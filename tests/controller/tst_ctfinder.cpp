@@ -6,9 +6,9 @@
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
-#include "FinderTestSupport.h"
 #include "FinderPacket.h"
 #include "FinderResponder.h"
+#include "FinderTestSupport.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -71,8 +71,9 @@ struct LoopbackEnclosure
     }
     ~LoopbackEnclosure()
     {
-        QMetaObject::invokeMethod(&responder, [this] { responder.moveToThread(QCoreApplication::instance()->thread()); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &responder, [this] { responder.moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
@@ -91,7 +92,8 @@ struct LoopbackEnclosure
 
 FindCTWorker *loopbackWorker(int listenMs = 8000)
 {
-    auto *worker = new FindCTWorker(QStringLiteral("lo"), testPort(), [](const QString &) { return loopbackLink(); });
+    auto *worker
+        = new FindCTWorker(QStringLiteral("lo"), testPort(), [](const QString &) { return loopbackLink(); });
     worker->setQueryTarget(QHostAddress(kEnclosureAddress));
     worker->setListenTimeMs(listenMs);
     worker->setPingEnabled(false);
@@ -170,7 +172,7 @@ void TestCtFinder::tagLookup()
     QVERIFY(!ServerPacketParser::tagData(replyHeader(), 1, &data));
     // A tag that runs past the datagram is absent.
     QVERIFY(!ServerPacketParser::tagData(packet.left(packet.size() - 2), 40, &data));
-    unsigned char mac[6] = {0x02, 0x00, 0x00, 0xab, 0xcd, 0xef};
+    unsigned char mac[6] = { 0x02, 0x00, 0x00, 0xab, 0xcd, 0xef };
     QCOMPARE(ServerPacketParser::data2MACAddress(mac), QStringLiteral("02-00-00-AB-CD-EF"));
 }
 
@@ -181,8 +183,8 @@ void TestCtFinder::parserReadsReply()
     settings.initialised = false;
     const QByteArray packet = FinderResponder::reply(settings);
     ServerProfile profile;
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QStringLiteral("02-5A-4C-4B-00-01"), 0xA9FE4D02, packet,
-                                                       &profile));
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QStringLiteral("02-5A-4C-4B-00-01"), 0xA9FE4D02,
+                                                       packet, &profile));
     QCOMPARE(profile.modelName, QStringLiteral("KV-XX"));
     QCOMPARE(profile.serverName, QStringLiteral("KV-518CT-Office"));
     QCOMPARE(profile.port, 8123);
@@ -207,7 +209,8 @@ void TestCtFinder::parserRejects()
     settings.availability = availability;
     settings.serverName = name;
     ServerProfile profile;
-    QVERIFY(!ServerPacketParser::ParseAcquireServerData(QString(), 1, FinderResponder::reply(settings), &profile));
+    QVERIFY(!ServerPacketParser::ParseAcquireServerData(QString(), 1, FinderResponder::reply(settings),
+                                                        &profile));
 }
 
 void TestCtFinder::hugeAdapterCountReturnsAtOnce()
@@ -219,7 +222,8 @@ void TestCtFinder::hugeAdapterCountReturnsAtOnce()
     ServerProfile profile;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, FinderResponder::reply(settings), &profile));
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
+                                                       FinderResponder::reply(settings), &profile));
     QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(profile.adapterCount, 1);
 }
@@ -230,7 +234,8 @@ void TestCtFinder::listFormAddressChoice()
     settings.listForm = true;
     settings.adapterAddress = QByteArray::fromHex("a9fe4d09");
     ServerProfile profile;
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, FinderResponder::reply(settings), &profile));
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
+                                                       FinderResponder::reply(settings), &profile));
     QCOMPARE(profile.addressText, QStringLiteral("169.254.77.9"));
 }
 
@@ -246,14 +251,16 @@ void TestCtFinder::quickConnectionAddress()
     quick.replace(18, 4, QByteArray::fromHex("a9fe4d07"));
     tags.add(620, quick, true);
     ServerProfile profile;
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + tags.bytes(), &profile));
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + tags.bytes(),
+                                                       &profile));
     QCOMPARE(profile.connectionType, 0x20);
     QCOMPARE(profile.addressText, QStringLiteral("169.254.77.7"));
     // Without the connection-type bit the tag is not read: the sender's address stays.
     TagWriter plain;
     plain.addString(1, "KV-518CT");
     plain.add(620, quick, true);
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + plain.bytes(), &profile));
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + plain.bytes(),
+                                                       &profile));
     QCOMPARE(profile.addressText, QStringLiteral("169.254.77.2"));
 }
 
@@ -262,10 +269,14 @@ void TestCtFinder::macPairing_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("enclosure");
     QTest::addColumn<bool>("pairs");
-    QTest::newRow("+2") << "00:11:22:33:44:57" << "00-11-22-33-44-55" << true;
-    QTest::newRow("same") << "00:11:22:33:44:55" << "00-11-22-33-44-55" << true;
-    QTest::newRow("+3") << "00:11:22:33:44:58" << "00-11-22-33-44-55" << false;
-    QTest::newRow("below") << "00:11:22:33:44:55" << "00-11-22-33-44-58" << false;
+    QTest::newRow("+2") << "00:11:22:33:44:57"
+                        << "00-11-22-33-44-55" << true;
+    QTest::newRow("same") << "00:11:22:33:44:55"
+                          << "00-11-22-33-44-55" << true;
+    QTest::newRow("+3") << "00:11:22:33:44:58"
+                        << "00-11-22-33-44-55" << false;
+    QTest::newRow("below") << "00:11:22:33:44:55"
+                           << "00-11-22-33-44-58" << false;
 }
 
 void TestCtFinder::macPairing()
@@ -371,7 +382,7 @@ void TestCtFinder::stopListenEndsPromptly()
 void TestCtFinder::detectorReportsAndForgets()
 {
     LoopbackEnclosure enclosure;
-    QStringList links{QStringLiteral("lo")};
+    QStringList links { QStringLiteral("lo") };
     CTDetector detector([&links] { return links; }, [](const QString &) { return loopbackWorker(); });
     detector.setReportDelayMs(100);
     detector.setLinkPollMs(200);
@@ -395,7 +406,7 @@ void TestCtFinder::discoveryRegistersThroughTheFacade()
     auto api = std::make_unique<CZELKRaidAPI>();
     g_ZELKRaidAPI = api.get();
     int rebuilds = 0;
-    auto *detector = new CTDetector([] { return QStringList{QStringLiteral("lo")}; },
+    auto *detector = new CTDetector([] { return QStringList { QStringLiteral("lo") }; },
                                     [](const QString &) { return loopbackWorker(); });
     detector->setReportDelayMs(100);
     ControllerDiscovery discovery(
@@ -415,7 +426,7 @@ void TestCtFinder::discoveryRegistersThroughTheFacade()
     // The poller's pass over the registered enclosure.
     _EVENT_TYPE events[10];
     int count = -1;
-    _NOTIFICATION_GROUP group{};
+    _NOTIFICATION_GROUP group {};
     auto snapshot = std::make_unique<_CONTROLLER_INFO>();
     api->getControllerEvent(QStringLiteral("Q23CT0001"), snapshot.get(), &group, events, &count, true);
     QCOMPARE(count, 0);

@@ -2,13 +2,13 @@
 
 #include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
-#include "device/FakeDeviceManager.h"
-#include "RuriRerUtilsServices.h"
 #include "ControllerBackend.h"
 #include "EnclosureSim.h"
 #include "FakeClock.h"
+#include "RuriRerUtilsServices.h"
 #include "TestMain.h"
 #include "ZELKRuriRerMan.h"
+#include "device/FakeDeviceManager.h"
 #include "zelkCTManager.h"
 
 #include <QTemporaryDir>
@@ -36,7 +36,8 @@ void freeRegistry(Registry &registry)
     registry.clear();
 }
 
-QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true, const QString &link = QStringLiteral("ct0"))
+QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true,
+                                       const QString &link = QStringLiteral("ct0"))
 {
     CTDEVICEINFO device;
     device.port = port;
@@ -44,7 +45,7 @@ QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true, co
     device.interfaceName = link;
     device.enclosureMac = kMac;
     device.hostInterfaceMac = kHostMac;
-    return {{kLoopback, device}};
+    return { { kLoopback, device } };
 }
 
 /// One registered enclosure: the emulator, the registry built for it and its manager.
@@ -230,7 +231,7 @@ void TestCtManager::registryRoom()
     CTManagerTables::instance().reset();
     Registry registry;
     for (int i = 0; i < held; ++i)
-        registry.insert(QStringLiteral("bridge%1").arg(i), _RURIRER_CONTROLLER_INFO{});
+        registry.insert(QStringLiteral("bridge%1").arg(i), _RURIRER_CONTROLLER_INFO {});
     ZELKRuriRerMan::initAllController(registry, discovered(server.port()));
     QCOMPARE(registry.contains(QStringLiteral("Q23CT0001")), taken);
     QCOMPARE(CTManagerTables::instance().hasController(QStringLiteral("Q23CT0001")), taken);
@@ -251,7 +252,9 @@ void TestCtManager::uninitialisedEnclosureRegistersIdentity()
     QFETCH(int, state);
     EnclosureSimThread server;
     if (applying)
-        server.sim()->withState([](EnclosureSim &sim) { sim.quick.setApplyState(StorageSim::QuickSetupMachine::Apply::ApplyingExt); });
+        server.sim()->withState([](EnclosureSim &sim) {
+            sim.quick.setApplyState(StorageSim::QuickSetupMachine::Apply::ApplyingExt);
+        });
     CTManagerTables::instance().reset();
     Registry registry;
     ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
@@ -274,7 +277,7 @@ void TestCtManager::reprobedEnclosureKeepsItsLink()
     device.port = enclosure.server.port();
     device.initialised = true;
     device.enclosureMac = kMac;
-    ZELKRuriRerMan::initAllController(enclosure.registry, {{kLoopback, device}});
+    ZELKRuriRerMan::initAllController(enclosure.registry, { { kLoopback, device } });
     QCOMPARE(enclosure.registry.size(), 1);
     QCOMPARE(enclosure.info()->busType, int(RURIRER_BUS_USB));
     QVERIFY(enclosure.manager()->isEjectable());
@@ -329,7 +332,7 @@ void TestCtManager::pulledAndReturnedDiskEvents()
         sim.storage.disks.remove(2);
     });
     QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 1);
-    QCOMPARE(codesOf(events, count), QList<int>{28});
+    QCOMPARE(codesOf(events, count), QList<int> { 28 });
     QCOMPARE(int(events[0].port), 1);
     QCOMPARE(QString::fromLatin1(events[0].deviceId), QStringLiteral("Q23CT0001"));
     QCOMPARE(int(previous->sataPorts[1].state), 1);
@@ -343,7 +346,7 @@ void TestCtManager::pulledAndReturnedDiskEvents()
         sim.storage.disks.insert(2, disk);
     });
     QCOMPARE(manager->controllerEvent(previous.get(), fresh.get(), nullptr, events, &count, true), 1);
-    QCOMPARE(codesOf(events, count), QList<int>{27});
+    QCOMPARE(codesOf(events, count), QList<int> { 27 });
 }
 
 void TestCtManager::surplusEventsComeNextPass()
@@ -387,9 +390,9 @@ void TestCtManager::settingsMapOntoTheEnclosure()
     QVERIFY(!manager->setEnclosureFanMode(RURIRER_FAN_MODE(5)));
     QVERIFY(enclosure.sim()->requests().isEmpty());
 
-    _RAID_SCRUBBING_TIME schedule{1, 2, 15, -1, 3, 30};
+    _RAID_SCRUBBING_TIME schedule { 1, 2, 15, -1, 3, 30 };
     QVERIFY(manager->setRaidScrubbingScheduleTime(schedule));
-    _RAID_SCRUBBING_TIME read{0, 9, 0, 0, 0, 0};
+    _RAID_SCRUBBING_TIME read { 0, 9, 0, 0, 0, 0 };
     QVERIFY(manager->getRaidScrubbingScheduleTime(read));
     QCOMPARE(int(read.frequency), 2);
     QCOMPARE(int(read.monthDay), 15);
@@ -436,12 +439,12 @@ void TestCtManager::scanStopIsRemembered()
     int count = 0;
     QVERIFY(manager->setDiskMediaPatrolling(serial, true));
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
-    QCOMPARE(codesOf(events, count), QList<int>{46});
+    QCOMPARE(codesOf(events, count), QList<int> { 46 });
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
-    QCOMPARE(codesOf(events, count), QList<int>{50});
+    QCOMPARE(codesOf(events, count), QList<int> { 50 });
     QVERIFY(manager->setDiskMediaPatrolling(serial, false));
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 1);
-    QCOMPARE(codesOf(events, count), QList<int>{49});
+    QCOMPARE(codesOf(events, count), QList<int> { 49 });
     QCOMPARE(int(events[0].port), 2);
     QVERIFY(!manager->setDiskMediaPatrolling(QStringLiteral("no-such-disk"), true));
 }
@@ -455,7 +458,7 @@ void TestCtManager::raidOperations()
     QCOMPARE(int(types[0]), int(RURIRER_RAIDTYPE_SINGLE));
     QVector<unsigned char> targets;
     QVERIFY(manager->getMigrateRAIDType(RURIRER_RAIDTYPE_RAID5, &targets));
-    QCOMPARE(targets, (QVector<unsigned char>{RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6}));
+    QCOMPARE(targets, (QVector<unsigned char> { RURIRER_RAIDTYPE_RAID5, RURIRER_RAIDTYPE_RAID6 }));
 
     _DISK_SPACE space;
     QCOMPARE(manager->getAvailableFreeDisks(nullptr, &space, false), 4);
@@ -502,8 +505,8 @@ void TestCtManager::firmwareImageTrailer()
 
     QString model, version, build, further, last;
     int error = 1;
-    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("KV-fw-5.2.1.2402.img")), model, version,
-                                            build, further, last, &error));
+    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("KV-fw-5.2.1.2402.img")), model,
+                                            version, build, further, last, &error));
     QCOMPARE(model, QStringLiteral("NS-Y21+"));
     QCOMPARE(version, QStringLiteral("5.2.1"));
     QCOMPARE(build, QStringLiteral("2402"));
@@ -513,8 +516,8 @@ void TestCtManager::firmwareImageTrailer()
                                              further, last, &error));
     QCOMPARE(error, -3);
     last.clear();
-    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("abc.img")), model, version, build, further,
-                                            last, &error));
+    QVERIFY(ZELKRuriRerMan::getFirmwareInfo(dir.filePath(QStringLiteral("abc.img")), model, version, build,
+                                            further, last, &error));
     QVERIFY(last.isEmpty());
 
     ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
@@ -537,7 +540,7 @@ void TestCtManager::firmwareUpdateRestarts()
     QVERIFY(image.open(QIODevice::WriteOnly));
     image.write(QByteArray(200, 'x'));
     image.close();
-    QList<_UPDATE_FW_FILE_INFO> list{{image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+    QList<_UPDATE_FW_FILE_INFO> list { { image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
     QCOMPARE(enclosure.manager()->firmwareUpdate(&list), 0);
     QVERIFY(!enclosure.manager()->isFirmwareUpdating());
     QVERIFY(ZELKRuriRerMan::progress() <= 90);
@@ -574,14 +577,15 @@ void TestCtManager::firmwareUpdateFails()
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.restartSilenceMs = 0; });
     } else {
         // The update never leaves its first stage.
-        rewrite = Fault::rewrite(QStringLiteral("<updateStatus>\\d+</updateStatus>"),
-                                 QStringLiteral("<updateStatus>0</updateStatus>"), QStringLiteral("firm_update"));
+        rewrite
+            = Fault::rewrite(QStringLiteral("<updateStatus>\\d+</updateStatus>"),
+                             QStringLiteral("<updateStatus>0</updateStatus>"), QStringLiteral("firm_update"));
     }
     rewrite.count = -1;
     enclosure.sim()->injectFault(rewrite);
     ZELKRuriRerMan *manager = enclosure.manager();
-    QList<_UPDATE_FW_FILE_INFO> list{{image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
-    std::atomic<int> result{-1};
+    QList<_UPDATE_FW_FILE_INFO> list { { image.fileName(), RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
+    std::atomic<int> result { -1 };
     std::thread worker([&] { result = manager->firmwareUpdate(&list); });
     if (fault == QLatin1String("abort")) {
         QTRY_VERIFY(enclosure.sim()->requestsTo(QStringLiteral("firm_update")).size() >= 3);
@@ -617,9 +621,10 @@ void TestCtManager::initialisationRuns()
 void TestCtManager::backendParsesLinks()
 {
     const auto options = ControllerBackend::Options::fromArguments(
-        {QStringLiteral("halvdesk"), QStringLiteral("--ct-link"), QStringLiteral("hdct0"), QStringLiteral("/hide"),
-         QStringLiteral("--ct-link=usb0"), QStringLiteral("--ct-link"), QStringLiteral("../x")});
-    QCOMPARE(options.extraLinks, (QStringList{QStringLiteral("hdct0"), QStringLiteral("usb0")}));
+        { QStringLiteral("halvdesk"), QStringLiteral("--ct-link"), QStringLiteral("hdct0"),
+          QStringLiteral("/hide"), QStringLiteral("--ct-link=usb0"), QStringLiteral("--ct-link"),
+          QStringLiteral("../x") });
+    QCOMPARE(options.extraLinks, (QStringList { QStringLiteral("hdct0"), QStringLiteral("usb0") }));
     ControllerBackend::install(options);
     QVERIFY(DeviceFamilies::controller());
     DeviceFamilies::setController(nullptr);
@@ -636,7 +641,8 @@ int runInit(const std::function<void(StorageSim::QuickSetupMachine &)> &prepare,
     if (registry.size() != 1)
         return -100;
     server.sim()->withState([&](EnclosureSim &sim) { prepare(sim.quick); });
-    const int result = recovery ? registry.first().manager->runRecoverDevice() : registry.first().manager->runInitDevice();
+    const int result
+        = recovery ? registry.first().manager->runRecoverDevice() : registry.first().manager->runInitDevice();
     freeRegistry(registry);
     return result;
 }
@@ -719,16 +725,24 @@ void TestCtManager::plannerWorkedNumbers_data()
     QTest::addColumn<int>("percent");
     QTest::addColumn<std::uint32_t>("usable");
     QTest::addColumn<std::uint32_t>("maximum");
-    QTest::newRow("single 10%") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t>{100000} << 10 << 86699u << 60u;
-    QTest::newRow("raid5 x4") << int(RURIRER_RAIDTYPE_RAID5) << QList<std::uint32_t>{100000, 100000, 100000, 100000}
-                              << 0 << 293966u << 60u;
-    QTest::newRow("reserve 460800") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{461104} << 0 << 454061u << 0u;
-    QTest::newRow("reserve 460801") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{461105} << 0 << 456193u << 0u;
-    QTest::newRow("reserve above") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t>{2304} << 0 << 0u << 0u;
-    QTest::newRow("raid1 one disk") << int(RURIRER_RAIDTYPE_RAID1) << QList<std::uint32_t>{100000} << 0 << 96568u << 0u;
+    QTest::newRow("single 10%") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t> { 100000 } << 10
+                                << 86699u << 60u;
+    QTest::newRow("raid5 x4") << int(RURIRER_RAIDTYPE_RAID5)
+                              << QList<std::uint32_t> { 100000, 100000, 100000, 100000 } << 0 << 293966u
+                              << 60u;
+    QTest::newRow("reserve 460800") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t> { 461104 } << 0
+                                    << 454061u << 0u;
+    QTest::newRow("reserve 460801") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t> { 461105 } << 0
+                                    << 456193u << 0u;
+    QTest::newRow("reserve above") << int(RURIRER_RAIDTYPE_JBOD) << QList<std::uint32_t> { 2304 } << 0 << 0u
+                                   << 0u;
+    QTest::newRow("raid1 one disk") << int(RURIRER_RAIDTYPE_RAID1) << QList<std::uint32_t> { 100000 } << 0
+                                    << 96568u << 0u;
     // A group below the largest reserve may not be over-provisioned (no wrapped 60 %).
-    QTest::newRow("small single") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t>{4000} << 0 << 1528u << 0u;
-    QTest::newRow("tiny disk") << int(RURIRER_RAIDTYPE_RAID0) << QList<std::uint32_t>{200, 200} << 0 << 0u << 0u;
+    QTest::newRow("small single") << int(RURIRER_RAIDTYPE_SINGLE) << QList<std::uint32_t> { 4000 } << 0
+                                  << 1528u << 0u;
+    QTest::newRow("tiny disk") << int(RURIRER_RAIDTYPE_RAID0) << QList<std::uint32_t> { 200, 200 } << 0 << 0u
+                               << 0u;
 }
 
 void TestCtManager::plannerWorkedNumbers()
@@ -741,11 +755,12 @@ void TestCtManager::plannerWorkedNumbers()
     CTManagerTables::instance().reset();
     ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
     ZELKRuriRerManTest::adopt(manager, QStringLiteral("PLAN"), plannerRecord(capacities));
-    int ports[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    int ports[8] = { 0, 1, 2, 3, 4, 5, 6, 7 };
     _RAID_VOLUME volume;
     std::memset(&volume, 0, sizeof volume);
     volume.raidType = static_cast<unsigned char>(type);
-    manager.updateCreateRAIDInfo(ports, 0, ports, capacities.size(), volume, -1, percent, nullptr, nullptr, nullptr);
+    manager.updateCreateRAIDInfo(ports, 0, ports, capacities.size(), volume, -1, percent, nullptr, nullptr,
+                                 nullptr);
     QCOMPARE(volume.capacity, usable);
     QCOMPARE(volume.overProvisioningMax, maximum);
     QCOMPARE(int(volume.raidType), type);
@@ -756,7 +771,7 @@ void TestCtManager::plannerCallsBackPerDisk()
 {
     CTManagerTables::instance().reset();
     ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
-    ZELKRuriRerManTest::adopt(manager, QStringLiteral("PLAN"), plannerRecord({100000, 90000, 100000}));
+    ZELKRuriRerManTest::adopt(manager, QStringLiteral("PLAN"), plannerRecord({ 100000, 90000, 100000 }));
     struct Seen
     {
         QList<int> ports;
@@ -768,19 +783,19 @@ void TestCtManager::plannerCallsBackPerDisk()
         static_cast<Seen *>(context)->left.append(left);
     };
     auto perVolume = [](void *context, _RAID_VOLUME *) { ++static_cast<Seen *>(context)->volumes; };
-    int ports[3] = {0, 1, 2};
+    int ports[3] = { 0, 1, 2 };
     _RAID_VOLUME volume;
     std::memset(&volume, 0, sizeof volume);
     volume.raidType = RURIRER_RAIDTYPE_RAID5;
     manager.updateCreateRAIDInfo(ports, 0, ports, 3, volume, 0, 0, perDisk, perVolume, &seen);
-    QCOMPARE(seen.ports, (QList<int>{0, 1, 2}));
-    QCOMPARE(seen.left, (QList<unsigned int>{10000, 0, 10000})); // raw minus the smallest member
+    QCOMPARE(seen.ports, (QList<int> { 0, 1, 2 }));
+    QCOMPARE(seen.left, (QList<unsigned int> { 10000, 0, 10000 })); // raw minus the smallest member
     QCOMPARE(seen.volumes, 0); // equal percentages: no volume callback
     // Equal percentages and no new disks: only the old disks are reported, each with its capacity.
     seen = Seen();
     manager.updateCreateRAIDInfo(ports, 2, ports, 0, volume, 5, 5, perDisk, perVolume, &seen);
-    QCOMPARE(seen.ports, (QList<int>{0, 1}));
-    QCOMPARE(seen.left, (QList<unsigned int>{100000, 90000}));
+    QCOMPARE(seen.ports, (QList<int> { 0, 1 }));
+    QCOMPARE(seen.left, (QList<unsigned int> { 100000, 90000 }));
 }
 
 namespace {
@@ -788,7 +803,10 @@ namespace {
 class HostDiskServices : public RuriRerUtilsServices
 {
 public:
-    QList<CTHostDisk> getAllZELKCTDisk() const override { return {CTHostDisk{QStringLiteral("abc"), 4, 0}}; }
+    QList<CTHostDisk> getAllZELKCTDisk() const override
+    {
+        return { CTHostDisk { QStringLiteral("abc"), 4, 0 } };
+    }
     QString transferNGUIDtoUUID(const QString &nguid) const override
     {
         return nguid.isEmpty() ? QString() : QStringLiteral("ABC");
@@ -806,8 +824,9 @@ void TestCtManager::eventPassOutlastsWaitingWriter()
     HostDiskServices services;
     RuriRerUtilsServices::setInstance(&services);
     halvdesk::test::FakeHostVolumes volumes;
-    volumes.setVolumes(4, {MacVolumeInfo{QStringLiteral("sdx1"), QStringLiteral("Media"), QStringLiteral("/media/m"),
-                                         QStringLiteral("ext4")}});
+    volumes.setVolumes(4,
+                       { MacVolumeInfo { QStringLiteral("sdx1"), QStringLiteral("Media"),
+                                         QStringLiteral("/media/m"), QStringLiteral("ext4") } });
     EnclosureSimThread server;
     CTManagerTables::instance().reset();
     ControllerBackend::install(ControllerBackend::Options());
@@ -828,11 +847,11 @@ void TestCtManager::eventPassOutlastsWaitingWriter()
     slow.count = -1;
     server.sim()->injectFault(slow);
     server.sim()->clearRequests();
-    std::atomic<bool> passDone{false};
+    std::atomic<bool> passDone { false };
     std::thread pass([&] {
         _EVENT_TYPE events[10];
         int count = 0;
-        _NOTIFICATION_GROUP group{};
+        _NOTIFICATION_GROUP group {};
         auto snapshot = std::make_unique<_CONTROLLER_INFO>();
         api->getControllerEvent(id, snapshot.get(), &group, events, &count, true);
         passDone = true;
@@ -883,7 +902,9 @@ void TestCtManager::fansSetCapabilities()
 void TestCtManager::smartRawBytes()
 {
     Registered enclosure(freeDisks(2));
-    enclosure.sim()->withState([](EnclosureSim &sim) { sim.disks[0].attributes = {{9, 1029}, {12, 0}}; });
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        sim.disks[0].attributes = { { 9, 1029 }, { 12, 0 } };
+    });
     _SMART_INFO table;
     std::memset(&table, 0xEE, sizeof table);
     QVERIFY(enclosure.manager()->getDiskSmartInfo(0, &table));

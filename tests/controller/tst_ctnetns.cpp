@@ -8,8 +8,8 @@
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
-#include "FinderTestSupport.h"
 #include "FinderResponder.h"
+#include "FinderTestSupport.h"
 #include "IsolatedEnvironment.h"
 
 #include <QFile>
@@ -43,7 +43,8 @@ const QByteArray kHostMac = "02:5a:4c:4b:00:02";
 
 QString ipTool()
 {
-    for (const QString &path : {QStringLiteral("/usr/sbin/ip"), QStringLiteral("/sbin/ip"), QStringLiteral("/usr/bin/ip")}) {
+    for (const QString &path :
+         { QStringLiteral("/usr/sbin/ip"), QStringLiteral("/sbin/ip"), QStringLiteral("/usr/bin/ip") }) {
         if (QFile::exists(path))
             return path;
     }
@@ -55,9 +56,10 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
-               + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     return QString();
 }
 
@@ -70,21 +72,25 @@ QString ip(const QStringList &arguments)
 QString ipIn(qint64 pid, const QStringList &arguments)
 {
     return run(QStringLiteral("nsenter"),
-               QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(pid), ipTool()} + arguments);
+               QStringList { QStringLiteral("--net=/proc/%1/ns/net").arg(pid), ipTool() } + arguments);
 }
 
 /// A thread of the test that joined another network namespace (namespaces are per thread).
 class NamespaceThread : public QThread
 {
 public:
-    explicit NamespaceThread(qint64 pid) : m_pid(pid) { }
+    explicit NamespaceThread(qint64 pid)
+        : m_pid(pid)
+    {
+    }
     /// -1 until the thread has tried, then whether it entered the namespace.
-    std::atomic<int> joined{-1};
+    std::atomic<int> joined { -1 };
 
 protected:
     void run() override
     {
-        const int fd = ::open(QStringLiteral("/proc/%1/ns/net").arg(m_pid).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(QStringLiteral("/proc/%1/ns/net").arg(m_pid).toLocal8Bit().constData(),
+                              O_RDONLY | O_CLOEXEC);
         joined = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0 ? 1 : 0;
         if (fd >= 0)
             ::close(fd);
@@ -122,7 +128,8 @@ void TestCtNetns::initTestCase()
     if (!m_skip.isEmpty())
         QSKIP(qPrintable(m_skip));
     // The enclosure's namespace, held by a child for the test's lifetime.
-    m_holder.start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("sleep"), QStringLiteral("600")});
+    m_holder.start(QStringLiteral("unshare"),
+                   { QStringLiteral("-n"), QStringLiteral("sleep"), QStringLiteral("600") });
     if (!m_holder.waitForStarted(5000)) {
         m_skip = QStringLiteral("unshare -n refused");
         QSKIP(qPrintable(m_skip));
@@ -130,21 +137,26 @@ void TestCtNetns::initTestCase()
     const qint64 pid = m_holder.processId();
     const QString own = QFile::symLinkTarget(QStringLiteral("/proc/self/ns/net"));
     QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/ns/net").arg(pid)) != own);
-    const QList<QStringList> steps{
-        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")},
-        {QStringLiteral("link"), QStringLiteral("add"), kHostLink, QStringLiteral("type"), QStringLiteral("veth"),
-         QStringLiteral("peer"), QStringLiteral("name"), kFarLink},
-        {QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("address"), QString::fromLatin1(kHostMac)},
-        {QStringLiteral("addr"), QStringLiteral("add"), kHostAddress + QStringLiteral("/24"), QStringLiteral("dev"), kHostLink},
-        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("netns"), QString::number(pid)},
-        {QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up")},
+    const QList<QStringList> steps {
+        { QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up") },
+        { QStringLiteral("link"), QStringLiteral("add"), kHostLink, QStringLiteral("type"),
+          QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), kFarLink },
+        { QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("address"),
+          QString::fromLatin1(kHostMac) },
+        { QStringLiteral("addr"), QStringLiteral("add"), kHostAddress + QStringLiteral("/24"),
+          QStringLiteral("dev"), kHostLink },
+        { QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("netns"),
+          QString::number(pid) },
+        { QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up") },
         // A second link without an enclosure behind it.
-        {QStringLiteral("link"), QStringLiteral("add"), kOtherLink, QStringLiteral("type"), QStringLiteral("veth"),
-         QStringLiteral("peer"), QStringLiteral("name"), QStringLiteral("hdv3")},
-        {QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("address"), QStringLiteral("02:5a:4c:4b:00:12")},
-        {QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.99.1/24"), QStringLiteral("dev"), kOtherLink},
-        {QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("up")},
-        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv3"), QStringLiteral("up")},
+        { QStringLiteral("link"), QStringLiteral("add"), kOtherLink, QStringLiteral("type"),
+          QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), QStringLiteral("hdv3") },
+        { QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("address"),
+          QStringLiteral("02:5a:4c:4b:00:12") },
+        { QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.99.1/24"),
+          QStringLiteral("dev"), kOtherLink },
+        { QStringLiteral("link"), QStringLiteral("set"), kOtherLink, QStringLiteral("up") },
+        { QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv3"), QStringLiteral("up") },
     };
     for (const QStringList &step : steps) {
         const QString failed = ip(step);
@@ -153,11 +165,13 @@ void TestCtNetns::initTestCase()
             QSKIP(qPrintable(m_skip));
         }
     }
-    const QList<QStringList> farSteps{
-        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")},
-        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("address"), QString::fromLatin1(kEnclosureMac)},
-        {QStringLiteral("addr"), QStringLiteral("add"), kEnclosureAddress + QStringLiteral("/24"), QStringLiteral("dev"), kFarLink},
-        {QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("up")},
+    const QList<QStringList> farSteps {
+        { QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up") },
+        { QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("address"),
+          QString::fromLatin1(kEnclosureMac) },
+        { QStringLiteral("addr"), QStringLiteral("add"), kEnclosureAddress + QStringLiteral("/24"),
+          QStringLiteral("dev"), kFarLink },
+        { QStringLiteral("link"), QStringLiteral("set"), kFarLink, QStringLiteral("up") },
     };
     for (const QStringList &step : farSteps) {
         const QString failed = ipIn(pid, step);
@@ -198,7 +212,12 @@ void TestCtNetns::cleanupTestCase()
 {
     if (m_thread) {
         QMetaObject::invokeMethod(
-            m_sim, [this] { delete m_responder; delete m_sim; }, Qt::BlockingQueuedConnection);
+            m_sim,
+            [this] {
+                delete m_responder;
+                delete m_sim;
+            },
+            Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
     }
@@ -212,10 +231,11 @@ void TestCtNetns::discoveryRegistersEnclosure()
 {
     ControllerBackend::install(ControllerBackend::Options());
     // An application-wide proxy that answers nothing: enclosures are still reached directly.
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
     auto api = std::make_unique<CZELKRaidAPI>();
     g_ZELKRaidAPI = api.get();
-    auto *detector = new CTDetector([] { return QStringList{kHostLink}; },
+    auto *detector = new CTDetector([] { return QStringList { kHostLink }; },
                                     [](const QString &link) {
                                         auto *worker = new FindCTWorker(link);
                                         worker->setListenTimeMs(20000);
@@ -248,38 +268,44 @@ void TestCtNetns::otherLinkFindsNothing()
 void TestCtNetns::twoLinksInOneSubnet()
 {
     // A second link in the enclosure's subnet: the worker still takes the reply of its own link only.
-    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("hdv4"), QStringLiteral("type"),
-                 QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), QStringLiteral("hdv5")}),
+    QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("hdv4"),
+                  QStringLiteral("type"), QStringLiteral("veth"), QStringLiteral("peer"),
+                  QStringLiteral("name"), QStringLiteral("hdv5") }),
              QString());
-    QCOMPARE(ip({QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.88.3/24"), QStringLiteral("dev"),
-                 QStringLiteral("hdv4")}),
+    QCOMPARE(ip({ QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("169.254.88.3/24"),
+                  QStringLiteral("dev"), QStringLiteral("hdv4") }),
              QString());
-    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv4"), QStringLiteral("up")}), QString());
-    for (const QString &link : {kHostLink, QStringLiteral("hdv4")}) {
+    QCOMPARE(
+        ip({ QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("hdv4"), QStringLiteral("up") }),
+        QString());
+    for (const QString &link : { kHostLink, QStringLiteral("hdv4") }) {
         auto *worker = new FindCTWorker(link);
         worker->setListenTimeMs(3000);
         QCOMPARE(halvdesk::test::runWorker(worker).size(), link == kHostLink ? 1 : 0);
     }
-    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4")}), QString());
+    QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4") }), QString());
 }
 
 void TestCtNetns::unpluggedLinkDropsEnclosure()
 {
-    CTDetector detector([] { return QStringList{kHostLink}; }, [](const QString &link) {
-        auto *worker = new FindCTWorker(link);
-        worker->setListenTimeMs(20000);
-        return worker;
-    });
+    CTDetector detector([] { return QStringList { kHostLink }; },
+                        [](const QString &link) {
+                            auto *worker = new FindCTWorker(link);
+                            worker->setListenTimeMs(20000);
+                            return worker;
+                        });
     detector.setReportDelayMs(200);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
     detector.start();
     QTRY_VERIFY_WITH_TIMEOUT(!detector.found().isEmpty(), 20000);
     // The host end goes down: the kernel's link message drops the enclosure.
-    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("down")}), QString());
+    QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("down") }),
+             QString());
     QTRY_VERIFY_WITH_TIMEOUT(detector.found().isEmpty(), 5000);
     QVERIFY(reports.last().at(0).value<CTAddressMap>().isEmpty());
     detector.stop();
-    QCOMPARE(ip({QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up")}), QString());
+    QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up") }),
+             QString());
 }
 
 namespace {
@@ -297,7 +323,8 @@ bool unshareWorks()
         ::_exit(127);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
 }
 } // namespace
 
@@ -307,7 +334,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet(kInsideVariable) && !qEnvironmentVariableIsSet(kRefusedVariable)) {
         if (unshareWorks()) {
             qputenv(kInsideVariable, "1");
-            std::vector<char *> arguments{const_cast<char *>("unshare"), const_cast<char *>("-rn")};
+            std::vector<char *> arguments { const_cast<char *>("unshare"), const_cast<char *>("-rn") };
             for (int i = 0; i < argc; ++i)
                 arguments.push_back(argv[i]);
             arguments.push_back(nullptr);

@@ -32,7 +32,10 @@ public:
     }
     bool firmwareCheckRunning() const override { return checkRunning; }
     void startFirmwareCheck() override { requests << QStringLiteral("startFirmwareCheck"); }
-    void updateDeviceName(const QString &id) override { requests << QStringLiteral("updateDeviceName(%1)").arg(id); }
+    void updateDeviceName(const QString &id) override
+    {
+        requests << QStringLiteral("updateDeviceName(%1)").arg(id);
+    }
     void updateOpenDisk(const QStringList &volumes) override { openVolumes = volumes; }
     bool multiplierReminderShown() const override { return reminderShown; }
     void showEventTimer(int action) override { requests << QStringLiteral("showEventTimer(%1)").arg(action); }

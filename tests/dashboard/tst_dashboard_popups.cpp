@@ -80,7 +80,8 @@ private slots:
             shown += popup.rowVisible(KavoToolTip2::Row(row));
         QCOMPARE(shown, rows);
         QCOMPARE(popup.titleLabel()->text(), QStringLiteral("Disk 1 Information"));
-        QCOMPARE(popup.rowText(KavoToolTip2::RowDiskType), ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
+        QCOMPARE(popup.rowText(KavoToolTip2::RowDiskType),
+                 ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
     }
 
     void remainingLife_data()
@@ -95,8 +96,9 @@ private slots:
         QFETCH(int, life);
         QFETCH(QString, text);
         DashboardFixture fixture;
-        _CONTROLLER_INFO info =
-            SnapshotBuilder::kv518ct().disk(0, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd).build();
+        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
+                                    .disk(0, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                                    .build();
         info.sataPorts[0].remainingLife = life;
         QWidget window;
         KavoToolTip2 popup(&window);
@@ -124,15 +126,16 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         using R = KavoToolTip3;
         QTest::newRow("controller") << 0x202 << 0x71FE97E
-                                    << QList<int>{R::Health, R::Model, R::Serial, R::Firmware, R::Bus, R::Temperature,
-                                                  R::Fan, R::CpuFan, R::FanMode};
+                                    << QList<int> { R::Health,      R::Model, R::Serial, R::Firmware, R::Bus,
+                                                    R::Temperature, R::Fan,   R::CpuFan, R::FanMode };
         QTest::newRow("KV-73") << 0x13 << 0x107F
-                               << QList<int>{R::Health, R::Model, R::Serial, R::Firmware, R::Bus, R::Temperature, R::Fan};
+                               << QList<int> { R::Health, R::Model,       R::Serial, R::Firmware,
+                                               R::Bus,    R::Temperature, R::Fan };
         QTest::newRow("KV-73R 0x14") << 0x14 << 0xFF
-                                     << QList<int>{R::Health, R::Model, R::Serial, R::Firmware, R::Bus, R::Temperature,
-                                                   R::Fan1, R::Fan2};
+                                     << QList<int> { R::Health, R::Model,       R::Serial, R::Firmware,
+                                                     R::Bus,    R::Temperature, R::Fan1,   R::Fan2 };
         QTest::newRow("adapter") << 0x101 << 0x18
-                                 << QList<int>{R::Manufacturer, R::Model, R::Serial, R::Firmware, R::Bus};
+                                 << QList<int> { R::Manufacturer, R::Model, R::Serial, R::Firmware, R::Bus };
     }
     void enclosureRowsPerCapabilities()
     {
@@ -180,7 +183,7 @@ private slots:
         QFETCH(bool, orange);
         DashboardFixture fixture;
         auto enclosure = DashboardFixture::enclosure(QStringLiteral("E1"), 0x13);
-        _RURIRER_SYSTEM_INFO system{};
+        _RURIRER_SYSTEM_INFO system {};
         system.faultBits = quint32(faults);
         enclosure->setSystemInfo(system);
         fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);

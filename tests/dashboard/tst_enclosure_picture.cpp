@@ -92,9 +92,11 @@ private slots:
             QWidget *base = picture.basePicture(model);
             for (int slot = 0; slot < EnclosurePicture::slotCountOf(model); ++slot) {
                 QWidget *button = picture.slotButton(model, slot);
-                const QRect rect(button->mapTo(picture.frame(model), QPoint(0, 0)) - base->pos(), button->size());
+                const QRect rect(button->mapTo(picture.frame(model), QPoint(0, 0)) - base->pos(),
+                                 button->size());
                 if (qEnvironmentVariableIsSet("HALVDESK_DUMP_BAYS"))
-                    qInfo("model %d slot %d: %d %d %d %d", model, slot, rect.x(), rect.y(), rect.width(), rect.height());
+                    qInfo("model %d slot %d: %d %d %d %d", model, slot, rect.x(), rect.y(), rect.width(),
+                          rect.height());
                 QVERIFY2(QRect(QPoint(0, 0), base->size()).contains(rect),
                          qPrintable(QStringLiteral("model %1 slot %2").arg(model).arg(slot)));
             }
@@ -157,7 +159,8 @@ private slots:
     void baysLimitTheRestyledSlots()
     {
         DashboardFixture fixture;
-        fixture.registerEnclosures(QList<FakeEnclosurePtr>() << DashboardFixture::enclosure(QStringLiteral("E1"), 0x202, 6));
+        fixture.registerEnclosures(QList<FakeEnclosurePtr>()
+                                   << DashboardFixture::enclosure(QStringLiteral("E1"), 0x202, 6));
         EnclosurePicture picture;
         _CONTROLLER_INFO info = record(0x202, 6);
         for (int slot = 0; slot < 8; ++slot)
@@ -165,8 +168,9 @@ private slots:
         QVERIFY(picture.refresh(info));
         QCOMPARE(picture.slotButton(EnclosurePicture::KV518CT, 5)->toolTip(), QStringLiteral("Disk 6: Good"));
         QCOMPARE(picture.slotButton(EnclosurePicture::KV518CT, 6)->toolTip(), QString());
-        QVERIFY(picture.slotButton(EnclosurePicture::KV518CT, 6)->styleSheet().contains(
-            QStringLiteral("ic_left_KL-E600S_n.png")));
+        QVERIFY(picture.slotButton(EnclosurePicture::KV518CT, 6)
+                    ->styleSheet()
+                    .contains(QStringLiteral("ic_left_KL-E600S_n.png")));
     }
 
     void anchorOffsets_data()
@@ -218,7 +222,7 @@ private slots:
         };
         _CONTROLLER_INFO first = withVerdict(QStringLiteral("A"));
         _CONTROLLER_INFO second = withVerdict(QStringLiteral("B"));
-        picture.smartMemory().set(QStringLiteral("A"), 0, {DISK_STATUS_ICON_WARNING, 2});
+        picture.smartMemory().set(QStringLiteral("A"), 0, { DISK_STATUS_ICON_WARNING, 2 });
         picture.refresh(first);
         QCOMPARE(picture.slotButton(EnclosurePicture::KV73, 0)->toolTip(), QStringLiteral("Disk 1: Warning"));
         picture.refresh(second);
@@ -233,7 +237,7 @@ private slots:
         DashboardFixture fixture;
         EnclosurePicture picture;
         SmartStateMemory &memory = picture.smartMemory();
-        memory.set(QStringLiteral("A"), 0, {DISK_STATUS_ICON_WARNING, 5});
+        memory.set(QStringLiteral("A"), 0, { DISK_STATUS_ICON_WARNING, 5 });
         QCOMPARE(int(memory.get(QStringLiteral("B"), 0).shown), int(DISK_STATUS_ICON_NO_DISK));
         QCOMPARE(int(memory.get(QStringLiteral("A"), 0).shown), int(DISK_STATUS_ICON_WARNING));
         QCOMPARE(memory.get(QStringLiteral("A"), 0).bits, 5);

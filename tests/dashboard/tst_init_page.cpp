@@ -44,8 +44,9 @@ private slots:
     void init()
     {
         m_fixture = std::make_unique<DashboardFixture>();
-        m_info = SnapshotBuilder::kv518ct(QStringLiteral("CT1")).disks({0, 1}).build();
-        m_enclosure = FakeEnclosurePtr::create(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+        m_info = SnapshotBuilder::kv518ct(QStringLiteral("CT1")).disks({ 0, 1 }).build();
+        m_enclosure
+            = FakeEnclosurePtr::create(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
         m_enclosure->setSnapshot(m_info);
         m_enclosure->initState = 1;
         m_enclosure->preInitCheck = 0;
@@ -67,8 +68,9 @@ private slots:
         QTest::newRow("failed") << 1 << false << QStringLiteral("Failed to initializing. Please try again.")
                                 << QStringLiteral("Retry");
         QTest::newRow("no disks") << 2 << false
-                                  << QStringLiteral("No disks detected. Install one or more disks to initialize the "
-                                                    "device.")
+                                  << QStringLiteral(
+                                         "No disks detected. Install one or more disks to initialize the "
+                                         "device.")
                                   << QStringLiteral("Retry");
         QTest::newRow("no answer") << 3 << false << QString() << QStringLiteral("Initialize Device");
     }

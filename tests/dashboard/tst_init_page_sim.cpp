@@ -29,7 +29,7 @@ QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised)
     device.interfaceName = QStringLiteral("ct0");
     device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
     device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-    return {{QStringLiteral("127.0.0.1"), device}};
+    return { { QStringLiteral("127.0.0.1"), device } };
 }
 } // namespace
 

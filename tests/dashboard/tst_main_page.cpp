@@ -38,7 +38,8 @@ private:
     FakeEnclosurePtr add(const _CONTROLLER_INFO &info)
     {
         auto enclosure = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType),
+                                                  std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         m_enclosures << enclosure;
         return enclosure;
@@ -50,7 +51,8 @@ private:
         for (const FakeEnclosurePtr &enclosure : m_enclosures)
             table << enclosure->snapshot();
         std::sort(table.begin(), table.end(), [](const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b) {
-            return RuriRer::textOf(a.deviceId, sizeof a.deviceId) < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
+            return RuriRer::textOf(a.deviceId, sizeof a.deviceId)
+                < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
         });
         m_pages->setDevices(table);
     }
@@ -96,8 +98,8 @@ private slots:
     // A refresh keeps the selection and shows it once; an unplugged one falls back to the first.
     void refreshKeepsSelection()
     {
-        add(SnapshotBuilder::kv73(QStringLiteral("A1")).disks({0, 1}).build());
-        add(SnapshotBuilder::kv71(QStringLiteral("B2")).disks({0}).build());
+        add(SnapshotBuilder::kv73(QStringLiteral("A1")).disks({ 0, 1 }).build());
+        add(SnapshotBuilder::kv71(QStringLiteral("B2")).disks({ 0 }).build());
         publish();
         MainPage page;
         QCOMPARE(page.deviceSelector()->count(), 2);
@@ -123,8 +125,8 @@ private slots:
         auto second = SnapshotBuilder::kv73(QStringLiteral("B2")).build();
         add(second);
         publish();
-        _CONTROLLER_INFO broken = m_pages->deviceCount() > 0 ? SnapshotBuilder::kv73(QStringLiteral("A1")).build()
-                                                              : info;
+        _CONTROLLER_INFO broken
+            = m_pages->deviceCount() > 0 ? SnapshotBuilder::kv73(QStringLiteral("A1")).build() : info;
         broken.productId = 0;
         m_pages->updateDevice(broken);
         MainPage page;
@@ -135,7 +137,7 @@ private slots:
     // An enclosure waiting for its initialisation: tabs disabled, init page, no picture, no serial.
     void initialisationBranch()
     {
-        auto enclosure = add(SnapshotBuilder::kv518ct(QStringLiteral("CT1")).disks({0, 1}).build());
+        auto enclosure = add(SnapshotBuilder::kv518ct(QStringLiteral("CT1")).disks({ 0, 1 }).build());
         enclosure->initState = 1;
         publish();
         MainPage page;
@@ -159,9 +161,10 @@ private slots:
     {
         QFETCH(bool, controller);
         QFETCH(bool, spareTab);
-        add((controller ? SnapshotBuilder::kv518ct(QStringLiteral("E1")) : SnapshotBuilder::kv73(QStringLiteral("E1")))
-                .disks({0, 1})
-                .group(0, RURIRER_RAIDTYPE_RAID1, {0, 1})
+        add((controller ? SnapshotBuilder::kv518ct(QStringLiteral("E1"))
+                        : SnapshotBuilder::kv73(QStringLiteral("E1")))
+                .disks({ 0, 1 })
+                .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
                 .build());
         publish();
         MainPage page;
@@ -213,14 +216,13 @@ private slots:
         QTest::addColumn<int>("capabilities");
         QTest::addColumn<bool>("mounted");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("controller") << 0x71FE97E << false
-                                    << QStringList{"Locate", "Rename", "Edit Alert"};
-        QTest::newRow("controller mounted") << 0x71FE97E << true
-                                            << QStringList{"Locate", "Rename", "Edit Alert", "Unmount Volumes"};
-        QTest::newRow("bridge 0x107F") << 0x107F << true << QStringList{"Locate", "Unmount Volumes"};
-        QTest::newRow("bridge 0xFF") << 0xFF << false << QStringList{"Locate"};
-        QTest::newRow("adapter 0x18") << 0x18 << false << QStringList{};
-        QTest::newRow("adapter 0x18 mounted") << 0x18 << true << QStringList{"Unmount Volumes"};
+        QTest::newRow("controller") << 0x71FE97E << false << QStringList { "Locate", "Rename", "Edit Alert" };
+        QTest::newRow("controller mounted")
+            << 0x71FE97E << true << QStringList { "Locate", "Rename", "Edit Alert", "Unmount Volumes" };
+        QTest::newRow("bridge 0x107F") << 0x107F << true << QStringList { "Locate", "Unmount Volumes" };
+        QTest::newRow("bridge 0xFF") << 0xFF << false << QStringList { "Locate" };
+        QTest::newRow("adapter 0x18") << 0x18 << false << QStringList {};
+        QTest::newRow("adapter 0x18 mounted") << 0x18 << true << QStringList { "Unmount Volumes" };
     }
     void actionMenu()
     {
@@ -243,7 +245,7 @@ private slots:
         QVERIFY(m_host->requests.isEmpty());
         page.slotSwitchDevice(QStringLiteral("B2"));
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
-        QCOMPARE(m_host->requests, QStringList{"bringToFront"});
+        QCOMPARE(m_host->requests, QStringList { "bringToFront" });
         page.slotSwitchDevice(QStringLiteral("unknown"));
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
     }
@@ -257,7 +259,9 @@ private slots:
         QCOMPARE(page.tabButton(MainPage::PageRaid)->height(), 45);
         page.enableTabButton(false);
         QCOMPARE(page.tabButton(MainPage::PageRaid)->height(), 44);
-        QVERIFY(page.tabButton(MainPage::PageRaid)->styleSheet().contains(QStringLiteral("ic_tab_raid_disabled.png")));
+        QVERIFY(page.tabButton(MainPage::PageRaid)
+                    ->styleSheet()
+                    .contains(QStringLiteral("ic_tab_raid_disabled.png")));
     }
 
     void emptyLanguageListGivesEnglish()
@@ -273,9 +277,9 @@ private slots:
     void raidOverviewAndProgress()
     {
         add(SnapshotBuilder::kv73(QStringLiteral("E1"))
-                .disks({0, 1, 2, 3})
-                .group(1, RURIRER_RAIDTYPE_RAID1, {0, 1})
-                .group(3, RURIRER_RAIDTYPE_RAID1, {2, 3}, RURIRER_RAIDSTATUS_REBUILDING)
+                .disks({ 0, 1, 2, 3 })
+                .group(1, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                .group(3, RURIRER_RAIDTYPE_RAID1, { 2, 3 }, RURIRER_RAIDSTATUS_REBUILDING)
                 .build());
         publish();
         MainPage page;
@@ -300,9 +304,13 @@ private slots:
 
     void diskOverviewOfFreeDisks()
     {
-        auto enclosure = add(SnapshotBuilder::kv73(QStringLiteral("E1")).disks({0, 1, 2}).diskFormat(0, 1, 3)
-                                 .diskFormat(1, 0, 4).diskFormat(2, 1, 5).build());
-        enclosure->setSpareDisks({0, 1, 2});
+        auto enclosure = add(SnapshotBuilder::kv73(QStringLiteral("E1"))
+                                 .disks({ 0, 1, 2 })
+                                 .diskFormat(0, 1, 3)
+                                 .diskFormat(1, 0, 4)
+                                 .diskFormat(2, 1, 5)
+                                 .build());
+        enclosure->setSpareDisks({ 0, 1, 2 });
         publish();
         MainPage page;
         QCOMPARE(page.overviewTitle()->text(), QStringLiteral("Disk Overview"));
@@ -315,7 +323,7 @@ private slots:
     // A slot click opens the disk pop-up only for a present disk below the bays.
     void slotClickAsksForTheDiskPopup()
     {
-        add(SnapshotBuilder::kv73(QStringLiteral("E1")).disks({0}).build());
+        add(SnapshotBuilder::kv73(QStringLiteral("E1")).disks({ 0 }).build());
         publish();
         MainPage page;
         page.show();

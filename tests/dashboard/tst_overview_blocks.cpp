@@ -39,7 +39,8 @@ DialogAnswerer::Answer click(QStringList *titles, int button, bool tick = false)
         if (!box)
             return int(QDialog::Rejected);
         *titles << (box->titleLabel ? box->titleLabel->text() : QString());
-        if (auto *remind = qobject_cast<RURIRerRemindMessageBox *>(dialog); remind && tick && remind->remindCheckBox)
+        if (auto *remind = qobject_cast<RURIRerRemindMessageBox *>(dialog);
+            remind && tick && remind->remindCheckBox)
             remind->remindCheckBox->setChecked(true);
         box->clickedButton = button;
         return int(QDialog::Rejected);
@@ -61,15 +62,24 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<bool>("underlined");
-        QTest::newRow("failed") << 0 << 1 << false << "0" << "Failed" << true;
-        QTest::newRow("degraded") << 1 << 1 << false << "0" << "Degraded" << true;
-        QTest::newRow("rebuilding") << 2 << 1 << false << "0" << "Rebuilding 40%" << true;
-        QTest::newRow("rebuilding offline") << 2 << 1 << true << "" << "Rebuilding 40%" << false;
-        QTest::newRow("ready") << 3 << 1 << false << "" << "Normal" << false;
-        QTest::newRow("unformatted") << 3 << 0 << false << "1" << "Unformatted" << true;
-        QTest::newRow("unreadable") << 3 << 2 << false << "3" << "Unrecognized" << true;
-        QTest::newRow("recovery") << 11 << 1 << false << "5" << "Failed" << true;
-        QTest::newRow("scrubbing") << 7 << 1 << false << "" << "Rebuilding 40%" << false;
+        QTest::newRow("failed") << 0 << 1 << false << "0"
+                                << "Failed" << true;
+        QTest::newRow("degraded") << 1 << 1 << false << "0"
+                                  << "Degraded" << true;
+        QTest::newRow("rebuilding") << 2 << 1 << false << "0"
+                                    << "Rebuilding 40%" << true;
+        QTest::newRow("rebuilding offline") << 2 << 1 << true << ""
+                                            << "Rebuilding 40%" << false;
+        QTest::newRow("ready") << 3 << 1 << false << ""
+                               << "Normal" << false;
+        QTest::newRow("unformatted") << 3 << 0 << false << "1"
+                                     << "Unformatted" << true;
+        QTest::newRow("unreadable") << 3 << 2 << false << "3"
+                                    << "Unrecognized" << true;
+        QTest::newRow("recovery") << 11 << 1 << false << "5"
+                                  << "Failed" << true;
+        QTest::newRow("scrubbing") << 7 << 1 << false << ""
+                                   << "Rebuilding 40%" << false;
     }
     void raidLinkTexts()
     {
@@ -101,8 +111,9 @@ private slots:
     {
         RaidBlockInput input = raid(1);
         input.twoDegradedRaid1 = true;
-        QVERIFY(OverviewLink::split(OverviewBlock::raidLinkText(input)).value(2).contains(
-            QStringLiteral("two degraded RAID 1 groups")));
+        QVERIFY(OverviewLink::split(OverviewBlock::raidLinkText(input))
+                    .value(2)
+                    .contains(QStringLiteral("two degraded RAID 1 groups")));
     }
 
     // A tab in a value cannot change the field count of the link.
@@ -118,10 +129,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("normal") << 0 << "" << "Normal";
-        QTest::newRow("unrecognised") << 1 << "3" << "Unrecognized";
-        QTest::newRow("unformatted") << 2 << "2" << "Unformatted";
-        QTest::newRow("adapter in a bay") << 3 << "4" << "Error";
+        QTest::newRow("normal") << 0 << ""
+                                << "Normal";
+        QTest::newRow("unrecognised") << 1 << "3"
+                                      << "Unrecognized";
+        QTest::newRow("unformatted") << 2 << "2"
+                                     << "Unformatted";
+        QTest::newRow("adapter in a bay") << 3 << "4"
+                                          << "Error";
     }
     void diskLinkTexts()
     {
@@ -137,7 +152,7 @@ private slots:
         const QStringList fields = OverviewLink::split(OverviewBlock::diskLinkText(input));
         QCOMPARE(fields.value(0), code);
         if (kind == 3)
-            QCOMPARE(fields, (QStringList{"4", "", "3", "E1", "KV-73"}));
+            QCOMPARE(fields, (QStringList { "4", "", "3", "E1", "KV-73" }));
         QCOMPARE(OverviewBlock::diskToolTip(kind), toolTip);
     }
 
@@ -186,21 +201,21 @@ private slots:
         OverviewLinkActions actions(hooks);
 
         answerer.enqueue(click(&titles, QMessageBox::Yes));
-        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
+        actions.run(OverviewLink::join({ "2", "", "Individual Disk 1" }));
         QCOMPARE(creations, 1);
-        QCOMPARE(titles, QStringList{"Unconfigured External RAID Enclosure Detected"});
+        QCOMPARE(titles, QStringList { "Unconfigured External RAID Enclosure Detected" });
 
         titles.clear();
         answerer.enqueue(click(&titles, QMessageBox::No, true));
         answerer.enqueue(click(&titles, QMessageBox::Ok));
-        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
-        QCOMPARE(titles, (QStringList{"Unconfigured External RAID Enclosure Detected", "Format Disk"}));
+        actions.run(OverviewLink::join({ "2", "", "Individual Disk 1" }));
+        QCOMPARE(titles, (QStringList { "Unconfigured External RAID Enclosure Detected", "Format Disk" }));
         QVERIFY(RuriRerSettings::getInstance()->value(QStringLiteral("NotShowDiskConfigRemind")).toBool());
 
         titles.clear();
         answerer.enqueue(click(&titles, QMessageBox::Ok));
-        actions.run(OverviewLink::join({"2", "", "Individual Disk 1"}));
-        QCOMPARE(titles, QStringList{"Format Disk"});
+        actions.run(OverviewLink::join({ "2", "", "Individual Disk 1" }));
+        QCOMPARE(titles, QStringList { "Format Disk" });
         QCOMPARE(creations, 1);
     }
 

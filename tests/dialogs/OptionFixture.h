@@ -22,7 +22,8 @@ struct OptionFixture
 {
     OptionFixture()
     {
-        controller = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0201);
+        controller
+            = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0201);
         controller->editSnapshot([](_CONTROLLER_INFO &info) { info.capabilities |= kAudioAlert; });
         bridge = FakeEnclosurePtr::create(QStringLiteral("BR-1"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x13);
         family.setEnclosures({ controller, bridge });

@@ -3,20 +3,20 @@
 
 #include "About.h"
 #include "ApplyHelper.h"
-#include "FWSwitch.h"
-#include "LicenseInfo.h"
-#include "QuickStartWizard.h"
-#include "SettingsDialog.h"
-#include "Splash.h"
 #include "BuzzerSetting.h"
 #include "CheckBox.h"
 #include "DeviceNaming.h"
+#include "FWSwitch.h"
 #include "FanSetting.h"
 #include "IsolatedEnvironment.h"
+#include "LicenseInfo.h"
 #include "LocateNAS.h"
 #include "NoDevicePage.h"
 #include "OptionFixture.h"
 #include "PushButton.h"
+#include "QuickStartWizard.h"
+#include "SettingsDialog.h"
+#include "Splash.h"
 #include "TempAlertSetting.h"
 
 #include <QApplication>
@@ -162,8 +162,8 @@ int main(int argc, char *argv[])
         save(&about, QStringLiteral("about"));
     }
     {
-        LicenseInfo notices(QStringLiteral("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"),
-                            QStringLiteral("/nonexistent"));
+        LicenseInfo notices(QStringLiteral("Open Source & Third Party Software"),
+                            QStringLiteral(":/images/halvdesk.ico"), QStringLiteral("/nonexistent"));
         save(&notices, QStringLiteral("notices"));
     }
     return 0;

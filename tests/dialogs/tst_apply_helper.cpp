@@ -114,7 +114,8 @@ private slots:
             QTest::keyClick(waiting, Qt::Key_Escape);
             ignoredEscape = waiting->isVisible() && !waiting->isReleased();
             ignoredClose = !waiting->close() && waiting->isVisible();
-            heldOff = host.closeActions() == QList<QPair<bool, QString>>{{false, QStringLiteral("KV-516CT #1")}};
+            heldOff = host.closeActions()
+                == QList<QPair<bool, QString>> { { false, QStringLiteral("KV-516CT #1") } };
             gate.release();
             waitUntil([&] { return waiting->isReleased(); });
             return waiting->result();
@@ -186,7 +187,7 @@ private slots:
     {
         FakeWidgetHost host;
         ApplyHelper::writeLog(QStringLiteral("not-registered"), 61, 0);
-        QCOMPARE(host.eventsWritten(), (QList<WrittenEvent>{ { 61, 255, 0, 0 } }));
+        QCOMPARE(host.eventsWritten(), (QList<WrittenEvent> { { 61, 255, 0, 0 } }));
         ApplyHelper::refreshDevice();
         QCOMPARE(host.refreshes.load(), 1);
     }

@@ -44,13 +44,15 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &local, Qt::Mous
     QCoreApplication::sendEvent(widget, &event);
 }
 
-/// Presses at @p from, moves by @p delta and releases; the global positions follow the widget's placement at the press.
+/// Presses at @p from, moves by @p delta and releases; the global positions follow the widget's placement at
+/// the press.
 void drag(QWidget *widget, const QPoint &from, const QPoint &delta, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint globalFrom = widget->mapToGlobal(from);
     QMouseEvent press(QEvent::MouseButtonPress, from, globalFrom, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent move(QEvent::MouseMove, from + delta, globalFrom + delta, Qt::NoButton, button, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, from + delta, globalFrom + delta, Qt::NoButton, button,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
     QMouseEvent release(QEvent::MouseButtonRelease, from + delta, globalFrom + delta, button, Qt::NoButton,
                         Qt::NoModifier);
@@ -84,7 +86,8 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(bool, anywhere);
         QFETCH(bool, drags);
-        const auto area = anywhere ? RuriRerFrameDialog::DragArea::Anywhere : RuriRerFrameDialog::DragArea::HeaderBand;
+        const auto area
+            = anywhere ? RuriRerFrameDialog::DragArea::Anywhere : RuriRerFrameDialog::DragArea::HeaderBand;
         QCOMPARE(RuriRerFrameDialog::startsDrag(press, QSize(400, 200), area), drags);
 
         // The same through real mouse events.
@@ -167,13 +170,17 @@ private slots:
         QTest::addColumn<QPoint>("follow"); // which coordinates follow the cursor
         // Starts at (100, 100), 1000 x 700. A position that follows the cursor is computed from
         // screen points, so it also moves by the width of the system frame.
-        QTest::newRow("left edge inwards past the minimum") << QPoint(2, 300) << QPoint(300, 0)
-                                                            << QRect(100, 100, 900, 700) << QPoint(0, 0);
+        QTest::newRow("left edge inwards past the minimum")
+            << QPoint(2, 300) << QPoint(300, 0) << QRect(100, 100, 900, 700) << QPoint(0, 0);
         // The left edge follows the cursor from the press point, 2 px inside the frame.
-        QTest::newRow("left edge outwards") << QPoint(2, 300) << QPoint(-50, 0) << QRect(52, 100, 1050, 700) << QPoint(1, 0);
-        QTest::newRow("bottom-right corner") << QPoint(998, 698) << QPoint(20, 30) << QRect(100, 100, 1020, 730) << QPoint(0, 0);
-        QTest::newRow("top edge past the minimum") << QPoint(500, 1) << QPoint(0, 200) << QRect(100, 100, 1000, 600) << QPoint(0, 0);
-        QTest::newRow("inside moves") << QPoint(500, 300) << QPoint(10, 20) << QRect(110, 120, 1000, 700) << QPoint(1, 1);
+        QTest::newRow("left edge outwards")
+            << QPoint(2, 300) << QPoint(-50, 0) << QRect(52, 100, 1050, 700) << QPoint(1, 0);
+        QTest::newRow("bottom-right corner")
+            << QPoint(998, 698) << QPoint(20, 30) << QRect(100, 100, 1020, 730) << QPoint(0, 0);
+        QTest::newRow("top edge past the minimum")
+            << QPoint(500, 1) << QPoint(0, 200) << QRect(100, 100, 1000, 600) << QPoint(0, 0);
+        QTest::newRow("inside moves")
+            << QPoint(500, 300) << QPoint(10, 20) << QRect(110, 120, 1000, 700) << QPoint(1, 1);
     }
     void resizableStopsAtMinimum()
     {

@@ -147,7 +147,8 @@ private slots:
         LocateNAS dialog(kSerial, QStringLiteral("KV-518CT #1"), 0x202);
         dialog.show();
         dialog.setTickInterval(5);
-        QVERIFY(waitUntil([&] { return requestsWith(QStringLiteral("action"), QStringLiteral("locate_nas")) >= 1; }));
+        QVERIFY(waitUntil(
+            [&] { return requestsWith(QStringLiteral("action"), QStringLiteral("locate_nas")) >= 1; }));
         // Two more ticks: the enclosure is asked again only when the state changes.
         const bool phase = LocateNAS::blinkPhase();
         QVERIFY(waitUntil([&] { return LocateNAS::blinkPhase() != phase; }));

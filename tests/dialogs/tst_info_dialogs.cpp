@@ -8,9 +8,9 @@
 #include "FakeWidgetHost.h"
 #include "LabelHyperLink.h"
 #include "LicenseInfo.h"
+#include "PushButton.h"
 #include "QuickStartWizard.h"
 #include "RURIRerMessageBox.h"
-#include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "SettingsDialog.h"
 #include "Splash.h"
@@ -106,9 +106,9 @@ private slots:
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("switched on runs both checks") << 0
-                                                      << QStringList{ "resetLatestFWVersion", "restartUpdateChecks" };
-        QTest::newRow("switched off runs nothing") << 1 << QStringList{};
+        QTest::newRow("switched on runs both checks")
+            << 0 << QStringList { "resetLatestFWVersion", "restartUpdateChecks" };
+        QTest::newRow("switched off runs nothing") << 1 << QStringList {};
     }
     void switchingChecks()
     {
@@ -193,23 +193,23 @@ private slots:
         wizard.show();
         const auto visible = [&] {
             QStringList names;
-            for (Qcommon::PushButton *b : { wizard.skipButton(), wizard.backButton(), wizard.nextButton(),
-                                            wizard.finishButton() }) {
+            for (Qcommon::PushButton *b :
+                 { wizard.skipButton(), wizard.backButton(), wizard.nextButton(), wizard.finishButton() }) {
                 if (b->isVisible())
                     names << b->objectName();
             }
             return names;
         };
         QCOMPARE(wizard.currentPage(), 1);
-        QCOMPARE(visible(), (QStringList{ "skipButton", "nextButton" }));
+        QCOMPARE(visible(), (QStringList { "skipButton", "nextButton" }));
         for (int page = 2; page <= 5; ++page) {
             wizard.nextButton()->click();
             QCOMPARE(wizard.currentPage(), page);
-            QCOMPARE(visible(), (QStringList{ "skipButton", "backButton", "nextButton" }));
+            QCOMPARE(visible(), (QStringList { "skipButton", "backButton", "nextButton" }));
         }
         wizard.nextButton()->click();
         QCOMPARE(wizard.currentPage(), 6);
-        QCOMPARE(visible(), (QStringList{ "backButton", "finishButton" }));
+        QCOMPARE(visible(), (QStringList { "backButton", "finishButton" }));
         wizard.backButton()->click();
         QCOMPARE(wizard.currentPage(), 5);
         wizard.skipButton()->click();
@@ -318,8 +318,8 @@ private slots:
         file.write(QByteArray(1, '\0'));
         file.write("after the NUL");
         file.close();
-        LicenseInfo viewer(QStringLiteral("Open Source & Third Party Software"), QStringLiteral(":/images/halvdesk.ico"),
-                           path);
+        LicenseInfo viewer(QStringLiteral("Open Source & Third Party Software"),
+                           QStringLiteral(":/images/halvdesk.ico"), path);
         QCOMPARE(viewer.shownPath(), path);
         QVERIFY(viewer.browser());
         QCOMPARE(viewer.browser()->toPlainText(), QStringLiteral("Notice \u00e9 text"));
@@ -347,8 +347,8 @@ private slots:
         const QString html = QString::fromUtf8(file.readAll());
         for (const char *component : { "Qt 5", "SQLite 3", "QuaZip 1", "zlib", "libusb 1.0", "OpenSSL 3" })
             QVERIFY2(html.contains(QString::fromLatin1(component)), component);
-        for (const char *package : { "libqt5core5a", "libsqlite3-0", "libquazip1-qt5-1", "zlib1g", "libusb-1.0-0",
-                                     "libssl3" })
+        for (const char *package :
+             { "libqt5core5a", "libsqlite3-0", "libquazip1-qt5-1", "zlib1g", "libusb-1.0-0", "libssl3" })
             QVERIFY2(html.contains(QString::fromLatin1(package)), package);
         // The licence texts themselves, escaped.
         QVERIFY(html.contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));

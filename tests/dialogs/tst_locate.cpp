@@ -29,7 +29,8 @@ QString buzzer(int state)
 /// The LED and buzzer calls of @p enclosure, in order.
 QStringList locateCalls(const FakeEnclosurePtr &enclosure)
 {
-    QStringList calls = enclosure->calls().filter(QRegularExpression(QStringLiteral("^(%1|%2)\\(").arg(kLed, kBuzzer)));
+    QStringList calls
+        = enclosure->calls().filter(QRegularExpression(QStringLiteral("^(%1|%2)\\(").arg(kLed, kBuzzer)));
     return calls;
 }
 
@@ -55,8 +56,8 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         QCOMPARE(locateCalls(f.bridge),
-                 (QStringList{ led(first), buzzer(1), led(second), buzzer(1), led(first), buzzer(1), led(0),
-                               buzzer(0) }));
+                 (QStringList { led(first), buzzer(1), led(second), buzzer(1), led(first), buzzer(1), led(0),
+                                buzzer(0) }));
         f.bridge->clearCalls();
         LocateNAS again(QStringLiteral("BR-1"), QStringLiteral("KV-73 #1"), 0x13);
         again.show();
@@ -81,7 +82,8 @@ private slots:
         f.host.deviceNames.insert(QStringLiteral("BR-1"), QStringLiteral("KV-73 #1"));
         LocateNAS dialog(QStringLiteral("BR-1"), QStringLiteral("KV-73 #1"), 0x13);
         dialog.show();
-        QCOMPARE(f.host.closeActions(), (QList<QPair<bool, QString>>{ { false, QStringLiteral("KV-73 #1") } }));
+        QCOMPARE(f.host.closeActions(),
+                 (QList<QPair<bool, QString>> { { false, QStringLiteral("KV-73 #1") } }));
         if (how == QLatin1String("stop"))
             dialog.findChild<Qcommon::PushButton *>(QStringLiteral("stopButton"))->click();
         else if (how == QLatin1String("close"))
@@ -92,7 +94,7 @@ private slots:
             dialog.close();
         QVERIFY(dialog.isStopped());
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(locateCalls(f.bridge), (QStringList{ led(0), buzzer(0) }));
+        QCOMPARE(locateCalls(f.bridge), (QStringList { led(0), buzzer(0) }));
         QCOMPARE(f.host.closeActions().last(), qMakePair(true, QStringLiteral("KV-73 #1")));
         QVERIFY(!dialog.findChild<Qcommon::PushButton *>(QStringLiteral("stopButton"))->isEnabled());
     }
@@ -101,8 +103,10 @@ private slots:
     {
         OptionFixture f;
         LocateNAS dialog(QStringLiteral("BR-1"), QString(), 0x13);
-        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("locatingLine"))->text().startsWith(QStringLiteral("Locating -- ")));
-        QCOMPARE(f.host.closeActions(), (QList<QPair<bool, QString>>{ { false, QString() } }));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("locatingLine"))
+                    ->text()
+                    .startsWith(QStringLiteral("Locating -- ")));
+        QCOMPARE(f.host.closeActions(), (QList<QPair<bool, QString>> { { false, QString() } }));
         dialog.show();
         f.family.setEnclosures({ f.controller });
         f.api->initializeAllControllerInfo();

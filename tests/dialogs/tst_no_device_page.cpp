@@ -46,7 +46,7 @@ private slots:
         FakeWidgetHost host;
         NoDevicePage page;
         const QList<QAction *> actions = page.languageGroup()->actions();
-        QCOMPARE(actionTexts(actions), QStringList{ QStringLiteral("English") });
+        QCOMPARE(actionTexts(actions), QStringList { QStringLiteral("English") });
         QVERIFY(actions.first()->isChecked());
         QCOMPARE(actions.first()->data().toString(), QStringLiteral("English"));
     }
@@ -64,11 +64,12 @@ private slots:
                 [&](QAction *action) { chosen << action->data().toString(); });
         const QList<QAction *> actions = page.languageGroup()->actions();
         QCOMPARE(actionTexts(actions),
-                 (QStringList{ QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français") }));
+                 (QStringList { QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                QStringLiteral("Français") }));
         QVERIFY(actions.at(2)->isChecked());
 
         actions.at(0)->trigger();
-        QCOMPARE(chosen, QStringList{ QStringLiteral("Deutsch") });
+        QCOMPARE(chosen, QStringList { QStringLiteral("Deutsch") });
         // The main window switched; the re-translation marks the new language.
         host.currentLanguage = QStringLiteral("Deutsch");
         page.updateLanguage();
@@ -122,11 +123,12 @@ private slots:
         QSignalSpy settings(&page, &NoDevicePage::settingsRequested);
 
         QCOMPARE(actionTexts(page.moreMenu()->actions()),
-                 (QStringList{ QStringLiteral("About"), QStringLiteral("Help"), QStringLiteral("Language"),
-                               QStringLiteral("Settings") }));
+                 (QStringList { QStringLiteral("About"), QStringLiteral("Help"), QStringLiteral("Language"),
+                                QStringLiteral("Settings") }));
         page.findChild<Qcommon::PushButton *>(QStringLiteral("logButton"))->click();
-        for (const char *text : { "Check for Updates", "About Zelk Halvenor", "Open Source & Third Party Software",
-                                  "Quick Start", "User Guide", "Mode Switch Positions", "Settings" }) {
+        for (const char *text :
+             { "Check for Updates", "About Zelk Halvenor", "Open Source & Third Party Software",
+               "Quick Start", "User Guide", "Mode Switch Positions", "Settings" }) {
             QString wanted = QString::fromUtf8(text);
             QAction *action = findAction(page.moreMenu(), wanted);
             if (!action) // menus show "&&" as "&"
@@ -134,7 +136,8 @@ private slots:
             QVERIFY2(action, text);
             action->trigger();
         }
-        for (QSignalSpy *spy : { &log, &updates, &about, &license, &quickStart, &guide, &modeSwitch, &settings })
+        for (QSignalSpy *spy :
+             { &log, &updates, &about, &license, &quickStart, &guide, &modeSwitch, &settings })
             QCOMPARE(spy->count(), 1);
         QCOMPARE(modeSwitch.at(0).at(0).value<ushort>(), ushort(0x13));
     }

@@ -2,6 +2,7 @@
 // temperature, audio alerts and fan mode; their validation, what they send,
 // the events they write and how they close.
 
+#include "ApplyHelper.h"
 #include "BuzzerSetting.h"
 #include "CheckBox.h"
 #include "DeviceNaming.h"
@@ -11,7 +12,6 @@
 #include "TempAlertSetting.h"
 #include "TestMain.h"
 #include "Wait.h"
-#include "ApplyHelper.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,10 +70,14 @@ private slots:
         QTest::addColumn<QString>("carried");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("result");
-        QTest::newRow("renamed") << "CT-1" << "" << true << int(QDialog::Accepted);
-        QTest::newRow("refused") << "CT-1" << "" << false << int(QDialog::Rejected);
-        QTest::newRow("refused, already carried") << "CT-1" << "NAS-01" << false << int(QDialog::Accepted);
-        QTest::newRow("bridge enclosure") << "BR-1" << "" << true << int(QDialog::Rejected);
+        QTest::newRow("renamed") << "CT-1"
+                                 << "" << true << int(QDialog::Accepted);
+        QTest::newRow("refused") << "CT-1"
+                                 << "" << false << int(QDialog::Rejected);
+        QTest::newRow("refused, already carried") << "CT-1"
+                                                  << "NAS-01" << false << int(QDialog::Accepted);
+        QTest::newRow("bridge enclosure") << "BR-1"
+                                          << "" << true << int(QDialog::Rejected);
     }
     void namingApply()
     {
@@ -91,11 +95,12 @@ private slots:
         QCOMPARE(dialog.result(), result);
         const FakeEnclosurePtr enclosure = device == QLatin1String("CT-1") ? f.controller : f.bridge;
         QCOMPARE(OptionFixture::callsOf(enclosure, QStringLiteral("setEnclosureName")),
-                 QStringList{ QStringLiteral("setEnclosureName(NAS-01)") });
+                 QStringList { QStringLiteral("setEnclosureName(NAS-01)") });
         QVERIFY(f.host.eventsWritten().isEmpty());
         if (device == QLatin1String("CT-1")) {
             const QString expected = QStringLiteral("KV-516CT #1");
-            QCOMPARE(f.host.closeActions(), (QList<QPair<bool, QString>>{ { false, expected }, { true, expected } }));
+            QCOMPARE(f.host.closeActions(),
+                     (QList<QPair<bool, QString>> { { false, expected }, { true, expected } }));
         }
     }
 
@@ -212,9 +217,9 @@ private slots:
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(OptionFixture::callsOf(f.controller, QStringLiteral("setTemperatureAlertValue")),
-                 QStringList{ QStringLiteral("setTemperatureAlertValue(66)") });
+                 QStringList { QStringLiteral("setTemperatureAlertValue(66)") });
         const quint8 index = quint8(f.api->getCurrentControllerID(QStringLiteral("CT-1")));
-        QCOMPARE(f.host.eventsWritten(), (QList<WrittenEvent>{ { code, index, quint8(value), 0 } }));
+        QCOMPARE(f.host.eventsWritten(), (QList<WrittenEvent> { { code, index, quint8(value), 0 } }));
         QVERIFY(f.host.closeActions().isEmpty()); // not bracketed
     }
 
@@ -249,9 +254,11 @@ private slots:
         QTest::addColumn<QList<WrittenEvent>>("events");
         QTest::addColumn<int>("result");
         const quint8 index = 1; // "CT-1" after "BR-1" in key order
-        QTest::newRow("on") << true << true << QList<WrittenEvent>{ { 74, index, 0, 0 } } << int(QDialog::Accepted);
-        QTest::newRow("off") << false << true << QList<WrittenEvent>{ { 75, index, 0, 0 } } << int(QDialog::Accepted);
-        QTest::newRow("refused") << false << false << QList<WrittenEvent>{} << int(QDialog::Rejected);
+        QTest::newRow("on") << true << true << QList<WrittenEvent> { { 74, index, 0, 0 } }
+                            << int(QDialog::Accepted);
+        QTest::newRow("off") << false << true << QList<WrittenEvent> { { 75, index, 0, 0 } }
+                             << int(QDialog::Accepted);
+        QTest::newRow("refused") << false << false << QList<WrittenEvent> {} << int(QDialog::Rejected);
     }
     void buzzerApply()
     {
@@ -270,7 +277,7 @@ private slots:
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), result);
         QCOMPARE(OptionFixture::callsOf(f.controller, QStringLiteral("setBuzzerSetting")),
-                 QStringList{ QStringLiteral("setBuzzerSetting(%1)").arg(turnOn) });
+                 QStringList { QStringLiteral("setBuzzerSetting(%1)").arg(turnOn) });
         QCOMPARE(f.host.eventsWritten(), events);
         QCOMPARE(f.host.closeActions().size(), 2);
         QCOMPARE(f.host.closeActions().last().first, true);
@@ -288,8 +295,8 @@ private slots:
             texts << list->itemText(i);
             modes << list->itemData(i).toInt();
         }
-        QCOMPARE(texts, (QStringList{ "Auto", "High", "Medium", "Low" }));
-        QCOMPARE(modes, (QList<int>{ 1, 2, 4, 3 }));
+        QCOMPARE(texts, (QStringList { "Auto", "High", "Medium", "Low" }));
+        QCOMPARE(modes, (QList<int> { 1, 2, 4, 3 }));
         QCOMPARE(list->currentIndex(), 2);
         QVERIFY(!dialog.applyButton()->isEnabled());
         FanSetting unknown(QStringLiteral("CT-1"), RURIRER_FAN_MODE_NONE);
@@ -302,8 +309,10 @@ private slots:
         QTest::addColumn<QList<WrittenEvent>>("events");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("refreshes");
-        QTest::newRow("taken") << true << QList<WrittenEvent>{ { 62, 1, 3, 0 } } << int(QDialog::Accepted) << 1;
-        QTest::newRow("refused") << false << QList<WrittenEvent>{ { 63, 1, 0, 0 } } << int(QDialog::Rejected) << 0;
+        QTest::newRow("taken") << true << QList<WrittenEvent> { { 62, 1, 3, 0 } } << int(QDialog::Accepted)
+                               << 1;
+        QTest::newRow("refused") << false << QList<WrittenEvent> { { 63, 1, 0, 0 } } << int(QDialog::Rejected)
+                                 << 0;
     }
     void fanApply()
     {
@@ -320,7 +329,7 @@ private slots:
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), result);
         QCOMPARE(OptionFixture::callsOf(f.controller, QStringLiteral("setEnclosureFanMode")),
-                 QStringList{ QStringLiteral("setEnclosureFanMode(3)") });
+                 QStringList { QStringLiteral("setEnclosureFanMode(3)") });
         QCOMPARE(f.host.eventsWritten(), events);
         QCOMPARE(f.host.refreshes.load(), refreshes);
         if (answer) {

@@ -78,8 +78,8 @@ public:
         QList<FakeEnclosurePtr> enclosures;
         for (const _CONTROLLER_INFO &info : snapshots) {
             const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-            auto fake
-                = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+            auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType),
+                                                 std::uint16_t(info.productId));
             fake->setSnapshot(info);
             fake->maintenance.answersFromSnapshot = true;
             enclosures << fake;

@@ -62,7 +62,7 @@ private slots:
         device.interfaceName = QStringLiteral("ct0");
         device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
         device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-        m_api->updateCTDevIPPortInfo({{QStringLiteral("127.0.0.1"), device}});
+        m_api->updateCTDevIPPortInfo({ { QStringLiteral("127.0.0.1"), device } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
         m_api->setInitState(true);
         RuriRerUtilsServices::setInstance(&m_verdicts);

@@ -140,8 +140,8 @@ void TestSmartRules::servicesJudgeEveryDiskIcon()
     // The neutral seam has no rule: no verdict, and it says so.
     QVERIFY(!RuriRerUtilsServices::instance()->hasSmartVerdictRule());
     int unknownLevel = 5;
-    QCOMPARE(RuriRerUtilsServices::instance()->smartAttributeStatus(info->smart.disks[0].attributes[0],
-                                                                     RURIRER_VENDOR_PRODUCT_HDD, 30, &unknownLevel),
+    QCOMPARE(RuriRerUtilsServices::instance()->smartAttributeStatus(
+                 info->smart.disks[0].attributes[0], RURIRER_VENDOR_PRODUCT_HDD, 30, &unknownLevel),
              -1);
     QCOMPARE(unknownLevel, 0);
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 0, disk, smart, false, nullptr);

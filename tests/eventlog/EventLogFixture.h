@@ -35,7 +35,8 @@ class RawConnection
 public:
     explicit RawConnection(const QString &path)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
             != SQLITE_OK)
             qFatal("cannot open %s", qPrintable(path));
     }
@@ -76,18 +77,20 @@ public:
 
     /// Inserts @p count rows with levels cycling through @p levels, one second apart from
     /// @p firstUtc on; MsgID is the row's 1-based number. One transaction.
-    bool insertRows(int count, const QList<int> &levels = {0}, const QDateTime &firstUtc = defaultStart())
+    bool insertRows(int count, const QList<int> &levels = { 0 }, const QDateTime &firstUtc = defaultStart())
     {
         if (!exec(QStringLiteral("BEGIN")))
             return false;
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(m_db,
-                           "INSERT INTO LogEventInfo(EventType, MsgID, SlotID, RAIDSlotID, ControllerID, threshold, "
-                           "DeviceName, ControllerSN, DateTime) VALUES(?,?,0,0,0,0,'Box','SN1',?)",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(
+            m_db,
+            "INSERT INTO LogEventInfo(EventType, MsgID, SlotID, RAIDSlotID, ControllerID, threshold, "
+            "DeviceName, ControllerSN, DateTime) VALUES(?,?,0,0,0,0,'Box','SN1',?)",
+            -1, &statement, nullptr);
         bool ok = statement != nullptr;
         for (int i = 0; ok && i < count; ++i) {
-            const QByteArray when = firstUtc.addSecs(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
+            const QByteArray when
+                = firstUtc.addSecs(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
             sqlite3_bind_int(statement, 1, levels.at(i % levels.size()));
             sqlite3_bind_int(statement, 2, i + 1);
             sqlite3_bind_text(statement, 3, when.constData(), -1, SQLITE_TRANSIENT);
@@ -108,8 +111,10 @@ private:
 inline const char *oldSchemaStatement()
 {
     return "CREATE TABLE LogEventInfo(File_ID INTEGER PRIMARY KEY, EventType INTEGER, MsgID INTEGER, "
-           "SlotID INTEGER, RAIDSlotID INTEGER, RAIDName TEXT, DiskName TEXT, ControllerSN TEXT, DeviceName TEXT, "
-           "ControllerID INTEGER, DateTime DATETIME DEFAULT CURRENT_TIMESTAMP, RAIDType TEXT, threshold INTEGER, "
+           "SlotID INTEGER, RAIDSlotID INTEGER, RAIDName TEXT, DiskName TEXT, ControllerSN TEXT, DeviceName "
+           "TEXT, "
+           "ControllerID INTEGER, DateTime DATETIME DEFAULT CURRENT_TIMESTAMP, RAIDType TEXT, threshold "
+           "INTEGER, "
            "Reserved TEXT)";
 }
 

@@ -44,7 +44,7 @@ void readIds(int fd, QVector<qint64> &ids, QByteArray &pending, int wanted, qint
     QElapsedTimer timer;
     timer.start();
     while (ids.size() < wanted && timer.elapsed() < timeoutMs) {
-        pollfd p{fd, POLLIN, 0};
+        pollfd p { fd, POLLIN, 0 };
         const int ready = ::poll(&p, 1, static_cast<int>(qMax<qint64>(1, timeoutMs - timer.elapsed())));
         if (ready < 0 && errno == EINTR)
             continue;
@@ -102,8 +102,7 @@ private slots:
             ::usleep(random.bounded(0, 3000));
             ::kill(writer, SIGKILL);
             int status = 0;
-            while (::waitpid(writer, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(writer, &status, 0) < 0 && errno == EINTR) { }
             readIds(fds[0], ids, pending, INT_MAX, RoundBudgetMs); // what it reported before dying
             ::close(fds[0]);
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
@@ -118,16 +117,16 @@ private slots:
                 QCOMPARE(check.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
                 QSet<qint64> stored;
                 sqlite3_stmt *statement = nullptr;
-                QCOMPARE(sqlite3_prepare_v2(check.handle(), "SELECT File_ID FROM LogEventInfo", -1, &statement,
-                                            nullptr),
+                QCOMPARE(sqlite3_prepare_v2(check.handle(), "SELECT File_ID FROM LogEventInfo", -1,
+                                            &statement, nullptr),
                          SQLITE_OK);
                 while (sqlite3_step(statement) == SQLITE_ROW)
                     stored.insert(sqlite3_column_int64(statement, 0));
                 sqlite3_finalize(statement);
                 for (qint64 id : qAsConst(committed))
-                    QVERIFY2(stored.contains(id), qPrintable(QStringLiteral("round %1: committed event %2 is lost")
-                                                                 .arg(round)
-                                                                 .arg(id)));
+                    QVERIFY2(stored.contains(id),
+                             qPrintable(
+                                 QStringLiteral("round %1: committed event %2 is lost").arg(round).arg(id)));
             }
             // And the program's own store opens it again.
             EventStore reopened;

@@ -2,11 +2,11 @@
 // sorting, clearing and export through the dialog seam, and moving and resizing.
 
 #include "DialogAnswerer.h"
-#include "PushButton.h"
 #include "ElidedLabel.h"
 #include "EventLog.h"
 #include "EventLogFixture.h"
 #include "FakeClock.h"
+#include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
 #include "TextLabel.h"
@@ -38,8 +38,7 @@ private:
 
     QString dbPath() const { return m_dir->filePath(QStringLiteral("EventLog.db")); }
 
-    template<typename T>
-    T *child(const char *name)
+    template<typename T> T *child(const char *name)
     {
         T *widget = m_viewer->findChild<T *>(QLatin1String(name));
         if (!widget)
@@ -155,8 +154,8 @@ private slots:
     void filterClampsToLastPage()
     {
         RawConnection raw(dbPath());
-        QVERIFY(raw.insertRows(210, {0}));
-        QVERIFY(raw.insertRows(40, {1}, RawConnection::defaultStart().addDays(1)));
+        QVERIFY(raw.insertRows(210, { 0 }));
+        QVERIFY(raw.insertRows(40, { 1 }, RawConnection::defaultStart().addDays(1)));
         openViewer();
         child<QPushButton>("nextPageButton")->click();
         QVERIFY(settle());
@@ -264,7 +263,7 @@ private slots:
 
     void resetClearsTheFilters()
     {
-        QVERIFY(RawConnection(dbPath()).insertRows(30, {0, 1}));
+        QVERIFY(RawConnection(dbPath()).insertRows(30, { 0, 1 }));
         openViewer();
         selectType(EVENTLOG_WARNING);
         QVERIFY(settle());
@@ -376,13 +375,14 @@ private slots:
         QCOMPARE(m_store->count(), cleared ? 0u : 20u);
         QCOMPARE(table()->rowCount(), cleared ? 0 : 20);
         QCOMPARE(m_viewer->total(), cleared ? 0 : 20);
-        QCOMPARE(label("pageInfoLabel"), cleared ? QStringLiteral("No data to display")
-                                                 : QStringLiteral("Display item: 1-20, Total: 20"));
+        QCOMPARE(label("pageInfoLabel"),
+                 cleared ? QStringLiteral("No data to display")
+                         : QStringLiteral("Display item: 1-20, Total: 20"));
     }
 
     void exportWritesTheFilteredLog()
     {
-        QVERIFY(RawConnection(dbPath()).insertRows(30, {0, 1}));
+        QVERIFY(RawConnection(dbPath()).insertRows(30, { 0, 1 }));
         openViewer();
         selectType(EVENTLOG_WARNING);
         QVERIFY(settle());
@@ -447,7 +447,8 @@ private slots:
         QVERIFY(settle());
         // Within the few pixels of frame the platform adds.
         const QPoint offCentre = m_viewer->frameGeometry().center() - mainWindow.frameGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         // The message column takes what the first three columns leave of the header.
         QHeaderView *header = table()->horizontalHeader();
         QCOMPARE(table()->columnWidth(0), 130);
@@ -462,7 +463,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("elided");
         QTest::newRow("short") << "Disk removed." << false;
-        QTest::newRow("long") << QString(QStringLiteral("The RAID group is degraded and rebuilding. ")).repeated(8) << true;
+        QTest::newRow("long")
+            << QString(QStringLiteral("The RAID group is degraded and rebuilding. ")).repeated(8) << true;
     }
 
     void messageCellElidesItsLastLine()
@@ -490,17 +492,20 @@ private slots:
 
         // A 900 x 505 window, margin 5.
         QTest::newRow("top edge") << QPoint(100, 2) << int(WindowDragResizer::Top) << int(Qt::SizeVerCursor);
-        QTest::newRow("top-left corner") << QPoint(2, 2) << int(WindowDragResizer::TopLeft)
-                                         << int(Qt::SizeFDiagCursor);
-        QTest::newRow("top-right corner") << QPoint(897, 3) << int(WindowDragResizer::TopRight)
-                                          << int(Qt::SizeBDiagCursor);
-        QTest::newRow("right edge") << QPoint(896, 200) << int(WindowDragResizer::Right) << int(Qt::SizeHorCursor);
-        QTest::newRow("bottom-right") << QPoint(899, 504) << int(WindowDragResizer::BottomRight)
-                                      << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom edge") << QPoint(450, 501) << int(WindowDragResizer::Bottom) << int(Qt::SizeVerCursor);
+        QTest::newRow("top-left corner")
+            << QPoint(2, 2) << int(WindowDragResizer::TopLeft) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top-right corner")
+            << QPoint(897, 3) << int(WindowDragResizer::TopRight) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right edge") << QPoint(896, 200) << int(WindowDragResizer::Right)
+                                    << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom-right")
+            << QPoint(899, 504) << int(WindowDragResizer::BottomRight) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom edge") << QPoint(450, 501) << int(WindowDragResizer::Bottom)
+                                     << int(Qt::SizeVerCursor);
         QTest::newRow("bottom-left") << QPoint(0, 504) << int(WindowDragResizer::BottomLeft)
                                      << int(Qt::SizeBDiagCursor);
-        QTest::newRow("left edge") << QPoint(3, 250) << int(WindowDragResizer::Left) << int(Qt::SizeHorCursor);
+        QTest::newRow("left edge") << QPoint(3, 250) << int(WindowDragResizer::Left)
+                                   << int(Qt::SizeHorCursor);
         QTest::newRow("inside") << QPoint(6, 250) << int(WindowDragResizer::Inside) << int(Qt::ArrowCursor);
     }
 
@@ -528,16 +533,18 @@ private slots:
         QTest::addColumn<QPoint>("moved");
 
         // A 1000 x 600 window at (200, 100) with minimum size 900 x 505.
-        QTest::newRow("title band moves") << QPoint(300, 14) << QPoint(40, 25) << QSize(1000, 600) << QPoint(40, 25);
-        QTest::newRow("right edge widens") << QPoint(997, 300) << QPoint(50, 0) << QSize(1050, 600) << QPoint(0, 0);
-        QTest::newRow("bottom-right grows") << QPoint(998, 598) << QPoint(30, 20) << QSize(1030, 620)
-                                            << QPoint(0, 0);
-        QTest::newRow("left edge follows the cursor") << QPoint(2, 300) << QPoint(-30, 0) << QSize(1030, 600)
-                                                      << QPoint(-28, 0);
-        QTest::newRow("left edge stops at the minimum") << QPoint(2, 300) << QPoint(150, 0) << QSize(900, 600)
-                                                        << QPoint(0, 0);
-        QTest::newRow("top edge at the minimum") << QPoint(500, 1) << QPoint(0, 200) << QSize(1000, 505)
-                                                 << QPoint(0, 0);
+        QTest::newRow("title band moves")
+            << QPoint(300, 14) << QPoint(40, 25) << QSize(1000, 600) << QPoint(40, 25);
+        QTest::newRow("right edge widens")
+            << QPoint(997, 300) << QPoint(50, 0) << QSize(1050, 600) << QPoint(0, 0);
+        QTest::newRow("bottom-right grows")
+            << QPoint(998, 598) << QPoint(30, 20) << QSize(1030, 620) << QPoint(0, 0);
+        QTest::newRow("left edge follows the cursor")
+            << QPoint(2, 300) << QPoint(-30, 0) << QSize(1030, 600) << QPoint(-28, 0);
+        QTest::newRow("left edge stops at the minimum")
+            << QPoint(2, 300) << QPoint(150, 0) << QSize(900, 600) << QPoint(0, 0);
+        QTest::newRow("top edge at the minimum")
+            << QPoint(500, 1) << QPoint(0, 200) << QSize(1000, 505) << QPoint(0, 0);
     }
 
     void dragsMoveAndResize()
@@ -554,20 +561,21 @@ private slots:
         const QPoint start = window.pos();
 
         const QPoint globalPress = start + press;
-        QMouseEvent down(QEvent::MouseButtonPress, press, globalPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent down(QEvent::MouseButtonPress, press, globalPress, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&window, &down);
         // Two steps, as a real drag reports them.
-        for (const QPoint &step : {delta / 2, delta}) {
+        for (const QPoint &step : { delta / 2, delta }) {
             const QPoint global = globalPress + step;
-            QMouseEvent drag(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
+            QMouseEvent drag(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&window, &drag);
         }
         QCOMPARE(window.size(), size);
         QCOMPARE(window.pos() - start, moved);
 
-        QMouseEvent up(QEvent::MouseButtonRelease, press + delta, globalPress + delta, Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, press + delta, globalPress + delta, Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &up);
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
         // After the release a move without the button changes nothing.

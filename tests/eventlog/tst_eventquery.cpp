@@ -70,25 +70,29 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("found");
 
-        const QList<Row> mixed{
-            {0, "Box", "Disk FAILED in slot", ""},
-            {1, "Box", "it's hot", ""},
-            {1, "Box", "it''s doubled", ""},
-            {2, "Rack-A", "100% rebuilt", ""},
-            {0, "Box", "^% caret", ""},
-            {0, "Box", "plain", "WDC Blue"},
+        const QList<Row> mixed {
+            { 0, "Box", "Disk FAILED in slot", "" },
+            { 1, "Box", "it's hot", "" },
+            { 1, "Box", "it''s doubled", "" },
+            { 2, "Rack-A", "100% rebuilt", "" },
+            { 0, "Box", "^% caret", "" },
+            { 0, "Box", "plain", "WDC Blue" },
         };
-        QTest::newRow("letter case is ignored") << mixed << "failed" << 0 << QStringList{"Disk FAILED in slot"};
-        QTest::newRow("a quote is a quote") << mixed << "it's" << 0 << QStringList{"it's hot"};
-        QTest::newRow("two quotes are two quotes") << mixed << "it''s" << 0 << QStringList{"it''s doubled"};
-        QTest::newRow("percent alone") << mixed << "%" << 0 << QStringList{"^% caret", "100% rebuilt"};
-        QTest::newRow("source text matches") << mixed << "rack-a" << 0 << QStringList{"100% rebuilt"};
-        QTest::newRow("two-line source matches") << mixed << "wdc blue" << 0 << QStringList{"plain"};
-        QTest::newRow("level name matches") << mixed << "WARN" << 0 << QStringList{"it''s doubled", "it's hot"};
-        QTest::newRow("within the type only") << mixed << "it" << 3 << QStringList{"it''s doubled", "it's hot"};
-        QTest::newRow("errors only") << mixed << "%" << 2 << QStringList{"100% rebuilt"};
-        QTest::newRow("no match") << mixed << "absent" << 0 << QStringList{};
-        QTest::newRow("SQL in the keyword is text") << mixed << "' OR 1=1 --" << 0 << QStringList{};
+        QTest::newRow("letter case is ignored")
+            << mixed << "failed" << 0 << QStringList { "Disk FAILED in slot" };
+        QTest::newRow("a quote is a quote") << mixed << "it's" << 0 << QStringList { "it's hot" };
+        QTest::newRow("two quotes are two quotes")
+            << mixed << "it''s" << 0 << QStringList { "it''s doubled" };
+        QTest::newRow("percent alone") << mixed << "%" << 0 << QStringList { "^% caret", "100% rebuilt" };
+        QTest::newRow("source text matches") << mixed << "rack-a" << 0 << QStringList { "100% rebuilt" };
+        QTest::newRow("two-line source matches") << mixed << "wdc blue" << 0 << QStringList { "plain" };
+        QTest::newRow("level name matches")
+            << mixed << "WARN" << 0 << QStringList { "it''s doubled", "it's hot" };
+        QTest::newRow("within the type only")
+            << mixed << "it" << 3 << QStringList { "it''s doubled", "it's hot" };
+        QTest::newRow("errors only") << mixed << "%" << 2 << QStringList { "100% rebuilt" };
+        QTest::newRow("no match") << mixed << "absent" << 0 << QStringList {};
+        QTest::newRow("SQL in the keyword is text") << mixed << "' OR 1=1 --" << 0 << QStringList {};
     }
 
     void keywordIsMatchedAsTyped()
@@ -133,7 +137,8 @@ private slots:
         QFETCH(QString, newest);
         QList<Row> rows;
         for (int i = 0; i < 200; ++i)
-            rows << Row{0, "Box", (i % 4 == 3 ? QStringLiteral("miss %1") : QStringLiteral("hit %1")).arg(i), ""};
+            rows << Row { 0, "Box",
+                          (i % 4 == 3 ? QStringLiteral("miss %1") : QStringLiteral("hit %1")).arg(i), "" };
         writeRows(rows);
 
         _GETLOG_PARAM request;
@@ -152,7 +157,7 @@ private slots:
     {
         QList<Row> rows;
         for (int i = 0; i < 30; ++i)
-            rows << Row{i % 3, "Box", QStringLiteral("m%1").arg(i), ""};
+            rows << Row { i % 3, "Box", QStringLiteral("m%1").arg(i), "" };
         writeRows(rows);
         _GETLOG_PARAM request;
         request.firstRow = 6;
@@ -160,7 +165,7 @@ private slots:
         request.eventType = EVENTLOG_ERROR;
         const EventQueryResult result = eventlog::runQuery(m_store, m_texts, request);
         QCOMPARE(result.total, 10);
-        QCOMPARE(messages(result.rows), QStringList({"m14", "m11", "m8", "m5", "m2"}));
+        QCOMPARE(messages(result.rows), QStringList({ "m14", "m11", "m8", "m5", "m2" }));
     }
 
     void csvField_data()
@@ -168,13 +173,20 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("written");
 
-        QTest::newRow("plain") << "Disk 1 removed" << "Disk 1 removed";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("comma") << "Box, rack 2" << "\"Box, rack 2\"";
-        QTest::newRow("comma and quote") << "say \"hi\", then" << "\"say \"\"hi\"\", then\"";
-        QTest::newRow("quote alone") << "12\" drive" << "\"12\"\" drive\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+        QTest::newRow("plain") << "Disk 1 removed"
+                               << "Disk 1 removed";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "Box, rack 2"
+                               << "\"Box, rack 2\"";
+        QTest::newRow("comma and quote") << "say \"hi\", then"
+                                         << "\"say \"\"hi\"\", then\"";
+        QTest::newRow("quote alone") << "12\" drive"
+                                     << "\"12\"\" drive\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
     }
 
     void csvField()
@@ -189,10 +201,14 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("path");
 
-        QTest::newRow("no extension") << "/tmp/log" << "/tmp/log.csv";
-        QTest::newRow("csv") << "/tmp/log.csv" << "/tmp/log.csv";
-        QTest::newRow("capitals") << "/tmp/log.CSV" << "/tmp/log.CSV";
-        QTest::newRow("other extension") << "/tmp/log.txt" << "/tmp/log.txt.csv";
+        QTest::newRow("no extension") << "/tmp/log"
+                                      << "/tmp/log.csv";
+        QTest::newRow("csv") << "/tmp/log.csv"
+                             << "/tmp/log.csv";
+        QTest::newRow("capitals") << "/tmp/log.CSV"
+                                  << "/tmp/log.CSV";
+        QTest::newRow("other extension") << "/tmp/log.txt"
+                                         << "/tmp/log.txt.csv";
     }
 
     void exportFilePath()
@@ -205,11 +221,11 @@ private slots:
     void exportWritesMatchingRowsNewestFirst()
     {
         writeRows({
-            {1, "Box", "fan, \"stuck\"", ""},
-            {0, "Box", "fan ok", ""},
-            {1, "Box", "fan slow in Gehäuse", "WDC"},
-            {1, "Box", "temperature", ""},
-            {1, "Box", "fan 2 slow", ""},
+            { 1, "Box", "fan, \"stuck\"", "" },
+            { 0, "Box", "fan ok", "" },
+            { 1, "Box", "fan slow in Gehäuse", "WDC" },
+            { 1, "Box", "temperature", "" },
+            { 1, "Box", "fan 2 slow", "" },
         });
         _GETLOG_PARAM request;
         request.firstRow = 1;
@@ -236,7 +252,8 @@ private slots:
         QVERIFY(lines[2].endsWith(",Box,\"fan, \"\"stuck\"\"\""));
         const QList<QByteArray> fields = lines[0].split(',');
         QCOMPARE(fields.size(), 4);
-        QVERIFY(QDateTime::fromString(QString::fromLatin1(fields[1]), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
+        QVERIFY(QDateTime::fromString(QString::fromLatin1(fields[1]), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                    .isValid());
         QVERIFY(!content.contains("temperature"));
     }
 
@@ -244,9 +261,9 @@ private slots:
     {
         _GETLOG_PARAM request;
         request.keyword = QStringLiteral("nothing matches");
-        writeRows({{0, "Box", "something", ""}});
-        const EventExportResult result =
-            eventlog::exportCsv(m_store, m_texts, request, m_dir->filePath(QStringLiteral("empty.csv")));
+        writeRows({ { 0, "Box", "something", "" } });
+        const EventExportResult result
+            = eventlog::exportCsv(m_store, m_texts, request, m_dir->filePath(QStringLiteral("empty.csv")));
         QVERIFY(result.ok);
         QCOMPARE(QFileInfo(result.filePath).size(), qint64(0));
     }
@@ -261,7 +278,7 @@ private slots:
     void failedExportIsReported()
     {
         QFETCH(QString, target);
-        writeRows({{0, "Box", "one", ""}});
+        writeRows({ { 0, "Box", "one", "" } });
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder.csv")));
         const QString path = m_dir->filePath(target);
         const EventExportResult result = eventlog::exportCsv(m_store, m_texts, _GETLOG_PARAM(), path);
@@ -273,7 +290,7 @@ private slots:
 
     void workersReportValuesOnTheReceiversThread()
     {
-        writeRows({{0, "Box", "one", ""}, {2, "Box", "two", ""}});
+        writeRows({ { 0, "Box", "one", "" }, { 2, "Box", "two", "" } });
         _GETLOG_PARAM request;
         request.firstRow = 1;
         request.lastRow = 10;
@@ -297,7 +314,7 @@ private slots:
         QCOMPARE(deliveredOn, QThread::currentThread());
         QCOMPARE(received.requestId, quint64(42));
         QCOMPARE(received.total, 2);
-        QCOMPARE(messages(received.rows), QStringList({"two", "one"}));
+        QCOMPARE(messages(received.rows), QStringList({ "two", "one" }));
         QCOMPARE(finished.count(), 1);
     }
 };

@@ -73,7 +73,8 @@ private:
     static bool reverseUnorderedScans(sqlite3 *connection)
     {
         return connection
-            && sqlite3_exec(connection, "PRAGMA reverse_unordered_selects=ON", nullptr, nullptr, nullptr) == SQLITE_OK;
+            && sqlite3_exec(connection, "PRAGMA reverse_unordered_selects=ON", nullptr, nullptr, nullptr)
+            == SQLITE_OK;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -100,10 +101,11 @@ private slots:
         RawConnection raw(dbPath());
         QStringList columns;
         for (int i = 0; i < 15; ++i)
-            columns << raw.scalar(QStringLiteral("SELECT name FROM pragma_table_info('LogEventInfo') WHERE cid = %1")
-                                      .arg(i));
+            columns << raw.scalar(
+                QStringLiteral("SELECT name FROM pragma_table_info('LogEventInfo') WHERE cid = %1").arg(i));
         QCOMPARE(columns, CRURIRerDBLogEventInfoTable::columns());
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT pk FROM pragma_table_info('LogEventInfo') WHERE name='File_ID'")),
+        QCOMPARE(raw.scalar(
+                     QStringLiteral("SELECT pk FROM pragma_table_info('LogEventInfo') WHERE name='File_ID'")),
                  QStringLiteral("1"));
         QCOMPARE(raw.scalar(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
         QCOMPARE(raw.scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
@@ -135,8 +137,9 @@ private slots:
                 QVERIFY(fixture.exec(QStringLiteral("ALTER TABLE LogEventInfo ADD ExtIntegerData1 INTEGER")));
             QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion)));
             // An old fan-mode event: it has no extra integer to read back.
-            QVERIFY(fixture.exec(QStringLiteral("INSERT INTO LogEventInfo(EventType, MsgID, DeviceName, DateTime) "
-                                                "VALUES(1, 62, 'Old box', '2025-01-01 10:00:00')")));
+            QVERIFY(fixture.exec(
+                QStringLiteral("INSERT INTO LogEventInfo(EventType, MsgID, DeviceName, DateTime) "
+                               "VALUES(1, 62, 'Old box', '2025-01-01 10:00:00')")));
         }
         EventStore store;
         QCOMPARE(store.open(dbPath()), opens);
@@ -173,17 +176,22 @@ private slots:
         QTest::addColumn<QString>("storedRaidName");
 
         // FanMode 2, ConnectionType 4, BadBlocks 7, RepairedBlocks 9 are set on every record.
-        QTest::newRow("fan mode event keeps FanMode") << 62 << "" << "2" << QString();
-        QTest::newRow("connection event keeps ConnectionType") << 3 << "" << "4" << QString();
-        QTest::newRow("bad blocks found") << 48 << "" << "7" << QString();
-        QTest::newRow("bad blocks repaired list") << 49 << "" << "7" << QString();
-        QTest::newRow("scrubbing keeps RepairedBlocks") << 94 << "" << "9" << QString();
+        QTest::newRow("fan mode event keeps FanMode") << 62 << ""
+                                                      << "2" << QString();
+        QTest::newRow("connection event keeps ConnectionType") << 3 << ""
+                                                               << "4" << QString();
+        QTest::newRow("bad blocks found") << 48 << ""
+                                          << "7" << QString();
+        QTest::newRow("bad blocks repaired list") << 49 << ""
+                                                  << "7" << QString();
+        QTest::newRow("scrubbing keeps RepairedBlocks") << 94 << ""
+                                                        << "9" << QString();
         QTest::newRow("other events store no extra") << 5 << "" << QString() << QString();
-        QTest::newRow("quotes stored unchanged") << 9 << "O'Brien's \"big\" group" << QString()
-                                                 << "O'Brien's \"big\" group";
+        QTest::newRow("quotes stored unchanged")
+            << 9 << "O'Brien's \"big\" group" << QString() << "O'Brien's \"big\" group";
         QTest::newRow("placeholders stored unchanged") << 9 << "%1 and %2" << QString() << "%1 and %2";
-        QTest::newRow("SQL text is only text") << 9 << "x'); DROP TABLE LogEventInfo; --" << QString()
-                                               << "x'); DROP TABLE LogEventInfo; --";
+        QTest::newRow("SQL text is only text")
+            << 9 << "x'); DROP TABLE LogEventInfo; --" << QString() << "x'); DROP TABLE LogEventInfo; --";
     }
 
     void recordRoundTrip()
@@ -251,7 +259,8 @@ private slots:
                                         "(0, 1, '2026-03-01 12:00:00'), (0, 2, 'not a date')")));
         QVector<_EVENTLOG_DATA> rows;
         unsigned int total = 0;
-        QVERIFY(table()->GetDataInfo(rows, 1, 10, true, QString(), EVENTLOG_ALL, QStringLiteral("MsgID"), true, total));
+        QVERIFY(table()->GetDataInfo(rows, 1, 10, true, QString(), EVENTLOG_ALL, QStringLiteral("MsgID"),
+                                     true, total));
         QCOMPARE(rows.size(), 2);
         const QDateTime stored(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
         QCOMPARE(rows[0].DateTime.toUTC(), stored);
@@ -275,19 +284,24 @@ private slots:
         QTest::addColumn<int>("firstMsgId");
         QTest::addColumn<int>("lastMsgId");
 
-        const QList<int> info{0};
-        const QList<int> mixed{0, 1, 2};
+        const QList<int> info { 0 };
+        const QList<int> mixed { 0, 1, 2 };
         // 250 rows, one second apart: MsgID 250 is the newest.
-        QTest::newRow("first page, newest first") << info << 1 << 100 << false << "" << 0 << 250 << 100 << 250 << 151;
+        QTest::newRow("first page, newest first")
+            << info << 1 << 100 << false << "" << 0 << 250 << 100 << 250 << 151;
         QTest::newRow("last page is short") << info << 201 << 300 << false << "" << 0 << 250 << 50 << 50 << 1;
         QTest::newRow("beyond the end") << info << 300 << 400 << false << "" << 0 << 250 << 0 << 0 << 0;
-        QTest::newRow("all ignores the window") << info << 0 << 0 << true << "" << 0 << 250 << 250 << 250 << 1;
-        QTest::newRow("keyword reads every row") << info << 1 << 10 << false << "x" << 0 << 250 << 250 << 250 << 1;
+        QTest::newRow("all ignores the window")
+            << info << 0 << 0 << true << "" << 0 << 250 << 250 << 250 << 1;
+        QTest::newRow("keyword reads every row")
+            << info << 1 << 10 << false << "x" << 0 << 250 << 250 << 250 << 1;
         QTest::newRow("information only") << mixed << 1 << 100 << false << "" << 1 << 84 << 84 << 250 << 1;
         QTest::newRow("warnings only") << mixed << 1 << 10 << false << "" << 3 << 83 << 10 << 248 << 221;
-        QTest::newRow("errors only, second page") << mixed << 11 << 20 << false << "" << 2 << 83 << 10 << 219 << 192;
+        QTest::newRow("errors only, second page")
+            << mixed << 11 << 20 << false << "" << 2 << 83 << 10 << 219 << 192;
         QTest::newRow("no warnings stored") << info << 1 << 100 << false << "" << 3 << 0 << 0 << 0 << 0;
-        QTest::newRow("unknown type filters nothing") << mixed << 1 << 5 << false << "" << 9 << 250 << 5 << 250 << 246;
+        QTest::newRow("unknown type filters nothing")
+            << mixed << 1 << 5 << false << "" << 9 << 250 << 5 << 250 << 246;
     }
 
     void pageQuery()
@@ -326,7 +340,7 @@ private slots:
     void pagesAndCountsUseIndexes()
     {
         QVERIFY(openTable());
-        QVERIFY(RawConnection(dbPath()).insertRows(3, {0, 1, 2}));
+        QVERIFY(RawConnection(dbPath()).insertRows(3, { 0, 1, 2 }));
         QStringList statements;
         const auto trace = [](unsigned, void *context, void *, void *sql) {
             static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
@@ -335,13 +349,15 @@ private slots:
         sqlite3_trace_v2(m_db.connection(), SQLITE_TRACE_STMT, trace, &statements);
         QVector<_EVENTLOG_DATA> rows;
         unsigned int total = 0;
-        for (const QString &column : QStringList{QString()} + CRURIRerDBLogEventInfoTable::sortColumns()) {
+        for (const QString &column : QStringList { QString() } + CRURIRerDBLogEventInfoTable::sortColumns()) {
             QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ALL, column, false, total));
             QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ALL, column, true, total));
         }
-        QVERIFY(table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ERROR, QString(), false, total));
+        QVERIFY(
+            table()->GetDataInfo(rows, 1, 100, false, QString(), EVENTLOG_ERROR, QString(), false, total));
         sqlite3_trace_v2(m_db.connection(), 0, nullptr, nullptr);
-        QCOMPARE(statements.size(), 2 * (2 * CRURIRerDBLogEventInfoTable::sortColumns().size() + 3)); // a count and a page each
+        QCOMPARE(statements.size(),
+                 2 * (2 * CRURIRerDBLogEventInfoTable::sortColumns().size() + 3)); // a count and a page each
 
         RawConnection raw(dbPath());
         for (const QString &sql : qAsConst(statements)) {
@@ -396,7 +412,8 @@ private slots:
         QVERIFY(RawConnection(dbPath()).insertRows(3));
         QVector<_EVENTLOG_DATA> rows(2);
         unsigned int total = 77;
-        QVERIFY(!table()->GetDataInfo(rows, lower, upper, false, QString(), EVENTLOG_ALL, orderColumn, false, total));
+        QVERIFY(!table()->GetDataInfo(rows, lower, upper, false, QString(), EVENTLOG_ALL, orderColumn, false,
+                                      total));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(total, 77u);
         QCOMPARE(table()->GetRecordNumber(), 3u);
@@ -411,13 +428,13 @@ private slots:
                                         "(3, 1, '2026-01-01 00:00:02')")));
         QVector<_EVENTLOG_DATA> rows;
         unsigned int total = 0;
-        QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QStringLiteral("SlotID"), true,
-                                     total));
-        QCOMPARE(msgIds(rows), QStringList({"2", "3", "1"}));
+        QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QStringLiteral("SlotID"),
+                                     true, total));
+        QCOMPARE(msgIds(rows), QStringList({ "2", "3", "1" }));
         QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QString(), true, total));
-        QCOMPARE(msgIds(rows), QStringList({"2", "3", "1"}));
+        QCOMPARE(msgIds(rows), QStringList({ "2", "3", "1" }));
         QVERIFY(table()->GetDataInfo(rows, 1, 3, false, QString(), EVENTLOG_ALL, QString(), false, total));
-        QCOMPARE(msgIds(rows), QStringList({"1", "3", "2"}));
+        QCOMPARE(msgIds(rows), QStringList({ "1", "3", "2" }));
     }
 
     void deleteHeadRemovesSmallestKey()
@@ -426,11 +443,13 @@ private slots:
         QVERIFY(reverseUnorderedScans(m_db.connection()));
         QVERIFY(table()->DeleteRecordAtHead()); // empty table
         RawConnection raw(dbPath());
-        QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(File_ID, MsgID) VALUES(10, 1), (5, 2), (7, 3)")));
+        QVERIFY(raw.exec(
+            QStringLiteral("INSERT INTO LogEventInfo(File_ID, MsgID) VALUES(10, 1), (5, 2), (7, 3)")));
         QVERIFY(table()->DeleteRecordAtHead());
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(File_ID) FROM (SELECT File_ID FROM LogEventInfo "
-                                           "ORDER BY File_ID)")),
-                 QStringLiteral("7,10"));
+        QCOMPARE(
+            raw.scalar(QStringLiteral("SELECT group_concat(File_ID) FROM (SELECT File_ID FROM LogEventInfo "
+                                      "ORDER BY File_ID)")),
+            QStringLiteral("7,10"));
         QCOMPARE(table()->GetRecordNumber(false), 2u);
 
         _EVENTLOG_DATA head;
@@ -596,12 +615,14 @@ private slots:
             QVERIFY2(!sql.contains(QLatin1String("count("), Qt::CaseInsensitive), qPrintable(sql));
 
         RawConnection raw(dbPath());
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+        QCOMPARE(raw.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
                  QStringLiteral("8,9,10,11,12"));
         // Rows another connection wrote are counted before the next trim.
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO LogEventInfo(MsgID) VALUES(13), (14), (15)")));
         QVERIFY(store.writeEvent(makeEvent(16)) > 0);
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+        QCOMPARE(raw.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
                  QStringLiteral("12,13,14,15,16"));
         QVERIFY(store.clear());
         QVERIFY(store.writeEvent(makeEvent(17)) > 0);
@@ -613,7 +634,7 @@ private slots:
         EventStore store;
         QVERIFY(store.open(dbPath()));
         store.setRowLimit(150);
-        std::atomic<int> failures{0};
+        std::atomic<int> failures { 0 };
         QList<QThread *> threads;
         for (int t = 0; t < 4; ++t) {
             threads << QThread::create([&store, &failures, t] {

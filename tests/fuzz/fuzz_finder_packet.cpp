@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray packet(reinterpret_cast<const char *>(data), int(size));
     ServerPacketParser::isValidPacket(packet);
     ServerPacketParser::OnRecvAuthenticateData(packet);
-    for (unsigned int tag : {1u, 32u, 40u, 53u, 401u, 628u}) {
+    for (unsigned int tag : { 1u, 32u, 40u, 53u, 401u, 628u }) {
         QByteArray tagBytes;
         ServerPacketParser::tagData(packet, tag, &tagBytes);
         ServerPacketParser::tagText(packet, tag, 64);
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ServerPacketParser::GetTagData(packet, tag, out, int(sizeof out));
     }
     ServerProfile profile;
-    ServerPacketParser::ParseAcquireServerData(QStringLiteral("02:5a:4c:4b:00:01"), 0xA9FE4D02u, packet, &profile);
+    ServerPacketParser::ParseAcquireServerData(QStringLiteral("02:5a:4c:4b:00:01"), 0xA9FE4D02u, packet,
+                                               &profile);
     return 0;
 }

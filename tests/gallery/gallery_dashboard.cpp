@@ -2,19 +2,18 @@
 // blocks, the three pop-ups, the initialisation page and the main page with its menus.
 #include "Gallery.h"
 
-
 #include "DashboardFixture.h"
-#include "FakeMainPageHost.h"
-#include "MainPage.h"
-#include "device/FakePageHost.h"
-#include "device/SnapshotBuilder.h"
 #include "EnclosurePicture.h"
+#include "FakeMainPageHost.h"
 #include "InitInfoPage.h"
 #include "KavoToolTip.h"
 #include "KavoToolTip2.h"
 #include "KavoToolTip3.h"
+#include "MainPage.h"
 #include "OverviewBlock.h"
 #include "PushButton.h"
+#include "device/FakePageHost.h"
+#include "device/SnapshotBuilder.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -35,28 +34,36 @@ void save(QWidget *widget, const QString &name)
 }
 
 const char *const kFamilies[][7] = {
-    {"ic_left_no_disk_n", "ic_left_disk_n", "ic_left_disk_n_h", "ic_left_disk_w", "ic_left_disk_w_h", "ic_left_disk_e",
-     "ic_left_disk_e_h"},
-    {"kv905rt_kv73r_no", "kv905rt_kv73r_n", "kv905rt_kv73r_n_h", "kv905rt_kv73r_w", "kv905rt_kv73r_w_h",
-     "kv905rt_kv73r_e", "kv905rt_kv73r_e_h"},
-    {"ic_left_pxa_v_disk_nodisk", "ic_left_pxa_v_disk_n", "ic_left_pxa_v_disk_n_h", "ic_left_pxa_v_disk_w",
-     "ic_left_pxa_v_disk_w_h", "disk_e", "ic_left_pxa_v_disk_e_h"},
-    {"ic_left_pxa_h_right_nodisk", "ic_left_pxa_h_right_n", "ic_left_pxa_h_right_n_h", "ic_left_pxa_h_right_w",
-     "ic_left_pxa_h_right_w_h", "ic_left_pxa_h_right_e", "ic_left_pxa_h_right_e_h"},
-    {"ic_left_pxa_h_left_nodisk", "ic_left_pxa_h_left_n", "ic_left_pxa_h_left_n_h", "ic_left_pxa_h_left_w",
-     "ic_left_pxa_h_left_w_h", "ic_left_pxa_h_left_e", "ic_left_pxa_h_left_e_h"},
-    {"ic_left_KL-E600S_no", "ic_left_KL-E600S_n", "ic_left_KL-E600S_n_h", "ic_left_KL-E600S_w",
-     "ic_left_KL-E600S_w_h", "ic_left_KL-E600S_e", "ic_left_KL-E600S_e_h"},
+    { "ic_left_no_disk_n", "ic_left_disk_n", "ic_left_disk_n_h", "ic_left_disk_w", "ic_left_disk_w_h",
+      "ic_left_disk_e", "ic_left_disk_e_h" },
+    { "kv905rt_kv73r_no", "kv905rt_kv73r_n", "kv905rt_kv73r_n_h", "kv905rt_kv73r_w", "kv905rt_kv73r_w_h",
+      "kv905rt_kv73r_e", "kv905rt_kv73r_e_h" },
+    { "ic_left_pxa_v_disk_nodisk", "ic_left_pxa_v_disk_n", "ic_left_pxa_v_disk_n_h", "ic_left_pxa_v_disk_w",
+      "ic_left_pxa_v_disk_w_h", "disk_e", "ic_left_pxa_v_disk_e_h" },
+    { "ic_left_pxa_h_right_nodisk", "ic_left_pxa_h_right_n", "ic_left_pxa_h_right_n_h",
+      "ic_left_pxa_h_right_w", "ic_left_pxa_h_right_w_h", "ic_left_pxa_h_right_e",
+      "ic_left_pxa_h_right_e_h" },
+    { "ic_left_pxa_h_left_nodisk", "ic_left_pxa_h_left_n", "ic_left_pxa_h_left_n_h", "ic_left_pxa_h_left_w",
+      "ic_left_pxa_h_left_w_h", "ic_left_pxa_h_left_e", "ic_left_pxa_h_left_e_h" },
+    { "ic_left_KL-E600S_no", "ic_left_KL-E600S_n", "ic_left_KL-E600S_n_h", "ic_left_KL-E600S_w",
+      "ic_left_KL-E600S_w_h", "ic_left_KL-E600S_e", "ic_left_KL-E600S_e_h" },
 };
 
 int familyOf(int model, int slot)
 {
     switch (model) {
-    case EnclosurePicture::KV73R: return 1;
-    case EnclosurePicture::PXAB7KR: return 2;
-    case EnclosurePicture::PXAB7MKR: return slot == 0 ? 3 : 4;
-    case EnclosurePicture::KV516CT: case EnclosurePicture::KV518CT: case EnclosurePicture::KV518DT: return 5;
-    default: return 0;
+    case EnclosurePicture::KV73R:
+        return 1;
+    case EnclosurePicture::PXAB7KR:
+        return 2;
+    case EnclosurePicture::PXAB7MKR:
+        return slot == 0 ? 3 : 4;
+    case EnclosurePicture::KV516CT:
+    case EnclosurePicture::KV518CT:
+    case EnclosurePicture::KV518DT:
+        return 5;
+    default:
+        return 0;
     }
 }
 
@@ -73,9 +80,15 @@ void pictures()
         picture->hideAll();
         picture->frame(model)->show();
         for (int slot = 0; slot < EnclosurePicture::slotCountOf(model); ++slot) {
-            const int look = slot % 5 == 0 ? 0 : slot % 5 == 1 ? 1 : slot % 5 == 2 ? 2 : slot % 5 == 3 ? 3 : 5;
-            const QString image = QStringLiteral(":/images/%1.png").arg(QLatin1String(kFamilies[familyOf(model, slot)][look]));
-            picture->slotButton(model, slot)->setStyleSheet(QStringLiteral("QPushButton { border-image:url(%1)}").arg(image));
+            const int look = slot % 5 == 0 ? 0
+                : slot % 5 == 1            ? 1
+                : slot % 5 == 2            ? 2
+                : slot % 5 == 3            ? 3
+                                           : 5;
+            const QString image = QStringLiteral(":/images/%1.png")
+                                      .arg(QLatin1String(kFamilies[familyOf(model, slot)][look]));
+            picture->slotButton(model, slot)
+                ->setStyleSheet(QStringLiteral("QPushButton { border-image:url(%1)}").arg(image));
         }
         row->addWidget(picture);
     }
@@ -87,7 +100,8 @@ void pictures()
     for (int family = 0; family < 6; ++family) {
         for (int look = 0; look < 7; ++look) {
             auto *label = new QLabel;
-            label->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(kFamilies[family][look]))));
+            label->setPixmap(
+                QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(kFamilies[family][look]))));
             grid->addWidget(label, family, look);
         }
     }
@@ -99,11 +113,19 @@ void icons()
     QWidget page;
     page.setStyleSheet(QStringLiteral("background-color: #262626"));
     auto *grid = new QGridLayout(&page);
-    const QStringList names = {
-        "ic_tab_raid", "ic_tab_raid_h", "ic_tab_raid_disabled", "ic_tab_disk", "ic_tab_disk_h", "ic_tab_sparedisk",
-        "ic_tab_firm", "firm_red", "firm_h_red", "ic_tab_line", "ic_header_log", "ic_header_log_h", "ic_header_log_d",
-        "ic_header_more", "btn_reload", "btn_reload_h", "ic_device_info_on", "ic_ok_20", "ic_warn_20", "ic_error_20",
-        "ic_remind_20", "ic_menu_about", "ic_menu_help", "ic_menu_earth", "ic_menu_setting", "device_not_initialized"};
+    const QStringList names = { "ic_tab_raid",          "ic_tab_raid_h",
+                                "ic_tab_raid_disabled", "ic_tab_disk",
+                                "ic_tab_disk_h",        "ic_tab_sparedisk",
+                                "ic_tab_firm",          "firm_red",
+                                "firm_h_red",           "ic_tab_line",
+                                "ic_header_log",        "ic_header_log_h",
+                                "ic_header_log_d",      "ic_header_more",
+                                "btn_reload",           "btn_reload_h",
+                                "ic_device_info_on",    "ic_ok_20",
+                                "ic_warn_20",           "ic_error_20",
+                                "ic_remind_20",         "ic_menu_about",
+                                "ic_menu_help",         "ic_menu_earth",
+                                "ic_menu_setting",      "device_not_initialized" };
     int i = 0;
     for (const QString &name : names) {
         auto *label = new QLabel;
@@ -126,10 +148,17 @@ void blocks()
         column->addWidget(b);
         return b;
     };
-    const struct { int status; int hostView; const char *icon; const char *colour; } raids[] = {
-        {3, 1, ":/images/ic_ok_20.png", "#39DC58"}, {1, 1, ":/images/ic_warn_20.png", "#F9962D"},
-        {0, 1, ":/images/ic_error_20.png", "#FF4545"}, {2, 1, ":/images/ic_warn_20.png", "#ffffff"},
-        {3, 0, ":/images/ic_warn_20.png", "#ffffff"}, {11, 1, ":/images/ic_error_20.png", "#FF4545"}};
+    const struct
+    {
+        int status;
+        int hostView;
+        const char *icon;
+        const char *colour;
+    } raids[] = {
+        { 3, 1, ":/images/ic_ok_20.png", "#39DC58" },    { 1, 1, ":/images/ic_warn_20.png", "#F9962D" },
+        { 0, 1, ":/images/ic_error_20.png", "#FF4545" }, { 2, 1, ":/images/ic_warn_20.png", "#ffffff" },
+        { 3, 0, ":/images/ic_warn_20.png", "#ffffff" },  { 11, 1, ":/images/ic_error_20.png", "#FF4545" }
+    };
     for (const auto &raid : raids) {
         RaidBlockInput input;
         input.title = QStringLiteral("KV-73 #1 RAID Group %1 <b>name</b>").arg(raid.status);
@@ -146,7 +175,8 @@ void blocks()
         input.title = QStringLiteral("Individual Disk %1").arg(kind + 1);
         input.detail = QStringLiteral("- (120.5 GB/931.51 GB) a long detail line that is elided");
         input.kind = kind;
-        input.iconPath = kind == 0 ? QStringLiteral(":/images/ic_ok_20.png") : QStringLiteral(":/images/ic_warn_20.png");
+        input.iconPath
+            = kind == 0 ? QStringLiteral(":/images/ic_ok_20.png") : QStringLiteral(":/images/ic_warn_20.png");
         input.colour = kind == 0 ? QStringLiteral("#39DC58") : QStringLiteral("#F9962D");
         OverviewBlock::buildDisk(box(), input, {});
     }
@@ -159,13 +189,15 @@ void popups()
     QWidget window;
     window.resize(400, 300);
     KavoToolTip hint(&window);
-    hint.slotShowUI(QStringLiteral("Hardware control mode: the RAID mode is set with the switch on the enclosure."), 1,
-                    QPoint(50, 50));
+    hint.slotShowUI(
+        QStringLiteral("Hardware control mode: the RAID mode is set with the switch on the enclosure."), 1,
+        QPoint(50, 50));
     save(&hint, QStringLiteral("hint_with_link"));
     hint.slotShowUI(QStringLiteral("Short hint."), 0, QPoint(50, 50));
     save(&hint, QStringLiteral("hint_plain"));
 
-    auto controller = DashboardFixture::enclosure(QStringLiteral("CT1"), 0x202, 8, RURIRER_CONTROLLERTYPE_CONTROLLER);
+    auto controller
+        = DashboardFixture::enclosure(QStringLiteral("CT1"), 0x202, 8, RURIRER_CONTROLLERTYPE_CONTROLLER);
     controller->editSnapshot([](_CONTROLLER_INFO &info) {
         info.capabilities = 0x71FE97E;
         info.displayFlags = 0xFF;
@@ -173,9 +205,10 @@ void popups()
         info.sataPorts[0].mediaKind = 1;
         info.sataPorts[0].remainingLife = 97;
         info.sataPorts[0].capacity = 30000;
-        RuriRer::setText(info.sataPorts[0].model, sizeof info.sataPorts[0].model, QStringLiteral("Samsung SSD 870"));
+        RuriRer::setText(info.sataPorts[0].model, sizeof info.sataPorts[0].model,
+                         QStringLiteral("Samsung SSD 870"));
     });
-    _RURIRER_SYSTEM_INFO system{};
+    _RURIRER_SYSTEM_INFO system {};
     system.temperature = 37;
     system.fanSpeeds[0] = 1800;
     system.cpuFanSpeed = 2400;
@@ -211,21 +244,25 @@ void mainPage()
     DashboardFixture fixture;
     FakePageHost pages;
     FakeMainPageHost host;
-    QList<_CONTROLLER_INFO> table = {
-        Snapshots::kv73DegradedAndRebuilding(), Snapshots::kv518ctRebuilding(), Snapshots::kv73Empty(),
-        Snapshots::kv518ctFailedRecoverable(), Snapshots::kv73UnformattedUnreadableAdapter(),
-        Snapshots::kv516ctNormal()};
+    QList<_CONTROLLER_INFO> table = { Snapshots::kv73DegradedAndRebuilding(),
+                                      Snapshots::kv518ctRebuilding(),
+                                      Snapshots::kv73Empty(),
+                                      Snapshots::kv518ctFailedRecoverable(),
+                                      Snapshots::kv73UnformattedUnreadableAdapter(),
+                                      Snapshots::kv516ctNormal() };
     QList<FakeEnclosurePtr> enclosures;
     for (const _CONTROLLER_INFO &info : table) {
-        auto enclosure = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        auto enclosure
+            = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
+                                       RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
         enclosure->setSnapshot(info);
         enclosure->maintenance.answersFromSnapshot = true;
         enclosures << enclosure;
     }
     fixture.registerEnclosures(enclosures);
     std::sort(table.begin(), table.end(), [](const _CONTROLLER_INFO &a, const _CONTROLLER_INFO &b) {
-        return RuriRer::textOf(a.deviceId, sizeof a.deviceId) < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
+        return RuriRer::textOf(a.deviceId, sizeof a.deviceId)
+            < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
     });
     pages.setDevices(table);
     QWidget window;
@@ -246,8 +283,13 @@ void mainPage()
 
     // The menus, opened where their buttons put them.
     page->updateActionMenu(0x71FE97E, true);
-    const struct { QMenu *menu; const char *name; } menus[] = {
-        {page->actionMenu(), "menu_action"}, {page->moreMenu(), "menu_more"}, {page->languageMenu(), "menu_language"}};
+    const struct
+    {
+        QMenu *menu;
+        const char *name;
+    } menus[] = { { page->actionMenu(), "menu_action" },
+                  { page->moreMenu(), "menu_more" },
+                  { page->languageMenu(), "menu_language" } };
     for (const auto &entry : menus) {
         entry.menu->popup(QPoint(100, 100));
         QApplication::processEvents();
@@ -260,15 +302,22 @@ void mainPage()
 void initStates()
 {
     DashboardFixture fixture;
-    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT9")).disks({0, 1}).build();
-    auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT9"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+    _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT9")).disks({ 0, 1 }).build();
+    auto enclosure
+        = FakeEnclosurePtr::create(QStringLiteral("CT9"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
     enclosure->setSnapshot(info);
     enclosure->initState = 1;
     enclosure->preInitCheck = 0;
     fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);
-    const struct { bool recoverable; int check; const char *name; } states[] = {
-        {false, 0, "init_page_new"}, {true, 0, "init_page_recoverable"}, {false, 2, "init_page_no_disks"},
-        {false, 1, "init_page_failed"}};
+    const struct
+    {
+        bool recoverable;
+        int check;
+        const char *name;
+    } states[] = { { false, 0, "init_page_new" },
+                   { true, 0, "init_page_recoverable" },
+                   { false, 2, "init_page_no_disks" },
+                   { false, 1, "init_page_failed" } };
     for (const auto &state : states) {
         enclosure->recoverable = state.recoverable;
         InitInfoPage page;

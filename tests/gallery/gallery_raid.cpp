@@ -82,25 +82,32 @@ static void raidShots()
 
     // --- the page ---
     showPage(gallery, fixture, Snapshots::kv71Normal(), QStringLiteral("raid_page_kv71"));
-    showPage(gallery, fixture, Snapshots::kv73DegradedAndRebuilding(), QStringLiteral("raid_page_kv73_degraded_rebuilding"));
-    showPage(gallery, fixture, Snapshots::kv73Raid5AndFreeDisk(), QStringLiteral("raid_page_kv73_raid5_free_disk"));
-    showPage(gallery, fixture, Snapshots::kv73HardwareControl(), QStringLiteral("raid_page_kv73_hardware_control"),
-             nullptr, [](FakeEnclosure &box) { box.raidMode = RAID_MODE_HARDWARE; });
-    showPage(gallery, fixture, Snapshots::kv518ctRebuilding(), QStringLiteral("raid_page_kv518ct_rebuilding_spare_op"));
-    showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(), QStringLiteral("raid_page_kv518ct_failed_recoverable"));
+    showPage(gallery, fixture, Snapshots::kv73DegradedAndRebuilding(),
+             QStringLiteral("raid_page_kv73_degraded_rebuilding"));
+    showPage(gallery, fixture, Snapshots::kv73Raid5AndFreeDisk(),
+             QStringLiteral("raid_page_kv73_raid5_free_disk"));
+    showPage(gallery, fixture, Snapshots::kv73HardwareControl(),
+             QStringLiteral("raid_page_kv73_hardware_control"), nullptr,
+             [](FakeEnclosure &box) { box.raidMode = RAID_MODE_HARDWARE; });
+    showPage(gallery, fixture, Snapshots::kv518ctRebuilding(),
+             QStringLiteral("raid_page_kv518ct_rebuilding_spare_op"));
+    showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(),
+             QStringLiteral("raid_page_kv518ct_failed_recoverable"));
     showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
-    showPage(gallery, fixture, Snapshots::kv73UnformattedUnreadableAdapter(), QStringLiteral("raid_page_kv73_unformatted_adapter"));
-    showPage(gallery, fixture, Snapshots::kv516ctNormal(), QStringLiteral("raid_page_kv516ct_menu"), [&](RaidConfigPage &page) {
-        QMenu *menu = page.actionMenu(0);
-        if (!menu)
-            return;
-        QWidget *button = page.table()->cellWidget(0, RaidColumn::Actions);
-        menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QPoint(600, 200));
-        QApplication::processEvents();
-        QTest::qWait(50);
-        gallery.shoot(menu, QStringLiteral("raid_page_kv516ct_menu_open"));
-        menu->hide();
-    });
+    showPage(gallery, fixture, Snapshots::kv73UnformattedUnreadableAdapter(),
+             QStringLiteral("raid_page_kv73_unformatted_adapter"));
+    showPage(gallery, fixture, Snapshots::kv516ctNormal(), QStringLiteral("raid_page_kv516ct_menu"),
+             [&](RaidConfigPage &page) {
+                 QMenu *menu = page.actionMenu(0);
+                 if (!menu)
+                     return;
+                 QWidget *button = page.table()->cellWidget(0, RaidColumn::Actions);
+                 menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QPoint(600, 200));
+                 QApplication::processEvents();
+                 QTest::qWait(50);
+                 gallery.shoot(menu, QStringLiteral("raid_page_kv516ct_menu_open"));
+                 menu->hide();
+             });
 
     // --- the no-RAID page ---
     {
@@ -121,23 +128,26 @@ static void raidShots()
         gallery.shoot(&dialog, QStringLiteral("create_raid_bridge"));
         dialog.memberSelector()->showPopup();
         QTest::qWait(50);
-        gallery.shoot(dialog.memberSelector()->view()->window(), QStringLiteral("create_raid_bridge_list_open"));
+        gallery.shoot(dialog.memberSelector()->view()->window(),
+                      QStringLiteral("create_raid_bridge_list_open"));
         dialog.memberSelector()->hidePopup();
         dialog.selectMembers({ 0, 1, 2 });
         gallery.shoot(&dialog, QStringLiteral("create_raid_bridge_selected"));
     }
     {
-        _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
-                                    .disks({ 0, 1, 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
-                                    .disks({ 4, 5 })
-                                    .diskErrors(4, 0x1)
-                                    .build();
+        _CONTROLLER_INFO info
+            = SnapshotBuilder::kv518ct()
+                  .disks({ 0, 1, 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                  .disks({ 4, 5 })
+                  .diskErrors(4, 0x1)
+                  .build();
         fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         dialog.selectLevel(RURIRER_RAIDTYPE_RAID5);
         dialog.memberSelector()->showPopup();
         QTest::qWait(50);
-        gallery.shoot(dialog.memberSelector()->view()->window(), QStringLiteral("create_raid_controller_list_open"));
+        gallery.shoot(dialog.memberSelector()->view()->window(),
+                      QStringLiteral("create_raid_controller_list_open"));
         dialog.memberSelector()->hidePopup();
         dialog.selectMembers({ 0, 1, 2 });
         gallery.shoot(&dialog, QStringLiteral("create_raid_controller_selected"));
@@ -160,8 +170,8 @@ static void raidShots()
     // --- recovery and priority ---
     {
         const _CONTROLLER_INFO info = Snapshots::kv518ctFailedRecoverable();
-        raidRecoveryDlg dialog(RuriRer::textOf(info.deviceId, sizeof info.deviceId), QStringLiteral("KV-518CT RAID Group 1"),
-                               info.raidPorts[0], 0);
+        raidRecoveryDlg dialog(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
+                               QStringLiteral("KV-518CT RAID Group 1"), info.raidPorts[0], 0);
         gallery.shoot(&dialog, QStringLiteral("raid_recovery"));
     }
     {
@@ -181,12 +191,14 @@ static void raidShots()
         _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
         page.slotDeviceChanged(record);
         DialogAnswerer answerer;
-        auto run = [&](int code, const QString &name, const std::function<void(RaidRowAction &)> &fill = nullptr) {
+        auto run = [&](int code, const QString &name,
+                       const std::function<void(RaidRowAction &)> &fill = nullptr) {
             RaidRowAction action;
             action.code = code;
             action.row = 0;
             action.index = 0;
-            action.serial = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
+            action.serial
+                = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
             action.name = QStringLiteral("KV-73 RAID Group 1");
             if (fill)
                 fill(action);
@@ -200,7 +212,8 @@ static void raidShots()
         RaidRowAction removal;
         removal.code = RaidActionRemove;
         removal.row = 0;
-        removal.serial = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
+        removal.serial
+            = RuriRer::textOf(record.raidPorts[0].serial, sizeof record.raidPorts[0].serial).trimmed();
         page.dispatch(removal);
         run(RaidActionMessage, QStringLiteral("box_degraded_explanation"), [](RaidRowAction &a) {
             a.text = QStringLiteral("Disk2 (ST4000VN008-2DR166) is missing from the RAID group.");
@@ -222,14 +235,16 @@ static void raidShots()
             a.code = RaidActionFormatDisk;
             return a;
         }());
-        run(RaidActionScrubbing, QStringLiteral("box_scrubbing_start"), [](RaidRowAction &a) { a.start = true; });
+        run(RaidActionScrubbing, QStringLiteral("box_scrubbing_start"),
+            [](RaidRowAction &a) { a.start = true; });
     }
     {
         // The capacity notice of a controller enclosure.
-        _CONTROLLER_INFO info = SnapshotBuilder::kv516ct().disks({ 0 }, 4000, SnapshotBuilder::Media::Ssd).build();
+        _CONTROLLER_INFO info
+            = SnapshotBuilder::kv516ct().disks({ 0 }, 4000, SnapshotBuilder::Media::Ssd).build();
         QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
-        boxes.first()->maintenance.setPlanner([](const QList<int> &, const QList<int> &ports, _RAID_VOLUME &volume,
-                                                 RURIRER_DISK_CALLBACK, void *) {
+        boxes.first()->maintenance.setPlanner([](const QList<int> &, const QList<int> &ports,
+                                                 _RAID_VOLUME &volume, RURIRER_DISK_CALLBACK, void *) {
             volume.capacity = ports.isEmpty() ? 0 : 4000;
             volume.capacityLeft = volume.capacity;
             volume.overProvisioningMax = 60;
@@ -249,7 +264,8 @@ static void raidShots()
         DialogAnswerer answerer;
         answerer.enqueue(gallery.answer(QStringLiteral("box_create_not_all_disks"), 0,
                                         RaidPageFixture::clickBox(QMessageBox::Yes)));
-        answerer.enqueue(gallery.answer(QStringLiteral("box_create_confirm"), 0, RaidPageFixture::clickBox(QMessageBox::No)));
+        answerer.enqueue(gallery.answer(QStringLiteral("box_create_confirm"), 0,
+                                        RaidPageFixture::clickBox(QMessageBox::No)));
         dialog.createButton()->click();
     }
 }

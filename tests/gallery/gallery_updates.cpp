@@ -52,7 +52,7 @@ void firmwarePage(const QString &name, const QString &installed, bool net, bool 
 
     _CONTROLLER_INFO info = SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build();
     RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, installed);
-    const QList<FakeEnclosurePtr> enclosures = fixture.registerSnapshots({info});
+    const QList<FakeEnclosurePtr> enclosures = fixture.registerSnapshots({ info });
     enclosures.first()->setFirmwareVersion(installed);
 
     QWidget host;
@@ -106,8 +106,9 @@ Gallery::Registrar updateDialogs("updates_dialogs", [] {
     const QString title = QStringLiteral("Zelk Halvenor 1.3.7.0913");
     UpdateDialog failed(UpdateDialog::CheckFailed);
     failed.setTitle(title);
-    failed.setMessage(QObject::tr("Unable to check for update.") + QStringLiteral(" <a href=\"https://www.zelk.invalid/support\" "
-                                                                              "style=\"color:#68BDFF\">Zelk Support</a>"));
+    failed.setMessage(QObject::tr("Unable to check for update.")
+                      + QStringLiteral(" <a href=\"https://www.zelk.invalid/support\" "
+                                       "style=\"color:#68BDFF\">Zelk Support</a>"));
     Gallery::save(&failed, QStringLiteral("updates_dialog_failed"));
     UpdateDialog newer(UpdateDialog::NewVersion);
     newer.setTitle(title);

@@ -57,13 +57,28 @@ private slots:
         QTest::addColumn<QByteArray>("expectedHex");
 
         QTest::newRow("null payload: 14 bytes") << 7u << quint32(QIPC_CMD_RAID_CLOSE_ALL) << QByteArray()
-                                                << QByteArray("00000007" "00160000" "0000" "ffffffff");
+                                                << QByteArray("00000007"
+                                                              "00160000"
+                                                              "0000"
+                                                              "ffffffff");
         QTest::newRow("empty payload: count 0") << 2u << quint32(QIPC_CMD_QUIT) << QByteArray("")
-                                                << QByteArray("00000002" "00000002" "0000" "00000000");
+                                                << QByteArray("00000002"
+                                                              "00000002"
+                                                              "0000"
+                                                              "00000000");
         QTest::newRow("echo: 23 bytes") << 1u << quint32(QIPC_CMD_ECHO) << QByteArray("test echo")
-                                        << QByteArray("00000001" "00000001" "0009" "00000009" "74657374206563686f");
-        QTest::newRow("sequence 9999, raw read") << 9999u << quint32(QIPC_CMD_RAID_READ) << QByteArray::fromHex("0000000300000010")
-                                                 << QByteArray("0000270f" "00120000" "0008" "00000008" "0000000300000010");
+                                        << QByteArray("00000001"
+                                                      "00000001"
+                                                      "0009"
+                                                      "00000009"
+                                                      "74657374206563686f");
+        QTest::newRow("sequence 9999, raw read")
+            << 9999u << quint32(QIPC_CMD_RAID_READ) << QByteArray::fromHex("0000000300000010")
+            << QByteArray("0000270f"
+                          "00120000"
+                          "0008"
+                          "00000008"
+                          "0000000300000010");
     }
 
     void encodesByteForByte()
@@ -91,7 +106,9 @@ private slots:
         const QByteArray payload(70000, 'x');
         const QByteArray frame = frameOf(3, QIPC_CMD_ECHO, payload);
         QCOMPARE(frame.size(), 14 + 70000);
-        QCOMPARE(frame.mid(8, 6).toHex(), QByteArray("1170" "00011170"));
+        QCOMPARE(frame.mid(8, 6).toHex(),
+                 QByteArray("1170"
+                            "00011170"));
 
         Stream stream;
         stream.append(frame);
@@ -124,14 +141,15 @@ private slots:
             const qint64 before = stream.consumed();
             QIPCNode node;
             QIPCReadWrite::ReadStatus status;
-            while ((status = QIPCReadWrite::readFrame(stream.device(), node)) == QIPCReadWrite::ReadStatus::Frame)
+            while ((status = QIPCReadWrite::readFrame(stream.device(), node))
+                   == QIPCReadWrite::ReadStatus::Frame)
                 seen << node.getSeqNum();
             QCOMPARE(status, QIPCReadWrite::ReadStatus::Incomplete);
             // An incomplete frame consumes nothing.
             const qint64 complete = seen.size() == 0 ? 0 : seen.size() == 1 ? first.size() : all.size();
             QCOMPARE(stream.consumed(), qMax(before, complete));
         }
-        QCOMPARE(seen, (QList<quint32>{41, 42}));
+        QCOMPARE(seen, (QList<quint32> { 41, 42 }));
     }
 
     void coalescedFramesAreAllRead()
@@ -143,16 +161,25 @@ private slots:
         QIPCNode node;
         while (QIPCReadWrite::readFrame(stream.device(), node) == QIPCReadWrite::ReadStatus::Frame)
             seqs << node.getSeqNum();
-        QCOMPARE(seqs, (QList<quint32>{1, 2, 3}));
+        QCOMPARE(seqs, (QList<quint32> { 1, 2, 3 }));
         QCOMPARE(node.getData().size(), 516);
     }
 
     void corruptHeaderIsReported_data()
     {
         QTest::addColumn<QByteArray>("headerHex");
-        QTest::newRow("length field disagrees with count") << QByteArray("00000001" "00000001" "0005" "00000009");
-        QTest::newRow("count beyond any frame") << QByteArray("00000001" "00000001" "ffff" "7fffffff");
-        QTest::newRow("null count with a length") << QByteArray("00000001" "00000001" "0001" "ffffffff");
+        QTest::newRow("length field disagrees with count") << QByteArray("00000001"
+                                                                         "00000001"
+                                                                         "0005"
+                                                                         "00000009");
+        QTest::newRow("count beyond any frame") << QByteArray("00000001"
+                                                              "00000001"
+                                                              "ffff"
+                                                              "7fffffff");
+        QTest::newRow("null count with a length") << QByteArray("00000001"
+                                                                "00000001"
+                                                                "0001"
+                                                                "ffffffff");
     }
 
     void corruptHeaderIsReported()
@@ -175,12 +202,14 @@ private slots:
         QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }));
         QLocalSocket *peer = server.nextPendingConnection();
 
-        const QByteArray bytes = frameOf(5, QIPC_CMD_ECHO, "test echo") + frameOf(6, QIPC_CMD_QUIT, QByteArray());
+        const QByteArray bytes
+            = frameOf(5, QIPC_CMD_ECHO, "test echo") + frameOf(6, QIPC_CMD_QUIT, QByteArray());
         QList<quint32> seqs;
         for (int offset = 0; offset < bytes.size(); offset += 4) {
             peer->write(bytes.mid(offset, 4));
             peer->flush();
-            QVERIFY(waitUntil([&] { return client.bytesAvailable() >= qMin(offset + 4, int(bytes.size())) - offset; }));
+            QVERIFY(waitUntil(
+                [&] { return client.bytesAvailable() >= qMin(offset + 4, int(bytes.size())) - offset; }));
             QIPCNode node;
             while (QIPCReadWrite::read(client, node))
                 seqs << node.getSeqNum();
@@ -191,7 +220,7 @@ private slots:
                 seqs << node.getSeqNum();
             return seqs.size() == 2;
         }));
-        QCOMPARE(seqs, (QList<quint32>{5, 6}));
+        QCOMPARE(seqs, (QList<quint32> { 5, 6 }));
     }
 
     void newNodeIsBlank()
@@ -329,7 +358,12 @@ private slots:
     {
         QByteArray payload;
         QIPCPayloadWriter(&payload) << qint32(-1) << QString("ab") << QByteArray("fd");
-        QCOMPARE(payload.toHex(), QByteArray("ffffffff" "00000004" "00610062" "00000002" "6664"));
+        QCOMPARE(payload.toHex(),
+                 QByteArray("ffffffff"
+                            "00000004"
+                            "00610062"
+                            "00000002"
+                            "6664"));
         QByteArray raw;
         QIPCPayloadWriter(&raw).writeRaw("xyz");
         QCOMPARE(raw, QByteArray("xyz"));
@@ -351,7 +385,8 @@ private slots:
     {
         QFETCH(int, error);
         QFETCH(QString, name);
-        QCOMPARE(QString::fromLatin1(QLocalSocketWrapper::errorName(QLocalSocket::LocalSocketError(error))), name);
+        QCOMPARE(QString::fromLatin1(QLocalSocketWrapper::errorName(QLocalSocket::LocalSocketError(error))),
+                 name);
     }
 
     void wrapperTagsSignalsAndAbortsOnDestruction()

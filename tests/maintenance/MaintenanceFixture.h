@@ -28,11 +28,13 @@ public:
         QCoreApplication::setOrganizationName(RuriRerNames::organization());
         QCoreApplication::setApplicationName(RuriRerNames::application());
         RuriRerSettings::destroyInstance();
-        QSettings(Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application()),
-                  QSettings::IniFormat)
+        QSettings(
+            Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application()),
+            QSettings::IniFormat)
             .clear();
         const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-        enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+        enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType),
+                                             std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         enclosure->maintenance.answersFromSnapshot.store(true);
         family.setEnclosures({ enclosure });

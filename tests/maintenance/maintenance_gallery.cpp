@@ -1,6 +1,8 @@
 // Saves a picture of every state of the maintenance dialogs and the spare-disk
 // page: maintenance_gallery OUTPUT_DIR (run under xvfb-run; not a test).
 
+#include "CheckBox.h"
+#include "DiskComboBox.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "IsolatedEnvironment.h"
@@ -13,8 +15,6 @@
 #include "SpareSettingPage.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
-#include "DiskComboBox.h"
-#include "CheckBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,7 +63,8 @@ _CONTROLLER_INFO ssdEnclosure(bool freeDisks)
     SnapshotBuilder b = SnapshotBuilder::kv516ct(QStringLiteral("ENC516"));
     b.disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd);
     if (freeDisks)
-        b.disks({ 3, 4 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd).disk(5, SnapshotBuilder::kHdd4TB);
+        b.disks({ 3, 4 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd)
+            .disk(5, SnapshotBuilder::kHdd4TB);
     return b.group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }).groupOverProvisioning(0, 20).build();
 }
 
@@ -90,7 +91,8 @@ void sparePages()
     showPage(roles, second);
     const _CONTROLLER_INFO info = second.snapshot();
     save(&roles, "spare_roles");
-    auto *setAs = roles.availableBlock()->findChild<QWidget *>("card_3")->findChild<Qcommon::PushButton *>("setAs");
+    auto *setAs
+        = roles.availableBlock()->findChild<QWidget *>("card_3")->findChild<Qcommon::PushButton *>("setAs");
     if (setAs && setAs->menu()) {
         setAs->menu()->popup(setAs->mapToGlobal(QPoint(0, setAs->height())));
         QApplication::processEvents();
@@ -136,8 +138,8 @@ void replaceDialogs()
     fixture.edit([&](_CONTROLLER_INFO &s) { s = info; });
     dialog.raidChangedSlot(&info);
     save(&dialog, "replace_expand_enabled");
-    RURIRerMessageBox box(QObject::tr("Locate Disk"), QObject::tr("The disk's LED is blinking."), QMessageBox::Ok,
-                          QMessageBox::Warning);
+    RURIRerMessageBox box(QObject::tr("Locate Disk"), QObject::tr("The disk's LED is blinking."),
+                          QMessageBox::Ok, QMessageBox::Warning);
     box.setButtonText(QMessageBox::Ok, QObject::tr("Stop Blinking"));
     save(&box, "replace_locate_box");
 }
@@ -203,8 +205,8 @@ void scrubbing()
 void failureBox()
 {
     RURIRerMessageBox box(QObject::tr("Edit SSD Over-Provisioning"),
-                          QObject::tr("Failed to change SSD over-provisioning. Please try again."), QMessageBox::Ok,
-                          QMessageBox::Critical);
+                          QObject::tr("Failed to change SSD over-provisioning. Please try again."),
+                          QMessageBox::Ok, QMessageBox::Critical);
     save(&box, "failure_box");
 }
 } // namespace

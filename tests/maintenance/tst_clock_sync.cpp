@@ -37,10 +37,7 @@ private:
     // test never lands in the next.
     std::unique_ptr<QObject> m_receiver;
 
-    void startThread()
-    {
-        m_thread->start(QThread::InheritPriority);
-    }
+    void startThread() { m_thread->start(QThread::InheritPriority); }
 
 private slots:
     void init()
@@ -56,8 +53,12 @@ private slots:
         m_reports.clear();
         m_receiver = std::make_unique<QObject>();
         // Queued to the test's thread, so the list is only touched here.
-        connect(m_thread.get(), &RaidScrubbingThread::updateScrubTimer, m_receiver.get(),
-                [this](QString id, bool ok) { m_reports.append({ id, ok }); }, Qt::QueuedConnection);
+        connect(
+            m_thread.get(), &RaidScrubbingThread::updateScrubTimer, m_receiver.get(),
+            [this](QString id, bool ok) {
+                m_reports.append({ id, ok });
+            },
+            Qt::QueuedConnection);
     }
 
     void cleanup()
@@ -76,7 +77,8 @@ private slots:
         startThread();
         QTRY_COMPARE(m_reports.size(), 1);
         QCOMPARE(m_reports.first(), qMakePair(m_a->deviceId(), true));
-        QCOMPARE(m_a->calls().filter(kSetClock), QStringList { kSetClock + QStringLiteral("(2026-3-4 5:6:7 -1)") });
+        QCOMPARE(m_a->calls().filter(kSetClock),
+                 QStringList { kSetClock + QStringLiteral("(2026-3-4 5:6:7 -1)") });
         // The report goes out before the batch ends and the flag is given back.
         QTRY_VERIFY(!m_api->isHandleLocked());
     }

@@ -3,18 +3,18 @@
 
 #include "TestMain.h"
 
+#include "CheckBox.h"
+#include "DiskComboBox.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "MaintenanceDialogs.h"
 #include "MaintenanceFixture.h"
+#include "PushButton.h"
 #include "RaidScrubbing.h"
 #include "ReplaceDisksOneByOneDlg.h"
 #include "SSDOverPrivision.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
-#include "CheckBox.h"
-#include "DiskComboBox.h"
-#include "PushButton.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -104,13 +104,20 @@ private slots:
         QTest::addColumn<QString>("frequencyText");
         QTest::addColumn<QString>("dayText");
         QTest::addColumn<bool>("dayShown");
-        QTest::newRow("off") << 0 << 2 << 5 << -1 << "Weekly" << "Monday" << true;
-        QTest::newRow("weekly sunday") << 1 << 0 << -1 << 0 << "Weekly" << "Sunday" << true;
-        QTest::newRow("weekly wednesday") << 1 << 0 << -1 << 3 << "Weekly" << "Wednesday" << true;
-        QTest::newRow("weekly day 7") << 1 << 0 << -1 << 7 << "Weekly" << "Monday" << true;
-        QTest::newRow("monthly 31") << 1 << 2 << 31 << -1 << "Monthly" << "31" << true;
-        QTest::newRow("monthly day 0") << 1 << 2 << 0 << -1 << "Monthly" << "01" << true;
-        QTest::newRow("daily") << 1 << 1 << -1 << -1 << "Daily" << "" << false;
+        QTest::newRow("off") << 0 << 2 << 5 << -1 << "Weekly"
+                             << "Monday" << true;
+        QTest::newRow("weekly sunday") << 1 << 0 << -1 << 0 << "Weekly"
+                                       << "Sunday" << true;
+        QTest::newRow("weekly wednesday") << 1 << 0 << -1 << 3 << "Weekly"
+                                          << "Wednesday" << true;
+        QTest::newRow("weekly day 7") << 1 << 0 << -1 << 7 << "Weekly"
+                                      << "Monday" << true;
+        QTest::newRow("monthly 31") << 1 << 2 << 31 << -1 << "Monthly"
+                                    << "31" << true;
+        QTest::newRow("monthly day 0") << 1 << 2 << 0 << -1 << "Monthly"
+                                       << "01" << true;
+        QTest::newRow("daily") << 1 << 1 << -1 << -1 << "Daily"
+                               << "" << false;
     }
 
     void scheduleToCombos()
@@ -185,8 +192,9 @@ private slots:
         dialog.scheduleSwitch()->click();
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(boxes, QStringList { "Configure RAID Scrubbing Schedule|Failed to set the RAID scrubbing schedule. "
-                                      "Please try again." });
+        QCOMPARE(boxes,
+                 QStringList { "Configure RAID Scrubbing Schedule|Failed to set the RAID scrubbing schedule. "
+                               "Please try again." });
     }
 
     void scheduleApplyWithTheWaitingDialogAnsweredAtOnce()
@@ -404,7 +412,8 @@ private slots:
         QVERIFY(dialog.applyButton()->isEnabled());
         dialog.applyButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(boxes.first().section('|', 0, 0), choice == 0 ? QStringLiteral("RAID Expansion") : QStringLiteral("RAID Migration"));
+        QCOMPARE(boxes.first().section('|', 0, 0),
+                 choice == 0 ? QStringLiteral("RAID Expansion") : QStringLiteral("RAID Migration"));
         QCOMPARE(enclosure().callCount(call), 1);
         QList<uint> codes;
         for (const WrittenEvent &e : m_host->eventsWritten()) {
@@ -477,7 +486,8 @@ private slots:
         // Removed.
         info.sataPorts[0].state = 0;
         poll(dialog, info);
-        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(), QStringLiteral("Removed"));
+        QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(),
+                 QStringLiteral("Removed"));
         QCOMPARE(dialog.table()->item(0, ReplaceDisksOneByOneDlg::ColDescription)->text(),
                  QStringLiteral("Please insert a new disk."));
 
@@ -596,13 +606,16 @@ private slots:
         MaintenanceDialogs::install();
         OnRaidChanged page;
         _CONTROLLER_INFO info = m_fixture->snapshot();
-        std::unique_ptr<QDialog> dialog(RaidMaintenanceDialogs::instance()->createReplaceDisksOneByOne(0, info, &page, nullptr));
+        std::unique_ptr<QDialog> dialog(
+            RaidMaintenanceDialogs::instance()->createReplaceDisksOneByOne(0, info, &page, nullptr));
         auto *replace = qobject_cast<ReplaceDisksOneByOneDlg *>(dialog.get());
         QVERIFY(replace);
         info.sataPorts[0].state = 0;
         emit page.raidChanged(&info);
-        QCOMPARE(replace->table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(), QStringLiteral("Removed"));
-        std::unique_ptr<QDialog> schedule(RaidMaintenanceDialogs::instance()->createScrubbingSchedule(info, nullptr));
+        QCOMPARE(replace->table()->item(0, ReplaceDisksOneByOneDlg::ColStatus)->text(),
+                 QStringLiteral("Removed"));
+        std::unique_ptr<QDialog> schedule(
+            RaidMaintenanceDialogs::instance()->createScrubbingSchedule(info, nullptr));
         QCOMPARE(schedule->objectName(), QStringLiteral("RaidScrubbing"));
         RaidMaintenanceDialogs::setInstance(nullptr);
     }

@@ -5,12 +5,14 @@
 
 #include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
+#include "CheckBox.h"
 #include "ControllerBackend.h"
 #include "DialogAnswerer.h"
 #include "DiskComboBox.h"
 #include "EnclosureSim.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
+#include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbing.h"
 #include "RaidScrubbingThread.h"
@@ -19,8 +21,6 @@
 #include "SpareSettingPage.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
-#include "CheckBox.h"
-#include "PushButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -163,7 +163,8 @@ private slots:
         page.slotDeviceChanged(info);
         QVERIFY(page.model().enclosureView().contains(disk4));
         m_host->clearRecords();
-        sim()->withState([](EnclosureSim &s) { s.storage.refuseNext(QStringLiteral("raid_enable_global_spare"), -3); });
+        sim()->withState(
+            [](EnclosureSim &s) { s.storage.refuseNext(QStringLiteral("raid_enable_global_spare"), -3); });
         page.triggerAction(QStringLiteral("4\t3\t") + disk4);
         page.triggerAction(QStringLiteral("6\t3\t") + disk5);
         answer(*m_answerer, QMessageBox::Yes);
@@ -221,7 +222,8 @@ private slots:
     {
         _CONTROLLER_INFO info = rescan();
         const uchar slot = uchar(raidSlot(info));
-        sim()->withState([](EnclosureSim &s) { s.storage.refuseNext(QStringLiteral("raid_set_over_provisioning"), -2); });
+        sim()->withState(
+            [](EnclosureSim &s) { s.storage.refuseNext(QStringLiteral("raid_set_over_provisioning"), -2); });
         {
             answer(*m_answerer, QMessageBox::Ok); // the failure box
             SSDOverPrivision dialog(STORAGE_TYPE_RAID, slot, &info);
@@ -257,7 +259,9 @@ private slots:
         QCOMPARE(again.hourCombo()->currentText(), QStringLiteral("09"));
         QCOMPARE(again.minuteCombo()->currentText(), QStringLiteral("30"));
 
-        sim()->withState([](EnclosureSim &s) { s.storage.refuseNext(QStringLiteral("scrubbing_global_schedule_set"), -1); });
+        sim()->withState([](EnclosureSim &s) {
+            s.storage.refuseNext(QStringLiteral("scrubbing_global_schedule_set"), -1);
+        });
         answer(*m_answerer, QMessageBox::Ok);
         again.scheduleSwitch()->click();
         again.applyButton()->click();
@@ -269,8 +273,12 @@ private slots:
         m_clock->setCurrentDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
         RaidScrubbingThread thread(nullptr, m_api.get());
         QList<QPair<QString, bool>> reports;
-        connect(&thread, &RaidScrubbingThread::updateScrubTimer, this,
-                [&](QString id, bool ok) { reports.append({ id, ok }); }, Qt::QueuedConnection);
+        connect(
+            &thread, &RaidScrubbingThread::updateScrubTimer, this,
+            [&](QString id, bool ok) {
+                reports.append({ id, ok });
+            },
+            Qt::QueuedConnection);
         thread.start();
         thread.addJob(m_id);
         QTRY_COMPARE(reports.size(), 1);
@@ -300,7 +308,8 @@ private slots:
             sim()->withState([&](EnclosureSim &s) { s.pullDisk(disk); });
             info = rescan();
             dialog.raidChangedSlot(&info);
-            QCOMPARE(dialog.table()->item(disk - 1, ReplaceDisksOneByOneDlg::ColStatus)->text(), QStringLiteral("Removed"));
+            QCOMPARE(dialog.table()->item(disk - 1, ReplaceDisksOneByOneDlg::ColStatus)->text(),
+                     QStringLiteral("Removed"));
             QCOMPARE(int(info.raidPorts[slot].status), 1); // degraded
             sim()->withState([&](EnclosureSim &s) {
                 s.insertDisk(disk, QStringLiteral("NEW%1").arg(disk), 2000 * StorageSim::StorageModel::GiB,

@@ -118,7 +118,8 @@ private slots:
     {
         const QString group = raidSerial(m_info, 0);
         QCOMPARE(m_model->raidView().size(), 4);
-        QCOMPARE(m_model->raidView().value(serialOfPort(m_info, 3)).diskType, RURIRER_DISKTYPE_DEDICATED_SPARE);
+        QCOMPARE(m_model->raidView().value(serialOfPort(m_info, 3)).diskType,
+                 RURIRER_DISKTYPE_DEDICATED_SPARE);
         QCOMPARE(m_model->raidView().value(serialOfPort(m_info, 3)).raidSN, group);
         QCOMPARE(m_model->raidView().value(serialOfPort(m_info, 0)).diskType, RURIRER_DISKTYPE_RAID_MEMBER);
         QCOMPARE(m_model->enclosureView().keys(), QStringList { serialOfPort(m_info, 4) });
@@ -156,24 +157,26 @@ private slots:
             << QStringList { "5\t4\t-1\tP5" } << true << QList<int> { 6, 7 } << QList<int> { 4, 5 }
             << QList<int> { 3 } << 1;
         QTest::newRow("free -> dedicated spare")
-            << QStringList { "5\t4\tG\tP6" } << true << QList<int> { 5, 7 } << QList<int> { 4 } << QList<int> { 3, 6 }
-            << 1;
+            << QStringList { "5\t4\tG\tP6" } << true << QList<int> { 5, 7 } << QList<int> { 4 }
+            << QList<int> { 3, 6 } << 1;
         QTest::newRow("remove enclosure spare")
-            << QStringList { "4\t3\tP4" } << true << QList<int> { 4, 5, 6, 7 } << QList<int> {} << QList<int> { 3 } << 1;
-        QTest::newRow("remove dedicated spare")
-            << QStringList { "6\t3\tP3" } << true << QList<int> { 3, 5, 6, 7 } << QList<int> { 4 } << QList<int> {}
-            << 1;
-        QTest::newRow("undone change stays pending")
-            << QStringList { "5\t4\t-1\tP5", "4\t3\tP5" } << true << QList<int> { 5, 6, 7 } << QList<int> { 4 }
+            << QStringList { "4\t3\tP4" } << true << QList<int> { 4, 5, 6, 7 } << QList<int> {}
             << QList<int> { 3 } << 1;
+        QTest::newRow("remove dedicated spare")
+            << QStringList { "6\t3\tP3" } << true << QList<int> { 3, 5, 6, 7 } << QList<int> { 4 }
+            << QList<int> {} << 1;
+        QTest::newRow("undone change stays pending")
+            << QStringList { "5\t4\t-1\tP5", "4\t3\tP5" } << true << QList<int> { 5, 6, 7 }
+            << QList<int> { 4 } << QList<int> { 3 } << 1;
         QTest::newRow("unknown group is ignored")
             << QStringList { "5\t4\tNOPE\tP5" } << false << QList<int> { 5, 6, 7 } << QList<int> { 4 }
             << QList<int> { 3 } << 0;
         QTest::newRow("disk not in the view is ignored")
-            << QStringList { "4\t3\tP5" } << false << QList<int> { 5, 6, 7 } << QList<int> { 4 } << QList<int> { 3 } << 0;
-        QTest::newRow("wrong field count is ignored")
-            << QStringList { "5\t4\t-1", "6\t3", "9\t1", "" } << false << QList<int> { 5, 6, 7 } << QList<int> { 4 }
+            << QStringList { "4\t3\tP5" } << false << QList<int> { 5, 6, 7 } << QList<int> { 4 }
             << QList<int> { 3 } << 0;
+        QTest::newRow("wrong field count is ignored")
+            << QStringList { "5\t4\t-1", "6\t3", "9\t1", "" } << false << QList<int> { 5, 6, 7 }
+            << QList<int> { 4 } << QList<int> { 3 } << 0;
     }
 
     void actions()
@@ -189,7 +192,8 @@ private slots:
         for (QString action : actions) {
             for (int port = 0; port < 8; ++port)
                 action.replace(QStringLiteral("P%1").arg(port), serialOfPort(m_info, port));
-            action.replace(QStringLiteral("\tG\t"), QLatin1Char('\t') + raidSerial(m_info, 0) + QLatin1Char('\t'));
+            action.replace(QStringLiteral("\tG\t"),
+                           QLatin1Char('\t') + raidSerial(m_info, 0) + QLatin1Char('\t'));
             anyChange |= m_model->handleAction(action, blocks()).roleChanged;
         }
         QCOMPARE(anyChange, changed);
@@ -228,7 +232,8 @@ private slots:
     void pendingChangeOfAVanishedDiskIsDropped()
     {
         m_model->handleAction(tab({ "5", "4", "-1", serialOfPort(m_info, 5) }), blocks());
-        m_fixture->edit([](_CONTROLLER_INFO &info) { std::memset(&info.sataPorts[5], 0, sizeof info.sataPorts[5]); });
+        m_fixture->edit(
+            [](_CONTROLLER_INFO &info) { std::memset(&info.sataPorts[5], 0, sizeof info.sataPorts[5]); });
         refresh();
         QVERIFY(m_model->pending().isEmpty());
     }
@@ -293,7 +298,8 @@ private slots:
         QTest::newRow("RAID 0") << int(RURIRER_RAIDTYPE_RAID0) << 5 << 0ull << false;
         QTest::newRow("JBOD") << int(RURIRER_RAIDTYPE_JBOD) << 5 << 0ull << false;
         QTest::newRow("Single") << int(RURIRER_RAIDTYPE_SINGLE) << 5 << 0ull << false;
-        QTest::newRow("spare size unknown") << int(RURIRER_RAIDTYPE_RAID1) << 5 << 0xFFFFFFFF00000000ull << false;
+        QTest::newRow("spare size unknown")
+            << int(RURIRER_RAIDTYPE_RAID1) << 5 << 0xFFFFFFFF00000000ull << false;
         QTest::newRow("disk too small")
             << int(RURIRER_RAIDTYPE_RAID6) << 5 << qulonglong(SnapshotBuilder::kHdd4TB + 1) << false;
         QTest::newRow("only the low 32 bits count")
@@ -309,7 +315,8 @@ private slots:
         if (spareSize)
             m_fixture->enclosure->maintenance.setSpareDiskSize(0, spareSize);
         refresh();
-        const QList<SpareOffer> offers = m_model->offersFor(m_model->availableView().value(serialOfPort(m_info, disk)));
+        const QList<SpareOffer> offers
+            = m_model->offersFor(m_model->availableView().value(serialOfPort(m_info, disk)));
         QTEST(!offers.isEmpty(), "offered");
     }
 
@@ -318,12 +325,14 @@ private slots:
         const QString group = raidSerial(m_info, 0);
         QCOMPARE(m_model->groupNumber(group), 1); // nothing stored: slot 0 + 1
         int number = 0;
-        QVERIFY(RuriRerSettings::getInstance()->setRAIDGroupIndex(m_fixture->deviceId(), QStringLiteral("OTHER"), 1,
-                                                                   &number));
+        QVERIFY(RuriRerSettings::getInstance()->setRAIDGroupIndex(m_fixture->deviceId(),
+                                                                  QStringLiteral("OTHER"), 1, &number));
         QVERIFY(RuriRerSettings::getInstance()->setRAIDGroupIndex(m_fixture->deviceId(), group, 1, &number));
         QCOMPARE(number, 2);
         QCOMPARE(m_model->groupNumber(group), 2);
-        QCOMPARE(m_model->offersFor(m_model->availableView().value(serialOfPort(m_info, 5))).first().groupNumber, 2);
+        QCOMPARE(
+            m_model->offersFor(m_model->availableView().value(serialOfPort(m_info, 5))).first().groupNumber,
+            2);
     }
 
     // --- pending changes -> calls -> records ---
@@ -339,8 +348,9 @@ private slots:
         const auto enc5 = item(5, RURIRER_DISKTYPE_ENCLOSURE_SPARE);
         const auto dedA5 = item(5, RURIRER_DISKTYPE_DEDICATED_SPARE, "A");
         const auto dedB5 = item(5, RURIRER_DISKTYPE_DEDICATED_SPARE, "B");
-        QTest::newRow("undone change sends nothing") << QList<SPARE_ITEM_INFO> { free5 }
-                                                     << QList<SPARE_ITEM_INFO> { free5 } << "E[]" << "";
+        QTest::newRow("undone change sends nothing")
+            << QList<SPARE_ITEM_INFO> { free5 } << QList<SPARE_ITEM_INFO> { free5 } << "E[]"
+            << "";
         QTest::newRow("enclosure spare made dedicated")
             << QList<SPARE_ITEM_INFO> { enc5 } << QList<SPARE_ITEM_INFO> { dedA5 } << "E[5:2] R0[5:1]"
             << "2@-1[5] 1@0[5]";
@@ -349,17 +359,21 @@ private slots:
             << "2@0[5] 1@-1[5]";
         QTest::newRow("two enclosure spares removed")
             << QList<SPARE_ITEM_INFO> { enc5, item(6, RURIRER_DISKTYPE_ENCLOSURE_SPARE) }
-            << QList<SPARE_ITEM_INFO> { free5, item(6, RURIRER_DISKTYPE_FREE) } << "E[5:2 6:2]" << "2@-1[5 6]";
+            << QList<SPARE_ITEM_INFO> { free5, item(6, RURIRER_DISKTYPE_FREE) } << "E[5:2 6:2]"
+            << "2@-1[5 6]";
         QTest::newRow("moved from group A to group B")
             << QList<SPARE_ITEM_INFO> { dedA5 } << QList<SPARE_ITEM_INFO> { dedB5 } << "E[] R0[5:2] R1[5:1]"
             << "2@0[5] 1@1[5]";
         QTest::newRow("existing assignment is sent again")
-            << QList<SPARE_ITEM_INFO> { enc5 } << QList<SPARE_ITEM_INFO> { enc5 } << "E[5:1]" << "1@-1[5]";
+            << QList<SPARE_ITEM_INFO> { enc5 } << QList<SPARE_ITEM_INFO> { enc5 } << "E[5:1]"
+            << "1@-1[5]";
         QTest::newRow("group without slot is not queued")
-            << QList<SPARE_ITEM_INFO> { free5 } << QList<SPARE_ITEM_INFO> { item(5, RURIRER_DISKTYPE_DEDICATED_SPARE, "X") }
-            << "E[]" << "";
+            << QList<SPARE_ITEM_INFO> { free5 }
+            << QList<SPARE_ITEM_INFO> { item(5, RURIRER_DISKTYPE_DEDICATED_SPARE, "X") } << "E[]"
+            << "";
         QTest::newRow("port outside the bays is skipped")
-            << QList<SPARE_ITEM_INFO> {} << QList<SPARE_ITEM_INFO> { item(9, RURIRER_DISKTYPE_ENCLOSURE_SPARE) } << "E[]"
+            << QList<SPARE_ITEM_INFO> {}
+            << QList<SPARE_ITEM_INFO> { item(9, RURIRER_DISKTYPE_ENCLOSURE_SPARE) } << "E[]"
             << "";
     }
 
@@ -392,8 +406,10 @@ private slots:
         QTest::addColumn<QList<uint>>("codes");
         // Lists: enclosure {4 unassign, 5 assign}, slot 0 {6 assign}, slot 1 {7 unassign}.
         // Calls in order: 2@-1, 2@1, 1@-1, 1@0.
-        QTest::newRow("all succeed") << QList<bool> { true, true, true, true } << QList<uint> { 39, 38, 42, 43 };
-        QTest::newRow("all fail") << QList<bool> { false, false, false, false } << QList<uint> { 41, 40, 44, 45 };
+        QTest::newRow("all succeed") << QList<bool> { true, true, true, true }
+                                     << QList<uint> { 39, 38, 42, 43 };
+        QTest::newRow("all fail") << QList<bool> { false, false, false, false }
+                                  << QList<uint> { 41, 40, 44, 45 };
         QTest::newRow("mixed") << QList<bool> { true, false, false, true } << QList<uint> { 39, 40, 42, 45 };
     }
 
@@ -425,7 +441,6 @@ private slots:
         QCOMPARE(describe(m_model->changeLists()), QStringLiteral("E[4:2] R0[4:1]"));
     }
 };
-
 
 HALVDESK_TEST_MAIN(TestSpareModel)
 #include "tst_spare_model.moc"

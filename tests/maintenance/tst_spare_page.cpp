@@ -95,7 +95,9 @@ private slots:
 
     void setAsMenuOffersTheGroup()
     {
-        auto *setAs = m_page->availableBlock()->findChild<QWidget *>("card_5")->findChild<Qcommon::PushButton *>("setAs");
+        auto *setAs
+            = m_page->availableBlock()->findChild<QWidget *>("card_5")->findChild<Qcommon::PushButton *>(
+                "setAs");
         QVERIFY(setAs->menu());
         QStringList entries;
         for (QAction *a : setAs->menu()->actions())

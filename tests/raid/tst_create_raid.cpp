@@ -42,11 +42,12 @@ private slots:
         QTest::addColumn<QList<int>>("levels");
         QTest::newRow("1") << 1 << QList<int> { RURIRER_RAIDTYPE_SINGLE };
         QTest::newRow("2") << 2
-                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
-                                           RURIRER_RAIDTYPE_JBOD };
+                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0,
+                                           RURIRER_RAIDTYPE_RAID1, RURIRER_RAIDTYPE_JBOD };
         QTest::newRow("3") << 3
-                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
-                                           RURIRER_RAIDTYPE_JBOD, RURIRER_RAIDTYPE_RAID5 };
+                           << QList<int> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0,
+                                           RURIRER_RAIDTYPE_RAID1, RURIRER_RAIDTYPE_JBOD,
+                                           RURIRER_RAIDTYPE_RAID5 };
     }
     void levelsFollowTheHealthyDiskCount()
     {
@@ -164,8 +165,7 @@ private slots:
     void withoutAPriorityListThePriorityIsZero()
     {
         RaidPageFixture fixture;
-        const _CONTROLLER_INFO info =
-            SnapshotBuilder::kv516ct().disks({ 0, 1 }).removeCapability(6).build();
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv516ct().disks({ 0, 1 }).removeCapability(6).build();
         fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         QVERIFY(!dialog.priorityList());
@@ -182,10 +182,11 @@ private slots:
     void mixingIsRefused()
     {
         RaidPageFixture fixture;
-        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
-                                          .disks({ 0, 1 })
-                                          .disks({ 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
-                                          .build();
+        const _CONTROLLER_INFO info
+            = SnapshotBuilder::kv518ct()
+                  .disks({ 0, 1 })
+                  .disks({ 2, 3 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                  .build();
         fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID1));
@@ -200,12 +201,13 @@ private slots:
     {
         RaidPageFixture fixture;
         // Members 1 TB SSDs; disk 4 a smaller SSD, disk 5 an HDD, disk 6 and 7 large SSDs.
-        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
-                   .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
-                   .disk(3, SnapshotBuilder::kSsd1TB / 2, SnapshotBuilder::Media::Ssd)
-                   .disk(4, SnapshotBuilder::kHdd4TB)
-                   .disks({ 5, 6 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd)
-                   .build();
+        const _CONTROLLER_INFO info
+            = SnapshotBuilder::kv518ct()
+                  .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                  .disk(3, SnapshotBuilder::kSsd1TB / 2, SnapshotBuilder::Media::Ssd)
+                  .disk(4, SnapshotBuilder::kHdd4TB)
+                  .disks({ 5, 6 }, SnapshotBuilder::kSsd1TB * 2, SnapshotBuilder::Media::Ssd)
+                  .build();
         fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));
@@ -245,12 +247,12 @@ private slots:
         RaidPageFixture fixture;
         const _CONTROLLER_INFO info = controllerWithSsds(1);
         QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
-        boxes.first()->maintenance.setPlanner(
-            [left](const QList<int> &, const QList<int> &ports, _RAID_VOLUME &volume, RURIRER_DISK_CALLBACK, void *) {
-                volume.capacity = ports.isEmpty() ? 0 : left;
-                volume.capacityLeft = volume.capacity;
-                volume.overProvisioningMax = 60;
-            });
+        boxes.first()->maintenance.setPlanner([left](const QList<int> &, const QList<int> &ports,
+                                                     _RAID_VOLUME &volume, RURIRER_DISK_CALLBACK, void *) {
+            volume.capacity = ports.isEmpty() ? 0 : left;
+            volume.capacityLeft = volume.capacity;
+            volume.overProvisioningMax = 60;
+        });
         CreateRAID dialog(info);
         dialog.selectMembers({ 0 });
         DialogAnswerer answerer;
@@ -286,13 +288,16 @@ private slots:
         QStringList texts;
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No, &texts));
         dialog.createButton()->click();
-        QCOMPARE(texts.value(0) == QStringLiteral("Not All Disks in the External RAID Enclosure are utilized"), asked);
+        QCOMPARE(texts.value(0)
+                     == QStringLiteral("Not All Disks in the External RAID Enclosure are utilized"),
+                 asked);
     }
 
     void disabledRowsCountAsLeftOver()
     {
         RaidPageFixture fixture;
-        const _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).diskErrors(3, 0x1).build();
+        const _CONTROLLER_INFO info
+            = SnapshotBuilder::kv73().disks({ 0, 1, 2, 3 }).diskErrors(3, 0x1).build();
         fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));

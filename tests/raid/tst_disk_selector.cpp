@@ -1,6 +1,6 @@
 // The multi-select disk list: provisional ticks, Select with the mixing rule, Clear, summary.
-#include "TestMain.h"
 #include "DialogAnswerer.h"
+#include "TestMain.h"
 
 #include "DiskComboBox.h"
 
@@ -17,9 +17,9 @@ void fill(DiskComboBox &box, const QList<bool> &ssd, DISKITEMTYPE kind = DISKITE
     box.addDisk(QString(), QString(), QString(), QString(), QSize(), 0, 0, false, QString(), false,
                 DISKITEM_HEADER_WITH_CAPTION);
     for (int i = 0; i < ssd.size(); ++i)
-        box.addDisk(QStringLiteral("Disk %1").arg(i + 1), QStringLiteral("0.00 GB"), QStringLiteral("4.00 TB"),
-                    QStringLiteral(":/images/ic_ok_20.png"), QSize(20, 20), uchar(i), 0, false, QString(),
-                    ssd.at(i), kind);
+        box.addDisk(QStringLiteral("Disk %1").arg(i + 1), QStringLiteral("0.00 GB"),
+                    QStringLiteral("4.00 TB"), QStringLiteral(":/images/ic_ok_20.png"), QSize(20, 20),
+                    uchar(i), 0, false, QString(), ssd.at(i), kind);
 }
 
 void tick(DiskComboBox &box, int slot, bool on = true)
@@ -71,7 +71,8 @@ private slots:
         QTest::newRow("HDD then SSD refused") << true << false << QList<bool> { false, true } << false;
         QTest::newRow("HDD then SSD allowed") << false << false << QList<bool> { false, true } << true;
         QTest::newRow("SSD-only, HDD first") << false << true << QList<bool> { false, true } << false;
-        QTest::newRow("SSD-only tests the first only") << false << true << QList<bool> { true, false } << true;
+        QTest::newRow("SSD-only tests the first only")
+            << false << true << QList<bool> { true, false } << true;
         QTest::newRow("all SSDs") << true << true << QList<bool> { true, true } << true;
     }
     void mixingRule()
@@ -160,8 +161,8 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(bool, rich);
-        const QString text = DiskItem::usageLabelText(pattern, QStringLiteral("Disk 1"), QStringLiteral("1.20 TB"),
-                                                      QStringLiteral("3.64 TB"), 33);
+        const QString text = DiskItem::usageLabelText(
+            pattern, QStringLiteral("Disk 1"), QStringLiteral("1.20 TB"), QStringLiteral("3.64 TB"), 33);
         QCOMPARE(text.contains(QLatin1String("#68BDFF")), rich);
         QCOMPARE(text.contains(QLatin1String("(33%)")) || text.contains(QLatin1String("33%</font>")), rich);
         QVERIFY(text.contains(QLatin1String("3.64 TB")));

@@ -1,6 +1,6 @@
 // What the row actions of the RAID groups page do: boxes, facade calls, removal records, events.
-#include "TestMain.h"
 #include "FakeClock.h"
+#include "TestMain.h"
 #include "device/RaidPageFixture.h"
 
 #include "DesktopLauncher.h"
@@ -128,8 +128,9 @@ private slots:
         RaidPageFixture fixture;
         PageUnderTest test(fixture, Snapshots::kv73DegradedAndRebuilding());
         DialogAnswerer answerer;
-        answerer.enqueue(acknowledged ? RaidPageFixture::clickBox(QMessageBox::Ok)
-                                      : DialogAnswerer::Answer([](QDialog *) { return int(QDialog::Rejected); }));
+        answerer.enqueue(acknowledged
+                             ? RaidPageFixture::clickBox(QMessageBox::Ok)
+                             : DialogAnswerer::Answer([](QDialog *) { return int(QDialog::Rejected); }));
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::No));
         test.page.dispatch(test.removal());
         QCOMPARE(answerer.presented().size(), acknowledged ? 2 : 1);
@@ -212,7 +213,8 @@ private slots:
         test.page.slotDeviceChanged(test.record);
         // The degraded group's status sends the explanation.
         TextLabel *status = nullptr;
-        for (TextLabel *label : test.page.table()->cellWidget(0, RaidColumn::Status)->findChildren<TextLabel *>())
+        for (TextLabel *label :
+             test.page.table()->cellWidget(0, RaidColumn::Status)->findChildren<TextLabel *>())
             status = label;
         QVERIFY(status && status->clickable);
         DialogAnswerer answerer;
@@ -255,7 +257,8 @@ private slots:
         action.code = RaidActionFormatDisk;
         test.page.dispatch(action);
         QCOMPARE(note.value(0), QStringLiteral("Format Disk"));
-        QVERIFY(RuriRerSettings::getInstance()->value(QStringLiteral("NotShowDiskConfigRemind"), false).toBool());
+        QVERIFY(
+            RuriRerSettings::getInstance()->value(QStringLiteral("NotShowDiskConfigRemind"), false).toBool());
         // The next time only the note.
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok));
         test.page.dispatch(action);
@@ -290,8 +293,9 @@ private slots:
         QTemporaryDir mount;
         _CONTROLLER_INFO info = Snapshots::kv71Normal();
         PageUnderTest test(fixture, info);
-        fixture.volumes.setVolumes(4, { { QStringLiteral("disk4s1"), QStringLiteral("Photos"), mount.path(),
-                                          QStringLiteral("ext4") } });
+        fixture.volumes.setVolumes(4,
+                                   { { QStringLiteral("disk4s1"), QStringLiteral("Photos"), mount.path(),
+                                       QStringLiteral("ext4") } });
         RaidRowAction action;
         action.code = RaidActionOpenVolume;
         action.type = STORAGE_TYPE_RAID;
@@ -355,7 +359,8 @@ private slots:
             auto *priority = qobject_cast<PrioritySetting *>(dialog);
             priority->priorityList()->setCurrentIndex(2); // high
             // The enclosure takes it: the next record shows priority 4.
-            test.boxes.first()->editSnapshot([](_CONTROLLER_INFO &info) { info.raidPorts[0].resyncPriority = 4; });
+            test.boxes.first()->editSnapshot(
+                [](_CONTROLLER_INFO &info) { info.raidPorts[0].resyncPriority = 4; });
             fixture.api->initializeAllControllerInfo();
             priority->applyButton()->click();
             for (int i = 0; i < 500 && priority->isUpdating(); ++i)

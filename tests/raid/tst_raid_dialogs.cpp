@@ -1,7 +1,7 @@
 // Recovery and resync priority dialogs, and creation and removal end to end with the real
 // configuration worker and progress dialog.
-#include "TestMain.h"
 #include "FakeClock.h"
+#include "TestMain.h"
 #include "Wait.h"
 #include "device/RaidPageFixture.h"
 
@@ -221,10 +221,10 @@ private slots:
     {
         RaidPageFixture fixture;
         ConfigurationRig rig(fixture);
-        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct()
-                                          .disks({ 0, 1, 2, 3, 4 }, SnapshotBuilder::kSsd1TB,
-                                                 SnapshotBuilder::Media::Ssd)
-                                          .build();
+        const _CONTROLLER_INFO info
+            = SnapshotBuilder::kv518ct()
+                  .disks({ 0, 1, 2, 3, 4 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                  .build();
         QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
         CreateRAID dialog(info);
         QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID5));

@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(model.rows[0][RaidColumn::Status].text, QStringLiteral("Degraded"));
         QCOMPARE(model.rows[0][RaidColumn::Status].color, QStringLiteral("#F9962D"));
         QCOMPARE(model.rows[0][RaidColumn::Format].volumeNames, QStringList { QStringLiteral("Archive") });
-        QCOMPARE(model.rows[0][RaidColumn::Format].volumePaths, QStringList { QStringLiteral("/media/user/Archive") });
+        QCOMPARE(model.rows[0][RaidColumn::Format].volumePaths,
+                 QStringList { QStringLiteral("/media/user/Archive") });
         // Bridge enclosures: removal and priority only.
         QCOMPARE(model.rows[0][RaidColumn::Actions].text, QStringLiteral("0\t1\t"));
     }
@@ -75,7 +76,8 @@ private slots:
         RaidPageFixture fixture;
         QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ Snapshots::kv518ctRebuilding() });
         boxes.first()->maintenance.setMigrateTypes({ RURIRER_RAIDTYPE_RAID6 });
-        const RaidPageModel model = RaidRowBuilder(fixture.record(idOf(Snapshots::kv518ctRebuilding()))).build();
+        const RaidPageModel model
+            = RaidRowBuilder(fixture.record(idOf(Snapshots::kv518ctRebuilding()))).build();
         const StorageRow &group = model.rows.first();
         QCOMPARE(group[RaidColumn::Configuration].text,
                  QStringLiteral("RAID 6 (Disk 1, 2, 3, 4, 5, 6, 7)\nSpare: Disk 8"));
@@ -98,8 +100,10 @@ private slots:
         ssd.raidPorts[0].members[2] = { 1, 0, 1, 2, 0, ssd.sataPorts[2].capacity };
         ssd.raidPorts[0].memberCount = 3;
         RaidPageModel model = buildFor(fixture, ssd);
-        QCOMPARE(model.rows.first()[RaidColumn::Configuration].text, QStringLiteral("RAID 1 (Disk 1, 2)\nSpare: Disk 3"));
-        QCOMPARE(model.rows.first()[RaidColumn::Configuration].extra, QStringLiteral(":/images/ic_ssdop.png"));
+        QCOMPARE(model.rows.first()[RaidColumn::Configuration].text,
+                 QStringLiteral("RAID 1 (Disk 1, 2)\nSpare: Disk 3"));
+        QCOMPARE(model.rows.first()[RaidColumn::Configuration].extra,
+                 QStringLiteral(":/images/ic_ssdop.png"));
         QCOMPARE(RaidRowBuilder::rowHeight(model.rows.first()), 75);
         QVERIFY(model.rows.first()[RaidColumn::Actions].text.contains(QLatin1String("10\t")));
 
@@ -149,7 +153,8 @@ private slots:
     void longSerialDoesNotReachIntoStatus()
     {
         RaidPageFixture fixture;
-        _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0, 1 }).group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }).build();
+        _CONTROLLER_INFO info
+            = SnapshotBuilder::kv73().disks({ 0, 1 }).group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 }).build();
         // A serial filling its 21 bytes without a NUL: the text ends at the field.
         std::memset(info.raidPorts[0].serial, 'S', sizeof info.raidPorts[0].serial);
         const RaidPageModel model = buildFor(fixture, info);
@@ -168,17 +173,20 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("order");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("index order") << 6 << int(Qt::AscendingOrder) << QStringList { "9 GB", "10 GB", "disk" };
-        QTest::newRow("column 2 by text") << 2 << int(Qt::AscendingOrder) << QStringList { "10 GB", "9 GB", "disk" };
-        QTest::newRow("column 2 descending") << 2 << int(Qt::DescendingOrder) << QStringList { "disk", "9 GB", "10 GB" };
+        QTest::newRow("index order") << 6 << int(Qt::AscendingOrder)
+                                     << QStringList { "9 GB", "10 GB", "disk" };
+        QTest::newRow("column 2 by text")
+            << 2 << int(Qt::AscendingOrder) << QStringList { "10 GB", "9 GB", "disk" };
+        QTest::newRow("column 2 descending")
+            << 2 << int(Qt::DescendingOrder) << QStringList { "disk", "9 GB", "10 GB" };
     }
     void order()
     {
         QFETCH(int, section);
         QFETCH(int, order);
         QFETCH(QStringList, expected);
-        QList<StorageRow> rows { row(QStringLiteral("disk"), 1, STORAGE_TYPE_DISK), row(QStringLiteral("10 GB"), 2),
-                                 row(QStringLiteral("9 GB"), 1) };
+        QList<StorageRow> rows { row(QStringLiteral("disk"), 1, STORAGE_TYPE_DISK),
+                                 row(QStringLiteral("10 GB"), 2), row(QStringLiteral("9 GB"), 1) };
         int column = -1;
         int remembered = -1;
         RaidRowBuilder::sortRows(rows, section, Qt::SortOrder(order), column, remembered);

@@ -21,7 +21,6 @@ namespace servicetest {
 using halvdesk::test::binaryDir;
 using halvdesk::test::waitUntil;
 
-
 constexpr int ReplyWaitMs = 10000;
 
 /**
@@ -52,21 +51,27 @@ public:
     QProcess &process() { return m_process; }
     QLocalServer &server() { return m_server; }
 
-    QString makeImage(const QString &name, int sectors) { return servicetest::makeImage(m_images, name, sectors); }
+    QString makeImage(const QString &name, int sectors)
+    {
+        return servicetest::makeImage(m_images, name, sectors);
+    }
 
     bool listen() { return m_server.listen(m_socketPath); }
 
     void startService(const QString &socketPath = QString())
     {
-        QStringList arguments{QStringLiteral("--socket"), socketPath.isEmpty() ? m_socketPath : socketPath,
-                              QStringLiteral("--image-dir"), m_images, QStringLiteral("--reconnect-interval"),
-                              QStringLiteral("50")};
+        QStringList arguments { QStringLiteral("--socket"),
+                                socketPath.isEmpty() ? m_socketPath : socketPath,
+                                QStringLiteral("--image-dir"),
+                                m_images,
+                                QStringLiteral("--reconnect-interval"),
+                                QStringLiteral("50") };
         const QString service = binaryDir() + QStringLiteral("/halvdeskService");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (m_wrapper.isEmpty()) {
             m_process.start(service, arguments);
         } else {
-            m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{service} + arguments);
+            m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList { service } + arguments);
         }
     }
 
@@ -102,7 +107,8 @@ public:
     /// The next reply frame, or a node with the invalid sequence number when none came.
     bool receive(QIPCNode &reply, int timeoutMs = ReplyWaitMs)
     {
-        return waitUntil([&] { return m_connection && QIPCReadWrite::read(*m_connection, reply); }, timeoutMs);
+        return waitUntil([&] { return m_connection && QIPCReadWrite::read(*m_connection, reply); },
+                         timeoutMs);
     }
 
     QByteArray exchange(quint32 cmd, const QByteArray &payload)
@@ -175,7 +181,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_runtime{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/svc-XXXXXX")};
+    QTemporaryDir m_runtime { QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
+                              + QStringLiteral("/svc-XXXXXX") };
     QString m_socketPath;
     QString m_images;
     QStringList m_wrapper;

@@ -28,7 +28,8 @@ QList<QStringList> netTable(qint64 pid, const char *table)
         return rows;
     file.readLine(); // column titles
     while (!file.atEnd())
-        rows << QString::fromLatin1(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        rows << QString::fromLatin1(file.readLine())
+                    .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     return rows;
 }
 
@@ -153,7 +154,7 @@ private slots:
 
         QByteArray data("untouched"), message;
         // Descriptors the service did not open: its standard streams and a number never given out.
-        for (int foreign : {0, 1, 2, fd + 1}) {
+        for (int foreign : { 0, 1, 2, fd + 1 }) {
             QCOMPARE(service.read(foreign, 0, &data, &message), -1);
             QCOMPARE(message, QByteArray("fd read fail."));
             QCOMPARE(service.write(foreign, 0, sectorOf('!')), -1);
@@ -189,7 +190,7 @@ private slots:
             if (reply.getSeqNum() == 5)
                 break;
         }
-        QCOMPARE(seqs, (QList<quint32>{QIPC_INVALID_ID, QIPC_INVALID_ID, 5}));
+        QCOMPARE(seqs, (QList<quint32> { QIPC_INVALID_ID, QIPC_INVALID_ID, 5 }));
     }
 
     void coalescedRequestsAnsweredInOrder()
@@ -227,7 +228,8 @@ private slots:
         QCOMPARE(service.exchange(QIPC_CMD_ECHO, "again"), QByteArray("[QIPCService ACK] again"));
 
         // A header that cannot start a frame: the service drops the stream and connects anew.
-        service.connection()->write(QByteArray::fromHex("00000001000000010005" "00000009"));
+        service.connection()->write(QByteArray::fromHex("00000001000000010005"
+                                                        "00000009"));
         service.connection()->flush();
         QVERIFY(service.acceptConnection());
         QCOMPARE(service.exchange(QIPC_CMD_ECHO, "fresh"), QByteArray("[QIPCService ACK] fresh"));
@@ -284,17 +286,21 @@ private slots:
     void routeAndArpInOwnNetworkNamespace()
     {
         // A private network namespace with its loopback up: the host's tables stay untouched.
-        ServiceHarness service({QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                QStringLiteral("ip link set lo up && ip link add hd0 type veth peer name hd1"
-                                               " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up && ip link set hd1 up"
-                                               " && ip neigh replace 10.9.8.7 lladdr 02:00:00:00:00:07 dev hd0 nud stale"
-                                               " && exec \"$0\" \"$@\"")});
-        if (QStandardPaths::findExecutable("ip", {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
+        ServiceHarness service(
+            { QStringLiteral("unshare"), QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"),
+              QStringLiteral("ip link set lo up && ip link add hd0 type veth peer name hd1"
+                             " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up && ip link set hd1 up"
+                             " && ip neigh replace 10.9.8.7 lladdr 02:00:00:00:00:07 dev hd0 nud stale"
+                             " && exec \"$0\" \"$@\"") });
+        if (QStandardPaths::findExecutable("ip", { "/usr/sbin", "/usr/bin", "/sbin", "/bin" }).isEmpty())
             QSKIP("no ip program here");
         QVERIFY(service.listen());
         service.startService();
         // Without the right to make a namespace the wrapper ends at once.
-        waitUntil([&] { return service.server().hasPendingConnections() || service.process().state() == QProcess::NotRunning; });
+        waitUntil([&] {
+            return service.server().hasPendingConnections()
+                || service.process().state() == QProcess::NotRunning;
+        });
         if (!service.acceptConnection(100))
             QSKIP("cannot make a network namespace here");
 
@@ -305,14 +311,13 @@ private slots:
         QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, route), 1); // already there: still fine
         // The wrapper exec'd the service, so its process is in the private namespace.
         const qint64 pid = service.process().processId();
-        QCOMPARE(hostRoutes(pid), QStringList{QStringLiteral("hd0 10.9.8.7")});
+        QCOMPARE(hostRoutes(pid), QStringList { QStringLiteral("hd0 10.9.8.7") });
 
         // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast.
-        for (const auto &target : {qMakePair(quint32(0x0A090807), QString("lo")),
-                                   qMakePair(quint32(0xC0A80114), QString("hd0")),
-                                   qMakePair(quint32(0x7F000005), QString("hd0")),
-                                   qMakePair(quint32(0xE00000FB), QString("hd0")),
-                                   qMakePair(quint32(0x0A0908FF), QString("hd0"))}) {
+        for (const auto &target :
+             { qMakePair(quint32(0x0A090807), QString("lo")), qMakePair(quint32(0xC0A80114), QString("hd0")),
+               qMakePair(quint32(0x7F000005), QString("hd0")), qMakePair(quint32(0xE00000FB), QString("hd0")),
+               qMakePair(quint32(0x0A0908FF), QString("hd0")) }) {
             QByteArray outside;
             QIPCPayloadWriter(&outside) << target.first << target.second;
             QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, outside), -1);
@@ -328,7 +333,7 @@ private slots:
         QCOMPARE(result, -1);
         QCOMPARE(text, QString("invalid interface name"));
         // None of the refused routes reached the table.
-        QCOMPARE(hostRoutes(pid), QStringList{QStringLiteral("hd0 10.9.8.7")});
+        QCOMPARE(hostRoutes(pid), QStringList { QStringLiteral("hd0 10.9.8.7") });
 
         QByteArray arp;
         QIPCPayloadWriter(&arp) << quint32(0x0A090807);
@@ -367,9 +372,10 @@ private slots:
     void testOptionsAreForRootOnly()
     {
         QProcess process;
-        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                  QStringLiteral("--clear-groups"), binaryDir() + "/halvdeskService",
-                                                  QStringLiteral("--socket"), QStringLiteral("/tmp/elsewhere")});
+        process.start(QStringLiteral("setpriv"),
+                      { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                        QStringLiteral("--clear-groups"), binaryDir() + "/halvdeskService",
+                        QStringLiteral("--socket"), QStringLiteral("/tmp/elsewhere") });
         if (!process.waitForStarted(5000))
             QSKIP("setpriv is not available");
         QVERIFY(process.waitForFinished(5000));

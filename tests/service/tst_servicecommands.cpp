@@ -6,8 +6,8 @@
 #include "QIPCPeerPolicy.h"
 #include "QIPCStream.h"
 #include "RawDeviceTable.h"
-#include "qipccmd.h"
 #include "ServiceTestFiles.h"
+#include "qipccmd.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -52,16 +52,26 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("names");
-        QTest::newRow("disk itself") << "/dev/disk1 100 50 50" << "/dev/disk1" << true;
-        QTest::newRow("slice of it") << "/dev/disk1s2 100 50 50" << "/dev/disk1" << true;
-        QTest::newRow("disk10 is not disk1") << "/dev/disk10 100 50 50" << "/dev/disk1" << false;
-        QTest::newRow("disk19s1 is not disk1") << "/dev/disk19s1 1 2 3" << "/dev/disk1" << false;
-        QTest::newRow("sdb1") << "/dev/sdb1 1 2 3" << "/dev/sdb" << true;
-        QTest::newRow("sdba is another disk") << "/dev/sdba 1 2 3" << "/dev/sdb" << false;
-        QTest::newRow("nvme partition") << "/dev/nvme0n1p3 1 2 3" << "/dev/nvme0n1" << true;
-        QTest::newRow("nvme0n10 is another disk") << "/dev/nvme0n10 1 2 3" << "/dev/nvme0n1" << false;
-        QTest::newRow("other device") << "/dev/sdc1 1 2 3" << "/dev/sdb" << false;
-        QTest::newRow("header line") << "Filesystem 512-blocks Used" << "/dev/sdb" << false;
+        QTest::newRow("disk itself") << "/dev/disk1 100 50 50"
+                                     << "/dev/disk1" << true;
+        QTest::newRow("slice of it") << "/dev/disk1s2 100 50 50"
+                                     << "/dev/disk1" << true;
+        QTest::newRow("disk10 is not disk1") << "/dev/disk10 100 50 50"
+                                             << "/dev/disk1" << false;
+        QTest::newRow("disk19s1 is not disk1") << "/dev/disk19s1 1 2 3"
+                                               << "/dev/disk1" << false;
+        QTest::newRow("sdb1") << "/dev/sdb1 1 2 3"
+                              << "/dev/sdb" << true;
+        QTest::newRow("sdba is another disk") << "/dev/sdba 1 2 3"
+                                              << "/dev/sdb" << false;
+        QTest::newRow("nvme partition") << "/dev/nvme0n1p3 1 2 3"
+                                        << "/dev/nvme0n1" << true;
+        QTest::newRow("nvme0n10 is another disk") << "/dev/nvme0n10 1 2 3"
+                                                  << "/dev/nvme0n1" << false;
+        QTest::newRow("other device") << "/dev/sdc1 1 2 3"
+                                      << "/dev/sdb" << false;
+        QTest::newRow("header line") << "Filesystem 512-blocks Used"
+                                     << "/dev/sdb" << false;
     }
 
     void lineNamesDevice()
@@ -77,7 +87,7 @@ private slots:
         const QByteArray df = "Filesystem 512-blocks Used Available Capacity Mounted on\n"
                               "/dev/sdb1 1000 300 700 30% /media/a\n"
                               "/dev/sdb2 1000 12 988 2% /media/b\n"
-                              "/dev/sdb3\n"                      // too short: ignored
+                              "/dev/sdb3\n" // too short: ignored
                               "/dev/sdb4 1000 lots 0 0% /media/c\n" // not a number: ignored
                               "/dev/sdba1 1000 999 1 99% /media/d\n";
         QCOMPARE(qipcoscmd::usedSpaceFromDf(df, "/dev/sdb"), qint64(312));
@@ -119,7 +129,8 @@ private slots:
         const QStringList disks = QDir("/sys/block").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (disks.isEmpty())
             QSKIP("no block devices in /sys/block");
-        QCOMPARE(qipcoscmd::validatedDiskName(disks.first().toLatin1() + QByteArray("\0junk", 5)), disks.first());
+        QCOMPARE(qipcoscmd::validatedDiskName(disks.first().toLatin1() + QByteArray("\0junk", 5)),
+                 disks.first());
     }
 
     void dottedAddress()
@@ -132,26 +143,27 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QStringList>("links");
-        QTest::newRow("host of one link") << "169.254.77.2" << QStringList{"hdct0"};
-        QTest::newRow("host of two links") << "10.1.2.3" << QStringList{"usb0", "usb1"};
-        QTest::newRow("other subnet") << "192.168.1.20" << QStringList{};
-        QTest::newRow("subnet address") << "169.254.77.0" << QStringList{};
-        QTest::newRow("subnet broadcast") << "169.254.77.255" << QStringList{};
-        QTest::newRow("loopback") << "127.0.0.1" << QStringList{};
-        QTest::newRow("multicast") << "224.0.0.251" << QStringList{};
-        QTest::newRow("limited broadcast") << "255.255.255.255" << QStringList{};
-        QTest::newRow("zero") << "0.0.0.0" << QStringList{};
+        QTest::newRow("host of one link") << "169.254.77.2" << QStringList { "hdct0" };
+        QTest::newRow("host of two links") << "10.1.2.3" << QStringList { "usb0", "usb1" };
+        QTest::newRow("other subnet") << "192.168.1.20" << QStringList {};
+        QTest::newRow("subnet address") << "169.254.77.0" << QStringList {};
+        QTest::newRow("subnet broadcast") << "169.254.77.255" << QStringList {};
+        QTest::newRow("loopback") << "127.0.0.1" << QStringList {};
+        QTest::newRow("multicast") << "224.0.0.251" << QStringList {};
+        QTest::newRow("limited broadcast") << "255.255.255.255" << QStringList {};
+        QTest::newRow("zero") << "0.0.0.0" << QStringList {};
     }
 
     void linkAddressRules()
     {
         QFETCH(QString, address);
         QFETCH(QStringList, links);
-        const QList<qipcoscmd::LinkAddress> host{{"hdct0", 0xA9FE4D01u, 0xFFFFFF00u},
-                                                 {"usb0", 0x0A010201u, 0xFFFF0000u},
-                                                 {"usb1", 0x0A010202u, 0xFFFF0000u}};
+        const QList<qipcoscmd::LinkAddress> host { { "hdct0", 0xA9FE4D01u, 0xFFFFFF00u },
+                                                   { "usb0", 0x0A010201u, 0xFFFF0000u },
+                                                   { "usb1", 0x0A010202u, 0xFFFF0000u } };
         const quint32 ipv4 = QHostAddress(address).toIPv4Address();
-        const QStringList found = qipcoscmd::isUnicastHost(ipv4) ? qipcoscmd::interfacesHolding(ipv4, host) : QStringList();
+        const QStringList found
+            = qipcoscmd::isUnicastHost(ipv4) ? qipcoscmd::interfacesHolding(ipv4, host) : QStringList();
         QCOMPARE(found, links);
     }
 
@@ -166,14 +178,16 @@ private slots:
     {
         QFETCH(QString, base);
         if (!base.isEmpty()) {
-            struct statfs fs {};
+            struct statfs fs
+            {
+            };
             if (statfs(QFile::encodeName(base).constData(), &fs) != 0 || long(fs.f_type) != TmpfsMagic)
                 QSKIP("no tmpfs at /dev/shm");
         }
         QTemporaryDir dir(base.isEmpty() ? QDir::tempPath() + "/img-XXXXXX" : base + "/img-XXXXXX");
         QVERIFY(dir.isValid());
         const QString image = makeImage(dir.path(), "disk.img", 64);
-        RawDeviceTable devices({dir.path()});
+        RawDeviceTable devices({ dir.path() });
 
         const RawDeviceTable::OpenResult opened = devices.open(image, 18);
         QVERIFY2(opened.fd >= 0, qPrintable(QString::number(opened.error)));
@@ -202,7 +216,7 @@ private slots:
 
     void openRefusals_data()
     {
-        QTest::addColumn<QString>("path");  // "@" stands for the image folder, "#" for a folder outside it
+        QTest::addColumn<QString>("path"); // "@" stands for the image folder, "#" for a folder outside it
         QTest::addColumn<int>("flags");
         QTest::addColumn<int>("error");
         QTest::newRow("flags other than 18") << "@/disk.img" << 2 << EINVAL;
@@ -227,7 +241,7 @@ private slots:
         QVERIFY(QDir(images.path()).mkdir("folder"));
         path.replace('@', images.path()).replace('#', outside.path());
 
-        RawDeviceTable devices({images.path()});
+        RawDeviceTable devices({ images.path() });
         const RawDeviceTable::OpenResult opened = devices.open(path, flags);
         QCOMPARE(opened.fd, -1);
         QCOMPARE(opened.error, error);
@@ -238,11 +252,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString image = makeImage(dir.path(), "disk.img", 4);
-        RawDeviceTable devices({dir.path()});
+        RawDeviceTable devices({ dir.path() });
         const int first = devices.open(image, 18).fd;
         const int second = devices.open(image, 18).fd;
         QVERIFY(first >= 0 && second >= 0 && first != second);
-        QCOMPARE(devices.descriptors(), (QList<int>{first, second}));
+        QCOMPARE(devices.descriptors(), (QList<int> { first, second }));
 
         QFile other(image);
         QVERIFY(other.open(QIODevice::ReadWrite));
@@ -254,7 +268,7 @@ private slots:
         QCOMPARE(sectorInFile(image, 0), sectorOf('A'));
 
         QVERIFY(devices.close(first));
-        QCOMPARE(devices.descriptors(), QList<int>{second});
+        QCOMPARE(devices.descriptors(), QList<int> { second });
         QVERIFY(!devices.close(first));
         QVERIFY(devices.closeAll());
         QVERIFY(devices.descriptors().isEmpty());
@@ -266,12 +280,18 @@ private slots:
         QTest::addColumn<quint32>("code");
         QTest::addColumn<int>("payloadShift"); // bytes added (+) or removed (-) from the exact payload
         QTest::addColumn<QByteArray>("expectedMessage");
-        QTest::newRow("write one byte short") << quint32(QIPC_CMD_RAID_WRITE) << -1 << QByteArray("fd write fail.");
-        QTest::newRow("write one byte long") << quint32(QIPC_CMD_RAID_WRITE) << 1 << QByteArray("fd write fail.");
-        QTest::newRow("write without sector number") << quint32(QIPC_CMD_RAID_WRITE) << -4 << QByteArray("fd write fail.");
-        QTest::newRow("read one byte short") << quint32(QIPC_CMD_RAID_READ) << -1 << QByteArray("fd read fail.");
-        QTest::newRow("read one byte long") << quint32(QIPC_CMD_RAID_READ) << 1 << QByteArray("fd read fail.");
-        QTest::newRow("close one byte long") << quint32(QIPC_CMD_RAID_CLOSE) << 1 << QByteArray("fd close fail.");
+        QTest::newRow("write one byte short")
+            << quint32(QIPC_CMD_RAID_WRITE) << -1 << QByteArray("fd write fail.");
+        QTest::newRow("write one byte long")
+            << quint32(QIPC_CMD_RAID_WRITE) << 1 << QByteArray("fd write fail.");
+        QTest::newRow("write without sector number")
+            << quint32(QIPC_CMD_RAID_WRITE) << -4 << QByteArray("fd write fail.");
+        QTest::newRow("read one byte short")
+            << quint32(QIPC_CMD_RAID_READ) << -1 << QByteArray("fd read fail.");
+        QTest::newRow("read one byte long")
+            << quint32(QIPC_CMD_RAID_READ) << 1 << QByteArray("fd read fail.");
+        QTest::newRow("close one byte long")
+            << quint32(QIPC_CMD_RAID_CLOSE) << 1 << QByteArray("fd close fail.");
     }
 
     void rawCommandsDemandExactPayloads()
@@ -281,7 +301,7 @@ private slots:
         QFETCH(QByteArray, expectedMessage);
         QTemporaryDir dir;
         const QString image = makeImage(dir.path(), "disk.img", 4);
-        RawDeviceTable devices({dir.path()});
+        RawDeviceTable devices({ dir.path() });
         const int fd = devices.open(image, 18).fd;
         QVERIFY(fd >= 0);
 
@@ -305,7 +325,7 @@ private slots:
         QCOMPARE(message, expectedMessage);
         QVERIFY(reply.consumedExactly());
         QCOMPARE(sectorInFile(image, 1), sectorOf('B'));
-        QCOMPARE(devices.descriptors(), QList<int>{fd});
+        QCOMPARE(devices.descriptors(), QList<int> { fd });
     }
 
     void openReplyCarriesErrorNumber()
@@ -347,9 +367,11 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<uint>("owner");
         QTest::addColumn<QStringList>("groups"); // empty: the default policy
-        QTest::newRow("root-owned list") << "AllowedGroups=root, no-such-group\n" << 0644 << 0u << QStringList{"root"};
+        QTest::newRow("root-owned list") << "AllowedGroups=root, no-such-group\n"
+                                         << 0644 << 0u << QStringList { "root" };
         QTest::newRow("group-writable file ignored") << "AllowedGroups=root\n" << 0664 << 0u << QStringList();
-        QTest::newRow("file of another user ignored") << "AllowedGroups=root\n" << 0644 << 65534u << QStringList();
+        QTest::newRow("file of another user ignored") << "AllowedGroups=root\n"
+                                                      << 0644 << 65534u << QStringList();
         QTest::newRow("no key") << "Other=1\n" << 0644 << 0u << QStringList();
     }
 
@@ -387,11 +409,11 @@ private slots:
         const QString ownGroup = QString::fromLocal8Bit(own->gr_name);
 
         const QIPCPeerPolicy defaults;
-        QCOMPARE(defaults.allowedGroups(), QStringList{"disk"});
+        QCOMPARE(defaults.allowedGroups(), QStringList { "disk" });
         QVERIFY(defaults.isAllowedUid(0, 0));
         QVERIFY(!defaults.isAllowedUid(uid, primary)); // nobody is not in "disk"
-        QVERIFY(defaults.isAllowedUid(uid, diskGid));  // a process running with group disk
-        const QIPCPeerPolicy ownGroupPolicy(QStringList{ownGroup});
+        QVERIFY(defaults.isAllowedUid(uid, diskGid)); // a process running with group disk
+        const QIPCPeerPolicy ownGroupPolicy(QStringList { ownGroup });
         QVERIFY(ownGroupPolicy.isAllowedUid(uid, gid_t(-1))); // through the user database
         QVERIFY(!ownGroupPolicy.isAllowedUid(424242, gid_t(-1)));
     }

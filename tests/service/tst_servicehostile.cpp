@@ -68,7 +68,7 @@ bool drainUntil(QLocalSocket *socket, quint32 seq, QVector<Reply> &replies)
     bool seen = false;
     QIPCNode reply;
     while (socket && QIPCReadWrite::read(*socket, reply)) {
-        replies.append({reply.getSeqNum(), reply.getCmdId(), reply.getData()});
+        replies.append({ reply.getSeqNum(), reply.getCmdId(), reply.getData() });
         seen = seen || reply.getSeqNum() == seq;
     }
     return seen;
@@ -94,7 +94,8 @@ private slots:
         constexpr quint32 Count = 1000;
         QByteArray burst;
         for (quint32 seq = 1; seq <= Count; ++seq)
-            burst += seq % 2 ? frame(seq, QIPC_CMD_ECHO, QByteArray::number(seq)) : frame(seq, QIPC_CMD_HOST_NOOP, {});
+            burst += seq % 2 ? frame(seq, QIPC_CMD_ECHO, QByteArray::number(seq))
+                             : frame(seq, QIPC_CMD_HOST_NOOP, {});
         service.connection()->write(burst);
         service.connection()->flush();
 
@@ -142,7 +143,9 @@ private slots:
         mismatch[9] = 4; // the 16-bit length disagrees with the 32-bit count
         QTest::newRow("lengths disagree") << mismatch;
         QByteArray huge = frame(7, QIPC_CMD_ECHO, {});
-        huge.replace(8, 6, QByteArray::fromHex("0000" "7fff0000"));
+        huge.replace(8, 6,
+                     QByteArray::fromHex("0000"
+                                         "7fff0000"));
         QTest::newRow("payload over the limit") << huge;
     }
 
@@ -183,9 +186,11 @@ private slots:
             sent += request.size();
         }
         const qint64 peakKiB = statusKiB(pid, "VmHWM");
-        qInfo("%lld MiB of unread echoes sent in %lld ms; service peak RSS %lld KiB, connection %s", sent >> 20,
-              timer.elapsed(), peakKiB, socket->state() == QLocalSocket::ConnectedState ? "kept" : "dropped");
-        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB, qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
+        qInfo("%lld MiB of unread echoes sent in %lld ms; service peak RSS %lld KiB, connection %s",
+              sent >> 20, timer.elapsed(), peakKiB,
+              socket->state() == QLocalSocket::ConnectedState ? "kept" : "dropped");
+        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB,
+                 qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
         // Whichever way it coped, it talks again once the peer reads.
         if (socket->state() != QLocalSocket::ConnectedState || service.server().hasPendingConnections())
             QVERIFY(service.acceptConnection());
@@ -193,7 +198,9 @@ private slots:
         QVector<Reply> replies;
         service.send(2, QIPC_CMD_ECHO, "after");
         QVERIFY2(waitUntil([&] { return drainUntil(service.connection(), 2, replies); }, 30000),
-                 qPrintable(QStringLiteral("%1 replies, %2 bytes unsent").arg(replies.size()).arg(service.connection()->bytesToWrite())));
+                 qPrintable(QStringLiteral("%1 replies, %2 bytes unsent")
+                                .arg(replies.size())
+                                .arg(service.connection()->bytesToWrite())));
         qInfo("%d echoes answered", replies.size());
     }
 
@@ -209,9 +216,10 @@ private slots:
 
         // Commands that change nothing outside the service's image folder; the host
         // commands (routes, ARP, re-probing, quitting) are left out on purpose.
-        const quint32 commands[] = {QIPC_CMD_ECHO,      QIPC_CMD_HOST_NOOP, QIPC_CMD_RAID_OPEN,
-                                    QIPC_CMD_RAID_READ, QIPC_CMD_RAID_WRITE, QIPC_CMD_RAID_CLOSE,
-                                    QIPC_CMD_RAID_CLOSE_ALL, 0x00010100, 0x01000000, 0x00140000};
+        const quint32 commands[]
+            = { QIPC_CMD_ECHO,       QIPC_CMD_HOST_NOOP,  QIPC_CMD_RAID_OPEN,      QIPC_CMD_RAID_READ,
+                QIPC_CMD_RAID_WRITE, QIPC_CMD_RAID_CLOSE, QIPC_CMD_RAID_CLOSE_ALL, 0x00010100,
+                0x01000000,          0x00140000 };
         QElapsedTimer timer;
         timer.start();
         qint64 sent = 0;
@@ -231,14 +239,16 @@ private slots:
             replies.clear();
             QVERIFY2(waitUntil([&] { return drainUntil(socket, marker, replies); }, 30000),
                      qPrintable(QStringLiteral("no answer after %1 bytes").arg(sent)));
-            QVERIFY2(socket->state() == QLocalSocket::ConnectedState, "a well-formed frame dropped the connection");
+            QVERIFY2(socket->state() == QLocalSocket::ConnectedState,
+                     "a well-formed frame dropped the connection");
         }
         QVERIFY(!service.server().hasPendingConnections());
         QCOMPARE(service.exchange(QIPC_CMD_ECHO, "still here"), QByteArray("[QIPCService ACK] still here"));
         const qint64 peakKiB = statusKiB(pid, "VmHWM");
-        qInfo("%lld MiB of random frames in %lld ms; service RSS at start %lld KiB, peak %lld KiB", sent >> 20,
-              timer.elapsed(), startKiB, peakKiB);
-        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB, qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
+        qInfo("%lld MiB of random frames in %lld ms; service RSS at start %lld KiB, peak %lld KiB",
+              sent >> 20, timer.elapsed(), startKiB, peakKiB);
+        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB,
+                 qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
     }
 };
 

@@ -54,7 +54,8 @@ class TestShellEvents : public QObject
     FakeEnclosurePtr addEnclosure(const _CONTROLLER_INFO &info)
     {
         auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+                                                  RURIRER_CONTROLLERTYPE(info.controllerType),
+                                                  std::uint16_t(info.productId));
         enclosure->setSnapshot(info);
         m_enclosures << enclosure;
         m_bridge->setEnclosures(m_enclosures);
@@ -160,8 +161,10 @@ private slots:
         QTest::addColumn<int>("celsius");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("caution");
-        QTest::newRow("solid state") << 1 << 66 << "66:70" << "66:65";
-        QTest::newRow("hard disk") << 3 << 58 << "58:60" << "58:55";
+        QTest::newRow("solid state") << 1 << 66 << "66:70"
+                                     << "66:65";
+        QTest::newRow("hard disk") << 3 << 58 << "58:60"
+                                   << "58:55";
     }
 
     void diskTemperatureText()
@@ -207,7 +210,10 @@ private slots:
 
     void groupNumberFallsBackToTheRememberedOne()
     {
-        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1")).disks({ 0, 1 }).groupSerial(0, QStringLiteral("S1")).build();
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                         .disks({ 0, 1 })
+                         .groupSerial(0, QStringLiteral("S1"))
+                         .build();
         m_previous[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
                             .disks({ 0, 1 })
                             .group(2, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
@@ -241,9 +247,12 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "ABC" << "/dl/ABC.zip";
-        QTest::newRow("path parts dropped") << "../x/y z" << "/dl/..xyz.zip";
-        QTest::newRow("only dots") << ".." << "/dl/device-log.zip";
+        QTest::newRow("plain") << "ABC"
+                               << "/dl/ABC.zip";
+        QTest::newRow("path parts dropped") << "../x/y z"
+                                            << "/dl/..xyz.zip";
+        QTest::newRow("only dots") << ".."
+                                   << "/dl/device-log.zip";
     }
 
     void deviceLogFileName()
@@ -254,7 +263,6 @@ private slots:
         QVERIFY(DeviceLogDownload::isControllerEnclosure(0x203));
         QVERIFY(!DeviceLogDownload::isControllerEnclosure(0x13));
     }
-
 
     void trayIconTableAndQueue()
     {

@@ -24,17 +24,18 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DESTDIR"), stage.path());
         install.setProcessEnvironment(environment);
-        install.start(cmake, { QStringLiteral("--install"), QString::fromLocal8Bit(qgetenv("HALVDESK_BUILD_DIR")),
-                               QStringLiteral("--prefix"), QStringLiteral("/opt/zelk/halvdesk") });
+        install.start(cmake,
+                      { QStringLiteral("--install"), QString::fromLocal8Bit(qgetenv("HALVDESK_BUILD_DIR")),
+                        QStringLiteral("--prefix"), QStringLiteral("/opt/zelk/halvdesk") });
         QVERIFY(install.waitForFinished(120000));
         QCOMPARE(install.exitCode(), 0);
 
         const QDir root(stage.path());
-        for (const char *file : { "opt/zelk/halvdesk/bin/halvdesk", "opt/zelk/halvdesk/bin/halvdeskService",
-                                  "opt/zelk/halvdesk/lib/libzelkCTManager.so",
-                                  "lib/systemd/system/halvdeskService.service", "etc/zelk/halvdeskService.conf",
-                                  "usr/share/applications/halvdesk.desktop",
-                                  "usr/share/icons/hicolor/64x64/apps/halvdesk.png" })
+        for (const char *file :
+             { "opt/zelk/halvdesk/bin/halvdesk", "opt/zelk/halvdesk/bin/halvdeskService",
+               "opt/zelk/halvdesk/lib/libzelkCTManager.so", "lib/systemd/system/halvdeskService.service",
+               "etc/zelk/halvdeskService.conf", "usr/share/applications/halvdesk.desktop",
+               "usr/share/icons/hicolor/64x64/apps/halvdesk.png" })
             QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
         QVERIFY(!QDir(root.filePath(QStringLiteral("opt/zelk/halvdesk/translations")))
                      .entryList({ QStringLiteral("*.qm") })

@@ -18,7 +18,8 @@ class TestShellInstances : public QObject
 private slots:
     void secondInstanceExitsAndSigtermEndsTheFirst()
     {
-        const QString program = QString::fromLocal8Bit(qgetenv("HALVDESK_BUILD_DIR")) + QStringLiteral("/bin/halvdesk");
+        const QString program
+            = QString::fromLocal8Bit(qgetenv("HALVDESK_BUILD_DIR")) + QStringLiteral("/bin/halvdesk");
         if (!QFileInfo::exists(program))
             QSKIP("halvdesk is not built");
         QTemporaryDir runtime;

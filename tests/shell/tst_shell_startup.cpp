@@ -4,14 +4,14 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
-#include "device/FakeDeviceManager.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
-#include <QSignalSpy>
-#include <QAction>
 #include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
 #include "SingleInstance.h"
+#include "device/FakeDeviceManager.h"
+#include <QAction>
+#include <QSignalSpy>
 
 #include <QSemaphore>
 #include <QTimer>

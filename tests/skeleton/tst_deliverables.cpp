@@ -39,7 +39,7 @@ private slots:
         QTemporaryDir temp;
         QProcess process;
         isolateInstanceLock(process, temp);
-        process.start(binaryDir() + QLatin1Char('/') + program, {QStringLiteral("--version")});
+        process.start(binaryDir() + QLatin1Char('/') + program, { QStringLiteral("--version") });
         QVERIFY2(process.waitForFinished(15000), qPrintable(process.errorString()));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
@@ -51,7 +51,7 @@ private slots:
         QTemporaryDir temp;
         QProcess process;
         isolateInstanceLock(process, temp);
-        process.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("/hide")});
+        process.start(binaryDir() + QStringLiteral("/halvdesk"), { QStringLiteral("/hide") });
         QVERIFY(process.waitForStarted(5000));
         // Still running after start-up: nothing crashed on the way into the event loop.
         QVERIFY(!process.waitForFinished(1500));
@@ -67,12 +67,12 @@ private slots:
         QTemporaryDir temp;
         QProcess running;
         isolateInstanceLock(running, temp);
-        running.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("/hide")});
+        running.start(binaryDir() + QStringLiteral("/halvdesk"), { QStringLiteral("/hide") });
         QVERIFY(running.waitForStarted(5000));
         QVERIFY(!running.waitForFinished(1500)); // up and holding the one-instance lock
         QProcess version;
         isolateInstanceLock(version, temp);
-        version.start(binaryDir() + QStringLiteral("/halvdesk"), {QStringLiteral("--version")});
+        version.start(binaryDir() + QStringLiteral("/halvdesk"), { QStringLiteral("--version") });
         QVERIFY(version.waitForFinished(15000));
         QCOMPARE(version.exitCode(), 0);
         QVERIFY(version.readAllStandardOutput().contains("1.3.7.0913"));
@@ -94,7 +94,8 @@ private slots:
     void applicationLinksTheLibrary()
     {
         QProcess readelf;
-        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binaryDir() + QStringLiteral("/halvdesk")});
+        readelf.start(QStringLiteral("readelf"),
+                      { QStringLiteral("-d"), binaryDir() + QStringLiteral("/halvdesk") });
         if (!readelf.waitForStarted(5000))
             QSKIP("readelf is not installed");
         QVERIFY(readelf.waitForFinished(15000));

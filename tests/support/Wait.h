@@ -7,8 +7,7 @@
 namespace halvdesk::test {
 
 /// Processes events until @p predicate holds or @p timeoutMs passes; returns the predicate's last value.
-template<typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 5000)
+template<typename Predicate> bool waitUntil(Predicate predicate, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {

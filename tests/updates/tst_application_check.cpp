@@ -51,29 +51,34 @@ private slots:
                                "<downloadURL>https://m.one/halvdesk.pkg</downloadURL>";
         QTest::newRow("newer version, builds not compared")
             << description("<version>1.3.8</version><buildNumber>0100</buildNumber>" + deb) << true << true
-            << QStringList{QStringLiteral("https://m.one/halvdesk_1.3.8.DEB"), QStringLiteral("https://m.one/halvdesk.deb?mirror=2")};
+            << QStringList { QStringLiteral("https://m.one/halvdesk_1.3.8.DEB"),
+                             QStringLiteral("https://m.one/halvdesk.deb?mirror=2") };
         QTest::newRow("same version, newer build")
-            << description("<version>1.3.7</version><buildNumber>0914</buildNumber>") << true << true << QStringList();
+            << description("<version>1.3.7</version><buildNumber>0914</buildNumber>") << true << true
+            << QStringList();
         QTest::newRow("same version and build")
-            << description("<version>1.3.7</version><buildNumber>0913</buildNumber>") << true << false << QStringList();
-        QTest::newRow("older build")
-            << description("<version>1.3.7</version><buildNumber>0912</buildNumber>") << true << false << QStringList();
-        QTest::newRow("no remote build") << description("<version>1.3.7</version>") << true << false << QStringList();
+            << description("<version>1.3.7</version><buildNumber>0913</buildNumber>") << true << false
+            << QStringList();
+        QTest::newRow("older build") << description("<version>1.3.7</version><buildNumber>0912</buildNumber>")
+                                     << true << false << QStringList();
+        QTest::newRow("no remote build")
+            << description("<version>1.3.7</version>") << true << false << QStringList();
         QTest::newRow("not comparable stores nothing")
             << description("<version>1.4</version>" + deb) << true << false << QStringList();
         QTest::newRow("other platform")
-            << description("<version>9.0.0</version>", QByteArray(), "<platformName>Mac</platformName>") << false << false
-            << QStringList();
-        QTest::newRow("platform name not first")
-            << QByteArray("<r><applicationName>com.zelk.rurirer</applicationName><platform><software><version>9.0.0"
-                          "</version></software><platformName>Linux</platformName></platform></r>")
+            << description("<version>9.0.0</version>", QByteArray(), "<platformName>Mac</platformName>")
             << false << false << QStringList();
+        QTest::newRow("platform name not first") << QByteArray(
+            "<r><applicationName>com.zelk.rurirer</applicationName><platform><software><version>9.0.0"
+            "</version></software><platformName>Linux</platformName></platform></r>")
+                                                 << false << false << QStringList();
         QTest::newRow("a leaf before the platforms ends the reading")
-            << description("<version>9.0.0</version>", "<note>read me</note>") << false << false << QStringList();
-        QTest::newRow("other application")
-            << QByteArray("<r><applicationName>com.other</applicationName><platform><platformName>Linux</platformName>"
-                          "<software><version>9.0.0</version></software></platform></r>")
-            << false << false << QStringList();
+            << description("<version>9.0.0</version>", "<note>read me</note>") << false << false
+            << QStringList();
+        QTest::newRow("other application") << QByteArray(
+            "<r><applicationName>com.other</applicationName><platform><platformName>Linux</platformName>"
+            "<software><version>9.0.0</version></software></platform></r>")
+                                           << false << false << QStringList();
     }
 
     void versions()
@@ -136,7 +141,7 @@ private slots:
         QCOMPARE(bool(g_result.hasNewVersion), downloaded);
         if (downloaded) {
             QCOMPARE(g_result.remoteVersion, QStringLiteral("1.3.8"));
-            QCOMPARE(g_result.downloadUrls, QStringList{QStringLiteral("https://m.one/halvdesk.deb")});
+            QCOMPARE(g_result.downloadUrls, QStringList { QStringLiteral("https://m.one/halvdesk.deb") });
             QCOMPARE(g_result.sha256, QStringLiteral("00ff"));
             QCOMPARE(g_result.size, qint64(10));
         }

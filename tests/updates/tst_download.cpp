@@ -50,7 +50,7 @@ public:
             QThread::msleep(5);
         return urls.last();
     }
-    std::atomic_bool entered{false};
+    std::atomic_bool entered { false };
 };
 
 } // namespace
@@ -82,13 +82,20 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "https://m.one/fw/KV73_1.2.0.img" << "KV73_1.2.0.img";
-        QTest::newRow("query is not part of the name") << "https://m.one/fw/KV73.IMG?mirror=2" << "KV73.IMG";
-        QTest::newRow("trailing slash") << "https://m.one/fw/" << "";
-        QTest::newRow("dot name") << "https://m.one/fw/.img" << "";
-        QTest::newRow("encoded traversal keeps only the last name") << "https://m.one/fw/..%2F..%2Fx.img" << "x.img";
-        QTest::newRow("blank") << "https://m.one/fw/a%20b.img" << "";
-        QTest::newRow("wrong suffix") << "https://m.one/fw/KV73.zip" << "";
+        QTest::newRow("plain") << "https://m.one/fw/KV73_1.2.0.img"
+                               << "KV73_1.2.0.img";
+        QTest::newRow("query is not part of the name") << "https://m.one/fw/KV73.IMG?mirror=2"
+                                                       << "KV73.IMG";
+        QTest::newRow("trailing slash") << "https://m.one/fw/"
+                                        << "";
+        QTest::newRow("dot name") << "https://m.one/fw/.img"
+                                  << "";
+        QTest::newRow("encoded traversal keeps only the last name") << "https://m.one/fw/..%2F..%2Fx.img"
+                                                                    << "x.img";
+        QTest::newRow("blank") << "https://m.one/fw/a%20b.img"
+                               << "";
+        QTest::newRow("wrong suffix") << "https://m.one/fw/KV73.zip"
+                                      << "";
     }
 
     void fileNames()
@@ -108,7 +115,7 @@ private slots:
 
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
-        dialog.setUrls({server.baseUrl() + QStringLiteral("/fw/KV73_120.img")});
+        dialog.setUrls({ server.baseUrl() + QStringLiteral("/fw/KV73_120.img") });
         dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
         QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
         QCOMPARE(dialog.resultPath(), folder.filePath(QStringLiteral("KV73_120 (1).img")));
@@ -144,7 +151,9 @@ private slots:
         QFETCH(int, fault);
         QFETCH(bool, wrongHash);
         QFETCH(qint64, sizeDelta);
-        const QString path = QStringLiteral("/fault/%1.img").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+        const QString path = QStringLiteral("/fault/%1.img")
+                                 .arg(QTest::currentDataTag())
+                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
                                  .replace(QLatin1Char(','), QLatin1Char('_'));
         Route route;
         route.status = status;
@@ -156,8 +165,9 @@ private slots:
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
         dialog.setStallTimeoutMs(500);
-        dialog.setUrls({server.baseUrl() + path});
-        dialog.setExpectedFile(kPackage.size() + sizeDelta, wrongHash ? sha256Of("other") : sha256Of(kPackage));
+        dialog.setUrls({ server.baseUrl() + path });
+        dialog.setExpectedFile(kPackage.size() + sizeDelta,
+                               wrongHash ? sha256Of("other") : sha256Of(kPackage));
         QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
         QVERIFY(dialog.resultPath().isEmpty());
         QVERIFY(!dialog.isCancelled());
@@ -172,11 +182,12 @@ private slots:
         closed.close();
         const QString dead = QStringLiteral("http://127.0.0.1:%1/fw/KV73_120.img").arg(deadPort);
         const QString live = server.baseUrl() + QStringLiteral("/fw/KV73_120.img");
-        std::atomic_bool cancelled{false};
-        QCOMPARE(MirrorProbe::instance()->choose({dead, live}, cancelled), live);
-        QCOMPARE(MirrorProbe::instance()->choose({live, QStringLiteral("no-scheme/KV73.img")}, cancelled), live);
+        std::atomic_bool cancelled { false };
+        QCOMPARE(MirrorProbe::instance()->choose({ dead, live }, cancelled), live);
+        QCOMPARE(MirrorProbe::instance()->choose({ live, QStringLiteral("no-scheme/KV73.img") }, cancelled),
+                 live);
         // Nobody answers: the last address.
-        QCOMPARE(MirrorProbe::instance()->choose({dead, QStringLiteral("no-scheme/KV73.img")}, cancelled),
+        QCOMPARE(MirrorProbe::instance()->choose({ dead, QStringLiteral("no-scheme/KV73.img") }, cancelled),
                  QStringLiteral("no-scheme/KV73.img"));
     }
 
@@ -188,7 +199,7 @@ private slots:
         {
             DownloadAPP dialog(0);
             dialog.setFolder(folder.path());
-            dialog.setUrls({server.baseUrl() + QStringLiteral("/halvdesk.deb")});
+            dialog.setUrls({ server.baseUrl() + QStringLiteral("/halvdesk.deb") });
             QSignalSpy finished(&dialog, &QDialog::finished);
             dialog.open();
             QTRY_VERIFY(probe.entered.load());

@@ -98,10 +98,11 @@ private:
     FakeEnclosurePtr enclose(const _CONTROLLER_INFO &info)
     {
         const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-        auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+        auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType),
+                                             std::uint16_t(info.productId));
         fake->setSnapshot(info);
         fake->setFirmwareVersion(RuriRer::textOf(info.firmwareVersion, sizeof info.firmwareVersion));
-        family->setEnclosures({fake});
+        family->setEnclosures({ fake });
         api->initializeAllControllerInfo();
         api->setInitState(true);
         return fake;
@@ -154,13 +155,19 @@ private slots:
         QTest::addColumn<bool>("checking");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("automaticEnabled");
-        QTest::newRow("newer offered") << "1.0.0" << "1.1.0" << true << false << int(FWSTATUS_NEW_FIRMWARE) << true;
-        QTest::newRow("up to date") << "1.1.0" << "1.1.0" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
-        QTest::newRow("nothing offered") << "1.1.0" << "" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
-        QTest::newRow("no network") << "1.0.0" << "1.1.0" << false << false << int(FWSTATUS_NO_NETWORK) << false;
-        QTest::newRow("check running, newer") << "1.0.0" << "1.1.0" << true << true << int(FWSTATUS_CHECKING) << true;
-        QTest::newRow("check running, no network") << "1.0.0" << "1.1.0" << false << true << int(FWSTATUS_NO_NETWORK)
-                                                    << false;
+        QTest::newRow("newer offered") << "1.0.0"
+                                       << "1.1.0" << true << false << int(FWSTATUS_NEW_FIRMWARE) << true;
+        QTest::newRow("up to date") << "1.1.0"
+                                    << "1.1.0" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
+        QTest::newRow("nothing offered") << "1.1.0"
+                                         << "" << true << false << int(FWSTATUS_UP_TO_DATE) << false;
+        QTest::newRow("no network") << "1.0.0"
+                                    << "1.1.0" << false << false << int(FWSTATUS_NO_NETWORK) << false;
+        QTest::newRow("check running, newer") << "1.0.0"
+                                              << "1.1.0" << true << true << int(FWSTATUS_CHECKING) << true;
+        QTest::newRow("check running, no network")
+            << "1.0.0"
+            << "1.1.0" << false << true << int(FWSTATUS_NO_NETWORK) << false;
     }
 
     void statusLine()
@@ -172,7 +179,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, automaticEnabled);
         if (!offered.isEmpty())
-            updateHost.offer(QStringLiteral("KV-518CT"), offered, {{FW_FILE_CONTROLLER_IMAGE, offered}});
+            updateHost.offer(QStringLiteral("KV-518CT"), offered, { { FW_FILE_CONTROLLER_IMAGE, offered } });
         updateHost.checking = checking;
         probe.reachable = net;
         enclose(controllerEnclosure(installed));
@@ -184,7 +191,8 @@ private slots:
         QCOMPARE(int(page.status()), status);
         QCOMPARE(page.automaticButton()->isEnabled(), automaticEnabled);
         QCOMPARE(page.currentVersionLabel()->text(), installed);
-        QCOMPARE(icon.last().first().toBool(), status == FWSTATUS_NEW_FIRMWARE || (status == FWSTATUS_CHECKING));
+        QCOMPARE(icon.last().first().toBool(),
+                 status == FWSTATUS_NEW_FIRMWARE || (status == FWSTATUS_CHECKING));
         QVERIFY(page.debugLogButton()->isVisibleTo(&page));
         QCOMPARE(page.detailLabel()->isVisibleTo(&page), status == FWSTATUS_NO_NETWORK);
         // The local file stays selectable in every state.
@@ -207,8 +215,8 @@ private slots:
         FakeClock clock; // the restart wait of a controller enclosure
         FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
         const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
-        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("2.0.0"), QString()}},
-                                   {FW_FILE_CONTROLLER_IMAGE, {QStringLiteral("2.0.0"), image}}});
+        fake->firmware.setPackage({ { FW_FILE_PACKAGE, { QStringLiteral("2.0.0"), QString() } },
+                                    { FW_FILE_CONTROLLER_IMAGE, { QStringLiteral("2.0.0"), image } } });
         DialogAnswerer answers;
         answers.enqueueFile(image);
 
@@ -222,9 +230,9 @@ private slots:
         fake->setFirmwareVersion(QStringLiteral("2.0.0"));
         page.updateButton()->click();
         // The enclosure restarts: the facade drops it and waits until a rescan finds it again.
-        QTRY_VERIFY_WITH_TIMEOUT((api->initializeAllControllerInfo(),
-                                  updateHost.calls.contains(QStringLiteral("close(1,0)"))),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (api->initializeAllControllerInfo(), updateHost.calls.contains(QStringLiteral("close(1,0)"))),
+            20000);
         QCOMPARE(pageHost->progressRequests().size(), 1);
         QCOMPARE(fake->firmware.flashed().size(), 1);
         QCOMPARE(fake->firmware.flashed().first().updateType, RURIRER_FWUPDATE_CONTROLLER_IMAGE);
@@ -249,9 +257,9 @@ private slots:
         const QString raid = imageFile(QStringLiteral("393.bin"));
         const QString bridge = imageFile(QStringLiteral("576.bin"));
         const QString package = imageFile(QStringLiteral("KV-73_1.2.0.img"));
-        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("1.2.0"), QString()}},
-                                   {FW_FILE_JMB393, {QStringLiteral("1.06-100"), raid}},
-                                   {FW_FILE_JMS576, {QStringLiteral("1.00.04.00"), bridge}}});
+        fake->firmware.setPackage({ { FW_FILE_PACKAGE, { QStringLiteral("1.2.0"), QString() } },
+                                    { FW_FILE_JMB393, { QStringLiteral("1.06-100"), raid } },
+                                    { FW_FILE_JMS576, { QStringLiteral("1.00.04.00"), bridge } } });
         fake->firmware.setComparison(FW_FILE_JMS576, 1); // the installed bridge firmware is newer
 
         DialogAnswerer answers;
@@ -308,8 +316,9 @@ private slots:
         FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
         const QString image = imageFile(QStringLiteral("KV-518CT_2.0.0.img"));
         const QString missing = folder.filePath(QStringLiteral("gone.bin"));
-        fake->firmware.setPackage({{FW_FILE_PACKAGE, {QStringLiteral("2.0.0"), QString()}},
-                                   {FW_FILE_CONTROLLER_IMAGE, {QStringLiteral("2.0.0"), refusal == 3 ? missing : image}}});
+        fake->firmware.setPackage(
+            { { FW_FILE_PACKAGE, { QStringLiteral("2.0.0"), QString() } },
+              { FW_FILE_CONTROLLER_IMAGE, { QStringLiteral("2.0.0"), refusal == 3 ? missing : image } } });
         fake->firmware.nameFits = refusal != 0;
         fake->firmware.packageReadable = refusal != 1;
         if (refusal == 2) {
@@ -319,7 +328,7 @@ private slots:
         const bool automatic = refusal >= 4;
         if (automatic)
             updateHost.offer(QStringLiteral("KV-518CT"), QStringLiteral("2.1.0"),
-                             {{FW_FILE_CONTROLLER_IMAGE, QStringLiteral("2.1.0")}});
+                             { { FW_FILE_CONTROLLER_IMAGE, QStringLiteral("2.1.0") } });
 
         DialogAnswerer answers;
         QStringList texts;
@@ -343,7 +352,7 @@ private slots:
         }
         answers.enqueue(okBox(&texts));
         page.updateButton()->click();
-        QCOMPARE(texts, QStringList{message});
+        QCOMPARE(texts, QStringList { message });
         QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
         QVERIFY(pageHost->progressRequests().isEmpty());
         QVERIFY(!updateHost.calls.contains(QStringLiteral("close(1,0)")));
@@ -366,7 +375,7 @@ private slots:
 
         // It waits for the busy token, then flashes and gives it back.
         QVERIFY(api->lockHandle(true));
-        QList<_UPDATE_FW_FILE_INFO> list{{QStringLiteral("/x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE}};
+        QList<_UPDATE_FW_FILE_INFO> list { { QStringLiteral("/x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
         fake->firmwareResult = 7;
         thread.doUpdate(&list, QStringLiteral("CT-1"));
         thread.start();

@@ -49,7 +49,7 @@ private slots:
     {
         auto context = parse(kKv73);
         QCOMPARE(int(context->productFlags[1]), 1);
-        for (int flag : {0, 2, 3, 4, 5, 6, 7, 8})
+        for (int flag : { 0, 2, 3, 4, 5, 6, 7, 8 })
             QCOMPARE(int(context->productFlags[flag]), 0);
         const FW_RELEASE_INFO &block = context->releases[0];
         QCOMPARE(block.productName, QStringLiteral("KV-73"));
@@ -68,7 +68,7 @@ private slots:
 
         QStringList urls = block.latest.urls;
         QVERIFY(FWUpdateNotification::_GetDownloadURL(urls));
-        QCOMPARE(urls, QStringList{QStringLiteral("https://mirror.one/fw/KV73_120.IMG")});
+        QCOMPARE(urls, QStringList { QStringLiteral("https://mirror.one/fw/KV73_120.IMG") });
     }
 
     void productRules_data()
@@ -84,12 +84,13 @@ private slots:
             << QByteArray("<r><p><productName>KV-73</productName><modelName>KV-73R</modelName>"
                           "<firmware><version>1</version></firmware></p></r>")
             << 1 << false;
-        QTest::newRow("name in other case ignored")
-            << QByteArray("<r><p><productName>kv-73</productName><firmware><version>1</version></firmware></p></r>")
-            << 1 << false;
+        QTest::newRow("name in other case ignored") << QByteArray(
+            "<r><p><productName>kv-73</productName><firmware><version>1</version></firmware></p></r>")
+                                                    << 1 << false;
         QTest::newRow("no firmware element")
             << QByteArray("<r><p><productName>KV-71</productName><modelName>KV-71</modelName>"
-                          "<KV-71><firmware><version>1</version><JMS580_version>2</JMS580_version></firmware></KV-71></p></r>")
+                          "<KV-71><firmware><version>1</version><JMS580_version>2</JMS580_version></"
+                          "firmware></KV-71></p></r>")
             << 0 << false;
         QTest::newRow("not xml") << QByteArray("<html><body>Sign in to the hotel network") << 1 << false;
         QTest::newRow("empty") << QByteArray() << 1 << false;
@@ -108,7 +109,8 @@ private slots:
         auto context = parse("<r><p><productName>KV-514CT</productName><firmware><version>2.1.3</version>"
                              "</firmware></p></r>");
         QCOMPARE(int(context->productFlags[5]), 1);
-        QCOMPARE(context->releases[5].latest.componentVersions.value(FW_FILE_CONTROLLER_IMAGE), QStringLiteral("2.1.3"));
+        QCOMPARE(context->releases[5].latest.componentVersions.value(FW_FILE_CONTROLLER_IMAGE),
+                 QStringLiteral("2.1.3"));
         const FW_RELEASE_INFO *block = ReleaseProducts::releaseOf(*context, QStringLiteral("KV-514CT"));
         QVERIFY(block);
         QCOMPARE(block->latest.version, QStringLiteral("2.1.3"));
@@ -118,8 +120,9 @@ private slots:
     void parseLeavesOtherProductsAlone()
     {
         auto context = parse(kKv73);
-        QXmlStreamReader reader(QByteArray("<r><p><productName>KV-71</productName><firmware><version>3</version>"
-                                           "</firmware></p></r>"));
+        QXmlStreamReader reader(
+            QByteArray("<r><p><productName>KV-71</productName><firmware><version>3</version>"
+                       "</firmware></p></r>"));
         FWUpdateNotification::ParseXML(reader, *context);
         QCOMPARE(int(context->productFlags[0]), 1);
         QCOMPARE(int(context->productFlags[1]), 1);

@@ -80,7 +80,8 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QByteArray>("expectedPath");
         QTest::addColumn<QByteArray>("expectedContentType");
-        QTest::newRow("GET puts variables in the query") << "GET" << QByteArray("/q?a=x%20y&b=2") << QByteArray();
+        QTest::newRow("GET puts variables in the query")
+            << "GET" << QByteArray("/q?a=x%20y&b=2") << QByteArray();
         QTest::newRow("POST puts them in a form body")
             << "POST" << QByteArray("/q") << QByteArray("application/x-www-form-urlencoded;charset=UTF-8");
         QTest::newRow("lower-case get is a custom verb")
@@ -116,7 +117,8 @@ private slots:
         UpdateServerSim server;
         QVERIFY(server.start());
         CheckUpdateWorker worker;
-        CheckUpdateRequestInput missing(server.baseUrl() + QStringLiteral("/missing"), QStringLiteral("GET"), false, nullptr);
+        CheckUpdateRequestInput missing(server.baseUrl() + QStringLiteral("/missing"), QStringLiteral("GET"),
+                                        false, nullptr);
         QCOMPARE(worker.execute(&missing), int(QNetworkReply::ContentNotFoundError));
         QCOMPARE(worker.httpStatus, 404);
 
@@ -124,7 +126,8 @@ private slots:
         silent.body = "late";
         silent.silentFirst = 1;
         server.setRoute(QStringLiteral("/slow"), silent);
-        CheckUpdateRequestInput slow(server.baseUrl() + QStringLiteral("/slow"), QStringLiteral("GET"), false, nullptr);
+        CheckUpdateRequestInput slow(server.baseUrl() + QStringLiteral("/slow"), QStringLiteral("GET"), false,
+                                     nullptr);
         slow.set_timeout_msec(300);
         QCOMPARE(worker.execute(&slow), int(QNetworkReply::TimeoutError));
         QCOMPARE(worker.httpStatus, 408);
@@ -175,8 +178,8 @@ private slots:
         // Not trusted: the check fails with the handshake error and says so.
         QCOMPARE(runCheck(true), 1);
         QCOMPARE(int(g_lastResult->sslFailure), 0); // the built-in copy still answers
-        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/HalvDesk.xml"), QStringLiteral("GET"), true,
-                                      nullptr);
+        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/HalvDesk.xml"),
+                                      QStringLiteral("GET"), true, nullptr);
         CheckUpdateWorker untrusting;
         QCOMPARE(untrusting.execute(&input), int(QNetworkReply::SslHandshakeFailedError));
 
@@ -218,7 +221,8 @@ private slots:
 
         QCOMPARE(runCheck(false), 1);
         QCOMPARE(int(g_lastResult->productFlags[1]), 1);
-        QCOMPARE(g_lastResult->releases[0].latest.urls, QStringList{QStringLiteral("https://mirror.one/KV73.img")});
+        QCOMPARE(g_lastResult->releases[0].latest.urls,
+                 QStringList { QStringLiteral("https://mirror.one/KV73.img") });
         QVERIFY(settings()->fwUpdateTime.isValid());
 
         runCheck(false); // same day: the cache answers

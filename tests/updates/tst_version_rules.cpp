@@ -24,17 +24,28 @@ void TestVersionRules::dotted_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
-    QTest::newRow("third component decides") << "1.00.05.01" << "1.00.06.00" << -1;
-    QTest::newRow("numbers, not text") << "1.2.10" << "1.2.9" << 1;
-    QTest::newRow("note after a blank ignored") << "1.3.1 (beta)" << "1.3.1" << 0;
-    QTest::newRow("two against three components") << "1.2" << "1.2.0" << -2;
-    QTest::newRow("count differs after a difference") << "2.0.1" << "1.0" << -2;
-    QTest::newRow("empty counts as zero") << "" << "1" << -1;
-    QTest::newRow("not a number counts as zero") << "1.a" << "1.0" << 0;
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("leading zero is no fraction") << "1.05" << "1.5" << 0;
-    QTest::newRow("earlier component wins over later") << "1.9.0" << "1.10.0" << -1;
-    QTest::newRow("blanks around a number") << " 1.2 " << "1.2" << 0;
+    QTest::newRow("third component decides") << "1.00.05.01"
+                                             << "1.00.06.00" << -1;
+    QTest::newRow("numbers, not text") << "1.2.10"
+                                       << "1.2.9" << 1;
+    QTest::newRow("note after a blank ignored") << "1.3.1 (beta)"
+                                                << "1.3.1" << 0;
+    QTest::newRow("two against three components") << "1.2"
+                                                  << "1.2.0" << -2;
+    QTest::newRow("count differs after a difference") << "2.0.1"
+                                                      << "1.0" << -2;
+    QTest::newRow("empty counts as zero") << ""
+                                          << "1" << -1;
+    QTest::newRow("not a number counts as zero") << "1.a"
+                                                 << "1.0" << 0;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("leading zero is no fraction") << "1.05"
+                                                 << "1.5" << 0;
+    QTest::newRow("earlier component wins over later") << "1.9.0"
+                                                       << "1.10.0" << -1;
+    QTest::newRow("blanks around a number") << " 1.2 "
+                                            << "1.2" << 0;
 }
 
 void TestVersionRules::dotted()
@@ -54,17 +65,28 @@ void TestVersionRules::raidController_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
-    QTest::newRow("first parts decide") << "1.05-102" << "1.06-100" << -1;
-    QTest::newRow("equal first parts, builds decide") << "1.05-102" << "1.05-103" << -1;
-    QTest::newRow("two-character build reads X0Y") << "1.05-12" << "1.05-102" << 0;
-    QTest::newRow("first parts are decimals") << "1.5-1" << "1.50-1" << 0;
-    QTest::newRow("only b has a build") << "1.05" << "1.05-102" << -1;
-    QTest::newRow("only a has a build") << "1.05-102" << "1.05" << 1;
-    QTest::newRow("neither has a build") << "1.05" << "1.05" << 0;
-    QTest::newRow("three parts count as no build") << "1.05-1-2" << "1.05-1-3" << 0;
-    QTest::newRow("decimal fraction in the first part") << "1.05" << "1.5" << -1;
-    QTest::newRow("dotted input reads as zero") << "1.0.2" << "1.0.3" << 0;
-    QTest::newRow("both empty") << "" << "" << 0;
+    QTest::newRow("first parts decide") << "1.05-102"
+                                        << "1.06-100" << -1;
+    QTest::newRow("equal first parts, builds decide") << "1.05-102"
+                                                      << "1.05-103" << -1;
+    QTest::newRow("two-character build reads X0Y") << "1.05-12"
+                                                   << "1.05-102" << 0;
+    QTest::newRow("first parts are decimals") << "1.5-1"
+                                              << "1.50-1" << 0;
+    QTest::newRow("only b has a build") << "1.05"
+                                        << "1.05-102" << -1;
+    QTest::newRow("only a has a build") << "1.05-102"
+                                        << "1.05" << 1;
+    QTest::newRow("neither has a build") << "1.05"
+                                         << "1.05" << 0;
+    QTest::newRow("three parts count as no build") << "1.05-1-2"
+                                                   << "1.05-1-3" << 0;
+    QTest::newRow("decimal fraction in the first part") << "1.05"
+                                                        << "1.5" << -1;
+    QTest::newRow("dotted input reads as zero") << "1.0.2"
+                                                << "1.0.3" << 0;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
 }
 
 void TestVersionRules::raidController()
@@ -80,11 +102,16 @@ void TestVersionRules::buildNumber_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
-    QTest::newRow("number decides") << "0913" << "0914" << -1;
-    QTest::newRow("letter decides") << "0913b" << "0913a" << 1;
-    QTest::newRow("no letter counts as zero") << "0913" << "0913a" << -1;
-    QTest::newRow("characters after the fifth ignored") << "0913ax" << "0913ay" << 0;
-    QTest::newRow("both empty") << "" << "" << 0;
+    QTest::newRow("number decides") << "0913"
+                                    << "0914" << -1;
+    QTest::newRow("letter decides") << "0913b"
+                                    << "0913a" << 1;
+    QTest::newRow("no letter counts as zero") << "0913"
+                                              << "0913a" << -1;
+    QTest::newRow("characters after the fifth ignored") << "0913ax"
+                                                        << "0913ay" << 0;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
     // Compared as signed bytes: a Latin-1 letter above 0x7F is negative.
     QTest::newRow("latin-1 letter sorts below ascii") << QString::fromUtf8("0913\xc3\xa9") << "0913a" << -1;
     QTest::newRow("outside latin-1 counts as zero") << QString::fromUtf8("0913\xe2\x82\xac") << "0913" << 0;

@@ -29,8 +29,8 @@ int run(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int l
 
 extern "C" {
 
-int JM_ScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength, int flag,
-                      int direction)
+int JM_ScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength,
+                      int flag, int direction)
 {
     return scsiCdbExecute(handle, cdb, cdbLength, data, dataLength, flag & 1, direction & 0xFF) == 0 ? 1 : 0;
 }
@@ -48,21 +48,21 @@ int JMScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, int dir
 
 int JM_RequestSense(uint32_t handle, uint8_t *buffer, int length)
 {
-    uint8_t cdb[12] = {0x03};
+    uint8_t cdb[12] = { 0x03 };
     put24(cdb + 2, uint32_t(length));
     return run(handle, cdb, 12, buffer, length, 1);
 }
 
 int JM_Inquiry(uint32_t handle, uint8_t *buffer, int length)
 {
-    uint8_t cdb[12] = {0x12};
+    uint8_t cdb[12] = { 0x12 };
     cdb[4] = uint8_t(length);
     return run(handle, cdb, 12, buffer, length, 1);
 }
 
 int GetChipInfo(uint32_t handle, uint8_t *buffer, int length)
 {
-    const uint8_t cdb[12] = {0xE0, 0xF4, 0xE7};
+    const uint8_t cdb[12] = { 0xE0, 0xF4, 0xE7 };
     return run(handle, cdb, 12, buffer, length, 1);
 }
 
@@ -73,7 +73,7 @@ int JM_GetChipInfo(uint32_t handle, uint8_t *buffer, int length)
 
 int GetRegister(uint32_t handle, uint8_t *buffer, uint16_t reg, int length)
 {
-    uint8_t cdb[12] = {0xDF, 0x10};
+    uint8_t cdb[12] = { 0xDF, 0x10 };
     cdb[3] = uint8_t(length >> 8);
     cdb[4] = uint8_t(length);
     cdb[6] = uint8_t(reg >> 8);
@@ -84,7 +84,7 @@ int GetRegister(uint32_t handle, uint8_t *buffer, uint16_t reg, int length)
 
 int JM_GetASICVer_583(uint32_t handle, uint16_t reg, uint8_t *buffer, int length)
 {
-    uint8_t cdb[12] = {0xDF, 0x10};
+    uint8_t cdb[12] = { 0xDF, 0x10 };
     cdb[4] = 0x01;
     cdb[6] = uint8_t(reg >> 8);
     cdb[7] = uint8_t(reg);
@@ -94,20 +94,20 @@ int JM_GetASICVer_583(uint32_t handle, uint16_t reg, uint8_t *buffer, int length
 
 int SerialFlashType(uint32_t handle, uint8_t *buffer, int length)
 {
-    uint8_t cdb[12] = {0xFF, 0x04, 0x23};
+    uint8_t cdb[12] = { 0xFF, 0x04, 0x23 };
     cdb[3] = uint8_t(length);
     return run(handle, cdb, 12, buffer, length, 1);
 }
 
 int JM_ChipReset539(uint32_t handle)
 {
-    const uint8_t cdb[12] = {0xFF, 0x04, 0x26, 0x4A, 0x4D};
+    const uint8_t cdb[12] = { 0xFF, 0x04, 0x26, 0x4A, 0x4D };
     return run(handle, cdb, 12, nullptr, 0, 2);
 }
 
 int JM_GetNVRAM_356(uint32_t handle, uint32_t address, uint8_t *buffer, int length)
 {
-    uint8_t cdb[12] = {0xDF, 0x10};
+    uint8_t cdb[12] = { 0xDF, 0x10 };
     put24(cdb + 2, uint32_t(length));
     put24(cdb + 8, address);
     cdb[11] = 0xFA;
@@ -116,7 +116,7 @@ int JM_GetNVRAM_356(uint32_t handle, uint32_t address, uint8_t *buffer, int leng
 
 int JM_SetNVRAM_356(uint32_t handle, uint32_t address, const uint8_t *buffer, int length, uint8_t control)
 {
-    uint8_t cdb[12] = {0xDF};
+    uint8_t cdb[12] = { 0xDF };
     cdb[1] = uint8_t(control & 0x87);
     put24(cdb + 2, uint32_t(length));
     put24(cdb + 8, address);
@@ -124,9 +124,10 @@ int JM_SetNVRAM_356(uint32_t handle, uint32_t address, const uint8_t *buffer, in
     return run(handle, cdb, 12, const_cast<uint8_t *>(buffer), length, 2);
 }
 
-int JM_ReadBuffer(uint32_t handle, uint8_t mode, uint8_t bufferId, uint32_t offset, uint8_t *buffer, int length)
+int JM_ReadBuffer(uint32_t handle, uint8_t mode, uint8_t bufferId, uint32_t offset, uint8_t *buffer,
+                  int length)
 {
-    uint8_t cdb[10] = {0x3C, mode, bufferId};
+    uint8_t cdb[10] = { 0x3C, mode, bufferId };
     put24(cdb + 3, offset);
     put24(cdb + 6, uint32_t(length));
     int ok = run(handle, cdb, 10, buffer, length, 1);
@@ -144,7 +145,7 @@ int JM_ReadBuffer(uint32_t handle, uint8_t mode, uint8_t bufferId, uint32_t offs
 int JM_WriteBuffer(uint32_t handle, uint8_t bufferId, uint8_t mode, const uint8_t *buffer, uint32_t offset,
                    int length)
 {
-    uint8_t cdb[10] = {0x3B, mode};
+    uint8_t cdb[10] = { 0x3B, mode };
     if (mode != 0x0F) {
         cdb[2] = bufferId;
         put24(cdb + 3, offset);
@@ -186,11 +187,20 @@ int GetJMChipType(uint32_t handle, int *out)
     int coarse = 4;
     switch (GetChipType(handle)) {
     case JM_CHIP_JMS576:
-    case JM_CHIP_JMS576_REV2: coarse = 0; break;
-    case JM_CHIP_JMS580: coarse = 1; break;
-    case JM_CHIP_JMS580B: coarse = 2; break;
-    case JM_CHIP_JMS576B: coarse = 3; break;
-    default: break;
+    case JM_CHIP_JMS576_REV2:
+        coarse = 0;
+        break;
+    case JM_CHIP_JMS580:
+        coarse = 1;
+        break;
+    case JM_CHIP_JMS580B:
+        coarse = 2;
+        break;
+    case JM_CHIP_JMS576B:
+        coarse = 3;
+        break;
+    default:
+        break;
     }
     if (out)
         *out = coarse;
@@ -253,11 +263,14 @@ uint32_t JMNvramBase(int chipType)
     switch (chipType) {
     case JM_CHIP_JMS576:
     case JM_CHIP_JMS576_REV2:
-    case JM_CHIP_JMS579: return 0xD000;
+    case JM_CHIP_JMS579:
+        return 0xD000;
     case JM_CHIP_JMS580:
     case JM_CHIP_JMS580B:
-    case JM_CHIP_JMS576B: return 0x11000;
-    default: return 0;
+    case JM_CHIP_JMS576B:
+        return 0x11000;
+    default:
+        return 0;
     }
 }
 
@@ -304,7 +317,9 @@ int SetSN(uint32_t handle, char *serial)
     if (info[7] == 0 || info[7] == 2)
         readFrom = base;
     else if (info[7] == 1)
-        readFrom = (type == JM_CHIP_JMS580 || type == JM_CHIP_JMS580B || type == JM_CHIP_JMS576B) ? base : base + 0x10000;
+        readFrom = (type == JM_CHIP_JMS580 || type == JM_CHIP_JMS580B || type == JM_CHIP_JMS576B)
+            ? base
+            : base + 0x10000;
     else
         return 0; // no known bank: nothing is written, and that is a failure
     uint8_t block[kNvramBlock] = {};

@@ -23,8 +23,8 @@ enum JMChipType {
     JM_CHIP_OTHER = 7,
 };
 
-int JM_ScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength, int flag,
-                      int direction);
+int JM_ScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength,
+                      int flag, int direction);
 /// Pass-through: runs the CDB, stores its status, then always fetches the sense; 1 when the status is good.
 int JMScsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, int direction, uint8_t *data,
                      int dataLength, uint8_t *sense, int senseLength, uint8_t *status);
@@ -38,7 +38,8 @@ int SerialFlashType(uint32_t handle, uint8_t *buffer, int length);
 int JM_ChipReset539(uint32_t handle);
 int JM_GetNVRAM_356(uint32_t handle, uint32_t address, uint8_t *buffer, int length);
 int JM_SetNVRAM_356(uint32_t handle, uint32_t address, const uint8_t *buffer, int length, uint8_t control);
-int JM_ReadBuffer(uint32_t handle, uint8_t mode, uint8_t bufferId, uint32_t offset, uint8_t *buffer, int length);
+int JM_ReadBuffer(uint32_t handle, uint8_t mode, uint8_t bufferId, uint32_t offset, uint8_t *buffer,
+                  int length);
 int JM_WriteBuffer(uint32_t handle, uint8_t bufferId, uint8_t mode, const uint8_t *buffer, uint32_t offset,
                    int length);
 /// The chip type (JMChipType) from the chip information.

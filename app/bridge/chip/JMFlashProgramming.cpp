@@ -12,8 +12,8 @@ namespace {
 
 using BridgeFirmware::Loader;
 
-constexpr unsigned kSmallCode = 50176;  // 0xC400
-constexpr unsigned kLargeCode = 66560;  // 0x10400
+constexpr unsigned kSmallCode = 50176; // 0xC400
+constexpr unsigned kLargeCode = 66560; // 0x10400
 constexpr unsigned kNvram = 512;
 constexpr unsigned kPiece = 1024;
 
@@ -28,12 +28,16 @@ struct FamilyInfo
 FamilyInfo infoOf(Family f)
 {
     switch (f) {
-    case Family::JMS579: return {kSmallCode, false};
-    case Family::JMS576: return {kSmallCode, true};
-    case Family::JMS580: return {kLargeCode, true};
-    case Family::JMS583: return {kLargeCode, false};
+    case Family::JMS579:
+        return { kSmallCode, false };
+    case Family::JMS576:
+        return { kSmallCode, true };
+    case Family::JMS580:
+        return { kLargeCode, true };
+    case Family::JMS583:
+        return { kLargeCode, false };
     }
-    return {0, false};
+    return { 0, false };
 }
 
 void pause(int ms)
@@ -307,7 +311,8 @@ int JMS567SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int l
 int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
 {
     uint8_t info[16] = {};
-    if (!image || length == 0 || !JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || info[5] != 0x69)
+    if (!image || length == 0 || !JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05
+        || info[5] != 0x69)
         return 0;
     uint8_t type[4] = {};
     const int flashType = SerialFlashType(handle, type, 4) ? type[0] : 0;

@@ -13,7 +13,8 @@ constexpr int kThreadStopWaitMs = 3000;
 CTDetector::CTDetector(LinkProvider links, WorkerFactory factory, QObject *parent)
     : QObject(parent)
     , m_links(links ? std::move(links) : defaultLinks({}))
-    , m_factory(factory ? std::move(factory) : WorkerFactory([](const QString &link) { return new FindCTWorker(link); }))
+    , m_factory(factory ? std::move(factory)
+                        : WorkerFactory([](const QString &link) { return new FindCTWorker(link); }))
 {
     qRegisterMetaType<CTAddressMap>("CTAddressMap");
     m_reportTimer = new QTimer(this);
@@ -80,9 +81,11 @@ void CTDetector::start()
         search.worker = m_factory(link);
         search.worker->moveToThread(search.thread);
         connect(search.thread, &QThread::finished, search.worker, &QObject::deleteLater);
-        connect(search.worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::onFound, Qt::QueuedConnection);
+        connect(search.worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::onFound,
+                Qt::QueuedConnection);
         connect(search.worker, &FindCTWorker::finished, this, &CTDetector::onFinished, Qt::QueuedConnection);
-        connect(search.thread, &QThread::started, search.worker, &FindCTWorker::startListen, Qt::UniqueConnection);
+        connect(search.thread, &QThread::started, search.worker, &FindCTWorker::startListen,
+                Qt::UniqueConnection);
         m_workers.insert(link, search);
         search.thread->start();
     }

@@ -43,7 +43,8 @@ CTLink CTLink::fromSystem(const QString &name)
         return link;
     link.index = iface.index();
     link.hostMac = iface.hardwareAddress();
-    link.running = iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning);
+    link.running = iface.flags().testFlag(QNetworkInterface::IsUp)
+        && iface.flags().testFlag(QNetworkInterface::IsRunning);
     for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
         if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
             link.ipv4.append(entry);
@@ -99,7 +100,8 @@ void FindCTWorker::stopListen()
     m_stopped.store(true);
     if (zelkCTManager *client = m_probeClient.load())
         client->abort();
-    QMetaObject::invokeMethod(this, [this]() { endPeriod(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this]() { endPeriod(); }, Qt::QueuedConnection);
 }
 
 bool FindCTWorker::openSocket()
@@ -111,7 +113,7 @@ bool FindCTWorker::openSocket()
         return false;
     const int one = 1;
     const QByteArray device = m_link.toLocal8Bit();
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(m_port);
     address.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -177,12 +179,14 @@ void FindCTWorker::sendQuery()
         sender.setProxy(QNetworkProxy::NoProxy);
         if (!sender.bind(entry.ip(), 0, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
             QCOMMON_LOG(Debug, "[ServerSocket] fail to bind  %s, error string: %s",
-                        entry.ip().toString().toUtf8().constData(), sender.errorString().toUtf8().constData());
+                        entry.ip().toString().toUtf8().constData(),
+                        sender.errorString().toUtf8().constData());
             continue;
         }
         if (sender.writeDatagram(query, m_target, m_port) != query.size())
             QCOMMON_LOG(Debug, "[ServerSocket] Send data error to  %s, error string: %s",
-                        entry.ip().toString().toUtf8().constData(), sender.errorString().toUtf8().constData());
+                        entry.ip().toString().toUtf8().constData(),
+                        sender.errorString().toUtf8().constData());
     }
 }
 
@@ -204,7 +208,8 @@ void FindCTWorker::readDatagrams()
     }
 }
 
-bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender, int interfaceIndex, CTDevInfo &info)
+bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender, int interfaceIndex,
+                          CTDevInfo &info)
 {
     bool ok = false;
     const quint32 source = sender.toIPv4Address(&ok);
@@ -212,10 +217,12 @@ bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender
     if (!ok || (interfaceIndex > 0 && m_current.index > 0 && interfaceIndex != m_current.index)
         || !m_current.holdsHost(source))
         return false;
-    if (!Qcommon::ServerPacketParser::isValidPacket(datagram) || Qcommon::ServerPacketParser::command(datagram) != 1)
+    if (!Qcommon::ServerPacketParser::isValidPacket(datagram)
+        || Qcommon::ServerPacketParser::command(datagram) != 1)
         return false;
     Qcommon::ServerProfile profile;
-    const QString mac = Qcommon::ServerPacketParser::data2MACAddress(reinterpret_cast<const uchar *>(datagram.constData()));
+    const QString mac
+        = Qcommon::ServerPacketParser::data2MACAddress(reinterpret_cast<const uchar *>(datagram.constData()));
     if (!Qcommon::ServerPacketParser::ParseAcquireServerData(mac, source, datagram, &profile))
         return false;
     if (profile.modelName != kEnclosureModel || !macsPair(m_current.hostMac, profile.macText))
@@ -263,7 +270,8 @@ bool FindCTWorker::probe(const CTDevInfo &info)
             if (pIPCHelper)
                 pIPCHelper->addIPtoRoute(QHostAddress(info.address).toIPv4Address(), m_link);
             else
-                QCOMMON_LOG(Info, "[FindCT] %s shares its subnet with another link; no service for a host route",
+                QCOMMON_LOG(Info,
+                            "[FindCT] %s shares its subnet with another link; no service for a host route",
                             m_link.toUtf8().constData());
         }
     }
@@ -290,7 +298,8 @@ bool FindCTWorker::probe(const CTDevInfo &info)
     }
     m_probeClient.store(nullptr);
     if (!alive)
-        QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s checkAlive fail.", info.address.toUtf8().constData());
+        QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s checkAlive fail.",
+                    info.address.toUtf8().constData());
     return alive;
 }
 

@@ -19,9 +19,9 @@ class zelkCTManager;
 struct CTLink
 {
     QString name;
-    int index = 0;          ///< kernel interface index; 0 when unknown
-    QString hostMac;        ///< the link's own MAC, "aa:bb:cc:dd:ee:ff"
-    bool running = false;   ///< up with carrier
+    int index = 0; ///< kernel interface index; 0 when unknown
+    QString hostMac; ///< the link's own MAC, "aa:bb:cc:dd:ee:ff"
+    bool running = false; ///< up with carrier
     QList<QNetworkAddressEntry> ipv4;
 
     /// The link as the host shows it now (running false when it is gone).
@@ -93,13 +93,13 @@ private:
     quint16 m_port;
     LinkLookup m_lookup;
     CTLink m_current;
-    QHostAddress m_target{QHostAddress::Broadcast};
+    QHostAddress m_target { QHostAddress::Broadcast };
     int m_listenMs = 300000;
     qint64 m_deadline = 0;
     bool m_ping = true;
     bool m_arpDone = false;
     QUdpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
-    std::atomic<bool> m_stopped{false};
-    std::atomic<zelkCTManager *> m_probeClient{nullptr};
+    std::atomic<bool> m_stopped { false };
+    std::atomic<zelkCTManager *> m_probeClient { nullptr };
 };

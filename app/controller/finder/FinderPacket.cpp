@@ -32,7 +32,7 @@ quint16 word(const QByteArray &packet, int offset)
 
 qint32 integerOf(const QByteArray &data)
 {
-    unsigned char bytes[4] = {0, 0, 0, 0};
+    unsigned char bytes[4] = { 0, 0, 0, 0 };
     std::memcpy(bytes, data.constData(), std::min<size_t>(4, static_cast<size_t>(data.size())));
     return qFromLittleEndian<qint32>(bytes);
 }
@@ -78,12 +78,15 @@ bool ServerPacketParser::isValidPacket(const QByteArray &packet)
     const quint16 cmd = command(packet);
     if (cmd == 1 || cmd == 5)
         return true;
-    QCOMMON_LOG(Debug, "[ServerSearcher] ------> skipped packet: %s, command: %d",
-                data2MACAddress(reinterpret_cast<const unsigned char *>(packet.constData())).toUtf8().constData(), cmd);
+    QCOMMON_LOG(
+        Debug, "[ServerSearcher] ------> skipped packet: %s, command: %d",
+        data2MACAddress(reinterpret_cast<const unsigned char *>(packet.constData())).toUtf8().constData(),
+        cmd);
     return false;
 }
 
-bool ServerPacketParser::tagData(const QByteArray &packet, unsigned int tagId, QByteArray *data, bool extendedOnly)
+bool ServerPacketParser::tagData(const QByteArray &packet, unsigned int tagId, QByteArray *data,
+                                 bool extendedOnly)
 {
     const int size = packet.size();
     const uchar *bytes = reinterpret_cast<const uchar *>(packet.constData());
@@ -96,7 +99,8 @@ bool ServerPacketParser::tagData(const QByteArray &packet, unsigned int tagId, Q
                 *data = packet.mid(pos + 2, length);
             return true;
         }
-        if (bytes[pos] == kExtendedTag && pos + 7 <= size && qFromLittleEndian<quint32>(bytes + pos + 2) == tagId) {
+        if (bytes[pos] == kExtendedTag && pos + 7 <= size
+            && qFromLittleEndian<quint32>(bytes + pos + 2) == tagId) {
             const int count = bytes[pos + 6];
             if (pos + 7 + count > size || count + 5 > length)
                 return false;
@@ -142,8 +146,8 @@ int ServerPacketParser::OnRecvAuthenticateData(const QByteArray &packet)
     return parameter(packet) == 0 ? 1 : -4;
 }
 
-bool ServerPacketParser::ParseAcquireServerData(const QString &macText, quint32 sourceAddress, const QByteArray &packet,
-                                                ServerProfile *profile)
+bool ServerPacketParser::ParseAcquireServerData(const QString &macText, quint32 sourceAddress,
+                                                const QByteArray &packet, ServerProfile *profile)
 {
     if (!profile)
         return false;
@@ -177,7 +181,8 @@ bool ServerPacketParser::ParseAcquireServerData(const QString &macText, quint32 
         profile->adapterCount = adapterAddresses.size();
     } else {
         if (tagData(packet, kTagAdapterAddress, &data) && data.size() >= 4)
-            adapterAddresses.append(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData())));
+            adapterAddresses.append(
+                qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData())));
         profile->adapterCount = 1;
     }
     profile->connectionType = tagData(packet, kTagConnectionType, &data) ? integerOf(data) : 0;
@@ -187,8 +192,8 @@ bool ServerPacketParser::ParseAcquireServerData(const QString &macText, quint32 
     if (profile->connectionType == 0 && listForm && !adapterAddresses.isEmpty()
         && !adapterAddresses.contains(sourceAddress))
         address = adapterAddresses.first();
-    if ((profile->connectionType & kQuickConnectionBit)
-        && tagData(packet, kTagQuickConnection, &data, true) && data.size() >= 22) {
+    if ((profile->connectionType & kQuickConnectionBit) && tagData(packet, kTagQuickConnection, &data, true)
+        && data.size() >= 22) {
         const quint32 quick = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData()) + 18);
         if (quick != 0)
             address = quick;
@@ -198,7 +203,9 @@ bool ServerPacketParser::ParseAcquireServerData(const QString &macText, quint32 
 
     profile->serverName = tagText(packet, kTagServerName, 128);
     if (profile->serverName.isEmpty()) {
-        QCOMMON_LOG(Debug, "[ServerPacketParser] ParseAcquireServerData TAG_SERVER_NAME len: %d, server name: %s", 0, "");
+        QCOMMON_LOG(Debug,
+                    "[ServerPacketParser] ParseAcquireServerData TAG_SERVER_NAME len: %d, server name: %s", 0,
+                    "");
         return false;
     }
     profile->modelName = tagText(packet, kTagModel, 128);

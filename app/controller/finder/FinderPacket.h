@@ -18,12 +18,12 @@ enum ServerType { ServerTypeUnknown = 0, ServerTypeController = 3 };
 /// One accepted finder reply, as the detector uses it.
 struct ServerProfile
 {
-    QString macText;     ///< the responder's MAC, "02-00-00-AB-CD-EF"
+    QString macText; ///< the responder's MAC, "02-00-00-AB-CD-EF"
     QString serverName;
     QString modelName;
     QString addressText; ///< dotted IPv4 address to use
     quint32 address = 0; ///< the same, host byte order
-    int port = 0;        ///< HTTP port (tag 53)
+    int port = 0; ///< HTTP port (tag 53)
     int initialised = 0; ///< tag 32
     int availability = 0;
     int connectionType = 0;
@@ -47,7 +47,8 @@ public:
     /// A reply at all: not a query ("Cl"), MAC bytes 1 and 2 not zero, command 1 or 5.
     static bool isValidPacket(const QByteArray &packet);
     /// The data of the first tag with @p tagId (plain or extended; extended only when asked).
-    static bool tagData(const QByteArray &packet, unsigned int tagId, QByteArray *data, bool extendedOnly = false);
+    static bool tagData(const QByteArray &packet, unsigned int tagId, QByteArray *data,
+                        bool extendedOnly = false);
     /// At most @p outSize bytes of the tag's data into @p out; the number copied.
     static int GetTagData(const QByteArray &packet, unsigned int tagId, void *out, int outSize);
     /// The tag's data as text up to its first NUL, cut to @p maxBytes.
@@ -60,8 +61,8 @@ public:
      * Fills @p profile from a valid reply sent from @p sourceAddress (host order).
      * False when the reply declares itself unavailable or carries no server name.
      */
-    static bool ParseAcquireServerData(const QString &macText, quint32 sourceAddress, const QByteArray &packet,
-                                       ServerProfile *profile);
+    static bool ParseAcquireServerData(const QString &macText, quint32 sourceAddress,
+                                       const QByteArray &packet, ServerProfile *profile);
     /// Adapters a list-form reply may announce; larger counts are cut to this.
     static constexpr int kMaxAdapters = 32;
 };

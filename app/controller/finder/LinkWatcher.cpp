@@ -7,12 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-LinkWatcher::LinkWatcher(QObject *parent) : QObject(parent)
+LinkWatcher::LinkWatcher(QObject *parent)
+    : QObject(parent)
 {
     m_fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
     if (m_fd < 0)
         return;
-    sockaddr_nl address{};
+    sockaddr_nl address {};
     address.nl_family = AF_NETLINK;
     address.nl_groups = RTMGRP_LINK;
     if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
@@ -39,8 +40,8 @@ void LinkWatcher::drain()
         ssize_t length = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (length <= 0)
             break;
-        for (auto *header = reinterpret_cast<nlmsghdr *>(buffer); NLMSG_OK(header, static_cast<unsigned>(length));
-             header = NLMSG_NEXT(header, length)) {
+        for (auto *header = reinterpret_cast<nlmsghdr *>(buffer);
+             NLMSG_OK(header, static_cast<unsigned>(length)); header = NLMSG_NEXT(header, length)) {
             if (header->nlmsg_type == RTM_NEWLINK || header->nlmsg_type == RTM_DELLINK)
                 linkMessage = true;
         }

@@ -9,8 +9,8 @@ namespace Qcommon {
 /// How one child process run ended.
 struct ChildProcessResult
 {
-    bool started = false;    ///< the program was found and started
-    bool finished = false;   ///< it ended by itself within the time limit (not killed)
+    bool started = false; ///< the program was found and started
+    bool finished = false; ///< it ended by itself within the time limit (not killed)
     bool normalExit = false; ///< it was not ended by a signal
     int exitCode = -1;
     QByteArray standardOutput;

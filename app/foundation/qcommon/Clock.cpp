@@ -16,7 +16,7 @@ Clock &systemClock()
     return clock;
 }
 
-std::atomic<Clock *> installedClock{nullptr};
+std::atomic<Clock *> installedClock { nullptr };
 } // namespace
 
 QDateTime Clock::currentDateTime() const

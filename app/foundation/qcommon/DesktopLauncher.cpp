@@ -23,7 +23,7 @@ DesktopLauncher &desktopLauncher()
     return launcher;
 }
 
-std::atomic<DesktopLauncher *> installedLauncher{nullptr};
+std::atomic<DesktopLauncher *> installedLauncher { nullptr };
 } // namespace
 
 bool DesktopLauncher::openUrl(const QUrl &url)
@@ -37,7 +37,7 @@ bool DesktopLauncher::openUrl(const QUrl &url)
 QString DesktopLauncher::diskUtilityProgram() const
 {
     // Disk tools of the common desktops, GNOME's first; each runs without arguments.
-    static const char *const tools[] = {"gnome-disks", "partitionmanager"};
+    static const char *const tools[] = { "gnome-disks", "partitionmanager" };
     for (const char *tool : tools) {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
         if (!program.isEmpty())
@@ -57,23 +57,24 @@ bool DesktopLauncher::revealInFileManager(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return false;
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    const QString canonical
+        = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
 
 #ifdef HALVDESK_HAVE_QTDBUS
     // The file manager interface selects the item itself; not every desktop offers it.
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QStringLiteral("org.freedesktop.FileManager1");
     if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service)) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                           service, QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(canonical).toString()} << QString();
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/org/freedesktop/FileManager1"), service, QStringLiteral("ShowItems"));
+        call << QStringList { QUrl::fromLocalFile(canonical).toString() } << QString();
         if (bus.send(call))
             return true;
     }
 #endif
     // Otherwise the desktop's opener shows the folder; the path is one argument, never shell text.
     const QString folder = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).absolutePath();
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), { folder });
 }
 
 bool DesktopLauncher::openDirectory(const QString &path)

@@ -22,8 +22,7 @@ Handlers &handlers()
     return h;
 }
 
-template<typename T>
-T current(T Handlers::*member)
+template<typename T> T current(T Handlers::*member)
 {
     QMutexLocker lock(&handlers().mutex);
     return handlers().*member;
@@ -76,7 +75,8 @@ QString DialogPresenter::getSaveFileName(QWidget *parent, const QString &caption
     return askFile(FileDialogKind::SaveFile, parent, caption, directory, filter);
 }
 
-QString DialogPresenter::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+QString DialogPresenter::getExistingDirectory(QWidget *parent, const QString &caption,
+                                              const QString &directory)
 {
     return askFile(FileDialogKind::ExistingDirectory, parent, caption, directory, QString());
 }

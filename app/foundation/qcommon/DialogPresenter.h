@@ -31,10 +31,10 @@ public:
     static int exec(QDialog *dialog);
     static void show(QWidget *widget);
 
-    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
-                                   const QString &filter = QString());
-    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
-                                   const QString &filter = QString());
+    static QString getOpenFileName(QWidget *parent, const QString &caption,
+                                   const QString &directory = QString(), const QString &filter = QString());
+    static QString getSaveFileName(QWidget *parent, const QString &caption,
+                                   const QString &directory = QString(), const QString &filter = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
                                         const QString &directory = QString());
 

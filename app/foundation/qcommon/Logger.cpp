@@ -12,8 +12,8 @@
 namespace Qcommon {
 
 namespace {
-constexpr QIODevice::OpenMode kLogOpenMode =
-    QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered;
+constexpr QIODevice::OpenMode kLogOpenMode
+    = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered;
 const char kTrailer[] = "\n===============Finish Logging================\n\n";
 } // namespace
 
@@ -184,7 +184,8 @@ void Logger::flush()
 {
     if (!m_thread.isRunning() || QThread::currentThread() == &m_thread)
         return;
-    QMetaObject::invokeMethod(this, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] {}, Qt::BlockingQueuedConnection);
 }
 
 } // namespace Qcommon

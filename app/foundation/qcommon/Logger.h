@@ -122,11 +122,11 @@ private:
     Logger();
     ~Logger() override;
 
-    std::atomic<int> m_level{Error};
+    std::atomic<int> m_level { Error };
     QString m_timeFormat;
     QThread m_thread;
     std::unique_ptr<LoggerFile> m_file;
-    std::atomic<bool> m_saveToFile{false};
+    std::atomic<bool> m_saveToFile { false };
     QMutex m_lock;
 };
 

@@ -15,7 +15,7 @@ void boxPass(QRgb *pixels, int count, int stride, int radius, QVector<QRgb> &scr
     for (int i = 0; i < count; ++i)
         scratch[i] = pixels[i * stride];
     const int window = 2 * radius + 1;
-    int sum[4] = {0, 0, 0, 0};
+    int sum[4] = { 0, 0, 0, 0 };
     auto add = [&](int index, int sign) {
         const QRgb p = (index < 0 || index >= count) ? 0 : scratch.at(index);
         sum[0] += sign * qAlpha(p);

@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<MainWindowPageServices *> installedServices{nullptr};
+std::atomic<MainWindowPageServices *> installedServices { nullptr };
 }
 
 MainWindowPageServices *MainWindowPageServices::instance()

@@ -47,7 +47,8 @@ public:
      * on a created group once the poller reports it.
      */
     virtual void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount,
-                                     _RAID_VOLUME *spares, int spareCount, int configureType, int priority) = 0;
+                                     _RAID_VOLUME *spares, int spareCount, int configureType, int priority)
+        = 0;
     /**
      * Shows the progress dialog of a removal (@p deleteCount >= 0, with @p deleteInfo)
      * or a creation (@p deleteCount < 0, with @p volume). Every record is copied before
@@ -55,7 +56,8 @@ public:
      */
     virtual void slotShowProgressMessage(PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount,
                                          _RAID_DELETEINFO *deleteInfo, unsigned char configureType,
-                                         const QString &deviceId) = 0;
+                                         const QString &deviceId)
+        = 0;
     /// Opens the RAID creation dialog of the selected enclosure (when the dashboard exists).
     virtual void showCreateRAID() = 0;
 

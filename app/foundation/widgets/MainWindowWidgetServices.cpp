@@ -9,7 +9,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<MainWindowWidgetServices *> installedServices{nullptr};
+std::atomic<MainWindowWidgetServices *> installedServices { nullptr };
 }
 
 MainWindowWidgetServices *MainWindowWidgetServices::instance()

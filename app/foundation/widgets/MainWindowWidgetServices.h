@@ -49,20 +49,21 @@ public:
     virtual QString getApVersion(bool full) const;
     /// Enables or disables the tray's exit action and the device's tray entry; any thread.
     virtual void enableCloseAction(bool enable, const QString &name);
-    /// Asks the poller for a rescan, possibly behind "Refreshing..." (the default wakes it with deviceChange(true)).
+    /// Asks the poller for a rescan, possibly behind "Refreshing..." (the default wakes it with
+    /// deviceChange(true)).
     virtual void refreshDevice();
     /// Asks the poller for a full pass and returns when it is done; any thread.
-    virtual void refreshDeviceNoWaiting() {}
+    virtual void refreshDeviceNoWaiting() { }
     /// Forgets the known controller-enclosure addresses and starts a new discovery.
-    virtual void discoverCTDevice() {}
+    virtual void discoverCTDevice() { }
     /// Shows the main window's waiting dialog of @p type until the poller's pass ends.
     virtual void showWaitingDlg(int type) { Q_UNUSED(type) }
     /// Saves the selected controller enclosure's device log where the user chooses.
-    virtual void checkAndDownloadDeviceLog() {}
+    virtual void checkAndDownloadDeviceLog() { }
     /// Forgets the remembered latest firmware versions.
-    virtual void resetLatestFWVersion() {}
+    virtual void resetLatestFWVersion() { }
     /// Re-arms both automatic update checks to run at once (when checks are on).
-    virtual void restartUpdateChecks() {}
+    virtual void restartUpdateChecks() { }
     /// Installed languages, display name -> code, in ascending order of display name.
     virtual QMap<QString, QString> languageTable() const { return {}; }
     /// Display name of the language in force; empty when it is not in the table.

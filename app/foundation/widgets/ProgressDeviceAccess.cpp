@@ -17,7 +17,7 @@ int FacadeProgressDeviceAccess::validRaidCount(const QString &deviceId)
 {
     if (!g_ZELKRaidAPI)
         return 0;
-    _CONTROLLER_INFO info{};
+    _CONTROLLER_INFO info {};
     g_ZELKRaidAPI->getControllerInfo(deviceId, info); // zeroed when unknown
     return RuriRerUtils::getInstance()->getRAIDCount(info);
 }

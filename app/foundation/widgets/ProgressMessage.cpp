@@ -41,10 +41,10 @@ enum EventCode : uint {
 
 // Timer thread pacing.
 constexpr int kTickMs = 100;
-constexpr int kRaidTimeoutTicks = 3000;           // 300 s
-constexpr int kRaidRescanTicks = 150;             // 15 s
+constexpr int kRaidTimeoutTicks = 3000; // 300 s
+constexpr int kRaidRescanTicks = 150; // 15 s
 constexpr int kControllerCreateTimeoutTicks = 2000; // 200 s
-constexpr int kControllerCreateRescanTicks = 250;   // 25 s
+constexpr int kControllerCreateRescanTicks = 250; // 25 s
 constexpr int kPercentPollMs = 50;
 constexpr int kPercentRetryMs = 1000;
 constexpr int kPercentAppearRetries = 50;
@@ -293,9 +293,9 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
 
     m_warningLabel->hide();
     m_warningIcon->hide();
-    const QString doNotInterrupt =
-        tr("Do not power off the device, disconnect the device, power off the host computer, or exit Zelk "
-           "Halvenor until this process has finished.");
+    const QString doNotInterrupt
+        = tr("Do not power off the device, disconnect the device, power off the host computer, or exit Zelk "
+             "Halvenor until this process has finished.");
     QString title;
     QString warning;
     uint startEvent = 0;
@@ -311,9 +311,10 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
         break;
     case CreateRaid:
         title = tr("Creating RAID...");
-        warning = tr("The process might take some time, and is dependent on the size of the created RAID group. "
-                     "Do not power off the device, disconnect the device, power off the host computer, or exit "
-                     "Zelk Halvenor until this process has finished.");
+        warning
+            = tr("The process might take some time, and is dependent on the size of the created RAID group. "
+                 "Do not power off the device, disconnect the device, power off the host computer, or exit "
+                 "Zelk Halvenor until this process has finished.");
         startEvent = EventCreateStart;
         break;
     case InitDevice:
@@ -380,7 +381,8 @@ void ProgressMessage::slotStartProgressBar(int percent)
                 m_creepCount = 0;
             }
         } else {
-            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                       &ProgressMessage::slotStartProgressBar);
             m_startConnected = false;
         }
         return;
@@ -395,11 +397,13 @@ void ProgressMessage::slotStartProgressBar(int percent)
 void ProgressMessage::disconnectTicks()
 {
     if (m_startConnected) {
-        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                   &ProgressMessage::slotStartProgressBar);
         m_startConnected = false;
     }
     if (m_closeConnected) {
-        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                   &ProgressMessage::slotCloseProgressBar);
         m_closeConnected = false;
     }
 }
@@ -415,7 +419,8 @@ void ProgressMessage::slotCloseProgressBar(int)
     hide();
     m_bar->setValue(0);
     if (m_closeConnected) {
-        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar);
+        disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                   &ProgressMessage::slotCloseProgressBar);
         m_closeConnected = false;
     }
     m_thread.stop();
@@ -466,22 +471,23 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             QCOMMON_LOG(Info, line, id.constData(), code);
         else
             QCOMMON_LOG(Error, line, id.constData(), code);
-        static const uint done[] = {EventFirmwareDone, 0, 0, EventInitDone, EventRestoreDone};
-        static const uint failed[] = {EventFirmwareFailed, 0, 0, EventInitFailed, EventRestoreFailed};
+        static const uint done[] = { EventFirmwareDone, 0, 0, EventInitDone, EventRestoreDone };
+        static const uint failed[] = { EventFirmwareFailed, 0, 0, EventInitFailed, EventRestoreFailed };
         writeEvent(success ? done[m_progressType] : failed[m_progressType], deviceIndex);
     }
 
     if (success) {
         if (m_startConnected) {
-            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotStartProgressBar);
+            disconnect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                       &ProgressMessage::slotStartProgressBar);
             m_startConnected = false;
         }
         if (isRaidOperation(m_progressType)) {
             // The bar runs on to 100 at one percent per tick, then closes.
             m_closeConnected = true;
             // A repeated outcome must not make the bar run at twice the pace.
-            connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this, &ProgressMessage::slotCloseProgressBar,
-                    Qt::UniqueConnection);
+            connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
+                    &ProgressMessage::slotCloseProgressBar, Qt::UniqueConnection);
         } else {
             slotCloseProgressBar();
         }
@@ -501,55 +507,68 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
                     qUtf8Printable(firmwareFailureReason(code)));
-        showFailureBox(tr("Firmware Update"),
-                       tr("Failed to update firmware. You must update the firmware again. Do not restart the device "
-                          "until you have successfully updated the firmware."),
-                       QMessageBox::Critical);
+        showFailureBox(
+            tr("Firmware Update"),
+            tr("Failed to update firmware. You must update the firmware again. Do not restart the device "
+               "until you have successfully updated the firmware."),
+            QMessageBox::Critical);
         break;
     case RemoveRaid:
-        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage Remove RAID failed(deviceSN = %s)(%d)",
-                    id.constData(), code);
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] ProgressMessage::slotCloseProgressMessage Remove RAID failed(deviceSN = %s)(%d)",
+            id.constData(), code);
         reportRaidFailure(deviceIndex);
         break;
     case CreateRaid:
-        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage Create RAID failed(deviceSN = %s)(%d)",
-                    id.constData(), code);
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] ProgressMessage::slotCloseProgressMessage Create RAID failed(deviceSN = %s)(%d)",
+            id.constData(), code);
         reportRaidFailure(deviceIndex);
         break;
     case InitDevice:
         if (code == 5 || code == 6 || code == 1) {
             if (code == 1)
-                QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
-                                   "Failed(ERROR_INIT_DEVICE_FAILED)");
+                QCOMMON_LOG(Error,
+                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
+                            "Failed(ERROR_INIT_DEVICE_FAILED)");
             else
                 QCOMMON_LOG(Error,
-                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
+                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN "
+                            "= %s)(%d)",
                             id.constData(), code);
-            showFailureBox(tr("Failed to Initialize Device"),
-                           tr("Check the status of the disks, remove any abnormal disks from the device, and then try "
-                              "again."),
-                           QMessageBox::Warning);
+            showFailureBox(
+                tr("Failed to Initialize Device"),
+                tr("Check the status of the disks, remove any abnormal disks from the device, and then try "
+                   "again."),
+                QMessageBox::Warning);
         } else if (code == 2) {
             QCOMMON_LOG(Error,
-                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(ERROR_INIT_DEVICE_NO_DISK)");
+                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
+                        "Failed(ERROR_INIT_DEVICE_NO_DISK)");
         } else {
-            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(%d)", code);
+            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(%d)",
+                        code);
         }
         break;
     case RestoreStorage:
         if (code == 1 || code == 5 || code == 6) {
-            QCOMMON_LOG(Error,
-                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
-                        id.constData(), code);
-            RURIRerCustomButtonMessageBox box(tr("Failed to Restore Storage Configuration"),
-                                              tr("Unable to restore settings. Please restart your KV device."),
-                                              QMessageBox::StandardButtons(), QMessageBox::Warning, QString(),
-                                              tr("Restart Now"), tr("Cancel"));
+            QCOMMON_LOG(
+                Error,
+                "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
+                id.constData(), code);
+            RURIRerCustomButtonMessageBox box(
+                tr("Failed to Restore Storage Configuration"),
+                tr("Unable to restore settings. Please restart your KV device."),
+                QMessageBox::StandardButtons(), QMessageBox::Warning, QString(), tr("Restart Now"),
+                tr("Cancel"));
             Qcommon::DialogPresenter::exec(&box);
             if (box.clickedButton == QMessageBox::Ok)
                 emit restartKvDevice();
         } else {
-            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage restore device Failed(%d)", code);
+            QCOMMON_LOG(
+                Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage restore device Failed(%d)", code);
         }
         break;
     default:
@@ -559,13 +578,15 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
 
 QString ProgressMessage::firmwareFailureReason(int code)
 {
-    static const char *const negative[] = {"Incorrect chip id", "Incorrect vendor id", "Fail to open the firmware file",
-                                           "Fail to read the firmware file"}; // -1 .. -4
-    static const char *const positive[] = {"ERROR_HEADER_ID",        "ERROR_PID",        "ERROR_CHIP_VERSION",
-                                           "ERROR_CODE_BASE",        "ERROR_PRODUCT_NAME",
-                                           "ERROR_MANUFACTURER_NAME", "ERROR_CHECKSUM",  "ERROR_INTERFACE",
-                                           "ERROR_COMMAND",          "ERROR_FLASH_ERASE", "ERROR_FLASH_READ",
-                                           "ERROR_FLASH_WRITE",      "ERROR_BOND_FLAG",  "ERROR_VERIFY"}; // 1 .. 14
+    static const char *const negative[]
+        = { "Incorrect chip id", "Incorrect vendor id", "Fail to open the firmware file",
+            "Fail to read the firmware file" }; // -1 .. -4
+    static const char *const positive[]
+        = { "ERROR_HEADER_ID",   "ERROR_PID",          "ERROR_CHIP_VERSION",
+            "ERROR_CODE_BASE",   "ERROR_PRODUCT_NAME", "ERROR_MANUFACTURER_NAME",
+            "ERROR_CHECKSUM",    "ERROR_INTERFACE",    "ERROR_COMMAND",
+            "ERROR_FLASH_ERASE", "ERROR_FLASH_READ",   "ERROR_FLASH_WRITE",
+            "ERROR_BOND_FLAG",   "ERROR_VERIFY" }; // 1 .. 14
     if (code >= -4 && code <= -1)
         return QString::fromLatin1(negative[-code - 1]);
     if (code >= 1 && code <= 14)
@@ -579,8 +600,9 @@ void ProgressMessage::slotConfigFail()
         return;
     emit ProgressWindowClosed();
     closeForFailure();
-    QCOMMON_LOG(Error,
-                "[RURIRer] ProgressMessage::slotConfigFail(The host controller doesn't detect the device change.)");
+    QCOMMON_LOG(
+        Error,
+        "[RURIRer] ProgressMessage::slotConfigFail(The host controller doesn't detect the device change.)");
     setFailureReported();
     if (!isRaidOperation(m_progressType))
         return;
@@ -671,7 +693,8 @@ ProgressMessageBK::~ProgressMessageBK()
 
 QSize ProgressMessageBK::dialogSizeFor(int type)
 {
-    const bool large = type == FirmwareUpdate || type == CreateRaid || type == InitDevice || type == RestoreStorage;
+    const bool large
+        = type == FirmwareUpdate || type == CreateRaid || type == InitDevice || type == RestoreStorage;
     return large ? QSize(400, 310) : QSize(300, 226);
 }
 

@@ -44,8 +44,8 @@ private:
     bool sleepUnlessStopped(int ms);
 
     ProgressDeviceAccess *m_devices;
-    std::atomic<bool> m_stopRequested{false};
-    std::atomic<int> m_tickCount{1};
+    std::atomic<bool> m_stopRequested { false };
+    std::atomic<int> m_tickCount { 1 };
     int m_progressType = 0;
     QString m_deviceSN;
     int m_controllerType = 0;

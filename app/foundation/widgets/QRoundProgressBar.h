@@ -62,7 +62,8 @@ protected:
     virtual void drawBackground(QPainter &painter, const QRectF &baseRect);
     virtual void drawBase(QPainter &painter, const QRectF &baseRect);
     virtual void drawValue(QPainter &painter, const QRectF &baseRect, double value, double arcLength);
-    virtual void calculateInnerRect(const QRectF &baseRect, double side, QRectF &innerRect, double &innerSide);
+    virtual void calculateInnerRect(const QRectF &baseRect, double side, QRectF &innerRect,
+                                    double &innerSide);
     virtual void drawInnerBackground(QPainter &painter, const QRectF &innerRect);
     virtual void drawText(QPainter &painter, const QRectF &innerRect, double innerSide, double value);
     virtual void valueFormatChanged();

@@ -66,7 +66,8 @@ bool isWebLink(const QString &link)
 bool canOpen(const QString &link)
 {
     if (isApplicationLink(link))
-        return lastComponent(link) == kDiskUtilityApp && Qcommon::DesktopLauncher::instance()->hasDiskUtility();
+        return lastComponent(link) == kDiskUtilityApp
+            && Qcommon::DesktopLauncher::instance()->hasDiskUtility();
     return isWebLink(link);
 }
 
@@ -169,8 +170,9 @@ void MessageBoxBase::buildLabels(const QString &title, const QString &text, cons
     }
     if (!linkText.isEmpty()) {
         linkLabel = new QLabel(withLinkColour(displayLinkText(withBreaks(linkText), m_action)), this);
-        linkLabel->setStyleSheet(QStringLiteral("QLabel {font-size: 14px;color: white}"
-                                                "                                       QMenu {font-size: 14px;color: black}"));
+        linkLabel->setStyleSheet(
+            QStringLiteral("QLabel {font-size: 14px;color: white}"
+                           "                                       QMenu {font-size: 14px;color: black}"));
         linkLabel->setWordWrap(true);
         linkLabel->setMinimumWidth(kLabelMinimumWidth);
         linkLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
@@ -239,8 +241,8 @@ void MessageBoxBase::assemble(QHBoxLayout *header, QWidget *icon, QCheckBox *che
     textColumn->setSpacing(0);
     if (titleLabel)
         textColumn->addWidget(titleLabel);
-    for (QWidget *part : {static_cast<QWidget *>(textLabel), static_cast<QWidget *>(linkLabel),
-                          static_cast<QWidget *>(checkBox)}) {
+    for (QWidget *part : { static_cast<QWidget *>(textLabel), static_cast<QWidget *>(linkLabel),
+                           static_cast<QWidget *>(checkBox) }) {
         if (!part)
             continue;
         textColumn->addSpacing(10);
@@ -351,11 +353,13 @@ void MessageBoxBase::openLink(const QString &link)
     Qcommon::DesktopLauncher *launcher = Qcommon::DesktopLauncher::instance();
     bool opened = false;
     if (isApplicationLink(link))
-        opened = lastComponent(link) == kDiskUtilityApp && launcher->hasDiskUtility() && launcher->openDiskUtility();
+        opened = lastComponent(link) == kDiskUtilityApp && launcher->hasDiskUtility()
+            && launcher->openDiskUtility();
     else if (isWebLink(link))
         opened = launcher->openUrl(QUrl(link.trimmed()));
     if (!opened)
-        QCOMMON_LOG(Error, "[RURIRer] MessageBox::showHyperlinkAction cannot open link(%s)", qUtf8Printable(link));
+        QCOMMON_LOG(Error, "[RURIRer] MessageBox::showHyperlinkAction cannot open link(%s)",
+                    qUtf8Printable(link));
 }
 
 bool MessageBoxBase::eventFilter(QObject *watched, QEvent *event)
@@ -516,8 +520,8 @@ RURIRerCustomButtonMessageBox::RURIRerCustomButtonMessageBox(
     const QString &title, const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
     const QString &remindText, const QString &customOkText, const QString &customCancelText,
     const QString &linkText, RURIRerMessageBoxAction action, const QString &scriptPath, QWidget *parent)
-    : RURIRerRemindMessageBox(title, text, buttons, icon, remindText, customOkText, linkText, action, scriptPath,
-                              parent)
+    : RURIRerRemindMessageBox(title, text, buttons, icon, remindText, customOkText, linkText, action,
+                              scriptPath, parent)
 {
     if (!customCancelText.isEmpty()) {
         customCancelButton = buildCustomButton(customCancelText, QMessageBox::Cancel);

@@ -168,10 +168,10 @@ class RURIRerCustomButtonMessageBox : public RURIRerRemindMessageBox
     Q_OBJECT
 
 public:
-    RURIRerCustomButtonMessageBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-                                  QMessageBox::Icon icon, const QString &remindText,
-                                  const QString &customOkText, const QString &customCancelText,
-                                  const QString &linkText = QString(),
+    RURIRerCustomButtonMessageBox(const QString &title, const QString &text,
+                                  QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                                  const QString &remindText, const QString &customOkText,
+                                  const QString &customCancelText, const QString &linkText = QString(),
                                   RURIRerMessageBoxAction action = RURIRER_MSGBOX_ACTION_NONE,
                                   const QString &scriptPath = QString(), QWidget *parent = nullptr);
 

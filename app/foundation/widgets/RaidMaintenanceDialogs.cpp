@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<RaidMaintenanceDialogs *> installedDialogs{nullptr};
+std::atomic<RaidMaintenanceDialogs *> installedDialogs { nullptr };
 }
 
 RaidMaintenanceDialogs *RaidMaintenanceDialogs::instance()

@@ -26,15 +26,19 @@ public:
     /**
      * "Replace Disks One by One" of the group in RAID slot @p raidIndex. The dialog
      * follows later snapshots through @p updates, whose signal
-     * `raidChanged(CONTROLLER_INFO*)` (a typedef of `_CONTROLLER_INFO*`) the implementation connects (same thread).
+     * `raidChanged(CONTROLLER_INFO*)` (a typedef of `_CONTROLLER_INFO*`) the implementation connects (same
+     * thread).
      */
     virtual QDialog *createReplaceDisksOneByOne(int raidIndex, const _CONTROLLER_INFO &info, QObject *updates,
-                                                QWidget *parent) = 0;
+                                                QWidget *parent)
+        = 0;
     /// "Edit SSD Over-Provisioning" of a RAID group (STORAGE_TYPE_RAID, RAID slot) or a disk (port).
-    virtual QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index, const _CONTROLLER_INFO &info,
-                                               QWidget *parent) = 0;
+    virtual QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index,
+                                               const _CONTROLLER_INFO &info, QWidget *parent)
+        = 0;
     /// "RAID Expand/Migrate" of the group in RAID slot @p raidIndex.
-    virtual QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent) = 0;
+    virtual QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent)
+        = 0;
 
     /// The dialogs in force, or null while the maintenance subsystem has installed none.
     static RaidMaintenanceDialogs *instance();

@@ -239,7 +239,8 @@ void Switch::paintEvent(QPaintEvent *)
     if (text().isEmpty())
         return;
     painter.setOpacity(isEnabled() ? 1.0 : m_style.disabledTextOpacity);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -8,7 +8,8 @@ WindowDragResizer::WindowDragResizer(QWidget *window, int margin)
 {
 }
 
-WindowDragResizer::ResizeRegion WindowDragResizer::regionAt(const QPoint &point, const QSize &size, int margin)
+WindowDragResizer::ResizeRegion WindowDragResizer::regionAt(const QPoint &point, const QSize &size,
+                                                            int margin)
 {
     const int x = point.x();
     const int y = point.y();

@@ -46,7 +46,8 @@ void WordWrapItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     font.setPixelSize(15);
     painter->setFont(font);
     painter->setPen(QColor(QStringLiteral("#FFFFFF")));
-    const QStringList lines = fieldText(entry->displayText, sizeof entry->displayText).split(QLatin1Char('\n'));
+    const QStringList lines
+        = fieldText(entry->displayText, sizeof entry->displayText).split(QLatin1Char('\n'));
 
     const QRect fill = option.rect.translated(0, 5);
     const bool selected = option.state & QStyle::State_Selected;

@@ -25,7 +25,7 @@ struct BridgeModel
 };
 
 /// In lookup order: "KV-73R" also contains "KV-73", so exact names are compared, never substrings.
-constexpr BridgeModel kBridgeModels[] = {{"KV-73"}, {"KV-73R"}, {"KV-71"}};
+constexpr BridgeModel kBridgeModels[] = { { "KV-73" }, { "KV-73R" }, { "KV-71" } };
 
 /// True for the maker's vendor id with a product id of one of the models above.
 inline bool isBridgeUsbId(quint16 vendorId, quint16 productId)
@@ -53,7 +53,7 @@ inline bool isBridgeMediaName(const QString &text)
 }
 
 /// USB-less drive adapters of the maker: their disks carry the adapter's model as SCSI model.
-constexpr const char *kDriveAdapterModels[] = {"PXA-B7MKR", "PXA-B7KR"};
+constexpr const char *kDriveAdapterModels[] = { "PXA-B7MKR", "PXA-B7KR" };
 
 /// The product id of the drive adapter a disk's identification text names, or 0.
 inline quint16 driveAdapterProductId(const QString &text)

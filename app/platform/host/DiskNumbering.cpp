@@ -21,13 +21,13 @@ struct FamilyRule
 };
 
 constexpr FamilyRule kFamilies[] = {
-    {Family::ScsiDisk, 1},
-    {Family::VirtioDisk, 1 * kFamilySpan},
-    {Family::Nvme, 2 * kFamilySpan},
-    {Family::MmcBlock, 3 * kFamilySpan},
-    {Family::DeviceMapper, 4 * kFamilySpan},
-    {Family::MultiDisk, 5 * kFamilySpan},
-    {Family::Loop, 6 * kFamilySpan},
+    { Family::ScsiDisk, 1 },
+    { Family::VirtioDisk, 1 * kFamilySpan },
+    { Family::Nvme, 2 * kFamilySpan },
+    { Family::MmcBlock, 3 * kFamilySpan },
+    { Family::DeviceMapper, 4 * kFamilySpan },
+    { Family::MultiDisk, 5 * kFamilySpan },
+    { Family::Loop, 6 * kFamilySpan },
 };
 
 int letterIndex(const QString &letters)
@@ -95,7 +95,8 @@ int DiskNumbering::numberOf(const QString &name)
     if (const auto m = nvmeName.match(name); m.hasMatch()) {
         int controller = 0;
         int nameSpace = 0;
-        if (!toSmallNumber(m.captured(1), 1000, &controller) || !toSmallNumber(m.captured(2), 1000, &nameSpace))
+        if (!toSmallNumber(m.captured(1), 1000, &controller)
+            || !toSmallNumber(m.captured(2), 1000, &nameSpace))
             return -1;
         return baseOf(Family::Nvme) + controller * 1000 + nameSpace;
     }
@@ -105,8 +106,8 @@ int DiskNumbering::numberOf(const QString &name)
             return -1;
         const QString family = m.captured(1);
         const Family f = family == QLatin1String("mmcblk") ? Family::MmcBlock
-                         : family == QLatin1String("dm-")  ? Family::DeviceMapper
-                         : family == QLatin1String("md")   ? Family::MultiDisk
+            : family == QLatin1String("dm-")               ? Family::DeviceMapper
+            : family == QLatin1String("md")                ? Family::MultiDisk
                                                            : Family::Loop;
         return baseOf(f) + n;
     }
@@ -183,7 +184,8 @@ bool DiskNumbering::belongsTo(const QString &name, const QString &prefix)
     int namePartition = 0;
     int prefixDisk = 0;
     int prefixPartition = 0;
-    if (!parseBsdName(name, &nameDisk, &namePartition) || !parseBsdName(prefix, &prefixDisk, &prefixPartition))
+    if (!parseBsdName(name, &nameDisk, &namePartition)
+        || !parseBsdName(prefix, &prefixDisk, &prefixPartition))
         return false;
     if (nameDisk != prefixDisk)
         return false;

@@ -21,7 +21,8 @@ public:
     static int numberOf(const QString &wholeDiskName);
     /// Kernel name of a disk number (2 -> "sdb"); empty when the number belongs to no family.
     static QString deviceName(int diskNumber);
-    /// Kernel name of partition @p partition of a whole disk ("sdb", 1 -> "sdb1"; "nvme0n1", 2 -> "nvme0n1p2").
+    /// Kernel name of partition @p partition of a whole disk ("sdb", 1 -> "sdb1"; "nvme0n1", 2 ->
+    /// "nvme0n1p2").
     static QString partitionDeviceName(const QString &wholeDiskName, int partition);
 
     /// "disk2", or "disk2s1" for a partition number above 0.

@@ -49,7 +49,7 @@ bool LibusbHotplugSource::start()
 bool LibusbHotplugSource::registerCallback(libusb_hotplug_event event, int *handle, bool *registered)
 {
     // No enumerate flag: devices already present produce no callback.
-    libusb_hotplug_callback_handle h{};
+    libusb_hotplug_callback_handle h {};
     if (libusb_hotplug_register_callback(m_context, event, LIBUSB_HOTPLUG_NO_FLAGS, LIBUSB_HOTPLUG_MATCH_ANY,
                                          LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
                                          &LibusbHotplugSource::hotplugCallback, this, &h)
@@ -93,7 +93,7 @@ QList<UsbDeviceInfo> LibusbHotplugSource::presentDevices()
 
 bool LibusbHotplugSource::describe(libusb_device *device, UsbDeviceInfo *info)
 {
-    libusb_device_descriptor descriptor{};
+    libusb_device_descriptor descriptor {};
     const bool haveDescriptor = libusb_get_device_descriptor(device, &descriptor) == LIBUSB_SUCCESS;
     info->busNumber = libusb_get_bus_number(device);
     info->address = libusb_get_device_address(device);
@@ -138,6 +138,6 @@ void LibusbHotplugSource::pumpEvents()
 {
     if (!m_context)
         return;
-    timeval zero{0, 0};
+    timeval zero { 0, 0 };
     libusb_handle_events_timeout_completed(m_context, &zero, nullptr);
 }

@@ -26,8 +26,8 @@ public:
     static constexpr int kPumpIntervalMs = 2000;
 
 private:
-    static int LIBUSB_CALL hotplugCallback(libusb_context *context, libusb_device *device, libusb_hotplug_event event,
-                                          void *userData);
+    static int LIBUSB_CALL hotplugCallback(libusb_context *context, libusb_device *device,
+                                           libusb_hotplug_event event, void *userData);
     static bool describe(libusb_device *device, UsbDeviceInfo *info);
     bool registerCallback(libusb_hotplug_event event, int *handle, bool *registered);
     void pumpEvents();

@@ -118,7 +118,8 @@ QString udevProperty(const QByteArray &data, const QByteArray &key)
 QString labelFromLinks(const QString &name)
 {
     const QString folder = HostRoot::path(QStringLiteral("/dev/disk/by-label"));
-    for (const QFileInfo &link : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+    for (const QFileInfo &link :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         if (link.isSymLink() && QFileInfo(link.symLinkTarget()).fileName() == name)
             return MountTable::decodeHexEscapes(link.fileName());
     }
@@ -127,12 +128,13 @@ QString labelFromLinks(const QString &name)
 
 } // namespace
 
-VolumeFacts MountTable::factsOf(const QString &name, const QString &devNumber, const QList<MountEntry> &mounts)
+VolumeFacts MountTable::factsOf(const QString &name, const QString &devNumber,
+                                const QList<MountEntry> &mounts)
 {
     VolumeFacts facts;
     for (const MountEntry &mount : mounts) {
         const bool sameDevice = (!devNumber.isEmpty() && mount.devNumber == devNumber)
-                                || mount.source == QStringLiteral("/dev/") + name;
+            || mount.source == QStringLiteral("/dev/") + name;
         if (sameDevice) {
             facts.mountPoint = mount.mountPoint;
             facts.fsType = mount.fsType;
@@ -173,7 +175,9 @@ quint64 MountTable::usedBytes(const QString &mountPoint)
         return 0;
     if (const UsageProbe &probe = usageProbe())
         return probe(mountPoint);
-    struct statvfs info {};
+    struct statvfs info
+    {
+    };
     if (::statvfs(QFile::encodeName(HostRoot::path(mountPoint)).constData(), &info) != 0)
         return 0;
     if (info.f_blocks < info.f_bavail)

@@ -11,10 +11,10 @@ namespace HostPlatform {
 /// One line of /proc/self/mountinfo.
 struct MountEntry
 {
-    QString devNumber;  ///< "major:minor" of the mounted device
+    QString devNumber; ///< "major:minor" of the mounted device
     QString mountPoint; ///< escapes decoded
     QString fsType;
-    QString source;     ///< "/dev/sdb1", or "none"/"tmpfs" for virtual file systems
+    QString source; ///< "/dev/sdb1", or "none"/"tmpfs" for virtual file systems
 };
 
 /// The file-system facts of one block device: label, type and where it is mounted.
@@ -22,7 +22,7 @@ struct VolumeFacts
 {
     QString label;
     QString fsType;
-    QString fsUsage;    ///< udev's ID_FS_USAGE: "filesystem", "crypto", "raid", "other"
+    QString fsUsage; ///< udev's ID_FS_USAGE: "filesystem", "crypto", "raid", "other"
     QString mountPoint; ///< first mount point, empty when not mounted
 
     /// True when the device holds a file system: labelled, mounted or typed as one by udev.
@@ -51,7 +51,8 @@ public:
     static QString decodeHexEscapes(const QString &text);
 
     /// Facts of the block device @p name with device number @p devNumber, given a mount table.
-    static VolumeFacts factsOf(const QString &name, const QString &devNumber, const QList<MountEntry> &mounts);
+    static VolumeFacts factsOf(const QString &name, const QString &devNumber,
+                               const QList<MountEntry> &mounts);
 
     /// Bytes in use on the file system mounted at @p mountPoint (total minus available); 0 when unknown.
     static quint64 usedBytes(const QString &mountPoint);

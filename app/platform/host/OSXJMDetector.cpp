@@ -34,7 +34,8 @@ OSXJMDetector::OSXJMDetector(QObject *parent, UsbHotplugSource *usbSource)
     // Arrivals are examined after libusb's event handling has returned; a removal only drops a value.
     connect(m_usbSource.get(), &UsbHotplugSource::deviceArrived, this, &OSXJMDetector::newPluginUSBDeviceSig);
     connect(m_usbSource.get(), &UsbHotplugSource::deviceLeft, this, &OSXJMDetector::unpluginUSBDeviceSig);
-    connect(this, &OSXJMDetector::newPluginUSBDeviceSig, this, &OSXJMDetector::slotNewUSBDevice, Qt::QueuedConnection);
+    connect(this, &OSXJMDetector::newPluginUSBDeviceSig, this, &OSXJMDetector::slotNewUSBDevice,
+            Qt::QueuedConnection);
     connect(this, &OSXJMDetector::unpluginUSBDeviceSig, this, &OSXJMDetector::slotRemoveUSBDevice);
 
     // A source that failed to start holds nothing and is not used again; the media channel
@@ -80,7 +81,8 @@ void OSXJMDetector::watchMountTable()
     m_mountFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (m_mountFd >= 0) {
         m_mountNotifier = new QSocketNotifier(m_mountFd, QSocketNotifier::Exception);
-        connect(m_mountNotifier, &QSocketNotifier::activated, this, [this, path] { slotVolumeChanged(path); });
+        connect(m_mountNotifier, &QSocketNotifier::activated, this,
+                [this, path] { slotVolumeChanged(path); });
     }
     m_volumeWatcher.addPath(path);
     connect(&m_volumeWatcher, &QFileSystemWatcher::fileChanged, this, &OSXJMDetector::slotVolumeChanged);
@@ -92,7 +94,7 @@ bool OSXJMDetector::checkPluggedJMDevice(const UsbDeviceInfo &device) const
         return false;
     // Opening the device for its string descriptors needs root; sysfs has them for everyone.
     const QString folder = HostRoot::path(QStringLiteral("/sys/bus/usb/devices/"))
-                           + SysfsDevices::usbSysName(device.busNumber, device.ports);
+        + SysfsDevices::usbSysName(device.busNumber, device.ports);
     UsbDeviceNode node;
     if (SysfsDevices::usbDevice(folder, &node)) {
         if (!node.serial.isEmpty())

@@ -20,7 +20,7 @@ class QSocketNotifier;
 struct JMDiskMapEntry
 {
     int diskNumber = -1; ///< N of the host disk "diskN"
-    int apfs = 0;        ///< always 0 here
+    int apfs = 0; ///< always 0 here
 };
 
 /// The USB identity of the bridge enclosure behind a host disk.
@@ -29,7 +29,7 @@ struct JMBridgeUsbIdentity
     quint16 vendorId = 0;
     quint16 productId = 0;
     QString locationText; ///< the USB location as an unsigned decimal number
-    QByteArray deviceId;  ///< the decoded USB serial number, 65 bytes, zero-padded
+    QByteArray deviceId; ///< the decoded USB serial number, 65 bytes, zero-padded
 };
 
 /**
@@ -75,7 +75,8 @@ public:
     static QStringList searchJMUSBDev();
     /// True when host disk @p diskNumber is a unit of a bridge enclosure; then @p identity is filled.
     static bool JMControllerInfoFromDriveNumEx(int diskNumber, JMBridgeUsbIdentity &identity);
-    /// Slot number -> host disks (stacked devices first, the unit's own disk last) of the enclosure at @p locationID.
+    /// Slot number -> host disks (stacked devices first, the unit's own disk last) of the enclosure at @p
+    /// locationID.
     static QMap<int, QList<JMDiskMapEntry>> JMSatatoDiskMapFromLocIDEx(unsigned locationID);
     /// The USB location of a sysfs device folder or its nearest USB ancestor.
     static bool locationIDFromIOService(const QString &sysfsFolder, unsigned *locationID);

@@ -40,9 +40,12 @@ QList<ScsiUnit> scsiUnitsUnder(const QString &usbFolder)
         const QString folder = QFileInfo(base + QLatin1Char('/') + name).canonicalFilePath();
         if (!SysfsDevices::isUnder(folder, usbFolder))
             continue;
-        units.append({folder, {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()}});
+        units.append({ folder,
+                       { m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                         m.captured(4).toInt() } });
     }
-    std::sort(units.begin(), units.end(), [](const ScsiUnit &a, const ScsiUnit &b) { return a.address < b.address; });
+    std::sort(units.begin(), units.end(),
+              [](const ScsiUnit &a, const ScsiUnit &b) { return a.address < b.address; });
     return units;
 }
 
@@ -55,7 +58,8 @@ QStringList OSXJMDetector::searchJMUSBDev()
     for (const BridgeModel &model : kBridgeModels) {
         for (const UsbDeviceNode &device : devices) {
             // The product name must be the model's exactly: "KV-73R" is no "KV-73".
-            if (device.product == QLatin1String(model.name) && model.hasUsbId(device.vendorId, device.productId))
+            if (device.product == QLatin1String(model.name)
+                && model.hasUsbId(device.vendorId, device.productId))
                 found.append(device.sysPath);
         }
     }
@@ -84,7 +88,8 @@ bool OSXJMDetector::JMControllerInfoFromDriveNumEx(int diskNumber, JMBridgeUsbId
         if (!SysfsDevices::isUnder(disk.sysPath, bridge))
             continue;
         QCOMMON_LOG(Debug, "[JMControllerInfoFromDriveNumEx] %s path is under %s",
-                    HostRoot::strip(disk.sysPath).toUtf8().constData(), HostRoot::strip(bridge).toUtf8().constData());
+                    HostRoot::strip(disk.sysPath).toUtf8().constData(),
+                    HostRoot::strip(bridge).toUtf8().constData());
         UsbDeviceNode node;
         if (!SysfsDevices::usbDevice(bridge, &node))
             continue;
@@ -101,7 +106,8 @@ bool OSXJMDetector::JMControllerInfoFromDriveNumEx(int diskNumber, JMBridgeUsbId
 
 QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsigned locationID)
 {
-    static const QRegularExpression slotForm(QStringLiteral("^\\s*.*\\s*KV-7([1, 3]|3R) DISK(?<devName>\\d{2})\\s*.*$"));
+    static const QRegularExpression slotForm(
+        QStringLiteral("^\\s*.*\\s*KV-7([1, 3]|3R) DISK(?<devName>\\d{2})\\s*.*$"));
     QMap<int, QList<JMDiskMapEntry>> map;
     for (const QString &bridge : searchJMUSBDev()) {
         UsbDeviceNode node;
@@ -110,24 +116,27 @@ QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsig
         // A device whose location cannot be read is not skipped.
         if (node.busNumber >= 0 && SysfsDevices::locationId(node.busNumber, node.ports) != locationID)
             continue;
-        QCOMMON_LOG(Debug, "[JMSatatoDiskMapFromLocIDEx] JMDev path %s", HostRoot::strip(bridge).toUtf8().constData());
+        QCOMMON_LOG(Debug, "[JMSatatoDiskMapFromLocIDEx] JMDev path %s",
+                    HostRoot::strip(bridge).toUtf8().constData());
 
         for (const ScsiUnit &unit : scsiUnitsUnder(bridge)) {
-            const auto match = slotForm.match(SysfsDevices::readAttribute(unit.folder, QStringLiteral("model")));
+            const auto match
+                = slotForm.match(SysfsDevices::readAttribute(unit.folder, QStringLiteral("model")));
             if (!match.hasMatch())
                 continue;
             QList<JMDiskMapEntry> list;
-            const QStringList blocks = QDir(unit.folder + QStringLiteral("/block"))
-                                           .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+            const QStringList blocks
+                = QDir(unit.folder + QStringLiteral("/block"))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
             BlockDisk disk;
             if (!blocks.isEmpty() && SysfsDevices::disk(blocks.first(), &disk)) {
                 // Logical disks on the unit come first, the unit's own disk last: callers keep the last.
                 for (const QString &holder : disk.holders()) {
                     const int number = DiskNumbering::numberOf(holder);
                     if (number >= 0)
-                        list.append({number, 0});
+                        list.append({ number, 0 });
                 }
-                list.append({disk.diskNumber, 0});
+                list.append({ disk.diskNumber, 0 });
             }
             map.insert(match.captured(QStringLiteral("devName")).toInt(), list);
         }

@@ -1,8 +1,8 @@
 #include "RuriRerUtilsMac.h"
 
 #include "BridgeModels.h"
-#include "HostLog.h"
 #include "DiskNumbering.h"
+#include "HostLog.h"
 #include "HostRoot.h"
 #include "MountTable.h"
 #include "SysfsDevices.h"
@@ -43,7 +43,7 @@ QList<MacVolumeInfo> volumeInfosOf(const QString &prefix, int depth)
         const VolumeFacts facts = MountTable::factsOf(device.name, device.devNumber, mounts);
         const QString name = facts.volumeName(device.name);
         if (!name.isEmpty() && !isHiddenVolumeName(name))
-            volumes.append({bsdName, name, facts.mountPoint, facts.fsType});
+            volumes.append({ bsdName, name, facts.mountPoint, facts.fsType });
         for (const QString &holder : SysfsDevices::holdersOf(device.sysPath)) {
             if (!stacked.contains(holder))
                 stacked.append(holder);
@@ -131,7 +131,7 @@ QMap<int, QStringList> RuriRerUtilsMac::getJMDisks()
         // Bridge enclosures, and drive adapters, whose controller is reached the same way.
         if (!isBridgeMediaName(disk.mediaName()) && driveAdapterProductId(disk.mediaName()) == 0)
             continue;
-        QStringList names{disk.name};
+        QStringList names { disk.name };
         for (const BlockPartition &partition : disk.partitions)
             names.append(partition.name);
         map.insert(disk.diskNumber, names);
@@ -144,7 +144,7 @@ namespace {
 bool isControllerEnclosureModel(const QString &model)
 {
     return model.contains(QLatin1String("KV"))
-           && (model.contains(QLatin1String("CT")) || model.contains(QLatin1String("DT")));
+        && (model.contains(QLatin1String("CT")) || model.contains(QLatin1String("DT")));
 }
 
 // The unit serial number page (VPD 0x80): four header bytes, the length in byte 3, then the text.
@@ -173,17 +173,21 @@ QList<CTHostDisk> RuriRerUtilsMac::getAllZELKKVCTNVMeDisk()
     static const QRegularExpression controllerPart(QStringLiteral("c\\d+n"));
     QList<CTHostDisk> disks;
     const QString base = HostRoot::path(QStringLiteral("/sys/class/nvme"));
-    for (const QString &controller : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+    for (const QString &controller :
+         QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString folder = base + QLatin1Char('/') + controller;
         const QString model = SysfsDevices::readAttribute(folder, QStringLiteral("model"));
         if (!model.contains(QLatin1String("ZELK")) || !isControllerEnclosureModel(model))
             continue;
-        QStringList namespaces = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        QStringList namespaces
+            = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
         namespaces = namespaces.filter(namespaceName);
         if (namespaces.isEmpty())
             continue;
         const QString nameSpace = namespaces.first();
-        const QString nguid = SysfsDevices::readAttribute(folder + QLatin1Char('/') + nameSpace, QStringLiteral("nguid")).trimmed();
+        const QString nguid
+            = SysfsDevices::readAttribute(folder + QLatin1Char('/') + nameSpace, QStringLiteral("nguid"))
+                  .trimmed();
         if (nguid.isEmpty())
             continue;
 
@@ -210,12 +214,13 @@ QList<CTHostDisk> RuriRerUtilsMac::getAllZELKKVCTUSBDisk()
 {
     QList<CTHostDisk> disks;
     for (const BlockDisk &block : SysfsDevices::disks()) {
-        if (block.scsiVendor != QLatin1String("ZELK") || !isControllerEnclosureModel(block.scsiModel) || block.lun != 0)
+        if (block.scsiVendor != QLatin1String("ZELK") || !isControllerEnclosureModel(block.scsiModel)
+            || block.lun != 0)
             continue;
         QString serial = unitSerialNumber(block.scsiDevicePath);
         serial.remove(QLatin1Char('_'));
         serial.remove(QLatin1Char('.'));
-        disks.append({serial.toLower(), block.diskNumber, 1});
+        disks.append({ serial.toLower(), block.diskNumber, 1 });
     }
     return disks;
 }

@@ -58,7 +58,8 @@ public:
      * volumes, stacked devices included.
      */
     static void getDiskInformation(int diskNumber, int &state, unsigned long long &usedBytes);
-    /// Disks of bridge enclosures: disk number -> kernel names of the disk and its partitions ("sdb", "sdb1").
+    /// Disks of bridge enclosures: disk number -> kernel names of the disk and its partitions ("sdb",
+    /// "sdb1").
     static QMap<int, QStringList> getJMDisks();
     static QList<CTHostDisk> getAllZELKCTDisk();
     static QList<CTHostDisk> getAllZELKKVCTNVMeDisk();
@@ -69,8 +70,8 @@ public:
     // --- unmounting ----------------------------------------------------------
     /**
      * Unmounts a volume named by its device ("disk3s1", "/dev/sdb1"), its mount
-     * path or its volume name as controllerVolumeInfos() shows it; waits up to 30 s. True only when the tool finished with
-     * exit code 0; false at once for a name that matches no mounted volume.
+     * path or its volume name as controllerVolumeInfos() shows it; waits up to 30 s. True only when the tool
+     * finished with exit code 0; false at once for a name that matches no mounted volume.
      */
     static bool unmountbyVolumeName(QString name);
     /// The same on this object's worker thread; the result arrives through asyncFinish and asyncResult.

@@ -34,7 +34,8 @@ bool RuriRerUtilsMac::isCurrentARPCorrect(const QString &ip, const QString &inte
     // so 10.0.0.1 never matches 10.0.0.10 and en7 never matches en71.
     const QList<QByteArray> lines = table.readAll().split('\n');
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = QString::fromLatin1(lines.at(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList fields
+            = QString::fromLatin1(lines.at(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (fields.size() < 6 || fields.first() != ip)
             continue;
         if (fields.last() == interfaceName)
@@ -47,7 +48,8 @@ QStringList RuriRerUtilsMac::getCTUSBNetworkInterfaceList()
 {
     QStringList names;
     const QString base = HostRoot::path(QStringLiteral("/sys/class/net"));
-    for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+    for (const QString &name :
+         QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString device = base + QLatin1Char('/') + name + QStringLiteral("/device");
         if (!QFileInfo::exists(device))
             continue; // virtual interfaces have no device

@@ -17,7 +17,7 @@ constexpr int kUnmountTimeoutMs = 30000;
 // The mounted volume a caller names: by device ("disk3s1", "/dev/sdb1"), by mount path or by volume name.
 struct UnmountTarget
 {
-    QString device;     ///< "/dev/sdb1" on the real system
+    QString device; ///< "/dev/sdb1" on the real system
     QString mountPoint;
 };
 
@@ -41,7 +41,7 @@ bool findMounted(const QString &name, UnmountTarget *target)
                 const VolumeFacts facts = MountTable::factsOf(deviceName, device.devNumber, mounts);
                 if (facts.mountPoint.isEmpty())
                     return false;
-                *target = {QStringLiteral("/dev/") + deviceName, facts.mountPoint};
+                *target = { QStringLiteral("/dev/") + deviceName, facts.mountPoint };
                 return true;
             }
         }
@@ -51,7 +51,7 @@ bool findMounted(const QString &name, UnmountTarget *target)
     if (name.startsWith(QLatin1Char('/'))) {
         for (const MountEntry &mount : mounts) {
             if (mount.mountPoint == name && mount.source.startsWith(QLatin1String("/dev/"))) {
-                *target = {mount.source, mount.mountPoint};
+                *target = { mount.source, mount.mountPoint };
                 return true;
             }
         }
@@ -63,7 +63,7 @@ bool findMounted(const QString &name, UnmountTarget *target)
         for (const BlockPartition &device : disk.devices()) {
             const VolumeFacts facts = MountTable::factsOf(device.name, device.devNumber, mounts);
             if (!facts.mountPoint.isEmpty() && facts.volumeName(device.name) == name) {
-                *target = {QStringLiteral("/dev/") + device.name, facts.mountPoint};
+                *target = { QStringLiteral("/dev/") + device.name, facts.mountPoint };
                 return true;
             }
         }
@@ -82,11 +82,11 @@ bool unmountVolume(const QString &name)
     HostCommandResult result;
     if (!HostCommand::find(QStringLiteral("udisksctl")).isEmpty()) {
         result = HostCommand::run(QStringLiteral("udisksctl"),
-                                  {QStringLiteral("unmount"), QStringLiteral("--no-user-interaction"),
-                                   QStringLiteral("-b"), target.device},
+                                  { QStringLiteral("unmount"), QStringLiteral("--no-user-interaction"),
+                                    QStringLiteral("-b"), target.device },
                                   kUnmountTimeoutMs);
     } else {
-        result = HostCommand::run(QStringLiteral("umount"), {QStringLiteral("--"), target.mountPoint},
+        result = HostCommand::run(QStringLiteral("umount"), { QStringLiteral("--"), target.mountPoint },
                                   kUnmountTimeoutMs);
     }
     if (!result.succeeded())
@@ -111,7 +111,8 @@ void UnmountVolumeWorker::startUnmountbyVolumeName(QString volName)
 RuriRerUtilsMac::RuriRerUtilsMac()
     : QObject(nullptr)
 {
-    connect(this, &RuriRerUtilsMac::unmountbyVolumeNameSig, &m_worker, &UnmountVolumeWorker::startUnmountbyVolumeName);
+    connect(this, &RuriRerUtilsMac::unmountbyVolumeNameSig, &m_worker,
+            &UnmountVolumeWorker::startUnmountbyVolumeName);
     connect(&m_worker, &UnmountVolumeWorker::unmountFinish, this, &RuriRerUtilsMac::slotUnmountFinished);
     m_worker.moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("zelk.unmount"));

@@ -49,7 +49,7 @@ int lunOf(const QString &scsiAddress)
 
 QList<BlockPartition> BlockDisk::devices() const
 {
-    return QList<BlockPartition>{{name, 0, devNumber, sysPath}} + partitions;
+    return QList<BlockPartition> { { name, 0, devNumber, sysPath } } + partitions;
 }
 
 QString BlockDisk::mediaName() const
@@ -113,13 +113,15 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
         const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
         if (!ok || partitionNumber <= 0)
             continue;
-        disk.partitions.append({child, partitionNumber, readAttribute(folder, QStringLiteral("dev")), folder});
+        disk.partitions.append(
+            { child, partitionNumber, readAttribute(folder, QStringLiteral("dev")), folder });
     }
     std::sort(disk.partitions.begin(), disk.partitions.end(),
               [](const BlockPartition &a, const BlockPartition &b) { return a.number < b.number; });
 
     const QString deviceLink = disk.sysPath + QStringLiteral("/device");
-    if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor")) || QFileInfo::exists(deviceLink + QStringLiteral("/model"))) {
+    if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor"))
+        || QFileInfo::exists(deviceLink + QStringLiteral("/model"))) {
         disk.scsiDevicePath = canonical(deviceLink);
         // SCSI identification fields are padded with spaces.
         disk.scsiVendor = readAttribute(disk.scsiDevicePath, QStringLiteral("vendor")).trimmed();
@@ -236,7 +238,8 @@ bool SysfsDevices::isUnder(const QString &path, const QString &ancestor)
 {
     if (ancestor.isEmpty())
         return false;
-    return path == ancestor || path.startsWith(ancestor.endsWith(QLatin1Char('/')) ? ancestor : ancestor + QLatin1Char('/'));
+    return path == ancestor
+        || path.startsWith(ancestor.endsWith(QLatin1Char('/')) ? ancestor : ancestor + QLatin1Char('/'));
 }
 
 } // namespace HostPlatform

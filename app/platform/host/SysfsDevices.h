@@ -10,23 +10,23 @@ namespace HostPlatform {
 /// One partition of a whole disk.
 struct BlockPartition
 {
-    QString name;      ///< kernel name, "sdb1"
-    int number = 0;    ///< partition number, 1 for "sdb1"; 0 for the whole disk in BlockDisk::devices()
+    QString name; ///< kernel name, "sdb1"
+    int number = 0; ///< partition number, 1 for "sdb1"; 0 for the whole disk in BlockDisk::devices()
     QString devNumber; ///< "major:minor"
-    QString sysPath;   ///< rooted folder of the device
+    QString sysPath; ///< rooted folder of the device
 };
 
 /// A whole disk as sysfs shows it.
 struct BlockDisk
 {
-    QString name;                      ///< kernel name, "sdb"
-    int diskNumber = -1;               ///< the application's disk number (DiskNumbering)
-    QString sysPath;                   ///< canonical device folder, rooted
-    QString devNumber;                 ///< "major:minor"
-    QList<BlockPartition> partitions;  ///< in partition-number order
-    QString scsiVendor;                ///< trimmed, empty for a non-SCSI disk
-    QString scsiModel;                 ///< trimmed
-    QString scsiDevicePath;            ///< rooted folder of the SCSI unit, empty for a non-SCSI disk
+    QString name; ///< kernel name, "sdb"
+    int diskNumber = -1; ///< the application's disk number (DiskNumbering)
+    QString sysPath; ///< canonical device folder, rooted
+    QString devNumber; ///< "major:minor"
+    QList<BlockPartition> partitions; ///< in partition-number order
+    QString scsiVendor; ///< trimmed, empty for a non-SCSI disk
+    QString scsiModel; ///< trimmed
+    QString scsiDevicePath; ///< rooted folder of the SCSI unit, empty for a non-SCSI disk
     int lun = -1;
 
     /// The whole disk (number 0) followed by its partitions.

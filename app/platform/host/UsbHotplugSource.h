@@ -13,7 +13,7 @@
 struct UsbDeviceInfo
 {
     int busNumber = -1;
-    int address = -1;   ///< bus address; a re-plugged device gets a new one
+    int address = -1; ///< bus address; a re-plugged device gets a new one
     QVector<int> ports; ///< port path from the root hub
     quint16 vendorId = 0;
     quint16 productId = 0;

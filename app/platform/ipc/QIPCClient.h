@@ -35,7 +35,8 @@ public:
      * once when no service is connected (@p result untouched), or -1 with
      * @p result cleared when no reply came in time.
      */
-    int queryService(quint32 cmdId, const char *data, quint16 length, QByteArray &result, unsigned long timeoutMs);
+    int queryService(quint32 cmdId, const char *data, quint16 length, QByteArray &result,
+                     unsigned long timeoutMs);
     int queryService(quint32 cmdId, QByteArray &result, unsigned long timeoutMs);
 
     /// Waits up to @p maxMs in steps of 100 ms for the service; true when it did NOT connect.

@@ -11,9 +11,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerUid)
     : m_trustedPeerUid(trustedPeerUid)
@@ -73,13 +73,17 @@ void QIPCClientWorker::initIPCClient()
 
 bool QIPCClientWorker::isTrustedPeer(QLocalSocket *socket) const
 {
-    struct ucred credentials {};
+    struct ucred credentials
+    {
+    };
     socklen_t length = sizeof(credentials);
     const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof(credentials))
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
+        || length != sizeof(credentials))
         return false;
     if (credentials.uid != m_trustedPeerUid) {
-        IPC_LOG("QIPCClientWorker: refusing peer pid %d uid %u", int(credentials.pid), unsigned(credentials.uid));
+        IPC_LOG("QIPCClientWorker: refusing peer pid %d uid %u", int(credentials.pid),
+                unsigned(credentials.uid));
         return false;
     }
     return true;
@@ -198,7 +202,8 @@ bool QIPCClientWorker::writeFrame(const QByteArray &frame, unsigned long timeout
     const QDeadlineTimer deadline(qint64(qMin<unsigned long>(timeoutMs, 60000)));
     qint64 sent = 0;
     while (sent < frame.size()) {
-        const ssize_t n = ::send(m_writeFd, frame.constData() + sent, size_t(frame.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n = ::send(m_writeFd, frame.constData() + sent, size_t(frame.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += n;
             continue;
@@ -206,7 +211,7 @@ bool QIPCClientWorker::writeFrame(const QByteArray &frame, unsigned long timeout
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd writable{m_writeFd, POLLOUT, 0};
+            pollfd writable { m_writeFd, POLLOUT, 0 };
             const qint64 left = deadline.remainingTime();
             if (left > 0 && ::poll(&writable, 1, int(left)) >= 0)
                 continue;
@@ -259,7 +264,8 @@ void QIPCClientWorker::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWra
         dropConnection();
 }
 
-void QIPCClientWorker::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper, QLocalSocket::LocalSocketError socketError)
+void QIPCClientWorker::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
+                                     QLocalSocket::LocalSocketError socketError)
 {
     IPC_LOG("QIPCClientWorker::onSocketError %d", int(socketError));
     if (pLocalSocketWrapper == m_connection)

@@ -3,8 +3,8 @@
 #include <QLocalSocket>
 #include <QMap>
 #include <QMutex>
-#include <QWaitCondition>
 #include <QObject>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <sys/types.h>
@@ -69,11 +69,11 @@ private:
     QLocalServer *m_server = nullptr;
     QLocalSocketWrapper *m_connection = nullptr;
     QMap<quint32, QIPCNode *> m_pending;
-    QMutex m_mutex;      ///< guards m_pending and every delivery of a reply
+    QMutex m_mutex; ///< guards m_pending and every delivery of a reply
     QMutex m_writeMutex; ///< guards m_writeFd and keeps frames whole
-    int m_writeFd = -1;  ///< our duplicate of the current connection's descriptor, -1 without one
-    std::atomic<bool> m_connected{false};
-    QMutex m_connectedMutex;          ///< pairs with m_connectedChanged
+    int m_writeFd = -1; ///< our duplicate of the current connection's descriptor, -1 without one
+    std::atomic<bool> m_connected { false };
+    QMutex m_connectedMutex; ///< pairs with m_connectedChanged
     QWaitCondition m_connectedChanged; ///< signalled when a connection is made
-    std::atomic<bool> m_listening{false};
+    std::atomic<bool> m_listening { false };
 };

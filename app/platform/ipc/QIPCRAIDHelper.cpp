@@ -15,8 +15,7 @@ QIPCRAIDHelper *pIPCHelper = nullptr;
 namespace {
 
 /// Reads the failure message of a reply: a byte block (raw-device commands) or a text (host commands).
-template<typename Message>
-QByteArray failureMessage(QIPCPayloadReader &reader)
+template<typename Message> QByteArray failureMessage(QIPCPayloadReader &reader)
 {
     Message message;
     reader >> message;
@@ -63,7 +62,8 @@ void QIPCRAIDHelper::startup(quint32 waitMs)
     closealldev();
 }
 
-bool QIPCRAIDHelper::exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, QByteArray &reply)
+bool QIPCRAIDHelper::exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs,
+                              QByteArray &reply)
 {
     if (payload.size() > 0xFFFF)
         return false;
@@ -129,14 +129,16 @@ int QIPCRAIDHelper::writedev(int fd, unsigned char *buffer, int sector)
     writer << qint32(fd);
     writer.writeRaw(QByteArray(reinterpret_cast<const char *>(buffer), QIPC_SECTOR_SIZE));
     writer << qint32(sector);
-    return command<QByteArray>(QIPC_CMD_RAID_WRITE, payload, ShortTimeoutMs, FailsBelow::Zero, "ipc_write fail: ");
+    return command<QByteArray>(QIPC_CMD_RAID_WRITE, payload, ShortTimeoutMs, FailsBelow::Zero,
+                               "ipc_write fail: ");
 }
 
 int QIPCRAIDHelper::closedev(int fd)
 {
     QByteArray payload;
     QIPCPayloadWriter(&payload) << qint32(fd);
-    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE, payload, LongTimeoutMs, FailsBelow::One, "ipc_close fail: ");
+    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE, payload, LongTimeoutMs, FailsBelow::One,
+                                           "ipc_close fail: ");
     if (result == ExchangeFailed)
         IPC_LOG("[closedev] close fd %d fail", fd);
     return result;
@@ -146,12 +148,14 @@ int QIPCRAIDHelper::reprobedev(int fd)
 {
     QByteArray payload;
     QIPCPayloadWriter(&payload) << qint32(fd);
-    return command<QByteArray>(QIPC_CMD_RAID_REPROBE, payload, LongTimeoutMs, FailsBelow::One, "ipc_reprobe fail: ");
+    return command<QByteArray>(QIPC_CMD_RAID_REPROBE, payload, LongTimeoutMs, FailsBelow::One,
+                               "ipc_reprobe fail: ");
 }
 
 int QIPCRAIDHelper::closealldev()
 {
-    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE_ALL, QByteArray(), LongTimeoutMs, FailsBelow::Zero, "ipc_close fail: ");
+    const int result = command<QByteArray>(QIPC_CMD_RAID_CLOSE_ALL, QByteArray(), LongTimeoutMs,
+                                           FailsBelow::Zero, "ipc_close fail: ");
     if (result == ExchangeFailed)
         IPC_LOG("[closedev] close all fd fail");
     return result;
@@ -161,7 +165,8 @@ int QIPCRAIDHelper::arpDelete(quint32 ipv4)
 {
     QByteArray payload;
     QIPCPayloadWriter(&payload) << ipv4;
-    return command<QString>(QIPC_CMD_ARP_DELETE, payload, ShortTimeoutMs, FailsBelow::One, "arpDelete fail: ");
+    return command<QString>(QIPC_CMD_ARP_DELETE, payload, ShortTimeoutMs, FailsBelow::One,
+                            "arpDelete fail: ");
 }
 
 int QIPCRAIDHelper::addIPtoRoute(quint32 ipv4, const QString &interfaceName)
@@ -169,12 +174,13 @@ int QIPCRAIDHelper::addIPtoRoute(quint32 ipv4, const QString &interfaceName)
     QByteArray payload;
     QIPCPayloadWriter writer(&payload);
     writer << ipv4 << interfaceName;
-    return command<QString>(QIPC_CMD_ADD_ROUTE, payload, ShortTimeoutMs, FailsBelow::One, "addIPtoRoute fail: ");
+    return command<QString>(QIPC_CMD_ADD_ROUTE, payload, ShortTimeoutMs, FailsBelow::One,
+                            "addIPtoRoute fail: ");
 }
 
 template<typename Message>
-int QIPCRAIDHelper::command(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, FailsBelow threshold,
-                            const char *failurePrefix)
+int QIPCRAIDHelper::command(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs,
+                            FailsBelow threshold, const char *failurePrefix)
 {
     QByteArray reply;
     if (!exchange(cmdId, payload, timeoutMs, reply))

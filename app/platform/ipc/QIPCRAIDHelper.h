@@ -21,14 +21,15 @@ class QIPCRAIDHelper
 public:
     static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
     static constexpr const char *ConfigFileName = "qipc.conf";
-    static constexpr unsigned long LongTimeoutMs = 60000;  ///< echo, open, close, close-all
-    static constexpr unsigned long ShortTimeoutMs = 5000;  ///< sector read and write, ARP, route
+    static constexpr unsigned long LongTimeoutMs = 60000; ///< echo, open, close, close-all
+    static constexpr unsigned long ShortTimeoutMs = 5000; ///< sector read and write, ARP, route
     static constexpr quint32 StartupWaitMs = 5000;
 
     /// Listens on the configured socket name and waits for the service (see startup()).
     QIPCRAIDHelper();
     /// Listens on @p serverName and waits up to @p waitMs for a service running as @p trustedPeerUid.
-    explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs, uid_t trustedPeerUid = 0);
+    explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs,
+                            uid_t trustedPeerUid = 0);
     ~QIPCRAIDHelper();
 
     QIPCRAIDHelper(const QIPCRAIDHelper &) = delete;

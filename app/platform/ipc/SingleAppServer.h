@@ -17,7 +17,8 @@ class SingleAppServer : public QObject
 {
     Q_OBJECT
 public:
-    explicit SingleAppServer(const QString &name = QString::fromLatin1(SingleAppServerName), QObject *parent = nullptr);
+    explicit SingleAppServer(const QString &name = QString::fromLatin1(SingleAppServerName),
+                             QObject *parent = nullptr);
 
     bool isListening() const { return m_server.isListening(); }
 
@@ -36,7 +37,8 @@ class SingleAppClient : public QObject
 {
     Q_OBJECT
 public:
-    explicit SingleAppClient(const QString &name = QString::fromLatin1(SingleAppServerName), QObject *parent = nullptr);
+    explicit SingleAppClient(const QString &name = QString::fromLatin1(SingleAppServerName),
+                             QObject *parent = nullptr);
 
     /// Starts the connection and returns; on Linux the connection is made (or fails) before it returns.
     void sendShowWindowReq();

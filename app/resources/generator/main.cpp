@@ -147,8 +147,8 @@ int main(int argc, char *argv[])
     if (args.size() == 5 && args.at(0) == QLatin1String("spinner"))
         return renderSpinner(args.at(1), args.at(2).toInt(), QColor(args.at(3)), QColor(args.at(4)));
     if (args.size() == 7 && args.at(0) == QLatin1String("svganim"))
-        return renderSvgAnimation(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(),
-                                  QColor(args.at(6)));
+        return renderSvgAnimation(args.at(1), args.at(2), args.at(3).toInt(), args.at(4).toInt(),
+                                  args.at(5).toInt(), QColor(args.at(6)));
     return fail(QStringLiteral("usage: hd_resgen svg SOURCE TARGET WIDTH HEIGHT [TINT] | "
                                "svganim SOURCE TARGET WIDTH HEIGHT FRAMES BACKGROUND | "
                                "spinner TARGET SIDE BACKGROUND COLOUR"));

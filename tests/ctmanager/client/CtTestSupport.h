@@ -45,7 +45,8 @@ struct EnclosureFixture
 {
     explicit EnclosureFixture(const EnclosureSimulation::SimConfig &config = EnclosureSimulation::SimConfig())
         : server(config)
-        , client(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("00:08:9b:aa:bb:cc"), false, QString())
+        , client(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("00:08:9b:aa:bb:cc"), false,
+                 QString())
     {
         client.setPassword(config.password);
     }

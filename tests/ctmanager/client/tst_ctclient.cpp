@@ -24,94 +24,96 @@ using Operation = std::function<int(zelkCTManager &)>;
 const QHash<QString, Operation> &operations()
 {
     static const QHash<QString, Operation> table = {
-        {QStringLiteral("locateEnclosure(on)"), [](zelkCTManager &c) { return c.locateEnclosure(true); }},
-        {QStringLiteral("locateEnclosure(off)"), [](zelkCTManager &c) { return c.locateEnclosure(false); }},
-        {QStringLiteral("locateEnclosure(buzzer only)"),
-         [](zelkCTManager &c) { return c.locateEnclosure(true, false, true, 5); }},
-        {QStringLiteral("locateDisk(4)"), [](zelkCTManager &c) { return c.locateDisk(4, true); }},
-        {QStringLiteral("getDiskInformation(12)"),
-         [](zelkCTManager &c) {
-             QDiskDeviceInfo d;
-             return c.getDiskInformation(12, d);
-         }},
-        {QStringLiteral("getDiskSMARTInformation(3)"),
-         [](zelkCTManager &c) {
-             QDiskSMARTInfo d;
-             return c.getDiskSMARTInformation(3, d);
-         }},
-        {QStringLiteral("getEnclosureInformation"),
-         [](zelkCTManager &c) {
-             QEnclosureInfo e;
-             return c.getEnclosureInformation(e, false);
-         }},
-        {QStringLiteral("getEnclosureInformation(raid)"),
-         [](zelkCTManager &c) {
-             QEnclosureInfo e;
-             return c.getEnclosureInformation(e, true);
-         }},
-        {QStringLiteral("getRAIDInformation(1)"),
-         [](zelkCTManager &c) {
-             QRAIDInfo r;
-             return c.getRAIDInformation(1, r);
-         }},
-        {QStringLiteral("getLUNList"),
-         [](zelkCTManager &c) {
-             QList<QLUNListInfo> rows;
-             int error = 0;
-             return c.getLUNList(rows, error);
-         }},
-        {QStringLiteral("getLUNInfo(0)"),
-         [](zelkCTManager &c) {
-             QLUNInfo l;
-             return c.getLUNInfo(0, l);
-         }},
-        {QStringLiteral("nvmetGetSubsysInfoList"),
-         [](zelkCTManager &c) {
-             QList<zelkCTManager::nvmeSubsysInfo> list;
-             return c.nvmetGetSubsysInfoList(list);
-         }},
-        {QStringLiteral("setEnclosureSmartIntervalTime(45)"),
-         [](zelkCTManager &c) { return c.setEnclosureSmartIntervalTime(45); }},
-        {QStringLiteral("getEnclosureSmartIntervalTime"),
-         [](zelkCTManager &c) {
-             int minutes = 0;
-             return c.getEnclosureSmartIntervalTime(minutes);
-         }},
-        {QStringLiteral("getStartUpTime"),
-         [](zelkCTManager &c) {
-             int d = 0, h = 0, m = 0, s = 0;
-             return c.getStartUpTime(&d, &h, &m, &s);
-         }},
-        {QStringLiteral("setEnclosureHostName"),
-         [](zelkCTManager &c) { return c.setEnclosureHostName(QStringLiteral("studio-mac")); }},
-        {QStringLiteral("setEnclosureName"),
-         [](zelkCTManager &c) { return c.setEnclosureName(QStringLiteral(" Archive ")); }},
-        {QStringLiteral("setWarnTemperature(60)"), [](zelkCTManager &c) { return c.setWarnTemperature(60); }},
-        {QStringLiteral("NVMeRelinkCable(off)"),
-         [](zelkCTManager &c) { return c.NVMeRelinkCable(zelkCTManager::RelinkOff); }},
-        {QStringLiteral("getEnclosureTime"),
-         [](zelkCTManager &c) {
-             EnclosureTimeInfo t;
-             return c.getEnclosureTime(t);
-         }},
-        {QStringLiteral("getEnclosureBuzzer"),
-         [](zelkCTManager &c) {
-             bool on = false;
-             return c.getEnclosureBuzzer(on);
-         }},
-        {QStringLiteral("getEnclosureInfo"),
-         [](zelkCTManager &c) {
-             EnclosureInfo e;
-             return c.getEnclosureInfo(e);
-         }},
-        {QStringLiteral("checkAlive"), [](zelkCTManager &c) { return c.checkAlive(2000); }},
-        {QStringLiteral("getTimeZoneList"),
-         [](zelkCTManager &c) {
-             QList<QTimeZoneInfo> zones;
-             return c.getTimeZoneList(zones);
-         }},
-        {QStringLiteral("signOut"), [](zelkCTManager &c) { return c.signOut(); }},
-        {QStringLiteral("downloadLog"), [](zelkCTManager &c) { return c.downloadLog(QStringLiteral("/nonexistent/x")); }},
+        { QStringLiteral("locateEnclosure(on)"), [](zelkCTManager &c) { return c.locateEnclosure(true); } },
+        { QStringLiteral("locateEnclosure(off)"), [](zelkCTManager &c) { return c.locateEnclosure(false); } },
+        { QStringLiteral("locateEnclosure(buzzer only)"),
+          [](zelkCTManager &c) { return c.locateEnclosure(true, false, true, 5); } },
+        { QStringLiteral("locateDisk(4)"), [](zelkCTManager &c) { return c.locateDisk(4, true); } },
+        { QStringLiteral("getDiskInformation(12)"),
+          [](zelkCTManager &c) {
+              QDiskDeviceInfo d;
+              return c.getDiskInformation(12, d);
+          } },
+        { QStringLiteral("getDiskSMARTInformation(3)"),
+          [](zelkCTManager &c) {
+              QDiskSMARTInfo d;
+              return c.getDiskSMARTInformation(3, d);
+          } },
+        { QStringLiteral("getEnclosureInformation"),
+          [](zelkCTManager &c) {
+              QEnclosureInfo e;
+              return c.getEnclosureInformation(e, false);
+          } },
+        { QStringLiteral("getEnclosureInformation(raid)"),
+          [](zelkCTManager &c) {
+              QEnclosureInfo e;
+              return c.getEnclosureInformation(e, true);
+          } },
+        { QStringLiteral("getRAIDInformation(1)"),
+          [](zelkCTManager &c) {
+              QRAIDInfo r;
+              return c.getRAIDInformation(1, r);
+          } },
+        { QStringLiteral("getLUNList"),
+          [](zelkCTManager &c) {
+              QList<QLUNListInfo> rows;
+              int error = 0;
+              return c.getLUNList(rows, error);
+          } },
+        { QStringLiteral("getLUNInfo(0)"),
+          [](zelkCTManager &c) {
+              QLUNInfo l;
+              return c.getLUNInfo(0, l);
+          } },
+        { QStringLiteral("nvmetGetSubsysInfoList"),
+          [](zelkCTManager &c) {
+              QList<zelkCTManager::nvmeSubsysInfo> list;
+              return c.nvmetGetSubsysInfoList(list);
+          } },
+        { QStringLiteral("setEnclosureSmartIntervalTime(45)"),
+          [](zelkCTManager &c) { return c.setEnclosureSmartIntervalTime(45); } },
+        { QStringLiteral("getEnclosureSmartIntervalTime"),
+          [](zelkCTManager &c) {
+              int minutes = 0;
+              return c.getEnclosureSmartIntervalTime(minutes);
+          } },
+        { QStringLiteral("getStartUpTime"),
+          [](zelkCTManager &c) {
+              int d = 0, h = 0, m = 0, s = 0;
+              return c.getStartUpTime(&d, &h, &m, &s);
+          } },
+        { QStringLiteral("setEnclosureHostName"),
+          [](zelkCTManager &c) { return c.setEnclosureHostName(QStringLiteral("studio-mac")); } },
+        { QStringLiteral("setEnclosureName"),
+          [](zelkCTManager &c) { return c.setEnclosureName(QStringLiteral(" Archive ")); } },
+        { QStringLiteral("setWarnTemperature(60)"),
+          [](zelkCTManager &c) { return c.setWarnTemperature(60); } },
+        { QStringLiteral("NVMeRelinkCable(off)"),
+          [](zelkCTManager &c) { return c.NVMeRelinkCable(zelkCTManager::RelinkOff); } },
+        { QStringLiteral("getEnclosureTime"),
+          [](zelkCTManager &c) {
+              EnclosureTimeInfo t;
+              return c.getEnclosureTime(t);
+          } },
+        { QStringLiteral("getEnclosureBuzzer"),
+          [](zelkCTManager &c) {
+              bool on = false;
+              return c.getEnclosureBuzzer(on);
+          } },
+        { QStringLiteral("getEnclosureInfo"),
+          [](zelkCTManager &c) {
+              EnclosureInfo e;
+              return c.getEnclosureInfo(e);
+          } },
+        { QStringLiteral("checkAlive"), [](zelkCTManager &c) { return c.checkAlive(2000); } },
+        { QStringLiteral("getTimeZoneList"),
+          [](zelkCTManager &c) {
+              QList<QTimeZoneInfo> zones;
+              return c.getTimeZoneList(zones);
+          } },
+        { QStringLiteral("signOut"), [](zelkCTManager &c) { return c.signOut(); } },
+        { QStringLiteral("downloadLog"),
+          [](zelkCTManager &c) { return c.downloadLog(QStringLiteral("/nonexistent/x")); } },
     };
     return table;
 }
@@ -183,7 +185,9 @@ void TestCtClient::requestPattern_data()
     const QString portal = QStringLiteral("/cgi-bin/disk/iscsi_portal_setting.cgi");
     const QString post = QStringLiteral("POST");
     const QString get = QStringLiteral("GET");
-    auto list = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    auto list = [](const char *text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
 
     QTest::newRow("locate on") << "locateEnclosure(on)" << post << sys
                                << list("sid subfunc action hd_led_locate buzzer_locate timeout_locate apply")
@@ -191,43 +195,48 @@ void TestCtClient::requestPattern_data()
                                        "timeout_locate=0 apply=1");
     QTest::newRow("locate off") << "locateEnclosure(off)" << post << sys << list("sid subfunc action apply")
                                 << list("action=locate_nas");
-    QTest::newRow("locate buzzer only") << "locateEnclosure(buzzer only)" << post << sys
-                                        << list("sid subfunc action hd_led_locate buzzer_locate timeout_locate apply")
-                                        << list("hd_led_locate=0 buzzer_locate=1 timeout_locate=0");
+    QTest::newRow("locate buzzer only")
+        << "locateEnclosure(buzzer only)" << post << sys
+        << list("sid subfunc action hd_led_locate buzzer_locate timeout_locate apply")
+        << list("hd_led_locate=0 buzzer_locate=1 timeout_locate=0");
     QTest::newRow("locate disk") << "locateDisk(4)" << post << disk << list("sid func diskID enable")
                                  << list("func=locate_disk diskID=00000004 enable=1");
     QTest::newRow("drive info") << "getDiskInformation(12)" << post << qsmart << list("sid func dev_id kick")
                                 << list("func=driveinfo dev_id=00000012 kick=1");
-    QTest::newRow("smart attributes") << "getDiskSMARTInformation(3)" << post << qsmart << list("sid func dev_id")
-                                      << list("func=smartinfo dev_id=00000003");
+    QTest::newRow("smart attributes") << "getDiskSMARTInformation(3)" << post << qsmart
+                                      << list("sid func dev_id") << list("func=smartinfo dev_id=00000003");
     QTest::newRow("enclosure") << "getEnclosureInformation" << post << disk
                                << list("sid func Enclosure_Info enclosureID")
                                << list("func=extra_get Enclosure_Info=1 enclosureID=0");
-    QTest::newRow("enclosure with raid") << "getEnclosureInformation(raid)" << post << disk
-                                         << list("sid func Enclosure_Info Raid_Info enclosureID") << list("Raid_Info=1");
-    QTest::newRow("raid details") << "getRAIDInformation(1)" << post << disk << list("sid func raidID Raid_Info")
-                                  << list("raidID=1 Raid_Info=1");
+    QTest::newRow("enclosure with raid")
+        << "getEnclosureInformation(raid)" << post << disk
+        << list("sid func Enclosure_Info Raid_Info enclosureID") << list("Raid_Info=1");
+    QTest::newRow("raid details") << "getRAIDInformation(1)" << post << disk
+                                  << list("sid func raidID Raid_Info") << list("raidID=1 Raid_Info=1");
     QTest::newRow("lun list") << "getLUNList" << post << portal << list("sid func extra_lun_index")
                               << list("extra_lun_index=1");
     QTest::newRow("lun details") << "getLUNInfo(0)" << post << portal << list("sid func lun_info lunID")
                                  << list("lun_info=1 lunID=0");
-    QTest::newRow("nvme-of subsystems") << "nvmetGetSubsysInfoList" << get
-                                        << QStringLiteral("/cgi-bin/disk/qnvmet.cgi") << list("sid func")
-                                        << list("func=get_subsys_status");
-    QTest::newRow("smart interval set") << "setEnclosureSmartIntervalTime(45)" << post << disk
-                                        << list("sid func set interval_mins enable")
-                                        << list("func=smart_interval_option interval_mins=45 enable=1");
-    QTest::newRow("uptime") << "getStartUpTime" << get << QStringLiteral("/cgi-bin/management/manaRequest.cgi")
-                            << list("subfunc sid") << list("subfunc=sysinfo");
+    QTest::newRow("nvme-of subsystems")
+        << "nvmetGetSubsysInfoList" << get << QStringLiteral("/cgi-bin/disk/qnvmet.cgi") << list("sid func")
+        << list("func=get_subsys_status");
+    QTest::newRow("smart interval set")
+        << "setEnclosureSmartIntervalTime(45)" << post << disk << list("sid func set interval_mins enable")
+        << list("func=smart_interval_option interval_mins=45 enable=1");
+    QTest::newRow("uptime") << "getStartUpTime" << get
+                            << QStringLiteral("/cgi-bin/management/manaRequest.cgi") << list("subfunc sid")
+                            << list("subfunc=sysinfo");
     QTest::newRow("host name") << "setEnclosureHostName" << post << disk
                                << list("sid func kvop_enc set enclosureID enclName")
                                << list("func=external_jbod_mgmt enclName=studio-mac");
     QTest::newRow("name") << "setEnclosureName" << post << sys << list("sid subfunc apply serv_name")
-                          << QStringList{QStringLiteral("apply=sys_servname"), QStringLiteral("serv_name= Archive ")};
-    QTest::newRow("warning temperature") << "setWarnTemperature(60)" << post << sys
-                                         << list("subfunc sid apply kvct_systempwarnt")
-                                         << list("kvct_systempwarnt=60");
-    QTest::newRow("relink off") << "NVMeRelinkCable(off)" << get << QStringLiteral("/cgi-bin/management/kvct_tbt.cgi")
+                          << QStringList { QStringLiteral("apply=sys_servname"),
+                                           QStringLiteral("serv_name= Archive ") };
+    QTest::newRow("warning temperature")
+        << "setWarnTemperature(60)" << post << sys << list("subfunc sid apply kvct_systempwarnt")
+        << list("kvct_systempwarnt=60");
+    QTest::newRow("relink off") << "NVMeRelinkCable(off)" << get
+                                << QStringLiteral("/cgi-bin/management/kvct_tbt.cgi")
                                 << list("sid func id_index kv_func enable")
                                 << list("func=relink_cable id_index=2 kv_func=1 enable=1");
 }
@@ -270,8 +279,9 @@ void TestCtClient::signsInOnDemandWithEncodedPassword()
     const QList<RecordedRequest> requests = f.sim()->requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(0).path, QStringLiteral("/cgi-bin/authLogin.cgi"));
-    QCOMPARE(requests.at(0).varNames(), (QStringList{QStringLiteral("user"), QStringLiteral("pwd")}));
-    QCOMPARE(requests.at(0).var(QStringLiteral("pwd")), QString::fromLatin1(config.password.toUtf8().toBase64()));
+    QCOMPARE(requests.at(0).varNames(), (QStringList { QStringLiteral("user"), QStringLiteral("pwd") }));
+    QCOMPARE(requests.at(0).var(QStringLiteral("pwd")),
+             QString::fromLatin1(config.password.toUtf8().toBase64()));
     QCOMPARE(requests.at(1).var(QStringLiteral("sid")), f.sim()->currentSid());
 
     // A refused sign-in still lets the operation go out; the reply decides.
@@ -297,8 +307,9 @@ void TestCtClient::sessionExpiryAndSignInAgain()
     const QString firstSid = f.client.sessionId();
     QVERIFY(!firstSid.isEmpty());
 
-    f.sim()->injectFault({Fault::SessionExpired, 0, QStringLiteral("smart_interval_option"), 1});
-    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")), int(zelkCTManager::NotAuthenticated));
+    f.sim()->injectFault({ Fault::SessionExpired, 0, QStringLiteral("smart_interval_option"), 1 });
+    QCOMPARE(run(f.client, QStringLiteral("getEnclosureSmartIntervalTime")),
+             int(zelkCTManager::NotAuthenticated));
     QVERIFY(f.client.sessionId().isEmpty());
 
     f.sim()->clearRequests();
@@ -329,21 +340,23 @@ void TestCtClient::faultMapsToResult_data()
     QTest::newRow("503") << enclosure << Fault::Status << 503 << int(zelkCTManager::ServiceUnavailable);
     QTest::newRow("empty body") << enclosure << Fault::EmptyBody << 0 << int(zelkCTManager::XmlError);
     QTest::newRow("malformed body") << enclosure << Fault::MalformedBody << 0 << int(zelkCTManager::XmlError);
-    QTest::newRow("no authPassed") << enclosure << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("no authPassed") << enclosure << Fault::NoAuthPassed << 0
+                                   << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("session expired") << enclosure << Fault::SessionExpired << 0
                                      << int(zelkCTManager::NotAuthenticated);
     QTest::newRow("delayed") << enclosure << Fault::Delay << 100 << int(zelkCTManager::Success);
-    QTest::newRow("drive info without authPassed") << "getDiskInformation(12)" << Fault::NoAuthPassed << 0
-                                                   << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("raid details without authPassed") << "getRAIDInformation(1)" << Fault::NoAuthPassed << 0
-                                                     << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("locate with session lost") << "locateEnclosure(on)" << Fault::SessionExpired << 0
-                                              << int(zelkCTManager::NotAuthenticated);
-    QTest::newRow("locate disk with session lost") << "locateDisk(4)" << Fault::SessionExpired << 0
-                                                   << int(zelkCTManager::NotAuthenticated);
-    QTest::newRow("warning temperature without authPassed") << "setWarnTemperature(60)" << Fault::NoAuthPassed << 0
-                                                << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("uptime 503") << "getStartUpTime" << Fault::Status << 503 << int(zelkCTManager::ServiceUnavailable);
+    QTest::newRow("drive info without authPassed")
+        << "getDiskInformation(12)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("raid details without authPassed")
+        << "getRAIDInformation(1)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("locate with session lost")
+        << "locateEnclosure(on)" << Fault::SessionExpired << 0 << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("locate disk with session lost")
+        << "locateDisk(4)" << Fault::SessionExpired << 0 << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("warning temperature without authPassed")
+        << "setWarnTemperature(60)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("uptime 503") << "getStartUpTime" << Fault::Status << 503
+                                << int(zelkCTManager::ServiceUnavailable);
     QTest::newRow("clock 404") << "getEnclosureTime" << Fault::Status << 404 << int(zelkCTManager::HttpError);
 }
 
@@ -356,7 +369,7 @@ void TestCtClient::faultMapsToResult()
 
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    f.sim()->injectFault({kind, value, QString(), 1});
+    f.sim()->injectFault({ kind, value, QString(), 1 });
     QCOMPARE(run(f.client, operation), expected);
 }
 
@@ -368,21 +381,28 @@ void TestCtClient::resultRules_data()
     QTest::addColumn<int>("expected");
     const QString host = QStringLiteral("setEnclosureHostName");
     const QString result = QStringLiteral("<result>0</result>");
-    QTest::newRow("negative") << host << result << "<result>-1</result>" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("negative") << host << result << "<result>-1</result>"
+                              << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("positive") << host << result << "<result>3</result>" << int(zelkCTManager::Success);
     QTest::newRow("last decides") << host << result << "<result>-1</result><result>0</result>"
                                   << int(zelkCTManager::Success);
-    QTest::newRow("not a number") << host << result << "<result>ok</result>" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("not a number") << host << result << "<result>ok</result>"
+                                  << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("no result") << host << result << "" << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("lun list not a number") << "getLUNList" << result << "<result>x</result>"
-                                           << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("interval 1 then 0") << "getEnclosureSmartIntervalTime" << result
-                                       << "<result>1</result><result>0</result>" << int(zelkCTManager::Success);
-    QTest::newRow("time zones not an object") << "getTimeZoneList" << "(?s)^.+$" << "[1, 2]"
-                                              << int(zelkCTManager::UnexpectedReply);
-    QTest::newRow("time zones not json") << "getTimeZoneList" << "(?s)^.+$" << "<html/>" << int(zelkCTManager::XmlError);
-    QTest::newRow("authPassed not a number") << host << "<authPassed>1</authPassed>"
-                                             << "<authPassed>yes</authPassed>" << int(zelkCTManager::NotAuthenticated);
+    QTest::newRow("lun list not a number")
+        << "getLUNList" << result << "<result>x</result>" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("interval 1 then 0")
+        << "getEnclosureSmartIntervalTime" << result << "<result>1</result><result>0</result>"
+        << int(zelkCTManager::Success);
+    QTest::newRow("time zones not an object") << "getTimeZoneList"
+                                              << "(?s)^.+$"
+                                              << "[1, 2]" << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("time zones not json") << "getTimeZoneList"
+                                         << "(?s)^.+$"
+                                         << "<html/>" << int(zelkCTManager::XmlError);
+    QTest::newRow("authPassed not a number")
+        << host << "<authPassed>1</authPassed>"
+        << "<authPassed>yes</authPassed>" << int(zelkCTManager::NotAuthenticated);
 }
 
 void TestCtClient::resultRules()
@@ -406,15 +426,16 @@ void TestCtClient::signInEnablesIscsi()
     QVERIFY(enabled);
     const QList<RecordedRequest> set = f.sim()->requestsTo(QStringLiteral("iscsi_portal_setting.cgi set"));
     QCOMPARE(set.size(), 1);
-    QCOMPARE(set.first().varNames(), QString::fromLatin1("sid func ISNSIP bServiceEnable biSNSEnable servicePort")
-                                         .split(QLatin1Char(' ')));
+    QCOMPARE(set.first().varNames(),
+             QString::fromLatin1("sid func ISNSIP bServiceEnable biSNSEnable servicePort")
+                 .split(QLatin1Char(' ')));
     QCOMPARE(set.first().var(QStringLiteral("servicePort")), QStringLiteral("3260"));
 
     // Already on: no second switch; unreadable: the iSCSI error.
     f.sim()->clearRequests();
     QCOMPARE(f.client.signIn(), int(zelkCTManager::Success));
     QVERIFY(f.sim()->requestsTo(QStringLiteral("iscsi_portal_setting.cgi set")).isEmpty());
-    f.sim()->injectFault({Fault::Status, 503, QStringLiteral("iscsi_portal_setting.cgi extra_get"), 1});
+    f.sim()->injectFault({ Fault::Status, 503, QStringLiteral("iscsi_portal_setting.cgi extra_get"), 1 });
     QCOMPARE(f.client.signIn(), int(zelkCTManager::ISCSIServiceError));
 }
 
@@ -422,9 +443,9 @@ namespace {
 /// The next reply of the enclosure is @p document, whatever was asked.
 void nextReplyIs(EnclosureFixture &f, const char *document)
 {
-    f.sim()->injectFault(Fault::rewrite(QStringLiteral("(?s)^.+$"),
-                                        QStringLiteral("<?xml version=\"1.0\"?><QDocRoot>%1</QDocRoot>")
-                                            .arg(QString::fromLatin1(document))));
+    f.sim()->injectFault(Fault::rewrite(
+        QStringLiteral("(?s)^.+$"),
+        QStringLiteral("<?xml version=\"1.0\"?><QDocRoot>%1</QDocRoot>").arg(QString::fromLatin1(document))));
 }
 } // namespace
 
@@ -432,14 +453,15 @@ void TestCtClient::enclosureDocumentNestingAndRepeats()
 {
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    nextReplyIs(f, "<authPassed>1</authPassed><wrapper><hostname>nested</hostname></wrapper>"
-                   "<Enclosure_Info><enclosureID>0</enclosureID><hostname>inner</hostname>"
-                   "<FanStatus2>0</FanStatus2><FanStatus2>1</FanStatus2><FanRPM2>900</FanRPM2>"
-                   "<Disk_Info><row><hd_no>0:1</hd_no><hd_blockscan><percent>45%</percent>"
-                   "<btnenable>Enabled</btnenable><extra><percent>9</percent></extra></hd_blockscan></row>"
-                   "<other><row><hd_no>7</hd_no></row></other><row><hd_no>2</hd_no></row></Disk_Info>"
-                   "</Enclosure_Info><Raid_Info><row><raidID>3</raidID><pd_list>1,2</pd_list></row>"
-                   "<row><raidID>4</raidID></row></Raid_Info>");
+    nextReplyIs(f,
+                "<authPassed>1</authPassed><wrapper><hostname>nested</hostname></wrapper>"
+                "<Enclosure_Info><enclosureID>0</enclosureID><hostname>inner</hostname>"
+                "<FanStatus2>0</FanStatus2><FanStatus2>1</FanStatus2><FanRPM2>900</FanRPM2>"
+                "<Disk_Info><row><hd_no>0:1</hd_no><hd_blockscan><percent>45%</percent>"
+                "<btnenable>Enabled</btnenable><extra><percent>9</percent></extra></hd_blockscan></row>"
+                "<other><row><hd_no>7</hd_no></row></other><row><hd_no>2</hd_no></row></Disk_Info>"
+                "</Enclosure_Info><Raid_Info><row><raidID>3</raidID><pd_list>1,2</pd_list></row>"
+                "<row><raidID>4</raidID></row></Raid_Info>");
     QEnclosureInfo info;
     QCOMPARE(f.client.getEnclosureInformation(info, false), int(zelkCTManager::Success));
     QCOMPARE(info.hostname, QStringLiteral("nested"));
@@ -466,11 +488,13 @@ void TestCtClient::subsystemListNamespaces()
 {
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    nextReplyIs(f, "<authPassed>1</authPassed><NVMET><subsysname>a</subsysname><NSInfo><nsid>1</nsid>"
-                   "<enable>2</enable><device_path>/p1</device_path><x>y</x><device_nguid>g1</device_nguid>"
-                   "<nsid>2</nsid><enable>no</enable><device_path>/p2</device_path><device_nguid>g2</device_nguid>"
-                   "<nsid>9</nsid></NSInfo><NSInfo><nsid>5</nsid></NSInfo></NVMET>"
-                   "<NVMET><subsysname>b</subsysname></NVMET><result>0</result>");
+    nextReplyIs(
+        f,
+        "<authPassed>1</authPassed><NVMET><subsysname>a</subsysname><NSInfo><nsid>1</nsid>"
+        "<enable>2</enable><device_path>/p1</device_path><x>y</x><device_nguid>g1</device_nguid>"
+        "<nsid>2</nsid><enable>no</enable><device_path>/p2</device_path><device_nguid>g2</device_nguid>"
+        "<nsid>9</nsid></NSInfo><NSInfo><nsid>5</nsid></NSInfo></NVMET>"
+        "<NVMET><subsysname>b</subsysname></NVMET><result>0</result>");
     QList<zelkCTManager::nvmeSubsysInfo> list;
     QCOMPARE(f.client.nvmetGetSubsysInfoList(list), int(zelkCTManager::Success));
     QCOMPARE(list.size(), 2);
@@ -489,10 +513,12 @@ void TestCtClient::smartAttributesAndLunDetails()
 {
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    nextReplyIs(f, "<authPassed>1</authPassed><SmartAttrs><Attrs><AttrName>no id</AttrName></Attrs>"
-                   "<Attrs><AttrID>9</AttrID><RawValue>77</RawValue><Exists>Yes</Exists><Status>ok</Status></Attrs>"
-                   "<Attrs><AttrID>5</AttrID></Attrs></SmartAttrs>");
-    QList<SMARTAttrInfo> attributes{SMARTAttrInfo()};
+    nextReplyIs(
+        f,
+        "<authPassed>1</authPassed><SmartAttrs><Attrs><AttrName>no id</AttrName></Attrs>"
+        "<Attrs><AttrID>9</AttrID><RawValue>77</RawValue><Exists>Yes</Exists><Status>ok</Status></Attrs>"
+        "<Attrs><AttrID>5</AttrID></Attrs></SmartAttrs>");
+    QList<SMARTAttrInfo> attributes { SMARTAttrInfo() };
     QCOMPARE(f.client.getDiskSMARTInfo(2, attributes), int(zelkCTManager::Success));
     QCOMPARE(attributes.size(), 3); // appended after what the list held
     QCOMPARE(attributes.at(1).id, 9);
@@ -504,10 +530,12 @@ void TestCtClient::smartAttributesAndLunDetails()
     QVERIFY(attributes.at(2).name.isEmpty());
     QVERIFY(!attributes.at(2).exists);
 
-    nextReplyIs(f, "<authPassed>1</authPassed><LUNInfo><row><LUNIndex>4</LUNIndex><LUNStatus>2</LUNStatus>"
-                   "<LUNInitList><LUNInitListCnt>1</LUNInitListCnt><LUNInitInfo><initiatorIQN>iqn</initiatorIQN>"
-                   "<LUNPath>/wrong</LUNPath></LUNInitInfo></LUNInitList><LUNPath>/dev/l4</LUNPath>"
-                   "<file_base_used_percent>--</file_base_used_percent><ssd_cache>Yes</ssd_cache></row></LUNInfo>");
+    nextReplyIs(
+        f,
+        "<authPassed>1</authPassed><LUNInfo><row><LUNIndex>4</LUNIndex><LUNStatus>2</LUNStatus>"
+        "<LUNInitList><LUNInitListCnt>1</LUNInitListCnt><LUNInitInfo><initiatorIQN>iqn</initiatorIQN>"
+        "<LUNPath>/wrong</LUNPath></LUNInitInfo></LUNInitList><LUNPath>/dev/l4</LUNPath>"
+        "<file_base_used_percent>--</file_base_used_percent><ssd_cache>Yes</ssd_cache></row></LUNInfo>");
     QLUNInfo lun;
     lun.LUNName = QStringLiteral("kept");
     QCOMPARE(f.client.getLUNInfo(4, lun), int(zelkCTManager::UnexpectedReply)); // no "result"
@@ -553,7 +581,7 @@ void TestCtClient::refusedConnectionIsNetworkError()
 void TestCtClient::silentEnclosureTimesOutThroughCheckAlive()
 {
     EnclosureFixture f;
-    f.sim()->injectFault({Fault::Silence, 0, QStringLiteral("authLogin"), 1});
+    f.sim()->injectFault({ Fault::Silence, 0, QStringLiteral("authLogin"), 1 });
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(f.client.checkAlive(300), int(zelkCTManager::NetworkError));
@@ -565,11 +593,11 @@ void TestCtClient::guardsSendNothing_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("configGuard");
-    for (const char *op : {"getEnclosureInformation", "locateDisk(4)", "checkAlive", "signOut", "getEnclosureInfo",
-                           "getEnclosureBuzzer", "setEnclosureName", "downloadLog"})
+    for (const char *op : { "getEnclosureInformation", "locateDisk(4)", "checkAlive", "signOut",
+                            "getEnclosureInfo", "getEnclosureBuzzer", "setEnclosureName", "downloadLog" })
         QTest::newRow(op) << QString::fromLatin1(op) << true;
     // Operations without the configuration guard still refuse after abort().
-    for (const char *op : {"getStartUpTime", "nvmetGetSubsysInfoList", "setWarnTemperature(60)"})
+    for (const char *op : { "getStartUpTime", "nvmetGetSubsysInfoList", "setWarnTemperature(60)" })
         QTest::newRow(op) << QString::fromLatin1(op) << false;
 }
 
@@ -605,13 +633,13 @@ void TestCtClient::enclosureRecordOfFullEnclosure()
     QCOMPARE(info.maxDiskNumber, 0);
     QCOMPARE(info.reservedCount, 1);
     QCOMPARE(info.systemTemperature, 41);
-    QCOMPARE(info.fanStatus, (QList<int>{0, 0}));
-    QCOMPARE(info.fanRpm, (QList<int>{1300, 1400}));
+    QCOMPARE(info.fanStatus, (QList<int> { 0, 0 }));
+    QCOMPARE(info.fanRpm, (QList<int> { 1300, 1400 }));
 
     QCOMPARE(info.raids.size(), 1);
     const RAIDInfo &raid = info.raids.first();
     QCOMPARE(raid.level, 5);
-    QCOMPARE(raid.dataDisks, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(raid.dataDisks, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
     QVERIFY(!raid.nguid.isEmpty());
     QVERIFY(!raid.lunSerial.isEmpty());
     QCOMPARE(raid.lunBytes, quint64(500) << 30);
@@ -644,7 +672,7 @@ void TestCtClient::emptyDiskListItemsAreSkipped()
     EnclosureInfo info;
     f.client.getEnclosureInfo(info);
     QCOMPARE(info.raids.size(), 1);
-    QCOMPARE(info.raids.first().dataDisks, (QList<int>{1, 2}));
+    QCOMPARE(info.raids.first().dataDisks, (QList<int> { 1, 2 }));
     int marked = 0;
     for (const DiskInfo &disk : qAsConst(info.disks))
         marked += (disk.flags & DiskInfo::DataDisk) ? 1 : 0;
@@ -698,7 +726,8 @@ void TestCtClient::firmwareUploadStatusAndRestart()
     // An image that cannot be read fails the exchange before anything is sent.
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
     f.sim()->clearRequests();
-    QCOMPARE(f.client.uploadFirmware(dir.filePath(QStringLiteral("missing.img"))), int(zelkCTManager::HttpError));
+    QCOMPARE(f.client.uploadFirmware(dir.filePath(QStringLiteral("missing.img"))),
+             int(zelkCTManager::HttpError));
     QVERIFY(f.sim()->requests().isEmpty());
     // An older image is refused until the downgrade is agreed.
     f.sim()->withState([](EnclosureSim &s) { s.firmwareIsDowngrade = true; });
@@ -723,7 +752,7 @@ void TestCtClient::firmwareUploadStatusAndRestart()
         if (status == zelkCTManager::UpdateDone)
             break;
     }
-    QCOMPARE(stages, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(stages, (QList<int> { 1, 2, 3, 4 }));
 
     int d = 0, h = 0, m = 0, s = 0;
     QCOMPARE(f.client.getStartUpTime(&d, &h, &m, &s), int(zelkCTManager::Success));
@@ -732,7 +761,8 @@ void TestCtClient::firmwareUploadStatusAndRestart()
     QCOMPARE(f.client.reboot(), int(zelkCTManager::Success));
     // While restarting the enclosure drops every connection.
     QCOMPARE(f.client.getStartUpTime(&d, &h, &m, &s), int(zelkCTManager::NetworkError));
-    QVERIFY(waitUntil([&] { return f.client.getStartUpTime(&d, &h, &m, &s) == zelkCTManager::Success; }, 5000));
+    QVERIFY(
+        waitUntil([&] { return f.client.getStartUpTime(&d, &h, &m, &s) == zelkCTManager::Success; }, 5000));
     QVERIFY(qint64(d) * 86400 + h * 3600 + m * 60 + s < before);
 }
 
@@ -749,7 +779,7 @@ void TestCtClient::emptyFirmwareStatusIsAskedAgainAfterPause()
     QCOMPARE(f.client.getFirmwareUpdateStatus(&status, &error), int(zelkCTManager::Success));
     QCOMPARE(int(status), int(zelkCTManager::UpdateStage1));
     QCOMPARE(f.sim()->requestsTo(QStringLiteral("firm_update")).size(), 3);
-    QCOMPARE(clock.sleeps(), (QVector<qint64>{200, 200}));
+    QCOMPARE(clock.sleeps(), (QVector<qint64> { 200, 200 }));
 
     // An enclosure that never answers gives up after 51 requests with an XML error.
     f.sim()->withState([](EnclosureSim &s) { s.emptyStatusReplies = 1000; });
@@ -762,14 +792,16 @@ void TestCtClient::abortFromAnotherThread()
 {
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    f.sim()->injectFault({Fault::Silence, 0, QStringLiteral("smart_interval_option"), 1});
+    f.sim()->injectFault({ Fault::Silence, 0, QStringLiteral("smart_interval_option"), 1 });
 
-    std::atomic<int> result{-1};
-    QScopedPointer<QThread> worker(QThread::create([&] { result = run(f.client, "getEnclosureSmartIntervalTime"); }));
+    std::atomic<int> result { -1 };
+    QScopedPointer<QThread> worker(
+        QThread::create([&] { result = run(f.client, "getEnclosureSmartIntervalTime"); }));
     QElapsedTimer timer;
     timer.start();
     worker->start();
-    QVERIFY(waitUntil([&] { return !f.sim()->requestsTo(QStringLiteral("smart_interval_option")).isEmpty(); }));
+    QVERIFY(
+        waitUntil([&] { return !f.sim()->requestsTo(QStringLiteral("smart_interval_option")).isEmpty(); }));
     f.client.abort();
     QVERIFY(worker->wait(5000));
     QCOMPARE(result.load(), int(zelkCTManager::Aborted));
@@ -784,8 +816,8 @@ void TestCtClient::operationsAreSerialisedAcrossThreads()
 {
     EnclosureFixture f;
     QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-    f.sim()->injectFault({Fault::Delay, 150, QStringLiteral("smart_interval_option"), 3});
-    std::atomic<int> failures{0};
+    f.sim()->injectFault({ Fault::Delay, 150, QStringLiteral("smart_interval_option"), 3 });
+    std::atomic<int> failures { 0 };
     QList<QThread *> threads;
     for (int i = 0; i < 3; ++i) {
         threads.append(QThread::create([&] {
@@ -837,11 +869,12 @@ void TestCtClient::hardwareWritesKeepUnchangedFields_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("changedKeys");
     QTest::newRow("buzzer off") << "buzzer off"
-                                << QStringList{QStringLiteral("buzzer_quiet/enable"), QStringLiteral("buzzer/enable")};
+                                << QStringList { QStringLiteral("buzzer_quiet/enable"),
+                                                 QStringLiteral("buzzer/enable") };
     QTest::newRow("fan fixed 30%") << "fan 1"
-                                   << QStringList{QStringLiteral("Smart_Fan/Fan_Mode"),
-                                                  QStringLiteral("Smart_Fan/Fan_Speed")};
-    QTest::newRow("fan smart") << "fan 0" << QStringList{};
+                                   << QStringList { QStringLiteral("Smart_Fan/Fan_Mode"),
+                                                    QStringLiteral("Smart_Fan/Fan_Speed") };
+    QTest::newRow("fan smart") << "fan 0" << QStringList {};
 }
 
 void TestCtClient::hardwareWritesKeepUnchangedFields()
@@ -956,18 +989,18 @@ void TestCtClient::healthRecord()
     QCOMPARE(health.systemTempWarn, 58);
     QCOMPARE(health.diskTempWarn, 55);
     QCOMPARE(health.diskTempError, 65);
-    QCOMPARE(health.fanStatus, (QList<int>{1, 1}));
+    QCOMPARE(health.fanStatus, (QList<int> { 1, 1 }));
     QCOMPARE(health.powerStatus, 1);
     QCOMPARE(health.powerFanStatus, 1);
     QCOMPARE(health.powerFanRpm, 0);
 
     // Unreadable hardware settings: reported, yet the record is filled from the rest.
     EnclosureHealthInfo partial;
-    f.sim()->injectFault({Fault::Status, 503, QStringLiteral("sysRequest.cgi hardware"), 1});
+    f.sim()->injectFault({ Fault::Status, 503, QStringLiteral("sysRequest.cgi hardware"), 1 });
     QCOMPARE(f.client.getEnclosureHealthInfo(partial), int(zelkCTManager::ServiceUnavailable));
     QCOMPARE(partial.systemTempWarn, 58);
     QCOMPARE(partial.diskTempWarn, 55);
-    QCOMPARE(partial.fanRpm, (QList<int>{1300, 1400}));
+    QCOMPARE(partial.fanRpm, (QList<int> { 1300, 1400 }));
 
     QCOMPARE(f.client.setWarnTemperature(61), int(zelkCTManager::Success));
     int mode = -5;

@@ -24,19 +24,19 @@ Fault randomFault(QRandomGenerator &random)
 {
     switch (random.bounded(10)) {
     case 0:
-        return {Fault::SessionExpired, 0};
+        return { Fault::SessionExpired, 0 };
     case 1:
-        return {Fault::Status, random.bounded(2) ? 500 : 404};
+        return { Fault::Status, random.bounded(2) ? 500 : 404 };
     case 2:
-        return {Fault::EmptyBody, 0};
+        return { Fault::EmptyBody, 0 };
     case 3:
-        return {Fault::MalformedBody, 0};
+        return { Fault::MalformedBody, 0 };
     case 4:
-        return {Fault::NoAuthPassed, 0};
+        return { Fault::NoAuthPassed, 0 };
     case 5:
-        return {Fault::Delay, static_cast<int>(random.bounded(5, 60))};
+        return { Fault::Delay, static_cast<int>(random.bounded(5, 60)) };
     case 6:
-        return {Fault::Dropped, static_cast<int>(random.bounded(2))};
+        return { Fault::Dropped, static_cast<int>(random.bounded(2)) };
     case 7:
         return Fault::rewrite(QStringLiteral("<interval_mins>\\d+"), QStringLiteral("<interval_mins>x"));
     case 8:
@@ -132,7 +132,8 @@ private slots:
                 const int minutes = 10 * static_cast<int>(random.bounded(1, 100));
                 what = QStringLiteral("setEnclosureSmartIntervalTime");
                 result = f.client.setEnclosureSmartIntervalTime(minutes);
-                if (result == zelkCTManager::Success && state([](EnclosureSim &s) { return s.smartIntervalMinutes; }) != minutes)
+                if (result == zelkCTManager::Success
+                    && state([](EnclosureSim &s) { return s.smartIntervalMinutes; }) != minutes)
                     wrong = QStringLiteral("interval not stored");
                 break;
             }
@@ -149,7 +150,8 @@ private slots:
                 const QString name = QStringLiteral("Box-%1").arg(i);
                 what = QStringLiteral("setEnclosureName");
                 result = f.client.setEnclosureName(name);
-                if (result == zelkCTManager::Success && state([](EnclosureSim &s) { return s.hostName; }) != name)
+                if (result == zelkCTManager::Success
+                    && state([](EnclosureSim &s) { return s.hostName; }) != name)
                     wrong = QStringLiteral("name not stored");
                 break;
             }
@@ -166,10 +168,11 @@ private slots:
                 const bool on = random.bounded(2);
                 what = QStringLiteral("setEnclosureBuzzer");
                 result = f.client.setEnclosureBuzzer(on);
-                const bool held = state([](EnclosureSim &s) {
-                                      return s.hardware.value(QStringLiteral("buzzer_quiet/enable")) == QLatin1String("1")
-                                          && s.hardware.value(QStringLiteral("buzzer/enable")) == QLatin1String("1");
-                                  }).toBool();
+                const bool held
+                    = state([](EnclosureSim &s) {
+                          return s.hardware.value(QStringLiteral("buzzer_quiet/enable")) == QLatin1String("1")
+                              && s.hardware.value(QStringLiteral("buzzer/enable")) == QLatin1String("1");
+                      }).toBool();
                 if (result == zelkCTManager::Success && held != on)
                     wrong = QStringLiteral("buzzer not stored");
                 break;
@@ -180,7 +183,8 @@ private slots:
                 what = QStringLiteral("locateDisk");
                 result = f.client.locateDisk(slot, on);
                 if (result == zelkCTManager::Success
-                    && state([slot](EnclosureSim &s) { return s.locating.value(slot, false); }).toBool() != on)
+                    && state([slot](EnclosureSim &s) { return s.locating.value(slot, false); }).toBool()
+                        != on)
                     wrong = QStringLiteral("locate LED not switched");
                 break;
             }
@@ -190,7 +194,7 @@ private slots:
                 f.sim()->clearFaults();
                 const bool silent = random.bounded(4) == 0;
                 if (silent)
-                    f.sim()->injectFault({Fault::Silence, 0, QStringLiteral("authLogin"), 1});
+                    f.sim()->injectFault({ Fault::Silence, 0, QStringLiteral("authLogin"), 1 });
                 result = f.client.checkAlive(AliveProbeMs);
                 if (silent && result == zelkCTManager::Success)
                     wrong = QStringLiteral("a silent enclosure reported alive");
@@ -206,15 +210,17 @@ private slots:
             }
             const qint64 elapsed = timer.elapsed();
             slowest = qMax(slowest, elapsed);
-            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("operation %1 %2 with fault %3/%4 %5: %6")
-                                                          .arg(i)
-                                                          .arg(what)
-                                                          .arg(fault.count ? int(fault.kind) : -1)
-                                                          .arg(fault.value)
-                                                          .arg(fault.pattern, wrong)));
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(QStringLiteral("operation %1 %2 with fault %3/%4 %5: %6")
+                                    .arg(i)
+                                    .arg(what)
+                                    .arg(fault.count ? int(fault.kind) : -1)
+                                    .arg(fault.value)
+                                    .arg(fault.pattern, wrong)));
             QVERIFY2(elapsed < OperationDeadlineMs,
                      qPrintable(QStringLiteral("operation %1 %2 took %3 ms").arg(i).arg(what).arg(elapsed)));
-            ++outcomes[QStringLiteral("%1 %2").arg(what).arg(result == zelkCTManager::Success ? "ok" : "failed")];
+            ++outcomes[QStringLiteral("%1 %2").arg(what).arg(result == zelkCTManager::Success ? "ok"
+                                                                                              : "failed")];
         }
         qInfo("%d operations in %lld ms, slowest %lld ms", Operations, total.elapsed(), slowest);
         for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)

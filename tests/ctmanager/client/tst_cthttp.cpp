@@ -107,7 +107,8 @@ void TestCtHttp::queryAndFormEncoding()
     QCOMPARE(worker.execute(&post), 0);
     const RecordedRequest empty = server.sim()->requests().last();
     QCOMPARE(empty.headers.value("content-length"), QByteArray("0"));
-    QCOMPARE(empty.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+    QCOMPARE(empty.headers.value("content-type"),
+             QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
     QCOMPARE(empty.headers.value("user-agent"), QByteArray("Zelk Marlet"));
     QCOMPARE(worker.http_status, 200);
     QVERIFY(worker.response_body.contains("<model>"));
@@ -116,7 +117,7 @@ void TestCtHttp::queryAndFormEncoding()
 void TestCtHttp::timeoutGives408()
 {
     EnclosureSimThread server;
-    server.sim()->injectFault({Fault::Silence, 0, QString(), 1});
+    server.sim()->injectFault({ Fault::Silence, 0, QString(), 1 });
     HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
     input.set_timeout_msec(0); // ignored
     QCOMPARE(input.timeout_msec, -1);
@@ -130,7 +131,7 @@ void TestCtHttp::timeoutGives408()
 void TestCtHttp::abortIsNeverParsed()
 {
     EnclosureSimThread server;
-    server.sim()->injectFault({Fault::Delay, 2000, QString(), 1});
+    server.sim()->injectFault({ Fault::Delay, 2000, QString(), 1 });
     HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
     HttpRequestWorker worker;
     QTimer::singleShot(100, &worker, &HttpRequestWorker::abort);
@@ -150,13 +151,15 @@ void TestCtHttp::multipartBodyCarriesVarsThenFiles()
     HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
     input.add_var(QStringLiteral("first"), QStringLiteral("1"));
     input.add_var(QStringLiteral("second"), QStringLiteral("two"));
-    input.add_file(QStringLiteral("f"), file.fileName(), QStringLiteral("x\"\r\ny.bin"), QString(), 7, 0, false);
-    input.add_file(QStringLiteral("g"), dir.filePath(QStringLiteral("missing")), QString(), QString(), 0, 0, false);
+    input.add_file(QStringLiteral("f"), file.fileName(), QStringLiteral("x\"\r\ny.bin"), QString(), 7, 0,
+                   false);
+    input.add_file(QStringLiteral("g"), dir.filePath(QStringLiteral("missing")), QString(), QString(), 0, 0,
+                   false);
     HttpRequestWorker worker;
     QCOMPARE(worker.execute(&input), 0);
     QCOMPARE(input.body_layout, int(HttpRequestInput::LayoutMultipart));
     const RecordedRequest sent = server.sim()->requests().last();
-    QCOMPARE(sent.varNames(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(sent.varNames(), (QStringList { QStringLiteral("first"), QStringLiteral("second") }));
     QCOMPARE(sent.uploadName, QStringLiteral("xy.bin"));
     QCOMPARE(sent.uploadData, QByteArray("payload"));
 }
@@ -193,10 +196,11 @@ void TestCtHttp::httpsRejectsSelfSignedCertificate()
     const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
     const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
     QProcess tool;
-    tool.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath,
-                         QStringLiteral("-out"), certPath, QStringLiteral("-days"), QStringLiteral("1"),
-                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    tool.start(openssl,
+               { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath,
+                 QStringLiteral("-out"), certPath, QStringLiteral("-days"), QStringLiteral("1"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1") });
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         QSKIP("openssl could not make a certificate");
     QFile certFile(certPath);
@@ -205,8 +209,9 @@ void TestCtHttp::httpsRejectsSelfSignedCertificate()
     SelfSignedServer server(QSslCertificate(&certFile, QSsl::Pem), QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
     QVERIFY(server.listen(QHostAddress::LocalHost));
 
-    HttpRequestInput input(QStringLiteral("https://127.0.0.1:%1/cgi-bin/authLogin.cgi").arg(server.serverPort()),
-                           QStringLiteral("POST"), true);
+    HttpRequestInput input(
+        QStringLiteral("https://127.0.0.1:%1/cgi-bin/authLogin.cgi").arg(server.serverPort()),
+        QStringLiteral("POST"), true);
     input.set_timeout_msec(10000);
     HttpRequestWorker worker;
     QCOMPARE(worker.execute(&input), int(QNetworkReply::SslHandshakeFailedError));
@@ -270,7 +275,8 @@ void TestCtHttp::uploadWithoutFileSendsNothing()
     HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
     HttpRequestWorker worker;
     QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableRequest));
-    input.add_file(QStringLiteral("f"), QStringLiteral("/nonexistent/file"), QString(), QString(), 1, 0, false);
+    input.add_file(QStringLiteral("f"), QStringLiteral("/nonexistent/file"), QString(), QString(), 1, 0,
+                   false);
     QCOMPARE(worker.upload(&input, QStringLiteral("s"), false), int(HttpRequestWorker::UnusableFile));
     QCOMPARE(worker.network_error, int(HttpRequestWorker::UnusableFile));
     QCOMPARE(worker.http_status, 0);
@@ -345,10 +351,10 @@ void TestCtHttp::downloadReplacesOnlyOnSuccess()
     server.sim()->withState([&](EnclosureSim &s) { expected = s.deviceLog; });
     QCOMPARE(old.readAll(), expected);
     old.close();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("log.zip") });
 
     // A silent enclosure ends the download after the inactivity time-out; the file stays.
-    server.sim()->injectFault({Fault::Silence, 0, QStringLiteral("dvk_dump_log"), 1});
+    server.sim()->injectFault({ Fault::Silence, 0, QStringLiteral("dvk_dump_log"), 1 });
     HttpRequestInput silent(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
     silent.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
     silent.set_timeout_msec(200);
@@ -356,7 +362,7 @@ void TestCtHttp::downloadReplacesOnlyOnSuccess()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), expected);
     old.close();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.zip")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("log.zip") });
 }
 
 void TestCtHttp::downloadLargerThanReadBuffer()
@@ -386,13 +392,14 @@ void TestCtHttp::proxyRecord_data()
     QTest::addColumn<int>("proxyType");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("http proxy") << 2 << "10.0.0.1:3128" << int(QNetworkProxy::HttpProxy) << "10.0.0.1" << 3128;
-    QTest::newRow("split at the last colon") << 2 << "proxy.lan:8:80" << int(QNetworkProxy::HttpProxy)
-                                             << "proxy.lan:8" << 80;
+    QTest::newRow("http proxy") << 2 << "10.0.0.1:3128" << int(QNetworkProxy::HttpProxy) << "10.0.0.1"
+                                << 3128;
+    QTest::newRow("split at the last colon")
+        << 2 << "proxy.lan:8:80" << int(QNetworkProxy::HttpProxy) << "proxy.lan:8" << 80;
     QTest::newRow("no port") << 2 << "proxy.lan" << int(QNetworkProxy::HttpProxy) << "proxy.lan" << 0;
     QTest::newRow("bad port") << 2 << "proxy.lan:99999" << int(QNetworkProxy::HttpProxy) << "proxy.lan" << 0;
-    QTest::newRow("other type: default") << 0 << "10.0.0.1:3128" << int(QNetworkProxy::DefaultProxy) << ""
-                                          << 0;
+    QTest::newRow("other type: default")
+        << 0 << "10.0.0.1:3128" << int(QNetworkProxy::DefaultProxy) << "" << 0;
 }
 
 void TestCtHttp::proxyRecord()
@@ -423,9 +430,12 @@ void TestCtHttp::watchdogVerdict_data()
     QTest::addColumn<qint64>("fresh");
     QTest::addColumn<int>("verdict");
     QTest::newRow("steady") << qint64(40000000) << qint64(40000300) << int(HttpRequestWorker::WatchdogIdle);
-    QTest::newRow("small step") << qint64(40000000) << qint64(40001500) << int(HttpRequestWorker::WatchdogRearm);
-    QTest::newRow("clock set back") << qint64(40000000) << qint64(40003000) << int(HttpRequestWorker::WatchdogStop);
-    QTest::newRow("clock set forward") << qint64(40000000) << qint64(39990000) << int(HttpRequestWorker::WatchdogStop);
+    QTest::newRow("small step") << qint64(40000000) << qint64(40001500)
+                                << int(HttpRequestWorker::WatchdogRearm);
+    QTest::newRow("clock set back") << qint64(40000000) << qint64(40003000)
+                                    << int(HttpRequestWorker::WatchdogStop);
+    QTest::newRow("clock set forward")
+        << qint64(40000000) << qint64(39990000) << int(HttpRequestWorker::WatchdogStop);
 }
 
 void TestCtHttp::watchdogVerdict()
@@ -452,10 +462,14 @@ void TestCtHttp::maskSecrets_data()
     QTest::addColumn<QString>("masked");
     QTest::newRow("query") << "GET http://h:80/a.cgi?subfunc=sysinfo&sid=abc123"
                            << "GET http://h:80/a.cgi?subfunc=sysinfo&sid=***";
-    QTest::newRow("form") << "user=admin&pwd=dm9tdGVsaWs=" << "user=admin&pwd=***";
-    QTest::newRow("first") << "sid=s1&func=x" << "sid=***&func=x";
-    QTest::newRow("header") << "Authorization: Basic YWRtaW46eA==\r\nHost: h" << "Authorization: ***\r\nHost: h";
-    QTest::newRow("lookalike kept") << "subsid=1&xpwd=2" << "subsid=1&xpwd=2";
+    QTest::newRow("form") << "user=admin&pwd=dm9tdGVsaWs="
+                          << "user=admin&pwd=***";
+    QTest::newRow("first") << "sid=s1&func=x"
+                           << "sid=***&func=x";
+    QTest::newRow("header") << "Authorization: Basic YWRtaW46eA==\r\nHost: h"
+                            << "Authorization: ***\r\nHost: h";
+    QTest::newRow("lookalike kept") << "subsid=1&xpwd=2"
+                                    << "subsid=1&xpwd=2";
 }
 
 void TestCtHttp::maskSecrets()
@@ -475,30 +489,33 @@ void TestCtHttp::wearRules_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
 
-    const QList<int> micron = {1, 5, 9, 12, 170, 171, 172, 173, 174, 181, 183, 246};
-    QTest::newRow("micron host writes") << "M500" << true << micron
-                                        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4194304} << 8
-                                        << "host" << 2;
-    QTest::newRow("micron erase count") << "M500" << true << micron
-                                        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 57, 0, 0, 0, 0} << 8 << "erase" << 57;
-    QTest::newRow("intel host writes") << "INTEL SSDSC2" << true << QList<int>{3, 4, 5, 9, 12, 192, 225, 226}
-                                       << QList<qint64>{0, 0, 0, 0, 0, 0, 3200, 0} << 5 << "host" << 100;
-    const QList<int> realtek = {1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 249, 250};
-    QTest::newRow("realtek nand 249 then 250") << "RTL" << true << realtek
-                                               << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 5} << 20 << "nand"
-                                               << 15;
+    const QList<int> micron = { 1, 5, 9, 12, 170, 171, 172, 173, 174, 181, 183, 246 };
+    QTest::newRow("micron host writes")
+        << "M500" << true << micron << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4194304 } << 8
+        << "host" << 2;
+    QTest::newRow("micron erase count")
+        << "M500" << true << micron << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 57, 0, 0, 0, 0 } << 8 << "erase"
+        << 57;
+    QTest::newRow("intel host writes")
+        << "INTEL SSDSC2" << true << QList<int> { 3, 4, 5, 9, 12, 192, 225, 226 }
+        << QList<qint64> { 0, 0, 0, 0, 0, 0, 3200, 0 } << 5 << "host" << 100;
+    const QList<int> realtek = { 1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 249, 250 };
+    QTest::newRow("realtek nand 249 then 250")
+        << "RTL" << true << realtek << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 5 } << 20 << "nand"
+        << 15;
     QTest::newRow("realtek nand 250 then 249")
-        << "RTL" << true << QList<int>{1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 250, 249}
-        << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 10} << 20 << "nand" << 10;
-    QTest::newRow("mtron single attribute") << "" << false << QList<int>{187} << QList<qint64>{0} << 2 << "life"
-                                            << 100;
-    QTest::newRow("two attributes never mtron") << "" << false << QList<int>{187, 9} << QList<qint64>{0, 0} << 0
-                                                << "life" << 0;
-    QTest::newRow("samsung needs capitals") << "Samsung SSD" << true
-                                            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-                                            << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << "host" << 0;
-    QTest::newRow("samsung capitals") << "SAMSUNG SSD" << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 241}
-                                      << QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 6291456} << 6 << "host" << 3;
+        << "RTL" << true << QList<int> { 1, 5, 9, 12, 161, 162, 163, 164, 166, 167, 250, 249 }
+        << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 10 } << 20 << "nand" << 10;
+    QTest::newRow("mtron single attribute")
+        << "" << false << QList<int> { 187 } << QList<qint64> { 0 } << 2 << "life" << 100;
+    QTest::newRow("two attributes never mtron")
+        << "" << false << QList<int> { 187, 9 } << QList<qint64> { 0, 0 } << 0 << "life" << 0;
+    QTest::newRow("samsung needs capitals")
+        << "Samsung SSD" << true << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }
+        << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } << 0 << "host" << 0;
+    QTest::newRow("samsung capitals")
+        << "SAMSUNG SSD" << true << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 241 }
+        << QList<qint64> { 0, 0, 0, 0, 0, 0, 0, 0, 0, 6291456 } << 6 << "host" << 3;
 }
 
 void TestCtHttp::wearRules()
@@ -523,10 +540,10 @@ void TestCtHttp::wearRules()
     }
     SMART::CheckSsdSupport(info);
     QCOMPARE(info.vendorFamily, family);
-    const QHash<QString, int> fields = {{QStringLiteral("host"), info.hostWritesGiB},
-                                        {QStringLiteral("nand"), info.nandWritesGiB},
-                                        {QStringLiteral("erase"), info.eraseCount},
-                                        {QStringLiteral("life"), info.lifeLeftPercent}};
+    const QHash<QString, int> fields = { { QStringLiteral("host"), info.hostWritesGiB },
+                                         { QStringLiteral("nand"), info.nandWritesGiB },
+                                         { QStringLiteral("erase"), info.eraseCount },
+                                         { QStringLiteral("life"), info.lifeLeftPercent } };
     QCOMPARE(fields.value(field), value);
 }
 

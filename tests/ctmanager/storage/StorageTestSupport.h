@@ -64,7 +64,8 @@ class Bench
 public:
     explicit Bench(int disks = 8)
         : m_thread(config(disks))
-        , client(QStringLiteral("127.0.0.1"), m_thread.port(), QStringLiteral("00:11:22:33:44:55"), false, QString())
+        , client(QStringLiteral("127.0.0.1"), m_thread.port(), QStringLiteral("00:11:22:33:44:55"), false,
+                 QString())
     {
         client.setPassword(QStringLiteral("vomtelik"));
         // The enclosure's own time stands still unless a test moves it.
@@ -78,10 +79,9 @@ public:
     {
         sim().withState([&](EnclosureSimulation::EnclosureSim &s) { change(s.storage); });
     }
-    template<typename T>
-    T read(const std::function<T(const Model &)> &get)
+    template<typename T> T read(const std::function<T(const Model &)> &get)
     {
-        T value{};
+        T value {};
         sim().withState([&](EnclosureSimulation::EnclosureSim &s) { value = get(s.storage); });
         return value;
     }

@@ -43,29 +43,38 @@ void TestStoragePools::createRaidRequest_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("vars"); // without "sid"; empty: nothing sent
 
-    const QStringList tail = {QStringLiteral("pool_threshold=0"), QStringLiteral("snapshot_reserved=0"),
-                              QStringLiteral("create_lun=1")};
+    const QStringList tail = { QStringLiteral("pool_threshold=0"), QStringLiteral("snapshot_reserved=0"),
+                               QStringLiteral("create_lun=1") };
     QTest::newRow("single disk is RAID 1 of one disk")
-        << -2 << QList<int>{3} << QList<int>{} << 20 << 0
-        << (QStringList{"func=pool_mgmt_set", "pool_create=1", "raidLevel=1", "dataDisks=00000003",
-                        "over_provisioning=20"} + tail);
+        << -2 << QList<int> { 3 } << QList<int> {} << 20 << 0
+        << (QStringList { "func=pool_mgmt_set", "pool_create=1", "raidLevel=1", "dataDisks=00000003",
+                          "over_provisioning=20" }
+            + tail);
     QTest::newRow("RAID 5 with a spare")
-        << 5 << QList<int>{1, 2, 3} << QList<int>{4} << 0 << 0
-        << (QStringList{"func=pool_mgmt_set", "pool_create=1", "raidLevel=5", "dataDisks=00000001,00000002,00000003",
-                        "spareDisks=00000004", "over_provisioning=0"} + tail);
+        << 5 << QList<int> { 1, 2, 3 } << QList<int> { 4 } << 0 << 0
+        << (QStringList { "func=pool_mgmt_set", "pool_create=1", "raidLevel=5",
+                          "dataDisks=00000001,00000002,00000003", "spareDisks=00000004",
+                          "over_provisioning=0" }
+            + tail);
     QTest::newRow("RAID 0 without over-provisioning")
-        << 0 << QList<int>{1, 2} << QList<int>{} << 0 << 0
-        << (QStringList{"func=pool_mgmt_set", "pool_create=1", "raidLevel=0", "dataDisks=00000001,00000002",
-                        "over_provisioning=0"} + tail);
+        << 0 << QList<int> { 1, 2 } << QList<int> {} << 0 << 0
+        << (QStringList { "func=pool_mgmt_set", "pool_create=1", "raidLevel=0", "dataDisks=00000001,00000002",
+                          "over_provisioning=0" }
+            + tail);
     QTest::newRow("RAID 10 keeps 60 %")
-        << 10 << QList<int>{1, 2, 3, 4} << QList<int>{} << 60 << 0
-        << (QStringList{"func=pool_mgmt_set", "pool_create=1", "raidLevel=10",
-                        "dataDisks=00000001,00000002,00000003,00000004", "over_provisioning=60"} + tail);
-    QTest::newRow("no data disk") << 1 << QList<int>{} << QList<int>{} << 0 << 4 << QStringList();
-    QTest::newRow("over-provisioning 61") << 5 << QList<int>{1, 2, 3} << QList<int>{} << 61 << 4 << QStringList();
-    QTest::newRow("over-provisioning -1") << 1 << QList<int>{1} << QList<int>{} << -1 << 4 << QStringList();
-    QTest::newRow("RAID 0 takes none") << 0 << QList<int>{1, 2} << QList<int>{} << 10 << 4 << QStringList();
-    QTest::newRow("JBOD takes none") << -1 << QList<int>{1, 2} << QList<int>{} << 10 << 4 << QStringList();
+        << 10 << QList<int> { 1, 2, 3, 4 } << QList<int> {} << 60 << 0
+        << (QStringList { "func=pool_mgmt_set", "pool_create=1", "raidLevel=10",
+                          "dataDisks=00000001,00000002,00000003,00000004", "over_provisioning=60" }
+            + tail);
+    QTest::newRow("no data disk") << 1 << QList<int> {} << QList<int> {} << 0 << 4 << QStringList();
+    QTest::newRow("over-provisioning 61")
+        << 5 << QList<int> { 1, 2, 3 } << QList<int> {} << 61 << 4 << QStringList();
+    QTest::newRow("over-provisioning -1")
+        << 1 << QList<int> { 1 } << QList<int> {} << -1 << 4 << QStringList();
+    QTest::newRow("RAID 0 takes none")
+        << 0 << QList<int> { 1, 2 } << QList<int> {} << 10 << 4 << QStringList();
+    QTest::newRow("JBOD takes none") << -1 << QList<int> { 1, 2 } << QList<int> {} << 10 << 4
+                                     << QStringList();
 }
 
 void TestStoragePools::createRaidRequest()
@@ -99,15 +108,16 @@ void TestStoragePools::createCTRAIDSendsEnclosureTerms()
     int poolId = -7;
     int error = 1;
     // Ids are simplified and lose their ":"; -2 is not translated here, so the enclosure refuses it.
-    QCOMPARE(bench.client.createCTRAID(-2, {QStringLiteral(" 0000:0007 ")}, {}, 0, 99, poolId, error), 20);
+    QCOMPARE(bench.client.createCTRAID(-2, { QStringLiteral(" 0000:0007 ") }, {}, 0, 99, poolId, error), 20);
     const auto sent = bench.requests(QStringLiteral("pool_create"));
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(StorageSim::formValue(sent.first().vars, QStringLiteral("dataDisks")), QStringLiteral("00000007"));
+    QCOMPARE(StorageSim::formValue(sent.first().vars, QStringLiteral("dataDisks")),
+             QStringLiteral("00000007"));
     QCOMPARE(StorageSim::formValue(sent.first().vars, QStringLiteral("raidLevel")), QStringLiteral("-2"));
     QVERIFY(error < 0);
     QCOMPARE(poolId, -7);
 
-    QCOMPARE(bench.client.createCTRAID(1, {QStringLiteral("00000007")}, {}, 0, 99, poolId, error), 0);
+    QCOMPARE(bench.client.createCTRAID(1, { QStringLiteral("00000007") }, {}, 0, 99, poolId, error), 0);
     QVERIFY(poolId > 0);
 }
 
@@ -124,14 +134,15 @@ void TestStoragePools::createReplyRules_data()
             reply.element(QStringLiteral("result"), value);
         return reply.finish();
     };
-    QTest::newRow("pool id") << results({7}) << 0 << 7 << 100;
-    QTest::newRow("refused") << results({-3}) << 20 << -1 << -3;
-    QTest::newRow("zero is a refusal") << results({0}) << 20 << -1 << 0;
-    QTest::newRow("the last result decides") << results({7, -1}) << 20 << 7 << -1;
+    QTest::newRow("pool id") << results({ 7 }) << 0 << 7 << 100;
+    QTest::newRow("refused") << results({ -3 }) << 20 << -1 << -3;
+    QTest::newRow("zero is a refusal") << results({ 0 }) << 20 << -1 << 0;
+    QTest::newRow("the last result decides") << results({ 7, -1 }) << 20 << 7 << -1;
     QTest::newRow("no result") << results({}) << 20 << -1 << 100;
     QTest::newRow("not a number is a refusal")
         << XmlReply().element(QStringLiteral("result"), QStringLiteral("ok")).finish() << 20 << -1 << -1;
-    QTest::newRow("session lost") << XmlReply(false).element(QStringLiteral("result"), 7).finish() << 1 << -1 << 100;
+    QTest::newRow("session lost") << XmlReply(false).element(QStringLiteral("result"), 7).finish() << 1 << -1
+                                  << 100;
 }
 
 void TestStoragePools::createReplyRules()
@@ -145,7 +156,7 @@ void TestStoragePools::createReplyRules()
     bench.storage([&](Model &m) { m.replyNext(QStringLiteral("pool_create"), reply); });
     int pool = -1;
     int enclosureError = 100;
-    QCOMPARE(bench.client.createStoragePool(1, {QStringLiteral("00000001")}, {}, 0, 0, 0, false, pool,
+    QCOMPARE(bench.client.createStoragePool(1, { QStringLiteral("00000001") }, {}, 0, 0, 0, false, pool,
                                             enclosureError),
              result);
     QCOMPARE(pool, poolId);
@@ -158,7 +169,7 @@ void TestStoragePools::removeRaidRequestAndRefusals()
 {
     Bench bench;
     int created = 0;
-    QCOMPARE(bench.client.createRaid(1, {1}, {}, 0, created), 0);
+    QCOMPARE(bench.client.createRaid(1, { 1 }, {}, 0, created), 0);
 
     int error = 0;
     QCOMPARE(bench.client.removeStoragePool(0, true, error), 4);
@@ -172,8 +183,8 @@ void TestStoragePools::removeRaidRequestAndRefusals()
     const auto sent = bench.requests(QStringLiteral("pool_roaming"));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(varsWithoutSid(sent.last().vars),
-             (QStringList{"func=pool_roaming", "safe_remove=1", "not_remove_conf=1", "stop_service=no",
-                          QStringLiteral("poolID=%1").arg(created)}));
+             (QStringList { "func=pool_roaming", "safe_remove=1", "not_remove_conf=1", "stop_service=no",
+                            QStringLiteral("poolID=%1").arg(created) }));
     QCOMPARE(varList(sent.last().vars).first().left(4), QStringLiteral("sid="));
 }
 
@@ -181,7 +192,7 @@ void TestStoragePools::createThenRemoveRaid()
 {
     Bench bench;
     int poolId = 0;
-    QCOMPARE(bench.client.createRaid(5, {1, 2, 3}, {4}, 10, poolId), 0);
+    QCOMPARE(bench.client.createRaid(5, { 1, 2, 3 }, { 4 }, 10, poolId), 0);
 
     // The enclosure made the pool with its LUN, exported in the default subsystem.
     const auto lunPath = bench.read<QString>([&](const Model &m) {
@@ -196,8 +207,8 @@ void TestStoragePools::createThenRemoveRaid()
     QCOMPARE(enclosure.raids.size(), 1);
     const RAIDInfo &group = enclosure.raids.first();
     QCOMPARE(group.id, poolId);
-    QCOMPARE(group.dataDisks, (QList<int>{1, 2, 3}));
-    QCOMPARE(group.spareDisks, QList<int>{4});
+    QCOMPARE(group.dataDisks, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(group.spareDisks, QList<int> { 4 });
     QVERIFY(!group.nguid.isEmpty());
     QVERIFY(!group.lunSerial.isEmpty());
     QVERIFY(group.lunBytes > 0);
@@ -207,7 +218,7 @@ void TestStoragePools::createThenRemoveRaid()
         return !m.pool(poolId) && m.lunsOfPool(poolId).isEmpty() && !m.namespaceOfPath(lunPath);
     }));
     // The disks are free again.
-    QCOMPARE(bench.client.createRaid(5, {1, 2, 3}, {4}, 0, poolId), 0);
+    QCOMPARE(bench.client.createRaid(5, { 1, 2, 3 }, { 4 }, 0, poolId), 0);
 }
 
 void TestStoragePools::storageStackCreateThenRemove()
@@ -216,14 +227,14 @@ void TestStoragePools::storageStackCreateThenRemove()
     RecordingClock clock;
     // A pool made before shifts the LUN indexes against the namespace ids.
     bench.storage([](Model &m) {
-        const int other = m.addPool(1, {8});
+        const int other = m.addPool(1, { 8 });
         m.addLun(other, QStringLiteral("other"), 10);
     });
 
     int poolId = -1;
     int error = 0;
-    QCOMPARE(bench.client.createStorage(1, {QStringLiteral("00000001"), QStringLiteral("00000002")}, {}, 0, 512,
-                                        poolId, error),
+    QCOMPARE(bench.client.createStorage(1, { QStringLiteral("00000001"), QStringLiteral("00000002") }, {}, 0,
+                                        512, poolId, error),
              0);
     QVERIFY(poolId > 0);
     QCOMPARE(bench.requests(QStringLiteral("pool_create")).size(), 1);
@@ -276,7 +287,8 @@ void TestStoragePools::storageStackPoolWait()
     bench.storage([&](Model &m) { m.busyQueriesAfterChange = busyQueries; });
     int poolId = -1;
     int error = 0;
-    QCOMPARE(bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error), result);
+    QCOMPARE(bench.client.createStorage(1, { QStringLiteral("00000001") }, {}, 0, 512, poolId, error),
+             result);
     QVERIFY(poolId > 0); // stored before the wait
     QCOMPARE(clock.sleeps.size(), sleeps);
     QVERIFY(std::all_of(clock.sleeps.cbegin(), clock.sleeps.cend(), [](qint64 ms) { return ms == 1000; }));
@@ -293,7 +305,8 @@ void TestStoragePools::storageStackWaitEndsOnAbortAndDeadline()
         clock.onSleep = [&] { bench.client.abort(); };
         int poolId = -1;
         int error = 0;
-        QCOMPARE(bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error), 22);
+        QCOMPARE(bench.client.createStorage(1, { QStringLiteral("00000001") }, {}, 0, 512, poolId, error),
+                 22);
         QCOMPARE(clock.sleeps.size(), 1);
     }
     {
@@ -304,7 +317,8 @@ void TestStoragePools::storageStackWaitEndsOnAbortAndDeadline()
         bench.storage([](Model &m) { m.busyQueriesAfterChange = 1000; });
         int poolId = -1;
         int error = 0;
-        QCOMPARE(bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error), 20);
+        QCOMPARE(bench.client.createStorage(1, { QStringLiteral("00000001") }, {}, 0, 512, poolId, error),
+                 20);
         QVERIFY(clock.sleeps.size() < 31);
         QVERIFY(clock.monotonicMs() <= 180000);
     }
@@ -316,7 +330,7 @@ void TestStoragePools::removeStorageKeepsPoolWhileLunsRemain()
     RecordingClock clock;
     int poolId = 0;
     bench.storage([&](Model &m) {
-        poolId = m.addPool(1, {1});
+        poolId = m.addPool(1, { 1 });
         m.addLun(poolId, QStringLiteral("a"), 1);
     });
     // The LUN's removal is refused: the pool stays and no pool removal is asked.
@@ -338,14 +352,16 @@ void TestStoragePools::faultsEndTheStack_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("match");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("pools");      // left on the enclosure
+    QTest::addColumn<int>("pools"); // left on the enclosure
     QTest::addColumn<int>("luns");
     QTest::addColumn<int>("namespaces");
 
     using Fault = EnclosureSimulation::Fault;
     // The enclosure starts with one pool holding one exported LUN.
-    QTest::newRow("pool creation redirected") << true << int(Fault::Status) << 302 << "pool_mgmt_set" << 15 << 1 << 1 << 1;
-    QTest::newRow("LUN creation unavailable") << true << int(Fault::Status) << 503 << "add_lun" << 12 << 2 << 1 << 1;
+    QTest::newRow("pool creation redirected")
+        << true << int(Fault::Status) << 302 << "pool_mgmt_set" << 15 << 1 << 1 << 1;
+    QTest::newRow("LUN creation unavailable")
+        << true << int(Fault::Status) << 503 << "add_lun" << 12 << 2 << 1 << 1;
     QTest::newRow("session lost at the subsystem list")
         << true << int(Fault::SessionExpired) << 0 << "get_subsys_status" << 1 << 2 << 2 << 1;
     QTest::newRow("namespace addition unreadable")
@@ -354,8 +370,8 @@ void TestStoragePools::faultsEndTheStack_data()
         << false << int(Fault::Status) << 503 << "get_subsys_status" << 12 << 1 << 1 << 1;
     QTest::newRow("namespace removal refused by proxy")
         << false << int(Fault::Status) << 407 << "remove_ns_to_subsys" << 11 << 1 << 1 << 1;
-    QTest::newRow("LUN list empty")
-        << false << int(Fault::EmptyBody) << 0 << "iscsi_portal_setting.cgi extra_get" << 20 << 1 << 1 << 1;
+    QTest::newRow("LUN list empty") << false << int(Fault::EmptyBody) << 0
+                                    << "iscsi_portal_setting.cgi extra_get" << 20 << 1 << 1 << 1;
 }
 
 void TestStoragePools::faultsEndTheStack()
@@ -373,7 +389,7 @@ void TestStoragePools::faultsEndTheStack()
     RecordingClock clock;
     int existing = 0;
     bench.storage([&](Model &m) {
-        existing = m.addPool(1, {8});
+        existing = m.addPool(1, { 8 });
         m.addLun(existing, QStringLiteral("LUN_%1").arg(existing), 10);
     });
     int error = 0;
@@ -385,26 +401,28 @@ void TestStoragePools::faultsEndTheStack()
     bench.sim().injectFault(fault);
     int poolId = -1;
     const int got = create
-        ? bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error)
+        ? bench.client.createStorage(1, { QStringLiteral("00000001") }, {}, 0, 512, poolId, error)
         : bench.client.removeStorage(existing);
     QCOMPARE(got, result);
     // Nothing made before the fault is undone, nothing after it is made.
     QCOMPARE(bench.read<int>([](const Model &m) { return m.pools.size(); }), pools);
     QCOMPARE(bench.read<int>([](const Model &m) { return m.luns.size(); }), luns);
-    QCOMPARE(bench.read<int>([](const Model &m) { return m.subsystems.first().namespaces.size(); }), namespaces);
+    QCOMPARE(bench.read<int>([](const Model &m) { return m.subsystems.first().namespaces.size(); }),
+             namespaces);
 }
 
 void TestStoragePools::volumesAndLuns()
 {
     Bench bench;
     int poolId = 0;
-    bench.storage([&](Model &m) { poolId = m.addPool(1, {1}); });
+    bench.storage([&](Model &m) { poolId = m.addPool(1, { 1 }); });
 
     QCOMPARE(bench.client.createVolume(poolId, QStringLiteral("Data"), 1, 100, 16384, 80, 0), 0);
-    QCOMPARE(varsWithoutSid(bench.requests(QStringLiteral("vol_create")).first().vars),
-             (QStringList{"func=volume_mgmt", "vol_create=1", QStringLiteral("poolID=%1").arg(poolId),
-                          "writeCache=yes", "lv_type=1", "lv_capacity=100", "lv_threshold=80", "lv_ifssd=no",
-                          "volumeLabel=Data", "encrypt=no", "inodeRatio=16384", "over_provisioning=0"}));
+    QCOMPARE(
+        varsWithoutSid(bench.requests(QStringLiteral("vol_create")).first().vars),
+        (QStringList { "func=volume_mgmt", "vol_create=1", QStringLiteral("poolID=%1").arg(poolId),
+                       "writeCache=yes", "lv_type=1", "lv_capacity=100", "lv_threshold=80", "lv_ifssd=no",
+                       "volumeLabel=Data", "encrypt=no", "inodeRatio=16384", "over_provisioning=0" }));
     QPoolVolumeInfo volumes;
     QCOMPARE(bench.client.getStoragePoolVolumeInfo(poolId, volumes), 0);
     QCOMPARE(volumes.poolID, poolId);
@@ -431,15 +449,16 @@ void TestStoragePools::volumesAndLuns()
 
     // A pool-volume reply whose "result" 0 comes first hands out no volumes.
     bench.storage([&](Model &m) {
-        m.replyNext(QStringLiteral("Pool_Vol_Info"), XmlReply()
-                                                          .element(QStringLiteral("result"), 0)
-                                                          .element(QStringLiteral("support_encfs"), QStringLiteral("n"))
-                                                          .begin(QStringLiteral("Volume_Info"))
-                                                          .begin(QStringLiteral("row"))
-                                                          .element(QStringLiteral("vol_no"), 3)
-                                                          .end()
-                                                          .end()
-                                                          .finish());
+        m.replyNext(QStringLiteral("Pool_Vol_Info"),
+                    XmlReply()
+                        .element(QStringLiteral("result"), 0)
+                        .element(QStringLiteral("support_encfs"), QStringLiteral("n"))
+                        .begin(QStringLiteral("Volume_Info"))
+                        .begin(QStringLiteral("row"))
+                        .element(QStringLiteral("vol_no"), 3)
+                        .end()
+                        .end()
+                        .finish());
     });
     QPoolVolumeInfo early;
     QCOMPARE(bench.client.getStoragePoolVolumeInfo(poolId, early), 0);
@@ -453,8 +472,8 @@ void TestStoragePools::poolQueries()
     int first = 0;
     int second = 0;
     bench.storage([&](Model &m) {
-        first = m.addPool(1, {1});
-        second = m.addPool(5, {2, 3, 4});
+        first = m.addPool(1, { 1 });
+        second = m.addPool(5, { 2, 3, 4 });
     });
     QVector<QPoolIDInfo> pools;
     QCOMPARE(bench.client.getPoolList(pools), 0);
@@ -463,23 +482,25 @@ void TestStoragePools::poolQueries()
 
     // Rows without "poolID" are dropped; a reply without "authPassed" leaves the caller's list.
     bench.storage([](Model &m) {
-        m.replyNext(QStringLiteral("extra_pool_index"), XmlReply()
-                                                             .begin(QStringLiteral("Pool_Index"))
-                                                             .begin(QStringLiteral("row"))
-                                                             .element(QStringLiteral("pool_tiering"), 1)
-                                                             .end()
-                                                             .begin(QStringLiteral("row"))
-                                                             .element(QStringLiteral("poolID"), 9)
-                                                             .end()
-                                                             .end()
-                                                             .finish());
+        m.replyNext(QStringLiteral("extra_pool_index"),
+                    XmlReply()
+                        .begin(QStringLiteral("Pool_Index"))
+                        .begin(QStringLiteral("row"))
+                        .element(QStringLiteral("pool_tiering"), 1)
+                        .end()
+                        .begin(QStringLiteral("row"))
+                        .element(QStringLiteral("poolID"), 9)
+                        .end()
+                        .end()
+                        .finish());
     });
     QCOMPARE(bench.client.getPoolList(pools), 0);
     QCOMPARE(pools.size(), 1);
     QCOMPARE(pools.first().poolID, 9);
     bench.storage([](Model &m) {
-        m.replyNext(QStringLiteral("extra_pool_index"),
-                    QByteArrayLiteral("<QDocRoot><Pool_Index><row><poolID>4</poolID></row></Pool_Index></QDocRoot>"));
+        m.replyNext(
+            QStringLiteral("extra_pool_index"),
+            QByteArrayLiteral("<QDocRoot><Pool_Index><row><poolID>4</poolID></row></Pool_Index></QDocRoot>"));
     });
     QCOMPARE(bench.client.getPoolList(pools), 0);
     QCOMPARE(pools.first().poolID, 9);
@@ -492,14 +513,15 @@ void TestStoragePools::poolQueries()
     QCOMPARE(groups.first().pdList, QStringLiteral("00000002,00000003,00000004"));
     // A reply about another pool is an error; the rows read before it stay.
     bench.storage([&](Model &m) {
-        m.replyNext(QStringLiteral("Pool_Raid_Info"), XmlReply()
-                                                          .begin(QStringLiteral("Pool_Raid_Info"))
-                                                          .begin(QStringLiteral("row"))
-                                                          .element(QStringLiteral("memberID"), 5)
-                                                          .end()
-                                                          .end()
-                                                          .element(QStringLiteral("poolID"), first)
-                                                          .finish());
+        m.replyNext(QStringLiteral("Pool_Raid_Info"),
+                    XmlReply()
+                        .begin(QStringLiteral("Pool_Raid_Info"))
+                        .begin(QStringLiteral("row"))
+                        .element(QStringLiteral("memberID"), 5)
+                        .end()
+                        .end()
+                        .element(QStringLiteral("poolID"), first)
+                        .finish());
     });
     QCOMPARE(bench.client.getPoolRAIDInformation(second, groups), 16);
     QCOMPARE(groups.size(), 1);
@@ -512,14 +534,15 @@ void TestStoragePools::namespaceLookup()
     int poolId = 0;
     int index = 0;
     bench.storage([&](Model &m) {
-        poolId = m.addPool(1, {1});
+        poolId = m.addPool(1, { 1 });
         m.addLun(poolId, QStringLiteral("first"), 1);
         index = m.addLun(poolId, QStringLiteral("second"), 1);
     });
     QString subsystem;
     QCOMPARE(bench.client.nvmetGetDefaultSubsysName(subsystem), 0);
     QVERIFY(!subsystem.isEmpty());
-    const int nsid = bench.read<int>([&](const Model &m) { return m.namespaceOfPath(m.lun(index)->path)->nsid; });
+    const int nsid
+        = bench.read<int>([&](const Model &m) { return m.namespaceOfPath(m.lun(index)->path)->nsid; });
     QVERIFY(nsid != index);
 
     QCOMPARE(bench.client.nvmetRemoveLUNtoSubsys(subsystem, index), 0);
@@ -584,9 +607,9 @@ void TestStoragePools::abortedClientSendsNothing()
     int error = 0;
     QVector<QPoolIDInfo> pools;
     QString name;
-    QCOMPARE(bench.client.createRaid(1, {1}, {}, 0, poolId), 22);
+    QCOMPARE(bench.client.createRaid(1, { 1 }, {}, 0, poolId), 22);
     QCOMPARE(bench.client.removeRaid(1, 0), 22);
-    QCOMPARE(bench.client.createStorage(1, {QStringLiteral("00000001")}, {}, 0, 512, poolId, error), 22);
+    QCOMPARE(bench.client.createStorage(1, { QStringLiteral("00000001") }, {}, 0, 512, poolId, error), 22);
     QCOMPARE(bench.client.removeStorage(1), 22);
     QCOMPARE(bench.client.getPoolList(pools), 22);
     QCOMPARE(bench.client.removeLUN(0), 22);

@@ -17,8 +17,8 @@ using MachineSetUp = std::function<void(Machine &)>;
 Q_DECLARE_METATYPE(MachineSetUp)
 
 namespace {
-const QStringList SetUpRequests = {"set_serverinfo", "set_password", "set_timeinfo", "set_networkinfo",
-                                   "set_serviceinfo"};
+const QStringList SetUpRequests
+    = { "set_serverinfo", "set_password", "set_timeinfo", "set_networkinfo", "set_serviceinfo" };
 
 /// Collects every message the library writes while it lives.
 class MessageCapture
@@ -33,7 +33,10 @@ public:
     QStringList messages() const { return s_messages; }
 
 private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages.append(message); }
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_messages.append(message);
+    }
     static QStringList s_messages;
     QtMessageHandler m_previous;
 };
@@ -112,7 +115,7 @@ void TestQuickInit::initialisationRunsTheSetUp()
     QCOMPARE(bench.client.initCT(status), 0);
     QCOMPARE(status.state, 6);
     QCOMPARE(quickRequests(bench),
-             (QStringList{"get_all", "get_apply_status"} + SetUpRequests + QStringList{"do_quick"}));
+             (QStringList { "get_all", "get_apply_status" } + SetUpRequests + QStringList { "do_quick" }));
 
     // The administrator password is the client's sign-in password, in Base64, and never written out.
     const QString encoded = QString::fromLatin1(password.toLocal8Bit().toBase64());
@@ -126,8 +129,9 @@ void TestQuickInit::initialisationRunsTheSetUp()
     });
     QCOMPARE(sentPassword, encoded);
     QCOMPARE(serverName, QStringLiteral("KV-518CT-1A2B3C"));
-    QCOMPARE(varList(service), (QStringList{"todo=set_serviceinfo", "Samba_func=0", "WebFileManager_func=0",
-                                            "FTP_func=0", "Dorn_func=0"}));
+    QCOMPARE(varList(service),
+             (QStringList { "todo=set_serviceinfo", "Samba_func=0", "WebFileManager_func=0", "FTP_func=0",
+                            "Dorn_func=0" }));
     for (const QString &message : capture.messages()) {
         QVERIFY2(!message.contains(password) && !message.contains(encoded), qPrintable(message));
     }
@@ -136,16 +140,16 @@ void TestQuickInit::initialisationRunsTheSetUp()
     // applying -> applying_ext -> apply_finish, polled every 2 s.
     QCOMPARE(bench.client.waitCTInitFinished(status, 600000), 0);
     QCOMPARE(status.state, 9);
-    QCOMPARE(clock.sleeps, (QList<qint64>{2000, 2000}));
+    QCOMPARE(clock.sleeps, (QList<qint64> { 2000, 2000 }));
 }
 
 void TestQuickInit::sequenceStopsAtAFailingStep_data()
 {
     QTest::addColumn<bool>("recovery");
     QTest::addColumn<QString>("failing");
-    for (const QString &step : SetUpRequests + QStringList{"do_quick"})
+    for (const QString &step : SetUpRequests + QStringList { "do_quick" })
         QTest::newRow(qPrintable(QStringLiteral("init: ") + step)) << false << step;
-    for (const QString &step : SetUpRequests + QStringList{"do_recovery"})
+    for (const QString &step : SetUpRequests + QStringList { "do_recovery" })
         QTest::newRow(qPrintable(QStringLiteral("recovery: ") + step)) << true << step;
 }
 
@@ -179,15 +183,16 @@ void TestQuickInit::recovery()
     InitStatus status;
     QCOMPARE(bench.client.startRecovery(status), 0);
     QCOMPARE(status.state, 12);
-    QCOMPARE(quickRequests(bench), (QStringList{"check_can_recovery", "get_all", "get_recovery_status"}
-                                    + SetUpRequests + QStringList{"do_recovery"}));
+    QCOMPARE(quickRequests(bench),
+             (QStringList { "check_can_recovery", "get_all", "get_recovery_status" } + SetUpRequests
+              + QStringList { "do_recovery" }));
     StorageSim::FormVars passwordVars;
     quick(bench, [&](Machine &m) { passwordVars = m.lastVarsOf(QStringLiteral("set_password")); });
-    QCOMPARE(varList(passwordVars), (QStringList{"todo=set_password", "NO_CHANGE=YES"}));
+    QCOMPARE(varList(passwordVars), (QStringList { "todo=set_password", "NO_CHANGE=YES" }));
 
     QCOMPARE(bench.client.waitRecoveryFinished(status, 600000), 0);
     QCOMPARE(status.state, 16);
-    QCOMPARE(clock.sleeps, QList<qint64>{2000});
+    QCOMPARE(clock.sleeps, QList<qint64> { 2000 });
 
     // A recovery that fails on the enclosure ends the wait with its state.
     Bench failing;
@@ -211,13 +216,14 @@ void TestQuickInit::sequenceRefusedByState_data()
     };
     QTest::newRow("init: already finished")
         << false << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::ApplyFinish); }) << 1 << 9;
-    QTest::newRow("init: applying") << false << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::Applying); })
+    QTest::newRow("init: applying") << false
+                                    << SetUp([](Machine &m) { m.setApplyState(Machine::Apply::Applying); })
                                     << 3 << 7;
     QTest::newRow("init: no free disk") << false << noFreeDisk << 2 << 6;
-    QTest::newRow("init: disk error") << false << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-110"); })
-                                      << 1 << 10;
-    QTest::newRow("init: state not reported") << false << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1
-                                              << 6;
+    QTest::newRow("init: disk error")
+        << false << SetUp([](Machine &m) { m.diskErrorCode = QStringLiteral("-110"); }) << 1 << 10;
+    QTest::newRow("init: state not reported")
+        << false << SetUp([](Machine &m) { m.omitStateElements = true; }) << 1 << 6;
     QTest::newRow("init: disk state not reported")
         << false << SetUp([](Machine &m) { m.omitDiskErrorCode = true; }) << 1 << 6;
     QTest::newRow("init: unknown disk state")
@@ -247,8 +253,9 @@ void TestQuickInit::sequenceRefusedByState()
     QCOMPARE(recovery ? bench.client.startRecovery(status) : bench.client.initCT(status), result);
     QCOMPARE(status.state, state);
     // No set-up request follows a state that does not allow it, or that was not read.
-    const QString stateQuery = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
-    QCOMPARE(quickRequests(bench), (QStringList{"get_all", stateQuery}));
+    const QString stateQuery
+        = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
+    QCOMPARE(quickRequests(bench), (QStringList { "get_all", stateQuery }));
 }
 
 void TestQuickInit::stateQueries_data()
@@ -258,41 +265,60 @@ void TestQuickInit::stateQueries_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("state");
 
-    QTest::newRow("model_migrate") << false << QStringList{"Nas_Status=model_migrate", "DiskErrorCode=none"} << 0 << 0;
-    QTest::newRow("do_init") << false << QStringList{"Nas_Status=do_init", "DiskErrorCode=none"} << 0 << 5;
-    QTest::newRow("applying_ext") << false << QStringList{"Nas_Status=applying_ext", "DiskErrorCode=none"} << 0 << 8;
+    QTest::newRow("model_migrate") << false
+                                   << QStringList { "Nas_Status=model_migrate", "DiskErrorCode=none" } << 0
+                                   << 0;
+    QTest::newRow("do_init") << false << QStringList { "Nas_Status=do_init", "DiskErrorCode=none" } << 0 << 5;
+    QTest::newRow("applying_ext") << false << QStringList { "Nas_Status=applying_ext", "DiskErrorCode=none" }
+                                  << 0 << 8;
     QTest::newRow("later element decides")
-        << false << QStringList{"Nas_Status=applying", "DiskErrorCode=none", "Nas_Status=apply_finish"} << 0 << 9;
-    QTest::newRow("disk error -110") << false << QStringList{"Nas_Status=applying", "DiskErrorCode=-110"} << 0 << 10;
-    QTest::newRow("disk error -112") << false << QStringList{"DiskErrorCode=-112"} << 0 << 11;
-    QTest::newRow("disk error FW00012") << false << QStringList{"DiskErrorCode=FW00012"} << 0 << 11;
-    QTest::newRow("unknown apply state") << false << QStringList{"Nas_Status=busy", "DiskErrorCode=none"} << 20 << 6;
-    QTest::newRow("unknown disk error") << false << QStringList{"Nas_Status=no_apply", "DiskErrorCode=-5"} << 20 << 6;
-    QTest::newRow("apply state missing") << false << QStringList{"DiskErrorCode=none"} << 20 << 6;
-    QTest::newRow("empty reply") << false << QStringList{} << 20 << 6;
+        << false << QStringList { "Nas_Status=applying", "DiskErrorCode=none", "Nas_Status=apply_finish" }
+        << 0 << 9;
+    QTest::newRow("disk error -110") << false << QStringList { "Nas_Status=applying", "DiskErrorCode=-110" }
+                                     << 0 << 10;
+    QTest::newRow("disk error -112") << false << QStringList { "DiskErrorCode=-112" } << 0 << 11;
+    QTest::newRow("disk error FW00012") << false << QStringList { "DiskErrorCode=FW00012" } << 0 << 11;
+    QTest::newRow("unknown apply state")
+        << false << QStringList { "Nas_Status=busy", "DiskErrorCode=none" } << 20 << 6;
+    QTest::newRow("unknown disk error")
+        << false << QStringList { "Nas_Status=no_apply", "DiskErrorCode=-5" } << 20 << 6;
+    QTest::newRow("apply state missing") << false << QStringList { "DiskErrorCode=none" } << 20 << 6;
+    QTest::newRow("empty reply") << false << QStringList {} << 20 << 6;
 
-    QTest::newRow("recovery none")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=none"} << 0 << 12;
-    QTest::newRow("recovery start")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=start"} << 0 << 13;
-    QTest::newRow("recovery fail")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=fail"} << 0 << 14;
-    QTest::newRow("recovery reboot")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none", "RecoveryStatus=reboot"} << 0 << 16;
+    QTest::newRow("recovery none") << true
+                                   << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=none",
+                                                    "RecoveryStatus=none" }
+                                   << 0 << 12;
+    QTest::newRow("recovery start") << true
+                                    << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=none",
+                                                     "RecoveryStatus=start" }
+                                    << 0 << 13;
+    QTest::newRow("recovery fail") << true
+                                   << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=none",
+                                                    "RecoveryStatus=fail" }
+                                   << 0 << 14;
+    QTest::newRow("recovery reboot") << true
+                                     << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=none",
+                                                      "RecoveryStatus=reboot" }
+                                     << 0 << 16;
     QTest::newRow("recovery error FW00007")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00007", "RecoveryStatus=none"} << 0 << 14;
+        << true << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=FW00007", "RecoveryStatus=none" }
+        << 0 << 14;
     QTest::newRow("recovery error FW00011")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00011", "RecoveryStatus=none"} << 0 << 15;
+        << true << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=FW00011", "RecoveryStatus=none" }
+        << 0 << 15;
     QTest::newRow("disk error before recovery")
-        << true << QStringList{"DiskErrorCode=-110", "RecoveryErrorCode=FW00011", "RecoveryStatus=none"} << 0 << 10;
+        << true << QStringList { "DiskErrorCode=-110", "RecoveryErrorCode=FW00011", "RecoveryStatus=none" }
+        << 0 << 10;
     QTest::newRow("no recovery error element")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryStatus=start"} << 0 << 13;
+        << true << QStringList { "DiskErrorCode=none", "RecoveryStatus=start" } << 0 << 13;
     QTest::newRow("unknown recovery error")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=FW00001", "RecoveryStatus=none"} << 20 << 6;
+        << true << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=FW00001", "RecoveryStatus=none" }
+        << 20 << 6;
     QTest::newRow("recovery state missing")
-        << true << QStringList{"DiskErrorCode=none", "RecoveryErrorCode=none"} << 20 << 6;
+        << true << QStringList { "DiskErrorCode=none", "RecoveryErrorCode=none" } << 20 << 6;
     QTest::newRow("recovery disk state missing")
-        << true << QStringList{"RecoveryErrorCode=none", "RecoveryStatus=none"} << 20 << 6;
+        << true << QStringList { "RecoveryErrorCode=none", "RecoveryStatus=none" } << 20 << 6;
 }
 
 void TestQuickInit::stateQueries()
@@ -307,12 +333,14 @@ void TestQuickInit::stateQueries()
         const int split = element.indexOf(QLatin1Char('='));
         reply.element(element.left(split), element.mid(split + 1));
     }
-    const QString todo = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
+    const QString todo
+        = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
     Bench bench;
     quick(bench, [&](Machine &m) { m.replyNext(todo, reply.finish()); });
     InitStatus status;
     status.state = -1;
-    QCOMPARE(recovery ? bench.client.getRecoveryStatus(status) : bench.client.getCTInitStatus(status), result);
+    QCOMPARE(recovery ? bench.client.getRecoveryStatus(status) : bench.client.getCTInitStatus(status),
+             result);
     QCOMPARE(status.state, state);
 }
 
@@ -389,7 +417,8 @@ void TestQuickInit::timeZoneChoice()
     QCOMPARE(sent, index);
     // The host's local date and time, without leading zeros.
     const QStringList names = varList(timeVars);
-    QCOMPARE(names.mid(0, 3), (QStringList{"todo=set_timeinfo", "time_mode=1", QStringLiteral("TIMEZONE=%1").arg(index)}));
+    QCOMPARE(names.mid(0, 3),
+             (QStringList { "todo=set_timeinfo", "time_mode=1", QStringLiteral("TIMEZONE=%1").arg(index) }));
     const QDateTime now = QDateTime::currentDateTime();
     QCOMPARE(StorageSim::formValue(timeVars, QStringLiteral("YEAR")), QString::number(now.date().year()));
     QVERIFY(!StorageSim::formValue(timeVars, QStringLiteral("MONTH")).startsWith(QLatin1Char('0')));
@@ -407,7 +436,10 @@ void TestQuickInit::enclosureIdentityAndDisks()
     bool available = false;
     QCOMPARE(bench.client.isDiskAvailable(available), 0);
     QVERIFY(available);
-    quick(bench, [](Machine &m) { m.disks.first().status = 2; m.disks.last().status = 3; });
+    quick(bench, [](Machine &m) {
+        m.disks.first().status = 2;
+        m.disks.last().status = 3;
+    });
     QCOMPARE(bench.client.isDiskAvailable(available), 0);
     QVERIFY(!available);
 

@@ -30,7 +30,7 @@ int addShiftedPool(Bench &bench, int level, const QList<int> &slotList, int over
 int addPoolWithLun(Model &m, int &poolId)
 {
     m.disks[1].capacityBytes = 100 * GiB;
-    poolId = m.addPool(1, {1}, 0);
+    poolId = m.addPool(1, { 1 }, 0);
     return m.addLun(poolId, QStringLiteral("a"), 90);
 }
 } // namespace
@@ -67,37 +67,38 @@ void TestRaidChanges::singleRequests_data()
     QTest::addColumn<QStringList>("vars"); // without "sid"; empty: nothing sent
 
     using Call = RequestCall;
-    QTest::newRow("expand without disks") << "pool_expand" << Call([](zelkCTManager &c) { return c.expandRaid(7, {}); })
-                                          << 20
-                                          << QStringList{"func=pool_mgmt_set", "pool_expand=1", "diskID=0", "raidID=7"};
-    QTest::newRow("expand by slot 5") << "pool_expand" << Call([](zelkCTManager &c) { return c.expandRaid(7, {5}); })
-                                      << 0
-                                      << QStringList{"func=pool_mgmt_set", "pool_expand=1", "diskID=00000005", "raidID=7"};
+    QTest::newRow("expand without disks")
+        << "pool_expand" << Call([](zelkCTManager &c) { return c.expandRaid(7, {}); }) << 20
+        << QStringList { "func=pool_mgmt_set", "pool_expand=1", "diskID=0", "raidID=7" };
+    QTest::newRow("expand by slot 5")
+        << "pool_expand" << Call([](zelkCTManager &c) { return c.expandRaid(7, { 5 }); }) << 0
+        << QStringList { "func=pool_mgmt_set", "pool_expand=1", "diskID=00000005", "raidID=7" };
     QTest::newRow("scrub start") << "scrubbing_manual"
                                  << Call([](zelkCTManager &c) { return c.setRaidScrubbing(7, true); }) << 0
-                                 << QStringList{"func=scrubbing_manual", "raidID=7"};
+                                 << QStringList { "func=scrubbing_manual", "raidID=7" };
     QTest::newRow("scrub stop") << "scrubbing_manual"
                                 << Call([](zelkCTManager &c) { return c.setRaidScrubbing(7, false); }) << 0
-                                << QStringList{"func=scrubbing_manual", "raidID=7", "enable=0"};
-    QTest::newRow("rebuild speed middle")
-        << "raid_set_config_parameters" << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(7, 1); }) << 0
-        << QStringList{"func=raid_set_config_parameters", "raidID=7", "raid_sync_speed_min=middle"};
+                                << QStringList { "func=scrubbing_manual", "raidID=7", "enable=0" };
+    QTest::newRow("rebuild speed middle") << "raid_set_config_parameters" << Call([](zelkCTManager &c) {
+        return c.changeRaidRebuildSpeed(7, 1);
+    }) << 0 << QStringList { "func=raid_set_config_parameters", "raidID=7", "raid_sync_speed_min=middle" };
     QTest::newRow("rebuild speed of RAID 0 is sent")
-        << "raid_set_config_parameters" << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(0, 2); }) << 20
-        << QStringList{"func=raid_set_config_parameters", "raidID=0", "raid_sync_speed_min=high"};
+        << "raid_set_config_parameters"
+        << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(0, 2); }) << 20
+        << QStringList { "func=raid_set_config_parameters", "raidID=0", "raid_sync_speed_min=high" };
     QTest::newRow("rebuild speed 3") << "raid_set_config_parameters"
-                                     << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(7, 3); }) << 4
-                                     << QStringList();
-    QTest::newRow("rebuild speed -1") << "raid_set_config_parameters"
-                                      << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(7, -1); }) << 4
-                                      << QStringList();
-    QTest::newRow("rebuild speed of RAID -1") << "raid_set_config_parameters"
-                                              << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(-1, 0); })
-                                              << 4 << QStringList();
-    QTest::newRow("recovery of RAID -1") << "raid_recovery" << Call([](zelkCTManager &c) { return c.raidRecovery(-1); })
-                                         << 4 << QStringList();
-    QTest::newRow("recovery") << "raid_recovery" << Call([](zelkCTManager &c) { return c.raidRecovery(7); }) << 0
-                              << QStringList{"func=pool_mgmt_set", "raidID=7", "raid_recovery=1"};
+                                     << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(7, 3); })
+                                     << 4 << QStringList();
+    QTest::newRow("rebuild speed -1")
+        << "raid_set_config_parameters"
+        << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(7, -1); }) << 4 << QStringList();
+    QTest::newRow("rebuild speed of RAID -1")
+        << "raid_set_config_parameters"
+        << Call([](zelkCTManager &c) { return c.changeRaidRebuildSpeed(-1, 0); }) << 4 << QStringList();
+    QTest::newRow("recovery of RAID -1")
+        << "raid_recovery" << Call([](zelkCTManager &c) { return c.raidRecovery(-1); }) << 4 << QStringList();
+    QTest::newRow("recovery") << "raid_recovery" << Call([](zelkCTManager &c) { return c.raidRecovery(7); })
+                              << 0 << QStringList { "func=pool_mgmt_set", "raidID=7", "raid_recovery=1" };
     QTest::newRow("migration without disks") << "raid_migrate" << Call([](zelkCTManager &c) {
         int error = 0;
         return c.raidMigration(7, 5, {}, error);
@@ -107,11 +108,13 @@ void TestRaidChanges::singleRequests_data()
                int error = 0;
                return c.setRaidOverProvisioning(0, 0, error);
            })
-        << 20 << QStringList{"func=raid_set_over_provisioning", "raidID=0", "over_provisioning=0"};
-    QTest::newRow("over-provisioning of RAID -1") << "raid_set_over_provisioning" << Call([](zelkCTManager &c) {
-        int error = 0;
-        return c.setRaidOverProvisioning(-1, 10, error);
-    }) << 4 << QStringList();
+        << 20 << QStringList { "func=raid_set_over_provisioning", "raidID=0", "over_provisioning=0" };
+    QTest::newRow("over-provisioning of RAID -1")
+        << "raid_set_over_provisioning" << Call([](zelkCTManager &c) {
+               int error = 0;
+               return c.setRaidOverProvisioning(-1, 10, error);
+           })
+        << 4 << QStringList();
 }
 
 void TestRaidChanges::singleRequests()
@@ -122,7 +125,7 @@ void TestRaidChanges::singleRequests()
     QFETCH(QStringList, vars);
 
     Bench bench;
-    addShiftedPool(bench, 5, {1, 2, 3});
+    addShiftedPool(bench, 5, { 1, 2, 3 });
     QCOMPARE(call(bench.client), result);
     const auto sent = bench.requests(operation);
     if (vars.isEmpty()) {
@@ -141,17 +144,19 @@ void TestRaidChanges::poolLevelChangesActOnFirstMember_data()
 
     using Call = PoolCall;
     QTest::newRow("migrate") << "raid_migrate" << Call([](zelkCTManager &c, int pool) {
-        return c.migrateRaid(pool, 5, {3, 4});
-    }) << QStringList{"func=pool_mgmt_set", "raid_migrate=1", "raidID=7", "raidLevel=5", "diskID=00000003,00000004"};
-    QTest::newRow("scrub") << "scrubbing_manual" << Call([](zelkCTManager &c, int pool) {
-        return c.scrubbingRaid(pool, false);
-    }) << QStringList{"func=scrubbing_manual", "raidID=7", "enable=0"};
+        return c.migrateRaid(pool, 5, { 3, 4 });
+    })
+                             << QStringList { "func=pool_mgmt_set", "raid_migrate=1", "raidID=7",
+                                              "raidLevel=5", "diskID=00000003,00000004" };
+    QTest::newRow("scrub") << "scrubbing_manual"
+                           << Call([](zelkCTManager &c, int pool) { return c.scrubbingRaid(pool, false); })
+                           << QStringList { "func=scrubbing_manual", "raidID=7", "enable=0" };
     QTest::newRow("spares") << "set_spare" << Call([](zelkCTManager &c, int pool) {
-        return c.changeRaidSpareDisks(pool, {5, 6});
-    }) << QStringList{"func=pool_mgmt_set", "set_spare=1", "raidID=7", "diskID=00000005,00000006"};
+        return c.changeRaidSpareDisks(pool, { 5, 6 });
+    }) << QStringList { "func=pool_mgmt_set", "set_spare=1", "raidID=7", "diskID=00000005,00000006" };
     QTest::newRow("no spares") << "set_spare" << Call([](zelkCTManager &c, int pool) {
         return c.changeRaidSpareDisks(pool, {});
-    }) << QStringList{"func=pool_mgmt_set", "set_spare=1", "raidID=7", "diskID="};
+    }) << QStringList { "func=pool_mgmt_set", "set_spare=1", "raidID=7", "diskID=" };
 }
 
 void TestRaidChanges::poolLevelChangesActOnFirstMember()
@@ -161,10 +166,10 @@ void TestRaidChanges::poolLevelChangesActOnFirstMember()
     QFETCH(QStringList, vars);
 
     Bench bench;
-    const int poolId = addShiftedPool(bench, 1, {1, 2});
+    const int poolId = addShiftedPool(bench, 1, { 1, 2 });
     QCOMPARE(call(bench.client, poolId), 0);
     const QStringList order = bench.operations();
-    QCOMPARE(order.mid(order.size() - 2), (QStringList{"Pool_Raid_Info", operation}));
+    QCOMPARE(order.mid(order.size() - 2), (QStringList { "Pool_Raid_Info", operation }));
     QCOMPARE(StorageSim::formValue(bench.requests(QStringLiteral("Pool_Raid_Info")).first().vars,
                                    QStringLiteral("poolID")),
              QString::number(poolId));
@@ -174,43 +179,44 @@ void TestRaidChanges::poolLevelChangesActOnFirstMember()
 void TestRaidChanges::poolWithoutMembers()
 {
     Bench bench;
-    const QByteArray noRows = XmlReply().element(QStringLiteral("poolID"), 3).element(QStringLiteral("result"), 0).finish();
+    const QByteArray noRows
+        = XmlReply().element(QStringLiteral("poolID"), 3).element(QStringLiteral("result"), 0).finish();
     int error = 0;
     bench.storage([&](Model &m) { m.replyNext(QStringLiteral("Pool_Raid_Info"), noRows); });
-    QCOMPARE(bench.client.migrateStorage(3, 5, {QStringLiteral("00000004")}, error), 20);
+    QCOMPARE(bench.client.migrateStorage(3, 5, { QStringLiteral("00000004") }, error), 20);
     QCOMPARE(error, -20000);
     bench.storage([&](Model &m) { m.replyNext(QStringLiteral("Pool_Raid_Info"), noRows); });
     QCOMPARE(bench.client.scrubbingRaid(3, true), 20);
     bench.storage([&](Model &m) { m.replyNext(QStringLiteral("Pool_Raid_Info"), noRows); });
     QCOMPARE(bench.client.changeRaidOverProvisioning(3, 10), 20);
-    QCOMPARE(bench.operations(), (QStringList{"Pool_Raid_Info", "Pool_Raid_Info", "Pool_Raid_Info"}));
+    QCOMPARE(bench.operations(), (QStringList { "Pool_Raid_Info", "Pool_Raid_Info", "Pool_Raid_Info" }));
 
     // A lookup that fails ends the change; nothing else is sent.
     bench.clearRequests();
-    QCOMPARE(bench.client.changeRaidSpareDisks(99, {5}), 20);
-    QCOMPARE(bench.operations(), QStringList{"Pool_Raid_Info"});
+    QCOMPARE(bench.client.changeRaidSpareDisks(99, { 5 }), 20);
+    QCOMPARE(bench.operations(), QStringList { "Pool_Raid_Info" });
     QCOMPARE(bench.client.migrateStorage(3, 5, {}, error), 4);
 }
 
 void TestRaidChanges::enclosureErrors()
 {
     Bench bench;
-    addShiftedPool(bench, 1, {1, 2});
+    addShiftedPool(bench, 1, { 1, 2 });
     int error = 0;
     bench.storage([](Model &m) { m.refuseNext(QStringLiteral("set_spare"), -7); });
-    QCOMPARE(bench.client.setRaidSpareDisks(7, {QStringLiteral("00000005")}, error), 20);
+    QCOMPARE(bench.client.setRaidSpareDisks(7, { QStringLiteral("00000005") }, error), 20);
     QCOMPARE(error, -7);
     bench.storage([](Model &m) { m.refuseNext(QStringLiteral("set_spare"), 3); });
     error = 0;
-    QCOMPARE(bench.client.setRaidSpareDisks(7, {QStringLiteral("00000005")}, error), 0);
+    QCOMPARE(bench.client.setRaidSpareDisks(7, { QStringLiteral("00000005") }, error), 0);
     QCOMPARE(error, 0);
     // The disks of a migration must be free: the enclosure refuses disk 1 of the group itself.
-    QCOMPARE(bench.client.raidMigration(7, 5, {QStringLiteral("00000001")}, error), 20);
+    QCOMPARE(bench.client.raidMigration(7, 5, { QStringLiteral("00000001") }, error), 20);
     QVERIFY(error < 0);
-    QCOMPARE(bench.client.raidMigration(7, 5, {QStringLiteral("00000003")}, error), 0);
+    QCOMPARE(bench.client.raidMigration(7, 5, { QStringLiteral("00000003") }, error), 0);
     QVERIFY(bench.read<bool>([](const Model &m) {
         const auto &group = m.pools.first().members.first();
-        return group.level == 5 && group.dataSlots == QList<int>({1, 2, 3});
+        return group.level == 5 && group.dataSlots == QList<int>({ 1, 2, 3 });
     }));
 }
 
@@ -239,8 +245,8 @@ void TestRaidChanges::memberReply()
     QCOMPARE(bench.client.getStoragePoolRAIDMemberInfo(4, members, error), 0);
     QCOMPARE(members.poolID, 4);
     QCOMPARE(members.members.size(), 2);
-    QCOMPARE(members.members.first().pdList, (QStringList{"00000001", "00000002"}));
-    QCOMPARE(members.members.first().spareHdList, QStringList{QString()});
+    QCOMPARE(members.members.first().pdList, (QStringList { "00000001", "00000002" }));
+    QCOMPARE(members.members.first().spareHdList, QStringList { QString() });
     QVERIFY(members.members.first().memberBitmap);
     QVERIFY(!members.members.last().memberBitmap);
 
@@ -262,13 +268,14 @@ void TestRaidChanges::overProvisioningResizesOneLun()
     int foreign = 0;
     bench.storage([&](Model &m) {
         m.disks[1].capacityBytes = m.disks[2].capacityBytes = m.disks[3].capacityBytes = 100 * GiB;
-        poolId = m.addPool(5, {1, 2, 3}, 20); // 200 GiB usable, 160 GiB in the pool
+        poolId = m.addPool(5, { 1, 2, 3 }, 20); // 200 GiB usable, 160 GiB in the pool
         first = m.addLun(poolId, QStringLiteral("a"), 40);
         last = m.addLun(poolId, QStringLiteral("b"), 100);
-        other = m.addPool(1, {4});
+        other = m.addPool(1, { 4 });
         foreign = m.addLun(other, QStringLiteral("c"), 10);
     });
-    const auto bytes = [&](int index) { return bench.read<quint64>([&](const Model &m) { return m.lun(index)->bytes; }); };
+    const auto bytes
+        = [&](int index) { return bench.read<quint64>([&](const Model &m) { return m.lun(index)->bytes; }); };
     QCOMPARE(bench.read<quint64>([&](const Model &m) { return m.poolFreeBytes(*m.pool(poolId)); }), 20 * GiB);
 
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 10), 0);
@@ -276,13 +283,15 @@ void TestRaidChanges::overProvisioningResizesOneLun()
     QCOMPARE(bytes(first), 40 * GiB);
     QCOMPARE(bytes(last), 140 * GiB);
     QCOMPARE(bytes(foreign), 10 * GiB);
-    QCOMPARE(bench.read<quint64>([&](const Model &m) { return m.poolFreeBytes(*m.pool(poolId)); }), quint64(0));
+    QCOMPARE(bench.read<quint64>([&](const Model &m) { return m.poolFreeBytes(*m.pool(poolId)); }),
+             quint64(0));
     const auto edits = bench.requests(QStringLiteral("edit_lun"));
     QCOMPARE(edits.size(), 1);
-    QCOMPARE(varsWithoutSid(edits.first().vars),
-             (QStringList{"func=edit_lun", QStringLiteral("LUNIndex=%1").arg(last), "LUNName=b",
-                          QStringLiteral("LUNPath=/dev/zelk_lun/%1").arg(last), "LUNCapacity=140", "WCEnable=0",
-                          "FUAEnable=0", "LUNThinAllocate=0", "LUNStatus=1", "lv_ifssd=no", "ha_sync=1"}));
+    QCOMPARE(
+        varsWithoutSid(edits.first().vars),
+        (QStringList { "func=edit_lun", QStringLiteral("LUNIndex=%1").arg(last), "LUNName=b",
+                       QStringLiteral("LUNPath=/dev/zelk_lun/%1").arg(last), "LUNCapacity=140", "WCEnable=0",
+                       "FUAEnable=0", "LUNThinAllocate=0", "LUNStatus=1", "lv_ifssd=no", "ha_sync=1" }));
     QCOMPARE(StorageSim::formValue(bench.requests(QStringLiteral("raid_set_over_provisioning")).first().vars,
                                    QStringLiteral("raidID")),
              QString::number(poolId));
@@ -375,18 +384,16 @@ void TestRaidChanges::overProvisioningRefusals()
     Bench bench;
     RecordingClock clock;
     int poolId = 0;
-    bench.storage([&](Model &m) {
-        addPoolWithLun(m, poolId);
-    });
+    bench.storage([&](Model &m) { addPoolWithLun(m, poolId); });
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 61), 4);
     QVERIFY(bench.operations().isEmpty());
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, -5), 4);
-    QCOMPARE(bench.operations(), QStringList{"Pool_Raid_Info"});
+    QCOMPARE(bench.operations(), QStringList { "Pool_Raid_Info" });
 
     // 20 % would leave 80 GiB for a 90 GiB LUN: the enclosure refuses and the LUN stays.
     bench.clearRequests();
     QCOMPARE(bench.client.changeRaidOverProvisioning(poolId, 20), 20);
-    QCOMPARE(bench.operations(), (QStringList{"Pool_Raid_Info", "raid_set_over_provisioning"}));
+    QCOMPARE(bench.operations(), (QStringList { "Pool_Raid_Info", "raid_set_over_provisioning" }));
     QCOMPARE(bench.read<quint64>([](const Model &m) { return m.luns.first().bytes; }), 90 * GiB);
 
     // A refused LUN resize is the result.
@@ -395,9 +402,10 @@ void TestRaidChanges::overProvisioningRefusals()
 
     // A pool without LUNs only changes its percentage.
     int bare = 0;
-    bench.storage([&](Model &m) { bare = m.addPool(1, {2}, 0); });
+    bench.storage([&](Model &m) { bare = m.addPool(1, { 2 }, 0); });
     QCOMPARE(bench.client.changeRaidOverProvisioning(bare, 30), 0);
-    QCOMPARE(bench.read<int>([&](const Model &m) { return m.pool(bare)->members.first().overProvisioning; }), 30);
+    QCOMPARE(bench.read<int>([&](const Model &m) { return m.pool(bare)->members.first().overProvisioning; }),
+             30);
 }
 
 void TestRaidChanges::overProvisioningPoolWait_data()
@@ -422,7 +430,7 @@ void TestRaidChanges::overProvisioningPoolWait()
     int poolId = 0;
     bench.storage([&](Model &m) {
         m.disks[1].capacityBytes = 100 * GiB;
-        poolId = m.addPool(1, {1}, 20);
+        poolId = m.addPool(1, { 1 }, 20);
         m.addLun(poolId, QStringLiteral("a"), 50);
         m.busyQueriesAfterChange = busyQueries;
     });
@@ -430,7 +438,9 @@ void TestRaidChanges::overProvisioningPoolWait()
     QCOMPARE(clock.sleeps, QVector<qint64>(sleeps, 1000).toList());
     QCOMPARE(bench.requests(QStringLiteral("edit_lun")).size(), result == 0 ? 1 : 0);
     // The percentage is set either way; the LUN grows only once the pool is ready.
-    QCOMPARE(bench.read<int>([&](const Model &m) { return m.pool(poolId)->members.first().overProvisioning; }), 10);
+    QCOMPARE(
+        bench.read<int>([&](const Model &m) { return m.pool(poolId)->members.first().overProvisioning; }),
+        10);
 }
 
 void TestRaidChanges::poolInfoReply()
@@ -438,8 +448,7 @@ void TestRaidChanges::poolInfoReply()
     Bench bench;
     const auto row = [](int poolId, const QString &tiering, bool withResult = false) {
         XmlReply reply;
-        reply
-            .begin(QStringLiteral("Pool_Index"))
+        reply.begin(QStringLiteral("Pool_Index"))
             .begin(QStringLiteral("row"))
             .element(QStringLiteral("pool_tiering"), tiering)
             .element(QStringLiteral("poolID"), poolId)
@@ -469,9 +478,8 @@ void TestRaidChanges::poolInfoReply()
     QCOMPARE(bench.client.getPoolInfo(1, pool), 16);
     QVERIFY(!pool.poolTiering);
     QCOMPARE(pool.opReserveRows.size(), 1);
-    bench.storage([&](Model &m) {
-        m.replyNext(QStringLiteral("Pool_Info"), row(2, QStringLiteral("1"), true));
-    });
+    bench.storage(
+        [&](Model &m) { m.replyNext(QStringLiteral("Pool_Info"), row(2, QStringLiteral("1"), true)); });
     QCOMPARE(bench.client.getPoolInfo(1, pool), 0);
 
     // A second reply appends its reserve rows.
@@ -483,7 +491,7 @@ void TestRaidChanges::poolInfoReply()
     int poolId = 0;
     bench.storage([&](Model &m) {
         m.disks[1].capacityBytes = 100 * GiB;
-        poolId = m.addPool(1, {1}, 10);
+        poolId = m.addPool(1, { 1 }, 10);
     });
     QPoolInfo live;
     QCOMPARE(bench.client.getPoolInfo(poolId, live), 0);
@@ -498,20 +506,21 @@ void TestRaidChanges::globalSpareAndBadBlockScan()
     Bench bench;
     QCOMPARE(bench.client.setGlobalSpareDisk(3, true), 0);
     QCOMPARE(varsWithoutSid(bench.requests(QStringLiteral("raid_enable_global_spare")).first().vars),
-             (QStringList{"func=raid_enable_global_spare", "diskID=00000003", "enable=1"}));
+             (QStringList { "func=raid_enable_global_spare", "diskID=00000003", "enable=1" }));
     QVERIFY(bench.read<bool>([](const Model &m) { return m.disks.value(3).globalSpare; }));
     // A spare cannot join a pool; released, it can.
     int poolId = 0;
-    QCOMPARE(bench.client.createRaid(1, {3}, {}, 0, poolId), 20);
+    QCOMPARE(bench.client.createRaid(1, { 3 }, {}, 0, poolId), 20);
     QCOMPARE(bench.client.setGlobalSpareDisk(3, false), 0);
-    QCOMPARE(bench.client.createRaid(1, {3}, {}, 0, poolId), 0);
+    QCOMPARE(bench.client.createRaid(1, { 3 }, {}, 0, poolId), 0);
 
     QCOMPARE(bench.client.scanDiskBadBlock(7, true), 0);
     QCOMPARE(bench.client.scanDiskBadBlock(7, false), 0);
     const auto scans = bench.requests(QStringLiteral("scan_bad_block"));
     QCOMPARE(varsWithoutSid(scans.first().vars),
-             (QStringList{"func=scan_bad_block", "diskID=00000007", "enable=1", "post_clean=0"}));
-    QCOMPARE(varsWithoutSid(scans.last().vars), (QStringList{"func=scan_bad_block", "diskID=00000007", "enable=0"}));
+             (QStringList { "func=scan_bad_block", "diskID=00000007", "enable=1", "post_clean=0" }));
+    QCOMPARE(varsWithoutSid(scans.last().vars),
+             (QStringList { "func=scan_bad_block", "diskID=00000007", "enable=0" }));
 
     // The scan moves on with the enclosure's time, and its progress shows in the snapshot.
     QCOMPARE(bench.client.scanDiskBadBlock(5, true), 0);
@@ -540,8 +549,9 @@ void TestRaidChanges::globalSpareAndBadBlockScan()
 
     // The last "result" decides.
     bench.storage([](Model &m) {
-        m.replyNext(QStringLiteral("raid_enable_global_spare"),
-                    XmlReply().element(QStringLiteral("result"), -1).element(QStringLiteral("result"), 0).finish());
+        m.replyNext(
+            QStringLiteral("raid_enable_global_spare"),
+            XmlReply().element(QStringLiteral("result"), -1).element(QStringLiteral("result"), 0).finish());
     });
     QCOMPARE(bench.client.setGlobalSpareDisk(4, true), 0);
     bench.storage([](Model &m) { m.refuseNext(QStringLiteral("scan_bad_block"), -1); });
@@ -560,8 +570,8 @@ void TestRaidChanges::abortedClientSendsNothing()
     bench.clearRequests();
     int error = 0;
     QPoolInfo pool;
-    QCOMPARE(bench.client.migrateRaid(1, 5, {3}), 22);
-    QCOMPARE(bench.client.expandRaid(1, {3}), 22);
+    QCOMPARE(bench.client.migrateRaid(1, 5, { 3 }), 22);
+    QCOMPARE(bench.client.expandRaid(1, { 3 }), 22);
     QCOMPARE(bench.client.scrubbingRaid(1, true), 22);
     QCOMPARE(bench.client.changeRaidOverProvisioning(1, 10), 22);
     QCOMPARE(bench.client.setRaidOverProvisioning(1, 10, error), 22);

@@ -41,14 +41,16 @@ void TestSchedules::setScrubbingSchedule_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("sent"); // type, month, week, hour, minute; empty: nothing sent
 
-    QTest::newRow("off with nothing set") << schedule(false, 2, -1, -1, -1, -1) << 0
-                                          << QStringList{"0", "1", "0", "0", "0"};
-    QTest::newRow("off keeps what is set") << schedule(false, 0, 12, 3, 4, 5) << 0
-                                           << QStringList{"0", "12", "3", "4", "5"};
-    QTest::newRow("daily") << schedule(true, 1, -1, -1, 23, 30) << 0 << QStringList{"1", "1", "0", "23", "30"};
-    QTest::newRow("weekly without minute") << schedule(true, 2, -1, 6, 1, -1) << 0
-                                           << QStringList{"2", "-1", "6", "1", "1"};
-    QTest::newRow("monthly") << schedule(true, 3, 15, -1, 2, 0) << 0 << QStringList{"3", "15", "0", "2", "0"};
+    QTest::newRow("off with nothing set")
+        << schedule(false, 2, -1, -1, -1, -1) << 0 << QStringList { "0", "1", "0", "0", "0" };
+    QTest::newRow("off keeps what is set")
+        << schedule(false, 0, 12, 3, 4, 5) << 0 << QStringList { "0", "12", "3", "4", "5" };
+    QTest::newRow("daily") << schedule(true, 1, -1, -1, 23, 30) << 0
+                           << QStringList { "1", "1", "0", "23", "30" };
+    QTest::newRow("weekly without minute")
+        << schedule(true, 2, -1, 6, 1, -1) << 0 << QStringList { "2", "-1", "6", "1", "1" };
+    QTest::newRow("monthly") << schedule(true, 3, 15, -1, 2, 0) << 0
+                             << QStringList { "3", "15", "0", "2", "0" };
     QTest::newRow("enabled without a type") << schedule(true, 0, 1, 1, 1, 1) << 4 << QStringList();
     QTest::newRow("enabled with type 4") << schedule(true, 4, 1, 1, 1, 1) << 4 << QStringList();
 }
@@ -68,8 +70,9 @@ void TestSchedules::setScrubbingSchedule()
     }
     QCOMPARE(requests.size(), 1);
     QCOMPARE(varsWithoutSid(requests.first().vars),
-             (QStringList{"func=scrubbing_global_schedule", "action=set", "schedule_type=" + sent.at(0),
-                          "month=" + sent.at(1), "week=" + sent.at(2), "hour=" + sent.at(3), "minute=" + sent.at(4)}));
+             (QStringList { "func=scrubbing_global_schedule", "action=set", "schedule_type=" + sent.at(0),
+                            "month=" + sent.at(1), "week=" + sent.at(2), "hour=" + sent.at(3),
+                            "minute=" + sent.at(4) }));
 }
 
 void TestSchedules::scrubbingScheduleRoundTrip()
@@ -84,7 +87,7 @@ void TestSchedules::scrubbingScheduleRoundTrip()
     QCOMPARE(read.hour, 3);
     QCOMPARE(read.minute, 15);
     QCOMPARE(varsWithoutSid(bench.requests(QStringLiteral("scrubbing_global_schedule_get")).first().vars),
-             (QStringList{"func=scrubbing_global_schedule", "action=get"}));
+             (QStringList { "func=scrubbing_global_schedule", "action=get" }));
 
     QCOMPARE(bench.client.setScrubbingSchedule(schedule(false, 0, -1, -1, -1, -1)), 0);
     QCOMPARE(bench.client.getScrubbingSchedule(read), 0);
@@ -97,12 +100,13 @@ void TestSchedules::getScrubbingScheduleReadsWhatCame()
     Bench bench;
     // An unknown type reads as none; a missing month as not set.
     bench.storage([](Model &m) {
-        m.replyNext(QStringLiteral("scrubbing_global_schedule_get"), XmlReply()
-                                                                           .element(QStringLiteral("enable"), 1)
-                                                                           .element(QStringLiteral("schedule_type"), 5)
-                                                                           .element(QStringLiteral("hour"), 4)
-                                                                           .element(QStringLiteral("result"), 0)
-                                                                           .finish());
+        m.replyNext(QStringLiteral("scrubbing_global_schedule_get"),
+                    XmlReply()
+                        .element(QStringLiteral("enable"), 1)
+                        .element(QStringLiteral("schedule_type"), 5)
+                        .element(QStringLiteral("hour"), 4)
+                        .element(QStringLiteral("result"), 0)
+                        .finish());
     });
     ScrubbingScheduleInfo read = schedule(false, 1, 9, 9, 9, 9);
     QCOMPARE(bench.client.getScrubbingSchedule(read), 0);
@@ -129,15 +133,15 @@ void TestSchedules::ssdTrim()
     QCOMPARE(set.size(), 1);
     // The schedule read is sent back with the new flag.
     QCOMPARE(varsWithoutSid(set.first().vars),
-             (QStringList{"func=volume_mgmt", "set_reclaim_schedule=1", "schedule_type=2", "month=1", "week=0",
-                          "hour=2", "minute=0"}));
+             (QStringList { "func=volume_mgmt", "set_reclaim_schedule=1", "schedule_type=2", "month=1",
+                            "week=0", "hour=2", "minute=0" }));
     QCOMPARE(bench.client.getEnclosureSSDTrim(enabled), 0);
     QVERIFY(enabled);
 
     // Already on: one read, no set.
     bench.clearRequests();
     QCOMPARE(bench.client.setEnclosureSSDTrim(true), 0);
-    QCOMPARE(bench.operations(), QStringList{"get_reclaim_schedule"});
+    QCOMPARE(bench.operations(), QStringList { "get_reclaim_schedule" });
 
     QCOMPARE(bench.client.setEnclosureSSDTrim(false), 0);
     QCOMPARE(StorageSim::formValue(bench.requests(QStringLiteral("set_reclaim_schedule")).first().vars,
@@ -149,7 +153,7 @@ void TestSchedules::ssdTrim()
     bench.storage([](Model &m) { m.refuseNext(QStringLiteral("get_reclaim_schedule"), -1); });
     bench.clearRequests();
     QCOMPARE(bench.client.setEnclosureSSDTrim(true), 20);
-    QCOMPARE(bench.operations(), QStringList{"get_reclaim_schedule"});
+    QCOMPARE(bench.operations(), QStringList { "get_reclaim_schedule" });
 }
 
 void TestSchedules::refusalsKeepTheEnclosureError()

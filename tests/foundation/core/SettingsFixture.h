@@ -14,8 +14,8 @@ inline void resetApplicationSettings()
     QCoreApplication::setOrganizationName(RuriRerNames::organization());
     QCoreApplication::setApplicationName(RuriRerNames::application());
     RuriRerSettings::destroyInstance();
-    const QString path =
-        Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+    const QString path
+        = Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
     QSettings(path, QSettings::IniFormat).clear();
 }
 

@@ -34,7 +34,8 @@ private slots:
         QFETCH(bool, succeeded);
         QElapsedTimer timer;
         timer.start();
-        const ChildProcessResult result = ChildProcess::run(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 500);
+        const ChildProcessResult result
+            = ChildProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, 500);
         QVERIFY(timer.elapsed() < 10000);
         QVERIFY(result.started);
         QCOMPARE(result.finished, finished);
@@ -49,7 +50,8 @@ private slots:
         // Shell syntax in an argument is plain text: only the program given runs.
         const QString odd = QStringLiteral("a b; echo injected $(id) \"q\" 'x'");
         const ChildProcessResult result = ChildProcess::run(
-            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("printf '%s' \"$0\"; printf e >&2"), odd}, 5000);
+            QStringLiteral("sh"),
+            { QStringLiteral("-c"), QStringLiteral("printf '%s' \"$0\"; printf e >&2"), odd }, 5000);
         QVERIFY(result.succeeded());
         QCOMPARE(QString::fromUtf8(result.standardOutput), odd);
         QCOMPARE(result.standardError, QByteArray("e"));

@@ -64,13 +64,15 @@ private slots:
 void TestLanguage::everyLanguageIsBuiltAndFound()
 {
     // The application looks beside its executables' folder; the tests live there too.
-    QVERIFY(QFileInfo::exists(LanguageSupport::defaultTranslationFolder() + QStringLiteral("/RURIRer_en_us.qm")));
+    QVERIFY(
+        QFileInfo::exists(LanguageSupport::defaultTranslationFolder() + QStringLiteral("/RURIRer_en_us.qm")));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     LanguageSupport languages;
     QCOMPARE(languages.installedLanCodes.size(), 23);
     QCOMPARE(languages.installedLanNames.size(), 23);
     QCOMPARE(languages.installedLanNames.value(1044), QStringLiteral("Norsk (Bokmål)"));
-    QCOMPARE(languages.installedLanCodes.value(QStringLiteral("Português (Brasil)")), QStringLiteral("pt_br"));
+    QCOMPARE(languages.installedLanCodes.value(QStringLiteral("Português (Brasil)")),
+             QStringLiteral("pt_br"));
     QCOMPARE(languages.installedLanCodes.value(QStringLiteral("中文(繁體)")), QStringLiteral("zh_tw"));
     QCOMPARE(languages.lanIDs.value(QStringLiteral("pt_br")), 1046);
     QCOMPARE(storedLanguage().toInt(), 1033);
@@ -79,7 +81,8 @@ void TestLanguage::everyLanguageIsBuiltAndFound()
     for (auto it = languages.installedLanCodes.cbegin(); it != languages.installedLanCodes.cend(); ++it) {
         QTranslator translator;
         QVERIFY2(translator.load(languages.translationFile(it.value())), qPrintable(it.value()));
-        QCOMPARE(translator.translate("LanguageSupport", "English", "native name of the language of this translation"),
+        QCOMPARE(translator.translate("LanguageSupport", "English",
+                                      "native name of the language of this translation"),
                  it.key());
     }
 }
@@ -94,15 +97,15 @@ void TestLanguage::firstRun_data()
     QTest::addColumn<QString>("goodText");
 
     QTest::newRow("French system, French file")
-        << "fr_FR" << QStringList{"fr_fr", "de_de"} << 1036 << 1036 << QVariant(1036) << "Bon";
+        << "fr_FR" << QStringList { "fr_fr", "de_de" } << 1036 << 1036 << QVariant(1036) << "Bon";
     QTest::newRow("Spanish system, Spanish file")
-        << "es_ES" << QStringList{"es_es"} << 3082 << 3082 << QVariant(3082) << "Good";
-    QTest::newRow("British system: English") << "en_GB" << QStringList{"en_us"} << 0 << 1033 << QVariant(1033)
-                                             << "Good";
+        << "es_ES" << QStringList { "es_es" } << 3082 << 3082 << QVariant(3082) << "Good";
+    QTest::newRow("British system: English")
+        << "en_GB" << QStringList { "en_us" } << 0 << 1033 << QVariant(1033) << "Good";
     QTest::newRow("British system, no English file")
-        << "en_GB" << QStringList{} << 0 << 1033 << QVariant(1033) << "Good";
+        << "en_GB" << QStringList {} << 0 << 1033 << QVariant(1033) << "Good";
     QTest::newRow("German system without German file")
-        << "de_DE" << QStringList{"fr_fr"} << 1031 << 1031 << QVariant() << "Good";
+        << "de_DE" << QStringList { "fr_fr" } << 1031 << 1031 << QVariant() << "Good";
 }
 
 void TestLanguage::firstRun()
@@ -128,10 +131,12 @@ void TestLanguage::savedLanguage_data()
     QTest::addColumn<int>("loaded");
     QTest::addColumn<QString>("goodText");
 
-    QTest::newRow("French saved on a German system") << 1036 << QStringList{"de_de", "fr_fr"} << 1036 << "Bon";
-    QTest::newRow("German saved on a German system") << 1031 << QStringList{"de_de", "fr_fr"} << 1031 << "Gut";
-    QTest::newRow("no translation installed") << 1036 << QStringList{} << 1031 << "Good";
-    QTest::newRow("unknown id saved: English") << 4242 << QStringList{"de_de", "en_us"} << 1033 << "Good";
+    QTest::newRow("French saved on a German system")
+        << 1036 << QStringList { "de_de", "fr_fr" } << 1036 << "Bon";
+    QTest::newRow("German saved on a German system")
+        << 1031 << QStringList { "de_de", "fr_fr" } << 1031 << "Gut";
+    QTest::newRow("no translation installed") << 1036 << QStringList {} << 1031 << "Good";
+    QTest::newRow("unknown id saved: English") << 4242 << QStringList { "de_de", "en_us" } << 1033 << "Good";
 }
 
 void TestLanguage::savedLanguage()
@@ -149,7 +154,7 @@ void TestLanguage::savedLanguage()
 void TestLanguage::switchingLanguages()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    TranslationFolder folder({QStringLiteral("de_de"), QStringLiteral("fr_fr")});
+    TranslationFolder folder({ QStringLiteral("de_de"), QStringLiteral("fr_fr") });
     LanguageSupport languages(folder.path());
     QCOMPARE(good(), QStringLiteral("Gut"));
 
@@ -159,7 +164,7 @@ void TestLanguage::switchingLanguages()
     QCOMPARE(storedLanguage().toInt(), 1036);
 
     languages.loadLanguage(1036, QStringLiteral("de_de")); // the id already in force: nothing
-    languages.loadLanguage(1031, QString());               // no code: nothing
+    languages.loadLanguage(1031, QString()); // no code: nothing
     QCOMPARE(good(), QStringLiteral("Bon"));
 
     // A language without its file: source texts, nothing stored, the id remembered.
@@ -177,13 +182,15 @@ void TestLanguage::switchingLanguages()
 
 void TestLanguage::listingSkipsUnknownCodes()
 {
-    TranslationFolder folder({QStringLiteral("de_de")});
-    QFile::copy(builtTranslations() + QStringLiteral("/RURIRer_fr_fr.qm"), folder.path() + QStringLiteral("/RURIRer_xx_yy.qm"));
-    QFile::copy(builtTranslations() + QStringLiteral("/RURIRer_fr_fr.qm"), folder.path() + QStringLiteral("/RURIRer_.qm"));
+    TranslationFolder folder({ QStringLiteral("de_de") });
+    QFile::copy(builtTranslations() + QStringLiteral("/RURIRer_fr_fr.qm"),
+                folder.path() + QStringLiteral("/RURIRer_xx_yy.qm"));
+    QFile::copy(builtTranslations() + QStringLiteral("/RURIRer_fr_fr.qm"),
+                folder.path() + QStringLiteral("/RURIRer_.qm"));
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     LanguageSupport languages(folder.path());
-    QCOMPARE(languages.installedLanCodes.keys(), QStringList{QStringLiteral("Deutsch")});
-    QCOMPARE(languages.installedLanNames.keys(), QList<int>{1031});
+    QCOMPARE(languages.installedLanCodes.keys(), QStringList { QStringLiteral("Deutsch") });
+    QCOMPARE(languages.installedLanNames.keys(), QList<int> { 1031 });
 }
 
 void TestLanguage::namesFontsAndWebTags_data()
@@ -191,12 +198,18 @@ void TestLanguage::namesFontsAndWebTags_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("web");
-    QTest::newRow("Simplified Chinese") << 2052 << "Microsoft YaHei" << "zh-cn";
-    QTest::newRow("Traditional Chinese") << 1028 << "Microsoft JhengHei" << "zh-tw";
-    QTest::newRow("German") << 1031 << "Arial" << "de-de";
-    QTest::newRow("Norwegian Bokmål") << 1044 << "Arial" << "nb-no";
-    QTest::newRow("Brazilian Portuguese") << 1046 << "Arial" << "pt-br";
-    QTest::newRow("Danish has no tag") << 1030 << "Arial" << "en";
+    QTest::newRow("Simplified Chinese") << 2052 << "Microsoft YaHei"
+                                        << "zh-cn";
+    QTest::newRow("Traditional Chinese") << 1028 << "Microsoft JhengHei"
+                                         << "zh-tw";
+    QTest::newRow("German") << 1031 << "Arial"
+                            << "de-de";
+    QTest::newRow("Norwegian Bokmål") << 1044 << "Arial"
+                                      << "nb-no";
+    QTest::newRow("Brazilian Portuguese") << 1046 << "Arial"
+                                          << "pt-br";
+    QTest::newRow("Danish has no tag") << 1030 << "Arial"
+                                       << "en";
 }
 
 void TestLanguage::namesFontsAndWebTags()

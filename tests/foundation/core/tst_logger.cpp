@@ -4,12 +4,12 @@
 
 #include <QFile>
 #include <QSet>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
+using halvdesk::test::FakeClock;
 using Qcommon::Logger;
 using Qcommon::LoggerFile;
-using halvdesk::test::FakeClock;
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -44,10 +44,13 @@ void TestLogger::lineFormat_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("error with arguments") << int(Logger::Error) << QByteArray("x %d") << "[09:05:07] [Error] x 5";
-    QTest::newRow("utf-8 argument") << int(Logger::Info) << QByteArray("%s") << QStringLiteral("[09:05:07] [Info] é");
+    QTest::newRow("error with arguments")
+        << int(Logger::Error) << QByteArray("x %d") << "[09:05:07] [Error] x 5";
+    QTest::newRow("utf-8 argument") << int(Logger::Info) << QByteArray("%s")
+                                    << QStringLiteral("[09:05:07] [Info] é");
     QTest::newRow("mask value has no name") << 40 << QByteArray("m") << "[09:05:07] [] m";
-    QTest::newRow("null format gives the prefix") << int(Logger::Debug) << QByteArray() << "[09:05:07] [Debug] ";
+    QTest::newRow("null format gives the prefix")
+        << int(Logger::Debug) << QByteArray() << "[09:05:07] [Debug] ";
 }
 
 void TestLogger::lineFormat()
@@ -59,8 +62,8 @@ void TestLogger::lineFormat()
     FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
     Logger *logger = Logger::getInstance();
     QStringList lines;
-    const auto connection = connect(logger, &Logger::updateLog, this, [&](const QString &line) { lines << line; },
-                                    Qt::DirectConnection);
+    const auto connection = connect(
+        logger, &Logger::updateLog, this, [&](const QString &line) { lines << line; }, Qt::DirectConnection);
     const char *fmt = format.isNull() ? nullptr : format.constData();
     if (format == "x %d")
         logger->printLog(Logger::LogLevel(level), fmt, 5);
@@ -69,7 +72,7 @@ void TestLogger::lineFormat()
     else
         logger->printLog(Logger::LogLevel(level), fmt, 0);
     disconnect(connection);
-    QCOMPARE(lines, QStringList{expected});
+    QCOMPARE(lines, QStringList { expected });
 }
 
 void TestLogger::writerTrailerAndAppend()

@@ -8,7 +8,8 @@ const QString kDevice = QStringLiteral("ENC-1");
 
 QString groupKey(const QString &device, const QString &group, const QString &leaf)
 {
-    return QStringLiteral("Devices/%1/RAIDGroupIndex/%2/%3").arg(RuriRerSettings::deviceKey(device), group, leaf);
+    return QStringLiteral("Devices/%1/RAIDGroupIndex/%2/%3")
+        .arg(RuriRerSettings::deviceKey(device), group, leaf);
 }
 
 /// Seeds group @p name holding @p serial (and @p disk when not -1) directly in the store.
@@ -75,8 +76,8 @@ void TestRaidNumbering::freedNumbersAreReusedSmallestFirst()
     seed(QStringLiteral("1"), QStringLiteral("A"), 1);
     seed(QStringLiteral("2"), QStringLiteral("B"), 2);
     seed(QStringLiteral("3"), QStringLiteral("C"), 3);
-    QStringList serials{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")};
-    QStringList disks{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("9")};
+    QStringList serials { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") };
+    QStringList disks { QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("9") };
     RuriRerSettings::getInstance()->updateRAIDGroupIndex(kDevice, serials, disks, false);
     QCOMPARE(storedSerial(QStringLiteral("1")), QStringLiteral("A"));
     QCOMPARE(storedSerial(QStringLiteral("2")), QStringLiteral("D"));
@@ -173,8 +174,8 @@ void TestRaidNumbering::keepExistingNumbersAllListedSerials()
 {
     seed(QStringLiteral("1"), QStringLiteral("Gone"), 1);
     seed(QStringLiteral("2"), QStringLiteral("A"), 2);
-    QStringList serials{QStringLiteral("A"), QStringLiteral("New")};
-    QStringList disks{QStringLiteral("2")}; // shorter list: the missing entry reads as 0
+    QStringList serials { QStringLiteral("A"), QStringLiteral("New") };
+    QStringList disks { QStringLiteral("2") }; // shorter list: the missing entry reads as 0
     RuriRerSettings::getInstance()->updateRAIDGroupIndex(kDevice, serials, disks, true);
     QCOMPARE(storedSerial(QStringLiteral("1")), QStringLiteral("Gone"));
     QCOMPARE(storedSerial(QStringLiteral("3")), QStringLiteral("New"));

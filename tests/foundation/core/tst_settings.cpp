@@ -74,8 +74,8 @@ void TestSettings::storeGroupsAndKeys()
     store.beginGroup(QStringLiteral("G"));
     QStringList keys = store.childKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{QStringLiteral("Sub/b"), QStringLiteral("a")}));
-    QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Sub")});
+    QCOMPARE(keys, (QStringList { QStringLiteral("Sub/b"), QStringLiteral("a") }));
+    QCOMPARE(store.childGroups(), QStringList { QStringLiteral("Sub") });
     store.endGroup();
 
     QVERIFY(store.remove(QStringLiteral("G"), Settings::TypeGroup));
@@ -136,10 +136,10 @@ void TestSettings::valuesOfAnEarlierRun_data()
     QTest::addColumn<bool>("notShowQuickStart");
 
     // The settings file keeps text only: a bool written by an earlier run comes back as "true".
-    QTest::newRow("update check switched on") << QByteArray("[Settings]\nEnableCheckforUpdate=true\n") << 0 << 1
-                                              << false;
-    QTest::newRow("update check switched off") << QByteArray("[Settings]\nEnableCheckforUpdate=false\n") << 0
-                                               << 0 << false;
+    QTest::newRow("update check switched on")
+        << QByteArray("[Settings]\nEnableCheckforUpdate=true\n") << 0 << 1 << false;
+    QTest::newRow("update check switched off")
+        << QByteArray("[Settings]\nEnableCheckforUpdate=false\n") << 0 << 0 << false;
     QTest::newRow("quick start declined") << QByteArray("NotShowQuickStart=true\n") << 0 << -1 << true;
     QTest::newRow("quick start as a number") << QByteArray("NotShowQuickStart=1\n") << 0 << -1 << true;
     QTest::newRow("region") << QByteArray("[Settings]\nRegion=2\n") << 2 << -1 << false;
@@ -222,11 +222,11 @@ void TestSettings::endpointOverrides_data()
     const QString h = QStringLiteral("update.example"), p = QStringLiteral("/HalvDesk.xml");
     QTest::newRow("nothing stored") << QVariantMap() << h << p << true;
     QTest::newRow("path without host is ignored")
-        << QVariantMap{{QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml")}} << h << p << true;
-    QTest::newRow("ssl alone") << QVariantMap{{QStringLiteral("FWInfoSSL"), false}} << h << p << false;
+        << QVariantMap { { QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml") } } << h << p << true;
+    QTest::newRow("ssl alone") << QVariantMap { { QStringLiteral("FWInfoSSL"), false } } << h << p << false;
     QTest::newRow("host and path")
-        << QVariantMap{{QStringLiteral("FWInfoHost"), QStringLiteral("mirror")},
-                       {QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml")}}
+        << QVariantMap { { QStringLiteral("FWInfoHost"), QStringLiteral("mirror") },
+                         { QStringLiteral("FWInfoPath"), QStringLiteral("/x.xml") } }
         << QStringLiteral("mirror") << QStringLiteral("/x.xml") << true;
 }
 
@@ -237,9 +237,10 @@ void TestSettings::endpointOverrides()
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         settings->setValue(it.key(), it.value());
         QString softwareKey = it.key();
-        settings->setValue(softwareKey.replace(QStringLiteral("FWInfo"), QStringLiteral("SoftwareInfo")), it.value());
+        settings->setValue(softwareKey.replace(QStringLiteral("FWInfo"), QStringLiteral("SoftwareInfo")),
+                           it.value());
     }
-    for (const bool software : {false, true}) {
+    for (const bool software : { false, true }) {
         QString host = QStringLiteral("update.example"), path = QStringLiteral("/HalvDesk.xml");
         bool ssl = true;
         if (software)

@@ -95,8 +95,9 @@ public:
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool, bool &diskAccessFailed) override
     {
         diskAccessFailed = false;
-        map.insert(m_enclosure->deviceId(),
-                   {new _CONTROLLER_INFO(m_enclosure->snapshot()), new ScriptedManager(m_enclosure, m_script)});
+        map.insert(
+            m_enclosure->deviceId(),
+            { new _CONTROLLER_INFO(m_enclosure->snapshot()), new ScriptedManager(m_enclosure, m_script) });
         return 1;
     }
 
@@ -187,10 +188,12 @@ void TestUtilsDevice::enclosureHealth_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("text");
 
-    const QString ok = QStringLiteral(":/images/ic_ok_14.png"), warn = QStringLiteral(":/images/ic_warn_14.png"),
-                  error = QStringLiteral(":/images/ic_error_14.png"), hot = QStringLiteral(":/images/ic_err_14.png");
-    QTest::newRow("not initialised")
-        << 1 << 3 << 0 << 0 << 0u << QStringLiteral(":/images/ic_no_initialize_14.png") << "No initialize";
+    const QString ok = QStringLiteral(":/images/ic_ok_14.png"),
+                  warn = QStringLiteral(":/images/ic_warn_14.png"),
+                  error = QStringLiteral(":/images/ic_error_14.png"),
+                  hot = QStringLiteral(":/images/ic_err_14.png");
+    QTest::newRow("not initialised") << 1 << 3 << 0 << 0 << 0u
+                                     << QStringLiteral(":/images/ic_no_initialize_14.png") << "No initialize";
     QTest::newRow("healthy") << 0 << 3 << 0 << 0 << 0u << ok << "Good";
     QTest::newRow("degraded group and hot: warning") << 0 << 1 << 0 << 0 << 0x2u << warn << "Warning";
     QTest::newRow("hot alone: error") << 0 << 3 << 0 << 0 << 0x2u << hot << "Error";
@@ -222,7 +225,7 @@ void TestUtilsDevice::enclosureHealth()
         info.sataPorts[4].smartWarning = static_cast<quint16>(smartWarning);
         info.smart.disks[4].attributes[0].id = 9;
     });
-    _RURIRER_SYSTEM_INFO system{};
+    _RURIRER_SYSTEM_INFO system {};
     system.valid = 1;
     system.faultBits = faultBits;
     m_enclosure->setSystemInfo(system);
@@ -252,12 +255,13 @@ void TestUtilsDevice::raidTypesForCreation_data()
     QTest::addColumn<QList<int>>("expected");
     QTest::addColumn<bool>("result");
 
-    QTest::newRow("two disks") << 2 << QList<int>{0, 1, 2, 5, 10} << QList<int>{10, 0, 1, 2} << true;
-    QTest::newRow("one disk, Single offered") << 1 << QList<int>{0, 1, 10} << QList<int>{10} << true;
-    QTest::newRow("one disk, no Single") << 1 << QList<int>{0, 1} << QList<int>{} << false;
-    QTest::newRow("three disks") << 3 << QList<int>{0, 5, 6, 7, 10} << QList<int>{10, 0, 5} << true;
-    QTest::newRow("four disks") << 4 << QList<int>{0, 5, 6, 7, 10} << QList<int>{10, 0, 5, 6, 7} << true;
-    QTest::newRow("no healthy disk") << 0 << QList<int>{0, 10} << QList<int>{} << false;
+    QTest::newRow("two disks") << 2 << QList<int> { 0, 1, 2, 5, 10 } << QList<int> { 10, 0, 1, 2 } << true;
+    QTest::newRow("one disk, Single offered") << 1 << QList<int> { 0, 1, 10 } << QList<int> { 10 } << true;
+    QTest::newRow("one disk, no Single") << 1 << QList<int> { 0, 1 } << QList<int> {} << false;
+    QTest::newRow("three disks") << 3 << QList<int> { 0, 5, 6, 7, 10 } << QList<int> { 10, 0, 5 } << true;
+    QTest::newRow("four disks") << 4 << QList<int> { 0, 5, 6, 7, 10 } << QList<int> { 10, 0, 5, 6, 7 }
+                                << true;
+    QTest::newRow("no healthy disk") << 0 << QList<int> { 0, 10 } << QList<int> {} << false;
 }
 
 void TestUtilsDevice::raidTypesForCreation()
@@ -276,7 +280,7 @@ void TestUtilsDevice::raidTypesForCreation()
     m_script.freePorts << 4;
     _CONTROLLER_INFO info = registerEnclosure();
 
-    QList<RURIRER_RAIDTYPE> types{RURIRER_RAIDTYPE_JBOD};
+    QList<RURIRER_RAIDTYPE> types { RURIRER_RAIDTYPE_JBOD };
     QTEST(utils()->getSupportedRAIDType(&info, &types), "result");
     QList<int> codes;
     for (const RURIRER_RAIDTYPE type : types)
@@ -286,11 +290,13 @@ void TestUtilsDevice::raidTypesForCreation()
 
 void TestUtilsDevice::raidTypesOfTheEnclosure()
 {
-    m_script.raidTypes = {0, 10, 1};
+    m_script.raidTypes = { 0, 10, 1 };
     _CONTROLLER_INFO info = registerEnclosure();
     QList<RURIRER_RAIDTYPE> types;
     QVERIFY(utils()->getEnclosureSupportedRAIDType(&info, &types));
-    QCOMPARE(types, (QList<RURIRER_RAIDTYPE>{RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1}));
+    QCOMPARE(types,
+             (QList<RURIRER_RAIDTYPE> { RURIRER_RAIDTYPE_SINGLE, RURIRER_RAIDTYPE_RAID0,
+                                        RURIRER_RAIDTYPE_RAID1 }));
 
     RuriRer::setText(info.deviceId, sizeof info.deviceId, QStringLiteral("OTHER"));
     QVERIFY(!utils()->getEnclosureSupportedRAIDType(&info, &types));
@@ -311,11 +317,14 @@ void TestUtilsDevice::diskCapacity_data()
                                  << "25.17 GB" << 75u;
     QTest::newRow("free disk counts as unused") << int(RURIRER_DISKTYPE_FREE) << 1000ULL << 0ULL << "33.55 GB"
                                                 << "0.00 GB" << 0u;
-    QTest::newRow("spare disk counts as unused") << int(RURIRER_DISKTYPE_ENCLOSURE_SPARE) << 29803ULL << 0ULL
-                                                 << "1.00 TB" << "0.00 GB" << 0u;
-    QTest::newRow("free above capacity does not wrap") << int(RURIRER_DISKTYPE_RAID_MEMBER) << 100ULL << 300ULL
-                                                       << "3.36 GB" << "0.00 GB" << 0u;
-    QTest::newRow("no capacity") << int(RURIRER_DISKTYPE_RAID_MEMBER) << 0ULL << 0ULL << "0.00 GB" << "0.00 GB" << 0u;
+    QTest::newRow("spare disk counts as unused")
+        << int(RURIRER_DISKTYPE_ENCLOSURE_SPARE) << 29803ULL << 0ULL << "1.00 TB"
+        << "0.00 GB" << 0u;
+    QTest::newRow("free above capacity does not wrap")
+        << int(RURIRER_DISKTYPE_RAID_MEMBER) << 100ULL << 300ULL << "3.36 GB"
+        << "0.00 GB" << 0u;
+    QTest::newRow("no capacity") << int(RURIRER_DISKTYPE_RAID_MEMBER) << 0ULL << 0ULL << "0.00 GB"
+                                 << "0.00 GB" << 0u;
 }
 
 void TestUtilsDevice::diskCapacity()
@@ -358,14 +367,15 @@ void TestUtilsDevice::packageVersionAndOfflineRebuild()
     QFETCH(int, product);
     QFETCH(QString, release);
     QFETCH(bool, listLoaded);
-    m_enclosure->editSnapshot([&](_CONTROLLER_INFO &info) { info.productId = static_cast<quint16>(product); });
+    m_enclosure->editSnapshot(
+        [&](_CONTROLLER_INFO &info) { info.productId = static_cast<quint16>(product); });
     _CONTROLLER_INFO info = registerEnclosure();
 
     FakeReleases releases;
     const QString model = utils()->getProductName(static_cast<unsigned short>(product));
     FIRMWARE entry;
     entry.version = release;
-    releases.lists[model] = {entry};
+    releases.lists[model] = { entry };
     if (listLoaded)
         releases.loaded << model;
     RuriRerUtilsServices::setInstance(&releases);

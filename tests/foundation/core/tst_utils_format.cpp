@@ -74,22 +74,37 @@ void TestUtilsFormat::shortSize_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
 
-    QTest::newRow("0, at least 1 KB") << 0LL << true << "0" << "KB";
-    QTest::newRow("1 byte, at least 1 KB") << 1LL << true << "1" << "KB";
-    QTest::newRow("1 byte") << 1LL << false << "1" << "Byte";
-    QTest::newRow("999 bytes") << 999LL << false << "999" << "Bytes";
-    QTest::newRow("1,234") << 1234LL << false << "1.23" << "KB";
-    QTest::newRow("12,345,678") << 12345678LL << false << "12.3" << "MB";
-    QTest::newRow("following 9 rounds up") << 1239000LL << false << "1.24" << "MB";
-    QTest::newRow("following 5 does not") << 1235000LL << false << "1.23" << "MB";
-    QTest::newRow("carry into the tens") << 19960000000LL << false << "20.0" << "GB";
-    QTest::newRow("carry adds a digit") << 9996000000LL << false << "10.00" << "GB";
-    QTest::newRow("three-digit whole part") << 123700000LL << false << "123" << "MB";
-    QTest::newRow("15 digits") << 160000000000000LL << false << "160.00" << "TB";
+    QTest::newRow("0, at least 1 KB") << 0LL << true << "0"
+                                      << "KB";
+    QTest::newRow("1 byte, at least 1 KB") << 1LL << true << "1"
+                                           << "KB";
+    QTest::newRow("1 byte") << 1LL << false << "1"
+                            << "Byte";
+    QTest::newRow("999 bytes") << 999LL << false << "999"
+                               << "Bytes";
+    QTest::newRow("1,234") << 1234LL << false << "1.23"
+                           << "KB";
+    QTest::newRow("12,345,678") << 12345678LL << false << "12.3"
+                                << "MB";
+    QTest::newRow("following 9 rounds up") << 1239000LL << false << "1.24"
+                                           << "MB";
+    QTest::newRow("following 5 does not") << 1235000LL << false << "1.23"
+                                          << "MB";
+    QTest::newRow("carry into the tens") << 19960000000LL << false << "20.0"
+                                         << "GB";
+    QTest::newRow("carry adds a digit") << 9996000000LL << false << "10.00"
+                                        << "GB";
+    QTest::newRow("three-digit whole part") << 123700000LL << false << "123"
+                                            << "MB";
+    QTest::newRow("15 digits") << 160000000000000LL << false << "160.00"
+                               << "TB";
     // Just under a unit boundary the quotient formats as 1000.000: next unit.
-    QTest::newRow("999,999,999") << 999999999LL << false << "1.00" << "GB";
-    QTest::newRow("999,999,999,999") << 999999999999LL << false << "1.00" << "TB";
-    QTest::newRow("999,999 stays KB") << 999999LL << false << "999" << "KB";
+    QTest::newRow("999,999,999") << 999999999LL << false << "1.00"
+                                 << "GB";
+    QTest::newRow("999,999,999,999") << 999999999999LL << false << "1.00"
+                                     << "TB";
+    QTest::newRow("999,999 stays KB") << 999999LL << false << "999"
+                                      << "KB";
 }
 
 void TestUtilsFormat::shortSize()
@@ -128,18 +143,30 @@ void TestUtilsFormat::versionCompare_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("result");
-    QTest::newRow("patch newer") << "1.0.3" << "1.0.2" << 1;
-    QTest::newRow("numeric, not text") << "1.0.2" << "1.0.10" << -1;
-    QTest::newRow("both empty") << "" << "" << -1;
-    QTest::newRow("second empty") << "1.1" << "" << 1;
-    QTest::newRow("first empty") << "" << "1.1" << -1;
-    QTest::newRow("missing component is 0") << "1.0" << "1.0.0" << 0;
-    QTest::newRow("missing component is 0, reversed") << "1.0.0" << "1.0" << 0;
-    QTest::newRow("shorter is older") << "1.2" << "1.2.1" << -1;
-    QTest::newRow("longer is newer") << "1.2.1" << "1.2" << 1;
-    QTest::newRow("leading zeros") << "1.02" << "1.2" << 0;
-    QTest::newRow("equal") << "2.4.1" << "2.4.1" << 0;
-    QTest::newRow("major wins") << "2.0" << "1.99.99" << 1;
+    QTest::newRow("patch newer") << "1.0.3"
+                                 << "1.0.2" << 1;
+    QTest::newRow("numeric, not text") << "1.0.2"
+                                       << "1.0.10" << -1;
+    QTest::newRow("both empty") << ""
+                                << "" << -1;
+    QTest::newRow("second empty") << "1.1"
+                                  << "" << 1;
+    QTest::newRow("first empty") << ""
+                                 << "1.1" << -1;
+    QTest::newRow("missing component is 0") << "1.0"
+                                            << "1.0.0" << 0;
+    QTest::newRow("missing component is 0, reversed") << "1.0.0"
+                                                      << "1.0" << 0;
+    QTest::newRow("shorter is older") << "1.2"
+                                      << "1.2.1" << -1;
+    QTest::newRow("longer is newer") << "1.2.1"
+                                     << "1.2" << 1;
+    QTest::newRow("leading zeros") << "1.02"
+                                   << "1.2" << 0;
+    QTest::newRow("equal") << "2.4.1"
+                           << "2.4.1" << 0;
+    QTest::newRow("major wins") << "2.0"
+                                << "1.99.99" << 1;
 }
 
 void TestUtilsFormat::versionCompare()
@@ -223,10 +250,18 @@ void TestUtilsFormat::paths_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("trailing slash") << "/a/b/" << "b" << "/a";
-    QTest::newRow("no separator") << "abc" << "abc" << "abc";
-    QTest::newRow("backslashes first") << "C:\\dir\\x/y" << "x/y" << "C:\\dir";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("trailing slash") << "/a/b/"
+                                    << "b"
+                                    << "/a";
+    QTest::newRow("no separator") << "abc"
+                                  << "abc"
+                                  << "abc";
+    QTest::newRow("backslashes first") << "C:\\dir\\x/y"
+                                       << "x/y"
+                                       << "C:\\dir";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestUtilsFormat::paths()
@@ -308,13 +343,13 @@ void TestUtilsFormat::packageVersionOfComponents_data()
     QTest::addColumn<int>("productId");
     QTest::addColumn<QStringList>("texts"); // JMB393, JMS576, JMS576B, JMS562, JMS580/B, image
     QTest::addColumn<QString>("version");
-    QTest::newRow("KV-73 match") << 0x0013 << QStringList{"a", "b", "", "", "", ""} << "1.1.0";
-    QTest::newRow("KV-73 second entry") << 0x0013 << QStringList{"a", "c", "", "", "", ""} << "1.2.0";
-    QTest::newRow("KV-73 no match") << 0x0013 << QStringList{"a", "z", "", "", "", ""} << "";
-    QTest::newRow("KV-71 empty fourth text") << 0x0012 << QStringList{"", "", "", "", "f", ""} << "";
-    QTest::newRow("KV-71 match") << 0x0012 << QStringList{"", "", "", "e", "f", ""} << "1.0.2";
-    QTest::newRow("KV-514CT image") << 0x0200 << QStringList{"", "", "", "", "", "5.1"} << "5.1";
-    QTest::newRow("unknown product") << 0 << QStringList{"a", "b", "", "", "", ""} << "";
+    QTest::newRow("KV-73 match") << 0x0013 << QStringList { "a", "b", "", "", "", "" } << "1.1.0";
+    QTest::newRow("KV-73 second entry") << 0x0013 << QStringList { "a", "c", "", "", "", "" } << "1.2.0";
+    QTest::newRow("KV-73 no match") << 0x0013 << QStringList { "a", "z", "", "", "", "" } << "";
+    QTest::newRow("KV-71 empty fourth text") << 0x0012 << QStringList { "", "", "", "", "f", "" } << "";
+    QTest::newRow("KV-71 match") << 0x0012 << QStringList { "", "", "", "e", "f", "" } << "1.0.2";
+    QTest::newRow("KV-514CT image") << 0x0200 << QStringList { "", "", "", "", "", "5.1" } << "5.1";
+    QTest::newRow("unknown product") << 0 << QStringList { "a", "b", "", "", "", "" } << "";
 }
 
 void TestUtilsFormat::packageVersionOfComponents()
@@ -323,14 +358,17 @@ void TestUtilsFormat::packageVersionOfComponents()
     QFETCH(QStringList, texts);
     FakeReleases releases;
     releases.lists[QStringLiteral("KV-73")] = {
-        release(QStringLiteral("1.1.0"), {{FW_FILE_JMB393, QStringLiteral("a")}, {FW_FILE_JMS576, QStringLiteral("b")}}),
-        release(QStringLiteral("1.2.0"), {{FW_FILE_JMB393, QStringLiteral("a")}, {FW_FILE_JMS576, QStringLiteral("c")}}),
+        release(QStringLiteral("1.1.0"),
+                { { FW_FILE_JMB393, QStringLiteral("a") }, { FW_FILE_JMS576, QStringLiteral("b") } }),
+        release(QStringLiteral("1.2.0"),
+                { { FW_FILE_JMB393, QStringLiteral("a") }, { FW_FILE_JMS576, QStringLiteral("c") } }),
     };
     releases.lists[QStringLiteral("KV-71")] = {
-        release(QStringLiteral("1.0.2"), {{FW_FILE_JMS562, QStringLiteral("e")}, {FW_FILE_JMS580, QStringLiteral("f")}}),
+        release(QStringLiteral("1.0.2"),
+                { { FW_FILE_JMS562, QStringLiteral("e") }, { FW_FILE_JMS580, QStringLiteral("f") } }),
     };
     releases.lists[QStringLiteral("KV-514CT")] = {
-        release(QStringLiteral("5.1"), {{FW_FILE_CONTROLLER_IMAGE, QStringLiteral("5.1")}}),
+        release(QStringLiteral("5.1"), { { FW_FILE_CONTROLLER_IMAGE, QStringLiteral("5.1") } }),
     };
     RuriRerUtilsServices::setInstance(&releases);
     const QString version = utils()->getFWVersion(static_cast<unsigned short>(productId), texts[0], texts[1],

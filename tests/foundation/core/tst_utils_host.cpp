@@ -45,12 +45,13 @@ struct RecordingRunner
 {
     explicit RecordingRunner(RuriRerUtils::ProcessResult answer)
     {
-        RuriRerUtils::setProcessRunner([this, answer](const QString &program, const QStringList &arguments, int) {
-            ++calls;
-            this->program = program;
-            this->arguments = arguments;
-            return answer;
-        });
+        RuriRerUtils::setProcessRunner(
+            [this, answer](const QString &program, const QStringList &arguments, int) {
+                ++calls;
+                this->program = program;
+                this->arguments = arguments;
+                return answer;
+            });
     }
     ~RecordingRunner() { RuriRerUtils::setProcessRunner({}); }
     int calls = 0;
@@ -102,8 +103,9 @@ void TestUtilsHost::pingJudgesTheRun_data()
 
     const QByteArray ok = "1 packets transmitted, 1 received, 0% packet loss, time 0ms\n";
     QTest::newRow("answered") << true << true << true << 0 << ok << true;
-    QTest::newRow("lost, exit 1")
-        << true << true << true << 1 << QByteArray("1 packets transmitted, 0 received, 100% packet loss\n") << false;
+    QTest::newRow("lost, exit 1") << true << true << true << 1
+                                  << QByteArray("1 packets transmitted, 0 received, 100% packet loss\n")
+                                  << false;
     QTest::newRow("lost in other words, exit 2")
         << true << true << true << 2 << QByteArray("100.0% packet loss\n") << false;
     QTest::newRow("unknown host") << true << true << true << 2 << QByteArray("ping: Unknown host\n") << false;
@@ -112,7 +114,8 @@ void TestUtilsHost::pingJudgesTheRun_data()
     QTest::newRow("never started") << false << false << false << 0 << QByteArray() << false;
     QTest::newRow("timed out") << true << false << false << 0 << QByteArray() << false;
     QTest::newRow("exit 0 but all lost")
-        << true << true << true << 0 << QByteArray("1 packets transmitted, 0 received, 100% packet loss\n") << false;
+        << true << true << true << 0 << QByteArray("1 packets transmitted, 0 received, 100% packet loss\n")
+        << false;
 }
 
 void TestUtilsHost::pingJudgesTheRun()
@@ -151,8 +154,8 @@ void TestUtilsHost::pingWaitSeconds()
     utils()->ping(QStringLiteral("host.example"), 0, timeoutMs);
     QCOMPARE(runner.program, QStringLiteral("ping"));
     QCOMPARE(runner.arguments,
-             (QStringList{QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), wait,
-                          QStringLiteral("host.example")}));
+             (QStringList { QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), wait,
+                            QStringLiteral("host.example") }));
 }
 
 void TestUtilsHost::pingRefusesWhatIsNotAHost_data()
@@ -188,8 +191,9 @@ void TestUtilsHost::pingLoopback()
     if (QStandardPaths::findExecutable(QStringLiteral("ping")).isEmpty())
         QSKIP("no ping command on this machine");
     QProcess probe;
-    probe.start(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"),
-                                         QStringLiteral("1"), QStringLiteral("127.0.0.1")});
+    probe.start(QStringLiteral("ping"),
+                { QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"), QStringLiteral("1"),
+                  QStringLiteral("127.0.0.1") });
     if (!probe.waitForFinished(5000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         QSKIP("ping cannot reach the loopback here (no raw socket permission?)");
     QVERIFY(utils()->ping(QStringLiteral("127.0.0.1"), 0, 1000));
@@ -225,7 +229,9 @@ void TestUtilsHost::zipArchivesTheLogInChunks()
     QString zipPath;
     QVERIFY(utils()->zipLogFiles(zipPath));
     RuriRerUtilsServices::setInstance(nullptr);
-    QVERIFY2(QRegularExpression(QStringLiteral("/RuriRer_debug_logs_\\d{8}_\\d{6}\\.zip$")).match(zipPath).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("/RuriRer_debug_logs_\\d{8}_\\d{6}\\.zip$"))
+                 .match(zipPath)
+                 .hasMatch(),
              qPrintable(zipPath));
     QVERIFY(zipPath.startsWith(dir.path() + QLatin1Char('/')));
     QCOMPARE(unzipEntry(zipPath, QStringLiteral("RuriRerLog.log")), content);
@@ -314,10 +320,10 @@ void TestUtilsHost::diskNumberOfVolume()
     FakeHost host;
     // NVMe identifiers are written without leading zeros: EFCDAB8967452301 has none,
     // 00...-style ones are padded back.
-    host.disks = {{QStringLiteral("efcdab8967452301"), 3, 2}, // attachment 2: skipped
-                  {QStringLiteral("EFCDAB8967452301"), 4, 0},
-                  {QStringLiteral("6eab01"), 7, 1},
-                  {QStringLiteral("1"), 9, 0}};
+    host.disks = { { QStringLiteral("efcdab8967452301"), 3, 2 }, // attachment 2: skipped
+                   { QStringLiteral("EFCDAB8967452301"), 4, 0 },
+                   { QStringLiteral("6eab01"), 7, 1 },
+                   { QStringLiteral("1"), 9, 0 } };
     RuriRerUtilsServices::setInstance(&host);
     const int disk = utils()->getDiskNumber(volumeId);
     RuriRerUtilsServices::setInstance(nullptr);

@@ -19,7 +19,7 @@ public:
                              int *level) const override
     {
         ++judged;
-        const Verdict verdict = verdicts.value(entry.id, Verdict{0, 0});
+        const Verdict verdict = verdicts.value(entry.id, Verdict { 0, 0 });
         if (level)
             *level = verdict.level;
         return verdict.status;
@@ -63,26 +63,34 @@ void TestUtilsStatus::diskStates_data()
     QTest::addColumn<bool>("secondActivity");
     QTest::addColumn<int>("errorBits");
     QTest::addColumn<int>("smartWarning");
-    QTest::addColumn<QList<int>>("attributes"); // ids; 190 warns by temperature alone, 191 errs by temperature
-                                               // alone, 197 warns, 5 errs
+    QTest::addColumn<QList<int>>("attributes"); // ids; 190 warns by temperature alone, 191 errs by
+                                                // temperature alone, 197 warns, 5 errs
     QTest::addColumn<int>("diskState");
     QTest::addColumn<int>("smartState");
     QTest::addColumn<int>("levels");
 
-    QTest::newRow("no disk whatever the table") << 0 << 0 << false << 0 << 0 << QList<int>{5} << 0 << 0 << 0;
-    QTest::newRow("state 3 is no disk") << 3 << 0 << false << 0 << 0 << QList<int>{5} << 0 << 0 << 0;
-    QTest::newRow("bad-block scan") << 1 << 1 << false << 0 << 0 << QList<int>{5} << 4 << 0 << 0;
-    QTest::newRow("second activity shown") << 2 << 2 << true << 0 << 0 << QList<int>{} << 5 << 0 << 0;
-    QTest::newRow("second activity not asked for") << 2 << 2 << false << 0 << 0 << QList<int>{} << 1 << 1 << 0;
-    QTest::newRow("healthy") << 4 << 0 << false << 0 << 0 << QList<int>{9, 12} << 1 << 1 << 0;
-    QTest::newRow("errors reported") << 1 << 0 << false << 3 << 0 << QList<int>{} << 3 << 1 << 0;
-    QTest::newRow("temperature warning alone stays normal") << 1 << 0 << false << 0 << 0 << QList<int>{190} << 1 << 1 << 2;
-    QTest::newRow("temperature error alone is a warning") << 1 << 0 << false << 0 << 0 << QList<int>{191} << 1 << 2 << 1;
-    QTest::newRow("pending sectors warn") << 1 << 0 << false << 0 << 0 << QList<int>{197} << 1 << 2 << 4;
-    QTest::newRow("failed threshold is an error") << 1 << 0 << false << 0 << 0 << QList<int>{5} << 1 << 3 << 16;
-    QTest::newRow("earlier warning decides") << 1 << 0 << false << 0 << 0 << QList<int>{197, 5} << 1 << 2 << 4;
-    QTest::newRow("empty entries are skipped") << 1 << 0 << false << 0 << 0 << QList<int>{0, 0, 5} << 1 << 3 << 16;
-    QTest::newRow("passing entries with a warning flag") << 1 << 0 << false << 0 << 1 << QList<int>{9} << 1 << 2 << 0;
+    QTest::newRow("no disk whatever the table")
+        << 0 << 0 << false << 0 << 0 << QList<int> { 5 } << 0 << 0 << 0;
+    QTest::newRow("state 3 is no disk") << 3 << 0 << false << 0 << 0 << QList<int> { 5 } << 0 << 0 << 0;
+    QTest::newRow("bad-block scan") << 1 << 1 << false << 0 << 0 << QList<int> { 5 } << 4 << 0 << 0;
+    QTest::newRow("second activity shown") << 2 << 2 << true << 0 << 0 << QList<int> {} << 5 << 0 << 0;
+    QTest::newRow("second activity not asked for")
+        << 2 << 2 << false << 0 << 0 << QList<int> {} << 1 << 1 << 0;
+    QTest::newRow("healthy") << 4 << 0 << false << 0 << 0 << QList<int> { 9, 12 } << 1 << 1 << 0;
+    QTest::newRow("errors reported") << 1 << 0 << false << 3 << 0 << QList<int> {} << 3 << 1 << 0;
+    QTest::newRow("temperature warning alone stays normal")
+        << 1 << 0 << false << 0 << 0 << QList<int> { 190 } << 1 << 1 << 2;
+    QTest::newRow("temperature error alone is a warning")
+        << 1 << 0 << false << 0 << 0 << QList<int> { 191 } << 1 << 2 << 1;
+    QTest::newRow("pending sectors warn") << 1 << 0 << false << 0 << 0 << QList<int> { 197 } << 1 << 2 << 4;
+    QTest::newRow("failed threshold is an error")
+        << 1 << 0 << false << 0 << 0 << QList<int> { 5 } << 1 << 3 << 16;
+    QTest::newRow("earlier warning decides")
+        << 1 << 0 << false << 0 << 0 << QList<int> { 197, 5 } << 1 << 2 << 4;
+    QTest::newRow("empty entries are skipped")
+        << 1 << 0 << false << 0 << 0 << QList<int> { 0, 0, 5 } << 1 << 3 << 16;
+    QTest::newRow("passing entries with a warning flag")
+        << 1 << 0 << false << 0 << 1 << QList<int> { 9 } << 1 << 2 << 0;
 }
 
 void TestUtilsStatus::diskStates()
@@ -95,7 +103,7 @@ void TestUtilsStatus::diskStates()
     QFETCH(QList<int>, attributes);
 
     ScriptedSmartRules rules;
-    rules.verdicts = {{190, {1, 2}}, {191, {2, 1}}, {197, {1, 4}}, {5, {2, 16}}};
+    rules.verdicts = { { 190, { 1, 2 } }, { 191, { 2, 1 } }, { 197, { 1, 4 } }, { 5, { 2, 16 } } };
     RuriRerUtilsServices::setInstance(&rules);
 
     auto info = snapshotWithDisk(static_cast<unsigned char>(state), attributes);
@@ -119,9 +127,9 @@ void TestUtilsStatus::diskStates()
 void TestUtilsStatus::walkStopsAtTheFirstVerdict()
 {
     ScriptedSmartRules rules;
-    rules.verdicts = {{190, {1, 2}}, {5, {2, 16}}};
+    rules.verdicts = { { 190, { 1, 2 } }, { 5, { 2, 16 } } };
     RuriRerUtilsServices::setInstance(&rules);
-    auto info = snapshotWithDisk(1, {9, 190, 5});
+    auto info = snapshotWithDisk(1, { 9, 190, 5 });
     DISK_STATUS_ICON disk, smart;
     RuriRerUtils::getInstance()->getDiskStatusIconType(info.get(), 2, disk, smart, false, nullptr);
     QCOMPARE(rules.judged, 2); // the entry after the temperature warning is never judged
@@ -151,14 +159,14 @@ void TestUtilsStatus::shownSmartState()
     QFETCH(int, presetLevels);
     QFETCH(int, recorded);
     ScriptedSmartRules rules;
-    rules.verdicts = {{193, {0, 2}}, {194, {2, 0}}, {197, {1, 4}}, {5, {2, 16}}};
+    rules.verdicts = { { 193, { 0, 2 } }, { 194, { 2, 0 } }, { 197, { 1, 4 } }, { 5, { 2, 16 } } };
     RuriRerUtilsServices::setInstance(&rules);
-    auto info = snapshotWithDisk(1, {attribute});
+    auto info = snapshotWithDisk(1, { attribute });
     info->sataPorts[2].smartWarning = static_cast<quint16>(smartWarning);
     DISK_STATUS_ICON disk, shown;
     int levels = presetLevels;
     RuriRerUtils::getInstance()->getDiskDisplayStatusIconType(info.get(), 2, disk, shown,
-                                                             DISK_STATUS_ICON(recorded), false, &levels);
+                                                              DISK_STATUS_ICON(recorded), false, &levels);
     QTEST(int(shown), "shown");
 }
 

@@ -66,8 +66,9 @@ const QString kDiskUtilityLink = QStringLiteral(
 RURIRerMessageBox *plainBox(QMessageBox::StandardButtons buttons, const QString &checkText = QString(),
                             QWidget *parent = nullptr)
 {
-    return new RURIRerMessageBox(QStringLiteral("Title"), QStringLiteral("Text"), buttons, QMessageBox::Warning,
-                                 QString(), RURIRER_MSGBOX_ACTION_NONE, checkText, 0, parent);
+    return new RURIRerMessageBox(QStringLiteral("Title"), QStringLiteral("Text"), buttons,
+                                 QMessageBox::Warning, QString(), RURIRER_MSGBOX_ACTION_NONE, checkText, 0,
+                                 parent);
 }
 
 } // namespace
@@ -81,13 +82,15 @@ private slots:
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("ok") << int(QMessageBox::Ok) << QStringList{"OK"};
-        QTest::newRow("yes no") << int(QMessageBox::Yes | QMessageBox::No) << QStringList{"Yes", "No"};
-        QTest::newRow("close wins over cancel") << int(QMessageBox::Close | QMessageBox::Cancel)
-                                                << QStringList{"Close"};
-        QTest::newRow("apply wins over ok") << int(QMessageBox::Apply | QMessageBox::Ok) << QStringList{"Apply"};
-        QTest::newRow("ok cancel") << int(QMessageBox::Ok | QMessageBox::Cancel) << QStringList{"OK", "Cancel"};
-        QTest::newRow("none") << 0 << QStringList{};
+        QTest::newRow("ok") << int(QMessageBox::Ok) << QStringList { "OK" };
+        QTest::newRow("yes no") << int(QMessageBox::Yes | QMessageBox::No) << QStringList { "Yes", "No" };
+        QTest::newRow("close wins over cancel")
+            << int(QMessageBox::Close | QMessageBox::Cancel) << QStringList { "Close" };
+        QTest::newRow("apply wins over ok")
+            << int(QMessageBox::Apply | QMessageBox::Ok) << QStringList { "Apply" };
+        QTest::newRow("ok cancel") << int(QMessageBox::Ok | QMessageBox::Cancel)
+                                   << QStringList { "OK", "Cancel" };
+        QTest::newRow("none") << 0 << QStringList {};
     }
     void requestedButtonsAreShownAndNamed()
     {
@@ -99,9 +102,10 @@ private slots:
                 box.reset(plainBox(QMessageBox::StandardButtons(flags)));
             else
                 box.reset(new RURIRerRemindMessageBox(QStringLiteral("T"), QStringLiteral("x"),
-                                                      QMessageBox::StandardButtons(flags), QMessageBox::Warning));
+                                                      QMessageBox::StandardButtons(flags),
+                                                      QMessageBox::Warning));
             QStringList visible;
-            for (QPushButton *button : {box->okButton, box->cancelButton, box->yesButton, box->noButton})
+            for (QPushButton *button : { box->okButton, box->cancelButton, box->yesButton, box->noButton })
                 if (!button->isHidden())
                     visible << button->text();
             QCOMPARE(visible, shown);
@@ -111,7 +115,8 @@ private slots:
                 return reference.styleSheet();
             }());
             QVERIFY(box->okButton->handCursorOnHover);
-            QCOMPARE(box->findChildren<Qcommon::PushButton *>().size(), 6); // header close, icon, four answers
+            QCOMPARE(box->findChildren<Qcommon::PushButton *>().size(),
+                     6); // header close, icon, four answers
             QCOMPARE(box->clickedButton, int(QMessageBox::Cancel));
         }
     }
@@ -133,7 +138,8 @@ private slots:
         QScopedPointer<RURIRerMessageBox> box(
             plainBox(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No));
         box->show();
-        QPushButton *buttons[] = {box->okButton, box->cancelButton, box->yesButton, box->noButton, box->closeButton};
+        QPushButton *buttons[]
+            = { box->okButton, box->cancelButton, box->yesButton, box->noButton, box->closeButton };
         box->clickedButton = -1;
         if (which == 4)
             box->clickedButton = QMessageBox::Cancel; // closing another way leaves the initial answer
@@ -201,7 +207,8 @@ private slots:
         QCOMPARE(box.clickedButton, int(QMessageBox::No));
 
         RURIRerRemindMessageBox noRemind(QStringLiteral("T"), QString(), QMessageBox::StandardButtons(),
-                                         QMessageBox::NoIcon, QString(), QStringLiteral("Open Security & Privacy"));
+                                         QMessageBox::NoIcon, QString(),
+                                         QStringLiteral("Open Security & Privacy"));
         QVERIFY(noRemind.showRemindEnabled());
         QVERIFY(!noRemind.iconButton);
         QVERIFY(noRemind.customOkButton);
@@ -212,10 +219,11 @@ private slots:
 
     void customButtonBoxAnswersCancelWithItsOwnButton()
     {
-        RURIRerCustomButtonMessageBox box(QStringLiteral("Failed to Restore Storage Configuration"),
-                                          QStringLiteral("Unable to restore settings. Please restart your KV device."),
-                                          QMessageBox::StandardButtons(), QMessageBox::Warning, QString(),
-                                          QStringLiteral("Restart Now"), QStringLiteral("Cancel"));
+        RURIRerCustomButtonMessageBox box(
+            QStringLiteral("Failed to Restore Storage Configuration"),
+            QStringLiteral("Unable to restore settings. Please restart your KV device."),
+            QMessageBox::StandardButtons(), QMessageBox::Warning, QString(), QStringLiteral("Restart Now"),
+            QStringLiteral("Cancel"));
         QVERIFY(box.customOkButton && box.customCancelButton);
         // The custom buttons close the row, OK before Cancel.
         const int okAt = box.buttonLayout->indexOf(box.customOkButton);
@@ -274,8 +282,8 @@ private slots:
         QTest::newRow("web page, remind") << 1 << 2 << web << false << 1 << 0 << 0 << 0;
         QTest::newRow("disk utility") << 0 << 2 << disk << true << 0 << 1 << 0 << 0;
         QTest::newRow("no disk utility") << 0 << 2 << disk << false << 0 << 0 << 0 << 0;
-        QTest::newRow("other application") << 0 << 2 << "file:///Applications/Terminal.app" << true << 0 << 0 << 0
-                                           << 0;
+        QTest::newRow("other application")
+            << 0 << 2 << "file:///Applications/Terminal.app" << true << 0 << 0 << 0 << 0;
         QTest::newRow("local file") << 0 << 2 << "file:///tmp/run.sh" << true << 0 << 0 << 0 << 0;
         QTest::newRow("mode-switch help") << 0 << 1 << " " << false << 0 << 0 << 0 << 1;
         QTest::newRow("mode-switch help, remind") << 1 << 1 << " " << false << 0 << 0 << 0 << 1;
@@ -298,12 +306,12 @@ private slots:
         const QString text = QStringLiteral("Open <a href=\"%1\">here</a>.").arg(link);
         QScopedPointer<MessageBoxBase> box;
         if (kind == 0)
-            box.reset(new RURIRerMessageBox(QStringLiteral("T"), QString(), QMessageBox::Ok, QMessageBox::Warning,
-                                            text, RURIRerMessageBoxAction(action)));
+            box.reset(new RURIRerMessageBox(QStringLiteral("T"), QString(), QMessageBox::Ok,
+                                            QMessageBox::Warning, text, RURIRerMessageBoxAction(action)));
         else
-            box.reset(new RURIRerRemindMessageBox(QStringLiteral("T"), QString(), QMessageBox::Ok,
-                                                  QMessageBox::Warning, QString(), QString(), text,
-                                                  RURIRerMessageBoxAction(action), QStringLiteral("/opt/app.scpt")));
+            box.reset(new RURIRerRemindMessageBox(
+                QStringLiteral("T"), QString(), QMessageBox::Ok, QMessageBox::Warning, QString(), QString(),
+                text, RURIRerMessageBoxAction(action), QStringLiteral("/opt/app.scpt")));
         QVERIFY(box->linkLabel);
         emit box->linkLabel->linkActivated(link);
         QCOMPARE(launcher.urls.size(), urls);
@@ -336,7 +344,8 @@ private slots:
         QVERIFY(box.linkLabel->text().contains(QLatin1String("Disk Utility")));
 
         // Web links stay links; other targets lose the anchor.
-        const QString mixed = QStringLiteral("<a href=\"https://example.com\">web</a> <A HREF=\"file:///x\">file</A>");
+        const QString mixed
+            = QStringLiteral("<a href=\"https://example.com\">web</a> <A HREF=\"file:///x\">file</A>");
         QCOMPARE(MessageBoxBase::displayLinkText(mixed, RURIRER_MSGBOX_ACTION_OPEN_LINK),
                  QStringLiteral("<a href=\"https://example.com\">web</a> file"));
         QCOMPARE(MessageBoxBase::displayLinkText(mixed, RURIRER_MSGBOX_ACTION_RUN_SCRIPT), mixed);
@@ -366,8 +375,8 @@ private slots:
 
         QScopedPointer<RURIRerMessageBox> topLevel(plainBox(QMessageBox::Ok));
         topLevel->show();
-        QCOMPARE(topLevel->pos(), QPoint(main.x() + 400 - topLevel->width() / 2,
-                                         main.y() + 300 - topLevel->height() / 2));
+        QCOMPARE(topLevel->pos(),
+                 QPoint(main.x() + 400 - topLevel->width() / 2, main.y() + 300 - topLevel->height() / 2));
 
         QWidget host;
         host.resize(900, 700);
@@ -381,7 +390,8 @@ private slots:
                                        QMessageBox::Warning, QString(), QString(), QString(),
                                        RURIRER_MSGBOX_ACTION_NONE, QString(), &host);
         remind.show();
-        QCOMPARE(remind.pos(), QPoint(main.x() + 400 - remind.width() / 2, main.y() + 300 - remind.height() / 2));
+        QCOMPARE(remind.pos(),
+                 QPoint(main.x() + 400 - remind.width() / 2, main.y() + 300 - remind.height() / 2));
     }
 
     void draggingMovesTheBox()
@@ -391,8 +401,8 @@ private slots:
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.data()));
         const QPoint start = box->pos();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box->mapToGlobal(QPoint(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box.data(), &press);
         QVERIFY(box->isDragging());
         QVERIFY(!press.isAccepted());
@@ -406,8 +416,8 @@ private slots:
         QVERIFY(!box->isDragging());
 
         // A press on the very edge starts no drag.
-        QMouseEvent edge(QEvent::MouseButtonPress, QPointF(0, 5), box->mapToGlobal(QPoint(0, 5)), Qt::LeftButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent edge(QEvent::MouseButtonPress, QPointF(0, 5), box->mapToGlobal(QPoint(0, 5)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box.data(), &edge);
         QVERIFY(!box->isDragging());
     }
@@ -465,7 +475,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, text);
-        WaitingDialog dialog{WAITINGTYPE(type)};
+        WaitingDialog dialog { WAITINGTYPE(type) };
         QCOMPARE(dialog.text(), text);
         QCOMPARE(int(dialog.waitingType()), type);
         QCOMPARE(dialog.objectName(), QStringLiteral("WaitingDialog"));
@@ -488,8 +498,9 @@ private slots:
         WaitingDialog dialog(WAITING_REFRESHING);
         dialog.show();
         const QRect frame = main.frameGeometry();
-        QCOMPARE(dialog.pos(), QPoint(frame.left() + 800 / 2 - (dialog.width() - 1) / 2,
-                                      frame.top() + 600 / 2 - (dialog.height() - 1) / 2));
+        QCOMPARE(dialog.pos(),
+                 QPoint(frame.left() + 800 / 2 - (dialog.width() - 1) / 2,
+                        frame.top() + 600 / 2 - (dialog.height() - 1) / 2));
         dialog.hide();
 
         main.hide();

@@ -53,13 +53,19 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("trailing slash") << "dir/file/" << "file";
-        QTest::newRow("bare name") << "file" << "file";
-        QTest::newRow("backslashes") << "C:\\dir\\name.txt" << "name.txt";
-        QTest::newRow("trailing backslash") << "C:\\dir\\" << "dir";
+        QTest::newRow("trailing slash") << "dir/file/"
+                                        << "file";
+        QTest::newRow("bare name") << "file"
+                                   << "file";
+        QTest::newRow("backslashes") << "C:\\dir\\name.txt"
+                                     << "name.txt";
+        QTest::newRow("trailing backslash") << "C:\\dir\\"
+                                            << "dir";
         // Backslashes are searched first, even when a slash follows the last one.
-        QTest::newRow("mixed") << "a\\b/c" << "b/c";
-        QTest::newRow("only separator") << "/" << "";
+        QTest::newRow("mixed") << "a\\b/c"
+                               << "b/c";
+        QTest::newRow("only separator") << "/"
+                                        << "";
     }
     void fileName()
     {
@@ -73,11 +79,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("root file") << "/file" << "";
-        QTest::newRow("nested") << "/Volumes/Data/Photos" << "/Volumes/Data";
-        QTest::newRow("no separator") << "file" << "";
-        QTest::newRow("trailing separator kept") << "dir/sub/" << "dir/sub";
-        QTest::newRow("backslash") << "C:\\dir\\file" << "C:\\dir";
+        QTest::newRow("root file") << "/file"
+                                   << "";
+        QTest::newRow("nested") << "/Volumes/Data/Photos"
+                                << "/Volumes/Data";
+        QTest::newRow("no separator") << "file"
+                                      << "";
+        QTest::newRow("trailing separator kept") << "dir/sub/"
+                                                 << "dir/sub";
+        QTest::newRow("backslash") << "C:\\dir\\file"
+                                   << "C:\\dir";
     }
     void folderName()
     {
@@ -91,9 +102,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("windows dir") << "C:\\dir\\" << "C:/dir";
-        QTest::newRow("unix dir") << "/Users/a/" << "/Users/a";
-        QTest::newRow("plain") << "/Users/a" << "/Users/a";
+        QTest::newRow("windows dir") << "C:\\dir\\"
+                                     << "C:/dir";
+        QTest::newRow("unix dir") << "/Users/a/"
+                                  << "/Users/a";
+        QTest::newRow("plain") << "/Users/a"
+                               << "/Users/a";
     }
     void displayName()
     {
@@ -109,17 +123,30 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("firstPart");
         QTest::addColumn<QString>("secondPart");
-        QTest::newRow("two levels") << "/Volumes/Data/Photos" << "/Volumes/DATA/photos" << true << "/Volumes/Data"
+        QTest::newRow("two levels") << "/Volumes/Data/Photos"
+                                    << "/Volumes/DATA/photos" << true << "/Volumes/Data"
                                     << "/Volumes/DATA";
-        QTest::newRow("last level") << "/Volumes/Data/a" << "/Volumes/Data/A" << true << "/Volumes/Data/a"
+        QTest::newRow("last level") << "/Volumes/Data/a"
+                                    << "/Volumes/Data/A" << true << "/Volumes/Data/a"
                                     << "/Volumes/Data/A";
-        QTest::newRow("equal") << "/Volumes/Data" << "/Volumes/Data" << false << "" << "";
-        QTest::newRow("below root") << "/Users/a" << "/users/a" << false << "" << "";
-        QTest::newRow("different") << "/Volumes/Data" << "/Volumes/Other" << false << "" << "";
-        QTest::newRow("empty first") << "" << "/a" << false << "" << "";
-        QTest::newRow("empty second") << "/a" << "" << false << "" << "";
+        QTest::newRow("equal") << "/Volumes/Data"
+                               << "/Volumes/Data" << false << ""
+                               << "";
+        QTest::newRow("below root") << "/Users/a"
+                                    << "/users/a" << false << ""
+                                    << "";
+        QTest::newRow("different") << "/Volumes/Data"
+                                   << "/Volumes/Other" << false << ""
+                                   << "";
+        QTest::newRow("empty first") << ""
+                                     << "/a" << false << ""
+                                     << "";
+        QTest::newRow("empty second") << "/a"
+                                      << "" << false << ""
+                                      << "";
         // The first path is cut to the second's length before comparing.
-        QTest::newRow("longer first") << "/Volumes/Data/x" << "/Volumes/DATA" << true << "/Volumes/Data"
+        QTest::newRow("longer first") << "/Volumes/Data/x"
+                                      << "/Volumes/DATA" << true << "/Volumes/Data"
                                       << "/Volumes/DATA";
     }
     void caseMismatch()
@@ -148,7 +175,7 @@ private slots:
     {
         RevealRecorder recorder;
         Utility::openSelectedItem(QStringLiteral("/tmp/some \"odd\" name"));
-        QCOMPARE(recorder.revealed, QStringList{QStringLiteral("/tmp/some \"odd\" name")});
+        QCOMPARE(recorder.revealed, QStringList { QStringLiteral("/tmp/some \"odd\" name") });
     }
 
     void launcherOpensOnlyWebPages_data()
@@ -180,7 +207,8 @@ private slots:
             QSKIP("no 'true' program to stand in for the disk utility");
         QVERIFY(QFile::link(truth, bin.filePath(QStringLiteral("gnome-disks"))));
         PathOverride path(bin.path().toLocal8Bit());
-        QCOMPARE(DesktopLauncher::instance()->diskUtilityProgram(), bin.filePath(QStringLiteral("gnome-disks")));
+        QCOMPARE(DesktopLauncher::instance()->diskUtilityProgram(),
+                 bin.filePath(QStringLiteral("gnome-disks")));
         QVERIFY(DesktopLauncher::instance()->openDiskUtility());
     }
 

@@ -3,7 +3,6 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
-#include "device/FakeDeviceManager.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "ProgressDeviceAccess.h"
@@ -13,6 +12,7 @@
 #include "RURIRerMessageBox.h"
 #include "TextLabel.h"
 #include "Wait.h"
+#include "device/FakeDeviceManager.h"
 
 #include <QLabel>
 #include <QMutex>
@@ -67,7 +67,7 @@ public:
     QString deviceId = QStringLiteral("ENC-0001");
     int index = 2;
     int type = 1;
-    std::atomic<int> raidCount{2};
+    std::atomic<int> raidCount { 2 };
     bool followWrites = false;
 
 private:
@@ -149,7 +149,7 @@ struct Fixture
     FakeWidgetHost mainWindow;
     DialogAnswerer answerer;
     FakeDevices devices;
-    ProgressMessageBK backdrop{nullptr, &devices};
+    ProgressMessageBK backdrop { nullptr, &devices };
 };
 
 } // namespace
@@ -197,10 +197,11 @@ private slots:
         QCOMPARE(dialog->progressBar()->format(), QStringLiteral("%p%"));
         QCOMPARE(dialog->warningIcon()->minimumSize(), QSize(14, 15));
         const quint8 slot = type == 2 ? 3 : type == 1 ? 5 : 0;
-        QCOMPARE(f.mainWindow.events.value(0), (WrittenEvent{startEvent, 2, slot, 0}));
+        QCOMPARE(f.mainWindow.events.value(0), (WrittenEvent { startEvent, 2, slot, 0 }));
         QCOMPARE(f.answerer.shown().size(), 1);
         // Centred on the backdrop.
-        QCOMPARE(dialog->pos(), f.backdrop.pos() + QPoint((900 - dialog->width()) / 2, (600 - dialog->height()) / 2));
+        QCOMPARE(dialog->pos(),
+                 f.backdrop.pos() + QPoint((900 - dialog->width()) / 2, (600 - dialog->height()) / 2));
     }
 
     void unknownDeviceWritesNoStartEvent()
@@ -240,9 +241,8 @@ private slots:
         QVERIFY(waitUntil([&] { return !showWnd.isEmpty(); }));
         QCOMPARE(showWnd.first().first().toBool(), true);
         QVERIFY(!f.backdrop.isVisible());
-        QCOMPARE(f.devices.writtenValues(), QList<int>{100});
-        QCOMPARE(f.mainWindow.events,
-                 (QList<WrittenEvent>{{4, 2, 0, 0}, {5, 2, 0, 0}}));
+        QCOMPARE(f.devices.writtenValues(), QList<int> { 100 });
+        QCOMPARE(f.mainWindow.events, (QList<WrittenEvent> { { 4, 2, 0, 0 }, { 5, 2, 0, 0 } }));
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
         QVERIFY(f.answerer.presented().isEmpty());
     }
@@ -267,7 +267,8 @@ private slots:
         // Ticks as the GUI thread receives them, in step with the bar's own slot.
         int delivered = 0;
         QObject receiver;
-        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver, [&] { ++delivered; });
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver,
+                [&] { ++delivered; });
         f.show(type);
         QVERIFY(waitUntil([&] { return f.bar() >= 10; }));
         // The bar gains 1 % per `ticksPerPercent` ticks of 100 ms.
@@ -283,7 +284,8 @@ private slots:
         // Ticks emitted from now on, as the closing slot receives them.
         int closingTicks = 0;
         int closingTicksAtClose = -1;
-        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver, [&] { ++closingTicks; });
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver,
+                [&] { ++closingTicks; });
         connect(f.dialog(), &ProgressMessage::closeProgressWindowBK, &receiver,
                 [&] { closingTicksAtClose = closingTicks; });
         QVERIFY(f.dialog()->isVisible());
@@ -291,7 +293,7 @@ private slots:
         // From 90 to 100 at one percent per tick, then the closing tick (one may pass
         // between the dialog's connection and ours).
         QVERIFY2(closingTicksAtClose >= 10, qPrintable(QString::number(closingTicksAtClose)));
-        QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
+        QCOMPARE(f.mainWindow.raidFinished, QList<bool> { true });
         QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
         QCOMPARE(f.mainWindow.events.size(), 1); // the finishing event is the main window's
         QVERIFY(f.answerer.presented().isEmpty());
@@ -305,12 +307,16 @@ private slots:
         QTest::addColumn<int>("rescans");
         QTest::addColumn<qint64>("timeoutMs");
         QTest::addColumn<uint>("failEvent"); // 0: none
-        QTest::addColumn<QString>("box");    // empty: none
-        QTest::newRow("bridge removal") << 1 << 1 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+        QTest::addColumn<QString>("box"); // empty: none
+        QTest::newRow("bridge removal")
+            << 1 << 1 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
         QTest::newRow("removal seen done") << 1 << 1 << true << 20 << qint64(300100) << 0u << "";
-        QTest::newRow("bridge creation") << 2 << 1 << false << 20 << qint64(300100) << 34u << "Create RAID Group";
-        QTest::newRow("controller creation") << 2 << 3 << false << 8 << qint64(200100) << 34u << "Create RAID Group";
-        QTest::newRow("controller removal") << 1 << 3 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
+        QTest::newRow("bridge creation")
+            << 2 << 1 << false << 20 << qint64(300100) << 34u << "Create RAID Group";
+        QTest::newRow("controller creation")
+            << 2 << 3 << false << 8 << qint64(200100) << 34u << "Create RAID Group";
+        QTest::newRow("controller removal")
+            << 1 << 3 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
     }
     void raidTimeoutReportsTheFailureOnce()
     {
@@ -334,8 +340,8 @@ private slots:
         });
         QSignalSpy closed(f.dialog(), &ProgressMessage::ProgressWindowClosed);
         // Taken on the timer thread when it gives up; it ticks on until stopped.
-        std::atomic<int> rescansAtTimeout{-1};
-        std::atomic<qint64> timeAtTimeout{-1};
+        std::atomic<int> rescansAtTimeout { -1 };
+        std::atomic<qint64> timeAtTimeout { -1 };
         connect(
             f.dialog()->timerThread(), &ProgressMessageTimerThread::ConfigFail, f.dialog()->timerThread(),
             [&] {
@@ -352,10 +358,10 @@ private slots:
         QCOMPARE(rescansAtTimeout.load(), rescans);
         QVERIFY(qAbs(timeAtTimeout.load() - timeoutMs) <= 100);
         QVERIFY(!f.dialog()->isVisible());
-        QCOMPARE(f.mainWindow.raidFinished, QList<bool>{true});
-        QList<WrittenEvent> expected{{type == 1 ? 35u : 32u, 2, 4, 0}};
+        QCOMPARE(f.mainWindow.raidFinished, QList<bool> { true });
+        QList<WrittenEvent> expected { { type == 1 ? 35u : 32u, 2, 4, 0 } };
         if (failEvent)
-            expected.append({failEvent, 2, 4, 0});
+            expected.append({ failEvent, 2, 4, 0 });
         QCOMPARE(f.mainWindow.events, expected);
         QCOMPARE(presentedTitle, box);
         QCOMPARE(f.answerer.presented().size(), box.isEmpty() ? 0 : 1);
@@ -382,7 +388,8 @@ private slots:
         QTest::newRow("initialise 1") << 3 << 1 << "RURIRerMessageBox:Failed to Initialize Device" << 68u;
         QTest::newRow("initialise 2") << 3 << 2 << "" << 68u;
         QTest::newRow("initialise other") << 3 << 9 << "" << 68u;
-        QTest::newRow("restore 6") << 4 << 6 << "RURIRerCustomButtonMessageBox:Failed to Restore Storage Configuration"
+        QTest::newRow("restore 6") << 4 << 6
+                                   << "RURIRerCustomButtonMessageBox:Failed to Restore Storage Configuration"
                                    << 71u;
         QTest::newRow("restore other") << 4 << 3 << "" << 71u;
     }
@@ -401,9 +408,9 @@ private slots:
         QVERIFY(!f.dialog()->isOpen());
         QCOMPARE(f.bar(), 0);
         QVERIFY(f.dialog()->timerThread()->isStopRequested());
-        QCOMPARE(f.answerer.presented(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(f.answerer.presented(), box.isEmpty() ? QStringList() : QStringList { box });
         const quint8 slot = (type == 1 || type == 2) ? 6 : 0;
-        QCOMPARE(f.mainWindow.events.value(1), (WrittenEvent{event, 2, slot, 0}));
+        QCOMPARE(f.mainWindow.events.value(1), (WrittenEvent { event, 2, slot, 0 }));
         QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
 
         // A second outcome for the same operation does nothing.
@@ -470,7 +477,7 @@ private slots:
         QVERIFY(f.dialog()->isVisible()); // waits for the main window's outcome
         f.dialog()->slotCloseProgressMessage(true, 0);
         QVERIFY(!f.dialog()->isVisible());
-        QCOMPARE(f.mainWindow.events.last(), (WrittenEvent{67, 2, 0, 0}));
+        QCOMPARE(f.mainWindow.events.last(), (WrittenEvent { 67, 2, 0, 0 }));
     }
 
     void percentageOf100AtTheStartIsPolledBeforeBelieved()
@@ -527,13 +534,14 @@ private slots:
         FakeBridgeFamily bridge;
         CZELKRaidAPI api;
         g_ZELKRaidAPI = &api;
-        auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
+        auto enclosure
+            = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x0200);
         enclosure->editSnapshot([](_CONTROLLER_INFO &info) {
             info.raidPorts[0].valid = 1;
             info.raidPorts[3].valid = 1;
             info.raidPorts[5].valid = 2; // not a group
         });
-        bridge.setEnclosures({enclosure});
+        bridge.setEnclosures({ enclosure });
         QCOMPARE(api.initializeAllControllerInfo(), 1);
 
         FacadeProgressDeviceAccess access;
@@ -595,11 +603,11 @@ private slots:
     {
         Fixture f;
         f.devices.type = 3;
-        f.devices.setScript({0, 0, 10, 10, 35, 20, 70}, 70);
+        f.devices.setScript({ 0, 0, 10, 10, 35, 20, 70 }, 70);
         TickRecorder ticks(f.dialog()->timerThread());
         f.show(3);
         QVERIFY(waitUntil([&] { return f.bar() == 70; }));
-        QCOMPARE(ticks.values(), (QList<int>{10, 35, 70}));
+        QCOMPARE(ticks.values(), (QList<int> { 10, 35, 70 }));
         f.dialog()->slotCloseProgressMessage(true, 0);
         QVERIFY(!f.dialog()->isVisible());
     }

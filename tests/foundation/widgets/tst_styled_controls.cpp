@@ -94,9 +94,10 @@ private slots:
         QTest::newRow("app icon") << ":/images/halvdesk.ico" << QSize(64, 64);
         QTest::newRow("waiting icon") << ":/images/Marlet.ico" << QSize(64, 64);
         QTest::newRow("info 14") << ":/images/ic_info_14.png" << s14;
-        for (const char *page : {"back", "next", "refresh"}) {
+        for (const char *page : { "back", "next", "refresh" }) {
             QTest::addRow("page %s", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page) << s20;
-            QTest::addRow("page %s hover", page) << QStringLiteral(":/images/ic_page_%1_h.png").arg(page) << s20;
+            QTest::addRow("page %s hover", page)
+                << QStringLiteral(":/images/ic_page_%1_h.png").arg(page) << s20;
         }
         QTest::newRow("page back disabled") << ":/images/ic_page_back_d.png" << s20;
         QTest::newRow("page next disabled") << ":/images/ic_page_next_d.png" << s20;
@@ -120,14 +121,16 @@ private slots:
     {
         QTest::addColumn<QString>("normal");
         QTest::addColumn<QString>("other");
-        for (const char *page : {"back", "next", "refresh"})
+        for (const char *page : { "back", "next", "refresh" })
             QTest::addRow("page %s hover", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page)
                                                  << QStringLiteral(":/images/ic_page_%1_h.png").arg(page);
-        for (const char *page : {"back", "next"})
+        for (const char *page : { "back", "next" })
             QTest::addRow("page %s disabled", page) << QStringLiteral(":/images/ic_page_%1.png").arg(page)
                                                     << QStringLiteral(":/images/ic_page_%1_d.png").arg(page);
-        QTest::newRow("filter") << ":/images/ic_btn_filter_off.png" << ":/images/ic_btn_filter_on.png";
-        QTest::newRow("close") << ":/images/ic_header_close.png" << ":/images/ic_header_close_h.png";
+        QTest::newRow("filter") << ":/images/ic_btn_filter_off.png"
+                                << ":/images/ic_btn_filter_on.png";
+        QTest::newRow("close") << ":/images/ic_header_close.png"
+                               << ":/images/ic_header_close_h.png";
     }
     void buttonImageStatesDiffer()
     {
@@ -145,11 +148,13 @@ private slots:
         const QString sourceDir = qEnvironmentVariable("HALVDESK_SOURCE_DIR");
         if (sourceDir.isEmpty())
             QSKIP("HALVDESK_SOURCE_DIR is not set");
-        static const QRegularExpression name(QStringLiteral(":/images/([^\"()\\s][^\"()\\n]*?\\.(?:png|ico|gif))"));
+        static const QRegularExpression name(
+            QStringLiteral(":/images/([^\"()\\s][^\"()\\n]*?\\.(?:png|ico|gif))"));
         QStringList missing;
         int found = 0;
-        QDirIterator files(sourceDir + QStringLiteral("/app"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                           QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(sourceDir + QStringLiteral("/app"),
+                           { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -191,39 +196,46 @@ private slots:
         const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QTest::newRow("KAVOStyle")
             << 0
-            << QStringList{"QPushButton {font-size: 14px;padding-left: 22px;padding-right: 22px;background-color:white;"
-                           "border: 1px solid #2F2F2F;color: #2F2F2F;min-width: 36px;}",
-                           "QPushButton:hover { color: #707070; }",
-                           "QPushButton:!enabled { color:#aeaeae; border-color:#aeaeae}"}
+            << QStringList { "QPushButton {font-size: 14px;padding-left: 22px;padding-right: "
+                             "22px;background-color:white;"
+                             "border: 1px solid #2F2F2F;color: #2F2F2F;min-width: 36px;}",
+                             "QPushButton:hover { color: #707070; }",
+                             "QPushButton:!enabled { color:#aeaeae; border-color:#aeaeae}" }
             << QSize(0, 30) << unbounded;
-        QTest::newRow("KAVOStyle2") << 1
-                                    << QStringList{"QPushButton {font-size: 14px;background-color:white;border: 1px "
-                                                   "solid #2F2F2F;color: #2F2F2F;}",
-                                                   "QPushButton:hover { color: #707070; }"}
-                                    << QSize(30, 30) << QSize(30, 30);
+        QTest::newRow("KAVOStyle2")
+            << 1
+            << QStringList { "QPushButton {font-size: 14px;background-color:white;border: 1px "
+                             "solid #2F2F2F;color: #2F2F2F;}",
+                             "QPushButton:hover { color: #707070; }" }
+            << QSize(30, 30) << QSize(30, 30);
         QTest::newRow("KAVOStyle3")
             << 2
-            << QStringList{"QPushButton {font-size: 14px;padding-left: 22px;padding-right: 22px;background-color:"
-                           "transparent;border: 1px solid white;color: white;min-width: 36px;}",
-                           "QPushButton:hover { color: white; }",
-                           "QPushButton:!enabled { color:rgba( 255, 255, 255, 40% ); border-color:rgba( 255, 255, "
-                           "255, 40% )}"}
+            << QStringList { "QPushButton {font-size: 14px;padding-left: 22px;padding-right: "
+                             "22px;background-color:"
+                             "transparent;border: 1px solid white;color: white;min-width: 36px;}",
+                             "QPushButton:hover { color: white; }",
+                             "QPushButton:!enabled { color:rgba( 255, 255, 255, 40% ); border-color:rgba( "
+                             "255, 255, "
+                             "255, 40% )}" }
             << QSize(0, 30) << unbounded;
-        QTest::newRow("Transparent") << 3 << QStringList{"font-size: 12px;", "QPushButton:hover { color: #777777; }",
-                                                         "QPushButton:!enabled { color:#aeaeae; }"}
+        QTest::newRow("Transparent") << 3
+                                     << QStringList { "font-size: 12px;",
+                                                      "QPushButton:hover { color: #777777; }",
+                                                      "QPushButton:!enabled { color:#aeaeae; }" }
                                      << QSize(0, 30) << unbounded;
-        QTest::newRow("TransparentBold") << 4 << QStringList{"font-weight: bold;", "color: #333333;"} << QSize(0, 32)
-                                         << unbounded;
-        QTest::newRow("TransparentBoldEx") << 5 << QStringList{"border-bottom: 4px solid #1a64e1;"} << QSize(0, 46)
-                                           << unbounded;
-        QTest::newRow("TransparentNormal") << 6 << QStringList{"color: #333333;min-width: 36px;}"} << QSize(0, 32)
-                                           << unbounded;
-        QTest::newRow("TransparentNormalEx") << 7 << QStringList{"color: #333333;min-width: 36px;}"} << QSize(0, 46)
-                                             << unbounded;
-        QTest::newRow("Static") << 8
-                                << QStringList{"QPushButton { background-color: transparent;border: 0px solid "
-                                               "#eaeaea; }"}
-                                << QSize(460, 160) << unbounded;
+        QTest::newRow("TransparentBold")
+            << 4 << QStringList { "font-weight: bold;", "color: #333333;" } << QSize(0, 32) << unbounded;
+        QTest::newRow("TransparentBoldEx")
+            << 5 << QStringList { "border-bottom: 4px solid #1a64e1;" } << QSize(0, 46) << unbounded;
+        QTest::newRow("TransparentNormal")
+            << 6 << QStringList { "color: #333333;min-width: 36px;}" } << QSize(0, 32) << unbounded;
+        QTest::newRow("TransparentNormalEx")
+            << 7 << QStringList { "color: #333333;min-width: 36px;}" } << QSize(0, 46) << unbounded;
+        QTest::newRow("Static")
+            << 8
+            << QStringList { "QPushButton { background-color: transparent;border: 0px solid "
+                             "#eaeaea; }" }
+            << QSize(460, 160) << unbounded;
     }
     void pushButtonPresets()
     {
@@ -256,7 +268,8 @@ private slots:
         QCOMPARE(button.minimumSize(), minimumSize);
         QCOMPARE(button.maximumSize(), maximumSize);
         QCOMPARE(button.focusPolicy(), Qt::NoFocus);
-        QVERIFY2(sheet.contains(QLatin1String("border-bottom")) == (preset == 5), "only bold Ex draws the line");
+        QVERIFY2(sheet.contains(QLatin1String("border-bottom")) == (preset == 5),
+                 "only bold Ex draws the line");
     }
 
     void mainPresetsAndTheirOptionalIcons()
@@ -270,13 +283,15 @@ private slots:
         QCOMPARE(main.minimumSize(), QSize(310, 90));
         main.KAVOStyleMain(QStringLiteral(":/n.png"), QString(), QStringLiteral(":/d.png"));
         QVERIFY(main.styleSheet().contains(QLatin1String("color: #333333;qproperty-icon: url(:/n.png)}")));
-        QVERIFY(main.styleSheet().contains(QLatin1String("border-color: #aeaeae;qproperty-icon: url(:/d.png)}")));
+        QVERIFY(
+            main.styleSheet().contains(QLatin1String("border-color: #aeaeae;qproperty-icon: url(:/d.png)}")));
 
         PushButton flat;
         flat.KAVOStyleMainNoBorder(QString(), QStringLiteral(":/h.png"), QStringLiteral(":/d.png"));
-        QCOMPARE(flat.styleSheet(),
-                 QStringLiteral("QPushButton { font-size: 12px;text-align: left;background-color: transparent;"
-                                "border: 0px solid #eaeaea;color: #777777 }"));
+        QCOMPARE(
+            flat.styleSheet(),
+            QStringLiteral("QPushButton { font-size: 12px;text-align: left;background-color: transparent;"
+                           "border: 0px solid #eaeaea;color: #777777 }"));
         flat.KAVOStyleMainNoBorder(QStringLiteral(":/n.png"), QString(), QString());
         QVERIFY(flat.styleSheet().contains(QLatin1String("QPushButton::hover { color: #0856d8 }")));
         QVERIFY(flat.styleSheet().contains(QLatin1String("qproperty-icon: url(:/n.png) }")));
@@ -292,31 +307,36 @@ private slots:
         const QString close = QStringLiteral(":/images/ic_header_close.png");
         QTest::newRow("setImage by picture")
             << 0 << close << QSize(20, 20)
-            << QStringList{"QPushButton { border-image:url(:/images/ic_header_close.png)}",
-                           "QPushButton::hover { border-image:url(:/h.png)}"};
+            << QStringList { "QPushButton { border-image:url(:/images/ic_header_close.png)}",
+                             "QPushButton::hover { border-image:url(:/h.png)}" };
         QTest::newRow("setImage unreadable") << 0 << QStringLiteral(":/missing.png") << QSize(0, 0)
-                                             << QStringList{"border-image:url(:/missing.png)}"};
-        QTest::newRow("setImage sized") << 1 << close << QSize(7, 9) << QStringList{"border-image:url("};
+                                             << QStringList { "border-image:url(:/missing.png)}" };
+        QTest::newRow("setImage sized") << 1 << close << QSize(7, 9) << QStringList { "border-image:url(" };
         QTest::newRow("setImage2 by picture")
             << 2 << close << QSize(20, 20)
-            << QStringList{"QPushButton { border-image:url(:/images/ic_header_close.png);}",
-                           "QPushButton::hover { border-image:url(:/h.png);}",
-                           "QPushButton::pressed { border-image:url(:/p.png);}"};
-        QTest::newRow("setImageKeep") << 3 << close << QSize(7, 9)
-                                      << QStringList{"QPushButton { background-color: transparent;border: 0px solid "
-                                                     "#eaeaea;image:url(:/images/ic_header_close.png)}",
-                                                     "QPushButton::hover { background-color: transparent;border: 0px "
-                                                     "solid #eaeaea;image:url(:/h.png)}"};
+            << QStringList { "QPushButton { border-image:url(:/images/ic_header_close.png);}",
+                             "QPushButton::hover { border-image:url(:/h.png);}",
+                             "QPushButton::pressed { border-image:url(:/p.png);}" };
+        QTest::newRow("setImageKeep")
+            << 3 << close << QSize(7, 9)
+            << QStringList { "QPushButton { background-color: transparent;border: 0px solid "
+                             "#eaeaea;image:url(:/images/ic_header_close.png)}",
+                             "QPushButton::hover { background-color: transparent;border: 0px "
+                             "solid #eaeaea;image:url(:/h.png)}" };
         QTest::newRow("setImageKeep icon")
             << 4 << close << QSize(7, 9)
-            << QStringList{"qproperty-icon: url(:/images/ic_header_close.png);qproperty-iconSize:  3px 4px}",
-                           "QPushButton::hover { image:url(:/h.png)}"};
+            << QStringList {
+                   "qproperty-icon: url(:/images/ic_header_close.png);qproperty-iconSize:  3px 4px}",
+                   "QPushButton::hover { image:url(:/h.png)}"
+               };
         QTest::newRow("setStretchImage")
             << 5 << close << QSize()
-            << QStringList{"QPushButton {    border-image: url(:/images/ic_header_close.png) 0 6 0 5 stretch stretch;"
-                           "   border-width: 0 6px 0 5px;}",
-                           "QPushButton::hover { border-image: url(:/h.png)  0 6 0 5 stretch stretch;}",
-                           "QPushButton::pressed { border-image: url(:/p.png)  0 6 0 5 stretch stretch;}"};
+            << QStringList {
+                   "QPushButton {    border-image: url(:/images/ic_header_close.png) 0 6 0 5 stretch stretch;"
+                   "   border-width: 0 6px 0 5px;}",
+                   "QPushButton::hover { border-image: url(:/h.png)  0 6 0 5 stretch stretch;}",
+                   "QPushButton::pressed { border-image: url(:/p.png)  0 6 0 5 stretch stretch;}"
+               };
     }
     void imageSetters()
     {
@@ -461,7 +481,8 @@ private slots:
         QVERIFY(check->isChecked());
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->label()->geometry().center());
         QVERIFY(radio->isChecked());
-        QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(check->width() - 1, check->height() - 1));
+        QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(check->width() - 1, check->height() - 1));
         QVERIFY(!check->isChecked());
     }
 
@@ -583,7 +604,7 @@ private slots:
     {
         QWidget window;
         auto *combo = new ComboBox(&window);
-        combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        combo->addItems({ QStringLiteral("a"), QStringLiteral("b") });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy shown(combo, &ComboBox::signalPopupShown);
@@ -597,12 +618,12 @@ private slots:
     // ---- enclosure list delegate ----
     void delegateDrawsEnclosureEntries()
     {
-        EnclosureSelectorEntry entry{};
+        EnclosureSelectorEntry entry {};
         const QByteArray text = QByteArrayLiteral("KV-73\nGood");
         std::memcpy(entry.displayText, text.constData(), size_t(text.size()));
         const QByteArray picture = QByteArrayLiteral(":/images/ic_ok_14.png");
         std::memcpy(entry.healthPicture, picture.constData(), size_t(picture.size()));
-        EnclosureSelectorEntry single{};
+        EnclosureSelectorEntry single {};
         std::memcpy(single.displayText, "only one line", 13);
 
         QListWidget list;
@@ -752,7 +773,8 @@ private slots:
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().at(0).toInt(), int(Qt::Checked));
-        QVERIFY(waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }));
+        QVERIFY(
+            waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }));
         QCOMPARE(toggle->thumbCentre(), QPointF(42, 12));
         QCOMPARE(toggle->thumbColour(), QColor(QStringLiteral("#FFFFFF")));
         QCOMPARE(toggle->trackColour(), QColor(QStringLiteral("#20CB05")));
@@ -765,7 +787,8 @@ private slots:
 
         toggle->setChecked(false);
         QCOMPARE(changed.count(), 3);
-        QVERIFY(waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }));
+        QVERIFY(
+            waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }));
         QCOMPARE(toggle->thumbCentre(), QPointF(12, 12));
         QCOMPARE(toggle->trackColour(), QColor(QStringLiteral("#707070")));
     }
@@ -803,7 +826,8 @@ private slots:
         auto *toggle = new Switch(&window);
         toggle->resize(60, 24);
         toggle->setChecked(true); // not shown yet
-        QVERIFY(waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; }, 1000));
+        QVERIFY(waitUntil([&] { return toggle->positionAnimator()->state() == QAbstractAnimation::Stopped; },
+                          1000));
         QVERIFY(toggle->positionAnimator()->currentTime() < 150);
         // Shown later, it is drawn in its end state, not stuck half-way.
         window.show();
@@ -822,7 +846,8 @@ private slots:
         QCOMPARE(animator.targetObject(), static_cast<QObject *>(target));
         delete target;
         QVERIFY(!animator.targetObject());
-        QTest::ignoreMessage(QtWarningMsg, "Animation::updateState: Changing state of an animation without target");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Animation::updateState: Changing state of an animation without target");
         animator.setup(50, QEasingCurve::Linear);
         animator.interpolate(0.0, 1.0);
         QTest::qWait(80); // runs to its end without a target to update
@@ -835,8 +860,8 @@ private slots:
         running.setup(10000, QEasingCurve::Linear);
         running.interpolate(0.0, 1.0);
         QWidget other;
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Animation::setTargetObject: you can't change the target of a running animation");
+        QTest::ignoreMessage(
+            QtWarningMsg, "Animation::setTargetObject: you can't change the target of a running animation");
         running.setTargetObject(&other);
         QCOMPARE(running.targetObject(), static_cast<QObject *>(&visible));
     }

@@ -44,7 +44,7 @@ UsbDeviceInfo usb(int address, quint16 vendorId, quint16 productId)
     UsbDeviceInfo info;
     info.busNumber = 1;
     info.address = address;
-    info.ports = {address};
+    info.ports = { address };
     info.vendorId = vendorId;
     info.productId = productId;
     return info;
@@ -58,9 +58,10 @@ QList<int> changes(const QSignalSpy &spy)
     return out;
 }
 
-HostFixture::Disk disk(const QString &name, int minor, const QString &vendor, const QString &model, const QString &address)
+HostFixture::Disk disk(const QString &name, int minor, const QString &vendor, const QString &model,
+                       const QString &address)
 {
-    return {name, QStringLiteral("8:%1").arg(minor), vendor, model, {}, address, {}};
+    return { name, QStringLiteral("8:%1").arg(minor), vendor, model, {}, address, {} };
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void TestHostDetector::presentEnclosureIsListedWithoutSignal()
     HostFixture fx;
     auto *source = new FakeUsbSource;
     const UsbDeviceInfo enclosure = usb(5, kZelkUsbVendorId, 0xE014);
-    source->present = {enclosure, usb(6, 0x1234, 0x5678)};
+    source->present = { enclosure, usb(6, 0x1234, 0x5678) };
     OSXJMDetector detector(nullptr, source);
     QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
 
@@ -98,9 +99,9 @@ void TestHostDetector::presentEnclosureIsListedWithoutSignal()
     source->leave(usb(6, 0x1234, 0x5678));
     QVERIFY(changed.isEmpty());
     source->leave(enclosure);
-    QCOMPARE(changes(changed), QList<int>{-1});
+    QCOMPARE(changes(changed), QList<int> { -1 });
     source->leave(enclosure);
-    QCOMPARE(changes(changed), QList<int>{-1});
+    QCOMPARE(changes(changed), QList<int> { -1 });
     QVERIFY(detector.pluggedDevices().isEmpty());
 }
 
@@ -110,8 +111,9 @@ void TestHostDetector::arrivals_data()
     QTest::addColumn<quint16>("productId");
     QTest::addColumn<bool>("bridge");
     // Each bridge model has two hardware revisions with their own product ids.
-    const std::pair<const char *, quint16> bridges[] = {{"KV-73", 0xE014}, {"KV-73", 0x0013}, {"KV-73R", 0xE015},
-                                                        {"KV-73R", 0x0014}, {"KV-71", 0xE013}, {"KV-71", 0x0012}};
+    const std::pair<const char *, quint16> bridges[]
+        = { { "KV-73", 0xE014 },  { "KV-73", 0x0013 }, { "KV-73R", 0xE015 },
+            { "KV-73R", 0x0014 }, { "KV-71", 0xE013 }, { "KV-71", 0x0012 } };
     for (const auto &[model, id] : bridges)
         QTest::addRow("%s %04x", model, id) << kZelkUsbVendorId << id << true;
     QTest::newRow("maker, other product") << kZelkUsbVendorId << quint16(0x0015) << false;
@@ -137,10 +139,10 @@ void TestHostDetector::arrivals()
     QCOMPARE(arrived.size(), 1);
     QVERIFY(changed.isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(changes(changed), bridge ? QList<int>{1} : QList<int>{});
+    QCOMPARE(changes(changed), bridge ? QList<int> { 1 } : QList<int> {});
 
     source->leave(device);
-    QCOMPARE(changes(changed), bridge ? (QList<int>{1, -1}) : QList<int>{});
+    QCOMPARE(changes(changed), bridge ? (QList<int> { 1, -1 }) : QList<int> {});
 }
 
 void TestHostDetector::failedUsbSourceIsNotUsed()
@@ -148,7 +150,7 @@ void TestHostDetector::failedUsbSourceIsNotUsed()
     HostFixture fx;
     auto *source = new FakeUsbSource;
     source->startResult = false;
-    source->present = {usb(5, kZelkUsbVendorId, 0xE014)};
+    source->present = { usb(5, kZelkUsbVendorId, 0xE014) };
     OSXJMDetector detector(nullptr, source);
     QVERIFY(!detector.isUsbWatched());
     QCOMPARE(source->listings, 0);
@@ -158,32 +160,36 @@ void TestHostDetector::failedUsbSourceIsNotUsed()
 void TestHostDetector::bridgeMediaComingAndGoing()
 {
     HostFixture fx;
-    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), QStringLiteral("6:0:0:0")));
+    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"),
+                    QStringLiteral("6:0:0:0")));
     OSXJMDetector detector(nullptr, new FakeUsbSource);
     QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
     QSignalSpy devChanged(&detector, &OSXJMDetector::DevChangeSig);
 
     // The enclosure's second disk arrives: a device-node change and an enclosure change.
-    fx.addDisk(disk(QStringLiteral("sdc"), 32, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK01"), QStringLiteral("6:0:0:1")));
+    fx.addDisk(disk(QStringLiteral("sdc"), 32, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK01"),
+                    QStringLiteral("6:0:0:1")));
     QVERIFY(changed.wait(5000));
     QVERIFY(!devChanged.isEmpty());
-    QCOMPARE(changes(changed), QList<int>{1});
+    QCOMPARE(changes(changed), QList<int> { 1 });
 
     // A foreign disk only changes the device nodes.
     devChanged.clear();
-    fx.addDisk(disk(QStringLiteral("sdd"), 48, QStringLiteral("ATA"), QStringLiteral("KV-73 lookalike"), QStringLiteral("0:0:0:0")));
+    fx.addDisk(disk(QStringLiteral("sdd"), 48, QStringLiteral("ATA"), QStringLiteral("KV-73 lookalike"),
+                    QStringLiteral("0:0:0:0")));
     QVERIFY(devChanged.wait(5000));
-    QCOMPARE(changes(changed), QList<int>{1});
+    QCOMPARE(changes(changed), QList<int> { 1 });
 
     fx.removeDisk(QStringLiteral("sdc"));
     QVERIFY(halvdesk::test::waitUntil([&] { return changed.size() == 2; }));
-    QCOMPARE(changes(changed), (QList<int>{1, -1}));
+    QCOMPARE(changes(changed), (QList<int> { 1, -1 }));
 }
 
 void TestHostDetector::diskNodeGoneBeforeItsSysfsFolder()
 {
     HostFixture fx;
-    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK00"), QStringLiteral("6:0:0:0")));
+    fx.addDisk(disk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK00"),
+                    QStringLiteral("6:0:0:0")));
     OSXJMDetector detector(nullptr, new FakeUsbSource);
     QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
     QSignalSpy devChanged(&detector, &OSXJMDetector::DevChangeSig);
@@ -194,7 +200,7 @@ void TestHostDetector::diskNodeGoneBeforeItsSysfsFolder()
     QVERIFY(changed.isEmpty());
     fx.remove(QStringLiteral("/sys/block/sdb"));
     QVERIFY(changed.wait(5000));
-    QCOMPARE(changes(changed), QList<int>{-1});
+    QCOMPARE(changes(changed), QList<int> { -1 });
 }
 
 void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
@@ -212,14 +218,16 @@ void TestHostDetector::volumeChangeWaitsForTheMountsToSettle()
         return halvdesk::test::waitUntil([&] { return looks.size() > before; });
     };
 
-    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/a"), QStringLiteral("ext4")}});
+    fx.setMounts({ { QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/a"),
+                     QStringLiteral("ext4") } });
     QTRY_COMPARE(detector.volumeSettleDeadlineMs(), OSXJMDetector::kVolumeSettleMs);
     // Real time passes, the clock does not: no signal yet.
     QVERIFY(looksAgain());
     QVERIFY(volumes.isEmpty());
 
     clock.advance(2000);
-    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/b"), QStringLiteral("ext4")}});
+    fx.setMounts({ { QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/b"),
+                     QStringLiteral("ext4") } });
     QTRY_COMPARE(detector.volumeSettleDeadlineMs(), 2000 + OSXJMDetector::kVolumeSettleMs);
     clock.advance(2000); // 4 s after the first change, 2 s after the second
     QVERIFY(looksAgain());
@@ -241,9 +249,11 @@ void TestHostDetector::kernelMountTableChangeIsSeen()
         QSKIP("unshare is not installed");
     QTemporaryDir mountPoint;
     QProcess child;
-    child.start(unshare, {QStringLiteral("-rm"), QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                          QStringLiteral("echo ready; read a; mount -t tmpfs none \"$0\" && echo mounted; read b"),
-                          mountPoint.path()});
+    child.start(unshare,
+                { QStringLiteral("-rm"), QStringLiteral("--"), QStringLiteral("/bin/sh"),
+                  QStringLiteral("-c"),
+                  QStringLiteral("echo ready; read a; mount -t tmpfs none \"$0\" && echo mounted; read b"),
+                  mountPoint.path() });
     if (!child.waitForStarted(5000) || !child.waitForReadyRead(5000) || !child.readAll().startsWith("ready"))
         QSKIP("no private mount namespace here (user namespaces disabled)");
     auto stopChild = qScopeGuard([&] {
@@ -256,7 +266,8 @@ void TestHostDetector::kernelMountTableChangeIsSeen()
     halvdesk::test::FakeClock clock;
     HostFixture fx;
     QDir(fx.root() + QStringLiteral("/proc/self")).removeRecursively();
-    QVERIFY(QFile::link(QStringLiteral("/proc/%1").arg(child.processId()), fx.root() + QStringLiteral("/proc/self")));
+    QVERIFY(QFile::link(QStringLiteral("/proc/%1").arg(child.processId()),
+                        fx.root() + QStringLiteral("/proc/self")));
     OSXJMDetector detector(nullptr, new FakeUsbSource);
     QSignalSpy volumes(&detector, &OSXJMDetector::VolumeChangeSig);
 

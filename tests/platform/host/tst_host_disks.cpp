@@ -1,7 +1,7 @@
 #include "DiskNumbering.h"
 #include "HostDiskVolumes.h"
-#include "HostUtilsServices.h"
 #include "HostFixture.h"
+#include "HostUtilsServices.h"
 #include "MountTable.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
@@ -92,7 +92,7 @@ void TestHostDisks::numberingRoundTrip()
 
 void TestHostDisks::numberingRejectsForeignNames()
 {
-    for (const char *name : {"sda1", "nvme0n1p1", "sr0", "zram0", "sd", "nvme0", "dm-", "md01", "", "sdA"})
+    for (const char *name : { "sda1", "nvme0n1p1", "sr0", "zram0", "sd", "nvme0", "dm-", "md01", "", "sdA" })
         QVERIFY2(DiskNumbering::numberOf(QString::fromLatin1(name)) == -1, name);
     // 0 is reserved for the system disk; a namespace number of 0 does not exist.
     QVERIFY(DiskNumbering::deviceName(0).isEmpty());
@@ -107,16 +107,26 @@ void TestHostDisks::belongsTo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("belongs");
-    QTest::newRow("itself") << "disk1" << "disk1" << true;
-    QTest::newRow("its partition") << "disk1s2" << "disk1" << true;
-    QTest::newRow("disk10") << "disk10" << "disk1" << false;
-    QTest::newRow("disk19 partition") << "disk19s1" << "disk1" << false;
-    QTest::newRow("disk1s1 vs partition prefix") << "disk1s1" << "disk1s1" << true;
-    QTest::newRow("disk1s12 vs disk1s1") << "disk1s12" << "disk1s1" << false;
-    QTest::newRow("whole vs partition prefix") << "disk1" << "disk1s1" << false;
-    QTest::newRow("leading zero") << "disk01" << "disk1" << false;
-    QTest::newRow("trailing text") << "disk1x" << "disk1" << false;
-    QTest::newRow("empty suffix") << "disk1s" << "disk1" << false;
+    QTest::newRow("itself") << "disk1"
+                            << "disk1" << true;
+    QTest::newRow("its partition") << "disk1s2"
+                                   << "disk1" << true;
+    QTest::newRow("disk10") << "disk10"
+                            << "disk1" << false;
+    QTest::newRow("disk19 partition") << "disk19s1"
+                                      << "disk1" << false;
+    QTest::newRow("disk1s1 vs partition prefix") << "disk1s1"
+                                                 << "disk1s1" << true;
+    QTest::newRow("disk1s12 vs disk1s1") << "disk1s12"
+                                         << "disk1s1" << false;
+    QTest::newRow("whole vs partition prefix") << "disk1"
+                                               << "disk1s1" << false;
+    QTest::newRow("leading zero") << "disk01"
+                                  << "disk1" << false;
+    QTest::newRow("trailing text") << "disk1x"
+                                   << "disk1" << false;
+    QTest::newRow("empty suffix") << "disk1s"
+                                  << "disk1" << false;
 }
 
 void TestHostDisks::belongsTo()
@@ -132,20 +142,20 @@ void TestHostDisks::mountInfoLines_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QStringList>("entry"); // dev number, mount point, type, source; empty: skipped
 
-    QTest::newRow("no optional field")
-        << QByteArray("36 35 8:17 / /mnt/a rw - ext4 /dev/sdb1 rw")
-        << QStringList{"8:17", "/mnt/a", "ext4", "/dev/sdb1"};
+    QTest::newRow("no optional field") << QByteArray("36 35 8:17 / /mnt/a rw - ext4 /dev/sdb1 rw")
+                                       << QStringList { "8:17", "/mnt/a", "ext4", "/dev/sdb1" };
     QTest::newRow("several optional fields")
         << QByteArray("36 35 8:17 / /mnt/a rw,noatime shared:1 master:2 - vfat /dev/sdb1 rw")
-        << QStringList{"8:17", "/mnt/a", "vfat", "/dev/sdb1"};
+        << QStringList { "8:17", "/mnt/a", "vfat", "/dev/sdb1" };
     QTest::newRow("escaped space, tab and backslash")
         << QByteArray("36 35 8:18 / /media/My\\040Disk\\011x\\134y rw - exfat /dev/sdb2 rw")
-        << QStringList{"8:18", "/media/My Disk\tx\\y", "exfat", "/dev/sdb2"};
+        << QStringList { "8:18", "/media/My Disk\tx\\y", "exfat", "/dev/sdb2" };
     QTest::newRow("UTF-8 mount point, written raw")
         << QByteArray("36 35 8:18 / /media/Daten\\040ä rw - ext4 /dev/sdb2 rw")
-        << QStringList{"8:18", QString::fromUtf8("/media/Daten \u00e4"), "ext4", "/dev/sdb2"};
+        << QStringList { "8:18", QString::fromUtf8("/media/Daten \u00e4"), "ext4", "/dev/sdb2" };
     QTest::newRow("no separator") << QByteArray("36 35 8:17 / /mnt/a rw ext4 /dev/sdb1 rw") << QStringList();
-    QTest::newRow("nothing after the separator") << QByteArray("36 35 8:17 / /mnt/a rw - ext4") << QStringList();
+    QTest::newRow("nothing after the separator")
+        << QByteArray("36 35 8:17 / /mnt/a rw - ext4") << QStringList();
     QTest::newRow("too few fields") << QByteArray("36 35 8:17 / - ext4 /dev/sdb1") << QStringList();
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
@@ -155,13 +165,14 @@ void TestHostDisks::mountInfoLines()
     QFETCH(QByteArray, line);
     QFETCH(QStringList, entry);
     // A good line after a bad one is still read.
-    const QList<MountEntry> entries = MountTable::parse(line + "\n40 35 8:33 / /mnt/c rw - xfs /dev/sdc1 rw\n");
+    const QList<MountEntry> entries
+        = MountTable::parse(line + "\n40 35 8:33 / /mnt/c rw - xfs /dev/sdc1 rw\n");
     QCOMPARE(entries.size(), entry.isEmpty() ? 1 : 2);
     QCOMPARE(entries.last().mountPoint, QStringLiteral("/mnt/c"));
     if (entry.isEmpty())
         return;
     const MountEntry &e = entries.first();
-    QCOMPARE((QStringList{e.devNumber, e.mountPoint, e.fsType, e.source}), entry);
+    QCOMPARE((QStringList { e.devNumber, e.mountPoint, e.fsType, e.source }), entry);
 }
 
 void TestHostDisks::escapesDecode_data()
@@ -169,16 +180,26 @@ void TestHostDisks::escapesDecode_data()
     QTest::addColumn<bool>("hex"); // udev's "\xHH" rather than the mount table's "\OOO"
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("octal space") << false << "My\\040Disk" << "My Disk";
-    QTest::newRow("octal at the very end") << false << "a\\134" << "a\\";
-    QTest::newRow("octal cut short") << false << "a\\04" << "a\\04";
-    QTest::newRow("octal with a non-octal digit") << false << "a\\048b" << "a\\048b";
-    QTest::newRow("octal ignores hex form") << false << "a\\x20" << "a\\x20";
-    QTest::newRow("hex space") << true << "My\\x20Data" << "My Data";
-    QTest::newRow("hex upper case at the end") << true << "a\\x2F" << "a/";
-    QTest::newRow("hex cut short") << true << "a\\x2" << "a\\x2";
-    QTest::newRow("hex with a non-hex digit") << true << "a\\x2gb" << "a\\x2gb";
-    QTest::newRow("hex ignores octal form") << true << "a\\040" << "a\\040";
+    QTest::newRow("octal space") << false << "My\\040Disk"
+                                 << "My Disk";
+    QTest::newRow("octal at the very end") << false << "a\\134"
+                                           << "a\\";
+    QTest::newRow("octal cut short") << false << "a\\04"
+                                     << "a\\04";
+    QTest::newRow("octal with a non-octal digit") << false << "a\\048b"
+                                                  << "a\\048b";
+    QTest::newRow("octal ignores hex form") << false << "a\\x20"
+                                            << "a\\x20";
+    QTest::newRow("hex space") << true << "My\\x20Data"
+                               << "My Data";
+    QTest::newRow("hex upper case at the end") << true << "a\\x2F"
+                                               << "a/";
+    QTest::newRow("hex cut short") << true << "a\\x2"
+                                   << "a\\x2";
+    QTest::newRow("hex with a non-hex digit") << true << "a\\x2gb"
+                                              << "a\\x2gb";
+    QTest::newRow("hex ignores octal form") << true << "a\\040"
+                                            << "a\\040";
     QTest::newRow("hex UTF-8 bytes") << true << "\\xc3\\xa4" << QStringLiteral("\u00e4");
 }
 
@@ -193,15 +214,27 @@ void TestHostDisks::escapesDecode()
 void TestHostDisks::volumesOfDiskOneLeaveDiskTenAlone()
 {
     HostFixture fx;
-    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("Disk A"), {},
-                QStringLiteral("0:0:0:0"), {{QStringLiteral("sda1"), QStringLiteral("8:1")}}});
-    fx.addDisk({QStringLiteral("sdj"), QStringLiteral("8:144"), QStringLiteral("ATA"), QStringLiteral("Disk J"), {},
-                QStringLiteral("9:0:0:0"), {{QStringLiteral("sdj1"), QStringLiteral("8:145")}}});
+    fx.addDisk({ QStringLiteral("sda"),
+                 QStringLiteral("8:0"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("Disk A"),
+                 {},
+                 QStringLiteral("0:0:0:0"),
+                 { { QStringLiteral("sda1"), QStringLiteral("8:1") } } });
+    fx.addDisk({ QStringLiteral("sdj"),
+                 QStringLiteral("8:144"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("Disk J"),
+                 {},
+                 QStringLiteral("9:0:0:0"),
+                 { { QStringLiteral("sdj1"), QStringLiteral("8:145") } } });
     fx.addLabel(QStringLiteral("One"), QStringLiteral("sda1"));
     fx.addLabel(QStringLiteral("Ten"), QStringLiteral("sdj1"));
 
-    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(1)), QStringList{QStringLiteral("disk1s1|One||")});
-    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(10)), QStringList{QStringLiteral("disk10s1|Ten||")});
+    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(1)),
+             QStringList { QStringLiteral("disk1s1|One||") });
+    QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(10)),
+             QStringList { QStringLiteral("disk10s1|Ten||") });
     QCOMPARE(RuriRerUtilsMac::getVolumeName(QStringLiteral("disk10s1")), QStringLiteral("Ten"));
     QVERIFY(RuriRerUtilsMac::getVolumeName(QStringLiteral("disk1s2")).isEmpty());
 }
@@ -209,27 +242,36 @@ void TestHostDisks::volumesOfDiskOneLeaveDiskTenAlone()
 void TestHostDisks::volumesHideEfiAndFollowStackedDevices()
 {
     HostFixture fx;
-    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
-                QStringLiteral("6:0:0:0"),
-                {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")},
-                 {QStringLiteral("sdb3"), QStringLiteral("8:19")}}});
+    fx.addDisk({ QStringLiteral("sdb"),
+                 QStringLiteral("8:16"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-73 DISK00"),
+                 {},
+                 QStringLiteral("6:0:0:0"),
+                 { { QStringLiteral("sdb1"), QStringLiteral("8:17") },
+                   { QStringLiteral("sdb2"), QStringLiteral("8:18") },
+                   { QStringLiteral("sdb3"), QStringLiteral("8:19") } } });
     fx.addHolder(QStringLiteral("sdb3"), QStringLiteral("dm-0"), QStringLiteral("253:0"));
     fx.addLabel(QStringLiteral("EFI"), QStringLiteral("sdb1"));
     fx.addLabel(QStringLiteral("My Data"), QStringLiteral("sdb2"));
-    fx.setUdev(QStringLiteral("8:18"), "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=exfat\nE:ID_FS_LABEL_ENC=My\\x20Data\n");
+    fx.setUdev(QStringLiteral("8:18"),
+               "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=exfat\nE:ID_FS_LABEL_ENC=My\\x20Data\n");
     fx.setUdev(QStringLiteral("8:19"), "E:ID_FS_USAGE=crypto\nE:ID_FS_TYPE=crypto_LUKS\n");
     fx.setUdev(QStringLiteral("253:0"), "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=ext4\n");
-    fx.setMounts({{QStringLiteral("sdb2"), QStringLiteral("8:18"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")},
-                  {QStringLiteral("dm-0"), QStringLiteral("253:0"), QStringLiteral("/media/user/vault"), QStringLiteral("ext4")}});
+    fx.setMounts({ { QStringLiteral("sdb2"), QStringLiteral("8:18"), QStringLiteral("/media/user/My Data"),
+                     QStringLiteral("exfat") },
+                   { QStringLiteral("dm-0"), QStringLiteral("253:0"), QStringLiteral("/media/user/vault"),
+                     QStringLiteral("ext4") } });
 
     const QString dm0 = DiskNumbering::bsdName(DiskNumbering::numberOf(QStringLiteral("dm-0")));
     QCOMPARE(describe(RuriRerUtilsMac::controllerVolumeInfos(2)),
-             (QStringList{QStringLiteral("disk2s2|My Data|/media/user/My Data|exfat"),
-                          dm0 + QStringLiteral("|vault|/media/user/vault|ext4")}));
+             (QStringList { QStringLiteral("disk2s2|My Data|/media/user/My Data|exfat"),
+                            dm0 + QStringLiteral("|vault|/media/user/vault|ext4") }));
     // A partition names only itself and what is stacked on it.
     QCOMPARE(describe(RuriRerUtilsMac::volumeInfos(QStringLiteral("disk2s3"))),
-             QStringList{dm0 + QStringLiteral("|vault|/media/user/vault|ext4")});
-    QCOMPARE(RuriRerUtilsMac::getMountPoint(QStringLiteral("disk2s2")), QStringLiteral("/media/user/My Data"));
+             QStringList { dm0 + QStringLiteral("|vault|/media/user/vault|ext4") });
+    QCOMPARE(RuriRerUtilsMac::getMountPoint(QStringLiteral("disk2s2")),
+             QStringLiteral("/media/user/My Data"));
 }
 
 void TestHostDisks::diskInformation_data()
@@ -239,11 +281,12 @@ void TestHostDisks::diskInformation_data()
     QTest::addColumn<int>("state");
 
     QTest::newRow("no partition") << QStringList() << false << 0;
-    QTest::newRow("partition without volume") << QStringList{QString()} << false << 2;
-    QTest::newRow("only EFI") << QStringList{QStringLiteral("EFI")} << false << 2;
-    QTest::newRow("only Boot OS X") << QStringList{QStringLiteral("Boot OS X")} << false << 2;
-    QTest::newRow("EFI and data") << QStringList{QStringLiteral("EFI"), QStringLiteral("Data")} << false << 1;
-    QTest::newRow("mounted, unlabelled") << QStringList{QString()} << true << 1;
+    QTest::newRow("partition without volume") << QStringList { QString() } << false << 2;
+    QTest::newRow("only EFI") << QStringList { QStringLiteral("EFI") } << false << 2;
+    QTest::newRow("only Boot OS X") << QStringList { QStringLiteral("Boot OS X") } << false << 2;
+    QTest::newRow("EFI and data") << QStringList { QStringLiteral("EFI"), QStringLiteral("Data") } << false
+                                  << 1;
+    QTest::newRow("mounted, unlabelled") << QStringList { QString() } << true << 1;
 }
 
 void TestHostDisks::diskInformation()
@@ -254,10 +297,15 @@ void TestHostDisks::diskInformation()
     QFETCH(int, state);
 
     HostFixture fx;
-    HostFixture::Disk disk{QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("ZELK"),
-                           QStringLiteral("KV-71 DISK01"), {}, QStringLiteral("6:0:0:1"), {}};
+    HostFixture::Disk disk { QStringLiteral("sdc"),
+                             QStringLiteral("8:32"),
+                             QStringLiteral("ZELK"),
+                             QStringLiteral("KV-71 DISK01"),
+                             {},
+                             QStringLiteral("6:0:0:1"),
+                             {} };
     for (int i = 0; i < labels.size(); ++i)
-        disk.partitions.append({QStringLiteral("sdc%1").arg(i + 1), QStringLiteral("8:%1").arg(33 + i)});
+        disk.partitions.append({ QStringLiteral("sdc%1").arg(i + 1), QStringLiteral("8:%1").arg(33 + i) });
     fx.addDisk(disk);
     for (int i = 0; i < labels.size(); ++i) {
         if (!labels.at(i).isEmpty())
@@ -265,7 +313,8 @@ void TestHostDisks::diskInformation()
     }
     quint64 expectedUsed = 0;
     if (mountFirst) {
-        fx.setMounts({{QStringLiteral("sdc1"), QStringLiteral("8:33"), QStringLiteral("/mnt/c1"), QStringLiteral("ext4")}});
+        fx.setMounts({ { QStringLiteral("sdc1"), QStringLiteral("8:33"), QStringLiteral("/mnt/c1"),
+                         QStringLiteral("ext4") } });
         expectedUsed = usedOf(QStringLiteral("/mnt/c1"));
     }
 
@@ -280,13 +329,20 @@ void TestHostDisks::stackedDiskAddsItsUsedBytes()
 {
     FixedUsage usage;
     HostFixture fx;
-    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
-                QStringLiteral("6:0:0:0"),
-                {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
+    fx.addDisk({ QStringLiteral("sdb"),
+                 QStringLiteral("8:16"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-73 DISK00"),
+                 {},
+                 QStringLiteral("6:0:0:0"),
+                 { { QStringLiteral("sdb1"), QStringLiteral("8:17") },
+                   { QStringLiteral("sdb2"), QStringLiteral("8:18") } } });
     fx.addHolder(QStringLiteral("sdb2"), QStringLiteral("dm-1"), QStringLiteral("253:1"));
     fx.addLabel(QStringLiteral("EFI"), QStringLiteral("sdb1"));
-    fx.setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/boot/efi"), QStringLiteral("vfat")},
-                  {QStringLiteral("dm-1"), QStringLiteral("253:1"), QStringLiteral("/srv/data"), QStringLiteral("xfs")}});
+    fx.setMounts({ { QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/boot/efi"),
+                     QStringLiteral("vfat") },
+                   { QStringLiteral("dm-1"), QStringLiteral("253:1"), QStringLiteral("/srv/data"),
+                     QStringLiteral("xfs") } });
 
     int state = -1;
     unsigned long long used = 0;
@@ -304,19 +360,41 @@ void TestHostDisks::stackedDiskAddsItsUsedBytes()
 void TestHostDisks::bridgeDisksMapToTheirDevices()
 {
     HostFixture fx;
-    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("Samsung SSD"), {},
-                QStringLiteral("0:0:0:0"), {{QStringLiteral("sda1"), QStringLiteral("8:1")}}});
-    fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73R DISK00"), {},
-                QStringLiteral("6:0:0:0"), {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")}}});
-    fx.addDisk({QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("zelk"), QStringLiteral("KV-71 DISK00"), {},
-                QStringLiteral("7:0:0:0"), {}});
-    fx.addDisk({QStringLiteral("sdd"), QStringLiteral("8:48"), QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK01"), {},
-                QStringLiteral("7:0:0:1"), {}});
+    fx.addDisk({ QStringLiteral("sda"),
+                 QStringLiteral("8:0"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("Samsung SSD"),
+                 {},
+                 QStringLiteral("0:0:0:0"),
+                 { { QStringLiteral("sda1"), QStringLiteral("8:1") } } });
+    fx.addDisk({ QStringLiteral("sdb"),
+                 QStringLiteral("8:16"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-73R DISK00"),
+                 {},
+                 QStringLiteral("6:0:0:0"),
+                 { { QStringLiteral("sdb1"), QStringLiteral("8:17") },
+                   { QStringLiteral("sdb2"), QStringLiteral("8:18") } } });
+    fx.addDisk({ QStringLiteral("sdc"),
+                 QStringLiteral("8:32"),
+                 QStringLiteral("zelk"),
+                 QStringLiteral("KV-71 DISK00"),
+                 {},
+                 QStringLiteral("7:0:0:0"),
+                 {} });
+    fx.addDisk({ QStringLiteral("sdd"),
+                 QStringLiteral("8:48"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-71 DISK01"),
+                 {},
+                 QStringLiteral("7:0:0:1"),
+                 {} });
 
     const QMap<int, QStringList> map = RuriRerUtilsMac::getJMDisks();
-    QCOMPARE(map.keys(), (QList<int>{2, 4}));
-    QCOMPARE(map.value(2), (QStringList{QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("sdb2")}));
-    QCOMPARE(map.value(4), QStringList{QStringLiteral("sdd")});
+    QCOMPARE(map.keys(), (QList<int> { 2, 4 }));
+    QCOMPARE(map.value(2),
+             (QStringList { QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("sdb2") }));
+    QCOMPARE(map.value(4), QStringList { QStringLiteral("sdd") });
 }
 
 void TestHostDisks::controllerEnclosureDisks()
@@ -327,17 +405,33 @@ void TestHostDisks::controllerEnclosureDisks()
     fx.write(QStringLiteral("/sys/class/nvme/nvme0/nvme0n1/nguid"), "00112233-4455-6677-8899-aabbccddeeff\n");
     fx.link(QStringLiteral("/sys/block/nvme0n1"), QStringLiteral("/sys/class/nvme/nvme0/nvme0n1"));
     fx.write(QStringLiteral("/sys/class/nvme/nvme1/model"), "ZELK KV-518DT\n");
-    fx.write(QStringLiteral("/sys/class/nvme/nvme1/nvme1c1n1/nguid"), "0a000000-0000-0000-0000-000000000000\n");
+    fx.write(QStringLiteral("/sys/class/nvme/nvme1/nvme1c1n1/nguid"),
+             "0a000000-0000-0000-0000-000000000000\n");
     fx.write(QStringLiteral("/sys/class/nvme/nvme2/model"), "Samsung SSD 980\n");
     fx.write(QStringLiteral("/sys/class/nvme/nvme2/nvme2n1/nguid"), "ffffffff-0000-0000-0000-000000000000\n");
     // USB: LUN 0 of a controller enclosure; LUN 1 and a bridge enclosure do not count.
-    const QString unit = fx.addDisk({QStringLiteral("sde"), QStringLiteral("8:64"), QStringLiteral("ZELK"),
-                                     QStringLiteral("KV-514CT"), {}, QStringLiteral("8:0:0:0"), {}});
+    const QString unit = fx.addDisk({ QStringLiteral("sde"),
+                                      QStringLiteral("8:64"),
+                                      QStringLiteral("ZELK"),
+                                      QStringLiteral("KV-514CT"),
+                                      {},
+                                      QStringLiteral("8:0:0:0"),
+                                      {} });
     fx.write(unit + QStringLiteral("/vpd_pg80"), QByteArray("\x00\x80\x00\x0c", 4) + "AB_12.cd_EF9");
-    fx.addDisk({QStringLiteral("sdf"), QStringLiteral("8:80"), QStringLiteral("ZELK"), QStringLiteral("KV-514CT"), {},
-                QStringLiteral("8:0:0:1"), {}});
-    fx.addDisk({QStringLiteral("sdg"), QStringLiteral("8:96"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
-                QStringLiteral("9:0:0:0"), {}});
+    fx.addDisk({ QStringLiteral("sdf"),
+                 QStringLiteral("8:80"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-514CT"),
+                 {},
+                 QStringLiteral("8:0:0:1"),
+                 {} });
+    fx.addDisk({ QStringLiteral("sdg"),
+                 QStringLiteral("8:96"),
+                 QStringLiteral("ZELK"),
+                 QStringLiteral("KV-73 DISK00"),
+                 {},
+                 QStringLiteral("9:0:0:0"),
+                 {} });
 
     const QList<CTHostDisk> disks = RuriRerUtilsMac::getAllZELKCTDisk();
     QCOMPARE(disks.size(), 3);
@@ -356,9 +450,12 @@ void TestHostDisks::transferNGUIDtoUUID_data()
 {
     QTest::addColumn<QString>("nguid");
     QTest::addColumn<QString>("uuid");
-    QTest::newRow("eight pairs reversed") << "00112233-4455-6677-8899-aabbccddeeff" << "7766554433221100";
-    QTest::newRow("no dashes") << "0123456789abcdef0000" << "efcdab8967452301";
-    QTest::newRow("short") << "a1b2" << "b2a1";
+    QTest::newRow("eight pairs reversed") << "00112233-4455-6677-8899-aabbccddeeff"
+                                          << "7766554433221100";
+    QTest::newRow("no dashes") << "0123456789abcdef0000"
+                               << "efcdab8967452301";
+    QTest::newRow("short") << "a1b2"
+                           << "b2a1";
 }
 
 void TestHostDisks::transferNGUIDtoUUID()
@@ -373,7 +470,8 @@ void TestHostDisks::enclosureVolumeIdsFindTheirHostDisks_data()
     QTest::addColumn<QString>("volumeId");
     QTest::addColumn<int>("diskNumber");
     // What the enclosure reports: the NGUID of an NVMe namespace, the serial of a USB unit.
-    QTest::newRow("nvme nguid") << "0000000a-0000-0000-5566-778899aabbcc" << DiskNumbering::numberOf(QStringLiteral("nvme0n1"));
+    QTest::newRow("nvme nguid") << "0000000a-0000-0000-5566-778899aabbcc"
+                                << DiskNumbering::numberOf(QStringLiteral("nvme0n1"));
     QTest::newRow("usb serial") << "AB12-CDEF9" << 3;
     QTest::newRow("unknown") << "ffffffff-0000-0000-0000-000000000000" << -1;
 }
@@ -387,8 +485,13 @@ void TestHostDisks::enclosureVolumeIdsFindTheirHostDisks()
     fx.write(QStringLiteral("/sys/class/nvme/nvme0/model"), "ZELK KV-516CT\n");
     fx.write(QStringLiteral("/sys/class/nvme/nvme0/nvme0n1/nguid"), "0000000a-0000-0000-5566-778899aabbcc\n");
     fx.link(QStringLiteral("/sys/block/nvme0n1"), QStringLiteral("/sys/class/nvme/nvme0/nvme0n1"));
-    const QString unit = fx.addDisk({QStringLiteral("sdc"), QStringLiteral("8:32"), QStringLiteral("ZELK"),
-                                     QStringLiteral("KV-514CT"), {}, QStringLiteral("8:0:0:0"), {}});
+    const QString unit = fx.addDisk({ QStringLiteral("sdc"),
+                                      QStringLiteral("8:32"),
+                                      QStringLiteral("ZELK"),
+                                      QStringLiteral("KV-514CT"),
+                                      {},
+                                      QStringLiteral("8:0:0:0"),
+                                      {} });
     fx.write(unit + QStringLiteral("/vpd_pg80"), QByteArray("\x00\x80\x00\x09", 4) + "AB12CDEF9");
 
     HostUtilsServices services;
@@ -400,7 +503,7 @@ void TestHostDisks::enclosureVolumeIdsFindTheirHostDisks()
     // The facade's volume lookup answers from the same host view.
     fx.addLabel(QStringLiteral("CT Volume"), QStringLiteral("sdc"));
     HostDiskVolumes volumes;
-    QCOMPARE(describe(volumes.controllerVolumeInfos(3)), QStringList{QStringLiteral("disk3|CT Volume||")});
+    QCOMPARE(describe(volumes.controllerVolumeInfos(3)), QStringList { QStringLiteral("disk3|CT Volume||") });
 }
 
 HALVDESK_TEST_MAIN(TestHostDisks)

@@ -10,14 +10,16 @@ using halvdesk::test::HostFixture;
 
 namespace {
 
-HostFixture::Usb bridge(const QString &sysName, const QString &product, quint16 productId, const QString &serial = {})
+HostFixture::Usb bridge(const QString &sysName, const QString &product, quint16 productId,
+                        const QString &serial = {})
 {
-    return {sysName, kZelkUsbVendorId, productId, product, serial};
+    return { sysName, kZelkUsbVendorId, productId, product, serial };
 }
 
-HostFixture::Disk unit(const QString &name, int minor, const QString &model, const QString &usb, const QString &address)
+HostFixture::Disk unit(const QString &name, int minor, const QString &model, const QString &usb,
+                       const QString &address)
 {
-    return {name, QStringLiteral("8:%1").arg(minor), QStringLiteral("ZELK"), model, usb, address, {}};
+    return { name, QStringLiteral("8:%1").arg(minor), QStringLiteral("ZELK"), model, usb, address, {} };
 }
 
 QList<int> numbers(const QList<JMDiskMapEntry> &entries)
@@ -26,7 +28,7 @@ QList<int> numbers(const QList<JMDiskMapEntry> &entries)
     for (const JMDiskMapEntry &e : entries) {
         out << e.diskNumber;
         if (e.apfs != 0)
-            return {-99};
+            return { -99 };
     }
     return out;
 }
@@ -52,11 +54,11 @@ void TestHostMapping::locationId_data()
     QTest::addColumn<int>("bus");
     QTest::addColumn<QVector<int>>("ports");
     QTest::addColumn<QString>("text");
-    QTest::newRow("root hub") << 2 << QVector<int>{} << QString::number(0x02000000u);
-    QTest::newRow("one port") << 2 << QVector<int>{1} << QString::number(0x02100000u);
-    QTest::newRow("behind a hub") << 3 << QVector<int>{1, 4} << QString::number(0x03140000u);
-    QTest::newRow("six levels") << 1 << QVector<int>{1, 2, 3, 4, 5, 6} << QString::number(0x01123456u);
-    QTest::newRow("top bit set") << 0x85 << QVector<int>{2} << QStringLiteral("2233466880");
+    QTest::newRow("root hub") << 2 << QVector<int> {} << QString::number(0x02000000u);
+    QTest::newRow("one port") << 2 << QVector<int> { 1 } << QString::number(0x02100000u);
+    QTest::newRow("behind a hub") << 3 << QVector<int> { 1, 4 } << QString::number(0x03140000u);
+    QTest::newRow("six levels") << 1 << QVector<int> { 1, 2, 3, 4, 5, 6 } << QString::number(0x01123456u);
+    QTest::newRow("top bit set") << 0x85 << QVector<int> { 2 } << QStringLiteral("2233466880");
 }
 
 void TestHostMapping::locationId()
@@ -75,26 +77,32 @@ void TestHostMapping::bridgeSearchNeedsExactProductName()
     const QString kv73 = fx.addUsbDevice(bridge(QStringLiteral("1-3"), QStringLiteral("KV-73"), 0xE014));
     // Wrong name for its ids, foreign vendor, a KV-73 id under the KV-71 name.
     fx.addUsbDevice(bridge(QStringLiteral("1-4"), QStringLiteral("KV-73 "), 0xE014));
-    fx.addUsbDevice({QStringLiteral("1-5"), 0x1234, 0xE014, QStringLiteral("KV-73"), {}});
+    fx.addUsbDevice({ QStringLiteral("1-5"), 0x1234, 0xE014, QStringLiteral("KV-73"), {} });
     fx.addUsbDevice(bridge(QStringLiteral("1-6"), QStringLiteral("KV-71"), 0xE014));
 
     QStringList found;
     for (const QString &path : OSXJMDetector::searchJMUSBDev())
         found << HostRoot::strip(path);
-    QCOMPARE(found, (QStringList{kv73, kv73r, kv71}));
+    QCOMPARE(found, (QStringList { kv73, kv73r, kv71 }));
 }
 
 void TestHostMapping::controllerInfoOfWholeDiskOnly()
 {
     HostFixture fx;
-    fx.addUsbDevice(bridge(QStringLiteral("3-1.4"), QStringLiteral("KV-73"), 0x0013, QStringLiteral("61 62 63")));
-    HostFixture::Disk disk = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK00"), QStringLiteral("3-1.4"),
-                                  QStringLiteral("6:0:0:0"));
-    disk.partitions = {{QStringLiteral("sdc1"), QStringLiteral("8:33")}};
+    fx.addUsbDevice(
+        bridge(QStringLiteral("3-1.4"), QStringLiteral("KV-73"), 0x0013, QStringLiteral("61 62 63")));
+    HostFixture::Disk disk = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK00"),
+                                  QStringLiteral("3-1.4"), QStringLiteral("6:0:0:0"));
+    disk.partitions = { { QStringLiteral("sdc1"), QStringLiteral("8:33") } };
     fx.addDisk(disk);
     // A disk on no bridge.
-    fx.addDisk({QStringLiteral("sdd"), QStringLiteral("8:48"), QStringLiteral("ATA"), QStringLiteral("SSD"), {},
-                QStringLiteral("0:0:0:0"), {}});
+    fx.addDisk({ QStringLiteral("sdd"),
+                 QStringLiteral("8:48"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("SSD"),
+                 {},
+                 QStringLiteral("0:0:0:0"),
+                 {} });
 
     JMBridgeUsbIdentity identity;
     QVERIFY(OSXJMDetector::JMControllerInfoFromDriveNumEx(3, identity));
@@ -104,7 +112,7 @@ void TestHostMapping::controllerInfoOfWholeDiskOnly()
     QCOMPARE(identity.deviceId, QByteArray("abc").leftJustified(65, '\0'));
 
     // disk30 is not disk3, the foreign disk and a missing one are no bridge units; nothing is written.
-    for (int number : {30, 4, 77}) {
+    for (int number : { 30, 4, 77 }) {
         JMBridgeUsbIdentity untouched;
         untouched.locationText = QStringLiteral("keep");
         QVERIFY(!OSXJMDetector::JMControllerInfoFromDriveNumEx(number, untouched));
@@ -113,10 +121,12 @@ void TestHostMapping::controllerInfoOfWholeDiskOnly()
     }
 
     unsigned location = 0;
-    QVERIFY(OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdc1")), &location));
+    QVERIFY(OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdc1")),
+                                                   &location));
     QCOMPARE(location, 0x03140000u);
     location = 7;
-    QVERIFY(!OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdd")), &location));
+    QVERIFY(!OSXJMDetector::locationIDFromIOService(fx.root() + fx.blockFolder(QStringLiteral("sdd")),
+                                                    &location));
     QCOMPARE(location, 7u);
 }
 
@@ -148,32 +158,37 @@ void TestHostMapping::slotMapOfOneEnclosure()
     fx.addUsbDevice(bridge(QStringLiteral("2-2"), QStringLiteral("KV-71"), 0xE013));
     // Enclosure at 2-1: slots 0, 1 (with a stacked disk), a unit without a disk yet (slot 2),
     // an unmatched product identification, and slot 3 twice (the later unit wins).
-    fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK00"), QStringLiteral("2-1"), QStringLiteral("6:0:0:0")));
-    HostFixture::Disk withStack = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK01"), QStringLiteral("2-1"),
-                                       QStringLiteral("6:0:0:1"));
-    withStack.partitions = {{QStringLiteral("sdc1"), QStringLiteral("8:33")}};
+    fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK00"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:0")));
+    HostFixture::Disk withStack = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK01"),
+                                       QStringLiteral("2-1"), QStringLiteral("6:0:0:1"));
+    withStack.partitions = { { QStringLiteral("sdc1"), QStringLiteral("8:33") } };
     fx.addDisk(withStack);
     fx.addHolder(QStringLiteral("sdc1"), QStringLiteral("dm-2"), QStringLiteral("253:2"));
-    HostFixture::Disk noBlock = unit(QStringLiteral("sdx"), 0, QStringLiteral("KV-73 DISK02"), QStringLiteral("2-1"),
-                                     QStringLiteral("6:0:0:2"));
+    HostFixture::Disk noBlock = unit(QStringLiteral("sdx"), 0, QStringLiteral("KV-73 DISK02"),
+                                     QStringLiteral("2-1"), QStringLiteral("6:0:0:2"));
     noBlock.withBlock = false;
     fx.addDisk(noBlock);
-    fx.addDisk(unit(QStringLiteral("sdd"), 48, QStringLiteral("KV-73 RAID"), QStringLiteral("2-1"), QStringLiteral("6:0:0:3")));
-    fx.addDisk(unit(QStringLiteral("sde"), 64, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"), QStringLiteral("6:0:0:4")));
-    fx.addDisk(unit(QStringLiteral("sdf"), 80, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"), QStringLiteral("6:0:0:10")));
+    fx.addDisk(unit(QStringLiteral("sdd"), 48, QStringLiteral("KV-73 RAID"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:3")));
+    fx.addDisk(unit(QStringLiteral("sde"), 64, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:4")));
+    fx.addDisk(unit(QStringLiteral("sdf"), 80, QStringLiteral("KV-73 DISK03"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:10")));
     // The other enclosure's disk.
-    fx.addDisk(unit(QStringLiteral("sdg"), 96, QStringLiteral("KV-71 DISK00"), QStringLiteral("2-2"), QStringLiteral("7:0:0:0")));
+    fx.addDisk(unit(QStringLiteral("sdg"), 96, QStringLiteral("KV-71 DISK00"), QStringLiteral("2-2"),
+                    QStringLiteral("7:0:0:0")));
 
     const auto map = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x02100000u);
-    QCOMPARE(map.keys(), (QList<int>{0, 1, 2, 3}));
-    QCOMPARE(numbers(map.value(0)), QList<int>{2});
-    QCOMPARE(numbers(map.value(1)), (QList<int>{DiskNumbering::numberOf(QStringLiteral("dm-2")), 3}));
-    QCOMPARE(numbers(map.value(2)), QList<int>{});
-    QCOMPARE(numbers(map.value(3)), QList<int>{6}); // sdf, met after sde (LUN 10 after LUN 4)
+    QCOMPARE(map.keys(), (QList<int> { 0, 1, 2, 3 }));
+    QCOMPARE(numbers(map.value(0)), QList<int> { 2 });
+    QCOMPARE(numbers(map.value(1)), (QList<int> { DiskNumbering::numberOf(QStringLiteral("dm-2")), 3 }));
+    QCOMPARE(numbers(map.value(2)), QList<int> {});
+    QCOMPARE(numbers(map.value(3)), QList<int> { 6 }); // sdf, met after sde (LUN 10 after LUN 4)
 
     const auto other = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x02200000u);
-    QCOMPARE(other.keys(), QList<int>{0});
-    QCOMPARE(numbers(other.value(0)), QList<int>{7});
+    QCOMPARE(other.keys(), QList<int> { 0 });
+    QCOMPARE(numbers(other.value(0)), QList<int> { 7 });
     QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
 }
 

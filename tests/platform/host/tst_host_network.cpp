@@ -11,12 +11,12 @@ using halvdesk::test::HostFixture;
 
 namespace {
 
-const QByteArray kArpTable =
-    "IP address       HW type     Flags       HW address            Mask     Device\n"
-    "169.254.10.2     0x1         0x2         00:11:22:33:44:55     *        en7\n"
-    "169.254.10.20    0x1         0x2         00:11:22:33:44:66     *        en71\n"
-    "10.0.0.5         0x1         0x2         00:11:22:33:44:77     *        eth0\n"
-    "10.0.0.5         0x1         0x2         00:11:22:33:44:88     *        en8\n";
+const QByteArray kArpTable
+    = "IP address       HW type     Flags       HW address            Mask     Device\n"
+      "169.254.10.2     0x1         0x2         00:11:22:33:44:55     *        en7\n"
+      "169.254.10.20    0x1         0x2         00:11:22:33:44:66     *        en71\n"
+      "10.0.0.5         0x1         0x2         00:11:22:33:44:77     *        eth0\n"
+      "10.0.0.5         0x1         0x2         00:11:22:33:44:88     *        en8\n";
 
 } // namespace
 
@@ -41,14 +41,22 @@ void TestHostNetwork::arpCheck_data()
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("interfaceName");
     QTest::addColumn<bool>("correct");
-    QTest::newRow("expected link") << "169.254.10.2" << "en7" << true;
-    QTest::newRow("other link") << "169.254.10.2" << "en8" << false;
-    QTest::newRow("en71 is not en7") << "169.254.10.2" << "en71" << false;
-    QTest::newRow("en7 is not en71") << "169.254.10.20" << "en7" << false;
-    QTest::newRow("longer address") << "169.254.10.20" << "en71" << true;
-    QTest::newRow("second entry decides") << "10.0.0.5" << "en8" << true;
-    QTest::newRow("prefix address") << "169.254.10" << "en7" << false;
-    QTest::newRow("no entry") << "10.0.0.99" << "eth0" << false;
+    QTest::newRow("expected link") << "169.254.10.2"
+                                   << "en7" << true;
+    QTest::newRow("other link") << "169.254.10.2"
+                                << "en8" << false;
+    QTest::newRow("en71 is not en7") << "169.254.10.2"
+                                     << "en71" << false;
+    QTest::newRow("en7 is not en71") << "169.254.10.20"
+                                     << "en7" << false;
+    QTest::newRow("longer address") << "169.254.10.20"
+                                    << "en71" << true;
+    QTest::newRow("second entry decides") << "10.0.0.5"
+                                          << "en8" << true;
+    QTest::newRow("prefix address") << "169.254.10"
+                                    << "en7" << false;
+    QTest::newRow("no entry") << "10.0.0.99"
+                              << "eth0" << false;
 }
 
 void TestHostNetwork::arpCheck()
@@ -72,17 +80,20 @@ void TestHostNetwork::controllerEnclosureNetworkLinks()
     HostFixture fx;
     QVERIFY(RuriRerUtilsMac::getCTUSBNetworkInterfaceList().isEmpty());
 
-    const QString link = fx.addUsbDevice({QStringLiteral("4-1"), 0x0BDA, 0x8152, QStringLiteral("USB 10/100 LAN"), {}});
-    const QString other = fx.addUsbDevice({QStringLiteral("4-2"), 0x0BDA, 0x8153, QStringLiteral("USB 10/100/1000 LAN"), {}});
+    const QString link
+        = fx.addUsbDevice({ QStringLiteral("4-1"), 0x0BDA, 0x8152, QStringLiteral("USB 10/100 LAN"), {} });
+    const QString other = fx.addUsbDevice(
+        { QStringLiteral("4-2"), 0x0BDA, 0x8153, QStringLiteral("USB 10/100/1000 LAN"), {} });
     fx.mkdir(link + QStringLiteral("/4-1:1.0/net/enxa"));
     fx.link(QStringLiteral("/sys/class/net/enxa/device"), link + QStringLiteral("/4-1:1.0"));
     fx.mkdir(other + QStringLiteral("/4-2:1.0/net/enxb"));
     fx.link(QStringLiteral("/sys/class/net/enxb/device"), other + QStringLiteral("/4-2:1.0"));
     fx.mkdir(QStringLiteral("/sys/class/net/lo"));
     fx.mkdir(QStringLiteral("/sys/devices/pci0000:00/0000:00:03.0/net/eth0"));
-    fx.link(QStringLiteral("/sys/class/net/eth0/device"), QStringLiteral("/sys/devices/pci0000:00/0000:00:03.0"));
+    fx.link(QStringLiteral("/sys/class/net/eth0/device"),
+            QStringLiteral("/sys/devices/pci0000:00/0000:00:03.0"));
 
-    QCOMPARE(RuriRerUtilsMac::getCTUSBNetworkInterfaceList(), QStringList{QStringLiteral("enxa")});
+    QCOMPARE(RuriRerUtilsMac::getCTUSBNetworkInterfaceList(), QStringList { QStringLiteral("enxa") });
 }
 
 void TestHostNetwork::vendorScsiLayer_data()
@@ -110,11 +121,21 @@ void TestHostNetwork::vendorScsiLayer()
     HostFixture fx;
     if (driver)
         fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
-    fx.addDisk({QStringLiteral("sda"), QStringLiteral("8:0"), QStringLiteral("ATA"), QStringLiteral("SSD"), {},
-                QStringLiteral("0:0:0:0"), {}});
+    fx.addDisk({ QStringLiteral("sda"),
+                 QStringLiteral("8:0"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("SSD"),
+                 {},
+                 QStringLiteral("0:0:0:0"),
+                 {} });
     if (bridgeDisk) {
-        const QString unit = fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"),
-                                         QStringLiteral("KV-73 DISK00"), {}, QStringLiteral("6:0:0:0"), {}});
+        const QString unit = fx.addDisk({ QStringLiteral("sdb"),
+                                          QStringLiteral("8:16"),
+                                          QStringLiteral("ZELK"),
+                                          QStringLiteral("KV-73 DISK00"),
+                                          {},
+                                          QStringLiteral("6:0:0:0"),
+                                          {} });
         if (sgLink)
             fx.mkdir(unit + QStringLiteral("/scsi_generic/sg1"));
         if (sgNode)
@@ -129,8 +150,13 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
         QSKIP("root may open any node, so an access check cannot fail");
     HostFixture fx;
     fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
-    const QString unit = fx.addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"),
-                                     QStringLiteral("KV-71 DISK00"), {}, QStringLiteral("6:0:0:0"), {}});
+    const QString unit = fx.addDisk({ QStringLiteral("sdb"),
+                                      QStringLiteral("8:16"),
+                                      QStringLiteral("ZELK"),
+                                      QStringLiteral("KV-71 DISK00"),
+                                      {},
+                                      QStringLiteral("6:0:0:0"),
+                                      {} });
     fx.mkdir(unit + QStringLiteral("/scsi_generic/sg2"));
     fx.write(QStringLiteral("/dev/sg2"), QByteArray());
     QFile::setPermissions(fx.root() + QStringLiteral("/dev/sg2"), QFile::ReadOwner);
@@ -151,7 +177,7 @@ void TestHostNetwork::revealGoesThroughTheLauncher()
     Qcommon::DesktopLauncher::setInstance(&recorder);
     RuriRerUtilsMac::showInFinder(QStringLiteral("/var/log/halvdesk/device.log"));
     Qcommon::DesktopLauncher::setInstance(nullptr);
-    QCOMPARE(recorder.revealed, QStringList{QStringLiteral("/var/log/halvdesk/device.log")});
+    QCOMPARE(recorder.revealed, QStringList { QStringLiteral("/var/log/halvdesk/device.log") });
 }
 
 // The desktop launcher without a file-manager service hands the folder to the opener as one argument.
@@ -160,8 +186,9 @@ void TestHostNetwork::revealOpensTheContainingFolder()
     QTemporaryDir dir;
     halvdesk::test::FakeTools tools;
     // Written aside and moved, so the file appears complete: the opener runs detached.
-    QVERIFY(tools.install({QStringLiteral("xdg-open")},
-                          "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$FAKE_ARGS_FILE.tmp\" && mv \"$FAKE_ARGS_FILE.tmp\" \"$FAKE_ARGS_FILE\"\n",
+    QVERIFY(tools.install({ QStringLiteral("xdg-open") },
+                          "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$FAKE_ARGS_FILE.tmp\" && mv "
+                          "\"$FAKE_ARGS_FILE.tmp\" \"$FAKE_ARGS_FILE\"\n",
                           "/bin:/usr/bin"));
 
     const QString folder = dir.filePath(QStringLiteral("logs \"it's\" $(here)"));
@@ -178,7 +205,7 @@ void TestHostNetwork::revealOpensTheContainingFolder()
     if (!savedBus.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     QVERIFY(recorded);
-    QCOMPARE(tools.recordedArguments(), QStringList{QFileInfo(folder).canonicalFilePath()});
+    QCOMPARE(tools.recordedArguments(), QStringList { QFileInfo(folder).canonicalFilePath() });
 }
 
 HALVDESK_TEST_MAIN(TestHostNetwork)

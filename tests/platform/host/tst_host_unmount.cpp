@@ -64,18 +64,25 @@ void TestHostUnmount::init()
 {
     m_tools->clearRecord();
     qputenv("FAKE_MODE", "ok");
-    installTools({QStringLiteral("udisksctl")});
+    installTools({ QStringLiteral("udisksctl") });
     m_fx.reset(); // its root goes before the next one is set
     m_fx = std::make_unique<HostFixture>();
-    m_fx->addDisk({QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK00"), {},
-                   QStringLiteral("6:0:0:0"),
-                   {{QStringLiteral("sdb1"), QStringLiteral("8:17")}, {QStringLiteral("sdb2"), QStringLiteral("8:18")},
-                    {QStringLiteral("sdb3"), QStringLiteral("8:19")}}});
+    m_fx->addDisk({ QStringLiteral("sdb"),
+                    QStringLiteral("8:16"),
+                    QStringLiteral("ZELK"),
+                    QStringLiteral("KV-73 DISK00"),
+                    {},
+                    QStringLiteral("6:0:0:0"),
+                    { { QStringLiteral("sdb1"), QStringLiteral("8:17") },
+                      { QStringLiteral("sdb2"), QStringLiteral("8:18") },
+                      { QStringLiteral("sdb3"), QStringLiteral("8:19") } } });
     m_fx->addLabel(QStringLiteral("My Data"), QStringLiteral("sdb1"));
     m_fx->addLabel(QStringLiteral("Spare"), QStringLiteral("sdb2"));
     // sdb3 has no label: the volume lists show it by its mount folder.
-    m_fx->setMounts({{QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"), QStringLiteral("exfat")},
-                     {QStringLiteral("sdb3"), QStringLiteral("8:19"), QStringLiteral("/mnt/scratch"), QStringLiteral("ext4")}});
+    m_fx->setMounts({ { QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"),
+                        QStringLiteral("exfat") },
+                      { QStringLiteral("sdb3"), QStringLiteral("8:19"), QStringLiteral("/mnt/scratch"),
+                        QStringLiteral("ext4") } });
 }
 
 void TestHostUnmount::installTools(const QStringList &tools)
@@ -87,17 +94,28 @@ void TestHostUnmount::namesResolveToTheMountedDevice_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("device"); // empty: nothing runs
-    QTest::newRow("device name") << "disk2s1" << "/dev/sdb1";
-    QTest::newRow("device node") << "/dev/sdb1" << "/dev/sdb1";
-    QTest::newRow("mount path with a space") << "/media/user/My Data" << "/dev/sdb1";
-    QTest::newRow("label with a space") << "My Data" << "/dev/sdb1";
-    QTest::newRow("unlabelled, by its shown name") << "scratch" << "/dev/sdb3";
-    QTest::newRow("unmounted partition") << "disk2s2" << "";
-    QTest::newRow("unmounted label") << "Spare" << "";
-    QTest::newRow("disk20s1 is not disk2s1") << "disk20s1" << "";
-    QTest::newRow("unknown label") << "Nope" << "";
-    QTest::newRow("option-like text") << "--help" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("device name") << "disk2s1"
+                                 << "/dev/sdb1";
+    QTest::newRow("device node") << "/dev/sdb1"
+                                 << "/dev/sdb1";
+    QTest::newRow("mount path with a space") << "/media/user/My Data"
+                                             << "/dev/sdb1";
+    QTest::newRow("label with a space") << "My Data"
+                                        << "/dev/sdb1";
+    QTest::newRow("unlabelled, by its shown name") << "scratch"
+                                                   << "/dev/sdb3";
+    QTest::newRow("unmounted partition") << "disk2s2"
+                                         << "";
+    QTest::newRow("unmounted label") << "Spare"
+                                     << "";
+    QTest::newRow("disk20s1 is not disk2s1") << "disk20s1"
+                                             << "";
+    QTest::newRow("unknown label") << "Nope"
+                                   << "";
+    QTest::newRow("option-like text") << "--help"
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestHostUnmount::namesResolveToTheMountedDevice()
@@ -106,8 +124,9 @@ void TestHostUnmount::namesResolveToTheMountedDevice()
     QFETCH(QString, device);
     QCOMPARE(RuriRerUtilsMac::unmountbyVolumeName(name), !device.isEmpty());
     if (!device.isEmpty()) {
-        QCOMPARE(recordedArguments(), (QStringList{QStringLiteral("udisksctl"), QStringLiteral("unmount"),
-                                                   QStringLiteral("--no-user-interaction"), QStringLiteral("-b"), device}));
+        QCOMPARE(recordedArguments(),
+                 (QStringList { QStringLiteral("udisksctl"), QStringLiteral("unmount"),
+                                QStringLiteral("--no-user-interaction"), QStringLiteral("-b"), device }));
     } else {
         QVERIFY(recordedArguments().isEmpty());
     }
@@ -151,10 +170,11 @@ void TestHostUnmount::successOnlyForCleanExitZero()
 
 void TestHostUnmount::umountWhenUdisksIsMissing()
 {
-    installTools({QStringLiteral("umount")});
+    installTools({ QStringLiteral("umount") });
     QVERIFY(RuriRerUtilsMac::unmountbyVolumeName(QStringLiteral("My Data")));
-    QCOMPARE(recordedArguments(), (QStringList{QStringLiteral("umount"), QStringLiteral("--"),
-                                               QStringLiteral("/media/user/My Data")}));
+    QCOMPARE(recordedArguments(),
+             (QStringList { QStringLiteral("umount"), QStringLiteral("--"),
+                            QStringLiteral("/media/user/My Data") }));
     // Neither tool installed: nothing runs and nothing is claimed.
     installTools({});
     QVERIFY(!RuriRerUtilsMac::unmountbyVolumeName(QStringLiteral("My Data")));
@@ -177,7 +197,8 @@ void TestHostUnmount::commandTimeLimitKills()
 {
     QElapsedTimer timer;
     timer.start();
-    const HostCommandResult result = HostCommand::run(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, 200);
+    const HostCommandResult result
+        = HostCommand::run(QStringLiteral("/bin/sleep"), { QStringLiteral("30") }, 200);
     QVERIFY(result.started);
     QVERIFY(!result.finished);
     QVERIFY(!result.succeeded());

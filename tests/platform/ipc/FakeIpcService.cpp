@@ -73,7 +73,7 @@ private:
     {
         QIPCNode node;
         while (QIPCReadWrite::read(*m_socket, node)) {
-            const Request request{node.getSeqNum(), node.getCmdId(), node.getData()};
+            const Request request { node.getSeqNum(), node.getCmdId(), node.getData() };
             {
                 QMutexLocker locker(&m_owner->m_mutex);
                 m_owner->m_requests << request;
@@ -81,11 +81,13 @@ private:
             const QByteArray payload = m_handler ? m_handler(request) : QByteArray("reply:") + request.data;
             switch (m_owner->m_mode.load()) {
             case Mode::Blank:
-                writeReplies({frame(QIPC_INVALID_ID, QIPC_INVALID_ID, QByteArray())});
+                writeReplies({ frame(QIPC_INVALID_ID, QIPC_INVALID_ID, QByteArray()) });
                 break;
             case Mode::Garbage:
                 // A 16-bit length that disagrees with the 32-bit count.
-                writeReplies({QByteArray::fromHex("0000000100000001" "0005" "00000009")});
+                writeReplies({ QByteArray::fromHex("0000000100000001"
+                                                   "0005"
+                                                   "00000009") });
                 break;
             case Mode::Hold:
                 m_held << frame(request.seq, request.cmd, payload);
@@ -119,7 +121,8 @@ FakeIpcService::FakeIpcService(const QString &serverPath, Handler handler)
 
 FakeIpcService::~FakeIpcService()
 {
-    QMetaObject::invokeMethod(m_endpoint, [this] { delete m_endpoint; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_endpoint, [this] { delete m_endpoint; }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -138,10 +141,12 @@ QList<FakeIpcService::Request> FakeIpcService::requests() const
 
 void FakeIpcService::releaseHeld()
 {
-    QMetaObject::invokeMethod(m_endpoint, [this] { m_endpoint->releaseHeld(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_endpoint, [this] { m_endpoint->releaseHeld(); }, Qt::BlockingQueuedConnection);
 }
 
 void FakeIpcService::disconnectFromServer()
 {
-    QMetaObject::invokeMethod(m_endpoint, [this] { m_endpoint->disconnectFromServer(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_endpoint, [this] { m_endpoint->disconnectFromServer(); }, Qt::BlockingQueuedConnection);
 }

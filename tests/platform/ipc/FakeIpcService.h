@@ -23,7 +23,8 @@ class FakeIpcService : public QObject
 {
     Q_OBJECT
 public:
-    struct Request {
+    struct Request
+    {
         quint32 seq;
         quint32 cmd;
         QByteArray data;
@@ -53,9 +54,9 @@ private:
     Endpoint *m_endpoint;
     mutable QMutex m_mutex;
     QList<Request> m_requests;
-    std::atomic<bool> m_connected{false};
-    std::atomic<int> m_connections{0};
-    std::atomic<Mode> m_mode{Mode::Answer};
-    std::atomic<int> m_batchSize{1};
+    std::atomic<bool> m_connected { false };
+    std::atomic<int> m_connections { 0 };
+    std::atomic<Mode> m_mode { Mode::Answer };
+    std::atomic<int> m_batchSize { 1 };
     friend class Endpoint;
 };

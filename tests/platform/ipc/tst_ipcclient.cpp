@@ -29,11 +29,12 @@ QString runtimePath(const QTemporaryDir &dir)
 }
 
 /// A client with a fake service connected to it.
-struct Channel {
-    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/ipc-XXXXXX")};
+struct Channel
+{
+    QTemporaryDir dir { QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/ipc-XXXXXX") };
     // The fake runs in this process: it is the service only when its uid is trusted.
-    QIPCClient client{runtimePath(dir), nullptr, geteuid()};
-    FakeIpcService service{runtimePath(dir)};
+    QIPCClient client { runtimePath(dir), nullptr, geteuid() };
+    FakeIpcService service { runtimePath(dir) };
 
     bool connect()
     {
@@ -45,7 +46,8 @@ struct Channel {
 
     int query(const QByteArray &payload, QByteArray &result, unsigned long timeoutMs = 5000)
     {
-        return client.queryService(QIPC_CMD_ECHO, payload.constData(), quint16(payload.size()), result, timeoutMs);
+        return client.queryService(QIPC_CMD_ECHO, payload.constData(), quint16(payload.size()), result,
+                                   timeoutMs);
     }
 };
 
@@ -73,7 +75,7 @@ private slots:
 
     void emptyNameLeavesNoServer()
     {
-        QIPCClient client(QString{});
+        QIPCClient client(QString {});
         QTest::qWait(20);
         QVERIFY(!client.isListening());
         QByteArray result;
@@ -87,7 +89,8 @@ private slots:
         QVERIFY(waitUntil([&] { return client.isListening(); }));
         const QFileInfo info(runtimePath(dir));
         QVERIFY(info.exists());
-        QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+        QCOMPARE(info.permissions()
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
     }
 
@@ -158,9 +161,8 @@ private slots:
         QVector<int> codes(Requesters, -2);
         QList<QThread *> threads;
         for (int i = 0; i < Requesters; ++i) {
-            threads << QThread::create([&, i] {
-                codes[i] = channel.query("req" + QByteArray::number(i), results[i], 10000);
-            });
+            threads << QThread::create(
+                [&, i] { codes[i] = channel.query("req" + QByteArray::number(i), results[i], 10000); });
             threads.last()->start();
         }
         for (QThread *thread : threads) {
@@ -181,7 +183,8 @@ private slots:
 
         QByteArray pendingResult;
         int pendingCode = -2;
-        QThread *waiting = QThread::create([&] { pendingCode = channel.query("on first", pendingResult, 300); });
+        QThread *waiting
+            = QThread::create([&] { pendingCode = channel.query("on first", pendingResult, 300); });
         waiting->start();
         QVERIFY(waitUntil([&] { return channel.service.requests().size() == 1; }));
 
@@ -239,7 +242,8 @@ private slots:
         channel.service.setMode(FakeIpcService::Mode::Garbage);
         QByteArray result;
         QCOMPARE(channel.query("x", result, 200), -1);
-        QVERIFY(waitUntil([&] { return !channel.client.isServiceConnected() && !channel.service.isConnected(); }));
+        QVERIFY(waitUntil(
+            [&] { return !channel.client.isServiceConnected() && !channel.service.isConnected(); }));
     }
 
     void stalledServiceDoesNotHoldUpItsReplacement()
@@ -250,7 +254,7 @@ private slots:
         // A service that is connected but never reads: the socket fills up and a requester
         // ends up waiting for room to write.
         const int stalled = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(runtimePath(dir));
         qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
@@ -279,15 +283,18 @@ private slots:
         QElapsedTimer sinceReplacement;
         sinceReplacement.start();
         second.start();
-        // Taken means: the stalled connection is closed (end of stream at its peer) and a newer one is current.
+        // Taken means: the stalled connection is closed (end of stream at its peer) and a newer one is
+        // current.
         const auto closedAtPeer = [&] {
-            pollfd hangUp{stalled, POLLRDHUP, 0};
+            pollfd hangUp { stalled, POLLRDHUP, 0 };
             return ::poll(&hangUp, 1, 0) == 1 && (hangUp.revents & (POLLRDHUP | POLLHUP));
         };
-        QVERIFY(waitUntil([&] { return closedAtPeer() && client.isServiceConnected() && second.isConnected(); }, 10000));
+        QVERIFY(waitUntil(
+            [&] { return closedAtPeer() && client.isServiceConnected() && second.isConnected(); }, 10000));
         QByteArray result;
         QCOMPARE(client.queryService(QIPC_CMD_ECHO, "now", 3, result, 10000), 0);
-        QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 2, qPrintable(QString::number(sinceReplacement.elapsed())));
+        QVERIFY2(sinceReplacement.elapsed() < qint64(TimeoutMs) / 2,
+                 qPrintable(QString::number(sinceReplacement.elapsed())));
         QCOMPARE(result, QByteArray("reply:now"));
 
         for (QThread *thread : requesters) {

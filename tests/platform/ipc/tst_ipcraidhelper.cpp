@@ -25,8 +25,7 @@ QString socketIn(const QTemporaryDir &dir)
     return dir.filePath(QStringLiteral("qipc.key"));
 }
 
-template<typename... Items>
-QByteArray payloadOf(const Items &...items)
+template<typename... Items> QByteArray payloadOf(const Items &...items)
 {
     QByteArray payload;
     QIPCPayloadWriter writer(&payload);
@@ -40,13 +39,18 @@ QByteArray sectorOf(char fill)
 }
 
 /// Canned replies by command code; the fake service answers with them.
-struct Replies {
+struct Replies
+{
     QMap<quint32, QByteArray> byCommand;
-    QByteArray operator()(const FakeIpcService::Request &request) const { return byCommand.value(request.cmd); }
+    QByteArray operator()(const FakeIpcService::Request &request) const
+    {
+        return byCommand.value(request.cmd);
+    }
 };
 
 /// A helper whose service is a fake answering with @p replies (after the start-up exchange).
-struct HelperWithFake {
+struct HelperWithFake
+{
     explicit HelperWithFake(const Replies &replies)
         : service(socketIn(dir), replies)
     {
@@ -55,7 +59,8 @@ struct HelperWithFake {
         helper.reset(new QIPCRAIDHelper(socketIn(dir), QIPCRAIDHelper::StartupWaitMs, geteuid()));
     }
 
-    QTemporaryDir dir{QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/helper-XXXXXX")};
+    QTemporaryDir dir { QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
+                        + QStringLiteral("/helper-XXXXXX") };
     FakeIpcService service;
     std::unique_ptr<QIPCRAIDHelper> helper;
 };
@@ -91,8 +96,8 @@ private slots:
 
     void startupSendsEchoThenCloseAll()
     {
-        HelperWithFake fixture(Replies{{{QIPC_CMD_ECHO, "[QIPCService ACK] test echo"},
-                                        {QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0))}}});
+        HelperWithFake fixture(Replies { { { QIPC_CMD_ECHO, "[QIPCService ACK] test echo" },
+                                           { QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0)) } } });
         const QList<FakeIpcService::Request> requests = fixture.service.requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).cmd, quint32(QIPC_CMD_ECHO));
@@ -107,7 +112,7 @@ private slots:
         QTemporaryDir dir;
         QIPCRAIDHelper helper(socketIn(dir));
         QCOMPARE(clock.sleptMs(), qint64(QIPCRAIDHelper::StartupWaitMs));
-        unsigned char buffer[QIPC_SECTOR_SIZE] = {7};
+        unsigned char buffer[QIPC_SECTOR_SIZE] = { 7 };
         int error = 0;
         QCOMPARE(helper.opendev("/dev/sda", 18, &error), -1);
         QCOMPARE(error, 0);
@@ -132,27 +137,27 @@ private slots:
         QTest::newRow("open") << "open" << quint32(QIPC_CMD_RAID_OPEN) << payloadOf(qint32(9)) << 9
                               << payloadOf(QString("/dev/sdb"), qint32(18));
         QTest::newRow("open refused") << "open" << quint32(QIPC_CMD_RAID_OPEN)
-                                      << payloadOf(qint32(-1), qint32(ENOENT), QByteArray("fd open fail.")) << -1
-                                      << payloadOf(QString("/dev/sdb"), qint32(18));
+                                      << payloadOf(qint32(-1), qint32(ENOENT), QByteArray("fd open fail."))
+                                      << -1 << payloadOf(QString("/dev/sdb"), qint32(18));
         QTest::newRow("read") << "read" << quint32(QIPC_CMD_RAID_READ) << sectorReply << 512
                               << payloadOf(qint32(9), qint32(33));
-        QTest::newRow("read refused") << "read" << quint32(QIPC_CMD_RAID_READ)
-                                      << payloadOf(qint32(-1), QByteArray("fd read fail.")) << -1
-                                      << payloadOf(qint32(9), qint32(33));
-        QTest::newRow("read reply without sector") << "read" << quint32(QIPC_CMD_RAID_READ)
-                                                   << payloadOf(qint32(512)) + sectorOf('s').left(100) << -1
-                                                   << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("read refused")
+            << "read" << quint32(QIPC_CMD_RAID_READ) << payloadOf(qint32(-1), QByteArray("fd read fail."))
+            << -1 << payloadOf(qint32(9), qint32(33));
+        QTest::newRow("read reply without sector")
+            << "read" << quint32(QIPC_CMD_RAID_READ) << payloadOf(qint32(512)) + sectorOf('s').left(100) << -1
+            << payloadOf(qint32(9), qint32(33));
         QTest::newRow("empty reply") << "read" << quint32(QIPC_CMD_RAID_READ) << QByteArray() << -1
                                      << payloadOf(qint32(9), qint32(33));
         QTest::newRow("write") << "write" << quint32(QIPC_CMD_RAID_WRITE) << payloadOf(qint32(512)) << 512
                                << payloadOf(qint32(9)) + sectorOf('w') + payloadOf(qint32(33));
-        QTest::newRow("write refused") << "write" << quint32(QIPC_CMD_RAID_WRITE)
-                                       << payloadOf(qint32(-1), QByteArray("fd write fail.")) << -1
-                                       << payloadOf(qint32(9)) + sectorOf('w') + payloadOf(qint32(33));
+        QTest::newRow("write refused")
+            << "write" << quint32(QIPC_CMD_RAID_WRITE) << payloadOf(qint32(-1), QByteArray("fd write fail."))
+            << -1 << payloadOf(qint32(9)) + sectorOf('w') + payloadOf(qint32(33));
         QTest::newRow("close") << "close" << quint32(QIPC_CMD_RAID_CLOSE) << payloadOf(qint32(1)) << 1
                                << payloadOf(qint32(9));
-        QTest::newRow("close all") << "closeall" << quint32(QIPC_CMD_RAID_CLOSE_ALL) << payloadOf(qint32(0)) << 0
-                                   << QByteArray();
+        QTest::newRow("close all") << "closeall" << quint32(QIPC_CMD_RAID_CLOSE_ALL) << payloadOf(qint32(0))
+                                   << 0 << QByteArray();
         QTest::newRow("arp") << "arp" << quint32(QIPC_CMD_ARP_DELETE) << payloadOf(qint32(1)) << 1
                              << QByteArray::fromHex("c0a80a2a");
         QTest::newRow("arp failed") << "arp" << quint32(QIPC_CMD_ARP_DELETE)
@@ -170,7 +175,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QByteArray, request);
 
-        Replies replies{{{QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0))}, {QIPC_CMD_ECHO, "ack"}}};
+        Replies replies { { { QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0)) }, { QIPC_CMD_ECHO, "ack" } } };
         replies.byCommand.insert(code, reply);
         HelperWithFake fixture(replies);
         QIPCRAIDHelper &helper = *fixture.helper;
@@ -208,7 +213,8 @@ private slots:
     {
         if (geteuid() != 0)
             QSKIP("the service's test options are for root only");
-        QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/real-XXXXXX"));
+        QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
+                          + QStringLiteral("/real-XXXXXX"));
         const QString images = dir.filePath("images");
         QVERIFY(QDir().mkpath(images));
         QFile image(images + "/disk.img");
@@ -220,7 +226,7 @@ private slots:
         QProcess service;
         service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         service.start(binaryDir() + "/halvdeskService",
-                      {"--socket", socketIn(dir), "--image-dir", images, "--reconnect-interval", "20"});
+                      { "--socket", socketIn(dir), "--image-dir", images, "--reconnect-interval", "20" });
         QVERIFY(service.waitForStarted(5000));
         QIPCRAIDHelper helper(socketIn(dir));
         QVERIFY(helper.client()->isServiceConnected());

@@ -7,8 +7,8 @@
 
 #include <QDir>
 
-#include <QElapsedTimer>
 #include "Wait.h"
+#include <QElapsedTimer>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -49,7 +49,7 @@ private slots:
         const QString name = dir.filePath("single");
         // A file left by a crashed instance: bound, never listened on, never removed.
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         qstrncpy(address.sun_path, QFile::encodeName(name).constData(), sizeof(address.sun_path));
         QCOMPARE(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
@@ -75,7 +75,8 @@ private slots:
         // A second start with no first instance neither waits nor leaves a socket behind.
         QVERIFY(elapsed.elapsed() < 5000);
         QVERIFY(!QFileInfo::exists(name));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
     }
 };
 

@@ -25,18 +25,21 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    const QCommandLineOption enclosures(QStringLiteral("enclosures"), QStringLiteral("Fake enclosures (0-4)."),
-                                        QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption enclosures(QStringLiteral("enclosures"),
+                                        QStringLiteral("Fake enclosures (0-4)."), QStringLiteral("n"),
+                                        QStringLiteral("1"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window here."),
                                         QStringLiteral("file"));
     const QCommandLineOption trayMenu(QStringLiteral("tray-menu"), QStringLiteral("Save the tray menu here."),
                                       QStringLiteral("file"));
     const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
                                    QStringLiteral("ms"), QStringLiteral("3000"));
-    const QCommandLineOption answer(QStringLiteral("answer-dialogs"), QStringLiteral("Reject every modal dialog."));
-    const QCommandLineOption grabDisplay(QStringLiteral("grab-display"),
-                                         QStringLiteral("Only save the whole display here (another program's window)."),
-                                         QStringLiteral("file"));
+    const QCommandLineOption answer(QStringLiteral("answer-dialogs"),
+                                    QStringLiteral("Reject every modal dialog."));
+    const QCommandLineOption grabDisplay(
+        QStringLiteral("grab-display"),
+        QStringLiteral("Only save the whole display here (another program's window)."),
+        QStringLiteral("file"));
     parser.addOptions({ enclosures, screenshot, trayMenu, after, answer, grabDisplay });
     parser.addHelpOption();
     parser.process(app);
@@ -49,13 +52,14 @@ int main(int argc, char *argv[])
 
     FakeBridgeFamily bridge;
     QList<FakeEnclosurePtr> fakes;
-    const QList<_CONTROLLER_INFO> presets = { Snapshots::kv73Raid5AndFreeDisk(), Snapshots::kv71Normal(),
-                                              Snapshots::kv73DegradedAndRebuilding(), Snapshots::kv73Empty() };
+    const QList<_CONTROLLER_INFO> presets
+        = { Snapshots::kv73Raid5AndFreeDisk(), Snapshots::kv71Normal(),
+            Snapshots::kv73DegradedAndRebuilding(), Snapshots::kv73Empty() };
     const int count = qBound(0, parser.value(enclosures).toInt(), presets.size());
     for (int i = 0; i < count; ++i) {
         const _CONTROLLER_INFO info = presets.at(i);
-        auto enclosure = FakeEnclosurePtr::create(EventLogWriter::deviceId(info),
-                                                  RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+        auto enclosure = FakeEnclosurePtr::create(
+            EventLogWriter::deviceId(info), RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
         enclosure->setSnapshot(info);
         enclosure->options.setCustomName(i == 1 ? QStringLiteral("KV-71") : QStringLiteral("KV-73"));
         fakes << enclosure;

@@ -23,11 +23,11 @@ struct DiskPreset
     const char *model;
     bool ssd;
 };
-constexpr DiskPreset kDiskPresets[kPorts] = {{"ST4000DM004", false},
-                                             {"WDC WD40EFRX-68N32N0", false},
-                                             {"TS512GSSD370S", true},
-                                             {"Crucial_CT500MX200SSD1", true},
-                                             {"HGST HUS726T4TALA6L4", false}};
+constexpr DiskPreset kDiskPresets[kPorts] = { { "ST4000DM004", false },
+                                              { "WDC WD40EFRX-68N32N0", false },
+                                              { "TS512GSSD370S", true },
+                                              { "Crucial_CT500MX200SSD1", true },
+                                              { "HGST HUS726T4TALA6L4", false } };
 
 std::uint16_t productIdOf(const QString &model)
 {
@@ -70,13 +70,13 @@ struct BridgeSim::Controller
     Fault fault = Fault::None;
     unsigned char settings[251] = {};
     unsigned char autoRebuild = 0;
-    QByteArray flashes[2] = {QByteArray(0x50000, char(0xFF)), QByteArray(0x50000, char(0xFF))};
-    int busy[2] = {0, 0};          ///< status reads left with the busy bit set
+    QByteArray flashes[2] = { QByteArray(0x50000, char(0xFF)), QByteArray(0x50000, char(0xFF)) };
+    int busy[2] = { 0, 0 }; ///< status reads left with the busy bit set
     bool busyForever = false;
     unsigned char runningFlash = 0;
-    int spiRequests[2] = {0, 0};   ///< program and erase requests per flash
-    QByteArray pendingConfig;  ///< a 3/4 block not applied yet
-    int pendingCountdown = 0;  ///< requests until it takes effect
+    int spiRequests[2] = { 0, 0 }; ///< program and erase requests per flash
+    QByteArray pendingConfig; ///< a 3/4 block not applied yet
+    int pendingCountdown = 0; ///< requests until it takes effect
     QSet<QString> armed;
     QHash<QString, int> handshakeProgress;
     QSet<QString> pendingReplies;
@@ -109,10 +109,12 @@ int BridgeSim::addEnclosure(const EnclosureSetup &setup)
     const int index = m_controllers.size();
     c->setup = setup;
     c->productId = productIdOf(setup.model);
-    c->signature = setup.family == Family::JMB393 ? BridgeFirmware::kSignatureJMB393 : BridgeFirmware::kSignatureJMS500;
-    c->deviceId = setup.serial.isEmpty() ? QStringLiteral("ZK%1S%2").arg(QString(setup.model).remove(QLatin1Char('-')))
+    c->signature = setup.family == Family::JMB393 ? BridgeFirmware::kSignatureJMB393
+                                                  : BridgeFirmware::kSignatureJMS500;
+    c->deviceId = setup.serial.isEmpty() ? QStringLiteral("ZK%1S%2")
+                                               .arg(QString(setup.model).remove(QLatin1Char('-')))
                                                .arg(index + 1, 4, 10, QLatin1Char('0'))
-                                        : setup.serial;
+                                         : setup.serial;
     for (int p = 0; p < kPorts && p < setup.disks; ++p) {
         Disk &d = c->disks[p];
         d.present = true;
@@ -175,14 +177,14 @@ void BridgeSim::writeTree(int enclosure)
         disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
         disk.withBlock = c.disks[p].present;
         if (c.setup.layout != Layout::Blank)
-            disk.partitions = {{name + QLatin1Char('1'), QStringLiteral("8:%1").arg(minor + 1)}};
+            disk.partitions = { { name + QLatin1Char('1'), QStringLiteral("8:%1").arg(minor + 1) } };
         m_tree->addDisk(disk);
         if (!disk.withBlock)
             continue;
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.setup.layout);
-        m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
+        m_units.insert(QFileInfo(image).canonicalFilePath(), { enclosure, p });
     }
 }
 
@@ -208,7 +210,7 @@ void BridgeSim::writeAdapterTree(int enclosure)
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.setup.layout);
-        m_units.insert(QFileInfo(image).canonicalFilePath(), {enclosure, p});
+        m_units.insert(QFileInfo(image).canonicalFilePath(), { enclosure, p });
     }
 }
 
@@ -535,8 +537,10 @@ void BridgeSim::applyConfig(Controller &c)
         raid.serial = "SIMRAID" + QByteArray::number(slot) + QByteArray::number(c.number);
         for (int e = 0; e < 20; ++e) {
             const unsigned char *entry = block + 16 * e;
-            if ((entry[0] == 0xF4 || entry[0] == 0x04 || entry[0] == 0xB5) && entry[1] == i && entry[4] < kPorts)
-                raid.members.append({entry[4], std::uint8_t(entry[5] & 1), readLe32(entry + 8), readLe32(entry + 12)});
+            if ((entry[0] == 0xF4 || entry[0] == 0x04 || entry[0] == 0xB5) && entry[1] == i
+                && entry[4] < kPorts)
+                raid.members.append(
+                    { entry[4], std::uint8_t(entry[5] & 1), readLe32(entry + 8), readLe32(entry + 12) });
         }
         c.raids[slot] = raid;
         for (int m = 0; m < raid.members.size(); ++m) {
@@ -626,7 +630,7 @@ void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
     std::memcpy(data + 20, "ZELK-SIM-CONTROLLER", 19);
     data[84] = 1;
     data[85] = 0x20; // fault bits: fan
-    data[94] = 40;   // enclosure temperature
+    data[94] = 40; // enclosure temperature
     writeLe32(data + 156, 0x00000913);
     std::memcpy(data + 484, c.notifications, 10);
     writeLe16(data + 494, c.number);
@@ -692,7 +696,8 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
                 ++c.spiRequests[flash];
             } else if (cls == 0x33 && variant == 0xE5 && inside) {
                 for (int i = 0; i < length; ++i)
-                    f[int(address) + i] = char(uchar(f[int(address) + i]) & record[16 + i]); // flash bits only clear
+                    f[int(address) + i]
+                        = char(uchar(f[int(address) + i]) & record[16 + i]); // flash bits only clear
                 c.busy[flash] = 1;
                 ++c.spiRequests[flash];
             } else if (cls == 0x33 && variant == 0xE9 && inside) {
@@ -774,7 +779,7 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             writeLe16(ata + 434, d.ssd ? 1 : 7200);
         } else if (command == 0xB0 && features == 0xD0) {
             writeLe16(ata, 0x0010);
-            const unsigned char attributes[3][2] = {{194, 0}, {9, 1}, {5, 2}};
+            const unsigned char attributes[3][2] = { { 194, 0 }, { 9, 1 }, { 5, 2 } };
             for (int i = 0; i < 3; ++i) {
                 unsigned char *entry = ata + 2 + 12 * i;
                 entry[0] = attributes[i][0];
@@ -821,7 +826,8 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             Raid &raid = c.raids[slot];
             const unsigned char *block = plain + 12;
             if (block[1] & 1)
-                raid.name = QByteArray(reinterpret_cast<const char *>(block + 4), 40).replace('\0', "").left(40);
+                raid.name
+                    = QByteArray(reinterpret_cast<const char *>(block + 4), 40).replace('\0', "").left(40);
             if (block[1] & 2)
                 raid.password = QByteArray(reinterpret_cast<const char *>(block + 68), 8);
             if (block[1] & 4)

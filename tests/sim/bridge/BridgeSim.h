@@ -47,7 +47,7 @@ public:
         QByteArray serial;
         QByteArray firmware = "FW1.0";
         std::uint32_t capacity = 0; ///< 32 MiB units
-        unsigned char state = 0;    ///< 0 none, 1 free, 2 in a group, 4 failed
+        unsigned char state = 0; ///< 0 none, 1 free, 2 in a group, 4 failed
         bool ssd = false;
         unsigned char temperature = 35;
         unsigned char membership[2][3] = {}; ///< kind, RAID slot, member index

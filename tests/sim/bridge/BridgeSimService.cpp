@@ -36,7 +36,8 @@ void BridgeSimBackend::closing(int fd)
     m_sim->closing(fd);
 }
 
-BridgeSimService::BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid, int reconnectMs)
+BridgeSimService::BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid,
+                                   int reconnectMs)
     : m_sim(sim)
     , m_socketPath(socketPath)
     , m_trustedUid(trustedUid)

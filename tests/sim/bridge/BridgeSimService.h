@@ -14,7 +14,10 @@ class BridgeSim;
 class BridgeSimBackend : public RawDeviceBackend
 {
 public:
-    explicit BridgeSimBackend(BridgeSim *sim) : m_sim(sim) { }
+    explicit BridgeSimBackend(BridgeSim *sim)
+        : m_sim(sim)
+    {
+    }
     /// Only the emulator's own images: never a real device, even as root.
     bool servesBlockDevices() const override { return false; }
     void opened(int fd, const QString &path) override;

@@ -25,8 +25,8 @@ bool parseSetup(const QString &text, BridgeSim::EnclosureSetup *setup)
     if (parts.isEmpty())
         return false;
     setup->model = parts.at(0);
-    static const QStringList models = {QStringLiteral("KV-71"), QStringLiteral("KV-73"), QStringLiteral("KV-73R"),
-                                       QStringLiteral("PXA-B7KR")};
+    static const QStringList models = { QStringLiteral("KV-71"), QStringLiteral("KV-73"),
+                                        QStringLiteral("KV-73R"), QStringLiteral("PXA-B7KR") };
     if (!models.contains(setup->model))
         return false;
     for (int i = 1; i < parts.size(); ++i) {
@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("make or serve"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
-    const QCommandLineOption enclosureOption(QStringLiteral("enclosure"),
-                                             QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
-                                             QStringLiteral("setup"));
+    const QCommandLineOption enclosureOption(
+        QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
+        QStringLiteral("setup"));
     const QCommandLineOption socketOption(QStringLiteral("socket"), QStringLiteral("halvdesk's socket."),
                                           QStringLiteral("path"));
     parser.addOption(enclosureOption);
@@ -110,7 +110,9 @@ int main(int argc, char *argv[])
     if (args.at(0) == QLatin1String("serve")) {
         if (!parser.isSet(socketOption))
             parser.showHelp(2);
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (stat(QFile::encodeName(dir).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             std::fprintf(stderr, "halvdesk-bridge-sim: %s is no folder made by 'make'\n", qPrintable(dir));
             return 1;

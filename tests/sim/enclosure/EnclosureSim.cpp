@@ -126,7 +126,7 @@ QStringList RecordedRequest::varNames() const
 QString RecordedRequest::key() const
 {
     const QString selector = var(QStringLiteral("func")).isEmpty() ? var(QStringLiteral("subfunc"))
-                                                                    : var(QStringLiteral("func"));
+                                                                   : var(QStringLiteral("func"));
     return path + QLatin1Char(' ') + selector;
 }
 
@@ -142,14 +142,19 @@ QList<SimDisk> defaultDisks(int count)
             d.vendor = QStringLiteral("SAMSUNG");
             d.model = QStringLiteral("MZ-7L3960");
             d.mediaType = QStringLiteral("SSD");
-            d.attributes = {{5, 0},   {9, 1200 + slot}, {12, 40},  {177, 12}, {179, 0},       {181, 0},
-                            {182, 0}, {183, 0},         {187, 0},  {190, 33}, {195, 0},       {199, 0},
-                            {235, 7}, {241, 4194304 * qint64(slot)}};
+            d.attributes = { { 5, 0 },   { 9, 1200 + slot },
+                             { 12, 40 }, { 177, 12 },
+                             { 179, 0 }, { 181, 0 },
+                             { 182, 0 }, { 183, 0 },
+                             { 187, 0 }, { 190, 33 },
+                             { 195, 0 }, { 199, 0 },
+                             { 235, 7 }, { 241, 4194304 * qint64(slot) } };
         } else {
             d.model = QStringLiteral("ZH-8000");
             d.mediaType = QStringLiteral("HDD");
-            d.attributes = {{1, 0}, {3, 6000}, {4, 20}, {5, 0}, {7, 0}, {9, 3000 + slot}, {10, 0}, {12, 20},
-                            {194, 30 + slot}, {197, 0}, {198, 0}, {199, 0}};
+            d.attributes
+                = { { 1, 0 },  { 3, 6000 }, { 4, 20 },          { 5, 0 },   { 7, 0 },   { 9, 3000 + slot },
+                    { 10, 0 }, { 12, 20 },  { 194, 30 + slot }, { 197, 0 }, { 198, 0 }, { 199, 0 } };
         }
         disks.append(d);
     }
@@ -182,42 +187,43 @@ EnclosureSim::EnclosureSim(const SimConfig &cfg, QObject *parent)
         storage.addLun(pool, QStringLiteral("LUN_1"), 500);
     }
     hardware = {
-        {QStringLiteral("reset/enable"), QStringLiteral("1")},
-        {QStringLiteral("standby/enable"), QStringLiteral("1")},
-        {QStringLiteral("standby/timeInterval"), QStringLiteral("30")},
-        {QStringLiteral("freesizeAlert/enable"), QStringLiteral("1")},
-        {QStringLiteral("freesizeAlert/size"), QStringLiteral("15")},
-        {QStringLiteral("writeCache/enable"), QStringLiteral("1")},
-        {QStringLiteral("buzzer_quiet/enable"), QStringLiteral("1")},
-        {QStringLiteral("buzzer/enable"), QStringLiteral("1")},
-        {QStringLiteral("buzzer_voice_enablded"), QStringLiteral("0")},
-        {QStringLiteral("buzzer_voice"), QStringLiteral("beep")},
-        {QStringLiteral("buzzer_voice_volume"), QStringLiteral("4")},
-        {QStringLiteral("ledlogoModel"), QStringLiteral("1")},
-        {QStringLiteral("Smart_Fan/Fan_Mode"), QStringLiteral("1")},
-        {QStringLiteral("Smart_Fan/Fan_Speed"), QStringLiteral("60")},
-        {QStringLiteral("Smart_Fan/tfan_mode"), QStringLiteral("0")},
-        {QStringLiteral("Smart_Fan/HDTempWarnT"), QStringLiteral("55")},
-        {QStringLiteral("Smart_Fan/HDTempErrT"), QStringLiteral("65")},
-        {QStringLiteral("Smart_Fan/SysTempWarnT"), QStringLiteral("58")},
-        {QStringLiteral("Smart_Fan/SysTemErrT"), QStringLiteral("70")},
-        {QStringLiteral("led_night_mode/led_enable"), QStringLiteral("1")},
-        {QStringLiteral("led_night_mode/led_brightness"), QStringLiteral("70")},
-        {QStringLiteral("led_night_mode/led_period"), QStringLiteral("0")},
+        { QStringLiteral("reset/enable"), QStringLiteral("1") },
+        { QStringLiteral("standby/enable"), QStringLiteral("1") },
+        { QStringLiteral("standby/timeInterval"), QStringLiteral("30") },
+        { QStringLiteral("freesizeAlert/enable"), QStringLiteral("1") },
+        { QStringLiteral("freesizeAlert/size"), QStringLiteral("15") },
+        { QStringLiteral("writeCache/enable"), QStringLiteral("1") },
+        { QStringLiteral("buzzer_quiet/enable"), QStringLiteral("1") },
+        { QStringLiteral("buzzer/enable"), QStringLiteral("1") },
+        { QStringLiteral("buzzer_voice_enablded"), QStringLiteral("0") },
+        { QStringLiteral("buzzer_voice"), QStringLiteral("beep") },
+        { QStringLiteral("buzzer_voice_volume"), QStringLiteral("4") },
+        { QStringLiteral("ledlogoModel"), QStringLiteral("1") },
+        { QStringLiteral("Smart_Fan/Fan_Mode"), QStringLiteral("1") },
+        { QStringLiteral("Smart_Fan/Fan_Speed"), QStringLiteral("60") },
+        { QStringLiteral("Smart_Fan/tfan_mode"), QStringLiteral("0") },
+        { QStringLiteral("Smart_Fan/HDTempWarnT"), QStringLiteral("55") },
+        { QStringLiteral("Smart_Fan/HDTempErrT"), QStringLiteral("65") },
+        { QStringLiteral("Smart_Fan/SysTempWarnT"), QStringLiteral("58") },
+        { QStringLiteral("Smart_Fan/SysTemErrT"), QStringLiteral("70") },
+        { QStringLiteral("led_night_mode/led_enable"), QStringLiteral("1") },
+        { QStringLiteral("led_night_mode/led_brightness"), QStringLiteral("70") },
+        { QStringLiteral("led_night_mode/led_period"), QStringLiteral("0") },
     };
     QJsonArray zones;
-    const QList<QPair<QString, int>> offsets = {
-        {QStringLiteral("(GMT) London"), 0}, {QStringLiteral("(GMT+01:00) Berlin"), 60},
-        {QStringLiteral("(GMT+01:00) Paris"), 60}, {QStringLiteral("(GMT+09:00) Tokyo"), 540}};
+    const QList<QPair<QString, int>> offsets = { { QStringLiteral("(GMT) London"), 0 },
+                                                 { QStringLiteral("(GMT+01:00) Berlin"), 60 },
+                                                 { QStringLiteral("(GMT+01:00) Paris"), 60 },
+                                                 { QStringLiteral("(GMT+09:00) Tokyo"), 540 } };
     int value = 10;
     for (const auto &zone : offsets) {
-        zones.append(QJsonObject{{QStringLiteral("listName"), zone.first},
-                                 {QStringLiteral("listValue"), value++},
-                                 {QStringLiteral("tzPath"), QStringLiteral("Etc/Zone%1").arg(value)},
-                                 {QStringLiteral("offset"), zone.second},
-                                 {QStringLiteral("tzName"), zone.first}});
+        zones.append(QJsonObject { { QStringLiteral("listName"), zone.first },
+                                   { QStringLiteral("listValue"), value++ },
+                                   { QStringLiteral("tzPath"), QStringLiteral("Etc/Zone%1").arg(value) },
+                                   { QStringLiteral("offset"), zone.second },
+                                   { QStringLiteral("tzName"), zone.first } });
     }
-    timeZoneJson = QJsonDocument(QJsonObject{{QStringLiteral("timezoneList"), zones}}).toJson();
+    timeZoneJson = QJsonDocument(QJsonObject { { QStringLiteral("timezoneList"), zones } }).toJson();
     m_uptime.start();
 }
 
@@ -450,7 +456,8 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     respond(socket, status, body, contentType);
 }
 
-void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType)
+void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &body,
+                           const QByteArray &contentType)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -493,7 +500,8 @@ void EnclosureSim::insertDisk(int slot, const QString &serial, quint64 capacityB
         if (d.slot == slot) {
             d.mediaType = media;
             d.serial = serial;
-            d.model = media == QLatin1String("SSD") ? QStringLiteral("ZELK SSD Z1") : QStringLiteral("ZELK HDD H8");
+            d.model = media == QLatin1String("SSD") ? QStringLiteral("ZELK SSD Z1")
+                                                    : QStringLiteral("ZELK HDD H8");
         }
     }
     storage.insertDisk(slot, capacityBytes);
@@ -518,8 +526,8 @@ QByteArray EnclosureSim::dispatch(const RecordedRequest &request, int &status, Q
         return timeZoneJson;
     }
     if (path == DumpLog) {
-        const QByteArray expected =
-            "Basic " + (QStringLiteral("admin:") + config.password).toLocal8Bit().toBase64();
+        const QByteArray expected
+            = "Basic " + (QStringLiteral("admin:") + config.password).toLocal8Bit().toBase64();
         if (request.headers.value("authorization") != expected) {
             status = 401;
             return QByteArray();
@@ -565,7 +573,8 @@ QByteArray EnclosureSim::authLogin(const RecordedRequest &request)
             .finish();
     }
     if (hasFormVar(request.vars, QStringLiteral("user"))) {
-        const QString pwd = QString::fromUtf8(QByteArray::fromBase64(request.var(QStringLiteral("pwd")).toLatin1()));
+        const QString pwd
+            = QString::fromUtf8(QByteArray::fromBase64(request.var(QStringLiteral("pwd")).toLatin1()));
         if (request.var(QStringLiteral("user")) != QLatin1String("admin") || pwd != config.password)
             return XmlReply(false).element(QStringLiteral("errorValue"), -1).finish();
         m_sid = QStringLiteral("s%1x%2").arg(++m_sidCounter).arg(qHash(pwd) % 9973);
@@ -603,10 +612,14 @@ QByteArray EnclosureSim::storageOrNotFound(const RecordedRequest &request, int &
 QByteArray EnclosureSim::diskManage(const RecordedRequest &request, int &status)
 {
     const QString func = request.var(QStringLiteral("func"));
-    if (func == QLatin1String("extra_get") && request.var(QStringLiteral("Enclosure_Info")) == QLatin1String("1"))
+    if (func == QLatin1String("extra_get")
+        && request.var(QStringLiteral("Enclosure_Info")) == QLatin1String("1"))
         return enclosureDocument(request.var(QStringLiteral("Raid_Info")) == QLatin1String("1"));
     if (func == QLatin1String("extra_get") && hasFormVar(request.vars, QStringLiteral("extra_enc_index")))
-        return XmlReply().element(QStringLiteral("enc_count"), 1).element(QStringLiteral("result"), 0).finish();
+        return XmlReply()
+            .element(QStringLiteral("enc_count"), 1)
+            .element(QStringLiteral("result"), 0)
+            .finish();
     if (func == QLatin1String("smart_interval_option")) {
         if (request.var(QStringLiteral("set")) == QLatin1String("1"))
             smartIntervalMinutes = request.var(QStringLiteral("interval_mins")).toInt();
@@ -767,7 +780,8 @@ QByteArray EnclosureSim::sysRequest(const RecordedRequest &request)
         return sysSetting(request);
     if (subfunc == QLatin1String("firm_update"))
         return firmware(request);
-    if (subfunc == QLatin1String("power_mgmt") && request.var(QStringLiteral("apply")) == QLatin1String("restart")) {
+    if (subfunc == QLatin1String("power_mgmt")
+        && request.var(QStringLiteral("apply")) == QLatin1String("restart")) {
         m_silence.start();
         m_uptime.start();
         uptimeBaseSecs = 0;
@@ -787,22 +801,22 @@ QByteArray EnclosureSim::hardwareRequest(const RecordedRequest &request)
     if (request.var(QStringLiteral("apply")) == QLatin1String("1")
         && !hasFormVar(request.vars, QStringLiteral("kvct_systempwarnt"))) {
         const QList<QPair<const char *, const char *>> written = {
-            {"reset_en", "reset/enable"},
-            {"syb_en", "standby/enable"},
-            {"syb_time", "standby/timeInterval"},
-            {"falert_en", "freesizeAlert/enable"},
-            {"falert_size", "freesizeAlert/size"},
-            {"write_cache_en", "writeCache/enable"},
-            {"led_night_en", "led_night_mode/led_enable"},
-            {"led_night_period_en", "led_night_mode/led_period"},
-            {"led_brightness", "led_night_mode/led_brightness"},
-            {"enable_buzzer_voice", "buzzer_voice_enablded"},
-            {"buzzer_voice", "buzzer_voice"},
-            {"buzzer_voice_volume", "buzzer_voice_volume"},
-            {"Fan_type", "Smart_Fan/Fan_Mode"},
-            {"Fan_speed", "Smart_Fan/Fan_Speed"},
-            {"tfan_mode", "Smart_Fan/tfan_mode"},
-            {"setlogoledmode", "ledlogoModel"},
+            { "reset_en", "reset/enable" },
+            { "syb_en", "standby/enable" },
+            { "syb_time", "standby/timeInterval" },
+            { "falert_en", "freesizeAlert/enable" },
+            { "falert_size", "freesizeAlert/size" },
+            { "write_cache_en", "writeCache/enable" },
+            { "led_night_en", "led_night_mode/led_enable" },
+            { "led_night_period_en", "led_night_mode/led_period" },
+            { "led_brightness", "led_night_mode/led_brightness" },
+            { "enable_buzzer_voice", "buzzer_voice_enablded" },
+            { "buzzer_voice", "buzzer_voice" },
+            { "buzzer_voice_volume", "buzzer_voice_volume" },
+            { "Fan_type", "Smart_Fan/Fan_Mode" },
+            { "Fan_speed", "Smart_Fan/Fan_Speed" },
+            { "tfan_mode", "Smart_Fan/tfan_mode" },
+            { "setlogoledmode", "ledlogoModel" },
         };
         for (const auto &field : written) {
             // A field left out of a write is reset, as the enclosure does.
@@ -811,10 +825,11 @@ QByteArray EnclosureSim::hardwareRequest(const RecordedRequest &request)
             else
                 hardware.remove(QLatin1String(field.second));
         }
-        hardware[QStringLiteral("buzzer_quiet/enable")] =
-            request.var(QStringLiteral("buzzer_quiet")).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
-        hardware[QStringLiteral("buzzer/enable")] =
-            request.var(QStringLiteral("buzzer_en")).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
+        hardware[QStringLiteral("buzzer_quiet/enable")]
+            = request.var(QStringLiteral("buzzer_quiet")).isEmpty() ? QStringLiteral("0")
+                                                                    : QStringLiteral("1");
+        hardware[QStringLiteral("buzzer/enable")]
+            = request.var(QStringLiteral("buzzer_en")).isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
     }
     // Reply: func > name "Hardware" > ownContent with the settings, nested by path.
     XmlReply reply;
@@ -846,12 +861,11 @@ QByteArray EnclosureSim::sysSetting(const RecordedRequest &request)
         return XmlReply().finish();
     }
     if (apply == QLatin1String("sys_time")) {
-        const QDateTime wanted(QDate(request.var(QStringLiteral("year")).toInt(),
-                                     request.var(QStringLiteral("month")).toInt(),
-                                     request.var(QStringLiteral("day")).toInt()),
-                               QTime(request.var(QStringLiteral("hour")).toInt(),
-                                     request.var(QStringLiteral("min")).toInt(),
-                                     request.var(QStringLiteral("sec")).toInt()));
+        const QDateTime wanted(
+            QDate(request.var(QStringLiteral("year")).toInt(), request.var(QStringLiteral("month")).toInt(),
+                  request.var(QStringLiteral("day")).toInt()),
+            QTime(request.var(QStringLiteral("hour")).toInt(), request.var(QStringLiteral("min")).toInt(),
+                  request.var(QStringLiteral("sec")).toInt()));
         if (!wanted.isValid())
             return XmlReply().element(QStringLiteral("return"), 5).finish();
         clockOffsetSecs = QDateTime::currentDateTime().secsTo(wanted);
@@ -863,8 +877,7 @@ QByteArray EnclosureSim::sysSetting(const RecordedRequest &request)
     const int hour = clockHour >= 0 ? clockHour : now.time().hour() % 12;
     const int dn = clockHour >= 0 ? clockDn : (now.time().hour() >= 12 ? 1 : 0);
     XmlReply reply;
-    reply
-        .element(QStringLiteral("hostname"), hostName)
+    reply.element(QStringLiteral("hostname"), hostName)
         .begin(QStringLiteral("dateandtime"))
         .element(QStringLiteral("timezone"), timeZone)
         .element(QStringLiteral("year"), now.date().year())
@@ -980,7 +993,8 @@ EnclosureSimThread::EnclosureSimThread(const SimConfig &config)
 
 EnclosureSimThread::~EnclosureSimThread()
 {
-    QMetaObject::invokeMethod(m_sim, [this] { m_sim->close(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_sim, [this] { m_sim->close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

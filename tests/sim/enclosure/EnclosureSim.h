@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/SimXml.h"
 #include "storage/QuickSetupMachine.h"
+#include "storage/SimXml.h"
 #include "storage/StorageModel.h"
 
 #include <QDateTime>
@@ -30,9 +30,9 @@ struct RecordedRequest
 {
     QString method;
     QString path;
-    FormVars vars;                  ///< query variables first, then the body's, in order
+    FormVars vars; ///< query variables first, then the body's, in order
     QHash<QByteArray, QByteArray> headers; ///< names in lower case
-    QString uploadName;             ///< multipart file name, if any
+    QString uploadName; ///< multipart file name, if any
     QByteArray uploadData;
 
     QString var(const QString &name) const { return StorageSim::formValue(vars, name); }
@@ -46,18 +46,21 @@ struct Fault
 {
     enum Kind {
         SessionExpired, ///< the session is dropped and the reply says authPassed 0
-        Status,         ///< HTTP status `value` with an HTML page
-        EmptyBody,      ///< status 200, empty body
-        MalformedBody,  ///< status 200, XML cut short
-        NoAuthPassed,   ///< the normal reply without its "authPassed" element
-        Delay,          ///< the normal reply after `value` ms
-        Silence,        ///< no answer at all; the connection stays open
-        Rewrite,        ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
-        Dropped,        ///< the connection closes without an answer; with `value` 1 the request takes effect first
+        Status, ///< HTTP status `value` with an HTML page
+        EmptyBody, ///< status 200, empty body
+        MalformedBody, ///< status 200, XML cut short
+        NoAuthPassed, ///< the normal reply without its "authPassed" element
+        Delay, ///< the normal reply after `value` ms
+        Silence, ///< no answer at all; the connection stays open
+        Rewrite, ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
+        Dropped, ///< the connection closes without an answer; with `value` 1 the request takes effect first
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
-        : kind(kind_), value(value_), match(match_), count(count_)
+        : kind(kind_)
+        , value(value_)
+        , match(match_)
+        , count(count_)
     {
     }
     static Fault rewrite(const QString &pattern, const QString &replacement, const QString &match = QString())
@@ -70,9 +73,9 @@ struct Fault
 
     Kind kind = Status;
     int value = 0;
-    QString match;  ///< substring of RecordedRequest::key(); empty: any request but the sign-in
+    QString match; ///< substring of RecordedRequest::key(); empty: any request but the sign-in
     QString method; ///< when set, only requests of this method match
-    int count = 1;  ///< requests it applies to; -1: all
+    int count = 1; ///< requests it applies to; -1: all
     QString pattern;
     QString replacement;
 };
@@ -165,11 +168,11 @@ public:
     qint64 uptimeBaseSecs = 2 * 86400 + 3 * 3600;
 
     // Reply shaping for the tests.
-    QString rawPdList;        ///< when set, the first group's "pd_list" as sent
-    int clockHour = -1;       ///< when >= 0, the clock reply's "hour"
-    int clockDn = 0;          ///< the clock reply's "dn"; < 0 leaves it out
+    QString rawPdList; ///< when set, the first group's "pd_list" as sent
+    int clockHour = -1; ///< when >= 0, the clock reply's "hour"
+    int clockDn = 0; ///< the clock reply's "dn"; < 0 leaves it out
     bool emptyAuthSid = false; ///< sign-in replies carry an empty "authSid"
-    int inFlight = 0;         ///< requests received and not yet answered
+    int inFlight = 0; ///< requests received and not yet answered
     int maxInFlight = 0;
 
 signals:

@@ -37,7 +37,10 @@ QByteArray int32Bytes(qint32 value)
 }
 } // namespace
 
-FinderResponder::FinderResponder(QObject *parent) : QObject(parent) { }
+FinderResponder::FinderResponder(QObject *parent)
+    : QObject(parent)
+{
+}
 
 FinderResponder::~FinderResponder() = default;
 

@@ -29,15 +29,15 @@ public:
         bool initialised = true;
         quint16 command = 1;
         bool silent = false;
-        int duplicates = 0;             ///< extra copies of every reply
-        int availability = -1;          ///< tag 628 when >= 0
-        bool listForm = false;          ///< tags 400/401/402+j
-        qint32 adapterCount = 1;        ///< tag 401 (list form)
-        QByteArray adapterAddress;      ///< 4 bytes, network order: the list form's adapter
-        QByteArray extraTags;           ///< appended raw
-        bool truncateTags = false;      ///< the last tag claims more bytes than are sent
-        quint16 replyPort = 8097;       ///< where replies go on the sender's host
-        int delayMs = 0;                ///< replies leave this much later
+        int duplicates = 0; ///< extra copies of every reply
+        int availability = -1; ///< tag 628 when >= 0
+        bool listForm = false; ///< tags 400/401/402+j
+        qint32 adapterCount = 1; ///< tag 401 (list form)
+        QByteArray adapterAddress; ///< 4 bytes, network order: the list form's adapter
+        QByteArray extraTags; ///< appended raw
+        bool truncateTags = false; ///< the last tag claims more bytes than are sent
+        quint16 replyPort = 8097; ///< where replies go on the sender's host
+        int delayMs = 0; ///< replies leave this much later
     };
 
     explicit FinderResponder(QObject *parent = nullptr);
@@ -45,7 +45,8 @@ public:
 
     /// Listens on @p address : @p port (call in the object's thread); with @p interfaceName only
     /// queries that came in on that interface are seen.
-    Q_INVOKABLE bool listen(const QString &address, quint16 port = 8097, const QString &interfaceName = QString());
+    Q_INVOKABLE bool listen(const QString &address, quint16 port = 8097,
+                            const QString &interfaceName = QString());
     void setSettings(const Settings &settings);
     Settings settings() const;
     int queries() const;

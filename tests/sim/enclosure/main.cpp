@@ -24,31 +24,36 @@ int main(int argc, char *argv[])
                                          QStringLiteral("model"), QStringLiteral("KV-518CT"));
     const QCommandLineOption disksOption(QStringLiteral("disks"), QStringLiteral("Number of disks (0-8)."),
                                          QStringLiteral("count"), QStringLiteral("8"));
-    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Administrator password."),
+    const QCommandLineOption passwordOption(QStringLiteral("password"),
+                                            QStringLiteral("Administrator password."),
                                             QStringLiteral("password"), QStringLiteral("vomtelik"));
-    const QCommandLineOption noGroupOption(QStringLiteral("no-group"), QStringLiteral("Start without a RAID group."));
+    const QCommandLineOption noGroupOption(QStringLiteral("no-group"),
+                                           QStringLiteral("Start without a RAID group."));
     const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
                                           QStringLiteral("address"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption finderOption(QStringLiteral("finder"), QStringLiteral("Answer finder queries on UDP 8097."));
-    const QCommandLineOption macOption(QStringLiteral("mac"), QStringLiteral("Enclosure MAC for the finder (aa:bb:..)."),
+    const QCommandLineOption finderOption(QStringLiteral("finder"),
+                                          QStringLiteral("Answer finder queries on UDP 8097."));
+    const QCommandLineOption macOption(QStringLiteral("mac"),
+                                       QStringLiteral("Enclosure MAC for the finder (aa:bb:..)."),
                                        QStringLiteral("mac"), QStringLiteral("02:5a:4c:4b:00:01"));
     const QCommandLineOption uninitialisedOption(QStringLiteral("uninitialised"),
                                                  QStringLiteral("Announce a new, not yet set-up enclosure."));
-    const QCommandLineOption finderInterfaceOption(QStringLiteral("finder-interface"),
-                                                   QStringLiteral("Answer only queries arriving on this interface."),
-                                                   QStringLiteral("interface"));
+    const QCommandLineOption finderInterfaceOption(
+        QStringLiteral("finder-interface"), QStringLiteral("Answer only queries arriving on this interface."),
+        QStringLiteral("interface"));
     parser.addOption(finderInterfaceOption);
-    const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Enclosure serial number."),
-                                          QStringLiteral("serial"));
-    const QCommandLineOption diskSizeOption(QStringLiteral("disk-size"), QStringLiteral("Capacity of every disk in GiB."),
+    const QCommandLineOption serialOption(
+        QStringLiteral("serial"), QStringLiteral("Enclosure serial number."), QStringLiteral("serial"));
+    const QCommandLineOption diskSizeOption(QStringLiteral("disk-size"),
+                                            QStringLiteral("Capacity of every disk in GiB."),
                                             QStringLiteral("gib"), QStringLiteral("1000"));
-    const QCommandLineOption mediaOption(QStringLiteral("media"),
-                                         QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
-                                         QStringLiteral("media"), QStringLiteral("mixed"));
+    const QCommandLineOption mediaOption(
+        QStringLiteral("media"), QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
+        QStringLiteral("media"), QStringLiteral("mixed"));
     parser.addOption(serialOption);
-    parser.addOptions({diskSizeOption, mediaOption});
-    parser.addOptions({portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption, finderOption,
-                       macOption, uninitialisedOption});
+    parser.addOptions({ diskSizeOption, mediaOption });
+    parser.addOptions({ portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption,
+                        finderOption, macOption, uninitialisedOption });
     parser.process(app);
 
     SimConfig config;
@@ -57,7 +62,8 @@ int main(int argc, char *argv[])
     config.password = parser.value(passwordOption);
     config.withGroup = !parser.isSet(noGroupOption);
     config.listenAddress = parser.value(listenOption);
-    config.diskBytes = qBound<quint64>(1, parser.value(diskSizeOption).toULongLong(), 1u << 20) * StorageSim::StorageModel::GiB;
+    config.diskBytes = qBound<quint64>(1, parser.value(diskSizeOption).toULongLong(), 1u << 20)
+        * StorageSim::StorageModel::GiB;
     const QString media = parser.value(mediaOption).toLower();
     if (media == QLatin1String("ssd") || media == QLatin1String("hdd"))
         config.media = media.toUpper();
@@ -70,11 +76,13 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot listen on port " << parser.value(portOption) << '\n';
         return 1;
     }
-    out << "enclosure " << config.model << " listening on " << config.listenAddress << ':' << sim.port() << Qt::endl;
+    out << "enclosure " << config.model << " listening on " << config.listenAddress << ':' << sim.port()
+        << Qt::endl;
     FinderResponder finder;
     if (parser.isSet(finderOption)) {
         FinderResponder::Settings settings;
-        const QByteArray mac = QByteArray::fromHex(parser.value(macOption).remove(QLatin1Char(':')).remove(QLatin1Char('-')).toLatin1());
+        const QByteArray mac = QByteArray::fromHex(
+            parser.value(macOption).remove(QLatin1Char(':')).remove(QLatin1Char('-')).toLatin1());
         if (mac.size() != 6) {
             QTextStream(stderr) << "bad --mac\n";
             return 1;

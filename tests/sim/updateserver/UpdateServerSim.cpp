@@ -57,7 +57,9 @@ void UpdateServerSim::serveFolder(const QString &folder)
 
 QString UpdateServerSim::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(tls() ? QStringLiteral("https") : QStringLiteral("http")).arg(serverPort());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(tls() ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(serverPort());
 }
 
 QList<RecordedRequest> UpdateServerSim::requests() const
@@ -139,7 +141,8 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
     for (int index = 1; index < lines.size(); ++index) {
         const int colon = lines.at(index).indexOf(':');
         if (colon > 0)
-            recorded.headers.insert(lines.at(index).left(colon).trimmed().toLower(), lines.at(index).mid(colon + 1).trimmed());
+            recorded.headers.insert(lines.at(index).left(colon).trimmed().toLower(),
+                                    lines.at(index).mid(colon + 1).trimmed());
     }
     {
         QMutexLocker locker(&m_lock);
@@ -155,8 +158,8 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
     }
 
     auto send = [socket, route, head = recorded.method == "HEAD"] {
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\nContent-Type: " + route.contentType
-            + "\r\nConnection: close\r\n";
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status)
+            + " Status\r\nContent-Type: " + route.contentType + "\r\nConnection: close\r\n";
         const QByteArray body = head ? QByteArray() : route.body;
         if (route.fault == Fault::Chunked) {
             reply += "Transfer-Encoding: chunked\r\n\r\n";
@@ -189,14 +192,16 @@ bool makeTestCertificate(const QString &folder, QSslCertificate &certificate, QS
     const QString keyPath = folder + QStringLiteral("/server.key");
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), keyPath,
-                   QStringLiteral("-out"), certPath});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+                  { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                    QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                    QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"),
+                    QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath });
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit
+        || openssl.exitCode() != 0) {
         if (error)
-            *error = QStringLiteral("openssl failed: %1").arg(QString::fromLocal8Bit(openssl.readAllStandardError()));
+            *error = QStringLiteral("openssl failed: %1")
+                         .arg(QString::fromLocal8Bit(openssl.readAllStandardError()));
         return false;
     }
     QFile certFile(certPath);

@@ -15,12 +15,12 @@ namespace UpdateSim {
 /// How the server misbehaves on one path.
 enum class Fault {
     None,
-    Silence,    ///< reads the request, never answers
-    Delay,      ///< answers after delayMs
-    Truncate,   ///< promises the whole body, sends half, closes
-    Stall,      ///< promises the whole body, sends half, then nothing
-    Chunked,    ///< no length: chunked transfer
-    Close,      ///< closes the connection without answering
+    Silence, ///< reads the request, never answers
+    Delay, ///< answers after delayMs
+    Truncate, ///< promises the whole body, sends half, closes
+    Stall, ///< promises the whole body, sends half, then nothing
+    Chunked, ///< no length: chunked transfer
+    Close, ///< closes the connection without answering
 };
 
 struct Route

@@ -16,14 +16,16 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (0: any free one)"),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption rootOption(QStringLiteral("root"), QStringLiteral("Folder whose files are served"),
-                                        QStringLiteral("dir"));
-    const QCommandLineOption tlsOption(QStringLiteral("tls"), QStringLiteral("Serve HTTPS with CERT,KEY (PEM files)"),
+    const QCommandLineOption rootOption(
+        QStringLiteral("root"), QStringLiteral("Folder whose files are served"), QStringLiteral("dir"));
+    const QCommandLineOption tlsOption(QStringLiteral("tls"),
+                                       QStringLiteral("Serve HTTPS with CERT,KEY (PEM files)"),
                                        QStringLiteral("cert,key"));
-    const QCommandLineOption faultOption(QStringLiteral("fault"),
-                                         QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, 404, 500"),
-                                         QStringLiteral("path:kind"));
-    parser.addOptions({portOption, rootOption, tlsOption, faultOption});
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, 404, 500"),
+        QStringLiteral("path:kind"));
+    parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
     parser.process(app);
 
     QTextStream err(stderr);

@@ -10,7 +10,7 @@ DialogAnswerer::DialogAnswerer()
 {
     DialogPresenter::setExecHandler([this](QDialog *dialog) {
         m_presented << QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(':')
-                           + dialog->windowTitle();
+                + dialog->windowTitle();
         if (m_answers.isEmpty()) {
             ++m_unanswered;
             return int(QDialog::Rejected);
@@ -18,10 +18,10 @@ DialogAnswerer::DialogAnswerer()
         return m_answers.dequeue()(dialog);
     });
     DialogPresenter::setShowHandler([this](QWidget *widget) { m_shown << QPointer<QWidget>(widget); });
-    DialogPresenter::setFileHandler([this](DialogPresenter::FileDialogKind, const QString &, const QString &,
-                                           const QString &) {
-        return m_files.isEmpty() ? QString() : m_files.dequeue();
-    });
+    DialogPresenter::setFileHandler(
+        [this](DialogPresenter::FileDialogKind, const QString &, const QString &, const QString &) {
+            return m_files.isEmpty() ? QString() : m_files.dequeue();
+        });
 }
 
 DialogAnswerer::~DialogAnswerer()

@@ -36,9 +36,9 @@ public:
 private:
     mutable QMutex m_mutex;
     QDateTime m_wallStart;
-    std::atomic<qint64> m_elapsed{0};
-    std::atomic<qint64> m_slept{0};
-    std::atomic<int> m_realWaitCapMs{2};
+    std::atomic<qint64> m_elapsed { 0 };
+    std::atomic<qint64> m_slept { 0 };
+    std::atomic<int> m_realWaitCapMs { 2 };
 };
 
 } // namespace halvdesk::test

@@ -50,7 +50,7 @@ public:
     void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) override
     {
         QMutexLocker lock(&m_mutex);
-        events.append({code, deviceIndex, slot, extra});
+        events.append({ code, deviceIndex, slot, extra });
     }
     void deviceChange(bool force) override
     {

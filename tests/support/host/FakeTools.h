@@ -19,7 +19,8 @@ public:
     FakeTools &operator=(const FakeTools &) = delete;
 
     /// Replaces the tools by @p names, each running @p script; PATH becomes the folder, then @p morePath.
-    bool install(const QStringList &names, const QByteArray &script, const QByteArray &morePath = QByteArray());
+    bool install(const QStringList &names, const QByteArray &script,
+                 const QByteArray &morePath = QByteArray());
     QString argsFile() const;
     /// The lines a tool recorded; empty when none ran since the last clearRecord().
     QStringList recordedArguments() const;

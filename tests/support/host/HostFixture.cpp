@@ -80,8 +80,10 @@ QString HostFixture::addUsbDevice(const Usb &usb)
     const QString bus = usb.sysName.section(QLatin1Char('-'), 0, 0);
     const QString devpath = usb.sysName.section(QLatin1Char('-'), 1);
     const QString folder = kUsbRoot + QStringLiteral("/usb") + bus + QLatin1Char('/') + usb.sysName;
-    write(folder + QStringLiteral("/idVendor"), QByteArray::number(usb.vendorId, 16).rightJustified(4, '0') + '\n');
-    write(folder + QStringLiteral("/idProduct"), QByteArray::number(usb.productId, 16).rightJustified(4, '0') + '\n');
+    write(folder + QStringLiteral("/idVendor"),
+          QByteArray::number(usb.vendorId, 16).rightJustified(4, '0') + '\n');
+    write(folder + QStringLiteral("/idProduct"),
+          QByteArray::number(usb.productId, 16).rightJustified(4, '0') + '\n');
     write(folder + QStringLiteral("/product"), usb.product.toUtf8() + '\n');
     write(folder + QStringLiteral("/manufacturer"), "ZELK\n");
     if (!usb.serial.isNull())
@@ -100,11 +102,11 @@ QString HostFixture::addDisk(const Disk &disk)
         parent = QStringLiteral("/sys/devices/pci0000:00/0000:00:1f.2/ata1");
     } else {
         const QString bus = disk.usbSysName.section(QLatin1Char('-'), 0, 0);
-        parent = kUsbRoot + QStringLiteral("/usb") + bus + QLatin1Char('/') + disk.usbSysName + QLatin1Char('/')
-                 + disk.usbSysName + QStringLiteral(":1.0");
+        parent = kUsbRoot + QStringLiteral("/usb") + bus + QLatin1Char('/') + disk.usbSysName
+            + QLatin1Char('/') + disk.usbSysName + QStringLiteral(":1.0");
     }
     const QString unit = parent + QStringLiteral("/host") + host + QStringLiteral("/target") + host
-                         + QStringLiteral(":0:0/") + disk.scsiAddress;
+        + QStringLiteral(":0:0/") + disk.scsiAddress;
     write(unit + QStringLiteral("/vendor"), disk.vendor.toUtf8().leftJustified(8, ' ') + '\n');
     write(unit + QStringLiteral("/model"), disk.model.toUtf8().leftJustified(16, ' ') + '\n');
     link(QStringLiteral("/sys/bus/scsi/devices/") + disk.scsiAddress, unit);
@@ -119,8 +121,10 @@ QString HostFixture::addDisk(const Disk &disk)
     write(QStringLiteral("/dev/") + disk.name, QByteArray());
     int number = 1;
     for (const auto &partition : disk.partitions) {
-        write(block + QLatin1Char('/') + partition.first + QStringLiteral("/partition"), QByteArray::number(number++) + '\n');
-        write(block + QLatin1Char('/') + partition.first + QStringLiteral("/dev"), partition.second.toUtf8() + '\n');
+        write(block + QLatin1Char('/') + partition.first + QStringLiteral("/partition"),
+              QByteArray::number(number++) + '\n');
+        write(block + QLatin1Char('/') + partition.first + QStringLiteral("/dev"),
+              partition.second.toUtf8() + '\n');
         mkdir(block + QLatin1Char('/') + partition.first + QStringLiteral("/holders"));
         write(QStringLiteral("/dev/") + partition.first, QByteArray());
     }
@@ -142,7 +146,8 @@ QString HostFixture::blockFolder(const QString &device) const
     QFileInfo whole(root() + QStringLiteral("/sys/block/") + device);
     if (whole.exists())
         return whole.canonicalFilePath().mid(root().size());
-    for (const QString &disk : QDir(root() + QStringLiteral("/sys/block")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+    for (const QString &disk : QDir(root() + QStringLiteral("/sys/block"))
+                                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         QFileInfo partition(root() + QStringLiteral("/sys/block/") + disk + QLatin1Char('/') + device);
         if (partition.exists())
             return partition.canonicalFilePath().mid(root().size());
@@ -168,7 +173,7 @@ void HostFixture::setMounts(const QList<Mount> &mounts)
         QByteArray point = m.mountPoint.toUtf8();
         point.replace(' ', "\\040");
         text += QByteArray::number(id++) + " 27 " + m.devNumber.toUtf8() + " / " + point
-                + " rw,nosuid shared:1 - " + m.fsType.toUtf8() + " /dev/" + m.device.toUtf8() + " rw\n";
+            + " rw,nosuid shared:1 - " + m.fsType.toUtf8() + " /dev/" + m.device.toUtf8() + " rw\n";
         mkdir(m.mountPoint);
     }
     // Rewritten in place, as the kernel's table changes in place.
@@ -188,7 +193,9 @@ void HostFixture::addLabel(const QString &label, const QString &device)
     QString escaped = label;
     escaped.replace(QLatin1Char(' '), QStringLiteral("\\x20"));
     mkdir(QStringLiteral("/dev/disk/by-label"));
-    check(QFile::link(QStringLiteral("../../") + device, root() + QStringLiteral("/dev/disk/by-label/") + escaped), label);
+    check(QFile::link(QStringLiteral("../../") + device,
+                      root() + QStringLiteral("/dev/disk/by-label/") + escaped),
+          label);
 }
 
 } // namespace halvdesk::test

@@ -38,7 +38,7 @@ public:
 
     struct Usb
     {
-        QString sysName;   ///< "2-1.4"
+        QString sysName; ///< "2-1.4"
         quint16 vendorId = 0;
         quint16 productId = 0;
         QString product;
@@ -49,14 +49,14 @@ public:
 
     struct Disk
     {
-        QString name;                        ///< "sdb"
-        QString devNumber;                   ///< "8:16"
+        QString name; ///< "sdb"
+        QString devNumber; ///< "8:16"
         QString vendor;
         QString model;
-        QString usbSysName;                  ///< empty: a disk on no USB device
+        QString usbSysName; ///< empty: a disk on no USB device
         QString scsiAddress = QStringLiteral("6:0:0:0");
         QList<QPair<QString, QString>> partitions; ///< name and dev number; numbered 1, 2, ...
-        bool withBlock = true;               ///< false: a SCSI unit without a disk yet
+        bool withBlock = true; ///< false: a SCSI unit without a disk yet
     };
     /// A SCSI disk with its partitions and /dev nodes; returns the folder of its SCSI unit.
     QString addDisk(const Disk &disk);

@@ -55,9 +55,10 @@ void PushButton::KAVOStyle()
 
 void PushButton::KAVOStyle2()
 {
-    setStyleSheet(QStringLiteral("QPushButton {font-size: 14px;background-color:white;border: 1px solid #2F2F2F;"
-                                 "color: #2F2F2F;}")
-                  + kRuleGap + kHoverDark + kRuleGap + kDisabledDark);
+    setStyleSheet(
+        QStringLiteral("QPushButton {font-size: 14px;background-color:white;border: 1px solid #2F2F2F;"
+                       "color: #2F2F2F;}")
+        + kRuleGap + kHoverDark + kRuleGap + kDisabledDark);
     setFixedSize(30, 30);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -75,12 +76,13 @@ void PushButton::KAVOStyle3()
 
 void PushButton::KAVOStyleTransparent()
 {
-    applyTextPreset(QStringLiteral("QPushButton {font-size: 12px;padding-left: 22px;padding-right: 22px;"
-                                   "background-color: transparent;border: 1px solid transparent;color: #2f2f2f;"
-                                   "min-width: 36px;}")
-                        + kRuleGap + QStringLiteral("QPushButton:hover { color: #777777; }") + kRuleGap
-                        + QStringLiteral("QPushButton:!enabled { color:#aeaeae; }"),
-                    30);
+    applyTextPreset(
+        QStringLiteral("QPushButton {font-size: 12px;padding-left: 22px;padding-right: 22px;"
+                       "background-color: transparent;border: 1px solid transparent;color: #2f2f2f;"
+                       "min-width: 36px;}")
+            + kRuleGap + QStringLiteral("QPushButton:hover { color: #777777; }") + kRuleGap
+            + QStringLiteral("QPushButton:!enabled { color:#aeaeae; }"),
+        30);
 }
 
 void PushButton::KAVOStyleTransparentBold()
@@ -100,9 +102,9 @@ void PushButton::KAVOStyleTransparentBoldEx()
                     46);
 }
 
-static const char kTransparentNormalRule[] =
-    "QPushButton {font-size: 14px;padding-left: 22px;padding-right: 22px;background-color: transparent;"
-    "border: 1px solid transparent;color: #333333;min-width: 36px;}";
+static const char kTransparentNormalRule[]
+    = "QPushButton {font-size: 14px;padding-left: 22px;padding-right: 22px;background-color: transparent;"
+      "border: 1px solid transparent;color: #333333;min-width: 36px;}";
 
 void PushButton::KAVOStyleTransparentNormal()
 {
@@ -124,16 +126,20 @@ void PushButton::StaticStyle()
 void PushButton::KAVOStyleMain(const QString &normal, const QString &hover, const QString &disabled)
 {
     QString sheet = normal.isEmpty()
-        ? QStringLiteral("QPushButton { background-color: transparent;border: 1px solid #eaeaea;color: #333333}")
-        : QStringLiteral("QPushButton { background-color: transparent;border: 1px solid #eaeaea;color: #333333;"
-                         "qproperty-icon: url(%1)}")
+        ? QStringLiteral(
+            "QPushButton { background-color: transparent;border: 1px solid #eaeaea;color: #333333}")
+        : QStringLiteral(
+              "QPushButton { background-color: transparent;border: 1px solid #eaeaea;color: #333333;"
+              "qproperty-icon: url(%1)}")
               .arg(normal);
     sheet += hover.isEmpty()
         ? QStringLiteral("QPushButton::hover { border: 1px solid #0856d8}")
-        : QStringLiteral("QPushButton::hover { border: 1px solid #0856d8;qproperty-icon: url(%1)}").arg(hover);
+        : QStringLiteral("QPushButton::hover { border: 1px solid #0856d8;qproperty-icon: url(%1)}")
+              .arg(hover);
     sheet += disabled.isEmpty()
         ? QStringLiteral("QPushButton::disabled { color:#aeaeae; border-color: #aeaeae}")
-        : QStringLiteral("QPushButton::disabled { color:#aeaeae; border-color: #aeaeae;qproperty-icon: url(%1)}")
+        : QStringLiteral(
+              "QPushButton::disabled { color:#aeaeae; border-color: #aeaeae;qproperty-icon: url(%1)}")
               .arg(disabled);
     setStyleSheet(sheet);
     setMinimumSize(310, 90);
@@ -187,14 +193,16 @@ void PushButton::setImage(const QString &normal, const QString &hover, const QSt
     setImage(normal, imagePixelSize(normal), hover, disabled);
 }
 
-void PushButton::setImage(const QString &normal, const QSize &size, const QString &hover, const QString &disabled)
+void PushButton::setImage(const QString &normal, const QSize &size, const QString &hover,
+                          const QString &disabled)
 {
     if (normal.isEmpty())
         return;
-    applyImageSheet(QStringLiteral("QPushButton { border-image:url(%1)}").arg(normal)
-                        + optionalRule(QStringLiteral("QPushButton::hover { border-image:url(%1)}"), hover)
-                        + optionalRule(QStringLiteral("QPushButton::disabled { border-image:url(%1)}"), disabled),
-                    size);
+    applyImageSheet(
+        QStringLiteral("QPushButton { border-image:url(%1)}").arg(normal)
+            + optionalRule(QStringLiteral("QPushButton::hover { border-image:url(%1)}"), hover)
+            + optionalRule(QStringLiteral("QPushButton::disabled { border-image:url(%1)}"), disabled),
+        size);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -211,11 +219,12 @@ void PushButton::setImage2(const QString &normal, const QSize &size, const QStri
 {
     if (normal.isEmpty())
         return;
-    applyImageSheet(QStringLiteral("QPushButton { border-image:url(%1);}").arg(normal)
-                        + optionalRule(QStringLiteral("QPushButton::hover { border-image:url(%1);}"), hover)
-                        + optionalRule(QStringLiteral("QPushButton::disabled { border-image:url(%1);}"), disabled)
-                        + optionalRule(QStringLiteral("QPushButton::pressed { border-image:url(%1);}"), pressed),
-                    size);
+    applyImageSheet(
+        QStringLiteral("QPushButton { border-image:url(%1);}").arg(normal)
+            + optionalRule(QStringLiteral("QPushButton::hover { border-image:url(%1);}"), hover)
+            + optionalRule(QStringLiteral("QPushButton::disabled { border-image:url(%1);}"), disabled)
+            + optionalRule(QStringLiteral("QPushButton::pressed { border-image:url(%1);}"), pressed),
+        size);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -262,11 +271,14 @@ void PushButton::setStretchImage(const QString &normal, int leftWidth, int right
         rule(QStringLiteral("QPushButton {    border-image: url(%1) 0 %2 0 %3 stretch stretch;   "
                             "border-width: 0 %2px 0 %3px;}"),
              normal)
-            + rule(QStringLiteral("QPushButton::hover { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"), hover)
-            + rule(QStringLiteral("QPushButton::disabled { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"),
-                   disabled)
-            + rule(QStringLiteral("QPushButton::pressed { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"),
-                   pressed),
+            + rule(QStringLiteral("QPushButton::hover { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"),
+                   hover)
+            + rule(
+                QStringLiteral("QPushButton::disabled { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"),
+                disabled)
+            + rule(
+                QStringLiteral("QPushButton::pressed { border-image: url(%1)  0 %2 0 %3 stretch stretch;}"),
+                pressed),
         QSize());
     setFocusPolicy(Qt::NoFocus);
 }

@@ -33,19 +33,21 @@ public:
     void KAVOStyleMain(const QString &normal, const QString &hover, const QString &disabled);
     void KAVOStyleMainNoBorder(const QString &normal, const QString &hover, const QString &disabled);
 
-    void setImage(const QString &normal, const QString &hover = QString(), const QString &disabled = QString());
+    void setImage(const QString &normal, const QString &hover = QString(),
+                  const QString &disabled = QString());
     void setImage(const QString &normal, const QSize &size, const QString &hover = QString(),
                   const QString &disabled = QString());
-    void setImage2(const QString &normal, const QString &hover = QString(), const QString &disabled = QString(),
-                   const QString &pressed = QString());
+    void setImage2(const QString &normal, const QString &hover = QString(),
+                   const QString &disabled = QString(), const QString &pressed = QString());
     void setImage2(const QString &normal, const QSize &size, const QString &hover = QString(),
                    const QString &disabled = QString(), const QString &pressed = QString());
     void setImageKeep(const QString &normal, const QSize &size, const QString &hover = QString(),
                       const QString &disabled = QString());
     void setImageKeep(const QString &normal, const QSize &iconSize, const QSize &buttonSize,
                       const QString &hover = QString(), const QString &disabled = QString());
-    void setStretchImage(const QString &normal, int leftWidth, int rightWidth, const QString &hover = QString(),
-                         const QString &disabled = QString(), const QString &pressed = QString());
+    void setStretchImage(const QString &normal, int leftWidth, int rightWidth,
+                         const QString &hover = QString(), const QString &disabled = QString(),
+                         const QString &pressed = QString());
 
     /// True while the button shows the pointing-hand cursor.
     bool isCursorSet() const { return m_cursorSet; }

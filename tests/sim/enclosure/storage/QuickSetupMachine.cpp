@@ -3,9 +3,9 @@
 namespace StorageSim {
 
 namespace {
-const QStringList kSettingRequests = {QStringLiteral("set_serverinfo"), QStringLiteral("set_password"),
-                                      QStringLiteral("set_timeinfo"), QStringLiteral("set_networkinfo"),
-                                      QStringLiteral("set_serviceinfo")};
+const QStringList kSettingRequests
+    = { QStringLiteral("set_serverinfo"), QStringLiteral("set_password"), QStringLiteral("set_timeinfo"),
+        QStringLiteral("set_networkinfo"), QStringLiteral("set_serviceinfo") };
 
 QString applyText(QuickSetupMachine::Apply state)
 {
@@ -40,11 +40,13 @@ QString recoveryText(QuickSetupMachine::Recovery state)
 
 QuickSetupMachine::QuickSetupMachine()
 {
-    timeZones = QStringList{QStringLiteral("(GMT-12:00) International Date Line West"),
-                            QStringLiteral("(GMT) Greenwich Mean Time : London"),
-                            QStringLiteral("(GMT+01:00) Amsterdam, Berlin"), QStringLiteral("(GMT-03:30) Newfoundland"),
-                            QStringLiteral("(GMT+05:30) Chennai, Kolkata"), QStringLiteral("(GMT+08:00) Taipei")};
-    disks = QList<Disk>{{1, 0, 1, 0}, {2, 0, 2, 0}};
+    timeZones = QStringList { QStringLiteral("(GMT-12:00) International Date Line West"),
+                              QStringLiteral("(GMT) Greenwich Mean Time : London"),
+                              QStringLiteral("(GMT+01:00) Amsterdam, Berlin"),
+                              QStringLiteral("(GMT-03:30) Newfoundland"),
+                              QStringLiteral("(GMT+05:30) Chennai, Kolkata"),
+                              QStringLiteral("(GMT+08:00) Taipei") };
+    disks = QList<Disk> { { 1, 0, 1, 0 }, { 2, 0, 2, 0 } };
 }
 
 FormVars QuickSetupMachine::lastVarsOf(const QString &todo) const
@@ -72,8 +74,9 @@ QByteArray QuickSetupMachine::handle(const FormVars &vars)
     if (todo == QLatin1String("get_recovery_status"))
         return recoveryStatusReply();
     if (todo == QLatin1String("check_can_recovery")) {
-        return XmlReply().element(QStringLiteral("Can_Recovery"),
-                                  canRecover ? QStringLiteral("true") : QStringLiteral("false"))
+        return XmlReply()
+            .element(QStringLiteral("Can_Recovery"),
+                     canRecover ? QStringLiteral("true") : QStringLiteral("false"))
             .finish();
     }
     if (failing)
@@ -126,7 +129,8 @@ bool QuickSetupMachine::settingsComplete() const
 
 QByteArray QuickSetupMachine::resultOf(bool success) const
 {
-    return XmlReply().element(QStringLiteral("Result"), success ? QStringLiteral("success") : QStringLiteral("fail"))
+    return XmlReply()
+        .element(QStringLiteral("Result"), success ? QStringLiteral("success") : QStringLiteral("fail"))
         .finish();
 }
 

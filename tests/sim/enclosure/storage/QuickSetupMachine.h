@@ -44,18 +44,18 @@ public:
     QString diskErrorCode = QStringLiteral("none");
 
     // Fault injection.
-    QSet<QString> failingRequests;   ///< "todo" names whose reply says "fail"
-    bool omitStateElements = false;  ///< state replies lack "Nas_Status"/"RecoveryStatus"
-    bool omitDiskErrorCode = false;  ///< state replies lack "DiskErrorCode"
-    bool failRecovery = false;       ///< a started recovery ends in "fail"
-    int stepsPerState = 1;           ///< state queries per apply or recovery step
+    QSet<QString> failingRequests; ///< "todo" names whose reply says "fail"
+    bool omitStateElements = false; ///< state replies lack "Nas_Status"/"RecoveryStatus"
+    bool omitDiskErrorCode = false; ///< state replies lack "DiskErrorCode"
+    bool failRecovery = false; ///< a started recovery ends in "fail"
+    int stepsPerState = 1; ///< state queries per apply or recovery step
     /// The next request of @p todo gets @p body as its reply, unchanged.
     void replyNext(const QString &todo, const QByteArray &body) { m_canned.insert(todo, body); }
 
     // What the enclosure received.
-    QStringList requests;            ///< "todo" of every request, in order
+    QStringList requests; ///< "todo" of every request, in order
     FormVars lastVarsOf(const QString &todo) const;
-    QString adminPasswordBase64;     ///< last "SEND_PASSWD"; empty when kept
+    QString adminPasswordBase64; ///< last "SEND_PASSWD"; empty when kept
     bool passwordKept = false;
     QString appliedServerName;
     int timeZoneIndex = -1;

@@ -26,7 +26,8 @@ XmlReply::XmlReply(bool authenticated)
     m_writer.writeStartDocument();
     m_writer.writeStartElement(QStringLiteral("QDocRoot"));
     m_writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
-    m_writer.writeTextElement(QStringLiteral("authPassed"), authenticated ? QStringLiteral("1") : QStringLiteral("0"));
+    m_writer.writeTextElement(QStringLiteral("authPassed"),
+                              authenticated ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 XmlReply &XmlReply::element(const QString &name, const QString &text)

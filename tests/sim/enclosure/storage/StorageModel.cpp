@@ -72,9 +72,9 @@ StorageModel::StorageModel(int diskCount, quint64 diskBytes)
     : clock(&processMs)
 {
     for (int slot = 1; slot <= diskCount; ++slot)
-        disks.insert(slot, Disk{slot, diskBytes});
-    subsystems.append(Subsystem{kDefaultSubsystem, {}});
-    ports.append(Port{1, QStringLiteral("pcie"), kDefaultSubsystem});
+        disks.insert(slot, Disk { slot, diskBytes });
+    subsystems.append(Subsystem { kDefaultSubsystem, {} });
+    ports.append(Port { 1, QStringLiteral("pcie"), kDefaultSubsystem });
 }
 
 bool StorageModel::handles(const QString &path)
@@ -85,14 +85,24 @@ bool StorageModel::handles(const QString &path)
 QString StorageModel::operationKey(const QString &path, const FormVars &vars)
 {
     const QString func = formValue(vars, QStringLiteral("func"));
-    static const QStringList flagged = {
-        QStringLiteral("pool_create"),       QStringLiteral("pool_remove"),      QStringLiteral("raid_migrate"),
-        QStringLiteral("pool_expand"),       QStringLiteral("set_spare"),        QStringLiteral("raid_recovery"),
-        QStringLiteral("Pool_Raid_Info"),    QStringLiteral("Pool_Info"),        QStringLiteral("extra_pool_index"),
-        QStringLiteral("Pool_Vol_Info"),     QStringLiteral("Raid_Info"),        QStringLiteral("extra_lun_index"),
-        QStringLiteral("lun_info"),          QStringLiteral("vol_create"),       QStringLiteral("vol_resize"),
-        QStringLiteral("vol_remove"),        QStringLiteral("get_reclaim_schedule"),
-        QStringLiteral("set_reclaim_schedule")};
+    static const QStringList flagged = { QStringLiteral("pool_create"),
+                                         QStringLiteral("pool_remove"),
+                                         QStringLiteral("raid_migrate"),
+                                         QStringLiteral("pool_expand"),
+                                         QStringLiteral("set_spare"),
+                                         QStringLiteral("raid_recovery"),
+                                         QStringLiteral("Pool_Raid_Info"),
+                                         QStringLiteral("Pool_Info"),
+                                         QStringLiteral("extra_pool_index"),
+                                         QStringLiteral("Pool_Vol_Info"),
+                                         QStringLiteral("Raid_Info"),
+                                         QStringLiteral("extra_lun_index"),
+                                         QStringLiteral("lun_info"),
+                                         QStringLiteral("vol_create"),
+                                         QStringLiteral("vol_resize"),
+                                         QStringLiteral("vol_remove"),
+                                         QStringLiteral("get_reclaim_schedule"),
+                                         QStringLiteral("set_reclaim_schedule") };
     if (path == kDiskManage || path == kPortalSetting) {
         for (const QString &flag : flagged) {
             if (hasFormVar(vars, flag))
@@ -111,7 +121,7 @@ bool StorageModel::handle(const QString &path, const FormVars &vars, QByteArray 
     refreshScans();
     refreshTasks();
     const QString operation = operationKey(path, vars);
-    requests.append(Request{path, vars, operation});
+    requests.append(Request { path, vars, operation });
     if (m_canned.contains(operation)) {
         reply = m_canned.take(operation);
         return true;
@@ -540,14 +550,16 @@ QByteArray StorageModel::diskManage(const QString &operation, const FormVars &va
         return scheduleReply(trimSchedule);
     if (operation == QLatin1String("scrubbing_global_schedule_set")
         || operation == QLatin1String("set_reclaim_schedule")) {
-        Schedule &schedule = operation == QLatin1String("set_reclaim_schedule") ? trimSchedule : scrubbingSchedule;
+        Schedule &schedule
+            = operation == QLatin1String("set_reclaim_schedule") ? trimSchedule : scrubbingSchedule;
         Schedule next;
         next.type = toInt(formValue(vars, QStringLiteral("schedule_type")), -1);
         next.month = toInt(formValue(vars, QStringLiteral("month")), -1);
         next.week = toInt(formValue(vars, QStringLiteral("week")), -1);
         next.hour = toInt(formValue(vars, QStringLiteral("hour")), -1);
         next.minute = toInt(formValue(vars, QStringLiteral("minute")), -1);
-        if (next.type < 0 || next.type > 3 || next.hour < 0 || next.hour > 23 || next.minute < 0 || next.minute > 59)
+        if (next.type < 0 || next.type > 3 || next.hour < 0 || next.hour > 23 || next.minute < 0
+            || next.minute > 59)
             return resultReply(BadArgument);
         next.enable = operation == QLatin1String("set_reclaim_schedule")
             ? formValue(vars, QStringLiteral("set_reclaim_schedule")) == QLatin1String("1")
@@ -603,7 +615,8 @@ QByteArray StorageModel::createPool(const FormVars &vars)
     created.members.first().spareSlots = spares;
     created.busyQueries = busyQueriesAfterChange;
     if (formValue(vars, QStringLiteral("create_lun")) == QLatin1String("1")) {
-        const int index = createLun(poolId, QStringLiteral("LUN_%1").arg(poolId), QString(), poolFreeBytes(created));
+        const int index
+            = createLun(poolId, QStringLiteral("LUN_%1").arg(poolId), QString(), poolFreeBytes(created));
         addNamespace(subsystems.first(), lun(index)->path);
     }
     return resultReply(poolId);
@@ -622,14 +635,16 @@ QByteArray StorageModel::removePool(const FormVars &vars, bool safe)
         if (luns.at(i).poolId != poolId)
             continue;
         for (Subsystem &subsystem : subsystems) {
-            subsystem.namespaces.erase(std::remove_if(subsystem.namespaces.begin(), subsystem.namespaces.end(),
-                                                      [&](const Namespace &ns) { return ns.devicePath == luns.at(i).path; }),
-                                       subsystem.namespaces.end());
+            subsystem.namespaces.erase(
+                std::remove_if(subsystem.namespaces.begin(), subsystem.namespaces.end(),
+                               [&](const Namespace &ns) { return ns.devicePath == luns.at(i).path; }),
+                subsystem.namespaces.end());
         }
         luns.removeAt(i);
     }
-    pools.erase(std::remove_if(pools.begin(), pools.end(), [poolId](const Pool &x) { return x.poolId == poolId; }),
-                pools.end());
+    pools.erase(
+        std::remove_if(pools.begin(), pools.end(), [poolId](const Pool &x) { return x.poolId == poolId; }),
+        pools.end());
     return resultReply(0);
 }
 
@@ -646,7 +661,8 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
     }
     if (func == QLatin1String("raid_set_config_parameters")) {
         const QString speed = formValue(vars, QStringLiteral("raid_sync_speed_min"));
-        if (speed != QLatin1String("low") && speed != QLatin1String("middle") && speed != QLatin1String("high"))
+        if (speed != QLatin1String("low") && speed != QLatin1String("middle")
+            && speed != QLatin1String("high"))
             return resultReply(BadArgument);
         group->syncSpeed = speed;
         return resultReply(0);
@@ -658,7 +674,8 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
 
     QList<int> slotList;
     const QString list = formValue(vars, QStringLiteral("diskID"));
-    if (!(operation == QLatin1String("pool_expand") && list == QLatin1String("0")) && !parseDiskList(list, slotList))
+    if (!(operation == QLatin1String("pool_expand") && list == QLatin1String("0"))
+        && !parseDiskList(list, slotList))
         return resultReply(BadDisks);
     if (operation == QLatin1String("set_spare")) {
         for (int slot : slotList) {
@@ -745,7 +762,8 @@ QByteArray StorageModel::poolInfoReply(int poolId)
         reply.begin(QStringLiteral("raid_row"))
             .element(QStringLiteral("raidID"), group.raidId)
             .element(QStringLiteral("over_provisioning"), group.overProvisioning)
-            .element(QStringLiteral("reserve_space_kb"), qint64(usable / 100 * quint64(group.overProvisioning) / 1024))
+            .element(QStringLiteral("reserve_space_kb"),
+                     qint64(usable / 100 * quint64(group.overProvisioning) / 1024))
             .end();
     }
     reply.end().end().end().element(QStringLiteral("result"), 0);
@@ -787,7 +805,8 @@ QByteArray StorageModel::poolVolumesReply(int poolId)
             .element(QStringLiteral("vol_no"), volume.volNo)
             .element(QStringLiteral("vol_label"), volume.label)
             .element(QStringLiteral("volume_type"), 1)
-            .element(QStringLiteral("lv_type"), volume.lvType == 1 ? QStringLiteral("zelk_thin") : QStringLiteral("zelk_thick"))
+            .element(QStringLiteral("lv_type"),
+                     volume.lvType == 1 ? QStringLiteral("zelk_thin") : QStringLiteral("zelk_thick"))
             .end();
     }
     reply.end().element(QStringLiteral("result"), 0);
@@ -807,9 +826,10 @@ QByteArray StorageModel::raidInfoReply(int raidId) const
                 .element(QStringLiteral("pd_list"), diskListText(group.dataSlots))
                 .element(QStringLiteral("spare_hd_list"), diskListText(group.spareSlots))
                 .element(QStringLiteral("poolID"), p.poolId)
-                .element(QStringLiteral("progress"), group.task != RaidGroup::Task::None
-                                                         ? QStringLiteral("(%1%)").arg(double(taskPercent(group)), 0, 'f', 1)
-                                                         : QStringLiteral("100%"))
+                .element(QStringLiteral("progress"),
+                         group.task != RaidGroup::Task::None
+                             ? QStringLiteral("(%1%)").arg(double(taskPercent(group)), 0, 'f', 1)
+                             : QStringLiteral("100%"))
                 .element(QStringLiteral("sync_speed_min_str"), group.syncSpeed)
                 .element(QStringLiteral("over_provisioning"), group.overProvisioning)
                 .element(QStringLiteral("status"), group.status)
@@ -863,8 +883,8 @@ QByteArray StorageModel::volumeChange(const QString &operation, const FormVars &
         const qint64 capacity = formValue(vars, QStringLiteral("lv_capacity")).toLongLong();
         if (capacity <= 0 || quint64(capacity) * GiB > poolFreeBytes(*p))
             return resultReply(DoesNotFit);
-        p->volumes.append(Volume{m_nextVolNo++, formValue(vars, QStringLiteral("volumeLabel")),
-                                 toInt(formValue(vars, QStringLiteral("lv_type")), 1), capacity});
+        p->volumes.append(Volume { m_nextVolNo++, formValue(vars, QStringLiteral("volumeLabel")),
+                                   toInt(formValue(vars, QStringLiteral("lv_type")), 1), capacity });
         return resultReply(0);
     }
     const int volNo = toInt(formValue(vars, QStringLiteral("volumeID")), -1);
@@ -953,8 +973,8 @@ QByteArray StorageModel::lunSetting(const QString &operation, const FormVars &va
         const quint64 bytes = capacityGiB == 0 ? free : quint64(capacityGiB) * GiB;
         if (capacityGiB < 0 || bytes == 0 || bytes > free)
             return resultReply(DoesNotFit);
-        createLun(p->poolId, formValue(vars, QStringLiteral("LUNName")), formValue(vars, QStringLiteral("LUNPath")),
-                  bytes);
+        createLun(p->poolId, formValue(vars, QStringLiteral("LUNName")),
+                  formValue(vars, QStringLiteral("LUNPath")), bytes);
         return resultReply(0);
     }
     Lun *l = findLun(toInt(formValue(vars, QStringLiteral("LUNIndex")), -1));
@@ -974,8 +994,9 @@ QByteArray StorageModel::lunSetting(const QString &operation, const FormVars &va
         if (namespaceOfPath(l->path))
             return resultReply(LunExported);
         const int index = l->index;
-        luns.erase(std::remove_if(luns.begin(), luns.end(), [index](const Lun &x) { return x.index == index; }),
-                   luns.end());
+        luns.erase(
+            std::remove_if(luns.begin(), luns.end(), [index](const Lun &x) { return x.index == index; }),
+            luns.end());
         return resultReply(0);
     }
     return resultReply(BadArgument);
@@ -1002,21 +1023,22 @@ QByteArray StorageModel::nvmet(const QString &operation, const FormVars &vars)
     if (operation == QLatin1String("add_port")) {
         if (portId <= 0 || findPort(portId))
             return resultReply(BadArgument);
-        ports.append(Port{portId, QStringLiteral("tcp"), QString()});
+        ports.append(Port { portId, QStringLiteral("tcp"), QString() });
         return resultReply(0);
     }
     if (operation == QLatin1String("remove_port")) {
         Port *port = findPort(portId);
         if (!port)
             return resultReply(NoSuchObject);
-        ports.erase(std::remove_if(ports.begin(), ports.end(), [portId](const Port &x) { return x.portId == portId; }),
+        ports.erase(std::remove_if(ports.begin(), ports.end(),
+                                   [portId](const Port &x) { return x.portId == portId; }),
                     ports.end());
         return resultReply(0);
     }
     if (operation == QLatin1String("add_subsys")) {
         if (name.isEmpty() || findSubsystem(name))
             return resultReply(BadArgument);
-        subsystems.append(Subsystem{name, {}});
+        subsystems.append(Subsystem { name, {} });
         return resultReply(0);
     }
     Subsystem *subsystem = findSubsystem(name);

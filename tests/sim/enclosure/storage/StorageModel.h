@@ -53,7 +53,8 @@ public:
         bool scrubbing = false;
         bool migrating = false;
         int status = 0;
-        /// A running expansion, migration or rebuild (statuses the client maps: 1 synchronizing, 2 rebuilding).
+        /// A running expansion, migration or rebuild (statuses the client maps: 1 synchronizing, 2
+        /// rebuilding).
         enum class Task { None, Expand, Migrate, Rebuild };
         Task task = Task::None;
         qint64 taskStartMs = 0;
@@ -145,7 +146,7 @@ public:
     QList<Subsystem> subsystems;
     QList<Port> ports;
     Schedule scrubbingSchedule;
-    Schedule trimSchedule{false, 2, 1, 0, 2, 0};
+    Schedule trimSchedule { false, 2, 1, 0, 2, 0 };
     QList<Request> requests;
 
     /// The requests whose operation is @p operation, in order.

@@ -327,7 +327,8 @@ bool FakeDeviceManager::updateDiskFormatType(_CONTROLLER_INFO *info)
 
 bool FakeDeviceManager::setVendorSetBuzzer(BUZZER_STATUS status)
 {
-    return maintenanceCall(QStringLiteral("setVendorSetBuzzer"), QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
+    return maintenanceCall(QStringLiteral("setVendorSetBuzzer"),
+                           QStringLiteral("setVendorSetBuzzer(%1)").arg(status));
 }
 
 // --- shell: the buzzer state and the enclosure clock read ---
@@ -407,7 +408,8 @@ std::uint64_t FakeDeviceManager::getDiskActualCapacity(unsigned char port)
     m_enclosure->record(QStringLiteral("getDiskActualCapacity(%1)").arg(port));
     if (m_enclosure->maintenance.answersFromSnapshot.load()) {
         const _CONTROLLER_INFO info = m_enclosure->snapshot();
-        return port < 8 && RuriRer::isDiskPresent(info.sataPorts[port].state) ? info.sataPorts[port].capacity : 0;
+        return port < 8 && RuriRer::isDiskPresent(info.sataPorts[port].state) ? info.sataPorts[port].capacity
+                                                                              : 0;
     }
     return 1000u + port;
 }
@@ -444,7 +446,8 @@ QString FakeDeviceManager::getDiskIconPath(int port, bool large, DISK_STATUS_ICO
 
 bool FakeDeviceManager::setEnclosureFanMode(RURIRER_FAN_MODE mode)
 {
-    return maintenanceCall(QStringLiteral("setEnclosureFanMode"), QStringLiteral("setEnclosureFanMode(%1)").arg(mode));
+    return maintenanceCall(QStringLiteral("setEnclosureFanMode"),
+                           QStringLiteral("setEnclosureFanMode(%1)").arg(mode));
 }
 
 bool FakeDeviceManager::setTemperatureAlertValue(unsigned char celsius)
@@ -500,7 +503,8 @@ bool FakeDeviceManager::getBuzzerSetting(bool &on)
 {
     m_enclosure->record(QStringLiteral("getBuzzerSetting"));
     on = m_enclosure->options.buzzerOn.load();
-    return m_enclosure->maintenance.takeResult(QStringLiteral("getBuzzerSetting"), m_enclosure->answer.load());
+    return m_enclosure->maintenance.takeResult(QStringLiteral("getBuzzerSetting"),
+                                               m_enclosure->answer.load());
 }
 
 bool FakeDeviceManager::scrubbingRAID(unsigned char raidIndex, bool start)

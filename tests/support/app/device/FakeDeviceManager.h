@@ -109,7 +109,9 @@ public:
     // getEnclosureSSDTrim, setEnclosureSSDTrim, setDiskMediaPatrolling and the polling-time calls.
     std::atomic<int> trimStatus { SSDTRIM_NOT_SUPPORTED };
     std::atomic<bool> trimReadable { true };
-    std::atomic<int> trimSetResult { SSDTRIM_NOT_SUPPORTED }; ///< below 2: accepted (and stored); 2 as the base default
+    std::atomic<int> trimSetResult {
+        SSDTRIM_NOT_SUPPORTED
+    }; ///< below 2: accepted (and stored); 2 as the base default
     std::atomic<bool> pollingAccepted { true };
     FakeCallGate diskGate;
 
@@ -231,7 +233,8 @@ public:
     int getGlobalSpareDisks(_DISK_SPACE *disks) override;
     bool getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsigned char *raidIndex) override;
     bool getMigrateRAIDType(unsigned char currentRaidType, QVector<unsigned char> *types) override;
-    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent) override;
+    bool getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                       unsigned int &percent) override;
     bool migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts) override;
     bool expandRAID(QString raidSerial, QList<unsigned char> addedPorts) override;
     bool getRaidScrubbingScheduleTime(_RAID_SCRUBBING_TIME &schedule) override;

@@ -1,5 +1,5 @@
-#include "FakeDeviceManager.h"
 #include "FakeMaintenance.h"
+#include "FakeDeviceManager.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
@@ -260,7 +260,8 @@ int FakeDeviceManager::snapshotDisks(RURIRER_DISKTYPE wanted, int raidIndex, _DI
             continue;
         disks->ports[count] = port;
         disks->kinds[count] = static_cast<unsigned char>(type);
-        disks->capacities[count] = freeCapacity && info.sataPorts[port].state != 1 ? 0 : info.sataPorts[port].capacity;
+        disks->capacities[count]
+            = freeCapacity && info.sataPorts[port].state != 1 ? 0 : info.sataPorts[port].capacity;
         ++count;
     }
     return count;
@@ -284,10 +285,9 @@ bool FakeDeviceManager::setSpareDisk(unsigned char entries, _SPARE_DISK_INFO *sp
         }
     }
     m_enclosure->maintenance.recordSpareCall(call);
-    return maintenanceCall(QStringLiteral("setSpareDisk"), QStringLiteral("setSpareDisk(%1,%2,%3)")
-                                                               .arg(raidIndex)
-                                                               .arg(type)
-                                                               .arg(texts.join(QLatin1Char(' '))));
+    return maintenanceCall(
+        QStringLiteral("setSpareDisk"),
+        QStringLiteral("setSpareDisk(%1,%2,%3)").arg(raidIndex).arg(type).arg(texts.join(QLatin1Char(' '))));
 }
 
 void FakeDeviceManager::updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
@@ -328,8 +328,8 @@ void FakeDeviceManager::updateCreateRAIDInfo(int *currentPorts, int currentCount
     volume.reserved = static_cast<std::uint32_t>(reserved);
     if (!diskCallback)
         return;
-    const std::uint32_t smallest =
-        capacities.isEmpty() ? 0 : *std::min_element(capacities.cbegin(), capacities.cend());
+    const std::uint32_t smallest
+        = capacities.isEmpty() ? 0 : *std::min_element(capacities.cbegin(), capacities.cend());
     for (int port : qAsConst(newList)) {
         if (port >= 0 && port < 8) {
             const std::uint32_t total = info.sataPorts[port].capacity;
@@ -358,7 +358,8 @@ std::uint64_t FakeDeviceManager::getSpareDiskSize(unsigned char raidIndex)
     if (m_enclosure->maintenance.spareDiskSize(raidIndex, units))
         return units;
     const _CONTROLLER_INFO info = m_enclosure->snapshot();
-    if (!m_enclosure->maintenance.answersFromSnapshot.load() || raidIndex >= 8 || info.raidPorts[raidIndex].valid != 1)
+    if (!m_enclosure->maintenance.answersFromSnapshot.load() || raidIndex >= 8
+        || info.raidPorts[raidIndex].valid != 1)
         return 0;
     const _RAID_PORT &raid = info.raidPorts[raidIndex];
     std::uint32_t smallest = 0;
@@ -404,7 +405,8 @@ bool FakeDeviceManager::getMigrateRAIDType(unsigned char currentRaidType, QVecto
     return !m_enclosure->maintenance.migrateTypes().isEmpty();
 }
 
-bool FakeDeviceManager::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index, unsigned int &percent)
+bool FakeDeviceManager::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigned char index,
+                                                      unsigned int &percent)
 {
     m_enclosure->record(QStringLiteral("getSSDOverPrivisionPercentage(%1,%2)").arg(type).arg(index));
     return m_enclosure->maintenance.overProvisioning(percent);
@@ -412,8 +414,9 @@ bool FakeDeviceManager::getSSDOverPrivisionPercentage(STORAGE_TYPE type, unsigne
 
 bool FakeDeviceManager::migrateRAID(QString raidSerial, int raidType, QList<unsigned char> addedPorts)
 {
-    return maintenanceCall(QStringLiteral("migrateRAID"),
-                           QStringLiteral("migrateRAID(%1,%2,%3)").arg(raidSerial).arg(raidType).arg(portList(addedPorts)));
+    return maintenanceCall(
+        QStringLiteral("migrateRAID"),
+        QStringLiteral("migrateRAID(%1,%2,%3)").arg(raidSerial).arg(raidType).arg(portList(addedPorts)));
 }
 
 bool FakeDeviceManager::expandRAID(QString raidSerial, QList<unsigned char> addedPorts)

@@ -66,8 +66,9 @@ public:
 
     /// The capacity planner: fills volume.capacity (and may report per-disk usage through the callback).
     /// Without one, the fake plans from the snapshot's disk capacities (see FakeDeviceManager).
-    using Planner = std::function<void(const QList<int> &oldPorts, const QList<int> &newPorts, _RAID_VOLUME &volume,
-                                       RURIRER_DISK_CALLBACK diskCallback, void *context)>;
+    using Planner
+        = std::function<void(const QList<int> &oldPorts, const QList<int> &newPorts, _RAID_VOLUME &volume,
+                             RURIRER_DISK_CALLBACK diskCallback, void *context)>;
     void setPlanner(Planner planner);
     Planner planner() const;
 

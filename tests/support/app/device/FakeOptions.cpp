@@ -9,7 +9,8 @@ bool FakeDeviceManager::setEnclosureName(QString name)
         m_enclosure->record(QStringLiteral("setEnclosureName(%1)").arg(name));
         return false;
     }
-    const bool ok = maintenanceCall(QStringLiteral("setEnclosureName"), QStringLiteral("setEnclosureName(%1)").arg(name));
+    const bool ok = maintenanceCall(QStringLiteral("setEnclosureName"),
+                                    QStringLiteral("setEnclosureName(%1)").arg(name));
     if (ok)
         m_enclosure->options.setCustomName(name.trimmed());
     return ok;
@@ -17,7 +18,8 @@ bool FakeDeviceManager::setEnclosureName(QString name)
 
 bool FakeDeviceManager::setBuzzerSetting(bool on)
 {
-    const bool ok = maintenanceCall(QStringLiteral("setBuzzerSetting"), QStringLiteral("setBuzzerSetting(%1)").arg(on));
+    const bool ok
+        = maintenanceCall(QStringLiteral("setBuzzerSetting"), QStringLiteral("setBuzzerSetting(%1)").arg(on));
     if (ok)
         m_enclosure->options.buzzerOn.store(on);
     return ok;

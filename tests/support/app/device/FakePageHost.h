@@ -70,11 +70,12 @@ public:
     int currentDeviceIndex() const override;
     bool deviceInfo(int index, _CONTROLLER_INFO &info) const override;
     QString getDeviceName(const QString &deviceId) const override;
-    void getRAIDStatusInfo(unsigned char status, int formatState, QString &icon, QString &colour, QString &text,
-                           int percent, const QString &deviceId, unsigned char raidSlot) const override;
+    void getRAIDStatusInfo(unsigned char status, int formatState, QString &icon, QString &colour,
+                           QString &text, int percent, const QString &deviceId,
+                           unsigned char raidSlot) const override;
     QString GetRAIDErrorMsg(const _CONTROLLER_INFO &info, const _RAID_PORT &raid, int kind) const override;
-    void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount, _RAID_VOLUME *spares,
-                             int spareCount, int configureType, int priority) override;
+    void runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *groups, int groupCount,
+                             _RAID_VOLUME *spares, int spareCount, int configureType, int priority) override;
     void slotShowProgressMessage(PROGRESSMSGTYPE type, _RAID_VOLUME *volume, int deleteCount,
                                  _RAID_DELETEINFO *deleteInfo, unsigned char configureType,
                                  const QString &deviceId) override;
@@ -118,7 +119,8 @@ public:
                                         QWidget *parent) override;
     QDialog *createSSDOverProvisioning(STORAGE_TYPE kind, unsigned char index, const _CONTROLLER_INFO &info,
                                        QWidget *parent) override;
-    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info, QWidget *parent) override;
+    QDialog *createUpgradeRaid(unsigned char raidIndex, const _CONTROLLER_INFO &info,
+                               QWidget *parent) override;
 
 private:
     QDialog *make(const QString &call, QWidget *parent);

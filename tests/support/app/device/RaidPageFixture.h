@@ -50,7 +50,8 @@ public:
         QList<FakeEnclosurePtr> enclosures;
         for (const _CONTROLLER_INFO &info : snapshots) {
             const QString id = RuriRer::textOf(info.deviceId, sizeof info.deviceId);
-            auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType), std::uint16_t(info.productId));
+            auto fake = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE(info.controllerType),
+                                                 std::uint16_t(info.productId));
             fake->setSnapshot(info);
             fake->maintenance.answersFromSnapshot = true;
             fake->maintenance.setSupportedTypes({ RURIRER_RAIDTYPE_RAID0, RURIRER_RAIDTYPE_RAID1,
@@ -92,8 +93,8 @@ public:
                 const std::uint32_t c = info.sataPorts[port & 7].capacity;
                 smallest = smallest == 0 ? c : std::min(smallest, c);
             }
-            const std::uint32_t data = SnapshotBuilder::groupCapacity(RURIRER_RAIDTYPE(volume.raidType),
-                                                                      ports.size(), smallest);
+            const std::uint32_t data
+                = SnapshotBuilder::groupCapacity(RURIRER_RAIDTYPE(volume.raidType), ports.size(), smallest);
             volume.capacity = ports.isEmpty() ? 0 : data;
             volume.capacityLeft = volume.capacity;
             volume.diskCount = uchar(ports.size());
@@ -132,10 +133,10 @@ public:
                     check->click();
             }
             Qcommon::PushButton *target = button == QMessageBox::Yes ? box->yesButton
-                : button == QMessageBox::No                         ? box->noButton
-                                                                    : box->okButton;
-            if (auto *remind = qobject_cast<RURIRerRemindMessageBox *>(dialog); remind && !target->isVisible()
-                && remind->customOkButton && button == QMessageBox::Ok)
+                : button == QMessageBox::No                          ? box->noButton
+                                                                     : box->okButton;
+            if (auto *remind = qobject_cast<RURIRerRemindMessageBox *>(dialog);
+                remind && !target->isVisible() && remind->customOkButton && button == QMessageBox::Ok)
                 target = remind->customOkButton;
             target->click();
             return box->result();

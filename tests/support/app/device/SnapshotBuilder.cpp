@@ -96,7 +96,10 @@ SnapshotBuilder::SnapshotBuilder(Model model, const QString &deviceId)
     m_info.displayFlags = controller ? 0xFF : 0x3F;
     m_info.busType = controller ? RURIRER_BUS_THUNDERBOLT : RURIRER_BUS_USB;
     m_info.smartPollingTime = 5;
-    m_info.bayCount = (model == Model::KV71) ? 2 : (model == Model::KV73) ? 4 : (model == Model::KV516CT) ? 6 : 8;
+    m_info.bayCount = (model == Model::KV71) ? 2
+        : (model == Model::KV73)             ? 4
+        : (model == Model::KV516CT)          ? 6
+                                             : 8;
     RuriRer::setText(m_info.firmwareVersion, sizeof m_info.firmwareVersion,
                      controller ? QStringLiteral("2.1.0") : QStringLiteral("1.2.0"));
     if (controller) {
@@ -129,7 +132,8 @@ SnapshotBuilder &SnapshotBuilder::disk(int index, std::uint32_t capacity, Media 
                      QStringLiteral("%1%2")
                          .arg(ssd ? QLatin1String("S6PU") : QLatin1String("ZGY1"))
                          .arg(index, 4, 10, QLatin1Char('0')));
-    RuriRer::setText(d.firmware, sizeof d.firmware, ssd ? QStringLiteral("SVT02B6Q") : QStringLiteral("SC60"));
+    RuriRer::setText(d.firmware, sizeof d.firmware,
+                     ssd ? QStringLiteral("SVT02B6Q") : QStringLiteral("SC60"));
     d.capacity = capacity;
     d.state = 1;
     d.linkSpeed = 3;
@@ -413,7 +417,8 @@ _CONTROLLER_INFO kv516ctNormal()
 {
     return SnapshotBuilder::kv516ct()
         .disks({ 0, 1, 2, 3, 4, 5 }, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
-        .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3, 4 }, RURIRER_RAIDSTATUS_NORMAL, QStringLiteral("Flash"))
+        .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3, 4 }, RURIRER_RAIDSTATUS_NORMAL,
+               QStringLiteral("Flash"))
         .groupOverProvisioning(0, 10)
         .groupFormat(0, 1, 4, 900000000000ull)
         .spare(5)

@@ -14,7 +14,8 @@ namespace halvdesk::test {
  * tests, the gallery and fake enclosures. Start from a model, add disks, groups
  * and spares, then build(). Capacities are in 32 MiB units.
  *
- *     auto info = SnapshotBuilder::kv73().disks({0, 1}, kHdd4TB).group(0, RURIRER_RAIDTYPE_RAID1, {0, 1}).build();
+ *     auto info = SnapshotBuilder::kv73().disks({0, 1}, kHdd4TB).group(0, RURIRER_RAIDTYPE_RAID1, {0,
+ * 1}).build();
  */
 class SnapshotBuilder
 {
@@ -28,8 +29,14 @@ public:
     static constexpr std::uint32_t kSsd1TB = kUnitsPerTB;
 
     explicit SnapshotBuilder(Model model, const QString &deviceId = QString());
-    static SnapshotBuilder kv71(const QString &deviceId = QString()) { return SnapshotBuilder(Model::KV71, deviceId); }
-    static SnapshotBuilder kv73(const QString &deviceId = QString()) { return SnapshotBuilder(Model::KV73, deviceId); }
+    static SnapshotBuilder kv71(const QString &deviceId = QString())
+    {
+        return SnapshotBuilder(Model::KV71, deviceId);
+    }
+    static SnapshotBuilder kv73(const QString &deviceId = QString())
+    {
+        return SnapshotBuilder(Model::KV73, deviceId);
+    }
     static SnapshotBuilder kv516ct(const QString &deviceId = QString())
     {
         return SnapshotBuilder(Model::KV516CT, deviceId);
@@ -41,7 +48,8 @@ public:
 
     /// A present free disk in @p port (state 1) with a model and serial made from the port.
     SnapshotBuilder &disk(int port, std::uint32_t capacity = kHdd4TB, Media media = Media::Hdd);
-    SnapshotBuilder &disks(const QList<int> &ports, std::uint32_t capacity = kHdd4TB, Media media = Media::Hdd);
+    SnapshotBuilder &disks(const QList<int> &ports, std::uint32_t capacity = kHdd4TB,
+                           Media media = Media::Hdd);
     SnapshotBuilder &diskModel(int port, const QString &model);
     SnapshotBuilder &diskSerial(int port, const QString &serial);
     /// The disk's error bits (bits 2 and 3: access-history errors).
@@ -61,14 +69,16 @@ public:
      * become members, state 2). The usable capacity follows the level.
      */
     SnapshotBuilder &group(int slot, RURIRER_RAIDTYPE type, const QList<int> &ports,
-                           RURIRER_RAIDSTATUS status = RURIRER_RAIDSTATUS_NORMAL, const QString &name = QString());
+                           RURIRER_RAIDSTATUS status = RURIRER_RAIDSTATUS_NORMAL,
+                           const QString &name = QString());
     SnapshotBuilder &groupStatus(int slot, RURIRER_RAIDSTATUS status, int percent = 0);
     SnapshotBuilder &groupSerial(int slot, const QString &serial);
     SnapshotBuilder &groupName(int slot, const QString &name);
     SnapshotBuilder &groupPriority(int slot, unsigned char priority);
     SnapshotBuilder &groupFormat(int slot, int state, int hostDisk = -1, std::uint64_t usedBytes = 0);
     SnapshotBuilder &groupOverProvisioning(int slot, int percent);
-    /// Takes member @p port out of the group (the slot keeps its entry, marked absent), as in a degraded group.
+    /// Takes member @p port out of the group (the slot keeps its entry, marked absent), as in a degraded
+    /// group.
     SnapshotBuilder &missingMember(int slot, int port);
     /// A dedicated spare of group @p slot (role 3, listed by the group); @p slot < 0: an enclosure spare.
     SnapshotBuilder &spare(int port, int slot = -1);
