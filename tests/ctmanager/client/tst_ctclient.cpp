@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "Wait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -166,6 +167,8 @@ private slots:
     void unknownHardwareFieldsAreNotSent();
     void clockSetUsesFirstMatchingZone();
     void deviceLogDownload();
+    void deviceLogFaultKeepsTheFile_data();
+    void deviceLogFaultKeepsTheFile();
     void healthRecord();
     void renameReadBackAfterDroppedConnection_data();
     void renameReadBackAfterDroppedConnection();
@@ -978,6 +981,40 @@ void TestCtClient::deviceLogDownload()
     QCOMPARE(f.client.downloadLog(dir.filePath(QStringLiteral("missing/device-log.zip"))),
              int(zelkCTManager::UnexpectedReply));
     QVERIFY(f.sim()->requests().isEmpty());
+}
+
+void TestCtClient::deviceLogFaultKeepsTheFile_data()
+{
+    QTest::addColumn<Fault::Kind>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("resent");
+    QTest::newRow("cut short after the head") << Fault::CutShort << 0 << false;
+    QTest::newRow("cut short inside the body") << Fault::CutShort << 4 << false;
+    QTest::newRow("server error") << Fault::Status << 500 << false;
+    // The network layer sends a GET again when the connection closes before any answer.
+    QTest::newRow("dropped") << Fault::Dropped << 0 << true;
+}
+
+void TestCtClient::deviceLogFaultKeepsTheFile()
+{
+    QFETCH(Fault::Kind, kind);
+    QFETCH(int, value);
+    QFETCH(bool, resent);
+    EnclosureFixture f;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("device-log.zip"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("earlier log");
+    file.close();
+
+    f.sim()->injectFault({ kind, value, QStringLiteral("dvk_dump_log"), -1 });
+    QCOMPARE(f.client.downloadLog(target), int(zelkCTManager::UnexpectedReply));
+    const int requests = f.sim()->requestsTo(QStringLiteral("dvk_dump_log")).size();
+    QVERIFY2(resent ? requests > 1 : requests == 1, qPrintable(QString::number(requests)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier log"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("device-log.zip") });
 }
 
 void TestCtClient::healthRecord()

@@ -378,6 +378,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     QByteArray contentType = "text/xml";
     QByteArray body;
     int delayMs = 0;
+    int sentBytes = -1;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -426,6 +427,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 --inFlight;
                 socket->abort();
                 return;
+            case Fault::CutShort:
+                body = dispatch(request, status, contentType);
+                sentBytes = qBound(0, fault->value, qMax(0, body.size() - 1));
+                break;
             case Fault::Rewrite:
                 body = QString::fromUtf8(dispatch(request, status, contentType))
                            .replace(QRegularExpression(fault->pattern), fault->replacement)
@@ -453,11 +458,11 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
         });
         return;
     }
-    respond(socket, status, body, contentType);
+    respond(socket, status, body, contentType, sentBytes);
 }
 
 void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &body,
-                           const QByteArray &contentType)
+                           const QByteArray &contentType, int sentBytes)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -468,7 +473,12 @@ void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &bod
         + "\r\nConnection: keep-alive\r\n";
     if (status == 302)
         head += "Location: /\r\n";
-    socket->write(head + "\r\n" + body);
+    if (sentBytes < 0) {
+        socket->write(head + "\r\n" + body);
+        return;
+    }
+    socket->write(head + "\r\n" + body.left(sentBytes));
+    socket->disconnectFromHost(); // after what was written has gone out
 }
 
 bool EnclosureSim::sessionValid(const RecordedRequest &request) const

@@ -54,6 +54,8 @@ struct Fault
         Silence, ///< no answer at all; the connection stays open
         Rewrite, ///< the normal reply with `pattern` (a regular expression) replaced by `replacement`
         Dropped, ///< the connection closes without an answer; with `value` 1 the request takes effect first
+        CutShort, ///< status 200 promising the whole body; `value` bytes of it come, then the connection
+                  ///< closes
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -183,7 +185,9 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void serve(QTcpSocket *socket, RecordedRequest request);
-    void respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
+    /// Sends the reply; with @p sentBytes >= 0 only that much of the body follows and the connection closes.
+    void respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType,
+                 int sentBytes = -1);
     QByteArray dispatch(const RecordedRequest &request, int &status, QByteArray &contentType);
     bool sessionValid(const RecordedRequest &request) const;
 
