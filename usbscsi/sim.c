@@ -111,7 +111,7 @@ static int flash_write(const struct chip *c, long address, const uint8_t *data, 
     if (!f)
         return -1;
     const int ok = address >= 0 && address + length <= flash_size(c) && fseek(f, address, SEEK_SET) == 0
-                   && fwrite(data, 1, (size_t)length, f) == (size_t)length;
+        && fwrite(data, 1, (size_t)length, f) == (size_t)length;
     fclose(f);
     return ok ? 0 : -1;
 }
@@ -210,10 +210,13 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
         return 0;
     }
     if (op == 0xE0 && cdb[1] == 0xF4 && cdb[2] == 0xE7) { /* chip information */
-        uint8_t info[16] = {0xF4, 0xE7};
+        uint8_t info[16] = { 0xF4, 0xE7 };
         info[4] = 0x05;
-        info[5] = (uint8_t)(chipNumber == 567 ? 0x69 : chipNumber == 576 ? 0x76 : chipNumber == 579 ? 0x79
-                                                 : chipNumber == 583 ? 0x83 : 0x80);
+        info[5] = (uint8_t)(chipNumber == 567       ? 0x69
+                                : chipNumber == 576 ? 0x76
+                                : chipNumber == 579 ? 0x79
+                                : chipNumber == 583 ? 0x83
+                                                    : 0x80);
         info[6] = (uint8_t)get(c, "fwready", 1);
         info[7] = (uint8_t)get(c, "bank", 0);
         snprintf((char *)info + 8, 4, "%03ld", chipNumber % 1000);
@@ -347,8 +350,8 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
     return 2;
 }
 
-int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength, int flag,
-                   int direction)
+int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *data, int dataLength,
+                   int flag, int direction)
 {
     (void)flag;
     (void)direction;
