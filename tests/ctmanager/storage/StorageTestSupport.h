@@ -28,9 +28,23 @@ public:
     {
         sleeps.append(ms);
         m_now += ms * stretch;
+        if (m_limitMs > 0 && m_now > m_limitMs && !m_overran) {
+            // A wait that has lost its deadline would poll forever: abort it so the test fails instead.
+            m_overran = true;
+            m_client->abort();
+        }
         if (onSleep)
             onSleep();
     }
+
+    /// Aborts @p client once more than @p limitMs of virtual time has passed.
+    void limit(zelkCTManager &client, qint64 limitMs)
+    {
+        m_client = &client;
+        m_limitMs = limitMs;
+    }
+    /// Whether a wait ran past the limit.
+    bool overran() const { return m_overran; }
 
     QList<qint64> sleeps;
     qint64 stretch = 1; ///< virtual milliseconds per slept one (a slow enclosure)
@@ -38,6 +52,9 @@ public:
 
 private:
     qint64 m_now = 0;
+    zelkCTManager *m_client = nullptr;
+    qint64 m_limitMs = 0;
+    bool m_overran = false;
 };
 
 /// "name=value" of each variable, in order.

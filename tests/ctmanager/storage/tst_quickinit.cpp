@@ -81,6 +81,7 @@ private slots:
     void recovery();
     void stateQueries_data();
     void stateQueries();
+    void pollsAreBounded_data();
     void pollsAreBounded();
     void timeZoneSearchText_data();
     void timeZoneSearchText();
@@ -344,16 +345,28 @@ void TestQuickInit::stateQueries()
     QCOMPARE(status.state, state);
 }
 
+void TestQuickInit::pollsAreBounded_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("set-up") << false;
+    QTest::newRow("recovery") << true;
+}
+
 void TestQuickInit::pollsAreBounded()
 {
+    QFETCH(bool, recovery);
     Bench bench;
     InitStatus status;
     quick(bench, [](Machine &m) { m.stepsPerState = 1000000; });
-    QCOMPARE(bench.client.initCT(status), 0);
+    QCOMPARE(recovery ? bench.client.startRecovery(status) : bench.client.initCT(status), 0);
     {
         RecordingClock clock;
-        QCOMPARE(bench.client.waitCTInitFinished(status, 10000), 20);
-        QCOMPARE(status.state, 7);
+        clock.limit(bench.client, 20000);
+        const int result = recovery ? bench.client.waitRecoveryFinished(status, 10000)
+                                    : bench.client.waitCTInitFinished(status, 10000);
+        QVERIFY2(!clock.overran(), "the wait ran past its deadline");
+        QCOMPARE(result, 20);
+        QCOMPARE(status.state, recovery ? 13 : 7);
         QCOMPARE(clock.sleeps.size(), 5); // the last query at the deadline itself
     }
     {
