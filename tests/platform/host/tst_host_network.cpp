@@ -5,6 +5,11 @@
 #include "TestMain.h"
 #include "Wait.h"
 
+#include <cerrno>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using halvdesk::test::HostFixture;
@@ -17,6 +22,32 @@ const QByteArray kArpTable
       "169.254.10.20    0x1         0x2         00:11:22:33:44:66     *        en71\n"
       "10.0.0.5         0x1         0x2         00:11:22:33:44:77     *        eth0\n"
       "10.0.0.5         0x1         0x2         00:11:22:33:44:88     *        en8\n";
+
+enum class ChildVerdict { False = 0, True = 1, StillPrivileged = 2, Crashed = 3 };
+
+/// Runs @p check in a child process that has given up root for the user "nobody".
+ChildVerdict asNobody(bool (*check)())
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return ChildVerdict::Crashed;
+    if (child == 0) {
+        // Groups first, the user last; getting root back must then be impossible.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0
+            || ::geteuid() != uid || ::getegid() != gid)
+            ::_exit(int(ChildVerdict::StillPrivileged));
+        ::_exit(check() ? int(ChildVerdict::True) : int(ChildVerdict::False));
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return ChildVerdict::Crashed;
+    }
+    return WIFEXITED(status) ? ChildVerdict(WEXITSTATUS(status)) : ChildVerdict::Crashed;
+}
 
 } // namespace
 
@@ -146,8 +177,6 @@ void TestHostNetwork::vendorScsiLayer()
 
 void TestHostNetwork::vendorScsiNodeWithoutAccess()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may open any node, so an access check cannot fail");
     HostFixture fx;
     fx.mkdir(QStringLiteral("/sys/class/scsi_generic"));
     const QString unit = fx.addDisk({ QStringLiteral("sdb"),
@@ -159,8 +188,28 @@ void TestHostNetwork::vendorScsiNodeWithoutAccess()
                                       {} });
     fx.mkdir(unit + QStringLiteral("/scsi_generic/sg2"));
     fx.write(QStringLiteral("/dev/sg2"), QByteArray());
-    QFile::setPermissions(fx.root() + QStringLiteral("/dev/sg2"), QFile::ReadOwner);
-    QVERIFY(!RuriRerUtilsMac::isKEXTLoaded());
+    const QString node = fx.root() + QStringLiteral("/dev/sg2");
+    QVERIFY(QFile::setPermissions(node, QFile::ReadOwner));
+    if (::geteuid() != 0) {
+        QVERIFY(!RuriRerUtilsMac::isKEXTLoaded());
+        return;
+    }
+
+    // Root may open any node, so the layer is usable for root...
+    QVERIFY(RuriRerUtilsMac::isKEXTLoaded());
+    // ...and not for a user without access to the node, checked in a child that gave up root.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(fx.root(), open));
+    QVERIFY(QFile::setPermissions(node,
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                      | QFile::WriteOther));
+    const ChildVerdict reachable = asNobody(&RuriRerUtilsMac::isKEXTLoaded);
+    QVERIFY2(reachable != ChildVerdict::StillPrivileged, "the child could not give up root");
+    if (reachable != ChildVerdict::True)
+        QSKIP("the temporary folder cannot be reached without root");
+    QVERIFY(QFile::setPermissions(node, QFile::ReadOwner));
+    QCOMPARE(int(asNobody(&RuriRerUtilsMac::isKEXTLoaded)), int(ChildVerdict::False));
 }
 
 void TestHostNetwork::revealGoesThroughTheLauncher()
