@@ -521,9 +521,11 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
     if (static_cast<unsigned int>(upper) > total)
         upper = static_cast<int>(total);
     if (!all && (total < static_cast<unsigned int>(lower) || upper < lower)) {
+        // A page past the last one is normal use (a filter shrank the rows): the viewer
+        // clamps to the last page and asks again.
         if (total != 0)
             QCOMMON_LOG(
-                Error,
+                Debug,
                 "[MarletApp] MarletFileUpdateLogTable::GetDataInfo invalid number unTotalNum(%u) nLower(%d) "
                 "nUpper(%d)",
                 total, lower, upper);
@@ -538,9 +540,10 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
     }
     eventlog::Statement statement(m_pDBHandle, query);
     if (!statement || !bindValues(statement, bindings)) {
-        QCOMMON_LOG(Error,
-                    "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)",
-                    statement.prepareResult());
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_prepare_v2 or bind failed(res=%d)",
+            statement.prepareResult());
         printError();
         return false;
     }
@@ -553,8 +556,8 @@ bool CRURIRerDBLogEventInfoTable::GetDataInfo(QVector<_EVENTLOG_DATA> &rows, int
         decoder.decode(rows.last());
     }
     if (rc != SQLITE_DONE) {
-        QCOMMON_LOG(
-            Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_get_table failed(res=%d)", rc);
+        QCOMMON_LOG(Error, "[RURIRer] CRURIRerDBLogEventInfoTable::GetDataInfo sqlite3_step failed(res=%d)",
+                    rc);
         printError();
         rows.clear();
         return false;

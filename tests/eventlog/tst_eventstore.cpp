@@ -4,9 +4,11 @@
 #include "EventLogFixture.h"
 #include "EventStore.h"
 #include "FakeClock.h"
+#include "Logger.h"
 #include "RURIRerDBLogEventInfoTable.h"
 #include "TestMain.h"
 
+#include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
@@ -93,6 +95,28 @@ private slots:
     {
         QVERIFY(m_db.DBDisconnect());
         m_dir.reset();
+    }
+
+    void pagePastTheLastIsNotAnError()
+    {
+        QVERIFY(openTable());
+        QVERIFY(RawConnection(dbPath()).insertRows(5));
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        logger->setLogLevel(Qcommon::Logger::All);
+        QSignalSpy lines(logger, &Qcommon::Logger::updateLog);
+        QVector<_EVENTLOG_DATA> rows;
+        unsigned int total = 0;
+        // Page 2 of 10 rows when a filter has left 5: the viewer clamps to page 1 and asks again.
+        const bool ok = table()->GetDataInfo(rows, 11, 20, false, QString(), 0, QString(), false, total);
+        logger->setLogLevel(Qcommon::Logger::Error);
+        QVERIFY(ok);
+        QCOMPARE(total, 5u);
+        QVERIFY(rows.isEmpty());
+        QStringList said;
+        for (const QList<QVariant> &line : qAsConst(lines))
+            said << line.first().toString();
+        QCOMPARE(said.filter(QStringLiteral("invalid number")).size(), 1);
+        QVERIFY2(said.filter(QStringLiteral("[Error]")).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
     }
 
     void newFileGetsCurrentSchemaInWalMode()
