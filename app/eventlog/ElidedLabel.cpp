@@ -20,34 +20,53 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    const bool didElide = paintText(painter, rect(), m_content);
+    if (didElide != m_elided) {
+        m_elided = didElide;
+        emit elisionChanged(didElide);
+    }
+}
+
+bool ElidedLabel::paintText(QPainter &painter, const QRect &rect, const QString &text,
+                            Qt::Alignment alignment)
+{
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineSpacing = metrics.lineSpacing();
-    int y = 0;
-    bool didElide = false;
+    const int width = rect.width();
 
-    QTextLayout layout(m_content, painter.font());
+    // Lay out first: centring needs the number of lines shown.
+    QTextLayout layout(text, painter.font());
+    QVector<QTextLine> whole;
+    QString elidedLine;
+    bool hasElidedLine = false;
+    bool didElide = false;
+    int y = 0;
     layout.beginLayout();
     forever {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width());
-        if (height() >= y + 2 * lineSpacing) {
-            line.draw(&painter, QPoint(0, y));
+        line.setLineWidth(width);
+        if (rect.height() >= y + 2 * lineSpacing) {
+            whole << line;
             y += lineSpacing;
             continue;
         }
         // The last line that fits takes the rest of the text, elided.
-        const QString rest = m_content.mid(line.textStart());
-        const QString elided = metrics.elidedText(rest, Qt::ElideRight, width());
-        painter.drawText(QPoint(0, y + metrics.ascent()), elided);
+        elidedLine = metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+        hasElidedLine = true;
         didElide = layout.createLine().isValid();
         break;
     }
     layout.endLayout();
 
-    if (didElide != m_elided) {
-        m_elided = didElide;
-        emit elisionChanged(didElide);
-    }
+    const int shown = whole.size() + (hasElidedLine ? 1 : 0);
+    const int top = rect.top()
+        + ((alignment & Qt::AlignVCenter) ? qMax(0, (rect.height() - shown * lineSpacing) / 2) : 0);
+    for (int i = 0; i < whole.size(); ++i)
+        whole.at(i).draw(&painter, QPointF(rect.left(), top + i * lineSpacing));
+    if (hasElidedLine)
+        painter.drawText(QPoint(rect.left(), top + whole.size() * lineSpacing + metrics.ascent()),
+                         elidedLine);
+    return didElide;
 }

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QString>
 
+class QPainter;
+
 /**
  * Shows a text over as many lines as its height allows, the last visible line
  * elided at the right.
@@ -19,6 +21,15 @@ public:
     void setText(const QString &text);
     QString text() const { return m_content; }
     bool isElided() const { return m_elided; }
+
+    /**
+     * Paints @p text into @p rect with @p painter's font as this label does: whole lines
+     * while one more fits below them, then the rest elided at the right. With
+     * Qt::AlignVCenter in @p alignment the lines are centred vertically, otherwise they
+     * start at the top. Returns whether text was left out.
+     */
+    static bool paintText(QPainter &painter, const QRect &rect, const QString &text,
+                          Qt::Alignment alignment = Qt::AlignTop);
 
 signals:
     void elisionChanged(bool elided);

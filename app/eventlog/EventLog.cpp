@@ -1,6 +1,8 @@
 #include "EventLog.h"
 
-#include "ElidedLabel.h"
+#include "EventLogDelegate.h"
+#include "EventLogModel.h"
+#include "EventQueryRunner.h"
 #include "EventStore.h"
 #include "EventTextSource.h"
 #include "FacadeEventTextSource.h"
@@ -9,13 +11,10 @@
 #include "DialogPresenter.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
-#include "TextLabel.h"
 #include "WaitingDialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,17 +23,12 @@
 #include <QListView>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QTableWidget>
-#include <QThread>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 constexpr int kRowHeight = 55;
-constexpr int kMessageCellHeight = 51;
-constexpr int kIconSize = 14;
 const int kColumnWidths[] = { 130, 150, 250, 285 };
 
 const char kComboStyle[]
@@ -53,8 +47,8 @@ const char kOutlineButtonStyle[]
     = "QPushButton { border: 1px solid white; border-radius: 8px; font-size: 14px; color: white;"
       " padding: 6px 22px; background: transparent; }";
 const char kTableStyle[]
-    = "QTableWidget { border: none; background: #262626; }"
-      "QTableWidget::item { border-bottom: 1px solid rgba(255, 255, 255, 15); }"
+    = "QTableView { border: none; background: #262626; }"
+      "QTableView::item { border-bottom: 1px solid rgba(255, 255, 255, 15); }"
       "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }"
       "QScrollBar:vertical, QScrollBar:horizontal { background: transparent; width: 15px; height: 15px; }"
       "QScrollBar::handle { background: #777777; border-radius: 7px; }"
@@ -66,48 +60,6 @@ const char kTableStyle[]
       " padding-right: 8px; }"
       "QHeaderView::up-arrow { image: url(:/images/ic_downlist_up.png); subcontrol-position: center right;"
       " padding-right: 8px; }";
-const char kCellLabelStyle[]
-    = "QLabel { font-size: 13px; color: %1; }"
-      "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
-
-QString levelColour(int level)
-{
-    switch (level) {
-    case 0:
-        return QStringLiteral("white");
-    case 1:
-        return QStringLiteral("#F9962D");
-    case 2:
-        return QStringLiteral("#FF4545");
-    default:
-        return QStringLiteral("white");
-    }
-}
-
-QString levelIcon(int level)
-{
-    switch (level) {
-    case 0:
-        return QStringLiteral(":/images/ic_info_14.png");
-    case 1:
-        return QStringLiteral(":/images/ic_warn_14.png");
-    case 2:
-        return QStringLiteral(":/images/ic_error_14.png");
-    default:
-        return QString();
-    }
-}
-
-/// The first line, or the first two lines each elided to @p width, of @p text.
-QString elideLines(const QString &text, const QFontMetrics &metrics, int width)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QStringList shown;
-    for (int i = 0; i < qMin(2, lines.size()); ++i)
-        shown << metrics.elidedText(lines.at(i), Qt::ElideRight, width);
-    return shown.join(QLatin1Char('\n'));
-}
-
 QFrame *separatorLine(bool vertical, QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -148,8 +100,15 @@ EventLog::EventLog(EventStore &store, const EventTextSource &texts, QWidget *anc
     , m_dragResizer(this)
 {
     eventlog::registerMetaTypes();
+    m_model = new EventLogModel(m_texts, this);
+    m_queries = new EventQueryRunner(m_store, m_texts, this);
     buildUi();
 
+    connect(m_queries, &EventQueryRunner::resultReady, this, &EventLog::updateGetLogResult);
+    connect(m_queries, &EventQueryRunner::exportFinished, this, &EventLog::updateExportLogResult);
+    // Counted as they are asked for, so isBusy() sees work that is queued but not begun.
+    connect(this, &EventLog::updateListSignal, this, [this] { ++m_updatesAsked; });
+    connect(this, &EventLog::getEventLogSignal, this, [this] { ++m_queriesAsked; });
     connect(this, &EventLog::updateListSignal, this, &EventLog::updateList, Qt::QueuedConnection);
     connect(this, &EventLog::getEventLogSignal, this, &EventLog::getEventLog, Qt::QueuedConnection);
     m_keywordField->installEventFilter(this);
@@ -161,6 +120,13 @@ EventLog::EventLog(EventStore &store, const EventTextSource &texts, QWidget *anc
 EventLog::~EventLog()
 {
     m_searchTimer->stop();
+    // The worker goes first: it may still be reading the store for a superseded query.
+    delete m_queries;
+}
+
+bool EventLog::isBusy() const
+{
+    return m_queriesAsked > 0 || m_updatesAsked > 0 || m_currentQuery != 0 || m_requery;
 }
 
 void EventLog::showLog(EventStore &store, QWidget *mainWindow)
@@ -247,11 +213,12 @@ void EventLog::buildUi()
     content->addSpacing(15);
 
     // Table.
-    m_table = new QTableWidget(0, 4, this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setStyleSheet(QString::fromLatin1(kTableStyle));
-    m_table->setHorizontalHeaderLabels(
-        { QObject::tr("Event Type"), QObject::tr("Date"), QObject::tr("Source"), QObject::tr("Message") });
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new EventLogDelegate(m_table));
+    // A header click sorts the shown page through the model, then queries again.
     m_table->setSortingEnabled(true);
     // No column is sorted until the user clicks one: rows keep the query's order.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -260,6 +227,9 @@ void EventLog::buildUi()
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setFixedHeight(32);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < 4; ++column)
@@ -368,8 +338,6 @@ void EventLog::buildUi()
     });
     connect(m_resetButton, &QPushButton::clicked, this, &EventLog::resetTriggered);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &EventLog::slotSectionClicked);
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
-            &EventLog::adjustTableColumnWidth);
     connect(m_pageField, &QLineEdit::returnPressed, this, &EventLog::slotPageLinePressed);
     connect(m_previousButton, &QPushButton::clicked, this, &EventLog::previousPage);
     connect(m_nextButton, &QPushButton::clicked, this, &EventLog::nextPage);
@@ -396,25 +364,11 @@ int EventLog::selectedEventType() const
     return m_typeBox->currentData().toInt();
 }
 
-void EventLog::waitForThread(QThread *thread)
-{
-    QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    // The finished signal reaches the loop queued, so an end just before exec() is not missed.
-    // No result can be left behind: the worker posts it to this thread before the thread's
-    // quit, and that quit is itself queued to this thread, so the result is delivered first.
-    if (!thread->isFinished())
-        loop.exec();
-}
-
 void EventLog::getEventLog()
 {
+    m_queriesAsked = qMax(0, m_queriesAsked - 1);
     if (m_pageSize < 1)
         return;
-    // A query still running is superseded: its result is ignored when it arrives.
-    const quint64 id = ++m_requestSerial;
-    m_currentQuery = id;
-
     _GETLOG_PARAM request;
     request.firstRow = m_pageSize * (m_currentPage - 1) + 1;
     request.lastRow = m_pageSize * m_currentPage;
@@ -422,23 +376,20 @@ void EventLog::getEventLog()
     request.keyword = m_keywordField->text();
     m_keyword = request.keyword;
 
-    auto *thread = new QThread;
-    auto *worker = new GetLogWorker(m_store, m_texts, request, id);
-    worker->moveToThread(thread);
-    connect(worker, &GetLogWorker::updateResult, this, &EventLog::updateGetLogResult, Qt::QueuedConnection);
-    connect(thread, &QThread::started, worker, &GetLogWorker::process);
-    connect(worker, &GetLogWorker::finished, thread, &QThread::quit);
+    // A query still running is superseded: its result is dropped when it arrives.
+    const quint64 id = m_queries->query(request);
+    m_currentQuery = id;
 
     auto *waiting = new WaitingDialog(WAITING_REFRESHING);
-    connect(thread, &QThread::finished, waiting, &QDialog::reject);
-    thread->start();
-    if (!thread->isFinished())
+    connect(m_queries, &EventQueryRunner::queryEnded, waiting, [waiting, id](quint64 ended) {
+        if (ended >= id)
+            waiting->reject();
+    });
+    if (m_queries->lastEnded() < id)
         Qcommon::DialogPresenter::exec(waiting);
-    // The box may have closed early (Escape): the worker still uses the store, so wait for it.
-    waitForThread(thread);
+    // The box may have closed early (Escape): the page still follows the query's result.
+    m_queries->waitFor(id);
     delete waiting;
-    worker->deleteLater();
-    thread->deleteLater();
     if (m_currentQuery == id)
         m_currentQuery = 0;
     ++m_completedQueries;
@@ -471,118 +422,10 @@ void EventLog::updateGetLogResult(const EventQueryResult &result)
 
 void EventLog::updateList(int startIndex)
 {
-    if (startIndex == 0)
-        m_table->setRowCount(0);
-    const QHeaderView *header = m_table->horizontalHeader();
-    const int sortColumn = header->sortIndicatorSection();
-    const Qt::SortOrder order = header->sortIndicatorOrder();
-
-    const int end = qMin(m_rows.size(), startIndex + m_pageSize + 1);
-    QVector<int> indexes;
-    for (int i = startIndex; i < end; ++i)
-        indexes << i;
-
-    if (sortColumn >= 0 && sortColumn <= 3) {
-        // Only the shown page is sorted, by the text of the sorted column.
-        const EventTextFormatter formatter(m_texts);
-        QVector<QString> keys(m_rows.size());
-        for (int i : qAsConst(indexes)) {
-            const EventTexts texts = formatter.displayTexts(m_rows.at(i));
-            const QString *columnText[] = { &texts.level, &texts.date, &texts.source, &texts.message };
-            keys[i] = *columnText[sortColumn];
-        }
-        std::stable_sort(indexes.begin(), indexes.end(), [&](int a, int b) {
-            return order == Qt::AscendingOrder ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
-        });
-    }
-    for (int i : qAsConst(indexes))
-        insertLog(m_table->rowCount(), m_rows.at(i));
+    m_updatesAsked = qMax(0, m_updatesAsked - 1);
+    // A page holds at most page-size rows; the model orders them by the header's sort column.
+    m_model->setRecords(m_rows.mid(startIndex, m_pageSize + 1));
     setPageInfo();
-}
-
-void EventLog::insertLog(int row, const _EVENTLOG_DATA &record)
-{
-    m_table->insertRow(row);
-    m_table->setRowHeight(row, kRowHeight);
-    const EventTexts texts = EventTextFormatter(m_texts).displayTexts(record);
-    addItem(row, 0, texts.level, record.EventType);
-    addItem(row, 1, texts.date);
-    addItem(row, 2, texts.source);
-    addItem(row, 3, texts.message);
-}
-
-void EventLog::addItem(int row, int column, const QString &text, int level)
-{
-    const int width = m_table->columnWidth(column);
-    const QString labelStyle = QString::fromLatin1(kCellLabelStyle);
-    if (column == 0) {
-        auto *cell = new QWidget(m_table);
-        cell->setStyleSheet(QStringLiteral("border : 0px;"));
-        auto *layout = new QHBoxLayout(cell);
-        layout->setAlignment(Qt::AlignLeft);
-        layout->setContentsMargins(10, 0, 0, 0);
-        layout->setSpacing(0);
-        auto *icon = new Qcommon::PushButton(cell);
-        if (!levelIcon(level).isEmpty())
-            icon->setImage(levelIcon(level));
-        icon->setFixedSize(kIconSize, kIconSize);
-        auto *label = new TextLabel(false, cell);
-        label->setAlignment(Qt::AlignVCenter);
-        label->setToolTip(text);
-        label->setStyleSheet(labelStyle.arg(levelColour(level)));
-        label->SetText(text);
-        label->ensurePolished(); // elide with the style sheet's font
-        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width - kIconSize - 10));
-        layout->addWidget(icon);
-        layout->addSpacing(2);
-        layout->addWidget(label);
-        m_table->setCellWidget(row, column, cell);
-        return;
-    }
-    if (column == 3) {
-        auto *label = new ElidedLabel(text, m_table);
-        label->setToolTip(text);
-        label->setFixedSize(width, kMessageCellHeight);
-        label->setStyleSheet(
-            QStringLiteral("font-size: 13px; color: white;")
-            + QStringLiteral("QToolTip { border: 1px solid #626262; color: white; background: black; "
-                             "font-size: 13px; }"));
-        m_table->setCellWidget(row, column, label);
-        return;
-    }
-    auto *label = new TextLabel(false, m_table);
-    label->setStyleSheet(labelStyle.arg(QStringLiteral("white")));
-    label->setToolTip(text);
-    label->setWordWrap(false);
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    label->SetText(text);
-    label->ensurePolished();
-    label->setText(elideLines(text, label->fontMetrics(), width));
-    m_table->setCellWidget(row, column, label);
-}
-
-void EventLog::adjustTableColumnWidth(int column, int, int newSize)
-{
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        QWidget *cell = m_table->cellWidget(row, column);
-        if (!cell)
-            continue;
-        if (column == 0) {
-            auto *label = cell->findChild<TextLabel *>();
-            if (label && !label->fullText().isEmpty()) {
-                const QString shown
-                    = label->fontMetrics().elidedText(label->fullText(), Qt::ElideRight, newSize - 30);
-                if (label->text() != shown)
-                    label->setText(shown);
-            }
-        } else if (column == 3) {
-            cell->setFixedSize(m_table->columnWidth(3), kMessageCellHeight);
-        } else if (auto *label = qobject_cast<TextLabel *>(cell)) {
-            const QString shown = elideLines(label->fullText(), label->fontMetrics(), newSize);
-            if (label->text() != shown)
-                label->setText(shown);
-        }
-    }
 }
 
 void EventLog::setPageInfo()
@@ -599,7 +442,7 @@ void EventLog::setPageInfo()
     m_pageField->setText(QString::number(m_currentPage));
     m_previousButton->setEnabled(!empty && m_currentPage != 1);
     m_nextButton->setEnabled(m_currentPage < m_pageCount);
-    if (m_table->rowCount() > 0) {
+    if (m_model->rowCount() > 0) {
         m_pageInfoLabel->setText(tr("Display item: %1-%2, Total: %3")
                                      .arg(m_pageSize * (m_currentPage - 1) + 1)
                                      .arg(qMin(m_total, m_pageSize * m_currentPage))
@@ -744,24 +587,21 @@ void EventLog::exportClicked()
     request.keyword = m_keywordField->text();
     m_keyword = request.keyword;
 
-    auto *thread = new QThread;
-    auto *worker = new EventExportWorker(m_store, m_texts, request, chosen, ++m_requestSerial);
-    worker->moveToThread(thread);
-    connect(worker, &EventExportWorker::exportDone, this, &EventLog::updateExportLogResult,
-            Qt::QueuedConnection);
-    connect(thread, &QThread::started, worker, &EventExportWorker::process);
-    connect(worker, &EventExportWorker::finished, thread, &QThread::quit);
     m_exportRunning = true;
     m_exportButton->setEnabled(false);
-    thread->start();
+    m_currentExport = m_queries->exportLog(request, chosen);
     // The dialog stays usable meanwhile.
-    waitForThread(thread);
-    worker->deleteLater();
-    thread->deleteLater();
+    QEventLoop loop;
+    connect(this, &EventLog::exportFinished, &loop, &QEventLoop::quit);
+    if (m_exportRunning)
+        loop.exec();
 }
 
 void EventLog::updateExportLogResult(const EventExportResult &result)
 {
+    if (result.requestId != m_currentExport)
+        return;
+    m_currentExport = 0;
     m_exportRunning = false;
     m_exportButton->setEnabled(true);
     if (!result.ok) {

@@ -7,13 +7,14 @@
 #include <QDialog>
 #include <QPointer>
 
+class EventLogModel;
+class EventQueryRunner;
 class EventStore;
 class EventTextSource;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
-class QThread;
+class QTableView;
 class QTimer;
 namespace Qcommon {
 class PushButton;
@@ -24,11 +25,13 @@ class PushButton;
  * first, with a level filter, a keyword search, page sizes and paging, sorting
  * of the shown page, clearing and CSV export.
  *
- * Every query runs on a worker thread while a waiting box is shown; its result
- * comes back as a value through a queued signal, and only the result of the
- * latest query is taken. An export runs on a worker of its own, so a query
- * started meanwhile changes nothing of what it writes. The window has no system
- * frame: it is moved and resized by dragging its free parts and edges.
+ * The table shows an EventLogModel of the current page through an EventLogDelegate.
+ * Every query runs on the viewer's one query worker (EventQueryRunner) while a
+ * waiting box is shown; its result comes back as a value through a queued signal,
+ * and only the result of the latest query is taken. An export runs on the same
+ * worker with the rows it reads itself, so a query started meanwhile changes
+ * nothing of what it writes. The window has no system frame: it is moved and
+ * resized by dragging its free parts and edges.
  */
 class EventLog : public QDialog
 {
@@ -51,8 +54,12 @@ public:
     int pageCount() const { return m_pageCount; }
     int total() const { return m_total; }
     const EventRecordList &rows() const { return m_rows; }
-    /// Number of queries that have ended (each runs one worker).
+    /// Number of queries that have ended.
     int completedQueries() const { return m_completedQueries; }
+    /// Whether a query or a table update is asked for, running or pending a re-query.
+    bool isBusy() const;
+    /// The rows shown.
+    const EventLogModel &model() const { return *m_model; }
     bool isExportRunning() const { return m_exportRunning; }
 
     /// Delay between the last keystroke in the keyword field and its search.
@@ -86,7 +93,6 @@ private slots:
     void searchTriggered();
     void resetTriggered();
     void slotSectionClicked(int column);
-    void adjustTableColumnWidth(int column, int oldSize, int newSize);
     void slotPageLinePressed();
     void previousPage();
     void nextPage();
@@ -99,10 +105,6 @@ private:
     void setPageInfo();
     void setFilterIndicator(bool on);
     int selectedEventType() const;
-    void insertLog(int row, const _EVENTLOG_DATA &record);
-    void addItem(int row, int column, const QString &text, int level = -1);
-    /// Waits, processing events, until @p thread has finished and its queued result has arrived.
-    void waitForThread(QThread *thread);
 
     EventStore &m_store;
     const EventTextSource &m_texts;
@@ -116,7 +118,9 @@ private:
     QLineEdit *m_keywordField = nullptr;
     Qcommon::PushButton *m_searchButton = nullptr;
     Qcommon::PushButton *m_resetButton = nullptr;
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
+    EventLogModel *m_model = nullptr;
+    EventQueryRunner *m_queries = nullptr;
     Qcommon::PushButton *m_previousButton = nullptr;
     Qcommon::PushButton *m_nextButton = nullptr;
     Qcommon::PushButton *m_refreshButton = nullptr;
@@ -133,10 +137,12 @@ private:
     int m_total = 0;
     EventRecordList m_rows;
     bool m_requery = false;
-    quint64 m_requestSerial = 0;
     quint64 m_currentQuery = 0; ///< id of the query whose result is awaited; 0 for none
+    quint64 m_currentExport = 0; ///< id of the export in progress; 0 for none
     bool m_exportRunning = false;
     int m_completedQueries = 0;
+    int m_queriesAsked = 0; ///< getEventLogSignal() emitted, getEventLog() not yet run
+    int m_updatesAsked = 0; ///< updateListSignal() emitted, updateList() not yet run
 
     WindowDragResizer m_dragResizer;
 };

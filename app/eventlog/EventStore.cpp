@@ -34,6 +34,7 @@ bool EventStore::open(const QString &path)
     QWriteLocker lock(&m_lock);
     m_available = false;
     m_rowsKnown = false;
+    ++m_generation; // another file, or the same one after others wrote to it
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -79,6 +80,8 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     QMutexLocker write(&m_writeMutex);
     syncRowCount();
     const qint64 rowId = m_table->InsertDataAtTail(record);
+    if (rowId != -1)
+        ++m_generation;
     if (rowId == -1 || !m_rowsKnown)
         return rowId;
     // Writers are serialised here, so the kept count is exact until the trim; the rows
@@ -133,6 +136,7 @@ bool EventStore::clear()
         return false;
     QMutexLocker write(&m_writeMutex);
     m_rowsKnown = false;
+    ++m_generation;
     return m_table->DeleteAllRecord();
 }
 
@@ -140,4 +144,21 @@ unsigned int EventStore::count()
 {
     QReadLocker lock(&m_lock);
     return m_table ? m_table->GetRecordNumber() : 0;
+}
+
+quint64 EventStore::generation()
+{
+    QReadLocker lock(&m_lock);
+    QMutexLocker write(&m_writeMutex);
+    if (!m_table)
+        return m_generation;
+    // This connection's own writes are counted above; data_version tells of the others'.
+    qint64 version = 0;
+    if (!m_table->GetDataVersion(version))
+        return ++m_generation; // unknown: matches no earlier reading
+    if (version != m_generationDataVersion) {
+        m_generationDataVersion = version;
+        ++m_generation;
+    }
+    return m_generation;
 }

@@ -66,6 +66,12 @@ public:
     bool clear();
     /// Number of rows, 0 when closed or on failure.
     unsigned int count();
+    /**
+     * A number that changes whenever rows are written, trimmed or cleared, through this
+     * store or by another connection to the file; equal numbers mean the same rows. Read
+     * it before the rows it describes, so a write in between only makes it older.
+     */
+    quint64 generation();
 
     /// Test and benchmark seam: the row limit (kMaxRows by default).
     void setRowLimit(unsigned int limit) { m_rowLimit = limit; }
@@ -82,6 +88,8 @@ private:
     unsigned int m_rows = 0;
     bool m_rowsKnown = false;
     qint64 m_dataVersion = 0; ///< of the connection when m_rows was counted
+    quint64 m_generation = 0; ///< see generation(); under m_writeMutex
+    qint64 m_generationDataVersion = -1; ///< data_version seen by generation()
     std::unique_ptr<DureRavDB> m_database;
     CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
     bool m_available = false;

@@ -8,34 +8,82 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+void KeywordMatchCache::store(const Key &key, const EventRecordList &matches)
+{
+    m_key = key;
+    m_matches = matches;
+    m_valid = true;
+}
+
+void KeywordMatchCache::clear()
+{
+    m_valid = false;
+    m_matches.clear();
+}
+
 namespace eventlog {
 
-EventQueryResult runQuery(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request)
+namespace {
+/// The matches numbered @p request's window, counting on from its match count.
+void takeWindow(EventQueryResult &result, const EventRecordList &matches, const _GETLOG_PARAM &request)
+{
+    result.total = request.matchCount + matches.size();
+    if (request.getAll) {
+        result.rows = matches;
+        return;
+    }
+    // Match i (0-based) is numbered matchCount + i + 1.
+    const int first = qMax(0, request.firstRow - request.matchCount - 1);
+    const int last = qMin(matches.size() - 1, request.lastRow - request.matchCount - 1);
+    if (first <= last)
+        result.rows = matches.mid(first, last - first + 1);
+}
+} // namespace
+
+EventQueryResult runQuery(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request,
+                          KeywordMatchCache *cache, const StopCheck &stop)
 {
     EventQueryResult result;
-    EventRecordList fetched;
+    if (request.keyword.isEmpty()) {
+        result.total = store.getLogEvent(static_cast<unsigned int>(qMax(0, request.firstRow)),
+                                         static_cast<unsigned int>(qMax(0, request.lastRow)), request.getAll,
+                                         QString(), request.eventType, result.rows);
+        return result;
+    }
+
+    // The generation is read before the rows, so a write in between only makes the kept
+    // matches look older than they are.
+    const KeywordMatchCache::Key key { request.keyword, request.eventType, cache ? store.generation() : 0 };
+    if (cache) {
+        if (const EventRecordList *kept = cache->find(key)) {
+            takeWindow(result, *kept, request);
+            result.fromCache = true;
+            return result;
+        }
+    }
     // A keyword search reads every row of the type whatever page is shown, so its
     // matches do not depend on how many rows the type has beyond the page.
-    const bool everyRow = request.getAll || !request.keyword.isEmpty();
-    const int total = store.getLogEvent(static_cast<unsigned int>(qMax(0, request.firstRow)),
-                                        static_cast<unsigned int>(qMax(0, request.lastRow)), everyRow,
-                                        request.keyword, request.eventType, fetched);
-    if (total <= 0 || request.keyword.isEmpty()) {
+    EventRecordList fetched;
+    const int total = store.getLogEvent(0, 0, true, request.keyword, request.eventType, fetched);
+    if (total <= 0) {
         result.total = total;
-        result.rows = fetched;
         return result;
     }
     // The keyword is matched as typed against the texts the viewer shows; it never reaches SQL.
     const EventTextFormatter formatter(texts);
-    int matches = request.matchCount;
-    for (const _EVENTLOG_DATA &record : qAsConst(fetched)) {
-        if (!formatter.matches(record, request.keyword))
-            continue;
-        ++matches;
-        if (request.getAll || (request.firstRow <= matches && matches <= request.lastRow))
-            result.rows.append(record);
+    EventRecordList matches;
+    for (int i = 0; i < fetched.size(); ++i) {
+        if (stop && i % 256 == 0 && stop()) {
+            result.superseded = true;
+            return result;
+        }
+        if (formatter.matches(fetched.at(i), request.keyword))
+            matches.append(fetched.at(i));
     }
-    result.total = matches;
+    // Rows counted but not read mean the read failed: such an answer is not kept.
+    if (cache && !fetched.isEmpty())
+        cache->store(key, matches);
+    takeWindow(result, matches, request);
     return result;
 }
 
@@ -47,12 +95,12 @@ QString exportFilePath(const QString &chosen)
 }
 
 EventExportResult exportCsv(EventStore &store, const EventTextSource &texts, _GETLOG_PARAM request,
-                            const QString &chosenPath)
+                            const QString &chosenPath, KeywordMatchCache *cache)
 {
     EventExportResult result;
     result.filePath = exportFilePath(chosenPath);
     request.getAll = true;
-    const EventQueryResult rows = runQuery(store, texts, request);
+    const EventQueryResult rows = runQuery(store, texts, request, cache);
 
     // Written beside the target and renamed at the end: a failed export leaves any
     // earlier file as it was.
@@ -94,46 +142,38 @@ EventExportResult exportCsv(EventStore &store, const EventTextSource &texts, _GE
 void registerMetaTypes()
 {
     qRegisterMetaType<_EVENTLOG_DATA>();
+    qRegisterMetaType<EventQueryRequest>();
     qRegisterMetaType<EventQueryResult>();
+    qRegisterMetaType<EventExportRequest>();
     qRegisterMetaType<EventExportResult>();
 }
 
 } // namespace eventlog
 
-GetLogWorker::GetLogWorker(EventStore &store, const EventTextSource &texts, const _GETLOG_PARAM &request,
-                           quint64 requestId)
+GetLogWorker::GetLogWorker(EventStore &store, const EventTextSource &texts)
     : m_store(store)
     , m_texts(texts)
-    , m_request(request)
-    , m_requestId(requestId)
 {
     eventlog::registerMetaTypes();
 }
 
-void GetLogWorker::process()
+void GetLogWorker::process(const EventQueryRequest &request)
 {
-    EventQueryResult result = eventlog::runQuery(m_store, m_texts, m_request);
-    result.requestId = m_requestId;
+    const quint64 id = request.requestId;
+    EventQueryResult result;
+    if (id < m_wantedFrom.load())
+        result.superseded = true; // queued behind a later query: not worth running
+    else
+        result = eventlog::runQuery(m_store, m_texts, request.param, &m_cache,
+                                    [this, id] { return id < m_wantedFrom.load(); });
+    result.requestId = id;
     emit updateResult(result);
-    emit finished();
 }
 
-EventExportWorker::EventExportWorker(EventStore &store, const EventTextSource &texts,
-                                     const _GETLOG_PARAM &request, const QString &chosenPath,
-                                     quint64 requestId)
-    : m_store(store)
-    , m_texts(texts)
-    , m_request(request)
-    , m_chosenPath(chosenPath)
-    , m_requestId(requestId)
+void GetLogWorker::exportLog(const EventExportRequest &request)
 {
-    eventlog::registerMetaTypes();
-}
-
-void EventExportWorker::process()
-{
-    EventExportResult result = eventlog::exportCsv(m_store, m_texts, m_request, m_chosenPath);
-    result.requestId = m_requestId;
+    EventExportResult result
+        = eventlog::exportCsv(m_store, m_texts, request.param, request.chosenPath, &m_cache);
+    result.requestId = request.requestId;
     emit exportDone(result);
-    emit finished();
 }

@@ -1,10 +1,13 @@
 // Event log benchmark: inserts through the store's insert-and-trim path, the first
 // page query (and, against the same page by key, its ratio in every order a page can
-// take), a keyword search over every row and a full CSV export, each through the
+// take), a keyword search and its next page as the viewer runs them (its query worker,
+// keyword-match cache and page model), and a full CSV export, each through the
 // project's own code, printed as "name: value unit" lines.
 
 #include "CZELKRaidAPI.h"
 #include "DureRavDB.h"
+#include "EventLogModel.h"
+#include "EventQueryRunner.h"
 #include "EventStore.h"
 #include "FacadeEventTextSource.h"
 #include "GetLogWorker.h"
@@ -157,26 +160,55 @@ int main(int argc, char *argv[])
     if (!printPageRatios(dbPath))
         return 1;
 
-    _GETLOG_PARAM search;
-    search.firstRow = 1;
-    search.lastRow = 100;
+    // As the viewer pages: a query posted to its worker, the result back through the queue
+    // and set into the page model.
+    EventQueryRunner runner(store, texts);
+    EventLogModel model(texts);
+    EventQueryResult shown;
+    QObject::connect(&runner, &EventQueryRunner::resultReady, [&](const EventQueryResult &result) {
+        shown = result;
+        model.setRecords(result.rows);
+    });
+    const auto viewerPage = [&](const _GETLOG_PARAM &request) { runner.waitFor(runner.query(request)); };
+    const auto medianOf9 = [&](const _GETLOG_PARAM &request) {
+        QVector<double> times;
+        for (int run = 0; run < 9; ++run) {
+            timer.restart();
+            viewerPage(request);
+            times << msSince(timer);
+        }
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    };
+
+    _GETLOG_PARAM page;
+    page.firstRow = 1;
+    page.lastRow = 100;
+    print("page_view_ms", medianOf9(page), "ms");
+
+    _GETLOG_PARAM search = page;
     search.keyword = parser.value(QStringLiteral("keyword"));
     timer.restart();
-    const EventQueryResult found = eventlog::runQuery(store, texts, search);
+    viewerPage(search);
     print("keyword_search_ms", msSince(timer), "ms");
+    const int matches = shown.total;
     // Paging on through the same search, as the viewer's next-page button does.
     search.firstRow = 101;
     search.lastRow = 200;
+    print("keyword_page_ms", medianOf9(search), "ms");
+    if (shown.rows.size() != qMin(100, qMax(0, matches - 100)) || model.rowCount() != shown.rows.size())
+        QTextStream(stderr) << "keyword page has " << model.rowCount() << " rows\n";
+    // The same page without the kept matches: the whole log read and worded again.
     timer.restart();
     eventlog::runQuery(store, texts, search);
-    print("keyword_page_ms", msSince(timer), "ms");
+    print("keyword_page_uncached_ms", msSince(timer), "ms");
 
     timer.restart();
     const EventExportResult exported = eventlog::exportCsv(store, texts, _GETLOG_PARAM(), csvPath);
     print("export_ms", msSince(timer), "ms");
 
     print("rows", store.count(), "rows");
-    print("keyword_matches", found.total, "rows");
+    print("keyword_matches", matches, "rows");
     g_ZELKRaidAPI = nullptr;
     if (!exported.ok) {
         QTextStream(stderr) << "export failed: " << exported.errorString << "\n";

@@ -4,22 +4,22 @@
 #include "DialogAnswerer.h"
 #include "ElidedLabel.h"
 #include "EventLog.h"
+#include "EventLogDelegate.h"
 #include "EventLogFixture.h"
+#include "EventLogModel.h"
 #include "FakeClock.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
-#include "TextLabel.h"
 #include "Wait.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 using namespace eventlogtest;
@@ -48,25 +48,15 @@ private:
 
     QString label(const char *name) { return child<QLabel>(name)->text(); }
     bool enabled(const char *name) { return child<QPushButton>(name)->isEnabled(); }
-    QTableWidget *table() { return child<QTableWidget>("table"); }
+    QTableView *table() { return child<QTableView>("table"); }
+    int rowCount() { return m_viewer->model().rowCount(); }
 
-    /// Processes events until no query has ended for a while (re-queries included).
+    /// Processes events until every query asked for (re-queries included) has ended and
+    /// its page is shown, and no delayed search is pending.
     bool settle()
     {
-        int seen = -1;
-        QElapsedTimer quiet;
-        QElapsedTimer total;
-        total.start();
-        while (total.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (m_viewer->completedQueries() != seen) {
-                seen = m_viewer->completedQueries();
-                quiet.start();
-            } else if (quiet.elapsed() > 60) {
-                return true;
-            }
-        }
-        return false;
+        auto *timer = child<QTimer>("searchTimer");
+        return waitUntil([&] { return !m_viewer->isBusy() && !timer->isActive(); }, 10000);
     }
 
     void openViewer()
@@ -77,15 +67,10 @@ private:
         QVERIFY(settle());
     }
 
-    /// The text of a table cell as its label keeps it.
+    /// The whole text of a table cell, as its tool tip shows it.
     QString cellText(int row, int column)
     {
-        QWidget *cell = table()->cellWidget(row, column);
-        if (auto *text = qobject_cast<TextLabel *>(cell))
-            return text->fullText();
-        if (auto *text = cell ? cell->findChild<TextLabel *>() : nullptr)
-            return text->fullText();
-        return cell ? cell->property("text").toString() : QString();
+        return m_viewer->model().index(row, column).data(Qt::ToolTipRole).toString();
     }
 
     void selectType(int value)
@@ -114,7 +99,7 @@ private slots:
     void emptyLogShowsNoData()
     {
         openViewer();
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(rowCount(), 0);
         QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 1"));
         QCOMPARE(child<QLineEdit>("pageField")->text(), QStringLiteral("1"));
         QVERIFY(!enabled("previousPageButton"));
@@ -129,7 +114,7 @@ private slots:
         QVERIFY(RawConnection(dbPath()).insertRows(250));
         openViewer();
         QCOMPARE(m_viewer->pageCount(), 3);
-        QCOMPARE(table()->rowCount(), 100);
+        QCOMPARE(rowCount(), 100);
         QCOMPARE(m_viewer->rows().first().MsgID, 250); // newest first
         QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 1-100, Total: 250"));
         QVERIFY(!enabled("previousPageButton"));
@@ -139,7 +124,7 @@ private slots:
         child<QPushButton>("nextPageButton")->click();
         QVERIFY(settle());
         QCOMPARE(m_viewer->currentPage(), 3);
-        QCOMPARE(table()->rowCount(), 50);
+        QCOMPARE(rowCount(), 50);
         QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 201-250, Total: 250"));
         QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 3"));
         QVERIFY(!enabled("nextPageButton"));
@@ -167,7 +152,7 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(m_viewer->currentPage(), 1);
         QCOMPARE(m_viewer->total(), 40);
-        QCOMPARE(table()->rowCount(), 40);
+        QCOMPARE(rowCount(), 40);
         QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 1-40, Total: 40"));
         QVERIFY(child<QPushButton>("filterIndicator")->property("filterOn").toBool());
         for (const auto &row : m_viewer->rows())
@@ -188,7 +173,7 @@ private slots:
         QCOMPARE(m_viewer->pageSize(), 50);
         QCOMPARE(m_viewer->currentPage(), 1);
         QCOMPARE(label("pageCountLabel"), QStringLiteral("/ 5"));
-        QCOMPARE(table()->rowCount(), 50);
+        QCOMPARE(rowCount(), 50);
     }
 
     void typedPageNumber_data()
@@ -325,13 +310,16 @@ private slots:
         record.RAIDName = QStringLiteral("Disk failed");
         QVERIFY(m_store->writeEvent(record) > 0);
         openViewer();
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QCOMPARE(cellText(0, 0), QStringLiteral("Error"));
         QCOMPARE(cellText(0, 2), QStringLiteral("Disk 2\n(WDC Blue)"));
-        auto *source = qobject_cast<TextLabel *>(table()->cellWidget(0, 2));
-        QVERIFY(source);
-        QCOMPARE(source->text().count(QLatin1Char('\n')), 1); // both lines shown
+        QFont font = table()->font();
+        font.setPixelSize(EventLogDelegate::kFontPixelSize);
+        const QString shown = EventLogDelegate::shownText(EventLogModel::SourceColumn, cellText(0, 2),
+                                                          QFontMetrics(font), table()->columnWidth(2));
+        QCOMPARE(shown.count(QLatin1Char('\n')), 1); // both lines shown
         QCOMPARE(cellText(0, 3), QStringLiteral("Disk failed"));
+        QCOMPARE(m_viewer->model().index(0, 0).data(EventLogModel::LevelRole).toInt(), 2);
         QCOMPARE(table()->rowHeight(0), 55);
     }
 
@@ -373,7 +361,7 @@ private slots:
         QVERIFY(m_answerer->presented().last().startsWith(QLatin1String("RURIRerMessageBox")));
         QCOMPARE(m_viewer->completedQueries(), before); // no query either way
         QCOMPARE(m_store->count(), cleared ? 0u : 20u);
-        QCOMPARE(table()->rowCount(), cleared ? 0 : 20);
+        QCOMPARE(rowCount(), cleared ? 0 : 20);
         QCOMPARE(m_viewer->total(), cleared ? 0 : 20);
         QCOMPARE(label("pageInfoLabel"),
                  cleared ? QStringLiteral("No data to display")

@@ -288,6 +288,87 @@ private slots:
         QCOMPARE(QFileInfo(path).isFile(), false);
     }
 
+    void keywordPagesComeFromTheCache()
+    {
+        // 300 rows, every second one a match: the newest match is "hit 300".
+        for (int i = 1; i <= 300; ++i) {
+            _EVENTLOG_DATA record = makeEvent(i, 0);
+            record.RAIDName = i % 2 ? QStringLiteral("miss %1").arg(i) : QStringLiteral("hit %1").arg(i);
+            QVERIFY(m_store.writeEvent(record) > 0);
+        }
+        KeywordMatchCache cache;
+        _GETLOG_PARAM request;
+        request.keyword = QStringLiteral("HIT");
+        request.firstRow = 1;
+        request.lastRow = 100;
+        const EventQueryResult first = eventlog::runQuery(m_store, m_texts, request, &cache);
+        QVERIFY(!first.fromCache);
+        QCOMPARE(first.total, 150);
+        QCOMPARE(first.rows.first().RAIDName, QStringLiteral("hit 300"));
+
+        request.firstRow = 101;
+        request.lastRow = 200;
+        const EventQueryResult second = eventlog::runQuery(m_store, m_texts, request, &cache);
+        QVERIFY(second.fromCache);
+        const EventQueryResult uncached = eventlog::runQuery(m_store, m_texts, request);
+        QCOMPARE(second.total, 150);
+        QCOMPARE(messages(second.rows), messages(uncached.rows));
+        QCOMPARE(second.rows.size(), 50);
+        QCOMPARE(second.rows.first().RAIDName, QStringLiteral("hit 100"));
+        QCOMPARE(second.rows.last().RAIDName, QStringLiteral("hit 2"));
+
+        // An export of the same search takes the kept matches too.
+        const QString path = m_dir->filePath(QStringLiteral("hits.csv"));
+        const EventExportResult exported = eventlog::exportCsv(m_store, m_texts, request, path, &cache);
+        QVERIFY(exported.ok);
+        QCOMPARE(exported.rowsWritten, 150);
+    }
+
+    void keptMatchesGoWithAChangedLog_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("total"); // matches of "hit" after the change
+        QTest::newRow("event written here") << "write" << 3;
+        QTest::newRow("rows written by another connection") << "other" << 3;
+        QTest::newRow("log cleared") << "clear" << 0;
+        QTest::newRow("oldest row trimmed") << "trim" << 1;
+        QTest::newRow("another type") << "type" << 0;
+    }
+
+    void keptMatchesGoWithAChangedLog()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, total);
+        writeRows({ { 0, "Box", "hit one", "" }, { 0, "Box", "hit two", "" }, { 0, "Box", "miss", "" } });
+        KeywordMatchCache cache;
+        _GETLOG_PARAM request;
+        request.keyword = QStringLiteral("hit");
+        request.firstRow = 1;
+        request.lastRow = 10;
+        QCOMPARE(eventlog::runQuery(m_store, m_texts, request, &cache).total, 2);
+        QVERIFY(eventlog::runQuery(m_store, m_texts, request, &cache).fromCache);
+
+        if (change == QLatin1String("write")) {
+            writeRows({ { 0, "Box", "hit three", "" } });
+        } else if (change == QLatin1String("other")) {
+            RawConnection other(m_dir->filePath(QStringLiteral("EventLog.db")));
+            QVERIFY(
+                other.exec(QStringLiteral("INSERT INTO LogEventInfo(EventType, MsgID, DeviceName, "
+                                          "ControllerSN, RAIDName) VALUES(0, 9, 'Box', 'SN1', 'hit 3')")));
+        } else if (change == QLatin1String("clear")) {
+            QVERIFY(m_store.clear());
+        } else if (change == QLatin1String("trim")) {
+            m_store.setRowLimit(3);
+            writeRows({ { 0, "Box", "miss again", "" } }); // the oldest, "hit one", goes
+        } else {
+            request.eventType = EVENTLOG_WARNING;
+        }
+        const EventQueryResult after = eventlog::runQuery(m_store, m_texts, request, &cache);
+        QVERIFY(!after.fromCache);
+        QCOMPARE(after.total, total);
+        QVERIFY(eventlog::runQuery(m_store, m_texts, request, &cache).fromCache || total == 0);
+    }
+
     void workersReportValuesOnTheReceiversThread()
     {
         writeRows({ { 0, "Box", "one", "" }, { 2, "Box", "two", "" } });
@@ -295,7 +376,7 @@ private slots:
         request.firstRow = 1;
         request.lastRow = 10;
         QThread thread;
-        auto *worker = new GetLogWorker(m_store, m_texts, request, 42);
+        auto *worker = new GetLogWorker(m_store, m_texts);
         worker->moveToThread(&thread);
         QObject receiver;
         EventQueryResult received;
@@ -304,18 +385,17 @@ private slots:
             received = result;
             deliveredOn = QThread::currentThread();
         });
-        QSignalSpy finished(worker, &GetLogWorker::finished);
-        connect(&thread, &QThread::started, worker, &GetLogWorker::process);
-        connect(worker, &GetLogWorker::finished, &thread, &QThread::quit);
         connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         thread.start();
+        const EventQueryRequest posted { 42, request };
+        QMetaObject::invokeMethod(worker, "process", Qt::QueuedConnection, Q_ARG(EventQueryRequest, posted));
         QVERIFY(halvdesk::test::waitUntil([&] { return deliveredOn != nullptr; }));
+        thread.quit();
         QVERIFY(thread.wait(5000));
         QCOMPARE(deliveredOn, QThread::currentThread());
         QCOMPARE(received.requestId, quint64(42));
         QCOMPARE(received.total, 2);
         QCOMPARE(messages(received.rows), QStringList({ "two", "one" }));
-        QCOMPARE(finished.count(), 1);
     }
 };
 

@@ -1,0 +1,120 @@
+// Gallery scenes of the event log viewer: an empty log, a page of every level with long and
+// two-line texts, the page sorted by date, and a keyword search on its second page.
+#include "Gallery.h"
+
+#include "CZELKRaidAPI.h"
+#include "EventLog.h"
+#include "EventStore.h"
+#include "FacadeEventTextSource.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+_EVENTLOG_DATA galleryEvent(int i)
+{
+    static const char *const models[] = { "WDC WD40EFRX-68N32N0", "ST8000VN004", "Samsung SSD 870 EVO 1TB" };
+    _EVENTLOG_DATA record;
+    record.MsgID = 1 + i % 118;
+    record.EventType = static_cast<std::uint8_t>(i % 3);
+    record.SlotID = static_cast<std::uint8_t>(i % 8);
+    record.RAIDSlotID = static_cast<std::uint8_t>(i % 4);
+    record.RAIDName = QStringLiteral("Group %1").arg(i % 4);
+    record.RAIDType = QStringLiteral("RAID 5");
+    record.DiskName = QString::fromLatin1(models[i % 3]);
+    record.ControllerSN = QStringLiteral("ZK%1").arg(1000 + i % 3);
+    record.DeviceName = QStringLiteral("KV-514CT, bay %1").arg(i % 3);
+    record.threshold = 55;
+    record.FanMode = 1 + i % 4;
+    record.BadBlocks = i % 17;
+    return record;
+}
+
+/// A log of @p rows events worded by the facade's catalogue, viewed in a 1100 x 640 window.
+class ViewerScene
+{
+public:
+    explicit ViewerScene(int rows)
+    {
+        g_ZELKRaidAPI = &m_facade;
+        m_store.open(m_dir.filePath(QStringLiteral("EventLog.db")));
+        for (int i = 0; i < rows; ++i)
+            m_store.writeEvent(galleryEvent(i));
+        m_viewer = std::make_unique<EventLog>(m_store, m_texts);
+        m_viewer->resize(1100, 640);
+        m_viewer->show();
+        settle();
+    }
+    ~ViewerScene()
+    {
+        m_viewer.reset();
+        g_ZELKRaidAPI = nullptr;
+    }
+
+    EventLog &viewer() { return *m_viewer; }
+    template<typename T> T *child(const char *name) { return m_viewer->findChild<T *>(QLatin1String(name)); }
+
+    /// Until every query asked for so far has ended and its page is shown.
+    void settle()
+    {
+        for (int i = 0; i < 200 && (i < 5 || m_viewer->completedQueries() == 0); ++i)
+            Gallery::settle(10);
+        Gallery::settle(100);
+    }
+
+    void save(const char *name) { Gallery::save(m_viewer.get(), QString::fromLatin1(name)); }
+
+private:
+    QTemporaryDir m_dir;
+    CZELKRaidAPI m_facade;
+    EventStore m_store;
+    FacadeEventTextSource m_texts;
+    std::unique_ptr<EventLog> m_viewer;
+};
+
+void emptyLog()
+{
+    ViewerScene scene(0);
+    scene.save("eventlog_empty");
+}
+
+void page()
+{
+    ViewerScene scene(260);
+    scene.save("eventlog_page");
+
+    for (QHeaderView *view : scene.viewer().findChildren<QHeaderView *>()) {
+        if (view->orientation() != Qt::Horizontal)
+            continue;
+        const QPoint date(view->sectionViewportPosition(1) + 10, view->height() / 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, date);
+    }
+    scene.settle();
+    scene.save("eventlog_sorted_by_date");
+}
+
+void keywordSearch()
+{
+    ViewerScene scene(400);
+    auto *field = scene.child<QLineEdit>("keywordField");
+    field->setText(QStringLiteral("bay 1"));
+    QTest::keyClick(field, Qt::Key_Return);
+    scene.settle();
+    auto *sizes = scene.child<QComboBox>("pageSizeBox");
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("50")));
+    scene.settle();
+    scene.child<QPushButton>("nextPageButton")->click();
+    scene.settle();
+    scene.save("eventlog_keyword_page2");
+}
+
+const Gallery::Registrar kEmpty("eventlog_empty", emptyLog);
+const Gallery::Registrar kPage("eventlog_page", page);
+const Gallery::Registrar kSearch("eventlog_keyword", keywordSearch);
+
+} // namespace
