@@ -32,12 +32,12 @@ QList<ScsiUnit> scsiUnitsUnder(const QString &usbFolder)
 {
     static const QRegularExpression addressForm(QStringLiteral("^(\\d+):(\\d+):(\\d+):(\\d+)$"));
     QList<ScsiUnit> units;
-    const QString base = HostRoot::path(QStringLiteral("/sys/bus/scsi/devices"));
+    const QString base = SysfsDevices::canonicalPath(HostRoot::path(QStringLiteral("/sys/bus/scsi/devices")));
     for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         const auto m = addressForm.match(name);
         if (!m.hasMatch())
             continue;
-        const QString folder = QFileInfo(base + QLatin1Char('/') + name).canonicalFilePath();
+        const QString folder = SysfsDevices::entryPath(base, name);
         if (!SysfsDevices::isUnder(folder, usbFolder))
             continue;
         units.append({ folder,
@@ -49,20 +49,29 @@ QList<ScsiUnit> scsiUnitsUnder(const QString &usbFolder)
     return units;
 }
 
-} // namespace
-
-QStringList OSXJMDetector::searchJMUSBDev()
+// The bridge enclosures' USB devices, model by model.
+QList<UsbDeviceNode> bridgeUsbDevices()
 {
     const QList<UsbDeviceNode> devices = SysfsDevices::usbDevices();
-    QStringList found;
+    QList<UsbDeviceNode> found;
     for (const BridgeModel &model : kBridgeModels) {
         for (const UsbDeviceNode &device : devices) {
             // The product name must be the model's exactly: "KV-73R" is no "KV-73".
             if (device.product == QLatin1String(model.name)
                 && model.hasUsbId(device.vendorId, device.productId))
-                found.append(device.sysPath);
+                found.append(device);
         }
     }
+    return found;
+}
+
+} // namespace
+
+QStringList OSXJMDetector::searchJMUSBDev()
+{
+    QStringList found;
+    for (const UsbDeviceNode &device : bridgeUsbDevices())
+        found.append(device.sysPath);
     return found;
 }
 
@@ -109,10 +118,8 @@ QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsig
     static const QRegularExpression slotForm(
         QStringLiteral("^\\s*.*\\s*KV-7([1, 3]|3R) DISK(?<devName>\\d{2})\\s*.*$"));
     QMap<int, QList<JMDiskMapEntry>> map;
-    for (const QString &bridge : searchJMUSBDev()) {
-        UsbDeviceNode node;
-        if (!SysfsDevices::usbDevice(bridge, &node))
-            continue;
+    for (const UsbDeviceNode &node : bridgeUsbDevices()) {
+        const QString &bridge = node.sysPath;
         // A device whose location cannot be read is not skipped.
         if (node.busNumber >= 0 && SysfsDevices::locationId(node.busNumber, node.ports) != locationID)
             continue;

@@ -8,15 +8,44 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace HostPlatform {
 
 namespace {
 
+// Links followed for one entry before the full look-up takes over.
+constexpr int kMaxLinkHops = 8;
+
 QString canonical(const QString &path)
 {
     const QString c = QFileInfo(path).canonicalFilePath();
     return c.isEmpty() ? path : c;
+}
+
+// The canonical path of @p path, whose folder is canonical. Sysfs keeps its links (class, bus and
+// block entries, a device's "device") in real folders and points them at real folders, so following
+// the entry's own links is enough: a full canonical path looks up every component, which made the
+// host side of a controller snapshot cost more than its mailbox round trips.
+QString resolveEntry(const QString &path)
+{
+    QString current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(QFile::encodeName(current).constData(), target, sizeof target);
+        if (length < 0)
+            return current; // not a link, or gone: as a full look-up would leave it
+        if (size_t(length) >= sizeof target)
+            return canonical(path);
+        const QString text = QFile::decodeName(QByteArray(target, int(length)));
+        current = QDir::cleanPath(text.startsWith(QLatin1Char('/'))
+                                      ? text
+                                      : current.left(current.lastIndexOf(QLatin1Char('/')) + 1) + text);
+    }
+    return canonical(path);
 }
 
 QStringList subfolders(const QString &folder)
@@ -71,14 +100,32 @@ QStringList BlockDisk::holders() const
     return names;
 }
 
+QString SysfsDevices::canonicalPath(const QString &path)
+{
+    return canonical(path);
+}
+
+QString SysfsDevices::entryPath(const QString &canonicalFolder, const QString &name)
+{
+    return resolveEntry(canonicalFolder + QLatin1Char('/') + name);
+}
+
 QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
 {
-    QFile file(folder + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::ReadOnly))
+    // Plain descriptor I/O: a snapshot reads dozens of attributes, and QFile costs several times more.
+    const int fd
+        = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return QString();
     // Attributes are short; the cap guards against a fixture or a device gone wild. Only the
     // line feed sysfs appends is dropped: a USB product name must match exactly.
-    QByteArray value = file.read(4096);
+    char buffer[4096];
+    ssize_t length;
+    do {
+        length = ::read(fd, buffer, sizeof buffer);
+    } while (length < 0 && errno == EINTR);
+    ::close(fd);
+    QByteArray value(buffer, length > 0 ? int(length) : 0);
     if (value.endsWith('\n'))
         value.chop(1);
     return QString::fromUtf8(value);
@@ -97,14 +144,14 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
     const int number = DiskNumbering::numberOf(name);
     if (number < 0)
         return false;
-    const QString link = HostRoot::path(QStringLiteral("/sys/block/")) + name;
+    const QString link = canonical(HostRoot::path(QStringLiteral("/sys/block"))) + QLatin1Char('/') + name;
     if (!QFileInfo::exists(link))
         return false;
 
     BlockDisk disk;
     disk.name = name;
     disk.diskNumber = number;
-    disk.sysPath = canonical(link);
+    disk.sysPath = resolveEntry(link);
     disk.devNumber = readAttribute(disk.sysPath, QStringLiteral("dev"));
 
     for (const QString &child : subfolders(disk.sysPath)) {
@@ -122,7 +169,7 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
     const QString deviceLink = disk.sysPath + QStringLiteral("/device");
     if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor"))
         || QFileInfo::exists(deviceLink + QStringLiteral("/model"))) {
-        disk.scsiDevicePath = canonical(deviceLink);
+        disk.scsiDevicePath = resolveEntry(deviceLink);
         // SCSI identification fields are padded with spaces.
         disk.scsiVendor = readAttribute(disk.scsiDevicePath, QStringLiteral("vendor")).trimmed();
         disk.scsiModel = readAttribute(disk.scsiDevicePath, QStringLiteral("model")).trimmed();
@@ -155,11 +202,16 @@ QList<BlockDisk> SysfsDevices::disks()
 
 bool SysfsDevices::usbDevice(const QString &folder, UsbDeviceNode *out)
 {
+    return readUsbDevice(canonical(folder), out);
+}
+
+bool SysfsDevices::readUsbDevice(const QString &folder, UsbDeviceNode *out)
+{
     UsbDeviceNode node;
     if (!parseHex16(readAttribute(folder, QStringLiteral("idVendor")), &node.vendorId))
         return false;
     parseHex16(readAttribute(folder, QStringLiteral("idProduct")), &node.productId);
-    node.sysPath = canonical(folder);
+    node.sysPath = folder;
     node.product = readAttribute(folder, QStringLiteral("product"));
     node.manufacturer = readAttribute(folder, QStringLiteral("manufacturer"));
     node.serial = readAttribute(folder, QStringLiteral("serial"));
@@ -188,7 +240,7 @@ bool SysfsDevices::usbAncestor(const QString &folder, UsbDeviceNode *out)
     const QString top = canonical(HostRoot::path(QStringLiteral("/sys")));
     QString current = canonical(folder);
     while (isUnder(current, top) && current != top) {
-        if (usbDevice(current, out))
+        if (readUsbDevice(current, out))
             return true;
         current = QFileInfo(current).path();
     }
@@ -198,12 +250,12 @@ bool SysfsDevices::usbAncestor(const QString &folder, UsbDeviceNode *out)
 QList<UsbDeviceNode> SysfsDevices::usbDevices()
 {
     QList<UsbDeviceNode> result;
-    const QString base = HostRoot::path(QStringLiteral("/sys/bus/usb/devices"));
+    const QString base = canonical(HostRoot::path(QStringLiteral("/sys/bus/usb/devices")));
     for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         if (name.contains(QLatin1Char(':')))
             continue; // an interface, not a device
         UsbDeviceNode node;
-        if (usbDevice(base + QLatin1Char('/') + name, &node))
+        if (readUsbDevice(resolveEntry(base + QLatin1Char('/') + name), &node))
             result.append(node);
     }
     std::sort(result.begin(), result.end(),

@@ -57,6 +57,11 @@ struct UsbDeviceNode
 class SysfsDevices
 {
 public:
+    /// The canonical form of @p path (the path itself when it does not exist).
+    static QString canonicalPath(const QString &path);
+    /// The canonical path of entry @p name of the canonical folder @p canonicalFolder: only the
+    /// entry's own links are followed, which is enough in sysfs and far cheaper than canonicalPath().
+    static QString entryPath(const QString &canonicalFolder, const QString &name);
     /// One attribute file without its final line feed; empty when missing.
     static QString readAttribute(const QString &folder, const QString &name);
     /// The whole disks of /sys/block with a known disk number, in disk-number order.
@@ -85,6 +90,10 @@ public:
 
     /// True when @p path is @p ancestor or lies below it.
     static bool isUnder(const QString &path, const QString &ancestor);
+
+private:
+    /// usbDevice() on a folder that is already canonical.
+    static bool readUsbDevice(const QString &folder, UsbDeviceNode *out);
 };
 
 } // namespace HostPlatform

@@ -5,6 +5,10 @@
 #include "SysfsDevices.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
 
@@ -47,6 +51,8 @@ private slots:
     void serialNumberDecoding_data();
     void serialNumberDecoding();
     void slotMapOfOneEnclosure();
+    void entryPathMatchesCanonicalPath_data();
+    void entryPathMatchesCanonicalPath();
 };
 
 void TestHostMapping::locationId_data()
@@ -190,6 +196,39 @@ void TestHostMapping::slotMapOfOneEnclosure()
     QCOMPARE(other.keys(), QList<int> { 0 });
     QCOMPARE(numbers(other.value(0)), QList<int> { 7 });
     QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
+}
+
+void TestHostMapping::entryPathMatchesCanonicalPath_data()
+{
+    // Entries of the folder "class", as sysfs links them; "real" holds the devices.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("linkTarget"); // empty: a plain folder
+    QTest::newRow("relative link") << QStringLiteral("sdb") << QStringLiteral("../real/a/sdb");
+    QTest::newRow("absolute link") << QStringLiteral("sdc") << QStringLiteral("@/real/a/sdc");
+    QTest::newRow("link to a link") << QStringLiteral("sdd") << QStringLiteral("sdb");
+    QTest::newRow("plain folder") << QStringLiteral("sde") << QString();
+    QTest::newRow("missing") << QStringLiteral("sdz") << QStringLiteral("-");
+}
+
+void TestHostMapping::entryPathMatchesCanonicalPath()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, linkTarget);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = SysfsDevices::canonicalPath(dir.path());
+    for (const char *name : { "sdb", "sdc" })
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/real/a/") + QLatin1String(name)));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/class")));
+    QVERIFY(QFile::link(QStringLiteral("../real/a/sdb"), root + QStringLiteral("/class/sdb")));
+    const QString path = root + QStringLiteral("/class/") + entry;
+    if (linkTarget.isEmpty())
+        QVERIFY(QDir().mkpath(path));
+    else if (linkTarget != QLatin1String("-") && entry != QLatin1String("sdb"))
+        QVERIFY(QFile::link(QString(linkTarget).replace(QLatin1Char('@'), root), path));
+
+    QCOMPARE(SysfsDevices::entryPath(root + QStringLiteral("/class"), entry),
+             SysfsDevices::canonicalPath(path));
 }
 
 HALVDESK_TEST_MAIN(TestHostMapping)
