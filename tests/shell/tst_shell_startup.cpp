@@ -4,8 +4,10 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "Logger.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
 #include "SingleInstance.h"
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -138,6 +141,40 @@ private slots:
         QVERIFY(window->isVisible());
         // The window's utilities judge disks by the real S.M.A.R.T. rule.
         QVERIFY(RuriRerUtilsServices::instance()->hasSmartVerdictRule());
+    }
+
+    void savingTheLogFollowsTheSetting_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("not set: saved") << QVariant() << true;
+        QTest::newRow("switched off") << QVariant(false) << false;
+        QTest::newRow("switched on") << QVariant(true) << true;
+        QTest::newRow("off, as an earlier run wrote it") << QVariant(QStringLiteral("false")) << false;
+    }
+
+    void savingTheLogFollowsTheSetting()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, saved);
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        const QString key = QStringLiteral("SaveLog");
+        if (stored.isValid())
+            QVERIFY(settings->setValue(key, stored));
+        else
+            settings->remove(key);
+        makeWindow();
+        settings->remove(key);
+
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        QCOMPARE(logger->saveToFile(), saved);
+        const QByteArray marker = "log-saving check: " + QByteArray(QTest::currentDataTag());
+        logger->printLog(Qcommon::Logger::Info, "%s", marker.constData());
+        logger->flush();
+        QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                   + QStringLiteral("/RuriRerLog.log"));
+        const bool inFile = file.open(QIODevice::ReadOnly) && file.readAll().contains(marker);
+        QCOMPARE(inFile, saved);
     }
 
     void languageMenusSwitchTheLanguage()

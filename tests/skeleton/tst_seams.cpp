@@ -6,15 +6,29 @@
 #include "DialogPresenter.h"
 #include "FakeClock.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
 #include <QWaitCondition>
 
 using namespace halvdesk::test;
 using Qcommon::Clock;
 using Qcommon::DialogPresenter;
+
+namespace {
+/// Leaves the real dialogs in place when a test ends, however it ends.
+struct HandlersReset
+{
+    ~HandlersReset()
+    {
+        DialogPresenter::setExecHandler({});
+        DialogPresenter::setShowHandler({});
+        DialogPresenter::setFileHandler({});
+    }
+};
+} // namespace
 
 class TestSeams : public QObject
 {
@@ -70,23 +84,83 @@ private slots:
         QCOMPARE(Clock::instance(), system);
     }
 
-    void dialogAnswererAnswersModalBoxesAndFiles()
+    void presenterHandsDialogsToTheInstalledHandlers()
     {
-        DialogAnswerer answerer;
-        answerer.enqueueResult(QMessageBox::Yes);
-        answerer.enqueueFile(QStringLiteral("/tmp/export.csv"));
+        HandlersReset reset;
+        QList<QDialog *> answered;
+        DialogPresenter::setExecHandler([&](QDialog *dialog) {
+            answered << dialog;
+            return 42;
+        });
+        QDialog dialog;
+        QCOMPARE(DialogPresenter::exec(&dialog), 42);
+        QCOMPARE(DialogPresenter::exec(nullptr), int(QDialog::Rejected)); // never reaches a handler
+        QCOMPARE(answered, QList<QDialog *> { &dialog });
 
-        QMessageBox box;
-        box.setWindowTitle(QStringLiteral("Question"));
-        QCOMPARE(DialogPresenter::exec(&box), int(QMessageBox::Yes));
-        // Nothing queued: the dialog is rejected and counted, never left waiting.
-        QCOMPARE(DialogPresenter::exec(&box), int(QDialog::Rejected));
-        QCOMPARE(answerer.unanswered(), 1);
-        QCOMPARE(answerer.presented().first(), QStringLiteral("QMessageBox:Question"));
+        QWidget *told = nullptr;
+        bool visibleWhenTold = false;
+        DialogPresenter::setShowHandler([&](QWidget *widget) {
+            told = widget;
+            visibleWhenTold = widget->isVisible();
+        });
+        QWidget panel;
+        DialogPresenter::show(nullptr);
+        QVERIFY(!told);
+        DialogPresenter::show(&panel);
+        QCOMPARE(told, &panel);
+        QVERIFY(visibleWhenTold);
+    }
 
-        QCOMPARE(DialogPresenter::getSaveFileName(nullptr, QStringLiteral("Export")),
-                 QStringLiteral("/tmp/export.csv"));
-        QVERIFY(DialogPresenter::getOpenFileName(nullptr, QStringLiteral("Open")).isEmpty());
+    void presenterFileDialogs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("open") << int(DialogPresenter::FileDialogKind::OpenFile) << "Logs (*.log)";
+        QTest::newRow("save") << int(DialogPresenter::FileDialogKind::SaveFile) << "Logs (*.log)";
+        QTest::newRow("folder") << int(DialogPresenter::FileDialogKind::ExistingDirectory) << "";
+    }
+
+    void presenterFileDialogs()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, filter);
+        HandlersReset reset;
+        QStringList asked;
+        DialogPresenter::setFileHandler([&](DialogPresenter::FileDialogKind k, const QString &caption,
+                                            const QString &directory, const QString &f) {
+            asked << QString::number(int(k)) << caption << directory << f;
+            return QStringLiteral("/picked");
+        });
+        const QString caption = QStringLiteral("Export");
+        const QString directory = QStringLiteral("/data");
+        QString picked;
+        switch (DialogPresenter::FileDialogKind(kind)) {
+        case DialogPresenter::FileDialogKind::OpenFile:
+            picked = DialogPresenter::getOpenFileName(nullptr, caption, directory, filter);
+            break;
+        case DialogPresenter::FileDialogKind::SaveFile:
+            picked = DialogPresenter::getSaveFileName(nullptr, caption, directory, filter);
+            break;
+        case DialogPresenter::FileDialogKind::ExistingDirectory:
+            picked = DialogPresenter::getExistingDirectory(nullptr, caption, directory);
+            break;
+        }
+        QCOMPARE(picked, QStringLiteral("/picked"));
+        QCOMPARE(asked, (QStringList { QString::number(kind), caption, directory, filter }));
+    }
+
+    void realDialogRunsOnceTheAnswererIsGone()
+    {
+        {
+            DialogAnswerer answerer;
+            answerer.enqueueResult(5);
+            QDialog answered;
+            QCOMPARE(DialogPresenter::exec(&answered), 5);
+        }
+        // No handler left: the dialog runs its own loop and its own result comes back.
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(7); });
+        QCOMPARE(DialogPresenter::exec(&dialog), 7);
     }
 };
 

@@ -115,7 +115,6 @@ void TestSettings::freshApplicationSettings()
     QVERIFY(!settings->fwUpdateTime.isValid());
     QCOMPARE(settings->getDeviceSMARTPollingTime(QString()), 5u);
     QCOMPARE(settings->getDeviceSMARTPollingTime(QStringLiteral("unknown")), 5u);
-    QCOMPARE(settings->value(QStringLiteral("SaveLog"), true).toBool(), true);
 
     QVERIFY(settings->setRegion(2));
     QVERIFY(settings->setCheckforUpdate(false));
