@@ -138,17 +138,37 @@ int zelkCTManager::send(Request r, QByteArray &body)
     for (const auto &file : r.files)
         input.file_elements.append(file);
 
+    qCDebug(lcCtClient) << "request" << input.maskedDescription();
+    const Exchange reply = exchange(input, r);
+    if (reply.refused != Success)
+        return reply.refused;
+    qCDebug(lcCtClient) << "reply" << reply.httpStatus << reply.networkError;
+
+    if (m_aborted && reply.networkError == HttpRequestWorker::CancelledError)
+        return Aborted;
+    const int result = mapStatus(reply.httpStatus, reply.networkError, r.strict);
+    if (result == Success)
+        body = reply.body;
+    return result;
+}
+
+zelkCTManager::Exchange zelkCTManager::exchange(HttpRequestInput &input, const Request &r)
+{
+    Exchange reply;
     std::unique_ptr<HttpRequestWorker, void (*)(HttpRequestWorker *)> worker(
         HttpRequestWorker::getInstance(), &HttpRequestWorker::freeInstance);
-    if (!worker)
-        return NoHttpWorker;
+    if (!worker) {
+        reply.refused = NoHttpWorker;
+        return reply;
+    }
     if (r.abortLink) {
         connect(this, &zelkCTManager::abortHTTP, worker.get(), &HttpRequestWorker::abort);
         // abort() may have run between the first test and the link.
-        if (m_aborted)
-            return Aborted;
+        if (m_aborted) {
+            reply.refused = Aborted;
+            return reply;
+        }
     }
-    qCDebug(lcCtClient) << "request" << input.maskedDescription();
     if (!r.files.isEmpty()) {
         connect(worker.get(), &HttpRequestWorker::uploadProgressChanged, this,
                 [this](qlonglong sent, qlonglong total) {
@@ -162,14 +182,10 @@ int zelkCTManager::send(Request r, QByteArray &body)
         worker->download(&input, 0x40000000, 0, nullptr, nullptr, r.downloadPath);
     else
         worker->execute(&input);
-    qCDebug(lcCtClient) << "reply" << worker->http_status << worker->network_error;
-
-    if (m_aborted && worker->network_error == HttpRequestWorker::CancelledError)
-        return Aborted;
-    const int result = mapStatus(worker->http_status, worker->network_error, r.strict);
-    if (result == Success)
-        body = worker->response_body;
-    return result;
+    reply.httpStatus = worker->http_status;
+    reply.networkError = worker->network_error;
+    reply.body = worker->response_body;
+    return reply;
 }
 
 int zelkCTManager::walkReply(const QByteArray &body, const std::function<bool(CtXmlReader &)> &onElement,

@@ -390,6 +390,21 @@ protected:
     using OperationLock = QMutexLocker;
     QRecursiveMutex *operationMutex() { return &m_operationMutex; }
 
+    /// What one exchange brought back: the HTTP status, the network error and the body.
+    struct Exchange
+    {
+        int refused = Success; ///< else the ResultCode of an exchange that never started
+        int httpStatus = 0;
+        int networkError = 0;
+        QByteArray body;
+    };
+    /**
+     * Carries one prepared request to the enclosure and waits for its answer
+     * (upload, download or a plain exchange, as @p r says). Everything the
+     * operations read comes through here; the fuzz harnesses answer in its place.
+     */
+    virtual Exchange exchange(HttpRequestInput &input, const Request &r);
+
 private:
     int mapStatus(int httpStatus, int networkError, bool strict) const;
     /// Host, user and port are set: requests can be addressed and signed in.

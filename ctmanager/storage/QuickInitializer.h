@@ -50,6 +50,7 @@ public:
     };
 
     QuickInitializer(const QString &host, int port, bool https, const QString &agent);
+    virtual ~QuickInitializer() = default;
 
     QString getURL(const QString &pathFormat) const;
 
@@ -82,10 +83,13 @@ public:
     /// Standard offset (without daylight saving) of the host's time zone now.
     static int hostStandardOffsetSeconds();
 
-private:
+protected:
     using Vars = QList<QPair<QString, QString>>;
     /// One GET of quick.cgi with "todo" first; Success when the body is to be read.
-    int exchange(const QString &todo, const Vars &vars, QByteArray &body) const;
+    /// Everything the class reads comes through here; the fuzz harnesses answer in its place.
+    virtual int exchange(const QString &todo, const Vars &vars, QByteArray &body) const;
+
+private:
     /// A set-up request read by the "Result" rule.
     int resultRequest(const QString &todo, const Vars &vars = {}) const;
     int runSequence(QuickInitConfig *config, bool recovery);
