@@ -1,5 +1,6 @@
 #include "InfoPopupFrame.h"
 
+#include "PopupPlacement.h"
 #include "PushButton.h"
 
 #include <QBoxLayout>
@@ -9,9 +10,36 @@
 #include <QPainter>
 #include <QPainterPath>
 
-InfoPopupFrame::InfoPopupFrame(Arrow arrow, QWidget *parent)
+namespace {
+QBoxLayout *closeRow(QWidget *close)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(close);
+    row->addSpacing(4);
+    return row;
+}
+
+QFormLayout *makeForm(int horizontalSpacing)
+{
+    auto *form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    form->setHorizontalSpacing(horizontalSpacing);
+    form->setVerticalSpacing(5);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignLeft);
+    return form;
+}
+} // namespace
+
+InfoPopupFrame::InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint)
     , m_arrow(arrow)
+    , m_form(makeForm(formSpacing))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_close = new Qcommon::PushButton(QString(), this);
@@ -33,30 +61,6 @@ QLabel *InfoPopupFrame::makeLabel(const QString &text)
     return label;
 }
 
-QBoxLayout *InfoPopupFrame::closeRow() const
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch();
-    row->addWidget(m_close);
-    row->addSpacing(4);
-    return row;
-}
-
-QFormLayout *InfoPopupFrame::makeForm(int horizontalSpacing)
-{
-    auto *form = new QFormLayout;
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    form->setHorizontalSpacing(horizontalSpacing);
-    form->setVerticalSpacing(5);
-    form->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    form->setLabelAlignment(Qt::AlignLeft);
-    return form;
-}
-
 QWidget *InfoPopupFrame::iconRow(QWidget *icon, QWidget *value)
 {
     auto *box = new QWidget(this);
@@ -69,20 +73,56 @@ QWidget *InfoPopupFrame::iconRow(QWidget *icon, QWidget *value)
     return box;
 }
 
-void InfoPopupFrame::refillForm(QFormLayout *form, const QList<QWidget *> &captions,
-                                const QList<QWidget *> &fields)
+void InfoPopupFrame::addRow(QLabel *caption, QWidget *field, const QList<QWidget *> &values)
 {
-    while (form->rowCount() > 0) {
-        const QFormLayout::TakeRowResult taken = form->takeRow(0);
+    m_form->addRow(caption, field);
+    m_rows.append({ caption, field, values });
+}
+
+void InfoPopupFrame::setRowVisible(int row, bool visible)
+{
+    m_rows[row].caption->setVisible(visible);
+    for (QWidget *value : qAsConst(m_rows[row].values))
+        value->setVisible(visible);
+}
+
+bool InfoPopupFrame::isRowVisible(int row) const
+{
+    return !m_rows.at(row).caption->isHidden();
+}
+
+void InfoPopupFrame::layOut(int topGap, const QMargins &contentMargins, int titleGap)
+{
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(contentMargins);
+    content->setSpacing(0);
+    content->addWidget(m_title);
+    content->addSpacing(titleGap);
+    content->addLayout(m_form);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(topGap);
+    layout->addLayout(closeRow(m_close));
+    layout->addLayout(content);
+}
+
+void InfoPopupFrame::showRowsAt(const QPoint &pos)
+{
+    // A hidden row left in a form still takes its spacing: the form holds only the rows shown.
+    while (m_form->rowCount() > 0) {
+        const QFormLayout::TakeRowResult taken = m_form->takeRow(0);
         delete taken.labelItem;
         delete taken.fieldItem;
     }
-    for (int i = 0; i < captions.size() && i < fields.size(); ++i) {
-        const bool shown = !captions.at(i)->isHidden();
-        fields.at(i)->setVisible(shown);
+    for (const Row &row : qAsConst(m_rows)) {
+        const bool shown = !row.caption->isHidden();
+        row.field->setVisible(shown);
         if (shown)
-            form->addRow(captions.at(i), fields.at(i));
+            m_form->addRow(row.caption, row.field);
     }
+    PopupPlacement::showAt(this, pos);
 }
 
 void InfoPopupFrame::hideUI()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QMargins>
+#include <QVector>
 
 class QBoxLayout;
 class QFormLayout;
@@ -13,7 +16,8 @@ class PushButton;
 /**
  * What the disk and enclosure pop-ups share: a frameless translucent pop-up
  * with a close button, a bold title and a form of caption and value rows,
- * painted as a dark panel with an arrow on one edge.
+ * painted as a dark panel with an arrow on one edge. Only the rows shown take
+ * room in the form.
  */
 class InfoPopupFrame : public QDialog
 {
@@ -22,7 +26,8 @@ class InfoPopupFrame : public QDialog
 public:
     enum class Arrow { Top, Left };
 
-    InfoPopupFrame(Arrow arrow, QWidget *parent);
+    /// @p formSpacing: pixels between a caption and its value.
+    InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent);
 
     QLabel *titleLabel() const { return m_title; }
 
@@ -35,25 +40,38 @@ protected:
 
     /// A caption or plain value label in the pop-up's 13-pixel white.
     QLabel *makeLabel(const QString &text = QString());
-    /// The row of the close button: stretch, button, 4 pixels.
-    QBoxLayout *closeRow() const;
-    /// The caption and value form, left-aligned, rows never wrapped.
-    static QFormLayout *makeForm(int horizontalSpacing);
     /// A value widget holding @p icon, 5 pixels and @p value.
     QWidget *iconRow(QWidget *icon, QWidget *value);
     /**
-     * Puts into @p form, in order, the rows whose caption is not hidden: a hidden row
-     * left in a form still takes its spacing.
+     * Adds the next row of the form: @p caption beside @p field; @p values are the
+     * widgets shown and hidden with the caption. Rows are numbered from 0 in order.
      */
-    static void refillForm(QFormLayout *form, const QList<QWidget *> &captions,
-                           const QList<QWidget *> &fields);
+    void addRow(QLabel *caption, QWidget *field, const QList<QWidget *> &values);
+    void setRowVisible(int row, bool visible);
+    bool isRowVisible(int row) const;
+    /**
+     * Lays the pop-up out: @p topGap pixels, the close button's row, then the title
+     * and the form inside @p contentMargins with @p titleGap pixels between them.
+     */
+    void layOut(int topGap, const QMargins &contentMargins, int titleGap);
+    /// Puts the rows shown into the form and shows the pop-up at @p pos.
+    void showRowsAt(const QPoint &pos);
     Qcommon::PushButton *closeButton() const { return m_close; }
 
 private slots:
     void hideUI();
 
 private:
+    struct Row
+    {
+        QLabel *caption = nullptr;
+        QWidget *field = nullptr;
+        QList<QWidget *> values;
+    };
+
     Arrow m_arrow;
+    QFormLayout *m_form = nullptr;
+    QVector<Row> m_rows;
     QLabel *m_title = nullptr;
     Qcommon::PushButton *m_close = nullptr;
 };

@@ -4,15 +4,12 @@
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
 #include "LabelHyperLink.h"
-#include "PopupPlacement.h"
 #include "PushButton.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "SMARTInfo.h"
 #include "TextLabel.h"
 
-#include <QBoxLayout>
-#include <QFormLayout>
 #include <QLabel>
 
 #include <cstring>
@@ -28,13 +25,9 @@ QString linkStyle(const char *colour)
 } // namespace
 
 KavoToolTip2::KavoToolTip2(QWidget *parent)
-    : InfoPopupFrame(Arrow::Top, parent)
+    : InfoPopupFrame(Arrow::Top, 5, parent)
 {
     std::memset(&m_info, 0, sizeof m_info);
-
-    QBoxLayout *closeBox = closeRow();
-    QFormLayout *form = makeForm(5);
-    m_form = form;
 
     m_statusIcon = new ImageLabel;
     m_statusIcon->setParent(this);
@@ -51,44 +44,20 @@ KavoToolTip2::KavoToolTip2(QWidget *parent)
         if (row == RowStatus || row == RowSmart) {
             ImageLabel *icon = row == RowStatus ? m_statusIcon : m_smartIcon;
             Qcommon::LabelHyperLink *link = row == RowStatus ? m_statusLink : m_smartLink;
-            widgets.values = { icon, link };
-            widgets.field = iconRow(icon, link);
-            form->addRow(widgets.caption, widgets.field);
+            addRow(widgets.caption, iconRow(icon, link), { icon, link });
         } else {
             widgets.text = makeLabel();
             widgets.text->setTextFormat(Qt::PlainText);
-            widgets.values = { widgets.text };
-            widgets.field = widgets.text;
-            form->addRow(widgets.caption, widgets.field);
+            addRow(widgets.caption, widgets.text, { widgets.text });
         }
     }
-
-    auto *content = new QVBoxLayout;
-    content->setContentsMargins(15, 0, 15, 15);
-    content->setSpacing(0);
-    content->addWidget(titleLabel());
-    content->addSpacing(5);
-    content->addLayout(form);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addSpacing(15);
-    layout->addLayout(closeBox);
-    layout->addLayout(content);
+    layOut(15, QMargins(15, 0, 15, 15), 5);
     hide();
-}
-
-void KavoToolTip2::setRowVisible(Row row, bool visible)
-{
-    m_rows[row].caption->setVisible(visible);
-    for (QWidget *value : m_rows[row].values)
-        value->setVisible(visible);
 }
 
 bool KavoToolTip2::rowVisible(Row row) const
 {
-    return !m_rows[row].caption->isHidden();
+    return isRowVisible(row);
 }
 
 QString KavoToolTip2::rowText(Row row) const
@@ -195,13 +164,7 @@ void KavoToolTip2::slotShowDiskInfoUI(_CONTROLLER_INFO info, int port, QPoint po
         const quint32 life = quint32(disk.remainingLife);
         m_rows[RowLife].text->setText(life <= 100 ? QStringLiteral("%1%").arg(life) : QStringLiteral("--"));
     }
-    QList<QWidget *> captions, fields;
-    for (const RowWidgets &widgets : m_rows) {
-        captions << widgets.caption;
-        fields << widgets.field;
-    }
-    refillForm(m_form, captions, fields);
-    PopupPlacement::showAt(this, pos);
+    showRowsAt(pos);
 }
 
 void KavoToolTip2::showAdvDisk()

@@ -8,7 +8,6 @@
 #include <functional>
 
 class ImageLabel;
-class QFormLayout;
 
 namespace Qcommon {
 class LabelHyperLink;
@@ -48,16 +47,12 @@ private slots:
 
 private:
     void showItem();
-    void setRowVisible(Row row, bool visible);
 
     struct RowWidgets
     {
         QLabel *caption = nullptr;
-        QList<QWidget *> values;
-        QLabel *text = nullptr;
-        QWidget *field = nullptr;
+        QLabel *text = nullptr; ///< the value of a plain-text row
     };
-    QFormLayout *m_form = nullptr;
     RowWidgets m_rows[RowCount];
     ImageLabel *m_statusIcon = nullptr;
     ImageLabel *m_smartIcon = nullptr;

@@ -4,13 +4,10 @@
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
 #include "FanSetting.h"
-#include "PopupPlacement.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
 
-#include <QBoxLayout>
-#include <QFormLayout>
 #include <QLabel>
 
 #include <cstring>
@@ -29,13 +26,9 @@ constexpr quint32 kFaultWarningMask = 0x8A1D;
 } // namespace
 
 KavoToolTip3::KavoToolTip3(QWidget *parent)
-    : InfoPopupFrame(Arrow::Left, parent)
+    : InfoPopupFrame(Arrow::Left, 10, parent)
 {
     std::memset(&m_info, 0, sizeof m_info);
-
-    QBoxLayout *closeBox = closeRow();
-    QFormLayout *form = makeForm(10);
-    m_form = form;
 
     for (int row = 0; row < RowCount; ++row) {
         RowWidgets &widgets = m_rows[row];
@@ -52,11 +45,10 @@ KavoToolTip3::KavoToolTip3(QWidget *parent)
         if (withIcon) {
             widgets.icon = new ImageLabel;
             widgets.icon->setParent(this);
-            widgets.field = iconRow(widgets.icon, widgets.value);
+            addRow(widgets.caption, iconRow(widgets.icon, widgets.value), { widgets.value, widgets.icon });
         } else {
-            widgets.field = widgets.value;
+            addRow(widgets.caption, widgets.value, { widgets.value });
         }
-        form->addRow(widgets.caption, widgets.field);
     }
     m_rows[Bus].value->setText(QStringLiteral("USB"));
     connect(static_cast<TextLabel *>(m_rows[Temperature].value), &TextLabel::clicked, this,
@@ -64,22 +56,9 @@ KavoToolTip3::KavoToolTip3(QWidget *parent)
     connect(static_cast<TextLabel *>(m_rows[FanMode].value), &TextLabel::clicked, this,
             &KavoToolTip3::showFANSpeedSetting);
 
-    auto *content = new QWidget(this);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(30, 0, 15, 15);
-    contentLayout->setSpacing(0);
-    contentLayout->addWidget(titleLabel());
-    contentLayout->addSpacing(15);
-    contentLayout->addLayout(form);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addSpacing(10);
-    layout->addLayout(closeBox);
-    layout->addWidget(content);
+    layOut(10, QMargins(30, 0, 15, 15), 15);
     for (int row = 0; row < RowCount; ++row)
-        setRowVisible(Row(row), false);
+        setRowVisible(row, false);
     hide();
 }
 
@@ -89,17 +68,9 @@ QString KavoToolTip3::temperatureText(unsigned char celsius)
     return QStringLiteral("%1%2C/ %3%2F").arg(celsius).arg(QChar(0x00B0)).arg(fahrenheit);
 }
 
-void KavoToolTip3::setRowVisible(Row row, bool visible)
-{
-    m_rows[row].caption->setVisible(visible);
-    m_rows[row].value->setVisible(visible);
-    if (m_rows[row].icon)
-        m_rows[row].icon->setVisible(visible);
-}
-
 bool KavoToolTip3::rowVisible(Row row) const
 {
-    return !m_rows[row].caption->isHidden();
+    return isRowVisible(row);
 }
 
 QString KavoToolTip3::rowText(Row row) const
@@ -160,7 +131,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     m_rows[CpuFan].caption->setText(tr("CPU fan speed:"));
     m_rows[FanMode].caption->setText(tr("Fan mode:"));
     for (int row = 0; row < RowCount; ++row)
-        setRowVisible(Row(row), false);
+        setRowVisible(row, false);
     if (index < 0)
         return;
 
@@ -180,7 +151,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     if (Dashboard::isAdapter(info.productId)) {
         m_rows[Manufacturer].value->setText(QStringLiteral("Zelk"));
         setRowVisible(Manufacturer, true);
-        showFilled(pos);
+        showRowsAt(pos);
         return;
     }
 
@@ -246,18 +217,7 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
             setRowVisible(FanMode, true);
         }
     }
-    showFilled(pos);
-}
-
-void KavoToolTip3::showFilled(const QPoint &pos)
-{
-    QList<QWidget *> captions, fields;
-    for (const RowWidgets &widgets : m_rows) {
-        captions << widgets.caption;
-        fields << widgets.field;
-    }
-    refillForm(m_form, captions, fields);
-    PopupPlacement::showAt(this, pos);
+    showRowsAt(pos);
 }
 
 void KavoToolTip3::showTempAlertSetting()

@@ -66,7 +66,6 @@ private slots:
     void showFANSpeedSetting();
 
 private:
-    void setRowVisible(Row row, bool visible);
     void setIcon(Row row, const char *path);
     void fillFan(Row row, bool warning, int speed);
 
@@ -75,10 +74,7 @@ private:
         QLabel *caption = nullptr;
         ImageLabel *icon = nullptr;
         QLabel *value = nullptr;
-        QWidget *field = nullptr;
     };
-    void showFilled(const QPoint &pos);
-    QFormLayout *m_form = nullptr;
     RowWidgets m_rows[RowCount];
     _CONTROLLER_INFO m_info;
     int m_fanMode = 0;
