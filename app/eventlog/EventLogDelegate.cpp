@@ -47,9 +47,10 @@ QString EventLogDelegate::levelIcon(int level)
 
 QString EventLogDelegate::shownText(int column, const QString &text, const QFontMetrics &metrics, int width)
 {
+    const int room = width - kLeftMargin;
     if (column == EventLogModel::LevelColumn)
-        return metrics.elidedText(text, Qt::ElideRight, width - kLeftMargin - kIconSize - 2);
-    return elideLines(text, metrics, width - kLeftMargin);
+        return metrics.elidedText(text, Qt::ElideRight, room - kIconSize - 2);
+    return elideLines(text, metrics, room);
 }
 
 void EventLogDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -97,7 +98,7 @@ void EventLogDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     case EventLogModel::MessageColumn: {
         painter->setPen(Qt::white);
         const QRect message(content.left(), content.top() + (content.height() - kMessageHeight) / 2,
-                            content.width(), kMessageHeight);
+                            content.width() - kRightMargin, kMessageHeight);
         ElidedLabel::paintText(*painter, message, text, Qt::AlignVCenter);
         break;
     }

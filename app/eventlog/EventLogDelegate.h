@@ -18,6 +18,9 @@ class EventLogDelegate : public QStyledItemDelegate
 public:
     /// Space before a cell's content, as the header's sections have before their titles.
     static constexpr int kLeftMargin = 10;
+    /// Space kept free after the message, so it never touches the scroll bar. The other
+    /// columns need none: the next column's text starts after its own left margin.
+    static constexpr int kRightMargin = 5;
     static constexpr int kIconSize = 14;
     static constexpr int kFontPixelSize = 13;
     /// Height the message is laid out in: two whole lines and an elided third at 13 px.

@@ -156,7 +156,8 @@ int main(int argc, char *argv[])
         pageTimes << msSince(timer);
     }
     std::sort(pageTimes.begin(), pageTimes.end());
-    print("page_query_ms", pageTimes.at(pageTimes.size() / 2), "ms");
+    const double pageQueryMs = pageTimes.at(pageTimes.size() / 2);
+    print("page_query_ms", pageQueryMs, "ms");
     if (!printPageRatios(dbPath))
         return 1;
 
@@ -195,7 +196,9 @@ int main(int argc, char *argv[])
     // Paging on through the same search, as the viewer's next-page button does.
     search.firstRow = 101;
     search.lastRow = 200;
-    print("keyword_page_ms", medianOf9(search), "ms");
+    const double keywordPageMs = medianOf9(search);
+    print("keyword_page_ms", keywordPageMs, "ms");
+    print("keyword_page_ratio", pageQueryMs > 0 ? keywordPageMs / pageQueryMs : 0.0, "x");
     if (shown.rows.size() != qMin(100, qMax(0, matches - 100)) || model.rowCount() != shown.rows.size())
         QTextStream(stderr) << "keyword page has " << model.rowCount() << " rows\n";
     // The same page without the kept matches: the whole log read and worded again.

@@ -232,6 +232,35 @@ private slots:
         QVERIFY(child<QPushButton>("filterIndicator")->property("filterOn").toBool());
     }
 
+    void keywordSearchPagesThroughItsMatches()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(250));
+        openViewer();
+        auto *field = child<QLineEdit>("keywordField");
+        field->setText(QStringLiteral("event 1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(settle());
+        // "Event 1", "Event 10" to "Event 19" and "Event 100" to "Event 199", newest first.
+        QCOMPARE(m_viewer->total(), 111);
+        QCOMPARE(m_viewer->pageCount(), 2);
+        QCOMPARE(m_viewer->rows().first().MsgID, 199);
+
+        child<QPushButton>("nextPageButton")->click();
+        QVERIFY(settle());
+        QCOMPARE(rowCount(), 11);
+        QCOMPARE(m_viewer->rows().first().MsgID, 19);
+        QCOMPARE(m_viewer->rows().last().MsgID, 1);
+        QCOMPARE(label("pageInfoLabel"), QStringLiteral("Display item: 101-111, Total: 111"));
+
+        // A new event while the viewer is open is found on the next page asked for.
+        _EVENTLOG_DATA record = makeEvent(1000);
+        QVERIFY(m_store->writeEvent(record) > 0);
+        child<QPushButton>("previousPageButton")->click();
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->total(), 112);
+        QCOMPARE(m_viewer->rows().first().MsgID, 1000);
+    }
+
     void returnSearchesAtOnce()
     {
         QVERIFY(RawConnection(dbPath()).insertRows(30));

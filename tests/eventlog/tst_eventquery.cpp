@@ -324,6 +324,23 @@ private slots:
         QCOMPARE(exported.rowsWritten, 150);
     }
 
+    void aStoppedSearchKeepsNothing()
+    {
+        writeRows({ { 0, "Box", "hit one", "" }, { 0, "Box", "miss", "" } });
+        KeywordMatchCache cache;
+        _GETLOG_PARAM request;
+        request.keyword = QStringLiteral("hit");
+        request.firstRow = 1;
+        request.lastRow = 10;
+        const EventQueryResult stopped
+            = eventlog::runQuery(m_store, m_texts, request, &cache, [] { return true; });
+        QVERIFY(stopped.superseded);
+        QVERIFY(stopped.rows.isEmpty());
+        const EventQueryResult next = eventlog::runQuery(m_store, m_texts, request, &cache);
+        QVERIFY(!next.fromCache);
+        QCOMPARE(next.total, 1);
+    }
+
     void keptMatchesGoWithAChangedLog_data()
     {
         QTest::addColumn<QString>("change");

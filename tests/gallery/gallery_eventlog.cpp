@@ -16,22 +16,18 @@
 
 namespace {
 
+/// Event @p i of a varied log: every level, every message code, disks with long model names.
 _EVENTLOG_DATA galleryEvent(int i)
 {
-    static const char *const models[] = { "WDC WD40EFRX-68N32N0", "ST8000VN004", "Samsung SSD 870 EVO 1TB" };
     _EVENTLOG_DATA record;
-    record.MsgID = 1 + i % 118;
+    record.MsgID = 1 + (i * 7) % 118;
     record.EventType = static_cast<std::uint8_t>(i % 3);
-    record.SlotID = static_cast<std::uint8_t>(i % 8);
-    record.RAIDSlotID = static_cast<std::uint8_t>(i % 4);
+    record.SlotID = static_cast<std::uint8_t>(i % 5);
     record.RAIDName = QStringLiteral("Group %1").arg(i % 4);
-    record.RAIDType = QStringLiteral("RAID 5");
-    record.DiskName = QString::fromLatin1(models[i % 3]);
+    record.DiskName
+        = i % 2 ? QStringLiteral("WDC WD40EFRX-68N32N0") : QStringLiteral("Samsung SSD 870 EVO 1TB");
     record.ControllerSN = QStringLiteral("ZK%1").arg(1000 + i % 3);
     record.DeviceName = QStringLiteral("KV-514CT, bay %1").arg(i % 3);
-    record.threshold = 55;
-    record.FanMode = 1 + i % 4;
-    record.BadBlocks = i % 17;
     return record;
 }
 
@@ -62,9 +58,9 @@ public:
     /// Until every query asked for so far has ended and its page is shown.
     void settle()
     {
-        for (int i = 0; i < 200 && (i < 5 || m_viewer->completedQueries() == 0); ++i)
+        for (int i = 0; i < 500 && (i < 5 || m_viewer->isBusy()); ++i)
             Gallery::settle(10);
-        Gallery::settle(100);
+        Gallery::settle(50); // the repaint
     }
 
     void save(const char *name) { Gallery::save(m_viewer.get(), QString::fromLatin1(name)); }
@@ -96,6 +92,11 @@ void page()
     }
     scene.settle();
     scene.save("eventlog_sorted_by_date");
+
+    // At the minimum width the message column is narrow: three lines, the last elided.
+    scene.viewer().resize(scene.viewer().minimumSize());
+    scene.settle();
+    scene.save("eventlog_narrow");
 }
 
 void keywordSearch()
