@@ -252,13 +252,25 @@ QStringList qipcoscmd::interfacesHolding(quint32 ipv4, const QList<LinkAddress> 
     return names;
 }
 
+bool qipcoscmd::decodeRouteRequest(const QByteArray &payload, quint32 *ipv4, QString *interfaceName)
+{
+    QIPCPayloadReader request(payload);
+    request >> *ipv4 >> *interfaceName;
+    return request.consumedExactly();
+}
+
+bool qipcoscmd::decodeArpRequest(const QByteArray &payload, quint32 *ipv4)
+{
+    QIPCPayloadReader request(payload);
+    request >> *ipv4;
+    return request.consumedExactly();
+}
+
 void qipcoscmd::addIPtoRoute(QIPCNode &reply)
 {
-    QIPCPayloadReader request(m_request->getData());
     quint32 ipv4 = 0;
     QString interfaceName;
-    request >> ipv4 >> interfaceName;
-    if (!request.consumedExactly()) {
+    if (!decodeRouteRequest(m_request->getData(), &ipv4, &interfaceName)) {
         answerFailure(reply, InvalidRequestText);
         return;
     }
@@ -289,10 +301,8 @@ void qipcoscmd::addIPtoRoute(QIPCNode &reply)
 void qipcoscmd::arpDelete(QIPCNode &reply)
 {
     qDebug() << "[arpDelete] enter";
-    QIPCPayloadReader request(m_request->getData());
     quint32 ipv4 = 0;
-    request >> ipv4;
-    if (!request.consumedExactly()) {
+    if (!decodeArpRequest(m_request->getData(), &ipv4)) {
         answerFailure(reply, InvalidRequestText);
         return;
     }

@@ -60,6 +60,10 @@ public:
     /// A network interface name that exists, or empty.
     static QString validatedInterfaceName(const QString &requested);
     static QString dottedAddress(quint32 ipv4);
+    /// The payload of a host-route request: an IPv4 address and an interface name, nothing more.
+    static bool decodeRouteRequest(const QByteArray &payload, quint32 *ipv4, QString *interfaceName);
+    /// The payload of an ARP-entry deletion: one IPv4 address, nothing more.
+    static bool decodeArpRequest(const QByteArray &payload, quint32 *ipv4);
 
     /// One IPv4 address of a host interface.
     struct LinkAddress
