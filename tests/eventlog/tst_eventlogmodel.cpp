@@ -180,6 +180,38 @@ private slots:
         QCOMPARE(runner.lastEnded(), latest);
     }
 
+    void aSearchInProgressStopsForALaterQuery()
+    {
+        QTemporaryDir dir;
+        EventStore store;
+        QVERIFY(store.open(dir.filePath(QStringLiteral("EventLog.db"))));
+        QVERIFY(RawConnection(dir.filePath(QStringLiteral("EventLog.db"))).insertRows(2000));
+        /// Words events as the fake does; the first row it words brings a later query.
+        class Interrupting : public FakeTextSource
+        {
+        public:
+            QString message(const _EVENTLOG_DATA &record) const override
+            {
+                if (++worded == 1)
+                    worker->supersede(2);
+                return FakeTextSource::message(record);
+            }
+            GetLogWorker *worker = nullptr;
+            mutable int worded = 0;
+        } texts;
+        GetLogWorker worker(store, texts);
+        texts.worker = &worker;
+        QSignalSpy results(&worker, &GetLogWorker::updateResult);
+        _GETLOG_PARAM request;
+        request.firstRow = 1;
+        request.lastRow = 10;
+        request.keyword = QStringLiteral("event");
+        worker.process({ 1, request });
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results.first().first().value<EventQueryResult>().superseded);
+        QVERIFY2(texts.worded <= 256, qPrintable(QString::number(texts.worded))); // not the other 1,744 rows
+    }
+
     void aQueryBehindALaterOneIsNotRun()
     {
         QTemporaryDir dir;
