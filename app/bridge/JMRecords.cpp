@@ -129,6 +129,24 @@ int rebuildPercent(const _RAID_PORT &raid)
     return int(qMin<std::uint64_t>(std::uint64_t(raid.raidValue) * 100 / c, 100));
 }
 
+void fanSpeeds(const unsigned char *chip, const unsigned char *fanSettings, std::uint32_t *fan1,
+               std::uint32_t *fan2)
+{
+    *fan1 = *fan2 = 0;
+    if (fanSettings) {
+        const std::uint16_t count1 = readLe16(fanSettings + 6);
+        const std::uint16_t count2 = readLe16(fanSettings + 132);
+        *fan1 = count1 ? 1500000u / count1 : 0;
+        *fan2 = count2 ? 1500000u / count2 : 0;
+        return;
+    }
+    const int exponent = chip[117];
+    const int pulses = chip[118];
+    // The exponent comes from the device: keep the shift inside the word.
+    if (pulses != 0 && pulses != 0xFF && exponent != 0 && exponent <= 16)
+        *fan1 = 1350000u / ((2u << (exponent - 1)) * unsigned(pulses));
+}
+
 void applyProductDescriptor(std::uint16_t productId, _CONTROLLER_INFO *info)
 {
     info->productId = productId;

@@ -213,6 +213,10 @@ void fillFirmwareInfo(const unsigned char *chip, _JM_FIRMWARE_INFO *firmware);
 QString componentVersion(const _JM_FIRMWARE_INFO &firmware, _FW_FILE_TYPE_ kind);
 /// The controller and bridge components of a product (FW_FILE_PACKAGE for none).
 void productComponents(std::uint16_t productId, _FW_FILE_TYPE_ *controller, _FW_FILE_TYPE_ *bridge);
+/// Fan speeds in RPM from the fan settings block (6), or from the chip information (1/1) when
+/// @p fanSettings is null (the block could not be read).
+void fanSpeeds(const unsigned char *chip, const unsigned char *fanSettings, std::uint32_t *fan1,
+               std::uint32_t *fan2);
 /// Fills the descriptor fields of a snapshot from the product id.
 void applyProductDescriptor(std::uint16_t productId, _CONTROLLER_INFO *info);
 } // namespace JMRecords

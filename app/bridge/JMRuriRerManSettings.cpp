@@ -303,19 +303,10 @@ bool JMRuriRerMan::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
                               | (((chip[85] >> 7) & 1) << 3));
         byte94 = chip[94];
         unsigned char block[512];
-        if (box.read(6, block)) {
-            const std::uint16_t count1 = std::uint16_t(block[6] | block[7] << 8);
-            const std::uint16_t count2 = std::uint16_t(block[132] | block[133] << 8);
-            fan1 = count1 ? 1500000u / count1 : 0;
-            fan2 = count2 ? 1500000u / count2 : 0;
-        } else {
+        const bool fanSettingsRead = box.read(6, block);
+        if (!fanSettingsRead)
             QCOMMON_LOG(Debug, "[RURIRer] _vendorGetFANSettings _InvokeCommand failed");
-            const int exponent = chip[117];
-            const int pulses = chip[118];
-            // The exponent comes from the device: keep the shift inside the word.
-            if (pulses != 0 && pulses != 0xFF && exponent != 0 && exponent <= 16)
-                fan1 = 1350000u / ((2u << (exponent - 1)) * unsigned(pulses));
-        }
+        JMRecords::fanSpeeds(chip, fanSettingsRead ? block : nullptr, &fan1, &fan2);
     }
     box.close();
     if (!info)

@@ -164,6 +164,21 @@ int handshakeType(const unsigned char *sector)
     return -1;
 }
 
+bool decodeReply(const unsigned char *raw, std::uint32_t sequence, const unsigned char *command,
+                 unsigned char *reply)
+{
+    unsigned char plain[kSectorSize];
+    _Scrambling(raw, plain, kSectorSize);
+    const unsigned char group = command[0];
+    const unsigned char id = command[1];
+    if (readLe32(plain + 4) != sequence || plain[9] != group || plain[10] != id || plain[11] != 0)
+        return false;
+    if (group == 1 && id == 2 && readLe16(plain + 506) == 0)
+        return false;
+    std::memcpy(reply, plain + replyDataOffset(group, id), size_t(replyDataLength(group, id)));
+    return true;
+}
+
 int replyDataOffset(unsigned char group, unsigned char id)
 {
     const bool wide

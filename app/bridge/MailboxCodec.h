@@ -30,6 +30,15 @@ void buildHandshakeSector(int type, unsigned char *out);
 /// The handshake type of a valid handshake sector, or -1.
 int handshakeType(const unsigned char *sector);
 
+/**
+ * Descrambles the sector @p raw read back after @p command (group, identifier, ...) was sent
+ * with @p sequence and copies its reply data (replyDataLength bytes) to the start of @p reply,
+ * which must hold 500 bytes. False, with @p reply untouched, when the sector is not the reply
+ * to that command.
+ */
+bool decodeReply(const unsigned char *raw, std::uint32_t sequence, const unsigned char *command,
+                 unsigned char *reply);
+
 /// Offset in the sector of the reply data of command group/id: 16 or 12.
 int replyDataOffset(unsigned char group, unsigned char id);
 /// Bytes of reply data copied for command group/id: 496 or 500.

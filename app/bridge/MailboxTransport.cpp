@@ -67,17 +67,7 @@ int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned c
     unsigned char raw[kSectorSize];
     if (readSector(fd, raw, sector) != kSectorSize)
         return -1;
-    unsigned char plain[kSectorSize];
-    _Scrambling(raw, plain, kSectorSize);
-    const unsigned char group = command[0];
-    const unsigned char id = command[1];
-    if (readLe32(plain + 4) != sequence || plain[9] != group || plain[10] != id || plain[11] != 0)
-        return -1;
-    if (group == 1 && id == 2 && readLe16(plain + 506) == 0)
-        return -1;
-    const int offset = replyDataOffset(group, id);
-    std::memcpy(reply, plain + offset, size_t(replyDataLength(group, id)));
-    return 0;
+    return decodeReply(raw, sequence, command, reply) ? 0 : -1;
 }
 
 int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *command, int commandLength,
