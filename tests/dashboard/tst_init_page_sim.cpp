@@ -2,16 +2,14 @@
 // uninitialised enclosure is initialised through the controller back end and
 // found again after its restart.
 
-#include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
-#include "ControllerBackend.h"
 #include "DialogAnswerer.h"
-#include "EnclosureSim.h"
 #include "FakeClock.h"
 #include "InitInfoPage.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
+#include "device/EmulatedEnclosure.h"
 #include "device/FakeDeviceManager.h"
 
 #include <QSignalSpy>
@@ -19,19 +17,6 @@
 
 using namespace EnclosureSimulation;
 using namespace halvdesk::test;
-
-namespace {
-QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised)
-{
-    CTDEVICEINFO device;
-    device.port = port;
-    device.initialised = initialised;
-    device.interfaceName = QStringLiteral("ct0");
-    device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
-    device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-    return { { QStringLiteral("127.0.0.1"), device } };
-}
-} // namespace
 
 class TestInitPageSim : public QObject
 {
@@ -43,21 +28,14 @@ private slots:
     void initialisesTheEmulatedEnclosure()
     {
         FakeClock clock;
-        EnclosureSimThread server;
-        server.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
-        CTManagerTables::instance().reset();
-        ControllerBackend::install(ControllerBackend::Options());
-        auto api = std::make_unique<CZELKRaidAPI>();
-        g_ZELKRaidAPI = api.get();
+        EmulatedEnclosure enclosure;
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        CZELKRaidAPI *api = enclosure.api.get();
         FakeMainWindow window;
         // The restarted enclosure comes back initialised on the next discovery.
-        window.onDiscoveryRequest = [&] {
-            api->updateCTDevIPPortInfo(discovered(server.port(), true));
-            api->initializeAllControllerInfo();
-        };
+        window.onDiscoveryRequest = [&] { enclosure.discover(true); };
         api->setMainWindow(&window);
-        api->updateCTDevIPPortInfo(discovered(server.port(), false));
-        QCOMPARE(api->initializeAllControllerInfo(), 1);
+        QCOMPARE(enclosure.discover(false), 1);
         api->setInitState(true);
         const QString id = api->getDeviceSN(0);
         QVERIFY(!id.isEmpty());
@@ -95,8 +73,6 @@ private slots:
         QCOMPARE(closed.at(0).at(1).toInt(), 0);
 
         api->setMainWindow(nullptr);
-        g_ZELKRaidAPI = nullptr;
-        DeviceFamilies::setController(nullptr);
     }
 };
 

@@ -3,13 +3,10 @@
 // requests and its state.
 
 #include "BuzzerSetting.h"
-#include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
-#include "ControllerBackend.h"
 #include "DeviceNaming.h"
 #include "DialogAnswerer.h"
-#include "EnclosureSim.h"
 #include "FakeWidgetHost.h"
 #include "FanSetting.h"
 #include "LocateNAS.h"
@@ -17,6 +14,7 @@
 #include "TempAlertSetting.h"
 #include "TestMain.h"
 #include "Wait.h"
+#include "device/EmulatedEnclosure.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,6 +23,7 @@
 
 using namespace EnclosureSimulation;
 using halvdesk::test::DialogAnswerer;
+using halvdesk::test::EmulatedEnclosure;
 using halvdesk::test::waitUntil;
 
 namespace {
@@ -36,12 +35,12 @@ class TestDialogsEnclosure : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<EnclosureSimThread> m_server;
-    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<EmulatedEnclosure> m_enclosure;
+    CZELKRaidAPI *m_api = nullptr;
     std::unique_ptr<FakeWidgetHost> m_host;
     std::unique_ptr<DialogAnswerer> m_answerer;
 
-    EnclosureSim *sim() const { return m_server->sim(); }
+    EnclosureSim *sim() const { return m_enclosure->sim(); }
     QString hardware(const QString &key) const
     {
         QString value;
@@ -61,19 +60,9 @@ private:
 private slots:
     void init()
     {
-        m_server = std::make_unique<EnclosureSimThread>();
-        ControllerBackend::install(ControllerBackend::Options());
-        CTManagerTables::instance().reset();
-        m_api = std::make_unique<CZELKRaidAPI>();
-        g_ZELKRaidAPI = m_api.get();
-        CTDEVICEINFO device;
-        device.port = m_server->port();
-        device.initialised = true;
-        device.interfaceName = QStringLiteral("ct0");
-        device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
-        device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-        m_api->updateCTDevIPPortInfo({ { QStringLiteral("127.0.0.1"), device } });
-        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_enclosure = std::make_unique<EmulatedEnclosure>();
+        m_api = m_enclosure->api.get();
+        QCOMPARE(m_enclosure->discover(), 1);
         QVERIFY(m_api->isDeviceExisted(kSerial));
         m_host = std::make_unique<FakeWidgetHost>();
         m_host->deviceNames.insert(kSerial, QStringLiteral("KV-518CT #1"));
@@ -85,9 +74,8 @@ private slots:
     {
         m_answerer.reset();
         m_host.reset();
-        g_ZELKRaidAPI = nullptr;
-        m_api.reset();
-        m_server.reset();
+        m_api = nullptr;
+        m_enclosure.reset();
     }
 
     void renameReachesTheEnclosure()

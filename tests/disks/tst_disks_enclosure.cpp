@@ -1,15 +1,13 @@
 // The disks page end to end: through the facade and the controller-enclosure back end to
 // the emulated enclosure on loopback, checked by the enclosure's state.
 
-#include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
-#include "ControllerBackend.h"
 #include "DiskPageProbe.h"
 #include "DisksFixture.h"
-#include "EnclosureSim.h"
 #include "PushButton.h"
 #include "SmartPollingSetting.h"
 #include "TestMain.h"
+#include "device/EmulatedEnclosure.h"
 
 #include <QLineEdit>
 
@@ -27,14 +25,14 @@ class TestDisksEnclosure : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<EnclosureSimThread> m_server;
-    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<EmulatedEnclosure> m_enclosure;
+    CZELKRaidAPI *m_api = nullptr;
     std::unique_ptr<FakePageHost> m_host;
     std::unique_ptr<EventRecorder> m_events;
     std::unique_ptr<DialogAnswerer> m_answerer;
     SmartVerdictServices m_verdicts;
 
-    EnclosureSim *sim() const { return m_server->sim(); }
+    EnclosureSim *sim() const { return m_enclosure->sim(); }
     template<typename T> T state(const std::function<T(EnclosureSim &)> &read) const
     {
         T value {};
@@ -51,19 +49,9 @@ private:
 private slots:
     void init()
     {
-        m_server = std::make_unique<EnclosureSimThread>();
-        ControllerBackend::install(ControllerBackend::Options());
-        CTManagerTables::instance().reset();
-        m_api = std::make_unique<CZELKRaidAPI>();
-        g_ZELKRaidAPI = m_api.get();
-        CTDEVICEINFO device;
-        device.port = m_server->port();
-        device.initialised = true;
-        device.interfaceName = QStringLiteral("ct0");
-        device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
-        device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-        m_api->updateCTDevIPPortInfo({ { QStringLiteral("127.0.0.1"), device } });
-        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_enclosure = std::make_unique<EmulatedEnclosure>();
+        m_api = m_enclosure->api.get();
+        QCOMPARE(m_enclosure->discover(), 1);
         m_api->setInitState(true);
         RuriRerUtilsServices::setInstance(&m_verdicts);
         m_host = std::make_unique<FakePageHost>();
@@ -78,9 +66,8 @@ private slots:
         m_events.reset();
         m_host.reset();
         RuriRerUtilsServices::setInstance(nullptr);
-        g_ZELKRaidAPI = nullptr;
-        m_api.reset();
-        m_server.reset();
+        m_api = nullptr;
+        m_enclosure.reset();
     }
 
     void pageListsTheEnclosuresDisks()

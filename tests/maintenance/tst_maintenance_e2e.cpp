@@ -3,13 +3,10 @@
 
 #include "TestMain.h"
 
-#include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
 #include "CheckBox.h"
-#include "ControllerBackend.h"
 #include "DialogAnswerer.h"
 #include "DiskComboBox.h"
-#include "EnclosureSim.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
 #include "PushButton.h"
@@ -21,6 +18,7 @@
 #include "SpareSettingPage.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
+#include "device/EmulatedEnclosure.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,22 +28,10 @@
 
 using namespace EnclosureSimulation;
 using halvdesk::test::DialogAnswerer;
+using halvdesk::test::EmulatedEnclosure;
 using halvdesk::test::FakeClock;
 
 namespace {
-const QString kLoopback = QStringLiteral("127.0.0.1");
-
-QMap<QString, CTDEVICEINFO> discovered(quint16 port)
-{
-    CTDEVICEINFO device;
-    device.port = port;
-    device.initialised = true;
-    device.interfaceName = QStringLiteral("ct0");
-    device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
-    device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-    return { { kLoopback, device } };
-}
-
 void answer(DialogAnswerer &answerer, int button)
 {
     answerer.enqueue([button](QDialog *dialog) {
@@ -64,11 +50,11 @@ private:
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<FakeWidgetHost> m_host;
     std::unique_ptr<DialogAnswerer> m_answerer;
-    std::unique_ptr<EnclosureSimThread> m_server;
-    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<EmulatedEnclosure> m_enclosure;
+    CZELKRaidAPI *m_api = nullptr;
     QString m_id;
 
-    EnclosureSim *sim() const { return m_server->sim(); }
+    EnclosureSim *sim() const { return m_enclosure->sim(); }
     /// A registry rebuild: the back end reads the enclosure anew.
     _CONTROLLER_INFO rescan()
     {
@@ -114,7 +100,7 @@ private slots:
         config.disks = 6;
         config.withGroup = false;
         config.media = QStringLiteral("HDD");
-        m_server = std::make_unique<EnclosureSimThread>(config);
+        m_enclosure = std::make_unique<EmulatedEnclosure>(config);
         sim()->withState([](EnclosureSim &s) {
             s.storage.taskMsPerPercent = 0; // tasks move only when the test says so
             const int pool = s.storage.addPool(5, { 1, 2, 3 }, 20);
@@ -122,21 +108,16 @@ private slots:
             s.storage.addLun(pool, QStringLiteral("LUN_1"),
                              s.storage.poolFreeBytes(*s.storage.pool(pool)) / StorageSim::StorageModel::GiB);
         });
-        CTManagerTables::instance().reset();
-        ControllerBackend::install(ControllerBackend::Options());
-        m_api = std::make_unique<CZELKRaidAPI>();
-        g_ZELKRaidAPI = m_api.get();
-        m_api->updateCTDevIPPortInfo(discovered(m_server->port()));
-        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_api = m_enclosure->api.get();
+        QCOMPARE(m_enclosure->discover(), 1);
         m_api->setInitState(true);
         m_id = m_api->getDeviceSNList().first();
     }
 
     void cleanup()
     {
-        g_ZELKRaidAPI = nullptr;
-        m_api.reset();
-        m_server.reset();
+        m_api = nullptr;
+        m_enclosure.reset();
         m_answerer.reset();
         m_host.reset();
         m_clock.reset();
@@ -271,7 +252,7 @@ private slots:
     void clock()
     {
         m_clock->setCurrentDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-        RaidScrubbingThread thread(nullptr, m_api.get());
+        RaidScrubbingThread thread(nullptr, m_api);
         QList<QPair<QString, bool>> reports;
         connect(
             &thread, &RaidScrubbingThread::updateScrubTimer, this,
