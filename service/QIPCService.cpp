@@ -20,8 +20,13 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     , m_devices(options.imageDirectories, options.backend)
     , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs
                                                             : QIPCServiceOptions().reconnectIntervalMs)
+    , m_keepClosedDevicesMs(qMax(0, options.keepClosedDevicesMs))
 {
     qDebug() << "QIPCService::QIPCService";
+    m_devices.setKeepClosed(m_keepClosedDevicesMs > 0);
+    m_keptDevicesTimer = new QTimer(this);
+    m_keptDevicesTimer->setSingleShot(true);
+    connect(m_keptDevicesTimer, &QTimer::timeout, this, &QIPCService::closeDueDevices);
     if (serverName.isEmpty()) {
         qDebug() << "QIPCService: serverName is invalid !!";
         return;
@@ -77,6 +82,15 @@ void QIPCService::dropConnection()
         m_connection->deleteLater();
     m_connection = nullptr;
     m_peerVerified = false;
+    // A peer's kept devices are never handed to the next one.
+    m_devices.closeKept(0);
+}
+
+void QIPCService::closeDueDevices()
+{
+    const qint64 next = m_devices.closeKept(m_keepClosedDevicesMs);
+    if (next >= 0)
+        m_keptDevicesTimer->start(int(next));
 }
 
 void QIPCService::connectToIPCClient()
@@ -207,6 +221,8 @@ void QIPCService::serve(QIPCNode &request)
     }
     QIPCNode reply;
     command->execute(reply);
+    if (m_devices.keptCount() > 0 && !m_keptDevicesTimer->isActive())
+        closeDueDevices();
     if (m_connection && m_connection->getLocalSocket()
         && !QIPCReadWrite::write(*m_connection->getLocalSocket(), reply)) {
         // The application would read half a frame: start over with a new connection.

@@ -20,6 +20,8 @@ struct QIPCServiceOptions
     /// Folders of disk-image files served besides block devices (tests only).
     QStringList imageDirectories;
     int reconnectIntervalMs = 3000;
+    /// How long a raw device the peer closed stays open for its next open (0: closed at once).
+    int keepClosedDevicesMs = 500;
     /// Sector I/O of opened devices (null: descriptor I/O; emulators give their own).
     std::shared_ptr<RawDeviceBackend> backend;
 };
@@ -64,6 +66,8 @@ private:
     void dropConnection();
     void serve(QIPCNode &request);
     void removeStaleSocketFile();
+    /// Closes the kept raw devices that are due and arms the timer for the next.
+    void closeDueDevices();
 
     QString m_serverName;
     QIPCPeerPolicy m_policy;
@@ -72,4 +76,6 @@ private:
     bool m_peerVerified = false;
     QTimer *m_reconnectTimer = nullptr;
     int m_reconnectIntervalMs;
+    QTimer *m_keptDevicesTimer = nullptr;
+    int m_keepClosedDevicesMs;
 };

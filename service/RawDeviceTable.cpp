@@ -85,6 +85,7 @@ RawDeviceTable::RawDeviceTable(const QStringList &imageDirectories, std::shared_
         else
             qDebug() << "RawDeviceTable: ignoring image directory" << dir;
     }
+    m_clock.start();
 }
 
 RawDeviceTable::~RawDeviceTable()
@@ -113,14 +114,65 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
         result.error = EACCES;
         return result;
     }
+    const int kept = takeKept(resolved);
+    if (kept >= 0) {
+        m_backend->opened(kept, resolvedText);
+        result.fd = kept;
+        return result;
+    }
     int unit = SectorSize;
     const int fd = openChecked(resolved, image, &unit, &result.error);
     if (fd < 0)
         return result;
-    m_entries.append({ fd, unit, resolvedText });
+    m_entries.append({ fd, unit, resolvedText, image });
     m_backend->opened(fd, resolvedText);
     result.fd = fd;
     return result;
+}
+
+int RawDeviceTable::takeKept(const QByteArray &resolved)
+{
+    const QString path = QFile::decodeName(resolved);
+    for (int i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).path != path)
+            continue;
+        Entry entry = m_kept.takeAt(i);
+        // The path must still name the object the descriptor holds, of the type it was opened as:
+        // a replugged disk or a replaced image gets a fresh open with every check.
+        struct stat named
+        {
+        };
+        struct stat held
+        {
+        };
+        const bool same = lstat(resolved.constData(), &named) == 0 && fstat(entry.fd, &held) == 0
+            && named.st_dev == held.st_dev && named.st_ino == held.st_ino
+            && (entry.image ? S_ISREG(named.st_mode)
+                            : (S_ISBLK(named.st_mode) && named.st_rdev == held.st_rdev));
+        if (!same) {
+            ::close(entry.fd);
+            return -1;
+        }
+        entry.keptSinceMs = 0;
+        m_entries.append(entry);
+        return entry.fd;
+    }
+    return -1;
+}
+
+qint64 RawDeviceTable::closeKept(qint64 idleMs)
+{
+    const qint64 now = m_clock.elapsed();
+    qint64 next = -1;
+    for (int i = m_kept.size() - 1; i >= 0; --i) {
+        const qint64 waited = now - m_kept.at(i).keptSinceMs;
+        if (waited >= idleMs) {
+            ::close(m_kept.takeAt(i).fd);
+            continue;
+        }
+        next = next < 0 ? idleMs - waited : qMin(next, idleMs - waited);
+    }
+    return next;
 }
 
 int RawDeviceTable::openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const
@@ -305,13 +357,25 @@ bool RawDeviceTable::close(int fd)
     }
     // On Linux the descriptor is released even when close() reports an error,
     // so it leaves the table either way: a later close-all must not hit a reused number.
-    m_entries.removeAt(index);
+    Entry entry = m_entries.takeAt(index);
     m_backend->closing(fd);
-    return ::close(fd) == 0;
+    if (!m_keepClosed)
+        return ::close(fd) == 0;
+    // One kept descriptor per path: an older one goes now.
+    for (int i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).path == entry.path) {
+            ::close(m_kept.takeAt(i).fd);
+            break;
+        }
+    }
+    entry.keptSinceMs = m_clock.elapsed();
+    m_kept.append(entry);
+    return true;
 }
 
 bool RawDeviceTable::closeAll()
 {
+    closeKept(0);
     bool allClosed = true;
     while (!m_entries.isEmpty()) {
         const int fd = m_entries.takeFirst().fd;

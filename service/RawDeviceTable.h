@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,8 +70,20 @@ public:
     bool reprobe(int fd);
     /// Closes a descriptor of this table; false for any other number or a failed close.
     bool close(int fd);
-    /// Closes every descriptor; false when any close failed.
+    /// Closes every descriptor, kept ones too; false when any close failed.
     bool closeAll();
+
+    /**
+     * Keeps descriptors the peer closes open for a moment (see closeKept()), so that the next
+     * open of the same path takes the kept one after checking that the path still names the
+     * object it holds. A controller snapshot opens and closes its disk several times in a row;
+     * each fresh open costs a path walk, two opens, a stat and a lock.
+     */
+    void setKeepClosed(bool keep) { m_keepClosed = keep; }
+    /// Really closes the kept descriptors that have waited @p idleMs or longer; the time until
+    /// the next of the others is due, or -1 when none is left.
+    qint64 closeKept(qint64 idleMs);
+    int keptCount() const { return m_kept.size(); }
 
     QList<int> descriptors() const;
     bool contains(int fd) const { return indexOf(fd) >= 0; }
@@ -82,12 +95,20 @@ private:
         int fd;
         int unit; ///< bytes per I/O: the logical block size (uncached) or 512
         QString path; ///< resolved
+        bool image = false;
+        qint64 keptSinceMs = 0; ///< kept descriptors: when the peer closed it
     };
     int indexOf(int fd) const;
     int openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const;
     bool isInsideImageDirectory(const QString &resolved) const;
+    /// A kept descriptor of @p resolved that still holds the object the path names, moved back
+    /// into the table; -1 when there is none (a stale one is closed).
+    int takeKept(const QByteArray &resolved);
 
     QStringList m_imageDirectories;
     QList<Entry> m_entries;
+    QList<Entry> m_kept; ///< closed by the peer, not yet by the system; never used for I/O
+    bool m_keepClosed = false;
+    QElapsedTimer m_clock;
     std::shared_ptr<RawDeviceBackend> m_backend;
 };

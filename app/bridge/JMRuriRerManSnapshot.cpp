@@ -9,6 +9,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
+#include "SysfsDevices.h"
 
 #include <cstring>
 
@@ -140,6 +141,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     device.close();
 
     _CONTROLLER_INFO &info = work.info;
+    // The slot map and the per-disk queries below read the same disks: once is enough.
+    const HostPlatform::SysfsDevices::DiskReadScope readings;
     const auto diskMap = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationOf(slot));
     for (int p = 0; p < kPorts; ++p) {
         _SATA_PORT &port = info.sataPorts[p];
@@ -267,6 +270,7 @@ bool JMRuriRerMan::updateDiskFormatType(_CONTROLLER_INFO *info)
     info->raidHostDiskCount = 0;
     info->volumeCount = 0;
     info->mountedCount = 0;
+    const HostPlatform::SysfsDevices::DiskReadScope readings;
     const auto diskMap = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationOf(slot));
     bool changed = false;
     bool anyRaid = false;

@@ -9,11 +9,13 @@
 #include "ServiceTestFiles.h"
 #include "qipccmd.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -273,6 +275,107 @@ private slots:
         QVERIFY(devices.closeAll());
         QVERIFY(devices.descriptors().isEmpty());
         QVERIFY(devices.closeAll());
+    }
+
+    void keptDescriptorServesTheNextOpenOnly()
+    {
+        QTemporaryDir dir;
+        const QString image = makeImage(dir.path(), "disk.img", 4);
+        RawDeviceTable devices({ dir.path() });
+        devices.setKeepClosed(true);
+        const int fd = devices.open(image, 18).fd;
+        QVERIFY(fd >= 0);
+        QVERIFY(devices.close(fd));
+        QCOMPARE(devices.keptCount(), 1);
+        QVERIFY(devices.descriptors().isEmpty());
+
+        // Kept is closed for the peer: no I/O, no second close.
+        QByteArray data;
+        QCOMPARE(devices.read(fd, 0, data), -1);
+        QCOMPARE(devices.write(fd, 0, sectorOf('x')), -1);
+        QVERIFY(!devices.close(fd));
+        QCOMPARE(sectorInFile(image, 0), sectorOf('A'));
+
+        QCOMPARE(devices.open(image, 18).fd, fd);
+        QCOMPARE(devices.keptCount(), 0);
+        QCOMPARE(devices.read(fd, 1, data), Sector);
+        QCOMPARE(data, sectorOf('B'));
+        // A second open of the same image while the first is in use gets its own descriptor.
+        const int second = devices.open(image, 18).fd;
+        QVERIFY(second >= 0 && second != fd);
+        QCOMPARE(devices.descriptors(), (QList<int> { fd, second }));
+    }
+
+    void keptDescriptorIsDroppedWhenThePathChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("error"); // of the next open; 0: it opens the new file
+        QTest::newRow("image replaced") << "replace" << 0;
+        QTest::newRow("image removed") << "remove" << ENOENT;
+        QTest::newRow("image now a link leading outside") << "link" << EACCES;
+        QTest::newRow("image now a folder") << "folder" << EINVAL;
+    }
+
+    void keptDescriptorIsDroppedWhenThePathChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, error);
+        QTemporaryDir dir, outside;
+        const QString image = makeImage(dir.path(), "disk.img", 4);
+        RawDeviceTable devices({ dir.path() });
+        devices.setKeepClosed(true);
+        const int fd = devices.open(image, 18).fd;
+        QVERIFY(fd >= 0 && devices.close(fd));
+
+        QVERIFY(QFile::remove(image));
+        if (change == QLatin1String("replace")) {
+            const QString other = makeImage(dir.path(), "other.img", 4);
+            QVERIFY(QFile::rename(other, image));
+        } else if (change == QLatin1String("link")) {
+            QVERIFY(QFile::link(makeImage(outside.path(), "outside.img", 4), image));
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir("disk.img"));
+        }
+
+        const RawDeviceTable::OpenResult opened = devices.open(image, 18);
+        QCOMPARE(opened.error, error);
+        QCOMPARE(opened.fd >= 0, error == 0);
+        if (change == QLatin1String("replace")) {
+            QCOMPARE(devices.keptCount(), 0); // the stale one was closed, the new file opened afresh
+            struct stat held
+            {
+            };
+            struct stat named
+            {
+            };
+            QVERIFY(fstat(opened.fd, &held) == 0 && stat(QFile::encodeName(image).constData(), &named) == 0);
+            QCOMPARE(held.st_ino, named.st_ino);
+        }
+        // Whatever is still kept goes with a close-all.
+        QVERIFY(devices.closeAll());
+        QCOMPARE(devices.keptCount(), 0);
+    }
+
+    void keptDescriptorsCloseWhenDue()
+    {
+        QTemporaryDir dir;
+        const QString first = makeImage(dir.path(), "first.img", 4);
+        const QString second = makeImage(dir.path(), "second.img", 4);
+        RawDeviceTable devices({ dir.path() });
+        devices.setKeepClosed(true);
+        const int a = devices.open(first, 18).fd;
+        const int b = devices.open(second, 18).fd;
+        QVERIFY(devices.close(a) && devices.close(b));
+        QCOMPARE(devices.keptCount(), 2);
+
+        const qint64 next = devices.closeKept(60000);
+        QVERIFY(next > 0 && next <= 60000);
+        QCOMPARE(devices.keptCount(), 2);
+        QCOMPARE(devices.closeKept(0), qint64(-1));
+        QCOMPARE(devices.keptCount(), 0);
+        // Really closed: the numbers are free again.
+        QCOMPARE(fcntl(a, F_GETFD), -1);
+        QCOMPARE(fcntl(b, F_GETFD), -1);
     }
 
     void rawCommandsDemandExactPayloads_data()

@@ -32,8 +32,8 @@ QList<ScsiUnit> scsiUnitsUnder(const QString &usbFolder)
 {
     static const QRegularExpression addressForm(QStringLiteral("^(\\d+):(\\d+):(\\d+):(\\d+)$"));
     QList<ScsiUnit> units;
-    const QString base = SysfsDevices::canonicalPath(HostRoot::path(QStringLiteral("/sys/bus/scsi/devices")));
-    for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+    const QString base = HostRoot::path(QStringLiteral("/sys/bus/scsi/devices"));
+    for (const QString &name : SysfsDevices::entries(base)) {
         const auto m = addressForm.match(name);
         if (!m.hasMatch())
             continue;
@@ -132,9 +132,7 @@ QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsig
             if (!match.hasMatch())
                 continue;
             QList<JMDiskMapEntry> list;
-            const QStringList blocks
-                = QDir(unit.folder + QStringLiteral("/block"))
-                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+            const QStringList blocks = SysfsDevices::entries(unit.folder + QStringLiteral("/block"));
             BlockDisk disk;
             if (!blocks.isEmpty() && SysfsDevices::disk(blocks.first(), &disk)) {
                 // Logical disks on the unit come first, the unit's own disk last: callers keep the last.

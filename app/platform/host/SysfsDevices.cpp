@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,10 +28,10 @@ QString canonical(const QString &path)
     return c.isEmpty() ? path : c;
 }
 
-// The canonical path of @p path, whose folder is canonical. Sysfs keeps its links (class, bus and
-// block entries, a device's "device") in real folders and points them at real folders, so following
-// the entry's own links is enough: a full canonical path looks up every component, which made the
-// host side of a controller snapshot cost more than its mailbox round trips.
+// The canonical path of @p path below the host root, whose folder is a real one. Sysfs keeps its
+// links (class, bus and block entries, a device's "device") in real folders and points them at real
+// folders, so following the entry's own links is enough: a full canonical path looks up every
+// component, which made the host side of a controller snapshot cost more than its mailbox round trips.
 QString resolveEntry(const QString &path)
 {
     QString current = path;
@@ -46,11 +48,6 @@ QString resolveEntry(const QString &path)
                                       : current.left(current.lastIndexOf(QLatin1Char('/')) + 1) + text);
     }
     return canonical(path);
-}
-
-QStringList subfolders(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
 bool parseHex16(const QString &text, quint16 *value)
@@ -74,7 +71,26 @@ int lunOf(const QString &scsiAddress)
     return ok ? lun : -1;
 }
 
+// The readings of the thread's open DiskReadScope: name -> the disk, or no disk.
+struct DiskReadings
+{
+    int depth = 0;
+    QHash<QString, std::pair<bool, BlockDisk>> disks;
+};
+thread_local DiskReadings t_readings;
+
 } // namespace
+
+SysfsDevices::DiskReadScope::DiskReadScope()
+{
+    ++t_readings.depth;
+}
+
+SysfsDevices::DiskReadScope::~DiskReadScope()
+{
+    if (--t_readings.depth == 0)
+        t_readings.disks.clear();
+}
 
 QList<BlockPartition> BlockDisk::devices() const
 {
@@ -105,9 +121,9 @@ QString SysfsDevices::canonicalPath(const QString &path)
     return canonical(path);
 }
 
-QString SysfsDevices::entryPath(const QString &canonicalFolder, const QString &name)
+QString SysfsDevices::entryPath(const QString &folder, const QString &name)
 {
-    return resolveEntry(canonicalFolder + QLatin1Char('/') + name);
+    return resolveEntry(folder + QLatin1Char('/') + name);
 }
 
 QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
@@ -131,20 +147,49 @@ QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
     return QString::fromUtf8(value);
 }
 
+QStringList SysfsDevices::entries(const QString &folder)
+{
+    // readdir() itself: QDir's listing stats the folder and builds a file information per entry,
+    // several times the cost of the listing in a snapshot's many small folders.
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.') // ".", ".." and hidden entries, as QDir leaves them out
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 QStringList SysfsDevices::holdersOf(const QString &blockFolder)
 {
-    return QDir(blockFolder + QStringLiteral("/holders"))
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    return entries(blockFolder + QStringLiteral("/holders"));
 }
 
 bool SysfsDevices::disk(const QString &name, BlockDisk *out)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return false;
+    if (t_readings.depth > 0) {
+        auto found = t_readings.disks.constFind(name);
+        if (found == t_readings.disks.constEnd())
+            found = t_readings.disks.insert(name, { readDisk(name, out), *out });
+        else if (found->first)
+            *out = found->second;
+        return found->first;
+    }
+    return readDisk(name, out);
+}
+
+bool SysfsDevices::readDisk(const QString &name, BlockDisk *out)
+{
     const int number = DiskNumbering::numberOf(name);
     if (number < 0)
         return false;
-    const QString link = canonical(HostRoot::path(QStringLiteral("/sys/block"))) + QLatin1Char('/') + name;
+    const QString link = HostRoot::path(QStringLiteral("/sys/block/")) + name;
     if (!QFileInfo::exists(link))
         return false;
 
@@ -154,7 +199,8 @@ bool SysfsDevices::disk(const QString &name, BlockDisk *out)
     disk.sysPath = resolveEntry(link);
     disk.devNumber = readAttribute(disk.sysPath, QStringLiteral("dev"));
 
-    for (const QString &child : subfolders(disk.sysPath)) {
+    // Partitions are the entries with a "partition" attribute; the others have none.
+    for (const QString &child : entries(disk.sysPath)) {
         const QString folder = disk.sysPath + QLatin1Char('/') + child;
         bool ok = false;
         const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
@@ -188,8 +234,7 @@ bool SysfsDevices::diskByNumber(int diskNumber, BlockDisk *out)
 QList<BlockDisk> SysfsDevices::disks()
 {
     QList<BlockDisk> result;
-    const QStringList names = QDir(HostRoot::path(QStringLiteral("/sys/block")))
-                                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList names = entries(HostRoot::path(QStringLiteral("/sys/block")));
     for (const QString &name : names) {
         BlockDisk d;
         if (disk(name, &d))
@@ -250,8 +295,8 @@ bool SysfsDevices::usbAncestor(const QString &folder, UsbDeviceNode *out)
 QList<UsbDeviceNode> SysfsDevices::usbDevices()
 {
     QList<UsbDeviceNode> result;
-    const QString base = canonical(HostRoot::path(QStringLiteral("/sys/bus/usb/devices")));
-    for (const QString &name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+    const QString base = HostRoot::path(QStringLiteral("/sys/bus/usb/devices"));
+    for (const QString &name : entries(base)) {
         if (name.contains(QLatin1Char(':')))
             continue; // an interface, not a device
         UsbDeviceNode node;

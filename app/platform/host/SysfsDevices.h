@@ -21,7 +21,7 @@ struct BlockDisk
 {
     QString name; ///< kernel name, "sdb"
     int diskNumber = -1; ///< the application's disk number (DiskNumbering)
-    QString sysPath; ///< canonical device folder, rooted
+    QString sysPath; ///< device folder, rooted, canonical below the root
     QString devNumber; ///< "major:minor"
     QList<BlockPartition> partitions; ///< in partition-number order
     QString scsiVendor; ///< trimmed, empty for a non-SCSI disk
@@ -40,7 +40,7 @@ struct BlockDisk
 /// A USB device folder of sysfs (not an interface).
 struct UsbDeviceNode
 {
-    QString sysPath; ///< rooted, canonical
+    QString sysPath; ///< rooted, canonical below the root
     quint16 vendorId = 0;
     quint16 productId = 0;
     QString product;
@@ -57,11 +57,29 @@ struct UsbDeviceNode
 class SysfsDevices
 {
 public:
+    /**
+     * While one lives on a thread, disk() and diskByNumber() on that thread answer each disk from
+     * its first reading: one view of the disks for a run of look-ups that reads every disk several
+     * times (a controller snapshot maps its slots, then asks for each slot's disk again). Scopes
+     * nest; the readings are dropped when the outermost one ends.
+     */
+    class DiskReadScope
+    {
+    public:
+        DiskReadScope();
+        ~DiskReadScope();
+        DiskReadScope(const DiskReadScope &) = delete;
+        DiskReadScope &operator=(const DiskReadScope &) = delete;
+    };
+
     /// The canonical form of @p path (the path itself when it does not exist).
     static QString canonicalPath(const QString &path);
-    /// The canonical path of entry @p name of the canonical folder @p canonicalFolder: only the
-    /// entry's own links are followed, which is enough in sysfs and far cheaper than canonicalPath().
-    static QString entryPath(const QString &canonicalFolder, const QString &name);
+    /**
+     * The path of entry @p name of @p folder with the entry's own links followed: canonical below
+     * the host root when @p folder is a real folder, as sysfs's class, bus and block folders are,
+     * and far cheaper than canonicalPath().
+     */
+    static QString entryPath(const QString &folder, const QString &name);
     /// One attribute file without its final line feed; empty when missing.
     static QString readAttribute(const QString &folder, const QString &name);
     /// The whole disks of /sys/block with a known disk number, in disk-number order.
@@ -70,6 +88,8 @@ public:
     static bool disk(const QString &name, BlockDisk *out);
     /// The whole disk of a disk number; false when it does not exist.
     static bool diskByNumber(int diskNumber, BlockDisk *out);
+    /// The entry names of @p folder, sorted, without "." and ".." (and hidden ones); empty when unreadable.
+    static QStringList entries(const QString &folder);
     /// Holder names of one block device folder (its "holders" subfolder), sorted.
     static QStringList holdersOf(const QString &blockFolder);
 
@@ -92,6 +112,7 @@ public:
     static bool isUnder(const QString &path, const QString &ancestor);
 
 private:
+    static bool readDisk(const QString &name, BlockDisk *out);
     /// usbDevice() on a folder that is already canonical.
     static bool readUsbDevice(const QString &folder, UsbDeviceNode *out);
 };

@@ -51,6 +51,7 @@ private slots:
     void serialNumberDecoding_data();
     void serialNumberDecoding();
     void slotMapOfOneEnclosure();
+    void diskReadScopeReadsEachDiskOnce();
     void entryPathMatchesCanonicalPath_data();
     void entryPathMatchesCanonicalPath();
 };
@@ -196,6 +197,40 @@ void TestHostMapping::slotMapOfOneEnclosure()
     QCOMPARE(other.keys(), QList<int> { 0 });
     QCOMPARE(numbers(other.value(0)), QList<int> { 7 });
     QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
+}
+
+void TestHostMapping::diskReadScopeReadsEachDiskOnce()
+{
+    HostFixture fx;
+    fx.addUsbDevice(bridge(QStringLiteral("2-1"), QStringLiteral("KV-73"), 0xE014));
+    fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK00"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:0")));
+    BlockDisk disk;
+    QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+    const QString model = disk.scsiDevicePath + QStringLiteral("/model");
+    auto setModel = [&model](const char *text) {
+        QFile file(model);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) > 0;
+    };
+    {
+        const SysfsDevices::DiskReadScope outer;
+        QVERIFY(SysfsDevices::diskByNumber(2, &disk));
+        QVERIFY(!SysfsDevices::disk(QStringLiteral("sdq"), &disk));
+        QVERIFY(setModel("KV-73 DISK03\n"));
+        fx.addDisk(unit(QStringLiteral("sdq"), 32, QStringLiteral("KV-73 DISK01"), QStringLiteral("2-1"),
+                        QStringLiteral("6:0:0:1")));
+        {
+            const SysfsDevices::DiskReadScope inner;
+            QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+            QCOMPARE(disk.scsiModel, QStringLiteral("KV-73 DISK00")); // the first reading
+            QVERIFY(!SysfsDevices::disk(QStringLiteral("sdq"), &disk)); // still absent
+        }
+        QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+        QCOMPARE(disk.scsiModel, QStringLiteral("KV-73 DISK00"));
+    }
+    QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+    QCOMPARE(disk.scsiModel, QStringLiteral("KV-73 DISK03"));
+    QVERIFY(SysfsDevices::disk(QStringLiteral("sdq"), &disk));
 }
 
 void TestHostMapping::entryPathMatchesCanonicalPath_data()

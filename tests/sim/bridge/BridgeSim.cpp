@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace MailboxCodec;
 
@@ -90,7 +92,11 @@ BridgeSim::BridgeSim(const QString &folder)
     m_tree = std::make_unique<halvdesk::test::HostFixture>(root(), false);
 }
 
-BridgeSim::~BridgeSim() = default;
+BridgeSim::~BridgeSim()
+{
+    if (m_countFd >= 0)
+        ::close(m_countFd);
+}
 
 QString BridgeSim::root() const
 {
@@ -476,17 +482,20 @@ void BridgeSim::closing(int fd)
     QMutexLocker lock(&m_mutex);
     ++m_requests;
     m_fdPaths.remove(fd);
-    if (!m_countFile.isEmpty()) {
-        QFile file(m_countFile);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QByteArray::number(m_requests) + '\n');
+    if (m_countFd >= 0) {
+        // One write in place, padded to a fixed width: the benchmark times the closes that write it.
+        const QByteArray text = QByteArray::number(m_requests).rightJustified(20, ' ') + '\n';
+        if (::pwrite(m_countFd, text.constData(), size_t(text.size()), 0) != text.size())
+            qWarning("BridgeSim: count file not written");
     }
 }
 
 void BridgeSim::setCountFile(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
-    m_countFile = path;
+    if (m_countFd >= 0)
+        ::close(m_countFd);
+    m_countFd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
 void BridgeSim::tick()

@@ -165,6 +165,6 @@ private:
     QHash<int, QString> m_fdPaths;
     QHash<QString, Unit> m_units; ///< canonical image path -> unit
     quint64 m_requests = 0;
-    QString m_countFile;
+    int m_countFd = -1; ///< the count file, written in place at each close
     bool m_overwritten = false;
 };
