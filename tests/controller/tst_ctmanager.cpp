@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -51,9 +52,13 @@ QMap<QString, CTDEVICEINFO> discovered(quint16 port, bool initialised = true,
 /// One registered enclosure: the emulator, the registry built for it and its manager.
 struct Registered
 {
-    explicit Registered(const SimConfig &config = SimConfig(), bool initialised = true)
+    /// @p prepare arranges the emulator before the enclosure is registered.
+    explicit Registered(const SimConfig &config = SimConfig(), bool initialised = true,
+                        const std::function<void(EnclosureSim &)> &prepare = {})
         : server(config)
     {
+        if (prepare)
+            server.sim()->withState(prepare);
         CTManagerTables::instance().reset();
         ZELKRuriRerMan::initAllController(registry, discovered(server.port(), initialised));
     }
@@ -250,22 +255,17 @@ void TestCtManager::uninitialisedEnclosureRegistersIdentity()
 {
     QFETCH(bool, applying);
     QFETCH(int, state);
-    EnclosureSimThread server;
-    if (applying)
-        server.sim()->withState([](EnclosureSim &sim) {
+    Registered enclosure(SimConfig(), false, [&](EnclosureSim &sim) {
+        if (applying)
             sim.quick.setApplyState(StorageSim::QuickSetupMachine::Apply::ApplyingExt);
-        });
-    CTManagerTables::instance().reset();
-    Registry registry;
-    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
-    QCOMPARE(registry.size(), 1);
-    const _CONTROLLER_INFO *info = registry.first().info;
-    QCOMPARE(int(registry.first().manager->getDeviceInitState()), state);
+    });
+    QCOMPARE(enclosure.registry.size(), 1);
+    const _CONTROLLER_INFO *info = enclosure.info();
+    QCOMPARE(int(enclosure.manager()->getDeviceInitState()), state);
     QCOMPARE(int(info->productId), 0x202);
     QCOMPARE(info->capabilities, 0x071FE97Eu);
     QCOMPARE(int(info->bayCount), 0);
     QCOMPARE(int(info->initialised), 0);
-    freeRegistry(registry);
 }
 
 void TestCtManager::reprobedEnclosureKeepsItsLink()
@@ -600,16 +600,14 @@ void TestCtManager::firmwareUpdateFails()
 void TestCtManager::initialisationRuns()
 {
     halvdesk::test::FakeClock clock;
-    EnclosureSimThread server;
-    CTManagerTables::instance().reset();
-    Registry registry;
-    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
-    QCOMPARE(registry.size(), 1);
-    RuriRerManBase *manager = registry.first().manager;
-    QCOMPARE(manager->preInitDeviceCheck(), 0);
-    QCOMPARE(manager->runInitDevice(), 0);
-    QCOMPARE(ZELKRuriRerMan::progress(), 90);
-    freeRegistry(registry);
+    {
+        Registered enclosure(SimConfig(), false);
+        QCOMPARE(enclosure.registry.size(), 1);
+        RuriRerManBase *manager = enclosure.manager();
+        QCOMPARE(manager->preInitDeviceCheck(), 0);
+        QCOMPARE(manager->runInitDevice(), 0);
+        QCOMPARE(ZELKRuriRerMan::progress(), 90);
+    }
 
     ZELKRuriRerMan orphan(nullptr, RURIRER_INIT_STATE_NOT_INITIALISED, QString());
     QCOMPARE(orphan.runInitDevice(), 1);
@@ -634,17 +632,11 @@ namespace {
 /// A registered uninitialised enclosure whose set-up machine @p prepare arranges.
 int runInit(const std::function<void(StorageSim::QuickSetupMachine &)> &prepare, bool recovery)
 {
-    EnclosureSimThread server;
-    CTManagerTables::instance().reset();
-    Registry registry;
-    ZELKRuriRerMan::initAllController(registry, discovered(server.port(), false));
-    if (registry.size() != 1)
+    Registered enclosure(SimConfig(), false);
+    if (enclosure.registry.size() != 1)
         return -100;
-    server.sim()->withState([&](EnclosureSim &sim) { prepare(sim.quick); });
-    const int result
-        = recovery ? registry.first().manager->runRecoverDevice() : registry.first().manager->runInitDevice();
-    freeRegistry(registry);
-    return result;
+    enclosure.sim()->withState([&](EnclosureSim &sim) { prepare(sim.quick); });
+    return recovery ? enclosure.manager()->runRecoverDevice() : enclosure.manager()->runInitDevice();
 }
 } // namespace
 
@@ -889,14 +881,9 @@ void TestCtManager::fansSetCapabilities()
 {
     QFETCH(int, fans);
     QFETCH(quint32, capabilities);
-    EnclosureSimThread server;
-    server.sim()->withState([&](EnclosureSim &sim) { sim.fanCount = fans; });
-    CTManagerTables::instance().reset();
-    Registry registry;
-    ZELKRuriRerMan::initAllController(registry, discovered(server.port()));
-    QCOMPARE(registry.size(), 1);
-    QCOMPARE(registry.first().info->capabilities, capabilities);
-    freeRegistry(registry);
+    Registered enclosure(SimConfig(), true, [&](EnclosureSim &sim) { sim.fanCount = fans; });
+    QCOMPARE(enclosure.registry.size(), 1);
+    QCOMPARE(enclosure.info()->capabilities, capabilities);
 }
 
 void TestCtManager::smartRawBytes()
