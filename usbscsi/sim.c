@@ -277,8 +277,9 @@ static int execute(struct chip *c, const uint8_t *cdb, uint8_t *data, int length
     }
     if (op == 0xFF && cdb[1] == 0x08 && cdb[2] == 0x04) { /* may the enclosure be removed? */
         memset(data, 0, (size_t)length);
+        /* 0 means its eject button was pressed; an idle enclosure answers 1. */
         if (length > 0)
-            data[0] = (uint8_t)get(c, "ejectanswer", 0);
+            data[0] = (uint8_t)get(c, "ejectanswer", 1);
         set(c, "ejectquestions", get(c, "ejectquestions", 0) + 1);
         return 0;
     }

@@ -76,8 +76,10 @@ void StateMonitorThread::setEvent(bool rescan, bool retry)
     // Set under the condition's mutex: a wake-up between the loop's test and its wait is never lost.
     QMutexLocker lock(&m_mutex);
     m_eventPending.store(true);
-    if (rescan)
+    if (rescan) {
         m_rescanRequested.store(true);
+        ++m_rescanRequests;
+    }
     m_retry.store(retry);
     m_condition.wakeOne();
 }
@@ -156,11 +158,13 @@ void StateMonitorThread::run()
         bool event = false;
         bool rescanDue = false;
         bool retry = false;
+        quint64 requestsTaken = 0;
         {
             QMutexLocker lock(&m_mutex);
             event = m_eventPending.exchange(false) && waited;
             rescanDue = m_rescanRequested.exchange(false) || !m_rescanDone.load();
             retry = m_retry.exchange(false);
+            requestsTaken = m_rescanRequests.load();
         }
         // The handle flag keeps long device operations from overlapping a pass. An exit does not
         // wait for a worker that keeps the flag.
@@ -181,13 +185,17 @@ void StateMonitorThread::run()
         }
         if (end == PassEnd::Stop)
             return;
+        // Every pass that was due a rescan made one before it could end otherwise.
+        if (rescanDue)
+            m_rescansAnswered.store(requestsTaken);
         if (end == PassEnd::Restart)
             continue;
-        // A pass that answered a refresh request tells the window that the refresh is done.
+        // A pass that answered a refresh request tells the window that the refresh is done, also
+        // when newer requests (a stream of device events) already wait for the next pass.
         if (exiting())
             return;
         MainWindowServices *window = m_mainWindow.load();
-        if (!m_rescanRequested.load() && window && window->refreshing())
+        if ((rescanDue || !m_rescanRequested.load()) && window && window->refreshing())
             emit updateDeviceFinished();
     }
 }

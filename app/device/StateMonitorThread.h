@@ -47,6 +47,10 @@ public:
     void clearRescanDone() { m_rescanDone.store(false); }
     /// A rescan was asked for and the loop has not taken it yet; any thread.
     bool isRescanPending() const { return m_rescanRequested.load(); }
+    /// How many rescans were asked for through setEvent() so far; any thread.
+    quint64 rescanRequests() const { return m_rescanRequests.load(); }
+    /// True once a finished rescan took every request up to the @p request -th; any thread.
+    bool isRescanAnswered(quint64 request) const { return m_rescansAnswered.load() >= request; }
     /// The loop holds the handle flag and is polling; cleared before each wait. Any thread.
     bool isPassRunning() const { return m_passRunning.load(); }
     /// The poll interval in force (ms).
@@ -88,5 +92,7 @@ private:
     std::atomic<bool> m_stopRequested { false };
     std::atomic<bool> m_passRunning { false };
     std::atomic<int> m_interval { kInitialIntervalMs };
+    std::atomic<quint64> m_rescanRequests { 0 };
+    std::atomic<quint64> m_rescansAnswered { 0 };
     bool m_holdingHandle = false;
 };

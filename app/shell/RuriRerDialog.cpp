@@ -306,7 +306,7 @@ void RuriRerDialog::startFirstScan()
 
 void RuriRerDialog::slotInitDeviceFinished()
 {
-    slotUpdateDeviceFinished();
+    finishRefresh();
     m_firstScanDone = true;
     m_initDeviceWorker = nullptr;
     m_initLoop.quit();
@@ -319,8 +319,17 @@ void RuriRerDialog::slotInitDeviceFinished()
 
 void RuriRerDialog::slotUpdateDeviceFinished()
 {
+    // A pass that took only older requests does not end a refresh asked for since.
+    if (m_stateMonitor.isRescanAnswered(m_refreshRequest))
+        finishRefresh();
+}
+
+void RuriRerDialog::finishRefresh()
+{
     if (noDevicePage)
         QMetaObject::invokeMethod(noDevicePage, "updateDeviceFinished");
+    if (m_waitingDialog && (m_waitingType == WAITING_REFRESHING || m_waitingType == WAITING_SEARCHING))
+        emit closeWaitingDlg(m_waitingType, true);
 }
 
 // --- phase 2 ------------------------------------------------------------------

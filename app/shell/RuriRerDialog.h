@@ -359,6 +359,7 @@ private:
     void logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
     void handleEvents(const RuriRerEventInfoList &reports);
     void wakePoller(bool rescan);
+    void finishRefresh();
     void showProgress(int type, const QString &name);
     /// Processes events in slices until @p done or the window exits.
     void waitUntil(const std::function<bool()> &done, int sliceMs);
@@ -418,6 +419,8 @@ private:
     QPointer<ProgressMessageBK> m_progressWindow;
     QPointer<WaitingDialog> m_waitingDialog;
     int m_waitingType = 0;
+    /// The poller's rescan requests when "Refreshing..." or "Searching..." opened.
+    quint64 m_refreshRequest = 0;
 
     // Events and routing.
     QMap<QString, int> m_rememberedRaidNumbers;

@@ -196,6 +196,7 @@ void RuriRerDialog::slotShowWaitingDlg(int type)
     auto *dialog = new WaitingDialog(WAITINGTYPE(type));
     m_waitingDialog = dialog;
     m_waitingType = type;
+    m_refreshRequest = m_stateMonitor.rescanRequests();
     {
         QMutexLocker locker(&m_stateLock);
         m_refreshing = type == 2 || type == 3;

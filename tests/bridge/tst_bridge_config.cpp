@@ -173,6 +173,12 @@ private slots:
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
         bool all = false;
+        // An idle enclosure does not ask; its pressed eject button does.
+        QVERIFY(!manager->ejectDevice(false, all));
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 1L);
+        setChip(sim().chipFolder(0),
+                { { QStringLiteral("ejectanswer"), QStringLiteral("0") },
+                  { QStringLiteral("ejectquestions"), QStringLiteral("0") } });
         QVERIFY(manager->ejectDevice(false, all));
         QVERIFY(all);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 4L);

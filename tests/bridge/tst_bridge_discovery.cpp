@@ -9,6 +9,7 @@
 #include "JMRuriRerMan.h"
 #include "MailboxTransport.h"
 #include "QIPCRAIDHelper.h"
+#include "RuriRerUtilsMac.h"
 
 #include <QFile>
 
@@ -117,6 +118,17 @@ private slots:
         QVERIFY(manager);
         QCOMPARE(manager->getCtrlIndex(), 0);
         QCOMPARE(manager->getProductName(), QStringLiteral("KV-73"));
+    }
+
+    void emulatedHostReachesTheChipsThroughScsiGeneric()
+    {
+        // Two enclosures, so the second's nodes are checked as well as the first's.
+        sim().addEnclosure({});
+        sim().addEnclosure({});
+        QVERIFY(harness->start());
+        Registry registry;
+        QCOMPARE(discover(registry), 2);
+        QVERIFY(RuriRerUtilsMac::isKEXTLoaded());
     }
 
     void secondDiscoveryFillsTheChangeMap()

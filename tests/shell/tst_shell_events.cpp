@@ -1,18 +1,20 @@
 // The event writer's code table, the tray's icon table and balloon queue, the
 // reconciliation of arrivals and departures, the first-show geometry and the
-// device-log file name.
+// device-log file name, and the end of a refresh.
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
 #include "DeviceLogDownload.h"
 #include "DialogAnswerer.h"
 #include "EventLogWriter.h"
+#include "FakeClock.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QEventLoop>
 #include <QTimer>
 
 using namespace halvdesk::test;
@@ -98,6 +100,16 @@ private slots:
         m_remembered.clear();
         m_system = _RURIRER_SYSTEM_INFO {};
         m_limits = _RURIRER_VENDOR_LIMITS {};
+    }
+
+    // A failed check leaves early; the next test starts clean all the same.
+    void cleanup()
+    {
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_enclosures.clear();
+        m_bridge.reset();
+        m_answerer.reset();
     }
 
     void ignoredCodesAndIndexesMakeNothing_data()
@@ -326,6 +338,55 @@ private slots:
         m_enclosures.clear();
         m_bridge.reset();
         m_answerer.reset();
+    }
+
+    void refreshEndsWhileDeviceEventsKeepComing_data()
+    {
+        QTest::addColumn<bool>("events");
+        QTest::newRow("quiet") << false;
+        QTest::newRow("each rescan wakes a device event") << true;
+    }
+
+    void refreshEndsWhileDeviceEventsKeepComing()
+    {
+        QFETCH(bool, events);
+        FakeClock clock;
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        addEnclosure(Snapshots::kv71Normal());
+        // Like a device watcher woken by the rescan's own disk I/O: a new rescan request
+        // arrives during every rescan, so one is always pending when a pass ends.
+        std::atomic<RuriRerDialog *> woken { nullptr };
+        m_bridge->onDiscovery = [&woken] {
+            if (RuriRerDialog *window = woken.load())
+                window->JMDeviceChange(1);
+        };
+        {
+            auto window = makeWindow();
+            if (events)
+                woken.store(window.get());
+            bool closed = false;
+            m_answerer->enqueue([&](QDialog *dialog) {
+                QEventLoop loop;
+                connect(dialog, &QDialog::finished, &loop, [&] {
+                    closed = true;
+                    loop.quit();
+                });
+                QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+                loop.exec();
+                return dialog->result();
+            });
+            // A refresh: a rescan request, then "Refreshing..." until a pass answered it.
+            window->JMDeviceChange(1);
+            emit window->showWaitingDlg(WAITING_REFRESHING);
+            woken.store(nullptr);
+            QVERIFY(
+                m_answerer->presented().join(QLatin1Char('\n')).contains(QStringLiteral("WaitingDialog:")));
+            QVERIFY(closed);
+            QVERIFY(!window->refreshing());
+            QCOMPARE(window->waitingDialogType(), 0);
+        }
     }
 
     void smartTimersFollowThePollingTime()

@@ -184,7 +184,7 @@ void BridgeSim::writeTree(int enclosure)
         disk.withBlock = c.disks[p].present;
         if (c.setup.layout != Layout::Blank)
             disk.partitions = { { name + QLatin1Char('1'), QStringLiteral("8:%1").arg(minor + 1) } };
-        m_tree->addDisk(disk);
+        writeSgNode(m_tree->addDisk(disk), enclosure, p);
         if (!disk.withBlock)
             continue;
         const QString image = imagePath(enclosure, p);
@@ -212,12 +212,25 @@ void BridgeSim::writeAdapterTree(int enclosure)
         disk.vendor = QStringLiteral("ZELK");
         disk.model = c.setup.model;
         disk.scsiAddress = QStringLiteral("%1:0:0:%2").arg(6 + enclosure).arg(p);
-        m_tree->addDisk(disk);
+        writeSgNode(m_tree->addDisk(disk), enclosure, p);
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.setup.layout);
         m_units.insert(QFileInfo(image).canonicalFilePath(), { enclosure, p });
     }
+}
+
+void BridgeSim::writeSgNode(const QString &unit, int enclosure, int port)
+{
+    // Like a host with the SCSI generic driver loaded: each unit has its sg node (sg0 is the
+    // system disk's), so the window finds the bridge chips reachable.
+    const QString name = QStringLiteral("sg%1").arg(1 + enclosure * kPorts + port);
+    const QString node = unit + QStringLiteral("/scsi_generic/") + name;
+    m_tree->mkdir(node);
+    m_tree->link(node + QStringLiteral("/device"), unit);
+    m_tree->link(QStringLiteral("/sys/class/scsi_generic/") + name, node);
+    if (!QFileInfo::exists(root() + QStringLiteral("/dev/") + name))
+        m_tree->write(QStringLiteral("/dev/") + name, QByteArray());
 }
 
 void BridgeSim::writeChip(int enclosure, const QString &usbFolder)

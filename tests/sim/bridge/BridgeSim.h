@@ -155,6 +155,7 @@ private:
     void fillChipInfo(const Controller &c, unsigned char *data) const;
     void writeTree(int enclosure);
     void writeAdapterTree(int enclosure);
+    void writeSgNode(const QString &unit, int enclosure, int port);
     void writeImage(const QString &path, Layout layout);
     QString blockName(int enclosure, int port) const;
 

@@ -657,6 +657,8 @@ int FakeBridgeFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> 
 {
     ++m_discoveries;
     diskAccessFailed = m_diskAccessFailed.load();
+    if (onDiscovery)
+        onDiscovery();
     QMutexLocker lock(&m_mutex);
     m_discoveryTimes.append(Qcommon::Clock::instance()->monotonicMs());
     int added = 0;

@@ -283,6 +283,9 @@ public:
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
                           bool &diskAccessFailed) override;
 
+    /// Runs at every discovery on the discovering thread; set it before any thread discovers.
+    std::function<void()> onDiscovery;
+
 private:
     mutable QMutex m_mutex;
     QList<FakeEnclosurePtr> m_enclosures;
