@@ -74,6 +74,31 @@ struct Registered
     Registry registry;
 };
 
+/// Virtual time that calls onOverrun once the waits made on it pass a bound.
+class BoundedClock : public halvdesk::test::FakeClock
+{
+public:
+    explicit BoundedClock(qint64 boundMs)
+        : m_boundMs(boundMs)
+    {
+    }
+    void sleepMs(qint64 ms) override
+    {
+        FakeClock::sleepMs(ms);
+        if (!m_overran && sleptMs() > m_boundMs) {
+            m_overran = true;
+            if (onOverrun)
+                onOverrun();
+        }
+    }
+    bool overran() const { return m_overran; }
+    std::function<void()> onOverrun;
+
+private:
+    qint64 m_boundMs;
+    bool m_overran = false;
+};
+
 SimConfig freeDisks(int count = 4)
 {
     SimConfig config;
@@ -122,6 +147,7 @@ private slots:
     void backendParsesLinks();
     void initialisationEnds_data();
     void initialisationEnds();
+    void initialisationHasADeadline_data();
     void initialisationHasADeadline();
     void recoveryEnds_data();
     void recoveryEnds();
@@ -664,10 +690,27 @@ void TestCtManager::initialisationEnds()
              result);
 }
 
+void TestCtManager::initialisationHasADeadline_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("set-up") << false;
+    QTest::newRow("recovery") << true;
+}
+
 void TestCtManager::initialisationHasADeadline()
 {
-    halvdesk::test::FakeClock clock;
-    QCOMPARE(runInit([](StorageSim::QuickSetupMachine &quick) { quick.stepsPerState = 1000000; }, false), 1);
+    QFETCH(bool, recovery);
+    BoundedClock clock(2 * ZELKRuriRerMan::kLongPollLimitMs);
+    Registered enclosure(SimConfig(), false);
+    QCOMPARE(enclosure.registry.size(), 1);
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 1000000; });
+    // Past the bound the enclosure finishes, so a wait that lost its deadline ends and fails here.
+    clock.onOverrun
+        = [&] { enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 1; }); };
+    const int result
+        = recovery ? enclosure.manager()->runRecoverDevice() : enclosure.manager()->runInitDevice();
+    QVERIFY2(!clock.overran(), "the wait ran past its deadline");
+    QCOMPARE(result, 1);
     QVERIFY(clock.sleptMs() >= ZELKRuriRerMan::kLongPollLimitMs);
 }
 
