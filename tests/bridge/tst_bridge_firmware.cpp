@@ -190,6 +190,35 @@ private slots:
         QVERIFY(!JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 60000));
     }
 
+    void flashReadKeepsToTheChipsCodeArea_data()
+    {
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << QStringLiteral("0") << false;
+        QTest::newRow("smaller than asked for") << QStringLiteral("4096") << true;
+    }
+
+    void flashReadKeepsToTheChipsCodeArea()
+    {
+        QFETCH(QString, capacity);
+        QFETCH(bool, read);
+        sim().addEnclosure({});
+        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
+        uint32_t handles[256] = {};
+        int count = 0;
+        QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
+        const QByteArray image = bridgeImage(50176, "576");
+        QVERIFY(JMS576SerialFlashProgramming(
+            handles[0], reinterpret_cast<const unsigned char *>(image.constData()), unsigned(image.size())));
+        setChip(sim().chipFolder(0), { { QStringLiteral("capacity"), capacity } });
+        QByteArray back(50176 + 512, '\x5A');
+        QCOMPARE(
+            bool(JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176)),
+            read);
+        if (read) // nothing beyond the chip's code area is made up
+            QCOMPARE(back.mid(4096, 50176 - 4096), QByteArray(50176 - 4096, '\0'));
+    }
+
     void wrongBridgeWritesNothing()
     {
         JMRuriRerMan *manager = start();

@@ -4,6 +4,7 @@
 #include "ControllerConstants.h"
 #include "JMChipLibrary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -68,10 +69,12 @@ bool bufferRead(uint32_t handle, unsigned base, unsigned char *out, unsigned len
     const uint8_t id = selector ? 1 : 0;
     if (!descriptor(handle, id, &boundary, &capacity) || boundary != 0x0A)
         return false;
-    // The transfers go in whole pieces into a buffer of the code area: refuse another capacity.
-    if (capacity % kPiece != 0 || capacity > length + kPiece)
+    // The transfers go in whole pieces into a buffer of the code area: refuse another capacity,
+    // and an empty one, which would read back nothing at all.
+    if (capacity == 0 || capacity % kPiece != 0 || capacity > length + kPiece)
         return false;
-    std::vector<unsigned char> scratch(capacity + 8192, 0);
+    // A code area smaller than asked for reads back as zeros beyond its end.
+    std::vector<unsigned char> scratch(std::max(capacity, length) + 8192, 0);
     for (unsigned position = 0; position < capacity; position += kPiece) {
         if (!JM_ReadBuffer(handle, 0x01, id, base + position, scratch.data() + position, kPiece))
             return false;
