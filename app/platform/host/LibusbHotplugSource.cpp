@@ -1,15 +1,30 @@
 #include "LibusbHotplugSource.h"
 
 #include "HostLog.h"
+#include "LibusbBackend.h"
 #include "Logger.h"
 
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <poll.h>
 
 LibusbHotplugSource::LibusbHotplugSource(QObject *parent)
-    : UsbHotplugSource(parent)
+    : LibusbHotplugSource(systemLibusb(), parent)
 {
-    m_pump.setInterval(kPumpIntervalMs);
-    connect(&m_pump, &QTimer::timeout, this, &LibusbHotplugSource::pumpEvents);
+}
+
+LibusbHotplugSource::LibusbHotplugSource(std::unique_ptr<LibusbBackend> libusb, QObject *parent)
+    : UsbHotplugSource(parent)
+    , m_libusb(std::move(libusb))
+{
+    m_poll.setInterval(kFallbackPollMs);
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, &LibusbHotplugSource::handleEvents);
 }
 
 LibusbHotplugSource::~LibusbHotplugSource()
@@ -19,125 +34,160 @@ LibusbHotplugSource::~LibusbHotplugSource()
 
 bool LibusbHotplugSource::start()
 {
-    if (m_context)
+    if (m_running)
         return true;
-    if (libusb_init(&m_context) != LIBUSB_SUCCESS) {
-        m_context = nullptr;
+    if (!m_libusb->init()) {
         qCDebug(lcHostPlatform) << "libusb could not be initialised; USB arrivals are not watched";
         return false;
     }
-    if (!libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG)) {
-        qCDebug(lcHostPlatform) << "libusb offers no hotplug notification; USB arrivals are not watched";
+    m_running = true;
+    if (!m_libusb->hasHotplug()) {
+        qCDebug(lcHostPlatform) << "libusb offers no hotplug notification; USB devices are polled";
+        m_lastSeen = m_libusb->devices();
+        connect(&m_poll, &QTimer::timeout, this, &LibusbHotplugSource::pollDevices);
+        m_poll.start();
+        return true;
+    }
+    if (!m_libusb->registerHotplug([this](bool arrived, const UsbDeviceInfo &device, bool described) {
+            onHotplug(arrived, device, described);
+        })) {
+        std::fputs("Error registering callback\n", stderr);
+        // The library is ended here and never touched again.
         shutdown();
         return false;
     }
-    if (!registerCallback(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED, &m_arrivedHandle, &m_arrivedRegistered)) {
-        std::fputs("Error registering callback 0\n", stderr);
-        shutdown();
-        return false;
+    // The library may add or remove descriptors from its own threads: those changes are made here.
+    QPointer<LibusbHotplugSource> self(this);
+    auto onOwnThread = [self](std::function<void(LibusbHotplugSource *)> change) {
+        if (self && QThread::currentThread() == self->thread())
+            change(self);
+        else if (self)
+            QMetaObject::invokeMethod(
+                self,
+                [self, change] {
+                    if (self)
+                        change(self);
+                },
+                Qt::QueuedConnection);
+    };
+    m_libusb->setPollFdNotifiers(
+        [onOwnThread](int fd, short events) {
+            onOwnThread([fd, events](LibusbHotplugSource *source) { source->watch(fd, events); });
+        },
+        [onOwnThread](int fd) { onOwnThread([fd](LibusbHotplugSource *source) { source->unwatch(fd); }); });
+    const QList<LibusbBackend::PollFd> fds = m_libusb->pollFds();
+    for (const LibusbBackend::PollFd &fd : fds)
+        watch(fd.fd, fd.events);
+    if (fds.isEmpty()) {
+        // No descriptors to watch on this platform: handle events on the poll's beat instead.
+        connect(&m_poll, &QTimer::timeout, this, &LibusbHotplugSource::handleEvents);
+        m_poll.start();
     }
-    if (!registerCallback(LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, &m_leftHandle, &m_leftRegistered)) {
-        std::fputs("Error registering callback 1\n", stderr);
-        // The library is ended here and never touched again: the pump does not start.
-        shutdown();
-        return false;
-    }
-    m_pump.start();
-    return true;
-}
-
-bool LibusbHotplugSource::registerCallback(libusb_hotplug_event event, int *handle, bool *registered)
-{
-    // No enumerate flag: devices already present produce no callback.
-    libusb_hotplug_callback_handle h {};
-    if (libusb_hotplug_register_callback(m_context, event, LIBUSB_HOTPLUG_NO_FLAGS, LIBUSB_HOTPLUG_MATCH_ANY,
-                                         LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
-                                         &LibusbHotplugSource::hotplugCallback, this, &h)
-        != LIBUSB_SUCCESS)
-        return false;
-    *handle = h;
-    *registered = true;
+    armTimeout();
     return true;
 }
 
 void LibusbHotplugSource::shutdown()
 {
-    m_pump.stop();
-    if (!m_context)
-        return;
-    if (m_arrivedRegistered)
-        libusb_hotplug_deregister_callback(m_context, m_arrivedHandle);
-    if (m_leftRegistered)
-        libusb_hotplug_deregister_callback(m_context, m_leftHandle);
-    m_arrivedRegistered = m_leftRegistered = false;
-    libusb_exit(m_context);
-    m_context = nullptr;
+    m_poll.stop();
+    m_timeout.stop();
+    m_poll.disconnect(this);
+    for (const QList<QSocketNotifier *> &notifiers : qAsConst(m_notifiers))
+        qDeleteAll(notifiers);
+    m_notifiers.clear();
+    if (m_running)
+        m_libusb->exit();
+    m_running = false;
 }
 
 QList<UsbDeviceInfo> LibusbHotplugSource::presentDevices()
 {
-    QList<UsbDeviceInfo> devices;
-    if (!m_context)
-        return devices;
-    libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(m_context, &list);
-    for (ssize_t i = 0; i < count; ++i) {
-        UsbDeviceInfo info;
-        if (describe(list[i], &info))
-            devices.append(info);
-    }
-    if (list)
-        libusb_free_device_list(list, 1);
-    return devices;
+    return m_running ? m_libusb->devices() : QList<UsbDeviceInfo>();
 }
 
-bool LibusbHotplugSource::describe(libusb_device *device, UsbDeviceInfo *info)
+QList<int> LibusbHotplugSource::watchedDescriptors() const
 {
-    libusb_device_descriptor descriptor {};
-    const bool haveDescriptor = libusb_get_device_descriptor(device, &descriptor) == LIBUSB_SUCCESS;
-    info->busNumber = libusb_get_bus_number(device);
-    info->address = libusb_get_device_address(device);
-    uint8_t ports[8] = {};
-    const int depth = libusb_get_port_numbers(device, ports, int(sizeof ports));
-    info->ports.clear();
-    for (int i = 0; i < depth; ++i)
-        info->ports.append(ports[i]);
-    if (haveDescriptor) {
-        info->vendorId = descriptor.idVendor;
-        info->productId = descriptor.idProduct;
-    }
-    return haveDescriptor;
+    QList<int> fds = m_notifiers.keys();
+    std::sort(fds.begin(), fds.end());
+    return fds;
 }
 
-int LibusbHotplugSource::hotplugCallback(libusb_context *, libusb_device *device, libusb_hotplug_event event,
-                                         void *userData)
+void LibusbHotplugSource::watch(int fd, short events)
 {
-    auto *self = static_cast<LibusbHotplugSource *>(userData);
-    // Hold the device while it is read; nothing of it is kept once the callback returns.
-    libusb_ref_device(device);
-    UsbDeviceInfo info;
-    const bool haveDescriptor = describe(device, &info);
-    libusb_unref_device(device);
+    if (!m_running || fd < 0)
+        return;
+    unwatch(fd);
+    QList<QSocketNotifier *> notifiers;
+    if (events & POLLIN)
+        notifiers.append(new QSocketNotifier(fd, QSocketNotifier::Read, this));
+    if (events & POLLOUT)
+        notifiers.append(new QSocketNotifier(fd, QSocketNotifier::Write, this));
+    for (QSocketNotifier *notifier : qAsConst(notifiers))
+        connect(notifier, &QSocketNotifier::activated, this, &LibusbHotplugSource::handleEvents);
+    m_notifiers.insert(fd, notifiers);
+}
 
-    if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED) {
-        if (!haveDescriptor) {
+void LibusbHotplugSource::unwatch(int fd)
+{
+    const QList<QSocketNotifier *> notifiers = m_notifiers.take(fd);
+    for (QSocketNotifier *notifier : notifiers) {
+        notifier->setEnabled(false);
+        notifier->deleteLater(); // it may be the one whose activation is being handled
+    }
+}
+
+void LibusbHotplugSource::handleEvents()
+{
+    if (!m_running)
+        return;
+    m_libusb->handleEventsNow();
+    armTimeout();
+}
+
+void LibusbHotplugSource::armTimeout()
+{
+    if (!m_running || m_libusb->handlesTimeoutsOnDescriptors())
+        return;
+    const int dueMs = m_libusb->nextTimeoutMs();
+    if (dueMs < 0)
+        m_timeout.stop();
+    else
+        m_timeout.start(dueMs);
+}
+
+void LibusbHotplugSource::onHotplug(bool arrived, const UsbDeviceInfo &device, bool described)
+{
+    if (arrived) {
+        if (!described) {
             std::fputs("Error getting device descriptor\n", stderr);
             QCOMMON_LOG(Error, "Error getting device descriptor");
         } else {
-            QCOMMON_LOG(Debug, "Device attached: %04x:%04x", info.vendorId, info.productId);
+            QCOMMON_LOG(Debug, "Device attached: %04x:%04x", device.vendorId, device.productId);
         }
-        emit self->deviceArrived(info);
+        emit deviceArrived(device);
     } else {
         QCOMMON_LOG(Debug, "Device detached");
-        emit self->deviceLeft(info);
+        emit deviceLeft(device);
     }
-    return 0; // stay registered
 }
 
-void LibusbHotplugSource::pumpEvents()
+void LibusbHotplugSource::pollDevices()
 {
-    if (!m_context)
+    if (!m_running)
         return;
-    timeval zero { 0, 0 };
-    libusb_handle_events_timeout_completed(m_context, &zero, nullptr);
+    const QList<UsbDeviceInfo> now = m_libusb->devices();
+    auto contains = [](const QList<UsbDeviceInfo> &list, const UsbDeviceInfo &device) {
+        return std::any_of(list.begin(), list.end(),
+                           [&device](const UsbDeviceInfo &other) { return other.sameDevice(device); });
+    };
+    const QList<UsbDeviceInfo> before = m_lastSeen;
+    m_lastSeen = now;
+    for (const UsbDeviceInfo &device : before) {
+        if (!contains(now, device))
+            onHotplug(false, device, true);
+    }
+    for (const UsbDeviceInfo &device : now) {
+        if (!contains(before, device))
+            onHotplug(true, device, true);
+    }
 }

@@ -293,6 +293,8 @@ void TestHostDetector::libusbSourceStartsAndStops()
         if (watched) {
             for (const UsbDeviceInfo &device : source->presentDevices())
                 QVERIFY(device.busNumber > 0);
+            // The library's descriptors are watched; a timer pumps only where it has no hotplug.
+            QVERIFY(!source->watchedDescriptors().isEmpty() || source->isPolling());
         }
     }
     // The global never points at a deleted detector.
