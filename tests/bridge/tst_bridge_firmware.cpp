@@ -71,6 +71,19 @@ private:
         f.write(bytes);
         return f.fileName();
     }
+    /// The one emulated bridge chip, reached through the chip library, with @p image programmed; 0 on
+    /// failure.
+    uint32_t programmedChip(const QByteArray &image)
+    {
+        sim().addEnclosure({});
+        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
+        uint32_t handles[256] = {};
+        int count = 0;
+        if (!JMS5xxGetDeviceList(handles, &count) || count != 1)
+            return 0;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
+        return JMS576SerialFlashProgramming(handles[0], bytes, unsigned(image.size())) ? handles[0] : 0;
+    }
 
 private slots:
     void init() { bench = std::make_unique<BridgeBench>(); }
@@ -174,20 +187,15 @@ private slots:
 
     void flashReadsBackWhatWasProgrammed()
     {
-        sim().addEnclosure({});
-        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
-        uint32_t handles[256] = {};
-        int count = 0;
-        QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
         const QByteArray image = bridgeImage(50176, "576");
-        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
-        QVERIFY(JMS576SerialFlashProgramming(handles[0], bytes, unsigned(image.size())));
+        const uint32_t handle = programmedChip(image);
+        QVERIFY(handle != 0);
         QByteArray back(50176 + 512, '\0');
-        QVERIFY(JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176));
+        QVERIFY(JMS576SerialFlashRead(handle, reinterpret_cast<unsigned char *>(back.data()), 50176));
         QCOMPARE(back.left(512), image.left(512));
         QCOMPARE(back.mid(1024, 49152), image.mid(1024, 49152));
-        QVERIFY(!JMS580SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176));
-        QVERIFY(!JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 60000));
+        QVERIFY(!JMS580SerialFlashRead(handle, reinterpret_cast<unsigned char *>(back.data()), 50176));
+        QVERIFY(!JMS576SerialFlashRead(handle, reinterpret_cast<unsigned char *>(back.data()), 60000));
     }
 
     void flashReadKeepsToTheChipsCodeArea_data()
@@ -202,19 +210,12 @@ private slots:
     {
         QFETCH(QString, capacity);
         QFETCH(bool, read);
-        sim().addEnclosure({});
-        zelkUsbScsiSetRoot(sim().root().toLocal8Bit().constData());
-        uint32_t handles[256] = {};
-        int count = 0;
-        QVERIFY(JMS5xxGetDeviceList(handles, &count) && count == 1);
-        const QByteArray image = bridgeImage(50176, "576");
-        QVERIFY(JMS576SerialFlashProgramming(
-            handles[0], reinterpret_cast<const unsigned char *>(image.constData()), unsigned(image.size())));
+        const uint32_t handle = programmedChip(bridgeImage(50176, "576"));
+        QVERIFY(handle != 0);
         setChip(sim().chipFolder(0), { { QStringLiteral("capacity"), capacity } });
         QByteArray back(50176 + 512, '\x5A');
-        QCOMPARE(
-            bool(JMS576SerialFlashRead(handles[0], reinterpret_cast<unsigned char *>(back.data()), 50176)),
-            read);
+        QCOMPARE(bool(JMS576SerialFlashRead(handle, reinterpret_cast<unsigned char *>(back.data()), 50176)),
+                 read);
         if (read) // nothing beyond the chip's code area is made up
             QCOMPARE(back.mid(4096, 50176 - 4096), QByteArray(50176 - 4096, '\0'));
     }
