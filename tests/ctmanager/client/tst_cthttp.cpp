@@ -353,6 +353,17 @@ void TestCtHttp::downloadReplacesOnlyOnSuccess()
     old.close();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("log.zip") });
 
+    // A body cut short under status 200 is a network error, not a download; the file stays.
+    server.sim()->injectFault({ Fault::CutShort, 4, QStringLiteral("dvk_dump_log"), 1 });
+    HttpRequestInput cut(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    cut.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
+    QCOMPARE(worker.download(&cut, 0, 0, nullptr, nullptr, target),
+             int(QNetworkReply::RemoteHostClosedError));
+    QCOMPARE(worker.http_status, 200);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), expected);
+    old.close();
+
     // A silent enclosure ends the download after the inactivity time-out; the file stays.
     server.sim()->injectFault({ Fault::Silence, 0, QStringLiteral("dvk_dump_log"), 1 });
     HttpRequestInput silent(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
