@@ -147,7 +147,7 @@ QString SysfsDevices::readAttribute(const QString &folder, const QString &name)
     return QString::fromUtf8(value);
 }
 
-QStringList SysfsDevices::entries(const QString &folder)
+QStringList SysfsDevices::entries(const QString &folder, EntryKind kind)
 {
     // readdir() itself: QDir's listing stats the folder and builds a file information per entry,
     // several times the cost of the listing in a snapshot's many small folders.
@@ -156,8 +156,12 @@ QStringList SysfsDevices::entries(const QString &folder)
     if (!dir)
         return names;
     while (const dirent *entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.') // ".", ".." and hidden entries, as QDir leaves them out
-            names.append(QFile::decodeName(entry->d_name));
+        if (entry->d_name[0] == '.') // ".", ".." and hidden entries, as QDir leaves them out
+            continue;
+        // Real folders only: sysfs gives the type; a file system that does not is asked no further.
+        if (kind == EntryKind::RealFolders && entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+            continue;
+        names.append(QFile::decodeName(entry->d_name));
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());
@@ -199,8 +203,8 @@ bool SysfsDevices::readDisk(const QString &name, BlockDisk *out)
     disk.sysPath = resolveEntry(link);
     disk.devNumber = readAttribute(disk.sysPath, QStringLiteral("dev"));
 
-    // Partitions are the entries with a "partition" attribute; the others have none.
-    for (const QString &child : entries(disk.sysPath)) {
+    // Partitions are the subfolders with a "partition" attribute; the others have none.
+    for (const QString &child : entries(disk.sysPath, EntryKind::RealFolders)) {
         const QString folder = disk.sysPath + QLatin1Char('/') + child;
         bool ok = false;
         const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);

@@ -88,8 +88,9 @@ public:
     static bool disk(const QString &name, BlockDisk *out);
     /// The whole disk of a disk number; false when it does not exist.
     static bool diskByNumber(int diskNumber, BlockDisk *out);
+    enum class EntryKind { All, RealFolders };
     /// The entry names of @p folder, sorted, without "." and ".." (and hidden ones); empty when unreadable.
-    static QStringList entries(const QString &folder);
+    static QStringList entries(const QString &folder, EntryKind kind = EntryKind::All);
     /// Holder names of one block device folder (its "holders" subfolder), sorted.
     static QStringList holdersOf(const QString &blockFolder);
 
