@@ -1,6 +1,7 @@
 #include "MountTable.h"
 
 #include "HostRoot.h"
+#include "SysfsDevices.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,13 @@ QString MountTable::mountInfoPath()
 
 QList<MountEntry> MountTable::read()
 {
-    QFile file(mountInfoPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // procfs reports size 0, so read to the end rather than by size.
-    return parse(file.readAll());
+    return SysfsDevices::DiskReadScope::mountTable([] {
+        QFile file(mountInfoPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QList<MountEntry>();
+        // procfs reports size 0, so read to the end rather than by size.
+        return parse(file.readAll());
+    });
 }
 
 QList<MountEntry> MountTable::parse(const QByteArray &mountInfo)

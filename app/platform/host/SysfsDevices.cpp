@@ -76,6 +76,8 @@ struct DiskReadings
 {
     int depth = 0;
     QHash<QString, std::pair<bool, BlockDisk>> disks;
+    bool haveMounts = false;
+    QList<MountEntry> mounts;
 };
 thread_local DiskReadings t_readings;
 
@@ -88,8 +90,22 @@ SysfsDevices::DiskReadScope::DiskReadScope()
 
 SysfsDevices::DiskReadScope::~DiskReadScope()
 {
-    if (--t_readings.depth == 0)
+    if (--t_readings.depth == 0) {
         t_readings.disks.clear();
+        t_readings.mounts.clear();
+        t_readings.haveMounts = false;
+    }
+}
+
+QList<MountEntry> SysfsDevices::DiskReadScope::mountTable(const std::function<QList<MountEntry>()> &readFresh)
+{
+    if (t_readings.depth == 0)
+        return readFresh();
+    if (!t_readings.haveMounts) {
+        t_readings.mounts = readFresh();
+        t_readings.haveMounts = true;
+    }
+    return t_readings.mounts;
 }
 
 QList<BlockPartition> BlockDisk::devices() const

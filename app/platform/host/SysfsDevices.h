@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MountTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,14 +62,17 @@ public:
     /**
      * While one lives on a thread, disk() and diskByNumber() on that thread answer each disk from
      * its first reading: one view of the disks for a run of look-ups that reads every disk several
-     * times (a controller snapshot maps its slots, then asks for each slot's disk again). Scopes
-     * nest; the readings are dropped when the outermost one ends.
+     * times (a controller snapshot maps its slots, then asks for each slot's disk again). The
+     * mount table is read once in a scope too. Scopes nest; the readings are dropped when the
+     * outermost one ends.
      */
     class DiskReadScope
     {
     public:
         DiskReadScope();
         ~DiskReadScope();
+        /// In a scope on this thread, the table @p readFresh gave the first time; else readFresh().
+        static QList<MountEntry> mountTable(const std::function<QList<MountEntry>()> &readFresh);
         DiskReadScope(const DiskReadScope &) = delete;
         DiskReadScope &operator=(const DiskReadScope &) = delete;
     };

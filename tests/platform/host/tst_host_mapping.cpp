@@ -1,6 +1,7 @@
 #include "BridgeModels.h"
 #include "DiskNumbering.h"
 #include "HostFixture.h"
+#include "MountTable.h"
 #include "OSXJMDetector.h"
 #include "SysfsDevices.h"
 #include "TestMain.h"
@@ -51,7 +52,7 @@ private slots:
     void serialNumberDecoding_data();
     void serialNumberDecoding();
     void slotMapOfOneEnclosure();
-    void diskReadScopeReadsEachDiskOnce();
+    void diskReadScopeReadsEachDiskAndTheMountTableOnce();
     void entryPathMatchesCanonicalPath_data();
     void entryPathMatchesCanonicalPath();
 };
@@ -199,7 +200,7 @@ void TestHostMapping::slotMapOfOneEnclosure()
     QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
 }
 
-void TestHostMapping::diskReadScopeReadsEachDiskOnce()
+void TestHostMapping::diskReadScopeReadsEachDiskAndTheMountTableOnce()
 {
     HostFixture fx;
     fx.addUsbDevice(bridge(QStringLiteral("2-1"), QStringLiteral("KV-73"), 0xE014));
@@ -212,8 +213,14 @@ void TestHostMapping::diskReadScopeReadsEachDiskOnce()
         QFile file(model);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) > 0;
     };
+    fx.setMounts({ { QStringLiteral("sdb"), QStringLiteral("8:16"), QStringLiteral("/media/one"),
+                     QStringLiteral("ext4") } });
+    const int mounted = MountTable::read().size();
     {
         const SysfsDevices::DiskReadScope outer;
+        QCOMPARE(MountTable::read().size(), mounted);
+        fx.setMounts({});
+        QCOMPARE(MountTable::read().size(), mounted); // the scope's reading
         QVERIFY(SysfsDevices::diskByNumber(2, &disk));
         QVERIFY(!SysfsDevices::disk(QStringLiteral("sdq"), &disk));
         QVERIFY(setModel("KV-73 DISK03\n"));
@@ -231,6 +238,7 @@ void TestHostMapping::diskReadScopeReadsEachDiskOnce()
     QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
     QCOMPARE(disk.scsiModel, QStringLiteral("KV-73 DISK03"));
     QVERIFY(SysfsDevices::disk(QStringLiteral("sdq"), &disk));
+    QCOMPARE(MountTable::read().size(), mounted - 1);
 }
 
 void TestHostMapping::entryPathMatchesCanonicalPath_data()
