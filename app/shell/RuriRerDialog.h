@@ -181,6 +181,8 @@ public:
     /// Arms the application (or firmware) check to run once after @p ms, when automatic checks are on.
     void setUpdateCheckTimer(int ms);
     void setFWUpdateCheckTimer(int ms);
+    /// The request time-out of the checks started from now on; 0 keeps each checker's own.
+    void setUpdateRequestTimeoutMs(int ms) { m_updateRequestTimeoutMs = ms; }
     QTimer *appCheckTimer() const { return m_appCheckTimer; }
     QTimer *fwCheckTimer() const { return m_fwCheckTimer; }
     bool appCheckRunning() const { return m_appCheckThread != nullptr; }
@@ -452,6 +454,7 @@ private:
     bool m_appCheckAgain = false;
     bool m_fwCheckAgain = false;
     bool m_manualAppCheck = false;
+    int m_updateRequestTimeoutMs = 0;
     _UPDTAE_NOTIFICATION_CTX_ m_appUpdateResult;
     _FW_UPDTAE_NOTIFICATION_CTX_ m_fwUpdateResult;
     QString m_pendingInstallerPath;

@@ -152,6 +152,8 @@ void RuriRerDialog::checkUpdate()
         delete checker;
         return;
     }
+    if (m_updateRequestTimeoutMs > 0)
+        checker->requestTimeoutMs = m_updateRequestTimeoutMs;
     m_appCheckThread = new QThread;
     checker->moveToThread(m_appCheckThread);
     connect(m_appCheckThread, &QThread::started, checker, &UpdateNotification::process);
@@ -259,6 +261,8 @@ void RuriRerDialog::fwCheckforUpdate(bool force)
         delete checker;
         return;
     }
+    if (m_updateRequestTimeoutMs > 0)
+        checker->requestTimeoutMs = m_updateRequestTimeoutMs;
     emit duringGetFWInfo();
     m_fwCheckThread = new QThread;
     checker->moveToThread(m_fwCheckThread);

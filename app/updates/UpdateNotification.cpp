@@ -119,8 +119,9 @@ bool UpdateNotification::_CheckUpdate(unsigned char &sslFailure)
             = (error == QNetworkReply::SslHandshakeFailedError || status == 525 || status == 526) ? 1 : 0;
         return false;
     }
-    parseDescription(reader);
-    return true;
+    // A body without this build's entry (a portal page, a garbled file) read nothing:
+    // the check failed, it did not find "no update".
+    return parseDescription(reader);
 }
 
 bool UpdateNotification::parseDescription(QXmlStreamReader &reader)

@@ -106,9 +106,17 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("downloaded");
         QTest::addColumn<bool>("sslFailure");
-        QTest::newRow("found") << 200 << true << false;
-        QTest::newRow("not found") << 404 << false << false;
-        QTest::newRow("origin certificate error") << 526 << false << true;
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray found = description("<version>1.3.8</version><buildNumber>0001</buildNumber>"
+                                             "<downloadURL>https://m.one/halvdesk.deb</downloadURL>"
+                                             "<sha256>00FF</sha256><size>10</size>");
+        QTest::newRow("found") << 200 << true << false << found;
+        QTest::newRow("not found") << 404 << false << false << found;
+        QTest::newRow("origin certificate error") << 526 << false << true << found;
+        // A portal's page or a garbled body is no description: nothing was read.
+        QTest::newRow("portal page") << 200 << false << false
+                                     << QByteArray("<html><body>Sign in</body></html>");
+        QTest::newRow("garbled") << 200 << false << false << QByteArray("\x01<<releases");
     }
 
     void againstTheServer()
@@ -116,13 +124,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, downloaded);
         QFETCH(bool, sslFailure);
+        QFETCH(QByteArray, body);
         UpdateSim::UpdateServerSim server;
         QVERIFY(server.start());
-        server.setFile(QStringLiteral("/SoftwareReleaseS.xml"),
-                       description("<version>1.3.8</version><buildNumber>0001</buildNumber>"
-                                   "<downloadURL>https://m.one/halvdesk.deb</downloadURL>"
-                                   "<sha256>00FF</sha256><size>10</size>"),
-                       status);
+        server.setFile(QStringLiteral("/SoftwareReleaseS.xml"), body, status);
         RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
         settings->setValue(QStringLiteral("SoftwareInfoSSL"), false);
         settings->setValue(QStringLiteral("SoftwareInfoHost"), QStringLiteral("127.0.0.1"));

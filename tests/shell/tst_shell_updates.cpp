@@ -1,0 +1,320 @@
+// The window's update checks against the loopback update server: what a user's
+// check shows, what an automatic one shows, the firmware versions remembered, and
+// single-shot re-arming while a check runs.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
+#include "FWUpdateNotification.h"
+#include "FakeClock.h"
+#include "PushButton.h"
+#include "RecordingTrayNotifier.h"
+#include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
+#include "UpdateDialog.h"
+#include "UpdateServerSim.h"
+#include "device/FakeDeviceManager.h"
+#include "device/SnapshotBuilder.h"
+
+#include <QLabel>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace halvdesk::test;
+using UpdateSim::UpdateServerSim;
+
+namespace {
+
+constexpr unsigned short kKv518ct = 0x202;
+const QString kAppPath = QStringLiteral("/SoftwareReleaseS.xml");
+const QString kFwPath = QStringLiteral("/HalvDesk.xml");
+const QString kNewer = QStringLiteral("A newer version (1.3.8.0001) of Zelk Halvenor is available.");
+
+QByteArray appDescription(const QByteArray &version, const QByteArray &build)
+{
+    return "<releases><app><applicationName>com.zelk.rurirer</applicationName><platforms><platform>"
+           "<platformName>Linux</platformName><software><version>"
+        + version + "</version><buildNumber>" + build
+        + "</buildNumber><downloadURL>https://m.one/halvdesk.deb</downloadURL></software>"
+          "</platform></platforms></app></releases>";
+}
+
+QByteArray firmwareDescription(const QByteArray &version)
+{
+    return "<r><p><productName>KV-518CT</productName><firmware><version>" + version
+        + "</version></firmware></p></r>";
+}
+
+/// How the server answers both descriptions in a row.
+enum class Answer { Serve, Silence, Refuse, UntrustedCertificate };
+
+/// What a user's check showed: the dialog's message and whether it offered a download.
+struct Shown
+{
+    QString message;
+    bool offersDownload = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestShellUpdates : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeBridgeFamily> m_family;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+    std::unique_ptr<UpdateServerSim> m_server;
+    std::unique_ptr<RuriRerDialog> m_window;
+    QTemporaryDir m_certificates;
+
+    RuriRerSettingsBase *settings() { return RuriRerSettings::getInstance(); }
+
+    /// Points both checks at @p port, over TLS when @p tls.
+    void pointAt(quint16 port, bool tls)
+    {
+        for (const QString &kind : { QStringLiteral("FWInfo"), QStringLiteral("SoftwareInfo") }) {
+            settings()->setValue(kind + QStringLiteral("SSL"), tls);
+            settings()->setValue(kind + QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+            settings()->setValue(kind + QStringLiteral("Port"), port);
+        }
+        settings()->setValue(QStringLiteral("FWInfoPath"), kFwPath);
+        settings()->setValue(QStringLiteral("SoftwareInfoPath"), kAppPath);
+    }
+
+    /// The window after its start, with one KV-518CT running 5.1.0 and automatic checks armed by the test
+    /// only.
+    RuriRerDialog *makeWindow()
+    {
+        auto enclosure = FakeEnclosurePtr::create(QStringLiteral("CT-1"), RURIRER_CONTROLLERTYPE_CONTROLLER,
+                                                  std::uint16_t(kKv518ct));
+        enclosure->setSnapshot(SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build());
+        enclosure->setFirmwareVersion(QStringLiteral("5.1.0"));
+        m_family->setEnclosures({ enclosure });
+        settings()->setCheckforUpdate(false); // no start-up checks
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
+        m_window->slotInitContinue();
+        settings()->setCheckforUpdate(true);
+        m_window->setUpdateRequestTimeoutMs(300);
+        RecordingTrayNotifier::last()->balloons.clear();
+        return m_window.get();
+    }
+
+    /// Records the message of the next update dialog and dismisses it.
+    void answerUpdateDialog(Shown *shown)
+    {
+        m_answerer->enqueue([shown](QDialog *dialog) {
+            auto *update = qobject_cast<UpdateDialog *>(dialog);
+            if (update) {
+                shown->message = update->messageText()->text();
+                shown->offersDownload = update->downloadButton() != nullptr;
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+
+    QStringList balloonMessages() const
+    {
+        QStringList messages;
+        for (const RecordingTrayNotifier::Balloon &balloon : RecordingTrayNotifier::last()->balloons)
+            messages << balloon.message;
+        return messages;
+    }
+
+    /// Lets the queued calls of a finished check run, so a re-armed check would have started.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+        RecordingTrayNotifier::install();
+        settings()->loadSettings();
+    }
+
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        m_family = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        m_server = std::make_unique<UpdateServerSim>();
+        QVERIFY(m_server->start());
+        QFile::remove(FWUpdateNotification::cachedDescriptionPath());
+        settings()->remove(QStringLiteral("FWUpdateTime"));
+        settings()->fwUpdateTime = QDateTime();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+        m_server.reset();
+        m_family.reset();
+        m_answerer.reset();
+        m_clock.reset();
+    }
+
+    void checksAgainstTheServer_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("appBody");
+        QTest::addColumn<QByteArray>("fwBody");
+        QTest::addColumn<QString>("userMessage");
+        QTest::addColumn<QString>("latestFirmware");
+
+        const QString none = QStringLiteral("No update available.");
+        const QString unable = QStringLiteral("Unable to check for update.");
+        QTest::newRow("newer") << Answer::Serve << 200 << appDescription("1.3.8", "0001")
+                               << firmwareDescription("5.2.0") << kNewer << "5.2.0";
+        QTest::newRow("equal") << Answer::Serve << 200 << appDescription("1.3.7", "0913")
+                               << firmwareDescription("5.1.0") << none << "5.1.0";
+        QTest::newRow("older") << Answer::Serve << 200 << appDescription("1.3.6", "0999")
+                               << firmwareDescription("5.0.9") << none << "5.0.9";
+        QTest::newRow("garbled") << Answer::Serve << 200 << QByteArray("<html><body>Sign in")
+                                 << QByteArray("\x01<<") << unable << "";
+        QTest::newRow("404") << Answer::Serve << 404 << appDescription("1.3.8", "0001")
+                             << firmwareDescription("5.2.0") << unable << "";
+        QTest::newRow("refused") << Answer::Refuse << 200 << QByteArray() << QByteArray() << unable << "";
+        QTest::newRow("time-out") << Answer::Silence << 200 << QByteArray() << QByteArray() << unable << "";
+        QTest::newRow("certificate refused")
+            << Answer::UntrustedCertificate << 200 << appDescription("1.3.8", "0001")
+            << firmwareDescription("5.2.0") << unable << "";
+    }
+
+    void checksAgainstTheServer()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(int, status);
+        QFETCH(QByteArray, appBody);
+        QFETCH(QByteArray, fwBody);
+        QFETCH(QString, userMessage);
+        QFETCH(QString, latestFirmware);
+
+        quint16 port = m_server->serverPort();
+        if (answer == Answer::Refuse) {
+            m_server->close(); // nothing listens there any more
+        } else if (answer == Answer::Silence) {
+            UpdateSim::Route silent;
+            silent.fault = UpdateSim::Fault::Silence;
+            m_server->setRoute(kAppPath, silent);
+            m_server->setRoute(kFwPath, silent);
+        } else {
+            m_server->setFile(kAppPath, appBody, status);
+            m_server->setFile(kFwPath, fwBody, status);
+        }
+        if (answer == Answer::UntrustedCertificate) {
+            QSslCertificate certificate;
+            QSslKey key;
+            QString error;
+            if (!UpdateSim::makeTestCertificate(m_certificates.path(), certificate, key, &error))
+                QSKIP(qPrintable(error));
+            m_server->close();
+            m_server->setTls(certificate, key);
+            QVERIFY(m_server->start());
+            port = m_server->serverPort();
+        }
+        pointAt(port, answer == Answer::UntrustedCertificate);
+        RuriRerDialog *window = makeWindow();
+        const int shownAtStart = m_answerer->presented().size();
+
+        // A user's check: one dialog with the outcome.
+        Shown shown;
+        answerUpdateDialog(&shown);
+        window->triggeredCheckforUpdate();
+        QVERIFY(window->appCheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning(), 10000);
+        QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
+        QCOMPARE(shown.message, userMessage);
+        const bool newerOffered = userMessage.startsWith(QLatin1String("A newer"));
+        QCOMPARE(shown.offersDownload, newerOffered);
+
+        // An automatic check shows no dialog: a balloon for a newer version, else nothing.
+        window->setUpdateCheckTimer(0);
+        QVERIFY(window->appCheckTimer()->isSingleShot());
+        QTRY_VERIFY(window->appCheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning(), 10000);
+        settle();
+        QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
+        QCOMPARE(balloonMessages(), newerOffered ? QStringList { kNewer } : QStringList());
+        RecordingTrayNotifier::last()->balloons.clear();
+
+        // The firmware check, forced as the firmware page asks it, then automatic: no
+        // dialog either way; the latest version of the model is remembered, and an
+        // enclosure running older firmware is announced once.
+        window->fwCheckforUpdate(true);
+        QVERIFY(window->fwCheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->fwCheckRunning(), 10000);
+        QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
+        window->setFWUpdateCheckTimer(0);
+        QVERIFY(window->fwCheckTimer()->isSingleShot());
+        QTRY_VERIFY(window->fwCheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->fwCheckRunning(), 10000);
+        settle();
+        QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
+        QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
+        const bool newerFirmware = latestFirmware == QLatin1String("5.2.0");
+        QCOMPARE(balloonMessages(),
+                 newerFirmware ? QStringList { QStringLiteral(
+                     "KV-518CT: A new firmware version (5.2.0) is available.") }
+                               : QStringList());
+        // The automatic firmware check re-arms itself a week on.
+        QCOMPARE(window->fwCheckTimer()->interval(), 604800000);
+    }
+
+    void firingDuringARunningCheckRunsOnceMore()
+    {
+        UpdateSim::Route slow;
+        slow.body = appDescription("1.3.7", "0913");
+        slow.fault = UpdateSim::Fault::Delay;
+        slow.delayMs = 400;
+        m_server->setRoute(kAppPath, slow);
+        slow.body = "<r/>"; // names no product: nothing is cached, so every check asks the server
+        m_server->setRoute(kFwPath, slow);
+        pointAt(m_server->serverPort(), false);
+        RuriRerDialog *window = makeWindow();
+        const int shownAtStart = m_answerer->presented().size();
+        window->setUpdateRequestTimeoutMs(5000);
+
+        window->setUpdateCheckTimer(0);
+        QTRY_VERIFY(window->appCheckRunning());
+        window->fwCheckforUpdate(false);
+        QVERIFY(window->fwCheckRunning());
+        // Timers fire again and again while both checks run.
+        for (int i = 0; i < 5; ++i) {
+            window->setUpdateCheckTimer(0);
+            window->setFWUpdateCheckTimer(0);
+            QTRY_VERIFY(!window->appCheckTimer()->isActive() && !window->fwCheckTimer()->isActive());
+        }
+        QVERIFY(window->appCheckRunning() && window->fwCheckRunning());
+        QCOMPARE(m_server->requestCount(kAppPath), 1);
+
+        // Each kind runs exactly once more after its running check, then rests.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(kAppPath), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(kFwPath), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning() && !window->fwCheckRunning(), 10000);
+        settle();
+        QVERIFY(!window->appCheckRunning() && !window->fwCheckRunning());
+        QCOMPARE(m_server->requestCount(kAppPath), 2);
+        QCOMPARE(m_server->requestCount(kFwPath), 2);
+        QCOMPARE(m_answerer->presented().size(), shownAtStart);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestShellUpdates)
+#include "tst_shell_updates.moc"
