@@ -50,6 +50,17 @@ void CTManagerTables::clearControllers()
     m_controllers.clear();
 }
 
+void CTManagerTables::retainControllers(const QSet<QString> &keep)
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_controllers.begin(); it != m_controllers.end();) {
+        if (keep.contains(it.key()))
+            ++it;
+        else
+            it = m_controllers.erase(it);
+    }
+}
+
 void CTManagerTables::setController(const QString &id, const CTControllerRecord &record)
 {
     QMutexLocker lock(&m_mutex);

@@ -55,6 +55,8 @@ public:
 
     // ctControllerInfoMap
     void clearControllers();
+    /// Drops the records whose id is not in @p keep (the end of a rebuild).
+    void retainControllers(const QSet<QString> &keep);
     void setController(const QString &id, const CTControllerRecord &record);
     bool controller(const QString &id, CTControllerRecord *record) const;
     bool hasController(const QString &id) const;

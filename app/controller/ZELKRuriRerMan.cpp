@@ -115,8 +115,10 @@ bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
 int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
                                       QMap<QString, CTDEVICEINFO> discovered)
 {
+    // The records stay readable while the enclosures are asked again: the registry in use
+    // answers from them until the facade swaps in the new one. Each registration
+    // replaces its record; those of enclosures gone are dropped at the end.
     CTManagerTables &tables = CTManagerTables::instance();
-    tables.clearControllers();
 
     for (auto it = discovered.cbegin(); it != discovered.cend(); ++it) {
         const QString &address = it.key();
@@ -143,6 +145,7 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
     QSet<QString> registered;
     for (auto it = registry.cbegin(); it != registry.cend(); ++it)
         registered.insert(it.key());
+    tables.retainControllers(registered);
     for (const QString &id : tables.prunePrevious(registered))
         qDebug().noquote() << QStringLiteral("preCTControllerList.remove(%1)").arg(id);
     for (const QString &id : tables.seedPrevious())

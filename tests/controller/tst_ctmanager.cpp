@@ -131,6 +131,7 @@ private slots:
     void uninitialisedEnclosureRegistersIdentity_data();
     void uninitialisedEnclosureRegistersIdentity();
     void reprobedEnclosureKeepsItsLink();
+    void recordStaysReadableDuringARebuild();
     void previousSnapshotsFollowTheRegistry();
     void snapshotMapsGroupAndDisks();
     void pulledAndReturnedDiskEvents();
@@ -292,6 +293,35 @@ void TestCtManager::uninitialisedEnclosureRegistersIdentity()
     QCOMPARE(info->capabilities, 0x071FE97Eu);
     QCOMPARE(int(info->bayCount), 0);
     QCOMPARE(int(info->initialised), 0);
+}
+
+void TestCtManager::recordStaysReadableDuringARebuild()
+{
+    Registered enclosure;
+    const QString id = enclosure.registry.firstKey();
+    QVERIFY(CTManagerTables::instance().hasController(id));
+    // The rebuild's first question waits for its answer; meanwhile the registry in use
+    // still reads its record.
+    enclosure.sim()->injectFault(Fault(Fault::Delay, 400));
+    Registry fresh;
+    std::thread rebuild(
+        [&] { ZELKRuriRerMan::initAllController(fresh, discovered(enclosure.server.port())); });
+    QTRY_VERIFY([&] {
+        int waiting = 0;
+        enclosure.sim()->withState([&](EnclosureSim &sim) { waiting = sim.inFlight; });
+        return waiting > 0;
+    }());
+    QVERIFY(CTManagerTables::instance().hasController(id));
+    QCOMPARE(enclosure.manager()->getFWVersion(nullptr), QStringLiteral("5.1.0.2301"));
+    rebuild.join();
+    QCOMPARE(fresh.size(), 1);
+    QVERIFY(CTManagerTables::instance().hasController(id));
+    freeRegistry(fresh);
+
+    // An enclosure that no longer answers loses its record at the end of the rebuild.
+    Registry empty;
+    ZELKRuriRerMan::initAllController(empty, {});
+    QVERIFY(!CTManagerTables::instance().hasController(id));
 }
 
 void TestCtManager::reprobedEnclosureKeepsItsLink()
