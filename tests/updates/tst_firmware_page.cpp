@@ -14,6 +14,7 @@
 #include "UpdateServerProbe.h"
 #include "device/FakeDeviceManager.h"
 #include "device/FakePageHost.h"
+#include "device/RecordingUpdateHost.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QCheckBox>
@@ -26,47 +27,6 @@
 using namespace halvdesk::test;
 
 namespace {
-
-class FixedProbe : public UpdateServerProbe
-{
-public:
-    bool isReachable() override { return reachable; }
-    bool reachable = true;
-};
-
-class RecordingUpdateHost : public MainWindowUpdateServices
-{
-public:
-    _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfo() const override { return releases; }
-    bool isFirmwareCheckRunning() const override { return checking; }
-    bool deviceFWUpdated(const QString &deviceId) const override { return flashed.contains(deviceId); }
-    void addUpdatedFWDevice(const QString &deviceId, const QString &version) override
-    {
-        flashed << deviceId;
-        calls << QStringLiteral("addUpdatedFWDevice(%1,%2)").arg(deviceId, version);
-    }
-    void setFirmwareEventVersions(const QString &oldVersion, const QString &newVersion) override
-    {
-        calls << QStringLiteral("versions(%1,%2)").arg(oldVersion, newVersion);
-    }
-    void closeProgressMessage(bool success, int code) override
-    {
-        calls << QStringLiteral("close(%1,%2)").arg(success).arg(code);
-    }
-
-    void offer(const QString &model, const QString &version, const QMap<_FW_FILE_TYPE_, QString> &components)
-    {
-        const ReleaseProducts::Product *product = ReleaseProducts::byName(model);
-        releases.productFlags[product->flag] = 1;
-        releases.releases[product->block].latest.version = version;
-        releases.releases[product->block].latest.componentVersions = components;
-    }
-
-    _FW_UPDTAE_NOTIFICATION_CTX_ releases;
-    bool checking = false;
-    QStringList flashed;
-    QStringList calls;
-};
 
 // Answers the next message box with OK and keeps its text.
 DialogAnswerer::Answer okBox(QStringList *texts)

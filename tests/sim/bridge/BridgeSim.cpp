@@ -76,6 +76,8 @@ struct BridgeSim::Controller
     int busy[2] = { 0, 0 }; ///< status reads left with the busy bit set
     bool busyForever = false;
     unsigned char runningFlash = 0;
+    std::uint16_t versionWord = 0x0110; ///< of the running controller firmware
+    std::uint16_t buildWord = 0x0913;
     int spiRequests[2] = { 0, 0 }; ///< program and erase requests per flash
     QByteArray pendingConfig; ///< a 3/4 block not applied yet
     int pendingCountdown = 0; ///< requests until it takes effect
@@ -431,6 +433,50 @@ void BridgeSim::setRunningFlash(int enclosure, unsigned char flash)
     m_controllers.at(enclosure)->runningFlash = flash;
 }
 
+void BridgeSim::powerCycle(int enclosure)
+{
+    QString chip;
+    {
+        QMutexLocker lock(&m_mutex);
+        Controller &c = *m_controllers.at(enclosure);
+        c.armed.clear();
+        const QByteArray &image = c.flashes[c.runningFlash & 1];
+        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
+        if (readLe16(bytes) == 0x197B) {
+            c.versionWord = readLe16(bytes + 8);
+            c.buildWord = readLe16(bytes + 12);
+        }
+        chip = chipFolder(enclosure);
+    }
+    QFile flash(chip + QStringLiteral("/zelk-flash"));
+    if (!flash.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = flash.read(0x84);
+    flash.close();
+    if (head.size() < 0x84 || head.left(4) == QByteArray(4, char(0xFF)))
+        return; // never programmed
+    const auto *version = reinterpret_cast<const unsigned char *>(head.constData() + 0x80);
+    const quint32 word = (quint32(version[0]) << 24) | (quint32(version[1]) << 16)
+        | (quint32(version[2]) << 8) | quint32(version[3]);
+    // The chip's state file: one key=value a line, the library rereads it on every request.
+    QFile state(chip + QStringLiteral("/zelk-chip"));
+    if (!state.open(QIODevice::ReadOnly))
+        return;
+    QList<QByteArray> lines = state.readAll().split('\n');
+    state.close();
+    bool replaced = false;
+    for (QByteArray &line : lines) {
+        if (line.startsWith("fwver=")) {
+            line = "fwver=0x" + QByteArray::number(word, 16);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        lines.insert(0, "fwver=0x" + QByteArray::number(word, 16));
+    if (state.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        state.write(lines.join('\n'));
+}
+
 void BridgeSim::setFlashBusyForever(int enclosure, bool stuck)
 {
     QMutexLocker lock(&m_mutex);
@@ -647,13 +693,13 @@ void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
 {
     data[0] = c.setup.family == Family::JMB393 ? 0x93 : 0x62;
     data[1] = 0x01;
-    writeLe16(data + 2, 0x0110);
+    writeLe16(data + 2, c.versionWord);
     writeLe32(data + 4, 0x00000001);
     std::memcpy(data + 20, "ZELK-SIM-CONTROLLER", 19);
     data[84] = 1;
     data[85] = 0x20; // fault bits: fan
     data[94] = 40; // enclosure temperature
-    writeLe32(data + 156, 0x00000913);
+    writeLe32(data + 156, c.buildWord);
     std::memcpy(data + 484, c.notifications, 10);
     writeLe16(data + 494, c.number);
 }

@@ -114,6 +114,14 @@ public:
     void setRunningFlash(int enclosure, unsigned char flash);
     /// The busy bit of the SPI flashes never clears.
     void setFlashBusyForever(int enclosure, bool stuck);
+    /**
+     * Switches the enclosure off and on: the controller forgets its armed sectors and runs the
+     * image in its running flash, the bridge chip the image in its serial flash. The emulator's
+     * images carry their versions: a controller image its version word at bytes 8-9 and its
+     * build word at 12-13 (little-endian), a bridge image its four version bytes at 0x80.
+     * Flashes never programmed keep the versions the enclosure came with.
+     */
+    void powerCycle(int enclosure);
     /// Erase and program requests that reached flash @p flash.
     int flashWrites(int enclosure, int flash) const;
     /// The controller's 251-byte vendor-settings block.

@@ -1,6 +1,8 @@
 // halvdesk-bridge-sim: emulated bridge enclosures for halvdesk.
 //   make DIR --enclosure KV-73:4[:gpt][:jms562] ...   writes the images and the host tree
 //   serve DIR --socket PATH                            serves DIR's images to DIR's owner
+// While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
+// DIR/power-cycles.txt counts the cycles done.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -60,6 +63,13 @@ QStringList loadSpecs(const QString &dir)
 void quitOnSignal(int)
 {
     QCoreApplication::quit();
+}
+
+volatile std::sig_atomic_t g_powerCycleRequested = 0;
+
+void requestPowerCycle(int)
+{
+    g_powerCycleRequested = 1;
 }
 
 } // namespace
@@ -129,6 +139,20 @@ int main(int argc, char *argv[])
         service.start();
         std::signal(SIGINT, quitOnSignal);
         std::signal(SIGTERM, quitOnSignal);
+        std::signal(SIGUSR1, requestPowerCycle);
+        int cycles = 0;
+        QTimer powerSwitch;
+        QObject::connect(&powerSwitch, &QTimer::timeout, [&] {
+            if (!g_powerCycleRequested)
+                return;
+            g_powerCycleRequested = 0;
+            for (int enclosure = 0; enclosure < sim.enclosureCount(); ++enclosure)
+                sim.powerCycle(enclosure);
+            QFile count(dir + QStringLiteral("/power-cycles.txt"));
+            if (count.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                count.write(QByteArray::number(++cycles));
+        });
+        powerSwitch.start(20);
         const int rc = app.exec();
         service.stop();
         return rc;

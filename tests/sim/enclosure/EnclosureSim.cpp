@@ -795,8 +795,14 @@ QByteArray EnclosureSim::sysRequest(const RecordedRequest &request)
         m_silence.start();
         m_uptime.start();
         uptimeBaseSecs = 0;
-        if (update == Update::Done)
+        if (update == Update::Done) {
             update = Update::Idle;
+            if (!pendingFirmwareVersion.isEmpty()) {
+                firmwareVersion = pendingFirmwareVersion;
+                firmwareNumber = pendingFirmwareNumber;
+                pendingFirmwareVersion.clear();
+            }
+        }
         return XmlReply().finish();
     }
     return XmlReply().element(QStringLiteral("result"), -1).finish();
@@ -939,15 +945,58 @@ QByteArray EnclosureSim::firmware(const RecordedRequest &request)
             .end()
             .finish();
     }
-    if (request.var(QStringLiteral("agree_downgrade")) == QLatin1String("1"))
+    if (request.var(QStringLiteral("agree_downgrade")) == QLatin1String("1")) {
+        downgradeAgreed = true;
         return retValue(0);
+    }
     if (request.uploadData.isEmpty())
         return retValue(-1);
-    if (firmwareIsDowngrade)
+    // An image with the enclosure's trailer runs its version after the restart; an older
+    // one is refused until the downgrade is agreed.
+    QString version;
+    int number = 0;
+    const bool trailer = imageTrailer(request.uploadData, version, number);
+    const bool older = trailer && olderThanRunning(version, number);
+    if ((firmwareIsDowngrade || older) && !downgradeAgreed)
         return retValue(1);
+    downgradeAgreed = false;
+    pendingFirmwareVersion = trailer ? version : QString();
+    pendingFirmwareNumber = number;
     update = Update::Running;
     updateStage = 0;
     return retValue(0);
+}
+
+bool EnclosureSim::imageTrailer(const QByteArray &image, QString &version, int &number)
+{
+    constexpr int kTrailerBytes = 74;
+    if (image.size() < kTrailerBytes)
+        return false;
+    const QByteArray trailer = image.right(kTrailerBytes);
+    if (!trailer.startsWith("vurnas"))
+        return false;
+    auto field = [&trailer](int offset, int length) {
+        const QByteArray bytes = trailer.mid(offset, length);
+        const int end = bytes.indexOf('\0');
+        return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    };
+    version = field(26, 16);
+    bool ok = false;
+    number = field(58, 6).toInt(&ok);
+    return !version.isEmpty() && ok;
+}
+
+bool EnclosureSim::olderThanRunning(const QString &version, int number) const
+{
+    const QStringList mine = firmwareVersion.split(QLatin1Char('.'));
+    const QStringList theirs = version.split(QLatin1Char('.'));
+    for (int i = 0; i < qMax(mine.size(), theirs.size()); ++i) {
+        const int a = mine.value(i).toInt();
+        const int b = theirs.value(i).toInt();
+        if (a != b)
+            return b < a;
+    }
+    return number < firmwareNumber;
 }
 
 QByteArray EnclosureSim::manaRequest(const RecordedRequest &request)

@@ -165,7 +165,11 @@ public:
     Update update = Update::Idle;
     int updateStage = 0;
     int emptyStatusReplies = 0; ///< getstatus replies answered with an empty body
-    bool firmwareIsDowngrade = false;
+    bool firmwareIsDowngrade = false; ///< refuses every upload until a downgrade is agreed
+    bool downgradeAgreed = false; ///< set by "agree_downgrade", used up by the next accepted upload
+    /// The version and number of the uploaded image's trailer, run after the next restart.
+    QString pendingFirmwareVersion;
+    int pendingFirmwareNumber = 0;
     int restartSilenceMs = 300; ///< no answers for this long after a restart
     qint64 uptimeBaseSecs = 2 * 86400 + 3 * 3600;
 
@@ -202,6 +206,9 @@ private:
     QByteArray hardwareRequest(const RecordedRequest &request);
     QByteArray sysSetting(const RecordedRequest &request);
     QByteArray firmware(const RecordedRequest &request);
+    /// The version and number in an image's 74-byte trailer; false without one.
+    static bool imageTrailer(const QByteArray &image, QString &version, int &number);
+    bool olderThanRunning(const QString &version, int number) const;
     QByteArray manaRequest(const RecordedRequest &request);
     QByteArray enclosureDocument(bool withRaid);
     const SimDisk *disk(int slot) const;

@@ -1,0 +1,254 @@
+// Firmware update of a controller enclosure end to end: the firmware page, its flashing
+// thread, the facade and the controller back end against the emulated enclosure on
+// loopback: upload, downgrade agreement, restart, and the new version read back.
+#include "TestMain.h"
+
+#include "CTManagerTables.h"
+#include "CZELKRaidAPI.h"
+#include "ControllerBackend.h"
+#include "DialogAnswerer.h"
+#include "EnclosureSim.h"
+#include "FWInfoPage.h"
+#include "FWUpdateRemind.h"
+#include "FakeClock.h"
+#include "PushButton.h"
+#include "device/FakePageHost.h"
+#include "device/RecordingUpdateHost.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace EnclosureSimulation;
+using namespace halvdesk::test;
+
+namespace {
+
+QMap<QString, CTDEVICEINFO> discovered(quint16 port)
+{
+    CTDEVICEINFO device;
+    device.port = port;
+    device.initialised = true;
+    device.interfaceName = QStringLiteral("ct0");
+    device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
+    device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
+    return { { QStringLiteral("127.0.0.1"), device } };
+}
+
+/// An image of the enclosure's format: a body, then the 74-byte trailer naming its version.
+QByteArray controllerImage(const QByteArray &version, const QByteArray &build)
+{
+    QByteArray trailer(74, '\0');
+    trailer.replace(0, 6, "vurnas");
+    trailer.replace(10, 8, "KV-518CT");
+    trailer.replace(26, version.size(), version);
+    trailer.replace(58, build.size(), build);
+    QByteArray body(4096, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i * 31);
+    return body + trailer;
+}
+
+enum class Warning { None, Confirmed, Declined };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Warning)
+
+class TestFirmwareFlashCt : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<EnclosureSimThread> m_server;
+    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<FakePageHost> m_pageHost;
+    RecordingUpdateHost m_updateHost;
+    FixedProbe m_probe;
+    QTemporaryDir m_folder;
+    QString m_id;
+
+    EnclosureSim *sim() const { return m_server->sim(); }
+
+    _CONTROLLER_INFO record()
+    {
+        _CONTROLLER_INFO info {};
+        m_api->getControllerInfo(m_id, info);
+        return info;
+    }
+    /// The running version as the facade reads it from the enclosure's record.
+    QString installedVersion() { return m_api->getFWVersion(m_id, nullptr); }
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        // The restart wait counts fake seconds, the test's rescans take real time: each
+        // fake second may take 10 ms, and the enclosure answers again at once.
+        m_clock->setRealWaitCapMs(10);
+        SimConfig config;
+        config.disks = 4;
+        config.withGroup = false;
+        m_server = std::make_unique<EnclosureSimThread>(config);
+        sim()->withState([](EnclosureSim &s) { s.restartSilenceMs = 0; });
+        CTManagerTables::instance().reset();
+        ControllerBackend::install(ControllerBackend::Options());
+        m_api = std::make_unique<CZELKRaidAPI>();
+        g_ZELKRaidAPI = m_api.get();
+        m_api->updateCTDevIPPortInfo(discovered(m_server->port()));
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_api->setInitState(true);
+        m_id = m_api->getDeviceSNList().first();
+        m_pageHost = std::make_unique<FakePageHost>();
+        m_updateHost = RecordingUpdateHost();
+        MainWindowUpdateServices::setInstance(&m_updateHost);
+        UpdateServerProbe::setInstance(&m_probe);
+    }
+
+    void cleanup()
+    {
+        UpdateServerProbe::setInstance(nullptr);
+        MainWindowUpdateServices::setInstance(nullptr);
+        g_ZELKRaidAPI = nullptr;
+        m_api.reset();
+        m_pageHost.reset();
+        m_server.reset();
+        m_clock.reset();
+    }
+
+    void localPackage_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QByteArray>("build");
+        QTest::addColumn<Warning>("warning");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("newer") << QByteArray("5.2.1") << QByteArray("2402") << Warning::None << "5.2.1.2402";
+        QTest::newRow("older, downgrade confirmed")
+            << QByteArray("5.0.3") << QByteArray("2211") << Warning::Confirmed << "5.0.3.2211";
+        QTest::newRow("older, downgrade declined")
+            << QByteArray("5.0.3") << QByteArray("2211") << Warning::Declined << "5.1.0.2301";
+    }
+
+    void localPackage()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(QByteArray, build);
+        QFETCH(Warning, warning);
+        QFETCH(QString, after);
+        const QString path
+            = m_folder.filePath(QStringLiteral("KV-518CT_%1.%2.img")
+                                    .arg(QString::fromLatin1(version), QString::fromLatin1(build)));
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        const QByteArray bytes = controllerImage(version, build);
+        image.write(bytes);
+        image.close();
+
+        _CONTROLLER_INFO info = record();
+        QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
+        DialogAnswerer answers;
+        answers.enqueueFile(path);
+        bool warned = false;
+        if (warning != Warning::None) {
+            answers.enqueue([warning, &warned](QDialog *dialog) {
+                auto *remind = qobject_cast<FWUpdateRemind *>(dialog);
+                if (!remind)
+                    return int(QDialog::Rejected);
+                warned = true;
+                if (warning == Warning::Declined)
+                    return int(QDialog::Rejected);
+                remind->checkBox()->click();
+                return remind->okButton()->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        }
+
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("5.1.0.2301"));
+        page.browseTriggered();
+        QCOMPARE(page.pathField()->text(), path);
+        page.updateButton()->click();
+        QCOMPARE(warned, warning != Warning::None);
+        // The enclosure is asked to accept an older image before the user is warned.
+        QCOMPARE(sim()->requestsTo(QStringLiteral("firm_update")).isEmpty(), warning == Warning::None);
+
+        if (warning == Warning::Declined) {
+            QCOMPARE(m_updateHost.calls, QStringList());
+            QVERIFY(page.firmwareThread().isFinished() || !page.firmwareThread().isRunning());
+            QCOMPARE(installedVersion(), after);
+            bool uploaded = false;
+            for (const RecordedRequest &request : sim()->requestsTo(QStringLiteral("firm_update")))
+                uploaded = uploaded || !request.uploadData.isEmpty();
+            QVERIFY(!uploaded);
+            QCOMPARE(page.currentVersionLabel()->text(), after);
+            return;
+        }
+
+        // Flashing, then the restart: the facade drops the enclosure and waits until a
+        // rescan finds it again.
+        // Like the poller, the test rescans only while nobody holds the busy token: the
+        // facade lends it between its looks for the enclosure.
+        const QString success = QStringLiteral("close(1,0)");
+        {
+            // The poller's part, on a thread of its own as in the program: a rescan under
+            // the busy token whenever nobody else holds it.
+            std::atomic<bool> stop { false };
+            std::thread poller([&] {
+                while (!stop.load()) {
+                    if (!m_api->isHandleLocked() && m_api->lockHandle(true)) {
+                        m_api->initializeAllControllerInfo();
+                        m_api->lockHandle(false);
+                    }
+                    QThread::msleep(1);
+                }
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(m_updateHost.calls.contains(success) || m_updateHost.calls.size() > 1,
+                                     60000);
+            stop.store(true);
+            poller.join();
+        }
+        QVERIFY(m_updateHost.calls.contains(success));
+        QVERIFY(m_updateHost.calls.first().startsWith(QLatin1String("versions(5.1.0.2301,")));
+        bool uploaded = false;
+        for (const RecordedRequest &request : sim()->requestsTo(QStringLiteral("firm_update"))) {
+            if (!request.uploadData.isEmpty()) {
+                QCOMPARE(request.uploadData, bytes);
+                uploaded = true;
+            }
+        }
+        QVERIFY(uploaded);
+        QVERIFY(!sim()->requestsTo(QStringLiteral("power_mgmt")).isEmpty());
+        // The new version, read back from the restarted enclosure.
+        QCOMPARE(page.currentVersionLabel()->text(), after);
+        QCOMPARE(installedVersion(), after);
+        QVERIFY(page.pathField()->text().isEmpty());
+        QVERIFY(!m_api->isHandleLocked());
+        QVERIFY(!m_api->isFirmwareUpdate());
+    }
+
+    void olderImageRefusedWithoutAgreement()
+    {
+        // The emulator's own rule, which the flow above relies on.
+        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.0.3.2211.img"));
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(controllerImage("5.0.3", "2211"));
+        image.close();
+        QList<_UPDATE_FW_FILE_INFO> list { { path, RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
+        QVERIFY(m_api->lockHandle(true));
+        QCOMPARE(m_api->updateFirmware(m_id, &list), 19);
+        m_api->lockHandle(false);
+        QVERIFY(sim()->requestsTo(QStringLiteral("power_mgmt")).isEmpty());
+        m_api->initializeAllControllerInfo();
+        QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestFirmwareFlashCt)
+#include "tst_firmware_flash_ct.moc"
