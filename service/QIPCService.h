@@ -12,6 +12,9 @@ class QIPCNode;
 class QLocalSocketWrapper;
 class QTimer;
 
+/// A snapshot's opens follow one another within milliseconds; polls come seconds apart.
+constexpr int DefaultKeepClosedDevicesMs = 500;
+
 /// What the service may touch and how it reconnects; the defaults are the product's.
 struct QIPCServiceOptions
 {
@@ -21,7 +24,7 @@ struct QIPCServiceOptions
     QStringList imageDirectories;
     int reconnectIntervalMs = 3000;
     /// How long a raw device the peer closed stays open for its next open (0: closed at once).
-    int keepClosedDevicesMs = 500;
+    int keepClosedDevicesMs = DefaultKeepClosedDevicesMs;
     /// Sector I/O of opened devices (null: descriptor I/O; emulators give their own).
     std::shared_ptr<RawDeviceBackend> backend;
 };

@@ -11,7 +11,9 @@
 #include "QIPCRAIDHelper.h"
 #include "RuriRerUtilsMac.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -313,6 +315,30 @@ private slots:
         QCOMPARE(sim().requestCount(), quint64(48));
         QVERIFY(!sim().replyOverwritten());
         QCOMPARE(QString::fromUtf8(info->deviceId), sim().deviceId(0));
+    }
+
+    void keptDevicesCloseWhenTheApplicationGoes()
+    {
+        sim().addEnclosure({});
+        QVERIFY(harness->start(60000)); // kept far longer than the test runs
+        Registry registry;
+        QCOMPARE(discover(registry), 1);
+        auto info = std::make_unique<_CONTROLLER_INFO>();
+        QVERIFY(registry.manager(sim().deviceId(0))->getControllerInfo(info.get()));
+        // The service (on its thread in this process) keeps the image it just closed for the
+        // snapshot's next open; once the application is gone it holds nothing.
+        const QString image = QFileInfo(sim().imagePath(0, 0)).canonicalFilePath();
+        auto openImages = [&image] {
+            int count = 0;
+            for (const QFileInfo &fd :
+                 QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+                count += fd.symLinkTarget() == image ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(openImages(), 1);
+        delete pIPCHelper;
+        pIPCHelper = nullptr;
+        QTRY_COMPARE(openImages(), 0);
     }
 
     void driveAdapterIdFromControllerFlash()

@@ -31,10 +31,10 @@ BridgeSimHarness::~BridgeSimHarness()
         m_service->stop();
 }
 
-bool BridgeSimHarness::start()
+bool BridgeSimHarness::start(int keepClosedDevicesMs)
 {
     const QString socket = m_dir.path() + QStringLiteral("/qipc.key");
-    m_service = std::make_unique<BridgeSimService>(m_sim.get(), socket, geteuid());
+    m_service = std::make_unique<BridgeSimService>(m_sim.get(), socket, geteuid(), 50, keepClosedDevicesMs);
     m_service->start();
     delete pIPCHelper;
     pIPCHelper = new QIPCRAIDHelper(socket, QIPCRAIDHelper::StartupWaitMs, geteuid());

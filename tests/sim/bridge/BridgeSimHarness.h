@@ -23,7 +23,7 @@ public:
 
     BridgeSim &sim() { return *m_sim; }
     /// Starts the service and connects pIPCHelper; false when it did not connect.
-    bool start();
+    bool start(int keepClosedDevicesMs = DefaultKeepClosedDevicesMs);
 
 private:
     QTemporaryDir m_dir;

@@ -37,11 +37,12 @@ void BridgeSimBackend::closing(int fd)
 }
 
 BridgeSimService::BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid,
-                                   int reconnectMs)
+                                   int reconnectMs, int keepClosedDevicesMs)
     : m_sim(sim)
     , m_socketPath(socketPath)
     , m_trustedUid(trustedUid)
     , m_reconnectMs(reconnectMs)
+    , m_keepClosedDevicesMs(keepClosedDevicesMs)
 {
 }
 
@@ -65,6 +66,7 @@ void BridgeSimService::run()
     options.policy.trustUid(m_trustedUid);
     options.imageDirectories = QStringList(m_sim->folder());
     options.reconnectIntervalMs = m_reconnectMs;
+    options.keepClosedDevicesMs = m_keepClosedDevicesMs;
     options.backend = std::make_shared<BridgeSimBackend>(m_sim);
     QIPCService service(m_socketPath, nullptr, options);
     exec();

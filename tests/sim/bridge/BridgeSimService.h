@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QIPCService.h"
 #include "RawDeviceTable.h"
 
 #include <QString>
@@ -37,7 +38,8 @@ private:
 class BridgeSimService : public QThread
 {
 public:
-    BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid, int reconnectMs = 50);
+    BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid, int reconnectMs = 50,
+                     int keepClosedDevicesMs = DefaultKeepClosedDevicesMs);
     ~BridgeSimService() override;
     void stop();
 
@@ -49,4 +51,5 @@ private:
     QString m_socketPath;
     uid_t m_trustedUid;
     int m_reconnectMs;
+    int m_keepClosedDevicesMs;
 };
