@@ -131,14 +131,18 @@ void Logger::printLog(LogLevel level, const char *format, ...)
         message = QString::vasprintf(format, args);
         va_end(args);
     }
-    emit updateLog(formatLine(level, message));
+    const QString line = formatLine(level, message);
+    // Echoed here, on the caller's thread: a message handler (the test runner's among them)
+    // need not cope with output from the logger's own thread at any moment. The file is
+    // written on the logger's thread.
+    qDebug() << line;
+    emit updateLog(line);
 }
 
 void Logger::processLog(QString log)
 {
     if (log.isEmpty())
         return;
-    qDebug() << log;
     QMutexLocker locker(&m_lock);
     if (m_saveToFile.load() && m_file)
         m_file->Write(log + QLatin1Char('\n'));

@@ -86,7 +86,8 @@ public:
     bool saveToFile() const { return m_saveToFile.load(); }
     void setSaveToFile(bool save) { m_saveToFile.store(save); }
 
-    /// Builds one line from a printf-style format (%s takes UTF-8) and queues it. Does not test the mask.
+    /// Builds one line from a printf-style format (%s takes UTF-8), echoes it to the debug output and
+    /// queues it for the file. Does not test the mask.
     void printLog(LogLevel level, const char *format, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 3, 4)))
@@ -116,6 +117,7 @@ signals:
     void updateLog(QString log);
 
 public slots:
+    /// Writes @p log to the file when saving is on; runs on the logger's thread.
     void processLog(QString log);
 
 private:

@@ -19,6 +19,18 @@ QByteArray readAll(const QString &path)
 }
 
 const QByteArray kTrailer = "\n===============Finish Logging================\n\n";
+
+/// The threads a message holding "echo marker" was printed on.
+QList<QThread *> g_echoThreads;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordEchoThread(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("echo marker")))
+        g_echoThreads.append(QThread::currentThread());
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
 } // namespace
 
 class TestLogger : public QObject
@@ -36,6 +48,7 @@ private slots:
     void singletonFileLifecycle();
     void levelMask();
     void linesFromManyThreadsLandOnceEach();
+    void linesAreEchoedOnTheCallersThread();
 };
 
 void TestLogger::lineFormat_data()
@@ -226,6 +239,22 @@ void TestLogger::linesFromManyThreadsLandOnceEach()
         seen.insert(line.mid(tag));
     }
     QCOMPARE(seen.size(), kThreads * kLines);
+}
+
+void TestLogger::linesAreEchoedOnTheCallersThread()
+{
+    // Output from another thread can reach the test runner while it moves between rows,
+    // which it does not survive: a line is echoed at once, on the thread that logs it.
+    Logger *logger = Logger::getInstance();
+    logger->flush();
+    g_echoThreads.clear();
+    g_previousHandler = qInstallMessageHandler(&recordEchoThread);
+    logger->printLog(Logger::Info, "%s", "echo marker");
+    const QList<QThread *> atOnce = g_echoThreads;
+    logger->flush();
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(atOnce, QList<QThread *> { QThread::currentThread() });
+    QCOMPARE(g_echoThreads, atOnce); // and only once
 }
 
 HALVDESK_TEST_MAIN(TestLogger)
