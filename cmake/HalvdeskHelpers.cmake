@@ -37,6 +37,12 @@ function(halvdesk_static_library name)
     halvdesk_warnings(${name})
 endfunction()
 
+# A ThreadSanitizer build (scripts/build --tsan) preloads Qt's lock annotations
+# (tests/tsan) into every test, so that TSan sees what Qt's locks order.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    set(HALVDESK_TSAN ON)
+endif()
+
 # Registers a static library of the application so that halvdesk and the tests
 # that want the whole application link it.
 function(halvdesk_register_app_library name)
@@ -65,4 +71,7 @@ function(halvdesk_add_test name)
         LABELS "${ARG_LABELS}"
         SKIP_REGULAR_EXPRESSION "Totals: [0-2] passed, 0 failed, [1-9][0-9]* skipped"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;HALVDESK_BUILD_DIR=${CMAKE_BINARY_DIR};HALVDESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(HALVDESK_TSAN)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${CMAKE_BINARY_DIR}/lib/libhd_tsan_qt.so")
+    endif()
 endfunction()
