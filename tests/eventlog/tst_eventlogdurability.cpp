@@ -75,6 +75,11 @@ class TestEventLogDurability : public QObject
 private slots:
     void killedWriterLosesNoCommittedEvent()
     {
+#if defined(__SANITIZE_THREAD__)
+        // The writer is forked from this multi-threaded process and starts threads of its
+        // own, which ThreadSanitizer cannot follow.
+        QSKIP("ThreadSanitizer does not follow threads started after fork");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("EventLog.db"));

@@ -1,13 +1,18 @@
 // Makes Qt's posted events visible to ThreadSanitizer. A queued signal or posted event
-// is handed to the receiving thread through Qt's hidden locks, so TSan sees the slot
-// read what the sender wrote without any ordering. Every signal, invoke and post from
-// this tree releases one shared point and every event delivery acquires it: an
-// over-approximation (any delivery orders after any earlier send), which keeps TSan
-// quiet about the hand-over while still catching data shared behind the event loop's back.
+// is handed to the receiving thread through Qt's hidden locks, so TSan would see a slot
+// read what the sender wrote without any ordering. Three hand-overs are made visible:
+// - posting wakes the receiving thread's GLib context after the event is queued; that
+//   wake-up releases the context;
+// - posting and invoking from this tree release the receiving object's thread before
+//   the call (the thread may not have its context yet) and acquire it after (a blocking
+//   invoke returns once the receiver has handled the event);
+// - the receiving thread acquires its context and itself before an object of a class
+//   from this tree handles an event (and around each turn of its GLib loop, for events
+//   to Qt's own classes, whose handlers run inside Qt), and releases itself after.
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -19,31 +24,33 @@ extern "C" void __tsan_release(void *addr);
 
 namespace {
 
-char handOver;
-
-void *qtEntry(const char *name)
+void *symbol(void *handle, const char *name)
 {
-    void *entry = dlsym(RTLD_NEXT, name);
+    void *entry = dlsym(handle, name);
     if (!entry) {
-        std::fprintf(stderr, "tsan-qt: %s not found in Qt\n", name);
+        std::fprintf(stderr, "tsan-qt: %s not found\n", name);
         std::abort();
     }
     return entry;
 }
 
-template<typename Function> Function entry(const char *name)
+// The context the calling thread's event loop runs, as Qt's GLib dispatcher sets it up.
+void *currentContext()
 {
-    return reinterpret_cast<Function>(qtEntry(name));
+    using Getter = void *(*)();
+    static const auto threadDefault
+        = reinterpret_cast<Getter>(symbol(RTLD_DEFAULT, "g_main_context_get_thread_default"));
+    static const auto global = reinterpret_cast<Getter>(symbol(RTLD_DEFAULT, "g_main_context_default"));
+    void *context = threadDefault();
+    return context ? context : global();
 }
 
 } // namespace
 
 extern "C" {
 bool _ZN7QObject5eventEP6QEvent(QObject *object, QEvent *event);
-void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject *sender, const QMetaObject *meta, int index,
-                                                 void **argv);
-void _ZN11QMetaObject8activateEP7QObjectiPPv(QObject *sender, int index, void **argv);
-void _ZN11QMetaObject8activateEP7QObjectiiPPv(QObject *sender, int offset, int index, void **argv);
+void g_main_context_wakeup(void *context);
+int g_main_context_iteration(void *context, int mayBlock);
 void _ZN16QCoreApplication9postEventEP7QObjectP6QEventi(QObject *receiver, QEvent *event, int priority);
 bool _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
     QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type, void *ret);
@@ -55,52 +62,55 @@ bool _ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericR
 
 bool _ZN7QObject5eventEP6QEvent(QObject *object, QEvent *event)
 {
-    static const auto real = entry<bool (*)(QObject *, QEvent *)>("_ZN7QObject5eventEP6QEvent");
-    __tsan_acquire(&handOver);
-    return real(object, event);
+    static const auto real
+        = reinterpret_cast<bool (*)(QObject *, QEvent *)>(symbol(RTLD_NEXT, "_ZN7QObject5eventEP6QEvent"));
+    QThread *const thread = QThread::currentThread();
+    __tsan_acquire(currentContext());
+    __tsan_acquire(thread);
+    const bool handled = real(object, event);
+    __tsan_release(thread);
+    return handled;
 }
 
-void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject *sender, const QMetaObject *meta, int index,
-                                                 void **argv)
-{
-    static const auto real = entry<void (*)(QObject *, const QMetaObject *, int, void **)>(
-        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
-    __tsan_release(&handOver);
-    real(sender, meta, index, argv);
-}
-
-void _ZN11QMetaObject8activateEP7QObjectiPPv(QObject *sender, int index, void **argv)
+int g_main_context_iteration(void *context, int mayBlock)
 {
     static const auto real
-        = entry<void (*)(QObject *, int, void **)>("_ZN11QMetaObject8activateEP7QObjectiPPv");
-    __tsan_release(&handOver);
-    real(sender, index, argv);
+        = reinterpret_cast<int (*)(void *, int)>(symbol(RTLD_NEXT, "g_main_context_iteration"));
+    QThread *const thread = QThread::currentThread();
+    __tsan_acquire(context ? context : currentContext());
+    __tsan_acquire(thread);
+    const int dispatched = real(context, mayBlock);
+    __tsan_release(thread);
+    return dispatched;
 }
 
-void _ZN11QMetaObject8activateEP7QObjectiiPPv(QObject *sender, int offset, int index, void **argv)
+void g_main_context_wakeup(void *context)
 {
-    static const auto real
-        = entry<void (*)(QObject *, int, int, void **)>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
-    __tsan_release(&handOver);
-    real(sender, offset, index, argv);
+    static const auto real = reinterpret_cast<void (*)(void *)>(symbol(RTLD_NEXT, "g_main_context_wakeup"));
+    __tsan_release(context ? context : currentContext());
+    real(context);
 }
 
 void _ZN16QCoreApplication9postEventEP7QObjectP6QEventi(QObject *receiver, QEvent *event, int priority)
 {
-    static const auto real
-        = entry<void (*)(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
-    __tsan_release(&handOver);
+    static const auto real = reinterpret_cast<void (*)(QObject *, QEvent *, int)>(
+        symbol(RTLD_NEXT, "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi"));
+    __tsan_release(receiver->thread());
     real(receiver, event, priority);
 }
 
 bool _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
     QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type, void *ret)
 {
-    static const auto real = entry<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType,
-                                            void *)>(
-        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    __tsan_release(&handOver);
-    return real(object, slot, type, ret);
+    static const auto real = reinterpret_cast<
+        bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(symbol(
+        RTLD_NEXT,
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv"));
+    QThread *const thread = object->thread();
+    __tsan_release(thread);
+    const bool invoked = real(object, slot, type, ret);
+    __tsan_acquire(thread);
+    return invoked;
 }
 
 bool _ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_(
@@ -112,9 +122,13 @@ bool _ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericR
         = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
                    QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
                    QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
-    static const auto real
-        = entry<Invoke>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
-                        "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
-    __tsan_release(&handOver);
-    return real(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    static const auto real = reinterpret_cast<Invoke>(
+        symbol(RTLD_NEXT,
+               "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument16"
+               "QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_"));
+    QThread *const thread = object->thread();
+    __tsan_release(thread);
+    const bool invoked = real(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    __tsan_acquire(thread);
+    return invoked;
 }

@@ -1,0 +1,218 @@
+// The TSan build's Qt annotations: data handed over through each of Qt's locks, a
+// finished thread and a posted event is not reported, and an unguarded race still is.
+// In other builds the hand-overs simply run.
+
+#include "TestMain.h"
+
+#include <QMutex>
+#include <QProcess>
+#include <QReadWriteLock>
+#include <QSemaphore>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <functional>
+
+#if defined(__SANITIZE_THREAD__)
+#define HALVDESK_UNDER_TSAN 1
+#endif
+
+namespace {
+
+constexpr int Rounds = 200;
+
+// Two threads each add Rounds to a plain counter, taking `guard` around every step.
+int countUnder(const std::function<void(const std::function<void()> &)> &guard)
+{
+    int counter = 0;
+    auto add = [&] {
+        for (int i = 0; i < Rounds; ++i)
+            guard([&] { ++counter; });
+    };
+    std::unique_ptr<QThread> first(QThread::create(add));
+    std::unique_ptr<QThread> second(QThread::create(add));
+    first->start();
+    second->start();
+    first->wait();
+    second->wait();
+    return counter;
+}
+
+int mutexHandOver()
+{
+    QMutex mutex;
+    return countUnder([&](const std::function<void()> &step) {
+        QMutexLocker locker(&mutex);
+        step();
+    });
+}
+
+int readWriteLockHandOver()
+{
+    QReadWriteLock lock;
+    int seen = 0;
+    const int counted = countUnder([&](const std::function<void()> &step) {
+        {
+            QReadLocker reader(&lock);
+            seen = qMax(seen, 0);
+        }
+        QWriteLocker writer(&lock);
+        step();
+    });
+    return counted + seen;
+}
+
+int waitConditionHandOver()
+{
+    QMutex mutex;
+    QWaitCondition ready;
+    int value = 0;
+    bool published = false;
+    std::unique_ptr<QThread> producer(QThread::create([&] {
+        value = 2 * Rounds;
+        QMutexLocker locker(&mutex);
+        published = true;
+        ready.wakeOne();
+    }));
+    producer->start();
+    {
+        QMutexLocker locker(&mutex);
+        while (!published)
+            ready.wait(&mutex);
+    }
+    const int result = value;
+    producer->wait();
+    return result;
+}
+
+int semaphoreHandOver()
+{
+    QSemaphore done;
+    int value = 0;
+    std::unique_ptr<QThread> producer(QThread::create([&] {
+        value = 2 * Rounds;
+        done.release();
+    }));
+    producer->start();
+    done.acquire();
+    const int result = value;
+    producer->wait();
+    return result;
+}
+
+int finishedThreadHandOver()
+{
+    int value = 0;
+    std::unique_ptr<QThread> producer(QThread::create([&] { value = 2 * Rounds; }));
+    producer->start();
+    producer->wait();
+    return value;
+}
+
+// Plain data written before a queued call is read by the receiving thread, and what it
+// writes there is read back after a blocking call. The receiver's class is one of ours,
+// as every receiver in the program is.
+class Receiver : public QObject
+{
+};
+
+int postedEventHandOver()
+{
+    QThread thread;
+    Receiver receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    int sent = Rounds;
+    int received = 0;
+    QSemaphore handled;
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&] {
+            received = sent;
+            handled.release();
+        },
+        Qt::QueuedConnection);
+    handled.acquire();
+    QMetaObject::invokeMethod(
+        &receiver, [&] { received += sent; }, Qt::BlockingQueuedConnection);
+    const int result = received;
+    thread.quit();
+    thread.wait();
+    return result;
+}
+
+// Runs in a child: two threads write one plain int with nothing between them.
+int unguardedRace()
+{
+    int counter = 0;
+    auto add = [&] {
+        for (int i = 0; i < Rounds; ++i)
+            ++counter;
+    };
+    std::unique_ptr<QThread> first(QThread::create(add));
+    std::unique_ptr<QThread> second(QThread::create(add));
+    first->start();
+    second->start();
+    first->wait();
+    second->wait();
+    return counter;
+}
+
+const char RaceArgument[] = "--unguarded-race";
+
+} // namespace
+
+using HandOver = int (*)();
+Q_DECLARE_METATYPE(HandOver)
+
+class TestTsanAnnotations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handOverIsNotARace_data()
+    {
+        QTest::addColumn<HandOver>("handOver");
+        QTest::newRow("mutex") << HandOver(mutexHandOver);
+        QTest::newRow("read-write lock") << HandOver(readWriteLockHandOver);
+        QTest::newRow("wait condition") << HandOver(waitConditionHandOver);
+        QTest::newRow("semaphore") << HandOver(semaphoreHandOver);
+        QTest::newRow("finished thread") << HandOver(finishedThreadHandOver);
+        QTest::newRow("posted event") << HandOver(postedEventHandOver);
+    }
+
+    // Under TSan a report ends the program (halt_on_error), so passing is the proof.
+    void handOverIsNotARace()
+    {
+        QFETCH(HandOver, handOver);
+        QCOMPARE(handOver(), 2 * Rounds);
+    }
+
+    void unguardedRaceIsStillReported()
+    {
+#ifndef HALVDESK_UNDER_TSAN
+        QSKIP("only meaningful in the ThreadSanitizer build");
+#endif
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(RaceArgument) });
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(errors.contains("ThreadSanitizer: data race"), errors.constData());
+        QVERIFY(child.exitCode() != 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], RaceArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return unguardedRace() > 0 ? 0 : 1;
+    }
+    halvdesk::test::IsolatedEnvironment environment;
+    QCoreApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestTsanAnnotations tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_tsan_annotations.moc"
