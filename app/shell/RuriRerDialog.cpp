@@ -650,18 +650,27 @@ void RuriRerDialog::publishTable()
 {
     QVector<_CONTROLLER_INFO> copy(m_deviceTable.begin(), m_deviceTable.begin() + m_deviceCount);
     QMap<QString, QString> names;
+    bool asksForEject = false;
     for (const _CONTROLLER_INFO &info : qAsConst(copy)) {
         const QString id = deviceIdOf(info);
         const auto entry = m_deviceNameNumbers.constFind(id);
         if (entry != m_deviceNameNumbers.constEnd())
             names.insert(id, QStringLiteral("%1 #%2").arg(entry->name).arg(entry->number));
+        asksForEject = asksForEject || (info.capabilities & CheckEjectThread::kCapAsksForEject);
     }
     QMutexLocker locker(&m_stateLock);
+    const bool startsAsking = asksForEject && !m_publishedAsksForEject;
+    m_publishedAsksForEject = asksForEject;
     m_publishedTable.swap(copy);
     m_publishedNames.swap(names);
     m_publishedDeleting = m_deletingRaidInfo;
     m_publishedConfigureType = m_configureType;
     m_publishedRelease = m_fwUpdateResult;
+    locker.unlock();
+    // The eject checker sleeps while no enclosure asks; one that asks starts its checks. Woken
+    // outside the state lock, which the checker takes under its own mutex.
+    if (startsAsking && m_checkEjectThread)
+        m_checkEjectThread->setEvent();
 }
 
 QString RuriRerDialog::deviceNameCopy(const QString &deviceId) const
@@ -729,6 +738,12 @@ QVector<_CONTROLLER_INFO> RuriRerDialog::deviceTableCopy() const
 {
     QMutexLocker locker(&m_stateLock);
     return m_publishedTable;
+}
+
+bool RuriRerDialog::anyEnclosureAsksForEject() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_publishedAsksForEject;
 }
 
 // --- device table and names -----------------------------------------------------

@@ -111,6 +111,8 @@ public:
     const _CONTROLLER_INFO &deviceInfo(int index) const { return m_deviceTable[index]; }
     /// Copies of the table entries (any thread).
     QVector<_CONTROLLER_INFO> deviceTableCopy() const;
+    /// True when an enclosure of the published table asks to be ejected (capability bit 12).
+    bool anyEnclosureAsksForEject() const;
     QString getDeviceName(const QString &deviceId);
     int insertDeviceMap(const QString &deviceId);
     void updateDeviceName(const QString &deviceId);
@@ -472,6 +474,7 @@ private:
     // Copies for other threads.
     mutable QMutex m_stateLock;
     QVector<_CONTROLLER_INFO> m_publishedTable;
+    bool m_publishedAsksForEject = false;
     QMap<QString, QString> m_publishedNames;
     _RAID_DELETEINFO m_publishedDeleting {};
     uchar m_publishedConfigureType = 0;

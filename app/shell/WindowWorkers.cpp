@@ -11,10 +11,6 @@
 
 namespace {
 
-/// Capability bits: the application may eject the volumes; the manager is asked on every check.
-constexpr std::uint32_t kCapEjectable = 1u << 2;
-constexpr std::uint32_t kCapAsksForEject = 1u << 12;
-
 /// Takes the facade's handle flag, retrying every 10 ms until @p give_up says so.
 bool takeHandle(const std::function<bool()> &giveUp, const std::function<void(int)> &onRetry = {})
 {
@@ -79,7 +75,8 @@ void CheckEjectThread::run()
         {
             QMutexLocker locker(&m_mutex);
             if (m_ejectRequest.isEmpty() && !m_stop.load()) {
-                const qint64 wait = m_window->deviceTableCopy().isEmpty() ? -1 : kCheckPeriodMs;
+                // Without an enclosure that asks, only a user request or a new table wakes the thread.
+                const qint64 wait = m_window->anyEnclosureAsksForEject() ? kCheckPeriodMs : -1;
                 Qcommon::Clock::instance()->wait(m_condition, m_mutex, wait);
             }
             request = m_ejectRequest;
@@ -100,10 +97,7 @@ void CheckEjectThread::run()
         } else {
             if (!g_ZELKRaidAPI || g_ZELKRaidAPI->isHandleLocked())
                 continue;
-            bool anyAsks = false;
-            for (const _CONTROLLER_INFO &info : m_window->deviceTableCopy())
-                anyAsks = anyAsks || (info.capabilities & kCapAsksForEject);
-            if (!anyAsks || !g_ZELKRaidAPI->lockHandle(true))
+            if (!m_window->anyEnclosureAsksForEject() || !g_ZELKRaidAPI->lockHandle(true))
                 continue;
         }
         ejectPass(request, waitingShown);
@@ -115,7 +109,8 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
     bool ejected = false;
     QString ejectedId;
     bool found = false;
-    for (const _CONTROLLER_INFO &info : m_window->deviceTableCopy()) {
+    const QVector<_CONTROLLER_INFO> table = m_window->deviceTableCopy();
+    for (const _CONTROLLER_INFO &info : table) {
         ejected = false;
         if (!(info.capabilities & kCapEjectable))
             continue;

@@ -6,6 +6,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 class RuriRerDialog;
@@ -21,6 +22,9 @@ class CheckEjectThread : public QThread
 
 public:
     static constexpr int kCheckPeriodMs = 1000;
+    /// Capability bits: the application may eject the volumes; the manager is asked on every check.
+    static constexpr std::uint32_t kCapEjectable = 1u << 2;
+    static constexpr std::uint32_t kCapAsksForEject = 1u << 12;
     static constexpr int kRetryMs = 10;
     static constexpr int kRetriesBeforeWaiting = 100;
 

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,11 +40,85 @@ void run(int ms)
     loop.exec();
 }
 
+// With BENCH_SHELL_CALLS set, lists the device requests of a phase by operation.
+void printCalls(const char *phase, const QList<FakeEnclosurePtr> &enclosures)
+{
+    if (!qEnvironmentVariableIsSet("BENCH_SHELL_CALLS"))
+        return;
+    QMap<QString, int> names;
+    for (const FakeEnclosurePtr &enclosure : enclosures)
+        for (const QString &call : enclosure->calls())
+            ++names[call.section(QLatin1Char('('), 0, 0)];
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        std::printf("# %s %s %d\n", phase, qUtf8Printable(it.key()), it.value());
+}
+
+// With BENCH_SHELL_CALLS set, counts the GUI thread's timer and paint events by receiver class.
+class EventCounter : public QObject
+{
+public:
+    QMap<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer || event->type() == QEvent::Paint
+            || event->type() == QEvent::MetaCall)
+            ++counts[QStringLiteral("%1 %2")
+                         .arg(int(event->type()))
+                         .arg(QString::fromLatin1(watched->metaObject()->className()))];
+        return false;
+    }
+};
+
+// Nanoseconds on a CPU per thread name, from /proc/self/task/*/schedstat.
+QMap<QString, qint64> threadCpuNs()
+{
+    QMap<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        times[QString::fromUtf8(comm.readAll().trimmed())] += stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return times;
+}
+
+// With BENCH_SHELL_CALLS set, lists the CPU time of each thread between two readings.
+void printThreads(const char *phase, const QMap<QString, qint64> &before, const QMap<QString, qint64> &after)
+{
+    if (!qEnvironmentVariableIsSet("BENCH_SHELL_CALLS"))
+        return;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        std::printf("# %s thread %s %.1f ms\n", phase, qUtf8Printable(it.key()),
+                    double(it.value() - before.value(it.key())) / 1e6);
+}
+
 int totalCalls(const QList<FakeEnclosurePtr> &enclosures)
 {
     int calls = 0;
     for (const FakeEnclosurePtr &enclosure : enclosures)
         calls += enclosure->calls().size();
+    return calls;
+}
+
+// The first pass after a start rescans by design, and the window then reconciles, fills its
+// pages and sets the enclosures' clocks: start-up work, not idling. Waits until that pass has
+// reported and the window had two seconds to take it in; returns the device requests it made.
+int settle(const StateMonitorThread &poller, const QList<FakeEnclosurePtr> &enclosures)
+{
+    for (const FakeEnclosurePtr &enclosure : enclosures)
+        enclosure->clearCalls();
+    QElapsedTimer waited;
+    waited.start();
+    while (!poller.isRescanDone() && waited.elapsed() < 30000)
+        run(20);
+    run(2000);
+    const int calls = totalCalls(enclosures);
+    for (const FakeEnclosurePtr &enclosure : enclosures)
+        enclosure->clearCalls();
     return calls;
 }
 
@@ -93,15 +169,17 @@ int main(int argc, char *argv[])
     g_ZELKRaidAPI->setInitState(true);
     double pollerCpu = 0;
     double pollerCalls = 0;
+    int pollerFirstPass = 0;
     {
         StateMonitorThread poller;
         poller.start();
-        run(1000);
-        for (const FakeEnclosurePtr &enclosure : enclosures)
-            enclosure->clearCalls();
+        pollerFirstPass = settle(poller, enclosures);
+        const QMap<QString, qint64> threadsBefore = threadCpuNs();
         const double start = cpuSeconds();
         run(idleMs);
         pollerCpu = cpuSeconds() - start;
+        printThreads("poller", threadsBefore, threadCpuNs());
+        printCalls("poller", enclosures);
         pollerCalls = double(totalCalls(enclosures)) / qMax(1.0, double(idleMs) / poller.pollInterval());
         poller.stop();
         poller.wait();
@@ -118,20 +196,19 @@ int main(int argc, char *argv[])
     window->slotInitContinue();
     QCoreApplication::processEvents();
     const qint64 startupMs = clock.elapsed();
-    run(1000);
-    for (const FakeEnclosurePtr &enclosure : enclosures)
-        enclosure->clearCalls();
+    const int shellFirstPass = settle(window->stateMonitor(), enclosures);
+    const QMap<QString, qint64> threadsBefore = threadCpuNs();
+    EventCounter events;
+    if (qEnvironmentVariableIsSet("BENCH_SHELL_CALLS"))
+        app.installEventFilter(&events);
     const double start = cpuSeconds();
     run(idleMs);
     const double shellCpu = cpuSeconds() - start;
-    if (qEnvironmentVariableIsSet("BENCH_SHELL_CALLS")) {
-        QMap<QString, int> names;
-        for (const FakeEnclosurePtr &enclosure : enclosures)
-            for (const QString &call : enclosure->calls())
-                ++names[call.section(QLatin1Char('('), 0, 0)];
-        for (auto it = names.cbegin(); it != names.cend(); ++it)
-            std::printf("# %s %d\n", qUtf8Printable(it.key()), it.value());
-    }
+    app.removeEventFilter(&events);
+    for (auto it = events.counts.cbegin(); it != events.counts.cend(); ++it)
+        std::printf("# window event %s %d\n", qUtf8Printable(it.key()), it.value());
+    printThreads("window", threadsBefore, threadCpuNs());
+    printCalls("window", enclosures);
     const double shellCalls
         = double(totalCalls(enclosures)) / qMax(1.0, double(idleMs) / window->stateMonitor().pollInterval());
     window->stopWorkers();
@@ -145,6 +222,8 @@ int main(int argc, char *argv[])
     std::printf("shell_overhead_ratio: %.2f\n", pollerCpu > 0 ? shellCpu / pollerCpu : 0.0);
     std::printf("device_requests_per_pass: %.1f requests (poller alone %.1f, window-made %.1f)\n", shellCalls,
                 pollerCalls, shellCalls - pollerCalls);
+    std::printf("first_pass_requests: %d requests (poller alone %d, window-made %d)\n", shellFirstPass,
+                pollerFirstPass, shellFirstPass - pollerFirstPass);
     std::printf("startup_to_window_ms: %lld ms\n", static_cast<long long>(startupMs));
     std::printf("bare_window_ms: %lld ms\n", static_cast<long long>(bareMs));
     return 0;

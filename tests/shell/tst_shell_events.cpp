@@ -389,6 +389,26 @@ private slots:
         }
     }
 
+    void ejectCheckerWakesWhenAnEnclosureAsks()
+    {
+        // The real clock: the fake one ends unbounded waits early.
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        // Without an enclosure that asks to be ejected the checker has nothing to poll and sleeps.
+        auto quiet = addEnclosure(SnapshotBuilder::kv73(QStringLiteral("QUIET")).build());
+        auto window = makeWindow();
+        QVERIFY(!window->anyEnclosureAsksForEject());
+        // One that asks arrives: the reconciliation's table wakes the checker, which asks it.
+        auto asking = addEnclosure(SnapshotBuilder::kv73(QStringLiteral("ASKS")).addCapability(12).build());
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QVERIFY(window->anyEnclosureAsksForEject());
+        QVERIFY(waitUntil([&] { return asking->callCount(QStringLiteral("ejectDevice(0)")) > 0; }));
+        QCOMPARE(quiet->callCount(QStringLiteral("ejectDevice(0)")), 0);
+        window.reset();
+    }
+
     void smartTimersFollowThePollingTime()
     {
         m_bridge = std::make_unique<FakeBridgeFamily>();
