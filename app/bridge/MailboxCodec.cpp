@@ -12,6 +12,8 @@ using namespace BridgeFirmware;
 namespace {
 
 std::uint32_t g_CrcTable[256];
+// g_CrcTable advanced by one, two and three more bytes: a whole word per step (slicing by four).
+std::uint32_t g_crcWordTables[3][256];
 std::once_flag g_crcOnce;
 // The scrambler's bit permutation by state byte: four lookups instead of 32 bit moves.
 std::uint32_t g_permutation[4][256];
@@ -35,6 +37,13 @@ void buildTable()
             c = (c & 0x80000000u) ? (c << 1) ^ kCrcPolynomial : (c << 1);
         g_CrcTable[i] = c;
     }
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = g_CrcTable[i];
+        for (int extra = 0; extra < 3; ++extra) {
+            c = (c << 8) ^ g_CrcTable[c >> 24];
+            g_crcWordTables[extra][i] = c;
+        }
+    }
 }
 
 std::uint32_t permuteState(std::uint32_t state)
@@ -54,10 +63,12 @@ std::uint32_t _CrcFast(const std::uint32_t *words, int count)
 {
     _CrcInit();
     std::uint32_t crc = kCrcStartValue;
+    // A word's bytes go most significant first, so the word meets the register whole; the four
+    // byte steps then fold into four lookups.
     for (int i = 0; i < count; ++i) {
-        const std::uint32_t w = words[i];
-        for (int shift = 24; shift >= 0; shift -= 8)
-            crc = (crc << 8) ^ g_CrcTable[((crc >> 24) ^ ((w >> shift) & 0xFF)) & 0xFF];
+        const std::uint32_t x = crc ^ words[i];
+        crc = g_crcWordTables[2][x >> 24] ^ g_crcWordTables[1][(x >> 16) & 0xFF]
+            ^ g_crcWordTables[0][(x >> 8) & 0xFF] ^ g_CrcTable[x & 0xFF];
     }
     return crc;
 }

@@ -47,11 +47,25 @@ class TestMailboxCodec : public QObject
     Q_OBJECT
 
 private slots:
+    void crcMatchesBitwiseReference_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::newRow("counting") << 0;
+        QTest::newRow("all ones") << 1;
+        QTest::newRow("pseudo-random") << 2;
+    }
+
     void crcMatchesBitwiseReference()
     {
+        QFETCH(int, pattern);
         unsigned char sector[512];
-        for (int i = 0; i < 512; ++i)
-            sector[i] = static_cast<unsigned char>(i * 7 + 3);
+        std::uint32_t seed = 0x1234567u;
+        for (int i = 0; i < 512; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            sector[i] = static_cast<unsigned char>(pattern == 0       ? i * 7 + 3
+                                                       : pattern == 1 ? 0xFF
+                                                                      : seed >> 16);
+        }
         // Words are fed most significant byte first: bytes 3, 2, 1, 0, 7, 6, ...
         unsigned char fed[508];
         for (int w = 0; w < 127; ++w)
