@@ -399,6 +399,62 @@ const std::vector<Operation> &operations()
             require(stream.seek(back));
             require(stream.readAll() == whole.mid(int(back)));
         },
+        // Changes read by the result rules, and the remaining queries.
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int poolId = -1;
+            int error = 0;
+            c.createCTRAID(6, { zelkCTManager::diskId(1), zelkCTManager::diskId(2) }, {}, 10, 0, poolId,
+                           error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.removeCTRAID(1, error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.migrateStorage(1, 5, { zelkCTManager::diskId(3) }, error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.setRaidSpareDisks(1, { zelkCTManager::diskId(4) }, error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.setRaidOverProvisioning(1, 20, error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.changeRaidRebuildSpeed(1, 2); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.raidRecovery(1); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.setScrubbingGlobalSchedule(QScrubbingScheduleInfo(), error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            int error = 0;
+            c.setEnclosureSSDTrimInfo(QSSDTrimInfo(), error);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.editLUN(1, QStringLiteral("LUN_1"), QStringLiteral("/lun"), 20);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.removeLUN(1); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.editVolume(1, 2LL << 30); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.removeVolume(1); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.nvmetAddPort(1); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.nvmetAddNStoSubsys(QStringLiteral("nqn.sub"), QStringLiteral("/dev/zd0"));
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.nvmetMapPorttoSubsys(QStringLiteral("nqn.sub"), 1);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.nvmetAddLUNtoSubsys(QStringLiteral("nqn.sub"), 1);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.nvmetRemoveLUNtoSubsys(QStringLiteral("nqn.sub"), 1);
+        },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) { c.testLoginNAS(); },
+        [](zelkCTManager &c, QuickInitializer &, const QByteArray &) {
+            c.downloadLog(QStringLiteral("/nonexistent/log.zip"));
+        },
     };
     return table;
 }
