@@ -52,7 +52,8 @@ QList<ScsiUnit> scsiUnitsUnder(const QString &usbFolder)
 // The bridge enclosures' USB devices, model by model.
 QList<UsbDeviceNode> bridgeUsbDevices()
 {
-    const QList<UsbDeviceNode> devices = SysfsDevices::usbDevices();
+    // Other USB devices (hubs, keyboards, ...) are passed over on their ids alone.
+    const QList<UsbDeviceNode> devices = SysfsDevices::usbDevices(&isBridgeUsbId);
     QList<UsbDeviceNode> found;
     for (const BridgeModel &model : kBridgeModels) {
         for (const UsbDeviceNode &device : devices) {

@@ -312,15 +312,23 @@ bool SysfsDevices::usbAncestor(const QString &folder, UsbDeviceNode *out)
     return false;
 }
 
-QList<UsbDeviceNode> SysfsDevices::usbDevices()
+QList<UsbDeviceNode> SysfsDevices::usbDevices(const UsbIdFilter &accept)
 {
     QList<UsbDeviceNode> result;
     const QString base = HostRoot::path(QStringLiteral("/sys/bus/usb/devices"));
     for (const QString &name : entries(base)) {
         if (name.contains(QLatin1Char(':')))
             continue; // an interface, not a device
+        const QString folder = resolveEntry(base + QLatin1Char('/') + name);
+        quint16 vendorId = 0;
+        quint16 productId = 0;
+        if (accept
+            && (!parseHex16(readAttribute(folder, QStringLiteral("idVendor")), &vendorId)
+                || !parseHex16(readAttribute(folder, QStringLiteral("idProduct")), &productId)
+                || !accept(vendorId, productId)))
+            continue;
         UsbDeviceNode node;
-        if (readUsbDevice(resolveEntry(base + QLatin1Char('/') + name), &node))
+        if (readUsbDevice(folder, &node))
             result.append(node);
     }
     std::sort(result.begin(), result.end(),

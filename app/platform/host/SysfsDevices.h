@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace HostPlatform {
 
 /// One partition of a whole disk.
@@ -103,8 +105,11 @@ public:
     static bool usbDevice(const QString &folder, UsbDeviceNode *out);
     /// The USB device at or above @p folder; false when there is none.
     static bool usbAncestor(const QString &folder, UsbDeviceNode *out);
-    /// Every USB device of /sys/bus/usb/devices (interfaces skipped), sorted by path.
-    static QList<UsbDeviceNode> usbDevices();
+    /// Accepts a USB device by its vendor and product ids.
+    using UsbIdFilter = std::function<bool(quint16 vendorId, quint16 productId)>;
+    /// Every USB device of /sys/bus/usb/devices (interfaces skipped), sorted by path; with @p accept,
+    /// only those it accepts, the others' attributes beyond the ids not read.
+    static QList<UsbDeviceNode> usbDevices(const UsbIdFilter &accept = {});
     /// Sysfs name of a USB device from its bus and port path ("2-1.4"; "usb2" for a root hub).
     static QString usbSysName(int busNumber, const QVector<int> &ports);
 

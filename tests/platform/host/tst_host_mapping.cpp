@@ -48,6 +48,7 @@ private slots:
     void locationId_data();
     void locationId();
     void bridgeSearchNeedsExactProductName();
+    void usbDevicesFilteredByIds();
     void controllerInfoOfWholeDiskOnly();
     void serialNumberDecoding_data();
     void serialNumberDecoding();
@@ -92,6 +93,19 @@ void TestHostMapping::bridgeSearchNeedsExactProductName()
     for (const QString &path : OSXJMDetector::searchJMUSBDev())
         found << HostRoot::strip(path);
     QCOMPARE(found, (QStringList { kv73, kv73r, kv71 }));
+}
+
+void TestHostMapping::usbDevicesFilteredByIds()
+{
+    HostFixture fx;
+    fx.addUsbDevice(bridge(QStringLiteral("1-1"), QStringLiteral("KV-71"), 0xE013));
+    fx.addUsbDevice({ QStringLiteral("1-2"), 0x1234, 0x5678, QStringLiteral("Keyboard"), {} });
+    QCOMPARE(SysfsDevices::usbDevices().size(), 2);
+    const QList<UsbDeviceNode> bridges = SysfsDevices::usbDevices(&isBridgeUsbId);
+    QCOMPARE(bridges.size(), 1);
+    QCOMPARE(bridges.first().product, QStringLiteral("KV-71"));
+    QCOMPARE(bridges.first().productId, quint16(0xE013));
+    QVERIFY(SysfsDevices::usbDevices([](quint16, quint16) { return false; }).isEmpty());
 }
 
 void TestHostMapping::controllerInfoOfWholeDiskOnly()
