@@ -377,6 +377,13 @@ void RuriRerDialog::slotInitContinue()
         return;
 
     setCloseActionEnable(true, QString());
+    // The poller notices volumes mounted or unmounted later; those mounted already are read here,
+    // before the table copies the records whose volume fields this fills.
+    if (g_ZELKRaidAPI) {
+        QStringList volumes;
+        g_ZELKRaidAPI->getControllerMountVolumeNames(volumes);
+        listStartVolumes(volumes);
+    }
     buildDeviceTable();
     m_previousCount = m_deviceCount;
     loadLocalFirmwareRelease();

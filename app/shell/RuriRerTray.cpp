@@ -313,6 +313,15 @@ void RuriRerTray::updateOpenDisk(QStringList volumes)
     }
 }
 
+void RuriRerTray::listStartVolumes(const QStringList &volumes)
+{
+    {
+        QMutexLocker locker(&m_volumeLock);
+        m_knownVolumes = volumes;
+    }
+    updateOpenDisk(volumes);
+}
+
 void RuriRerTray::itemClicked(const QString &bsdName)
 {
     RuriRerUtilsMac unmounter;

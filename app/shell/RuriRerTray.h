@@ -43,6 +43,8 @@ public:
     bool isCloseActionEnabled() const;
     void trayUpdateLanguage();
     void updateOpenDisk(QStringList volumes);
+    /// Lists the volumes mounted when the program starts, without announcing them as new.
+    void listStartVolumes(const QStringList &volumes);
     /// Any thread: whether @p volumes differs from the listed volumes.
     bool mountDiskUpdate(const QStringList &volumes) const;
 

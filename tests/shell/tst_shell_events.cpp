@@ -6,18 +6,24 @@
 #include "CZELKRaidAPI.h"
 #include "DeviceLogDownload.h"
 #include "DialogAnswerer.h"
+#include "DiskNumbering.h"
 #include "EventLogWriter.h"
 #include "FakeClock.h"
+#include "HostDiskVolumes.h"
+#include "HostFixture.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QAction>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 
 using namespace halvdesk::test;
+using HostPlatform::DiskNumbering;
 
 class TestShellEvents : public QObject
 {
@@ -306,6 +312,92 @@ private slots:
         g_ZELKRaidAPI = nullptr;
         m_bridge.reset();
         m_answerer.reset();
+    }
+
+    void trayMenuListsTheVolumes_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("openSubmenu");
+        const QString open = QStringLiteral("Open Zelk Halvenor");
+        const QString exit = QStringLiteral("Exit Zelk Halvenor");
+        QTest::newRow("none") << QStringList() << QStringList { open, exit } << QStringList();
+        QTest::newRow("two")
+            << QStringList { "Photos", "Backup" }
+            << QStringList { open, exit, "Open Volume: Photos", "Open Volume: Backup", "-", "Unmount Volume" }
+            << QStringList();
+        QTest::newRow("three") << QStringList { "Photos", "Backup", "Projects" }
+                               << QStringList { open, exit, "Open Disk", "-", "Unmount Volume" }
+                               << QStringList { "Volume Photos", "Volume Backup", "Volume Projects" };
+    }
+
+    void trayMenuListsTheVolumes()
+    {
+        QFETCH(QStringList, volumes);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, openSubmenu);
+        HostFixture host;
+        host.addMountedVolumes(QStringLiteral("sdb"), volumes);
+        QStringList hostNames;
+        for (int i = 0; i < volumes.size(); ++i)
+            hostNames << DiskNumbering::bsdName(DiskNumbering::numberOf(QStringLiteral("sdb")), i + 1);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        auto window = makeWindow();
+        const int balloons = window->queuedBalloons();
+        window->slotdriveLetterChange(hostNames);
+        QStringList texts;
+        QMenu *unmount = nullptr;
+        QMenu *openDisk = nullptr;
+        for (QAction *action : window->trayMenu()->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->menu())
+                (action->text() == QLatin1String("Open Disk") ? openDisk : unmount) = action->menu();
+        }
+        QCOMPARE(texts, entries);
+        QStringList unmountTexts;
+        if (unmount) {
+            for (QAction *action : unmount->actions())
+                unmountTexts << action->text();
+        }
+        QCOMPARE(unmountTexts, volumes);
+        QStringList openTexts;
+        if (openDisk) {
+            for (QAction *action : openDisk->actions())
+                openTexts << action->text();
+        }
+        QCOMPARE(openTexts, openSubmenu);
+        // Each volume is announced once, when it first appears.
+        QCOMPARE(window->queuedBalloons() - balloons, volumes.size());
+        window->slotdriveLetterChange(hostNames);
+        QCOMPARE(window->queuedBalloons() - balloons, volumes.size());
+    }
+
+    void volumesMountedAtStartAreListedQuietly()
+    {
+        // The RAID group of this enclosure is host disk 4 (sdd), which holds two mounted volumes.
+        HostFixture host;
+        host.addMountedVolumes(QStringLiteral("sdd"), { QStringLiteral("Photos"), QStringLiteral("Backup") });
+        HostDiskVolumes lookup;
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        g_ZELKRaidAPI->setHostVolumeLookup(&lookup);
+        addEnclosure(Snapshots::kv73Raid5AndFreeDisk());
+        auto window = makeWindow();
+        QCOMPARE(window->knownVolumes(),
+                 QStringList({ QStringLiteral("disk4s1"), QStringLiteral("disk4s2") }));
+        QStringList texts;
+        for (QAction *action : window->trayMenu()->actions())
+            texts << action->text();
+        QVERIFY(texts.contains(QStringLiteral("Open Volume: Photos")));
+        QVERIFY(texts.contains(QStringLiteral("Open Volume: Backup")));
+        QCOMPARE(window->queuedBalloons(), 0);
+        // The table the pages get carries the volumes.
+        QCOMPARE(int(window->deviceInfo(0).mountedCount), 2);
+        window.reset();
+        g_ZELKRaidAPI->setHostVolumeLookup(nullptr);
     }
 
     void departuresAreLoggedAndTheTableFollows()

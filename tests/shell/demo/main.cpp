@@ -1,15 +1,21 @@
 // halvdesk-demo: the real main window over fake enclosures, for screenshots and
-// the idle benchmark. Scenario: --enclosures N (0 to 4), --screenshot FILE
-// (taken after --after-ms and the program ends), --tray-menu FILE (the tray's
-// menu), --grab-display FILE (the whole display, to look at the real halvdesk).
+// the idle benchmark. Scenario: --enclosures N (0 to 4), --volumes N (0 to 3
+// mounted volumes of the first enclosure in a fake host tree), --screenshot FILE (taken after
+// --after-ms and the program ends), --tray-menu FILE (the tray's menu; its
+// submenus beside it as FILE-1.png, ...), --grab-display FILE (the whole display,
+// to look at the real halvdesk).
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "HostDiskVolumes.h"
+#include "HostFixture.h"
 #include "RuriRerDialog.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -32,6 +38,8 @@ int main(int argc, char *argv[])
                                         QStringLiteral("file"));
     const QCommandLineOption trayMenu(QStringLiteral("tray-menu"), QStringLiteral("Save the tray menu here."),
                                       QStringLiteral("file"));
+    const QCommandLineOption volumes(QStringLiteral("volumes"), QStringLiteral("Mounted host volumes (0-3)."),
+                                     QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
                                    QStringLiteral("ms"), QStringLiteral("3000"));
     const QCommandLineOption answer(QStringLiteral("answer-dialogs"),
@@ -40,7 +48,7 @@ int main(int argc, char *argv[])
         QStringLiteral("grab-display"),
         QStringLiteral("Only save the whole display here (another program's window)."),
         QStringLiteral("file"));
-    parser.addOptions({ enclosures, screenshot, trayMenu, after, answer, grabDisplay });
+    parser.addOptions({ enclosures, volumes, screenshot, trayMenu, after, answer, grabDisplay });
     parser.addHelpOption();
     parser.process(app);
     if (parser.isSet(grabDisplay))
@@ -66,7 +74,21 @@ int main(int argc, char *argv[])
     }
     bridge.setEnclosures(fakes);
 
+    // Host volumes: partitions of the first enclosure's RAID group disk (host disk 4) in a fake
+    // host tree, found through the application's own host lookup.
+    std::unique_ptr<HostFixture> host;
+    const int volumeCount = qBound(0, parser.value(volumes).toInt(), 3);
+    if (volumeCount > 0) {
+        host = std::make_unique<HostFixture>();
+        host->addMountedVolumes(
+            QStringLiteral("sdd"),
+            QStringList { QStringLiteral("Photos"), QStringLiteral("Backup"), QStringLiteral("Projects") }
+                .mid(0, volumeCount));
+    }
+    HostDiskVolumes hostVolumes;
+
     g_ZELKRaidAPI = new CZELKRaidAPI;
+    g_ZELKRaidAPI->setHostVolumeLookup(&hostVolumes);
     ShellOptions options;
     options.hostDetection = false;
     options.controllerDiscovery = false;
@@ -83,7 +105,20 @@ int main(int argc, char *argv[])
                 QMenu *menu = window->trayMenu();
                 menu->popup(QPoint(100, 100));
                 QTimer::singleShot(300, [&, menu] {
-                    menu->grab().save(parser.value(trayMenu));
+                    const QString file = parser.value(trayMenu);
+                    menu->grab().save(file);
+                    // Each submenu beside the menu, as a user would open it.
+                    int index = 0;
+                    for (QAction *action : menu->actions()) {
+                        if (!action->menu())
+                            continue;
+                        action->menu()->popup(menu->geometry().topRight());
+                        QCoreApplication::processEvents();
+                        const QFileInfo info(file);
+                        action->menu()->grab().save(info.path() + QLatin1Char('/') + info.completeBaseName()
+                                                    + QStringLiteral("-%1.png").arg(++index));
+                        action->menu()->hide();
+                    }
                     window->doExit();
                 });
                 return;

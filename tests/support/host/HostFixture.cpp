@@ -198,4 +198,25 @@ void HostFixture::addLabel(const QString &label, const QString &device)
           label);
 }
 
+void HostFixture::addMountedVolumes(const QString &disk, const QStringList &names)
+{
+    const int minor = 16 * (disk.at(2).unicode() - 'a');
+    Disk entry;
+    entry.name = disk;
+    entry.devNumber = QStringLiteral("8:%1").arg(minor);
+    entry.vendor = QStringLiteral("ZELK");
+    entry.model = QStringLiteral("KV-73 RAID");
+    QList<Mount> mounts;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString partition = disk + QString::number(i + 1);
+        const QString number = QStringLiteral("8:%1").arg(minor + i + 1);
+        entry.partitions.append({ partition, number });
+        mounts.append({ partition, number, QStringLiteral("/media/") + names.at(i), QStringLiteral("ext4") });
+    }
+    addDisk(entry);
+    for (int i = 0; i < names.size(); ++i)
+        addLabel(names.at(i), disk + QString::number(i + 1));
+    setMounts(mounts);
+}
+
 } // namespace halvdesk::test

@@ -76,6 +76,9 @@ public:
     void setMounts(const QList<Mount> &mounts);
     void setUdev(const QString &devNumber, const QByteArray &properties);
     void addLabel(const QString &label, const QString &device);
+    /// The SCSI disk @p disk ("sdb" to "sdz") with one partition per name, each labelled with
+    /// its name and mounted at /media/<name>.
+    void addMountedVolumes(const QString &disk, const QStringList &names);
 
     /// Sysfs folder (rooted-relative) of a block device, whole or partition.
     QString blockFolder(const QString &device) const;
