@@ -645,6 +645,10 @@ void FWInfoPage::slotUpdateFWTriggered()
             productId, m_package.value(FW_FILE_JMB393).version, m_package.value(FW_FILE_JMS576).version,
             m_package.value(FW_FILE_JMS576B).version, m_package.value(FW_FILE_JMS562).version, jms580,
             m_package.value(FW_FILE_CONTROLLER_IMAGE).version);
+        // A package no release lists (a controller image, a package newer than the
+        // description read) still names its own version for the event log.
+        if (newVersion.isEmpty())
+            newVersion = packageVersion;
     }
     MainWindowUpdateServices::instance()->setFirmwareEventVersions(m_currentValue->text(), newVersion);
 

@@ -214,7 +214,8 @@ private slots:
             poller.join();
         }
         QVERIFY(m_updateHost.calls.contains(success));
-        QVERIFY(m_updateHost.calls.first().startsWith(QLatin1String("versions(5.1.0.2301,")));
+        // The event log names both versions, the new one from the image itself.
+        QCOMPARE(m_updateHost.calls.first(), QStringLiteral("versions(5.1.0.2301,%1)").arg(after));
         bool uploaded = false;
         for (const RecordedRequest &request : sim()->requestsTo(QStringLiteral("firm_update"))) {
             if (!request.uploadData.isEmpty()) {

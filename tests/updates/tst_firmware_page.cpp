@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(pageHost->progressRequests().size(), 1);
         QCOMPARE(fake->firmware.flashed().size(), 1);
         QCOMPARE(fake->firmware.flashed().first().updateType, RURIRER_FWUPDATE_CONTROLLER_IMAGE);
-        QVERIFY(updateHost.calls.contains(QStringLiteral("versions(1.0.0,)")));
+        QVERIFY(updateHost.calls.contains(QStringLiteral("versions(1.0.0,2.0.0)")));
         QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("2.0.0"));
         QVERIFY(page.pathField()->text().isEmpty());
         QVERIFY(!api->isHandleLocked());
