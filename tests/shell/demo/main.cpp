@@ -1,6 +1,7 @@
 // halvdesk-demo: the real main window over fake enclosures, for screenshots and
 // the idle benchmark. Scenario: --enclosures N (0 to 4), --volumes N (0 to 3
-// mounted volumes of the first enclosure in a fake host tree), --screenshot FILE (taken after
+// mounted volumes of the first enclosure in a fake host tree), --balloon TEXT
+// (a balloon through the tray a second after the start), --screenshot FILE (taken after
 // --after-ms and the program ends), --tray-menu FILE (the tray's menu; its
 // submenus beside it as FILE-1.png, ...), --grab-display FILE (the whole display,
 // to look at the real halvdesk).
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
                                       QStringLiteral("file"));
     const QCommandLineOption volumes(QStringLiteral("volumes"), QStringLiteral("Mounted host volumes (0-3)."),
                                      QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption balloon(QStringLiteral("balloon"),
+                                     QStringLiteral("Show this balloon through the tray after the start."),
+                                     QStringLiteral("text"));
     const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
                                    QStringLiteral("ms"), QStringLiteral("3000"));
     const QCommandLineOption answer(QStringLiteral("answer-dialogs"),
@@ -48,7 +52,7 @@ int main(int argc, char *argv[])
         QStringLiteral("grab-display"),
         QStringLiteral("Only save the whole display here (another program's window)."),
         QStringLiteral("file"));
-    parser.addOptions({ enclosures, volumes, screenshot, trayMenu, after, answer, grabDisplay });
+    parser.addOptions({ enclosures, volumes, balloon, screenshot, trayMenu, after, answer, grabDisplay });
     parser.addHelpOption();
     parser.process(app);
     if (parser.isSet(grabDisplay))
@@ -95,6 +99,10 @@ int main(int argc, char *argv[])
     auto *window = new RuriRerDialog(nullptr, options);
     g_ruriRerDlg = window;
     QTimer::singleShot(0, window, &RuriRerDialog::slotInitContinue);
+    if (parser.isSet(balloon))
+        QTimer::singleShot(1000, window, [window, text = parser.value(balloon)] {
+            window->showBalloonTip(QStringLiteral("Zelk Halvenor"), text, 1);
+        });
 
     const int delay = parser.value(after).toInt();
     if (parser.isSet(screenshot) || parser.isSet(trayMenu)) {
