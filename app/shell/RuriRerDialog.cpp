@@ -392,11 +392,7 @@ void RuriRerDialog::slotInitContinue()
     setFWUpdateCheckTimer(0);
 
     if (g_ZELKRaidAPI) {
-        uchar device = 0;
-        uchar raid = 255;
-        g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
-        m_selectedDevice = device;
-        m_selectedRaid = raid;
+        takeCurrentSelection();
         for (int i = 0; i < m_deviceCount; ++i) {
             _RURIRER_SYSTEM_INFO info {};
             if (g_ZELKRaidAPI->getSystemInfo(EventLogWriter::deviceId(m_deviceTable[i]), info)

@@ -355,6 +355,10 @@ private:
     void connectWindowSignals();
     void createSmartTimers();
     void dropSmartTimers();
+    /// A timer of @p kind (0 S.M.A.R.T., 1 clock) for @p deviceId, mapped to the window's action slot.
+    QTimer *makeActionTimer(int kind, const QString &deviceId);
+    /// Takes the facade's current enclosure and RAID group as the window's selection.
+    void takeCurrentSelection();
     void showFirmwareNotices(const QStringList &notices);
     QString firmwareNotice(const _CONTROLLER_INFO &info);
     void diskTransitions();

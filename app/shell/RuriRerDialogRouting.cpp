@@ -625,12 +625,7 @@ void RuriRerDialog::updateRaidScrubTimer()
         const QString id = idOf(m_deviceTable[i]);
         if (id.isEmpty() || !(m_deviceTable[i].capabilities & kCapClock) || m_clockTimers.contains(id))
             continue;
-        auto *timer = new QTimer(this);
-        if (m_timerMapper) {
-            connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
-            m_timerMapper->setMapping(timer, QStringLiteral("%1%2%3").arg(1).arg(QLatin1Char('\t')).arg(id));
-        }
-        m_clockTimers.insert(id, timer);
+        m_clockTimers.insert(id, makeActionTimer(1, id));
         if (m_scrubbingThread)
             m_scrubbingThread->addJob(id);
     }

@@ -93,17 +93,33 @@ void RuriRerDialog::dropSmartTimers()
     m_smartTimers.clear();
 }
 
+QTimer *RuriRerDialog::makeActionTimer(int kind, const QString &deviceId)
+{
+    auto *timer = new QTimer(this);
+    if (m_timerMapper) {
+        connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
+        m_timerMapper->setMapping(timer,
+                                  QStringLiteral("%1%2%3").arg(kind).arg(QLatin1Char('\t')).arg(deviceId));
+    }
+    return timer;
+}
+
+void RuriRerDialog::takeCurrentSelection()
+{
+    uchar device = 0;
+    uchar raid = 255;
+    g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
+    m_selectedDevice = device;
+    m_selectedRaid = raid;
+}
+
 void RuriRerDialog::createSmartTimers()
 {
     for (int i = 0; i < m_deviceCount; ++i) {
         const QString id = idOf(m_deviceTable[i]);
         if (id.isEmpty() || m_smartTimers.contains(id))
             continue;
-        auto *timer = new QTimer(this);
-        if (m_timerMapper) {
-            connect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
-            m_timerMapper->setMapping(timer, QStringLiteral("%1%2%3").arg(0).arg(QLatin1Char('\t')).arg(id));
-        }
+        QTimer *timer = makeActionTimer(0, id);
         m_smartTimers.insert(id, timer);
         const uint minutes = RuriRerSettings::getInstance()->getDeviceSMARTPollingTime(id);
         timer->start(int(qMax(1u, minutes)) * 60000);
@@ -306,11 +322,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     const bool rescanReport
         = reports.size() == 1 && reports.at(0).eventCount == 1 && reports.at(0).events[0].code == 51;
     if (rescanReport) {
-        uchar device = 0;
-        uchar raid = 255;
-        g_ZELKRaidAPI->setCurrentControllerInfo(&device, &raid);
-        m_selectedDevice = device;
-        m_selectedRaid = raid;
+        takeCurrentSelection();
         if (!isProgressWindowVisible())
             emit InfoChanged();
         diskTransitions();
