@@ -1,7 +1,8 @@
 // halvdesk-demo: the real main window over fake enclosures, for screenshots and
 // the idle benchmark. Scenario: --enclosures N (0 to 4), --volumes N (0 to 3
 // mounted volumes of the first enclosure in a fake host tree), --balloon TEXT
-// (a balloon through the tray a second after the start), --screenshot FILE (taken after
+// (a balloon through the tray a second after the start), --gallery FOLDER (the
+// waiting dialogs and reminders as PNGs), --screenshot FILE (taken after
 // --after-ms and the program ends), --tray-menu FILE (the tray's menu; its
 // submenus beside it as FILE-1.png, ...), --grab-display FILE (the whole display,
 // to look at the real halvdesk).
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption balloon(QStringLiteral("balloon"),
                                      QStringLiteral("Show this balloon through the tray after the start."),
                                      QStringLiteral("text"));
+    const QCommandLineOption gallery(QStringLiteral("gallery"),
+                                     QStringLiteral("Save the waiting dialogs and reminders here, then end."),
+                                     QStringLiteral("folder"));
     const QCommandLineOption after(QStringLiteral("after-ms"), QStringLiteral("Delay before the pictures."),
                                    QStringLiteral("ms"), QStringLiteral("3000"));
     const QCommandLineOption answer(QStringLiteral("answer-dialogs"),
@@ -52,14 +56,15 @@ int main(int argc, char *argv[])
         QStringLiteral("grab-display"),
         QStringLiteral("Only save the whole display here (another program's window)."),
         QStringLiteral("file"));
-    parser.addOptions({ enclosures, volumes, balloon, screenshot, trayMenu, after, answer, grabDisplay });
+    parser.addOptions(
+        { enclosures, volumes, balloon, gallery, screenshot, trayMenu, after, answer, grabDisplay });
     parser.addHelpOption();
     parser.process(app);
     if (parser.isSet(grabDisplay))
         return QGuiApplication::primaryScreen()->grabWindow(0).save(parser.value(grabDisplay)) ? 0 : 1;
 
     std::unique_ptr<DialogAnswerer> answerer;
-    if (parser.isSet(answer) || parser.isSet(screenshot) || parser.isSet(trayMenu))
+    if (parser.isSet(answer) || parser.isSet(screenshot) || parser.isSet(trayMenu) || parser.isSet(gallery))
         answerer = std::make_unique<DialogAnswerer>();
 
     FakeBridgeFamily bridge;
@@ -105,6 +110,31 @@ int main(int argc, char *argv[])
         });
 
     const int delay = parser.value(after).toInt();
+    if (parser.isSet(gallery)) {
+        // Each box is shown as the window shows it; the answer saves it and closes it.
+        const QString folder = parser.value(gallery);
+        QTimer::singleShot(delay, window, [&, folder] {
+            const auto saveNext = [&](const QString &name) {
+                answerer->enqueue([folder, name](QDialog *dialog) {
+                    dialog->adjustSize();
+                    dialog->show();
+                    QCoreApplication::processEvents();
+                    dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+                    dialog->hide();
+                    return int(QDialog::Rejected);
+                });
+            };
+            for (int type = 1; type <= 4; ++type) {
+                saveNext(QStringLiteral("waiting-%1").arg(type));
+                window->slotShowWaitingDlg(type);
+            }
+            saveNext(QStringLiteral("reminder-scsi-generic"));
+            window->slotShowKEXTAllowRemind();
+            saveNext(QStringLiteral("message-disk-access"));
+            window->slotShowAllowServiceDiskAccessMessage();
+            window->doExit();
+        });
+    }
     if (parser.isSet(screenshot) || parser.isSet(trayMenu)) {
         QTimer::singleShot(delay, window, [&] {
             if (parser.isSet(screenshot))
