@@ -306,6 +306,15 @@ void TestCtManager::recordStaysReadableDuringARebuild()
     Registry fresh;
     std::thread rebuild(
         [&] { ZELKRuriRerMan::initAllController(fresh, discovered(enclosure.server.port())); });
+    struct Join
+    {
+        std::thread &thread;
+        ~Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } join { rebuild }; // also when a check below fails
     QTRY_VERIFY([&] {
         int waiting = 0;
         enclosure.sim()->withState([&](EnclosureSim &sim) { waiting = sim.inFlight; });

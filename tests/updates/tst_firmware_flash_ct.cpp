@@ -208,10 +208,18 @@ private slots:
                     QThread::msleep(1);
                 }
             });
+            struct Stop
+            {
+                std::atomic<bool> &flag;
+                std::thread &thread;
+                ~Stop()
+                {
+                    flag.store(true);
+                    thread.join();
+                }
+            } stopper { stop, poller }; // also when the wait below fails
             QTRY_VERIFY_WITH_TIMEOUT(m_updateHost.calls.contains(success) || m_updateHost.calls.size() > 1,
                                      60000);
-            stop.store(true);
-            poller.join();
         }
         QVERIFY(m_updateHost.calls.contains(success));
         // The event log names both versions, the new one from the image itself.
