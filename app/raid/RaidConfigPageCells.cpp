@@ -29,6 +29,10 @@ QString plainTip(const QString &text)
         .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
 }
 
+constexpr int kVolumeSpacing = 5;
+/// Room above and below a volume list that outgrows its row.
+constexpr int kVolumeListPadding = 8;
+
 QString underlined(const QString &text)
 {
     return QStringLiteral("<u>%1</u>").arg(text.toHtmlEscaped());
@@ -230,6 +234,7 @@ void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
     }
     QWidget *frame = cellFrame(row, RaidColumn::Format, true);
     bool first = true;
+    int listHeight = 0;
     for (int i = 0; i < cell.volumeNames.size(); ++i) {
         const QString name = cell.volumeNames.at(i).trimmed();
         if (name.isEmpty() || name == QLatin1String("(EFI)"))
@@ -248,12 +253,20 @@ void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
             action.path = path;
             mapAction(label, &TextLabel::clicked, action);
         }
-        if (!first)
-            static_cast<QVBoxLayout *>(frame->layout())->addSpacing(5);
+        if (!first) {
+            static_cast<QVBoxLayout *>(frame->layout())->addSpacing(kVolumeSpacing);
+            listHeight += kVolumeSpacing;
+        }
         first = false;
         frame->layout()->addWidget(label);
         showLabelText(label, elide(label, name, width - 32));
+        listHeight += label->sizeHint().height();
     }
+    // The row's own height holds two volumes; a longer list grows the row so that no name is cut.
+    // Summed from the labels: a layout skips them until the frame is first shown.
+    const int needed = listHeight + 2 * kVolumeListPadding;
+    if (m_table->rowHeight(row) < needed)
+        m_table->setRowHeight(row, needed);
 }
 
 void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)

@@ -49,16 +49,16 @@ struct Shots
 /// enclosure is registered (to set what it answers); @p after once the rows are built.
 void showPage(Shots &gallery, RaidPageFixture &fixture, const _CONTROLLER_INFO &info, const QString &name,
               const std::function<void(RaidConfigPage &)> &after = nullptr,
-              const std::function<void(FakeEnclosure &)> &before = nullptr)
+              const std::function<void(FakeEnclosure &)> &before = nullptr, QSize size = kPageSize)
 {
     QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ info });
     if (before)
         before(*boxes.first());
     QWidget host;
     host.setStyleSheet(QStringLiteral("background-color: #262626;"));
-    host.resize(kPageSize);
+    host.resize(size);
     auto *page = new RaidConfigPage(&host);
-    page->resize(kPageSize);
+    page->resize(size);
     RaidConfigPage::resetColumnSizing();
     host.show();
     _CONTROLLER_INFO record = fixture.record(RuriRer::textOf(info.deviceId, sizeof info.deviceId));
@@ -96,6 +96,39 @@ static void raidShots()
     showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
     showPage(gallery, fixture, Snapshots::kv73UnformattedUnreadableAdapter(),
              QStringLiteral("raid_page_kv73_unformatted_adapter"));
+    // A group with three host volumes (the list grows its row), free disks with two and one; at
+    // the page's size in the smallest window too.
+    {
+        // After the registration, which gives a formatted group one volume named after it.
+        const auto mountVolumes = [&](FakeEnclosure &) {
+            const auto volumes = [](const QStringList &names) {
+                QList<MacVolumeInfo> list;
+                for (const QString &name : names)
+                    list << MacVolumeInfo { QString(), name, QStringLiteral("/media/") + name,
+                                            QStringLiteral("ext4") };
+                return list;
+            };
+            fixture.volumes.setVolumes(4,
+                                       volumes({ QStringLiteral("Photos"), QStringLiteral("Backup"),
+                                                 QStringLiteral("Familienfotos und Urlaubsvideos") }));
+            fixture.volumes.setVolumes(6, volumes({ QStringLiteral("Scratch"), QStringLiteral("Renders") }));
+            fixture.volumes.setVolumes(7, volumes({ QStringLiteral("Music") }));
+        };
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73()
+                                          .disks({ 0, 1, 2, 3 })
+                                          .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 },
+                                                 RURIRER_RAIDSTATUS_NORMAL, QStringLiteral("Studio"))
+                                          .groupFormat(0, 1, 4, 900000000000ull)
+                                          .diskFormat(2, 1, 6, 200000000000ull)
+                                          .diskFormat(3, 1, 7, 100000000000ull)
+                                          .build();
+        showPage(gallery, fixture, info, QStringLiteral("raid_page_kv73_volumes_3_2_1"), nullptr,
+                 mountVolumes);
+        showPage(gallery, fixture, info, QStringLiteral("raid_page_kv73_volumes_3_2_1_small"), nullptr,
+                 mountVolumes, QSize(600, 420));
+        for (int hostDisk : { 4, 6, 7 })
+            fixture.volumes.setVolumes(hostDisk, {});
+    }
     showPage(gallery, fixture, Snapshots::kv516ctNormal(), QStringLiteral("raid_page_kv516ct_menu"),
              [&](RaidConfigPage &page) {
                  QMenu *menu = page.actionMenu(0);

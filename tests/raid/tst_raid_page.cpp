@@ -152,6 +152,57 @@ private slots:
         QVERIFY(!capacity->text().endsWith(QLatin1String("...")));
     }
 
+    void formatCellShowsEveryVolume_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("formatWidth");
+        QTest::newRow("one") << QStringList { QStringLiteral("Photos") } << 120;
+        QTest::newRow("two") << QStringList { QStringLiteral("Photos"), QStringLiteral("Backup") } << 120;
+        QTest::newRow("three") << QStringList { QStringLiteral("Photos"), QStringLiteral("Backup"),
+                                                QStringLiteral("Projects") }
+                               << 120;
+        QTest::newRow("three, narrow column")
+            << QStringList { QStringLiteral("Photos"), QStringLiteral("Backup"),
+                             QStringLiteral("Familienfotos und Urlaubsvideos") }
+            << 65;
+    }
+
+    void formatCellShowsEveryVolume()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, formatWidth);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal(); // its group is host disk 4
+        fixture.registerSnapshots({ info });
+        QList<MacVolumeInfo> volumes;
+        for (const QString &name : names)
+            volumes << MacVolumeInfo { QString(), name, QStringLiteral("/media/") + name,
+                                       QStringLiteral("ext4") };
+        fixture.volumes.setVolumes(4, volumes);
+        RaidConfigPage page;
+        page.resize(1000, 560);
+        page.table()->setColumnWidth(RaidColumn::Format, formatWidth);
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QTableWidget *table = page.table();
+        const QList<TextLabel *> labels = labelsOf(table, 0, RaidColumn::Format);
+        QCOMPARE(labels.size(), names.size());
+        QWidget *frame = table->cellWidget(0, RaidColumn::Format);
+        // Every name is in full in its label and laid out whole inside the row.
+        QVERIFY(table->rowHeight(0) >= 60);
+        QVERIFY(frame->height() >= frame->sizeHint().height());
+        for (int i = 0; i < names.size(); ++i) {
+            TextLabel *label = labels.at(i);
+            QCOMPARE(label->fullText(), names.at(i));
+            QVERIFY(label->height() >= label->sizeHint().height());
+            QVERIFY(frame->rect().contains(label->geometry()));
+            QVERIFY(i == 0 || label->geometry().top() >= labels.at(i - 1)->geometry().bottom());
+        }
+    }
+
     void namesEnterRichTextEscaped()
     {
         RaidPageFixture fixture;
