@@ -950,7 +950,7 @@ void MainPage::fillHostVolumes(_CONTROLLER_INFO &record, QStringList &openVolume
     record.mountedCount = 0;
     std::memset(record.volumeMounted, 0, sizeof record.volumeMounted);
     const QString serial = Dashboard::deviceIdOf(record);
-    const int disks = qMin<int>(record.raidHostDiskCount, RuriRer::kVolumeEntries);
+    const int disks = qMin<int>(int(record.raidHostDiskCount), RuriRer::kVolumeEntries);
     for (int d = 0; d < disks; ++d) {
         QStringList volumes;
         g_ZELKRaidAPI->getDiskMountVolumeNames(serial, record.raidHostDisks[d], volumes);
