@@ -103,7 +103,8 @@ class TestShellUpdates : public QObject
         m_window = std::make_unique<RuriRerDialog>(nullptr, options);
         m_window->slotInitContinue();
         settings()->setCheckforUpdate(true);
-        m_window->setUpdateRequestTimeoutMs(300);
+        // Generous: a loaded runner must not turn an answered check into a time-out.
+        m_window->setUpdateRequestTimeoutMs(10000);
         RecordingTrayNotifier::last()->balloons.clear();
         return m_window.get();
     }
@@ -231,6 +232,8 @@ private slots:
         }
         pointAt(port, answer == Answer::UntrustedCertificate);
         RuriRerDialog *window = makeWindow();
+        if (answer == Answer::Silence)
+            window->setUpdateRequestTimeoutMs(300);
         const int shownAtStart = m_answerer->presented().size();
 
         // A user's check: one dialog with the outcome.
@@ -282,7 +285,9 @@ private slots:
         UpdateSim::Route slow;
         slow.body = appDescription("1.3.7", "0913");
         slow.fault = UpdateSim::Fault::Delay;
-        slow.delayMs = 400;
+        // Long enough that the five firings below happen while both checks run, also on a
+        // loaded runner.
+        slow.delayMs = 2000;
         m_server->setRoute(kAppPath, slow);
         slow.body = "<r/>"; // names no product: nothing is cached, so every check asks the server
         m_server->setRoute(kFwPath, slow);
