@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 
 #if defined(__SANITIZE_THREAD__)
@@ -141,7 +142,7 @@ int postedEventHandOver()
     return result;
 }
 
-// Runs in a child: two threads write one plain int with nothing between them.
+// Run in a child: two threads write one plain int with nothing between them.
 int unguardedRace()
 {
     int counter = 0;
@@ -155,6 +156,33 @@ int unguardedRace()
     second->start();
     first->wait();
     second->wait();
+    return counter;
+}
+
+// Run in a child: a queued slot and the code after posting it write one plain int while
+// both run (a relaxed flag says the slot started, and orders nothing).
+int unguardedSlotRace()
+{
+    QThread thread;
+    Receiver receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    int counter = 0;
+    std::atomic<bool> started { false };
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&] {
+            started.store(true, std::memory_order_relaxed);
+            for (int i = 0; i < Rounds; ++i)
+                ++counter;
+        },
+        Qt::QueuedConnection);
+    while (!started.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    for (int i = 0; i < Rounds; ++i)
+        ++counter;
+    thread.quit();
+    thread.wait();
     return counter;
 }
 
@@ -188,13 +216,21 @@ private slots:
         QCOMPARE(handOver(), 2 * Rounds);
     }
 
+    void unguardedRaceIsStillReported_data()
+    {
+        QTest::addColumn<QString>("race");
+        QTest::newRow("two threads") << QStringLiteral("threads");
+        QTest::newRow("queued slot and its poster") << QStringLiteral("slot");
+    }
+
     void unguardedRaceIsStillReported()
     {
 #ifndef HALVDESK_UNDER_TSAN
         QSKIP("only meaningful in the ThreadSanitizer build");
 #endif
+        QFETCH(QString, race);
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(RaceArgument) });
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(RaceArgument), race });
         QVERIFY(child.waitForFinished(60000));
         const QByteArray errors = child.readAllStandardError();
         QVERIFY2(errors.contains("ThreadSanitizer: data race"), errors.constData());
@@ -204,9 +240,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 2 && qstrcmp(argv[1], RaceArgument) == 0) {
+    if (argc == 3 && qstrcmp(argv[1], RaceArgument) == 0) {
         QCoreApplication app(argc, argv);
-        return unguardedRace() > 0 ? 0 : 1;
+        const int counted = qstrcmp(argv[2], "slot") == 0 ? unguardedSlotRace() : unguardedRace();
+        return counted > 0 ? 0 : 1;
     }
     halvdesk::test::IsolatedEnvironment environment;
     QCoreApplication app(argc, argv);
