@@ -12,6 +12,7 @@
 #include "FWUpdateRemind.h"
 #include "FakeClock.h"
 #include "PushButton.h"
+#include "device/EmulatedEnclosure.h"
 #include "device/FakePageHost.h"
 #include "device/RecordingUpdateHost.h"
 
@@ -29,31 +30,6 @@ using namespace EnclosureSimulation;
 using namespace halvdesk::test;
 
 namespace {
-
-QMap<QString, CTDEVICEINFO> discovered(quint16 port)
-{
-    CTDEVICEINFO device;
-    device.port = port;
-    device.initialised = true;
-    device.interfaceName = QStringLiteral("ct0");
-    device.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
-    device.hostInterfaceMac = QStringLiteral("02:5a:4c:4b:00:02");
-    return { { QStringLiteral("127.0.0.1"), device } };
-}
-
-/// An image of the enclosure's format: a body, then the 74-byte trailer naming its version.
-QByteArray controllerImage(const QByteArray &version, const QByteArray &build)
-{
-    QByteArray trailer(74, '\0');
-    trailer.replace(0, 6, "vurnas");
-    trailer.replace(10, 8, "KV-518CT");
-    trailer.replace(26, version.size(), version);
-    trailer.replace(58, build.size(), build);
-    QByteArray body(4096, '\0');
-    for (int i = 0; i < body.size(); ++i)
-        body[i] = char(i * 31);
-    return body + trailer;
-}
 
 enum class Warning { None, Confirmed, Declined };
 
@@ -101,7 +77,7 @@ private slots:
         ControllerBackend::install(ControllerBackend::Options());
         m_api = std::make_unique<CZELKRaidAPI>();
         g_ZELKRaidAPI = m_api.get();
-        m_api->updateCTDevIPPortInfo(discovered(m_server->port()));
+        m_api->updateCTDevIPPortInfo(discoveredOnLoopback(m_server->port()));
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
         m_api->setInitState(true);
         m_id = m_api->getDeviceSNList().first();
@@ -146,7 +122,7 @@ private slots:
                                     .arg(QString::fromLatin1(version), QString::fromLatin1(build)));
         QFile image(path);
         QVERIFY(image.open(QIODevice::WriteOnly));
-        const QByteArray bytes = controllerImage(version, build);
+        const QByteArray bytes = EnclosureSim::firmwareImage("KV-518CT", version, build);
         image.write(bytes);
         image.close();
 
@@ -247,7 +223,7 @@ private slots:
         const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.0.3.2211.img"));
         QFile image(path);
         QVERIFY(image.open(QIODevice::WriteOnly));
-        image.write(controllerImage("5.0.3", "2211"));
+        image.write(EnclosureSim::firmwareImage("KV-518CT", "5.0.3", "2211"));
         image.close();
         QList<_UPDATE_FW_FILE_INFO> list { { path, RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
         QVERIFY(m_api->lockHandle(true));

@@ -967,6 +967,20 @@ QByteArray EnclosureSim::firmware(const RecordedRequest &request)
     return retValue(0);
 }
 
+QByteArray EnclosureSim::firmwareImage(const QByteArray &model, const QByteArray &version,
+                                       const QByteArray &build)
+{
+    QByteArray trailer(74, '\0');
+    trailer.replace(0, 6, "vurnas");
+    trailer.replace(10, model.size(), model);
+    trailer.replace(26, version.size(), version);
+    trailer.replace(58, build.size(), build);
+    QByteArray body(4096, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i * 31);
+    return body + trailer;
+}
+
 bool EnclosureSim::imageTrailer(const QByteArray &image, QString &version, int &number)
 {
     constexpr int kTrailerBytes = 74;

@@ -126,6 +126,11 @@ public:
     Q_INVOKABLE void close();
     quint16 port() const;
 
+    /// A firmware image as the enclosure takes it: a patterned body, then the 74-byte
+    /// trailer naming the model, version and build number.
+    static QByteArray firmwareImage(const QByteArray &model, const QByteArray &version,
+                                    const QByteArray &build);
+
     // ---- state and faults (thread-safe) ----
     void injectFault(const Fault &fault);
     void clearFaults();

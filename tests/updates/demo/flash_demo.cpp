@@ -23,20 +23,6 @@
 
 using namespace halvdesk::test;
 
-namespace {
-
-QByteArray controllerImage(const QByteArray &version, const QByteArray &build)
-{
-    QByteArray trailer(74, '\0');
-    trailer.replace(0, 6, "vurnas");
-    trailer.replace(10, 8, "KV-518CT");
-    trailer.replace(26, version.size(), version);
-    trailer.replace(58, build.size(), build);
-    return QByteArray(4096, 'x') + trailer;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
@@ -62,7 +48,7 @@ int main(int argc, char *argv[])
     QFile file(image);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(controllerImage("5.2.1", "2402"));
+    file.write(EnclosureSimulation::EnclosureSim::firmwareImage("KV-518CT", "5.2.1", "2402"));
     file.close();
     DialogAnswerer answers;
     answers.enqueueFile(image);
