@@ -29,14 +29,18 @@ bool isEnclosureProduct(std::uint16_t productId)
     }
 }
 
-/// The controller's device, opened for one operation with its mailbox checked against a minimum sector.
+/// The controller's device for one operation: the controller's access is taken first, then
+/// the device opened with its mailbox checked against a minimum sector. The device closes
+/// before the access is given back.
 class Mailbox
 {
 public:
     Mailbox(int slot, int pauseMs, std::uint32_t minimumSector)
         : m_slot(slot)
+        , m_access(slot)
     {
-        m_ok = m_device.open(g_slots[slot].devicePath, 5, pauseMs) && g_slots[slot].sector >= minimumSector;
+        m_ok = m_access.ok() && m_device.open(g_slots[slot].devicePath, 5, pauseMs)
+            && g_slots[slot].sector >= minimumSector;
     }
     bool ok() const { return m_ok; }
     int fd() const { return m_device.fd(); }
@@ -63,6 +67,7 @@ public:
 
 private:
     int m_slot;
+    JMControllerAccess m_access;
     JMRawDevice m_device;
     bool m_ok = false;
 };
@@ -74,9 +79,6 @@ bool JMRuriRerMan::getVendorSetBuzzer(BUZZER_STATUS &status)
     status = BUZZER_SILENT;
     const int slot = getCtrlIndex();
     if (!isEnclosureProduct(m_productId) || slot < 0)
-        return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
         return false;
     Mailbox box(slot, 500, 28);
     unsigned char block[512];
@@ -93,9 +95,6 @@ bool JMRuriRerMan::setVendorSetBuzzer(BUZZER_STATUS status)
     const int slot = getCtrlIndex();
     if (!isEnclosureProduct(m_productId) || slot < 0)
         return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
-        return false;
     Mailbox box(slot, 500, 28);
     if (!box.ok())
         return false;
@@ -108,9 +107,6 @@ bool JMRuriRerMan::getVendorLEDSettings(unsigned char settings[22])
 {
     const int slot = getCtrlIndex();
     if (slot < 0 || !settings)
-        return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
         return false;
     Mailbox box(slot, 500, 28);
     unsigned char block[512];
@@ -126,9 +122,6 @@ bool JMRuriRerMan::setVendorLEDSettings(const unsigned char settings[22])
 {
     const int slot = getCtrlIndex();
     if (!isEnclosureProduct(m_productId) || slot < 0 || !settings)
-        return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
         return false;
     Mailbox box(slot, 500, 28);
     if (!box.ok())
@@ -173,9 +166,6 @@ bool JMRuriRerMan::getVendorLimitInfo(_RURIRER_VENDOR_LIMITS *limits)
     if (slot < 0 || !limits)
         return false;
     std::memset(limits, 0, 9);
-    JMControllerAccess access(slot);
-    if (!access.ok())
-        return false;
     Mailbox box(slot, 100, 28);
     unsigned char block[512];
     if (!box.ok())
@@ -193,9 +183,6 @@ bool JMRuriRerMan::getRAIDMode(RAID_MODE &mode)
     mode = RAID_MODE_NOT_READ;
     const int slot = getCtrlIndex();
     if (slot < 0)
-        return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
         return false;
     Mailbox box(slot, 100, 28);
     if (!box.ok())
@@ -236,9 +223,6 @@ bool JMRuriRerMan::setRebuildPriority(unsigned char raidIndex, unsigned char pri
     const int slot = getCtrlIndex();
     if (slot < 0)
         return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
-        return false;
     Mailbox box(slot, 100, 11);
     if (!box.ok())
         return false;
@@ -264,9 +248,6 @@ bool JMRuriRerMan::setAutoRebuildFlag(unsigned char flag)
     const int slot = getCtrlIndex();
     if (slot < 0)
         return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
-        return false;
     Mailbox box(slot, 500, 11);
     if (!box.ok())
         return false;
@@ -283,9 +264,6 @@ bool JMRuriRerMan::getSystemInfo(_RURIRER_SYSTEM_INFO *info)
 {
     const int slot = getCtrlIndex();
     if (slot < 0)
-        return false;
-    JMControllerAccess access(slot);
-    if (!access.ok())
         return false;
     Mailbox box(slot, 100, 11);
     if (!box.ok())
