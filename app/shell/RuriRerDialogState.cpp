@@ -32,35 +32,6 @@ QString idOf(const _CONTROLLER_INFO &info)
     return EventLogWriter::deviceId(info);
 }
 
-QString modelText(unsigned short productId)
-{
-    switch (productId) {
-    case 0x12:
-    case 0xE013:
-        return QStringLiteral("KV-71");
-    case 0x13:
-    case 0xE014:
-        return QStringLiteral("KV-73");
-    case 0x14:
-    case 0xE015:
-        return QStringLiteral("KV-73R");
-    case 0x100:
-        return QStringLiteral("PXA-B7KR");
-    case 0x101:
-        return QStringLiteral("PXA-B7MKR");
-    case 0x200:
-        return QStringLiteral("KV-514CT");
-    case 0x201:
-        return QStringLiteral("KV-516CT");
-    case 0x202:
-        return QStringLiteral("KV-518CT");
-    case 0x203:
-        return QStringLiteral("KV-518DT");
-    default:
-        return QString();
-    }
-}
-
 /// S.M.A.R.T. icon and attribute flags of one disk.
 void smartState(_CONTROLLER_INFO &info, int port, int &icon, int &flags)
 {
@@ -137,9 +108,10 @@ QString RuriRerDialog::firmwareNotice(const _CONTROLLER_INFO &info)
         return QString();
     const QString latest = getFWLatestVersion(entry.productId);
     RuriRer::setText(entry.firmwareVersion, sizeof entry.firmwareVersion, version);
-    if (latest.isEmpty() || utils->versionCmp(version, latest) != -1 || modelText(entry.productId).isEmpty())
+    const QString model = utils->getProductName(entry.productId);
+    if (latest.isEmpty() || utils->versionCmp(version, latest) != -1 || model.isEmpty())
         return QString();
-    return tr("%2: A new firmware version (%1) is available.").arg(latest, modelText(entry.productId));
+    return tr("%2: A new firmware version (%1) is available.").arg(latest, model);
 }
 
 void RuriRerDialog::showFirmwareNotices(const QStringList &notices)

@@ -23,31 +23,8 @@ bool isControllerEnclosure(unsigned short productId)
 
 QString releaseModel(unsigned short productId)
 {
-    switch (productId) {
-    case 0x0012:
-    case 0xE013:
-        return QStringLiteral("KV-71");
-    case 0x0013:
-    case 0xE014:
-        return QStringLiteral("KV-73");
-    case 0x0014:
-    case 0xE015:
-        return QStringLiteral("KV-73R");
-    case 0x0100:
-        return QStringLiteral("PXA-B7KR");
-    case 0x0101:
-        return QStringLiteral("PXA-B7MKR");
-    case 0x0200:
-        return QStringLiteral("KV-514CT");
-    case 0x0201:
-        return QStringLiteral("KV-516CT");
-    case 0x0202:
-        return QStringLiteral("KV-518CT");
-    case 0x0203:
-        return QStringLiteral("KV-518DT");
-    default:
-        return QString();
-    }
+    // Release blocks are named by the product's model name.
+    return RuriRerUtils::getInstance()->getProductName(productId);
 }
 
 int downloadKind(unsigned short productId)
