@@ -145,18 +145,7 @@ int postedEventHandOver()
 // Run in a child: two threads write one plain int with nothing between them.
 int unguardedRace()
 {
-    int counter = 0;
-    auto add = [&] {
-        for (int i = 0; i < Rounds; ++i)
-            ++counter;
-    };
-    std::unique_ptr<QThread> first(QThread::create(add));
-    std::unique_ptr<QThread> second(QThread::create(add));
-    first->start();
-    second->start();
-    first->wait();
-    second->wait();
-    return counter;
+    return countUnder([](const std::function<void()> &step) { step(); });
 }
 
 // Run in a child: a queued slot and the code after posting it write one plain int while
