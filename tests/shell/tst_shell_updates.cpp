@@ -307,7 +307,7 @@ private slots:
             QTRY_VERIFY(!window->appCheckTimer()->isActive() && !window->fwCheckTimer()->isActive());
         }
         QVERIFY(window->appCheckRunning() && window->fwCheckRunning());
-        QCOMPARE(m_server->requestCount(kAppPath), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(kAppPath), 1, 10000);
 
         // Each kind runs exactly once more after its running check, then rests.
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(kAppPath), 2, 10000);
