@@ -9,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
 
 namespace {
 QBoxLayout *closeRow(QWidget *close)
@@ -129,6 +131,24 @@ void InfoPopupFrame::hideUI()
 {
     hide();
     emit hideTooltip();
+}
+
+QRegion InfoPopupFrame::shape() const
+{
+    const int w = width();
+    const int h = height();
+    if (m_arrow == Arrow::Top)
+        return QRegion(0, 11, w, h - 11)
+            + QRegion(QPolygon({ QPoint(22, 0), QPoint(14, 11), QPoint(31, 11) }));
+    return QRegion(11, 0, w - 11, h) + QRegion(QPolygon({ QPoint(0, 32), QPoint(11, 24), QPoint(11, 41) }));
+}
+
+void InfoPopupFrame::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Without a compositing window manager the clear pixels of a translucent window show
+    // black: the window's shape leaves out everything beside the panel and its arrow.
+    setMask(shape());
 }
 
 void InfoPopupFrame::paintEvent(QPaintEvent *)

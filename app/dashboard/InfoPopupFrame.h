@@ -30,6 +30,8 @@ public:
     InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent);
 
     QLabel *titleLabel() const { return m_title; }
+    /// The pixels the pop-up covers: its panel and its arrow.
+    QRegion shape() const;
 
 signals:
     /// The close button hid the pop-up.
@@ -37,6 +39,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     /// A caption or plain value label in the pop-up's 13-pixel white.
     QLabel *makeLabel(const QString &text = QString());

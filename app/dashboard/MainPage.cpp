@@ -3,6 +3,7 @@
 #include "BuzzerSetting.h"
 #include "CZELKRaidAPI.h"
 #include "CreateRAIDPage.h"
+#include "DarkTheme.h"
 #include "DashboardRecord.h"
 #include "DeviceNaming.h"
 #include "DialogPresenter.h"
@@ -47,10 +48,6 @@ namespace {
 
 constexpr int kMaxDevices = 12;
 const QString kWhiteText = QStringLiteral("font-size: %1px;color:white");
-const QString kMoreMenuStyle
-    = QStringLiteral("QMenu{background-color: white;font-size: 13px}                                         "
-                     "QMenu::item:selected { background-color: %1; color: black}")
-          .arg(QStringLiteral("#defefd"));
 
 MainWindowPageServices *pageServices()
 {
@@ -421,11 +418,9 @@ QWidget *MainPage::createHeader()
 void MainPage::createMoreMenu(Qcommon::PushButton *moreButton)
 {
     m_moreMenu = new QMenu(this);
-    m_moreMenu->setStyleSheet(kMoreMenuStyle);
+    m_moreMenu->setStyleSheet(DarkTheme::menuStyle(13));
     m_aboutMenu = m_moreMenu->addMenu(QIcon(QStringLiteral(":/images/ic_menu_about.png")), tr("About"));
-    m_aboutMenu->setStyleSheet(kMoreMenuStyle);
     m_helpMenu = m_moreMenu->addMenu(QIcon(QStringLiteral(":/images/ic_menu_help.png")), tr("Help"));
-    m_helpMenu->setStyleSheet(kMoreMenuStyle);
     m_languageMenu = m_moreMenu->addMenu(QIcon(QStringLiteral(":/images/ic_menu_earth.png")), tr("Language"));
     m_settingsAction
         = m_moreMenu->addAction(QIcon(QStringLiteral(":/images/ic_menu_setting.png")), tr("Settings"));

@@ -1,11 +1,13 @@
 #include "LicenseInfo.h"
 
 #include "DesktopLauncher.h"
+#include "PushButton.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -38,24 +40,43 @@ bool readHtml(const QString &path, QString &html)
 
 LicenseInfo::LicenseInfo(const QString &title, const QString &iconPath, const QString &htmlPath,
                          QWidget *parent)
-    : QDialog(nullptr,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                  | Qt::WindowCloseButtonHint)
+    : RuriRerResizableDialog(Placement::NotMoved, nullptr)
     , m_htmlPath(htmlPath)
 {
     initNoticesResource();
     setWindowTitle(title);
-    setWindowIcon(QIcon(iconPath));
+    if (!iconPath.isEmpty())
+        setWindowIcon(QIcon(iconPath));
     setObjectName(QStringLiteral("LicenseInfo"));
-    setStyleSheet(QStringLiteral("QDialog {border: 1px solid #626262; background-color:white;}"));
     setMinimumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
     if (parent)
         move(parent->geometry().center() - rect().center());
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    // The notices carry no colours of their own: they read as light text on the dark page.
+    m_browser = new QTextBrowser(this);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->setLineWrapMode(QTextEdit::NoWrap);
+    m_browser->setOpenLinks(false);
+    m_browser->setStyleSheet(QStringLiteral("QTextBrowser {background-color: #1A1A1A; color: #E6E6E6;"
+                                            " font-size: 13px; padding: 8px;}"));
+    m_browser->document()->setDefaultStyleSheet(QStringLiteral("a {color: #68BDFF;}"));
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &LicenseInfo::openLink);
+
+    m_closeBelow = dialogButton(tr("Close"), "closeButtonBelow");
+    connect(m_closeBelow, &QAbstractButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(m_closeBelow);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(10, 0, 10, 12);
+    body->setSpacing(12);
+    body->addWidget(m_browser, 1);
+    body->addLayout(buttons);
+    frameColumn(4, title, true, 8, body);
+    setDragArea(DragArea::HeaderBand);
 
     QString html;
     m_shownPath = QDir::toNativeSeparators(htmlPath);
@@ -67,13 +88,7 @@ LicenseInfo::LicenseInfo(const QString &title, const QString &iconPath, const QS
             return;
         }
     }
-    m_browser = new QTextBrowser(this);
-    m_browser->setFrameShape(QFrame::NoFrame);
-    m_browser->setLineWrapMode(QTextEdit::NoWrap);
-    m_browser->setOpenLinks(false);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, &LicenseInfo::openLink);
     m_browser->setHtml(html);
-    column->addWidget(m_browser);
 }
 
 QString LicenseInfo::defaultPath()

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "RuriRerResizableDialog.h"
 
 class QTextBrowser;
 
 /**
  * Shows the application's third-party notices (an HTML file that ships beside the
- * executables) read-only in an ordinary resizable window. When the file cannot
- * be read, the copy compiled into the resources is shown instead of an empty window.
+ * executables) read-only in the application's dark resizable dialog frame, with a
+ * "Close" button. When the file cannot be read, the copy compiled into the resources
+ * is shown instead of an empty window.
  */
-class LicenseInfo : public QDialog
+class LicenseInfo : public RuriRerResizableDialog
 {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
     /// The notices file beside the executables' folder.
     static QString defaultPath();
     QTextBrowser *browser() const { return m_browser; }
+    Qcommon::PushButton *closeButtonBelow() const { return m_closeBelow; }
     /// The file whose text is shown.
     QString shownPath() const { return m_shownPath; }
 
@@ -34,4 +36,5 @@ private:
     QString m_htmlPath;
     QString m_shownPath;
     QTextBrowser *m_browser = nullptr;
+    Qcommon::PushButton *m_closeBelow = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "NoDevicePage.h"
 
+#include "DarkTheme.h"
 #include "HalvdeskResources.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
@@ -36,13 +37,6 @@ QFont languageMenuFont()
     font.setPixelSize(14);
     return font;
 }
-
-const char *const kMenuStyle
-    = "QMenu {background-color: white; color: black; font-size: 13px; border: 1px solid #C9C9C9;}"
-      "QMenu::item {padding: 6px 24px 6px 28px; background-color: transparent;}"
-      "QMenu::item:selected {background-color: #defefd; color: black;}"
-      "QMenu::item:disabled {color: #A0A0A0;}"
-      "QMenu::icon {padding-left: 6px;}";
 
 const char *const kReloadStyle
     = "QPushButton {font-size: 17px; color: white; background-color: #1A1A1A; border: 1px solid #848484;"
@@ -147,7 +141,7 @@ void NoDevicePage::createMenus()
     m_languageMenu = new QMenu(m_moreMenu);
     m_languageMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_earth.png")));
     for (QMenu *menu : { m_moreMenu, m_aboutMenu, m_helpMenu, m_languageMenu })
-        menu->setStyleSheet(QLatin1String(kMenuStyle));
+        menu->setStyleSheet(DarkTheme::menuStyle(13));
 
     m_checkUpdateAction = new QAction(this);
     m_aboutAction = new QAction(this);

@@ -1,6 +1,7 @@
 // The disks page's table rows: text, status and menu cells, eliding on resize, column widths.
 #include "DiskInfoPage.h"
 
+#include "DarkTheme.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
@@ -160,9 +161,7 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
                           + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
     button->handCursorOnHover = true;
     auto *menu = new QMenu(button);
-    menu->setStyleSheet(QStringLiteral("QMenu {background-color: white; font-size: 13px;}"
-                                       "QMenu::item {color: black; padding: 6px 20px;}"
-                                       "QMenu::item:selected {background-color: #defefd; color: black;}"));
+    menu->setStyleSheet(DarkTheme::menuStyle(13));
     if (disk.actions.split(QLatin1Char('\t')).contains(QStringLiteral("2"))) {
         const bool scanning = (m_info->sataPorts[disk.slot].activity & 0x1) != 0;
         QAction *action = menu->addAction(scanning ? tr("Stop Scanning") : tr("Scan for Bad Blocks"));

@@ -14,6 +14,7 @@
 #include "WaitingDialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -575,7 +576,7 @@ void EventLog::exportClicked()
     if (m_total < 1 || m_exportRunning)
         return;
     const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    const QString startFolder = documents.isEmpty() ? QStringLiteral("/") : documents.first();
+    const QString startFolder = documents.isEmpty() ? QDir::homePath() : documents.first();
     const QString chosen = Qcommon::DialogPresenter::getSaveFileName(this, tr("Save As"), startFolder,
                                                                      QStringLiteral("CSV files (*.csv)"));
     if (chosen.isEmpty())

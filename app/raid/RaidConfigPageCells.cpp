@@ -2,6 +2,7 @@
 #include "RaidConfigPage.h"
 
 #include "CZELKRaidAPI.h"
+#include "DarkTheme.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
 #include "RaidMaintenanceDialogs.h"
@@ -398,9 +399,7 @@ void RaidConfigPage::buildActionCell(int row, const StorageInfo &cell)
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
     button->handCursorOnHover = true;
     auto *menu = new QMenu(button);
-    menu->setStyleSheet(QStringLiteral("QMenu{background-color:white;font-size:13px;color:black;}"
-                                       "QMenu::item:selected{background-color:#defefd;color:black;}"
-                                       "QMenu::item:disabled{color:#A0A0A0;}"));
+    menu->setStyleSheet(DarkTheme::menuStyle(13));
     RaidRowAction base;
     base.serial = cell.serial;
     base.row = row;

@@ -434,7 +434,8 @@ void RuriRerDialog::slotInitContinue()
         }
     }
 
-    m_progressWindow = new ProgressMessageBK(mainPage);
+    // An overlay of the window itself: it exists before the main page does.
+    m_progressWindow = new ProgressMessageBK(this);
     ProgressMessage *progress = m_progressWindow->progressMessage();
     connect(this, &RuriRerDialog::closeProgressMessage, progress, &ProgressMessage::slotCloseProgressMessage);
     connect(m_progressWindow, &ProgressMessageBK::showWnd, this, &RuriRerDialog::slotShowWnd);
@@ -1027,11 +1028,10 @@ void RuriRerDialog::resizeEvent(QResizeEvent *event)
 
 void RuriRerDialog::resizeProgressWindow()
 {
-    if (!m_progressWindow || !mainPage)
+    if (!m_progressWindow)
         return;
-    m_progressWindow->move(mainPage->mapToGlobal(QPoint(0, 0)));
-    const QRect frame = frameGeometry();
-    m_progressWindow->setFixedSize(frame.width(), frame.height());
+    // The backdrop is an overlay that the window draws over its own content.
+    m_progressWindow->coverParent();
 }
 
 void RuriRerDialog::paintEvent(QPaintEvent *event)

@@ -213,6 +213,27 @@ private slots:
         QCOMPARE(popup.fanMode(), 3);
     }
 
+    // The window's shape is the panel and its arrow: beside the arrow the screen shows
+    // through, with or without a compositing window manager.
+    void popupShapeLeavesTheArrowsSidesOut()
+    {
+        DashboardFixture fixture;
+        auto enclosure = DashboardFixture::enclosure(QStringLiteral("E1"), 0x202);
+        fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);
+        QWidget window;
+        KavoToolTip2 disk(&window);
+        disk.slotShowDiskInfoUI(enclosure->snapshot(), 0, QPoint(10, 10));
+        KavoToolTip3 device(&window);
+        device.slotShowDeviceInfoUI(enclosure->snapshot(), QPoint(10, 10), QStringLiteral("E #1"));
+        for (const QWidget *popup : { static_cast<QWidget *>(&disk), static_cast<QWidget *>(&device) }) {
+            const QRegion mask = popup->mask();
+            QVERIFY2(!mask.isEmpty(), popup->metaObject()->className());
+            QVERIFY(!mask.contains(QPoint(0, 0)));
+            QVERIFY(mask.contains(QPoint(popup->width() / 2, popup->height() / 2)));
+            QVERIFY(mask.contains(QPoint(popup->width() - 1, popup->height() - 1)));
+        }
+    }
+
     // A pop-up that would reach past the screen is moved back onto it.
     void popupsStayOnScreen()
     {

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -327,6 +328,13 @@ private slots:
         QCOMPARE(viewer.minimumSize(), QSize(900, 620));
         QCOMPARE(viewer.size(), QSize(900, 620));
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Open Source & Third Party Software"));
+        // The dark frame of the other dialogs, its title in the header and a way out below.
+        QCOMPARE(viewer.titleLabel()->text(), viewer.windowTitle());
+        viewer.show();
+        QVERIFY(viewer.browser()->palette().color(QPalette::Base).lightness() < 64);
+        QVERIFY(viewer.closeButtonBelow()->isVisible());
+        viewer.closeButtonBelow()->click();
+        QVERIFY(!viewer.isVisible());
     }
 
     void missingNoticesShowTheResourceCopy()

@@ -6,8 +6,11 @@
 #include "DialogPresenter.h"
 #include "FakeClock.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
@@ -132,7 +135,7 @@ private slots:
             return QStringLiteral("/picked");
         });
         const QString caption = QStringLiteral("Export");
-        const QString directory = QStringLiteral("/data");
+        const QString directory = QDir::tempPath();
         QString picked;
         switch (DialogPresenter::FileDialogKind(kind)) {
         case DialogPresenter::FileDialogKind::OpenFile:
@@ -147,6 +150,65 @@ private slots:
         }
         QCOMPARE(picked, QStringLiteral("/picked"));
         QCOMPARE(asked, (QStringList { QString::number(kind), caption, directory, filter }));
+    }
+
+    // A folder that is gone opens the home folder; a proposed file name in an existing folder stays.
+    void fileDialogsStartAtHomeWhenTheFolderIsGone_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("start");
+        const QString temp = QDir::tempPath();
+        QTest::newRow("nothing") << QString() << QDir::homePath();
+        QTest::newRow("gone folder") << QStringLiteral("/nonexistent-folder/sub") << QDir::homePath();
+        QTest::newRow("file in a gone folder")
+            << QStringLiteral("/nonexistent-folder/log.csv") << QDir::homePath();
+        QTest::newRow("folder") << temp << temp;
+        QTest::newRow("new file in a folder")
+            << temp + QStringLiteral("/log.csv") << temp + QStringLiteral("/log.csv");
+    }
+    void fileDialogsStartAtHomeWhenTheFolderIsGone()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, start);
+        HandlersReset reset;
+        QString seen;
+        DialogPresenter::setFileHandler(
+            [&](DialogPresenter::FileDialogKind, const QString &, const QString &directory, const QString &) {
+                seen = directory;
+                return QString();
+            });
+        DialogPresenter::getSaveFileName(nullptr, QStringLiteral("Save As"), asked, QString());
+        QCOMPARE(seen, start);
+    }
+
+    // Without an answerer the file dialog is Qt's own, in the program's dark colours.
+    void realFileDialogIsQtsOwnAndDark()
+    {
+        HandlersReset reset;
+        QFileDialog *seen = nullptr;
+        bool native = true;
+        int window = 255;
+        int base = 255;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = dialog;
+            native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            window = dialog->palette().color(QPalette::Window).lightness();
+            base = dialog->palette().color(QPalette::Base).lightness();
+            poll.stop();
+            dialog->reject();
+        });
+        poll.start(10);
+        QCOMPARE(
+            DialogPresenter::getOpenFileName(nullptr, QStringLiteral("Open"), QDir::tempPath(), QString()),
+            QString());
+        QVERIFY(seen);
+        QVERIFY(!native);
+        QVERIFY(window < 64);
+        QVERIFY(base < 64);
     }
 
     void realDialogRunsOnceTheAnswererIsGone()

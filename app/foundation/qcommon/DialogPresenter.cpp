@@ -1,7 +1,11 @@
 #include "DialogPresenter.h"
 
+#include "DarkTheme.h"
+
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -28,20 +32,45 @@ template<typename T> T current(T Handlers::*member)
     return handlers().*member;
 }
 
+/// Where a file dialog opens: the folder asked for (or the one holding a proposed file name)
+/// when it exists, else the home folder.
+QString startPlace(const QString &directory)
+{
+    if (directory.isEmpty())
+        return QDir::homePath();
+    const QFileInfo asked(directory);
+    if (asked.isDir())
+        return directory;
+    return asked.dir().exists() && asked.dir().path() != QStringLiteral(".") ? directory : QDir::homePath();
+}
+
 QString askFile(DialogPresenter::FileDialogKind kind, QWidget *parent, const QString &caption,
                 const QString &directory, const QString &filter)
 {
+    const QString start = startPlace(directory);
     if (auto handler = current(&Handlers::file))
-        return handler(kind, caption, directory, filter);
+        return handler(kind, caption, start, filter);
+    // Qt's own dialog: the desktop's native one would be light whatever the program looks like.
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setPalette(DarkTheme::palette());
+    dialog.setStyleSheet(DarkTheme::dialogStyle());
     switch (kind) {
     case DialogPresenter::FileDialogKind::OpenFile:
-        return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
     case DialogPresenter::FileDialogKind::SaveFile:
-        return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
     case DialogPresenter::FileDialogKind::ExistingDirectory:
-        return QFileDialog::getExistingDirectory(parent, caption, directory);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
     }
-    return QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 } // namespace
 

@@ -677,9 +677,15 @@ ProgressMessageBK::ProgressMessageBK(QWidget *parent, ProgressDeviceAccess *devi
     , m_ownsDevices(!devices)
     , m_dialog(new ProgressMessage(m_devices, this))
 {
-    setStyleSheet(QStringLiteral("background-color: black"));
-    setWindowOpacity(0.5);
-    setWindowModality(Qt::WindowModal);
+    if (parent) {
+        // A child overlay: the dialog itself is modal, the overlay only dims.
+        setWindowFlags(Qt::Widget);
+        setAttribute(Qt::WA_NoSystemBackground);
+        parent->installEventFilter(this);
+        hide();
+    } else {
+        setWindowModality(Qt::WindowModal);
+    }
     connect(m_dialog, &ProgressMessage::closeProgressWindowBK, this, &ProgressMessageBK::WindowClosedSlot,
             Qt::QueuedConnection);
 }
@@ -700,13 +706,31 @@ QSize ProgressMessageBK::dialogSizeFor(int type)
 
 void ProgressMessageBK::centreDialog()
 {
-    const int x = this->x() < 0 ? 0 : this->x() + (width() - m_dialog->width()) / 2;
-    const int y = this->y() < 0 ? 0 : this->y() + (height() - m_dialog->height()) / 2;
+    // Centred on the part of the backdrop the user sees, in screen coordinates.
+    QRect area = rect();
+    if (!isWindow()) {
+        const QRect seen = visibleRegion().boundingRect();
+        area = QRect(mapToGlobal(seen.isEmpty() ? QPoint(0, 0) : seen.topLeft()),
+                     seen.isEmpty() ? size() : seen.size());
+    } else {
+        area.moveTopLeft(pos());
+    }
+    const int x = area.x() < 0 ? 0 : area.x() + (area.width() - m_dialog->width()) / 2;
+    const int y = area.y() < 0 ? 0 : area.y() + (area.height() - m_dialog->height()) / 2;
     m_dialog->move(x, y);
+}
+
+void ProgressMessageBK::coverParent()
+{
+    if (isWindow() || !parentWidget())
+        return;
+    setGeometry(parentWidget()->rect());
+    raise();
 }
 
 void ProgressMessageBK::showEvent(QShowEvent *event)
 {
+    coverParent();
     QDialog::showEvent(event);
     const QSize size = dialogSizeFor(progressType);
     m_dialog->setFixedWidth(size.width());
@@ -729,6 +753,26 @@ void ProgressMessageBK::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
+}
+
+void ProgressMessageBK::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (m_dialog->isVisible())
+        centreDialog();
+}
+
+void ProgressMessageBK::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(0, 0, 0, 128));
+}
+
+bool ProgressMessageBK::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        coverParent();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ProgressMessageBK::WindowClosedSlot(bool refresh)

@@ -136,6 +136,11 @@ private:
  * The dark half-transparent backdrop that covers the main window while the
  * progress dialog is up. It owns the dialog; the main window sets
  * `progressType` and `deviceSN` and shows it.
+ *
+ * With a parent it is a child overlay that paints 50 % black over the
+ * parent's content, so the dimming looks the same with or without a
+ * compositing window manager (window opacity needs one: without it the whole
+ * window turns black). Without a parent it is a window of its own.
  */
 class ProgressMessageBK : public QDialog
 {
@@ -160,11 +165,16 @@ signals:
 public slots:
     void WindowClosedSlot(bool refresh);
     void slotCloseProgressMessage();
+    /// As an overlay: covers the whole parent (called when the parent's size changed).
+    void coverParent();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void centreDialog();

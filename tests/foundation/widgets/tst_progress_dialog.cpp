@@ -222,6 +222,38 @@ private slots:
         QVERIFY(f.backdrop.isVisible());
     }
 
+    // Inside a window the backdrop is drawn by the window itself: a child covering its parent
+    // with half-transparent black, so the content stays visible, dimmed, with or without a
+    // compositing window manager; the dialog is centred on it and follows a resize.
+    void backdropInAWindowDimsItsContent()
+    {
+        FakeClock clock;
+        FakeWidgetHost host;
+        DialogAnswerer answerer;
+        FakeDevices devices;
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background-color: white"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.resize(800, 500);
+        window.show();
+        ProgressMessageBK backdrop(&window, &devices);
+        QVERIFY(!backdrop.isWindow());
+        QVERIFY(!backdrop.isVisible());
+        backdrop.progressType = 1;
+        backdrop.deviceSN = QStringLiteral("ENC-0001");
+        backdrop.show();
+        QCOMPARE(backdrop.geometry(), window.rect());
+        const QColor dimmed = window.grab().toImage().pixelColor(400, 250);
+        QVERIFY2(qAbs(dimmed.red() - 127) <= 2 && dimmed.red() == dimmed.blue(), qPrintable(dimmed.name()));
+        ProgressMessage *dialog = backdrop.progressMessage();
+        QCOMPARE(dialog->pos(),
+                 window.mapToGlobal(QPoint((800 - dialog->width()) / 2, (500 - dialog->height()) / 2)));
+        window.resize(1000, 700);
+        QCOMPARE(backdrop.geometry(), window.rect());
+        dialog->timerThread()->stop();
+        dialog->timerThread()->wait();
+    }
+
     void bridgeFirmwareCreepsTo99ThenClosesOnSuccess()
     {
         Fixture f(1);

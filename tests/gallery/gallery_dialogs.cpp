@@ -1,5 +1,4 @@
-// Gallery: renders every dialog of app/dialogs in its main states to PNG files
-// (run under Xvfb: gallery_dialogs OUTPUT_DIR), against fake enclosures.
+// Gallery scenes of app/dialogs: every dialog in its main states, against fake enclosures.
 
 #include "About.h"
 #include "ApplyHelper.h"
@@ -8,7 +7,7 @@
 #include "DeviceNaming.h"
 #include "FWSwitch.h"
 #include "FanSetting.h"
-#include "IsolatedEnvironment.h"
+#include "Gallery.h"
 #include "LicenseInfo.h"
 #include "LocateNAS.h"
 #include "NoDevicePage.h"
@@ -31,35 +30,21 @@ using namespace optiontest;
 
 namespace {
 
-QString g_dir;
-
 void save(QWidget *widget, const QString &name)
 {
-    widget->show();
     widget->raise();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    widget->grab().save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
+    Gallery::save(widget, QStringLiteral("dialogs_") + name);
 }
 
 /// Grabs the whole screen (for open menus and pop-up lists).
 void saveScreen(const QString &name)
 {
     QApplication::processEvents();
-    QApplication::primaryScreen()->grabWindow(0).save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
+    Gallery::savePixmap(QApplication::primaryScreen()->grabWindow(0), QStringLiteral("dialogs_") + name);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void dialogs()
 {
-    halvdesk::test::IsolatedEnvironment environment;
-    // A real X server (Xvfb) when there is one, so open menus and lists can be grabbed.
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(g_dir);
     OptionFixture f;
     QWidget main;
     main.setAutoFillBackground(true);
@@ -166,5 +151,8 @@ int main(int argc, char *argv[])
                             QStringLiteral(":/images/halvdesk.ico"), QStringLiteral("/nonexistent"));
         save(&notices, QStringLiteral("notices"));
     }
-    return 0;
 }
+
+} // namespace
+
+const Gallery::Registrar kDialogs("dialogs", dialogs);

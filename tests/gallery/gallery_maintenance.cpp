@@ -1,11 +1,10 @@
-// Saves a picture of every state of the maintenance dialogs and the spare-disk
-// page: maintenance_gallery OUTPUT_DIR (run under xvfb-run; not a test).
+// Gallery scenes of the maintenance dialogs and the spare-disk page in every state.
 
 #include "CheckBox.h"
 #include "DiskComboBox.h"
 #include "FakeClock.h"
 #include "FakeWidgetHost.h"
-#include "IsolatedEnvironment.h"
+#include "Gallery.h"
 #include "MaintenanceFixture.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
@@ -27,7 +26,6 @@
 using namespace halvdesk::test;
 
 namespace {
-QString g_out;
 
 /// Stands for the main window: the page takes its width and list height from it.
 QWidget *g_window = nullptr;
@@ -42,9 +40,7 @@ void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
 
 void save(QWidget *widget, const QString &name)
 {
-    widget->show();
-    QApplication::processEvents();
-    widget->grab().save(QDir(g_out).filePath(name + QStringLiteral(".png")));
+    Gallery::save(widget, QStringLiteral("maintenance_") + name);
 }
 
 _CONTROLLER_INFO spareEnclosure()
@@ -100,7 +96,7 @@ void sparePages()
         QPainter painter(&shot);
         painter.drawPixmap(setAs->mapTo(&roles, QPoint(0, setAs->height())), setAs->menu()->grab());
         painter.end();
-        shot.save(QDir(g_out).filePath("spare_menu_open.png"));
+        Gallery::savePixmap(shot, QStringLiteral("maintenance_spare_menu_open"));
         setAs->menu()->hide();
     }
     roles.triggerAction(QStringLiteral("5\t4\t-1\t") + serialText(info.sataPorts[3].serial, 21));
@@ -209,14 +205,8 @@ void failureBox()
                           QMessageBox::Ok, QMessageBox::Critical);
     save(&box, "failure_box");
 }
-} // namespace
-
-int main(int argc, char *argv[])
+void maintenance()
 {
-    IsolatedEnvironment environment;
-    QApplication app(argc, argv);
-    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(g_out);
     FakeClock clock;
     FakeWidgetHost host;
     QWidget window;
@@ -229,5 +219,9 @@ int main(int argc, char *argv[])
     upgrade();
     scrubbing();
     failureBox();
-    return 0;
+    g_window = nullptr;
 }
+
+} // namespace
+
+const Gallery::Registrar kMaintenance("maintenance", maintenance);
