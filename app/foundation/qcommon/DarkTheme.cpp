@@ -57,12 +57,13 @@ QPalette palette()
 
 QString dialogStyle()
 {
-    return QStringLiteral("QDialog {background-color: #262626; color: white;}"
-                          "QLabel {color: white;}"
-                          "QTreeView, QListView, QLineEdit, QComboBox {background-color: #1A1A1A; color: white;"
-                          " selection-background-color: #1E7CEB; selection-color: white;}"
-                          "QHeaderView::section {background-color: #313131; color: white; border: 0px;"
-                          " padding: 4px;}")
+    return QStringLiteral(
+               "QDialog {background-color: #262626; color: white;}"
+               "QLabel {color: white;}"
+               "QTreeView, QListView, QLineEdit, QComboBox {background-color: #1A1A1A; color: white;"
+               " selection-background-color: #1E7CEB; selection-color: white;}"
+               "QHeaderView::section {background-color: #313131; color: white; border: 0px;"
+               " padding: 4px;}")
         + menuStyle(13) + listStyle(13);
 }
 
