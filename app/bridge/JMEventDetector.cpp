@@ -60,15 +60,20 @@ int JMEventDetector::raidByName(const _CONTROLLER_INFO &s, const char *name, con
     return -1;
 }
 
-bool JMEventDetector::isMember(const _CONTROLLER_INFO &s, int slot, int which) const
+bool JMEventDetector::isMember(const _CONTROLLER_INFO &s, int slot, int which, int minimumMembers) const
 {
     const Membership m = membership(s.sataPorts[slot], which);
     if (m.raid >= kPorts || m.index >= RuriRer::kRaidMembers)
         return false;
     const _RAID_PORT &r = s.raidPorts[m.raid];
-    const int minimum = which == 0 ? 1 : 2;
-    return r.valid == 1 && r.memberCount >= minimum && r.members[m.index].port == slot
+    return r.valid == 1 && r.memberCount >= minimumMembers && r.members[m.index].port == slot
         && r.members[m.index].memberKind == which;
+}
+
+bool JMEventDetector::isMember(const _CONTROLLER_INFO &s, int slot, int which) const
+{
+    // The update rule counts a second membership only in a group of two or more.
+    return isMember(s, slot, which, which == 0 ? 1 : 2);
 }
 
 unsigned char JMEventDetector::membershipMask(const _CONTROLLER_INFO &s, int slot) const
@@ -77,7 +82,8 @@ unsigned char JMEventDetector::membershipMask(const _CONTROLLER_INFO &s, int slo
     unsigned char mask = 0;
     for (int which = 0; which < 2; ++which) {
         const Membership m = membership(d, which);
-        if (m.kind >= 1 && m.kind <= 3 && isMember(s, slot, which))
+        // The mask names every membership in a group with members, whatever its size.
+        if (m.kind >= 1 && m.kind <= 3 && isMember(s, slot, which, 1))
             mask |= std::uint8_t(1u << which);
         else if (d.state == 2 && m.kind == 3 && m.raid == 5 && raidByName(s, m.name, m.serial) >= 0)
             mask |= std::uint8_t(1u << which);

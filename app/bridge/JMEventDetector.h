@@ -31,6 +31,7 @@ private:
     static bool sameGroupName(const _RAID_PORT &r, const char *name, const char *serial);
     unsigned char membershipMask(const _CONTROLLER_INFO &s, int slot) const;
     int raidByName(const _CONTROLLER_INFO &s, const char *name, const char *serial) const;
+    bool isMember(const _CONTROLLER_INFO &s, int slot, int membership, int minimumMembers) const;
     bool isMember(const _CONTROLLER_INFO &s, int slot, int membership) const;
     /// Up to two outcomes of the RAID-update rule, 0 for none.
     void raidUpdate(int i, int j, int &first, int &firstRaid, int &second) const;

@@ -4,6 +4,7 @@
 #include "RuriRerMan.h"
 
 #include <QString>
+#include <QStringList>
 
 /// A disk's bar in the RAID creation dialog: the capacity and four consecutive pieces (32 MiB units).
 struct _DISKCAPACITY
@@ -91,6 +92,13 @@ public:
     static bool _IsFirmwareInfoMatched(const _JM_FIRMWARE_INFO *info, const unsigned char *buffer);
     static bool _DuringConfigRAID() { return JMBridgeState::g_configuring; }
     static void _SetVendorID(unsigned int) { }
+    /**
+     * The user's preferred languages (the system locale's list) as up to seven canonical
+     * identifiers of at most 15 characters, Chinese as "zh_CN" or "zh_TW" by its script.
+     * True when the list is not empty; unused slots are left empty.
+     */
+    static bool _CheckLanguage(char (*languages)[16]);
+    static bool _CheckLanguage(const QStringList &preferred, char (*languages)[16]);
     // Disk space and spares, from the kept controller record.
     std::uint64_t getDiskFreeCapacity(unsigned char port) override;
     std::uint64_t getDiskFreeCapacity(unsigned char port, unsigned char *flags, unsigned long *taken,
@@ -137,6 +145,8 @@ public:
     int firmwareUpdate(int layout, unsigned long size, unsigned char *image);
     /// Reads @p length bytes of flash 0 from the adapter's serial block; 0 when read, else 1.
     static int _ReadControllerFlash(int slot, int length, unsigned char *out);
+    /// The adapter's serial block into @p out (its first 8 bytes cleared first); 0 when read, else 1.
+    static int getPXASerialNumber(int slot, unsigned char, int length, unsigned char *out, unsigned short);
     /// Replaces the adapter's serial number in its serial block; 0 when written, else 1.
     static int setPXASerialNumber(int slot, const char *serial);
     int firmware576Update(int slot, unsigned int size, unsigned char *image);

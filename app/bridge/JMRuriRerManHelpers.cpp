@@ -1,9 +1,12 @@
-// Smaller controller settings: RAID parameters, standby timer, alarm mute, limits, identify LEDs, chip ids.
+// Smaller controller settings: RAID parameters, standby timer, alarm mute, limits, identify LEDs, chip ids,
+// the user's preferred languages.
 #include "JMRuriRerMan.h"
 
 #include "JMChipLibrary.h"
 #include "JMCommands.h"
 #include "Logger.h"
+
+#include <QLocale>
 
 #include <cstring>
 
@@ -147,4 +150,39 @@ bool JMRuriRerMan::_IsFirmwareInfoMatched(const _JM_FIRMWARE_INFO *info, const u
     if (!info || !buffer)
         return false;
     return std::memcmp(buffer + 96, reinterpret_cast<const unsigned char *>(info) + 12, 32) == 0;
+}
+
+bool JMRuriRerMan::_CheckLanguage(char (*languages)[16])
+{
+    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG: the user's ordered preference on Linux.
+    return _CheckLanguage(QLocale::system().uiLanguages(), languages);
+}
+
+bool JMRuriRerMan::_CheckLanguage(const QStringList &preferred, char (*languages)[16])
+{
+    constexpr int kSlotCount = 7;
+    constexpr int kSlotBytes = 16;
+    if (languages)
+        std::memset(languages, 0, kSlotCount * kSlotBytes);
+    // The system list also names each language's longer forms ("de", "de-DE", "de-Latn-DE"):
+    // a language is kept once, in its shortest canonical form.
+    QStringList canonical;
+    for (const QString &entry : preferred) {
+        const QLocale locale(entry);
+        QString id;
+        if (locale.language() == QLocale::Chinese)
+            id = QLocale(entry).script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW")
+                                                                          : QStringLiteral("zh_CN");
+        else if (locale.language() != QLocale::C)
+            id = locale.bcp47Name();
+        if (!id.isEmpty() && !canonical.contains(id))
+            canonical << id;
+    }
+    if (languages) {
+        for (int i = 0; i < qMin(kSlotCount, canonical.size()); ++i) {
+            const QByteArray bytes = canonical.at(i).toLatin1().left(kSlotBytes - 1);
+            std::memcpy(languages[i], bytes.constData(), size_t(bytes.size()));
+        }
+    }
+    return !preferred.isEmpty();
 }

@@ -28,17 +28,29 @@ struct FlashSession
     Session session { -1, 0, nullptr };
     unsigned char chip[JMCommands::kChipInfoLength] = {};
 
-    bool open(int slot, int pauseMs, const char *logPrefix)
+    /// How one caller opens: its messages and its tries at reading the re-found mailbox sector.
+    struct Lines
+    {
+        const char *chipUnanswered;
+        const char *openFailed = nullptr; ///< with the device path
+        const char *sectorUnread = nullptr;
+        int sectorReads = 1; ///< 100 ms apart
+    };
+
+    bool open(int slot, int pauseMs, const Lines &lines)
     {
         JMControllerSlot &s = g_slots[slot];
-        if (!device.open(s.devicePath, 5, pauseMs))
+        if (!device.open(s.devicePath, 5, pauseMs)) {
+            if (lines.openFailed)
+                QCOMMON_LOG(Debug, lines.openFailed, qPrintable(s.devicePath));
             return false;
+        }
         if (s.sector <= 10)
             return false;
         session = { device.fd(), int(s.sector), &s.signature };
         if (JMCommands::_GetChipInfo(session.fd, session.sector, session.signature, chip))
             return true;
-        QCOMMON_LOG(Debug, "%s", logPrefix);
+        QCOMMON_LOG(Debug, "%s", lines.chipUnanswered);
         const int sector = JMRuriRerMan::_FindUnusedSector(session.fd);
         if (sector <= 10)
             return false;
@@ -46,8 +58,14 @@ struct FlashSession
             s.sector = std::uint32_t(sector);
         session.sector = sector;
         unsigned char kept[512];
-        if (pIPCHelper->readdev(session.fd, kept, sector) != 512)
-            return false;
+        for (int read = 1; pIPCHelper->readdev(session.fd, kept, sector) != 512; ++read) {
+            if (read >= lines.sectorReads) {
+                if (lines.sectorUnread)
+                    QCOMMON_LOG(Debug, "%s", lines.sectorUnread);
+                return false;
+            }
+            MailboxTransport::_Wait(100);
+        }
         if (!MailboxTransport::writeHandshake(session.fd, sector))
             return false;
         if (!JMCommands::_GetChipInfo(session.fd, sector, session.signature, chip))
@@ -56,6 +74,11 @@ struct FlashSession
         return true;
     }
 };
+
+FlashSession::Lines serialBlockLines(const char *chipUnanswered)
+{
+    return { chipUnanswered, "[RURIRer] _ReadSector CreateFileA failed(%s)", nullptr, kAttempts };
+}
 
 /// One attempt of writing @p image to @p flash: clear status, erase, program, verify.
 int writeFlash(const Session &s, int flash, unsigned long size, const unsigned char *image)
@@ -153,7 +176,8 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
         return NoMailbox;
     FlashSession flash;
     if (!flash.open(slot, 100,
-                    "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed"))
+                    { "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed",
+                      nullptr, "[RURIRer] FirmwareUpdate pread failed" }))
         return NoMailbox;
     const unsigned char *chip = flash.chip;
     if (image[2] != chip[0]) {
@@ -192,7 +216,7 @@ int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
     if (slot < 0 || slot >= kSlots || length < 0 || !out)
         return 1;
     FlashSession flash;
-    if (!flash.open(slot, 500, "[RURIRer] _ReadControllerFlash _GetChipInfo failed"))
+    if (!flash.open(slot, 500, serialBlockLines("[RURIRer] _ReadControllerFlash _GetChipInfo failed")))
         return 1;
     _AccessChipCmd(flash.session);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -214,6 +238,14 @@ int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
     return 1;
 }
 
+int JMRuriRerMan::getPXASerialNumber(int slot, unsigned char, int length, unsigned char *out, unsigned short)
+{
+    if (!out || length < 0)
+        return 1;
+    std::memset(out, 0, size_t(qMin(8, length)));
+    return _ReadControllerFlash(slot, length, out);
+}
+
 int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
 {
     // The erase takes the whole 4 KiB sector: read all of it, so nothing but the serial changes.
@@ -225,7 +257,7 @@ int JMRuriRerMan::setPXASerialNumber(int slot, const char *serial)
     std::memcpy(field, serial, qMin<size_t>(20, qstrnlen(serial, 20)));
     sector.replace(64, 20, field, 20);
     FlashSession flash;
-    if (!flash.open(slot, 500, "[RURIRer] setPXASerialNumber _GetChipInfo failed"))
+    if (!flash.open(slot, 500, serialBlockLines("[RURIRer] setPXASerialNumber _GetChipInfo failed")))
         return 1;
     _AccessChipCmd(flash.session);
     const auto *data = reinterpret_cast<const unsigned char *>(sector.constData());

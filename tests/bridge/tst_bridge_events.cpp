@@ -122,6 +122,31 @@ private slots:
         QCOMPARE(codes(*o, *n), expected);
     }
 
+    void membershipMaskNamesASecondMembershipInAOneMemberGroup()
+    {
+        // A free disk joins two groups: the first of two members, the second of one.
+        Info o = emptyInfo(), n = emptyInfo();
+        putDisk(*o, 0, "A1", 1);
+        putDisk(*n, 0, "A1", 2);
+        putDisk(*n, 1, "B2", 2);
+        putGroup(*n, 0, "R0", 3, { 0, 1 });
+        putGroup(*n, 1, "J1", 3, { 0 });
+        n->raidPorts[1].members[0].memberKind = 1;
+        _SATA_PORT &d = n->sataPorts[0];
+        d.role = 1;
+        d.raidIndex = 0;
+        d.memberPosition = 0;
+        d.portBytes[0] = 1;
+        d.portBytes[1] = 1;
+        d.portBytes[2] = 0;
+        unsigned char group = 4, failed = 0;
+        const QVector<JMEventDetector::Event> events = JMEventDetector(*o, *n).detect(group, failed);
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.first().code, 33);
+        QCOMPARE(int(events.first().port), 0);
+        QCOMPARE(int(events.first().raid), 3);
+    }
+
     void rebuildFinishedAndProgress()
     {
         Info o = emptyInfo(), n = emptyInfo();

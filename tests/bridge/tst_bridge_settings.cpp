@@ -157,6 +157,46 @@ private slots:
         QVERIFY(JMRuriRerMan::_IsFirmwareInfoMatched(&info, buffer));
     }
 
+    void preferredLanguages_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("present");
+        const QString zhCn = QStringLiteral("zh_CN"), zhTw = QStringLiteral("zh_TW");
+        QTest::newRow("none") << QStringList() << QStringList() << false;
+        QTest::newRow("C") << QStringList { QStringLiteral("C") } << QStringList() << true;
+        QTest::newRow("German with its longer forms")
+            << QStringList { QStringLiteral("de"), QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE") }
+            << QStringList { QStringLiteral("de") } << true;
+        QTest::newRow("Chinese by script")
+            << QStringList { QStringLiteral("zh-TW"), QStringLiteral("zh-Hant-TW"), QStringLiteral("zh"),
+                             QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-HK") }
+            << QStringList { zhTw, zhCn } << true;
+        QTest::newRow("seven of eight in order") << QStringList {
+            QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+            QStringLiteral("es"), QStringLiteral("nl"), QStringLiteral("pt-BR"), QStringLiteral("ru")
+        } << QStringList { QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("ja"),
+                           QStringLiteral("ko"), QStringLiteral("es"), QStringLiteral("nl"),
+                           QStringLiteral("pt") } << true;
+    }
+
+    void preferredLanguages()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, present);
+        char got[7][16];
+        std::memset(got, 'x', sizeof got);
+        QCOMPARE(JMRuriRerMan::_CheckLanguage(preferred, got), present);
+        QStringList names;
+        for (const auto &slot : got) {
+            QCOMPARE(slot[15], '\0');
+            if (slot[0])
+                names << QString::fromLatin1(slot);
+        }
+        QCOMPARE(names, expected);
+    }
+
     void rebuildPriority()
     {
         JMRuriRerMan *manager = start();
