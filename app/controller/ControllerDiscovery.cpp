@@ -26,7 +26,7 @@ ControllerDiscovery::~ControllerDiscovery()
 
 void ControllerDiscovery::start()
 {
-    m_detector->start();
+    m_detector->discoverCTDev();
 }
 
 void ControllerDiscovery::stop()

@@ -17,6 +17,9 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <cstring>
+#include <memory>
+
 #include <unistd.h>
 
 using namespace Qcommon;
@@ -34,6 +37,75 @@ QByteArray replyHeader(const QByteArray &mac = QByteArray::fromHex("025a4c4b0001
     qToLittleEndian<quint16>(kFinderMarker, reinterpret_cast<uchar *>(packet.data()) + 14);
     return packet;
 }
+
+/// A reply's tags built with the product's tag list (the byte fixtures below check that list).
+class Tags
+{
+public:
+    Tags() { m_list->count = 0; }
+    Tags &text(unsigned int id, const char *text, bool extended = false)
+    {
+        m_ok = ServerPacketParser::AddTagStringToTagList(m_list.get(), id, text, extended) && m_ok;
+        return *this;
+    }
+    Tags &integer(unsigned int id, qint32 value, bool extended = false)
+    {
+        m_ok = ServerPacketParser::AddTagIntegerToTagList(m_list.get(), id, value, extended) && m_ok;
+        return *this;
+    }
+    Tags &bytes(unsigned int id, const QByteArray &data, bool extended = false)
+    {
+        m_ok = ServerPacketParser::AddTagToTagList(m_list.get(), id, data.constData(), int(data.size()),
+                                                   extended)
+            && m_ok;
+        return *this;
+    }
+    _TAG_LIST *list() { return m_list.get(); }
+    bool ok() const { return m_ok; }
+    QByteArray wire() const
+    {
+        QByteArray out(_TAG_LIST::kSlots * 258, '\0');
+        out.truncate(ServerSearcher::tagsToPacket(m_list->tags, m_list->count, out.data(), int(out.size())));
+        return out;
+    }
+    QByteArray packet(quint16 marker = kFinderMarker) const
+    {
+        QByteArray header = replyHeader();
+        qToLittleEndian<quint16>(marker, reinterpret_cast<uchar *>(header.data()) + 14);
+        return header + wire();
+    }
+
+private:
+    std::unique_ptr<_TAG_LIST> m_list { new _TAG_LIST };
+    bool m_ok = true;
+};
+
+/// The emulator's default reply, written out by hand.
+const QByteArray kDefaultReply = QByteArray::fromHex("025a4c4b0001"
+                                                     "0000"
+                                                     "0000"
+                                                     "0100"
+                                                     "0000"
+                                                     "2504"
+                                                     "0110"
+                                                     "4b562d3531384354"
+                                                     "2d4f666669636500"
+                                                     "2806"
+                                                     "4b562d585800"
+                                                     "3504"
+                                                     "901f0000"
+                                                     "2001"
+                                                     "01"
+                                                     "0208"
+                                                     "43fe330000000000"
+                                                     "2d09"
+                                                     "323031373033303500"
+                                                     "c904"
+                                                     "21030304"
+                                                     "0c06"
+                                                     "025a4c4b0001"
+                                                     "4604"
+                                                     "01000000");
 
 /// A finder port of this test run: no other engineer's tests share it.
 quint16 testPort()
@@ -107,14 +179,23 @@ class TestCtFinder : public QObject
 
 private slots:
     void queryBytes();
+    void commandPacket_data();
+    void commandPacket();
     void validity_data();
     void validity();
     void tagLookup();
+    void tagListBuilders();
+    void tagListRefusesRatherThanTruncates();
+    void tagStrings();
+    void emulatorReplyBytes();
     void parserReadsReply();
+    void parserFields_data();
+    void parserFields();
     void parserRejects_data();
     void parserRejects();
     void hugeAdapterCountReturnsAtOnce();
     void listFormAddressChoice();
+    void quickConnectionAddress_data();
     void quickConnectionAddress();
     void macPairing_data();
     void macPairing();
@@ -125,16 +206,68 @@ private slots:
     void delayedDuplicatesReportOnce();
     void stopListenEndsPromptly();
     void detectorReportsAndForgets();
+    void rediscoveryForgetsSilentEnclosure();
     void discoveryRegistersThroughTheFacade();
 };
 
 void TestCtFinder::queryBytes()
 {
-    QCOMPARE(ServerPacketParser::query().toHex(), QByteArray("000000000000436c0000010000002504"));
+    QCOMPARE(ServerSearcher::query().toHex(), QByteArray("000000000000436c0000010000002504"));
     QCOMPARE(ServerPacketParser::OnRecvAuthenticateData(QByteArray(15, '\0')), -1);
     QByteArray header = replyHeader();
     header[12] = 7;
     QCOMPARE(ServerPacketParser::OnRecvAuthenticateData(header), -4);
+}
+
+void TestCtFinder::commandPacket_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<int>("outSize");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("expected"); // hex; empty: refused
+    QTest::newRow("acquire keeps its sequence") << 1 << 7 << 16 << QByteArray()
+                                                << QByteArray("0102030405060708"
+                                                              "0700"
+                                                              "0100"
+                                                              "0900"
+                                                              "2504");
+    QTest::newRow("other commands advance") << 3 << 5 << 16 << QByteArray()
+                                            << QByteArray("0102030405060708"
+                                                          "0600"
+                                                          "0300"
+                                                          "0900"
+                                                          "2504");
+    QTest::newRow("9999 wraps to 0") << 2 << 9999 << 16 << QByteArray()
+                                     << QByteArray("0102030405060708"
+                                                   "0000"
+                                                   "0200"
+                                                   "0900"
+                                                   "2504");
+    QTest::newRow("payload") << 1 << 0 << 18 << QByteArray("\xab\xcd")
+                             << QByteArray("0102030405060708"
+                                           "0000"
+                                           "0100"
+                                           "0900"
+                                           "2504"
+                                           "abcd");
+    QTest::newRow("buffer below a header") << 1 << 0 << 15 << QByteArray() << QByteArray();
+    QTest::newRow("payload does not fit") << 1 << 0 << 17 << QByteArray("\xab\xcd") << QByteArray();
+}
+
+void TestCtFinder::commandPacket()
+{
+    QFETCH(int, command);
+    QFETCH(int, sequence);
+    QFETCH(int, outSize);
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, expected);
+    const unsigned char preamble[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    QByteArray out(outSize, '\x5a');
+    const int length = ServerSearcher::makeServerCommandPacket(out.data(), unsigned(outSize), preamble,
+                                                               quint16(command), quint16(sequence), 9,
+                                                               payload.constData(), unsigned(payload.size()));
+    QCOMPARE(out.left(length).toHex(), expected);
 }
 
 void TestCtFinder::validity_data()
@@ -144,7 +277,7 @@ void TestCtFinder::validity_data()
     QTest::newRow("reply") << replyHeader() << true;
     QTest::newRow("command 5") << replyHeader(QByteArray::fromHex("025a4c4b0001"), 5) << true;
     QTest::newRow("command 2") << replyHeader(QByteArray::fromHex("025a4c4b0001"), 2) << false;
-    QTest::newRow("own query") << ServerPacketParser::query() << false;
+    QTest::newRow("own query") << ServerSearcher::query() << false;
     QTest::newRow("zero mac byte 1") << replyHeader(QByteArray::fromHex("02004c4b0001")) << false;
     QTest::newRow("short") << QByteArray(10, 'x') << false;
 }
@@ -158,14 +291,11 @@ void TestCtFinder::validity()
 
 void TestCtFinder::tagLookup()
 {
-    TagWriter tags;
-    QVERIFY(tags.addInteger(1, 7, true)); // extended tag 1 first
-    QVERIFY(tags.addString(1, "plain"));
-    QVERIFY(tags.addString(40, "KV-XX"));
-    QVERIFY(!tags.add(300, QByteArray(124, 'x')));
-    QVERIFY(!tags.add(3, QByteArray(256, 'x')));
+    Tags tags;
+    tags.integer(1, 7, true).text(1, "plain").text(40, "KV-XX");
+    QVERIFY(tags.ok());
     QByteArray data;
-    const QByteArray packet = replyHeader() + tags.bytes();
+    const QByteArray packet = tags.packet();
     QVERIFY(ServerPacketParser::tagData(packet, 1, &data));
     QCOMPARE(data.size(), 4); // the first match wins, whichever form
     QCOMPARE(ServerPacketParser::tagText(packet, 40, 128), QStringLiteral("KV-XX"));
@@ -176,20 +306,276 @@ void TestCtFinder::tagLookup()
     QCOMPARE(ServerPacketParser::data2MACAddress(mac), QStringLiteral("02-00-00-AB-CD-EF"));
 }
 
+void TestCtFinder::tagListBuilders()
+{
+    Tags tags;
+    tags.bytes(5, QByteArray("\xa9\xfe", 2)).integer(53, 8080).text(40, "KV", true).integer(660, -2, true);
+    tags.text(41, "old").text(552, "abc", true);
+    QVERIFY(tags.ok());
+    QVERIFY(ServerPacketParser::UpdateTagStringToTagList(tags.list(), 41, "newer"));
+    QVERIFY(ServerPacketParser::UpdateTagStringToTagList(tags.list(), 552, "x"));
+    QVERIFY(ServerPacketParser::UpdateTagStringToTagList(tags.list(), 999, "absent"));
+    QCOMPARE(tags.list()->count, 6);
+    QCOMPARE(tags.wire().toHex(),
+             QByteArray("0502a9fe"
+                        "3504901f0000"
+                        "ca0828000000034b5600"
+                        "ca0994020000"
+                        "04feffffff"
+                        "29066e6577657200"
+                        "ca0728020000"
+                        "027800"));
+    char out[12];
+    QCOMPARE(ServerSearcher::tagsToPacket(tags.list()->tags, 6, out, int(sizeof out)), 0);
+    QCOMPARE(ServerSearcher::tagsToPacket(tags.list()->tags, 0, out, int(sizeof out)), 0);
+    QCOMPARE(ServerSearcher::tagsToPacket(tags.list()->tags, 2, out, int(sizeof out)), 10);
+}
+
+void TestCtFinder::tagListRefusesRatherThanTruncates()
+{
+    Tags tags;
+    _TAG_LIST *list = tags.list();
+    const QByteArray big(256, 'x');
+    QVERIFY(!ServerPacketParser::AddTagToTagList(list, 3, big.constData(), 256, false));
+    QVERIFY(ServerPacketParser::AddTagToTagList(list, 3, big.constData(), 255, false));
+    QVERIFY(!ServerPacketParser::AddTagToTagList(list, 300, big.constData(), 124, true));
+    QVERIFY(ServerPacketParser::AddTagToTagList(list, 300, big.constData(), 123, true));
+    // A plain id must fit its byte and must not read as the extended marker.
+    QVERIFY(!ServerPacketParser::AddTagToTagList(list, 300, big.constData(), 1, false));
+    QVERIFY(!ServerPacketParser::AddTagToTagList(list, 0xCA, big.constData(), 1, false));
+    QVERIFY(!ServerPacketParser::AddTagStringToTagList(list, 4, QByteArray(255, 'y').constData(), false));
+    QVERIFY(!ServerPacketParser::AddTagStringToTagList(list, 4, QByteArray(123, 'y').constData(), true));
+    QVERIFY(!ServerPacketParser::UpdateTagStringToTagList(list, 300, QByteArray(123, 'y').constData()));
+    QCOMPARE(list->count, 2);
+    while (list->count < _TAG_LIST::kSlots)
+        QVERIFY(ServerPacketParser::AddTagIntegerToTagList(list, 7, list->count, false));
+    QVERIFY(!ServerPacketParser::AddTagIntegerToTagList(list, 7, 0, false));
+    QVERIFY(!ServerPacketParser::AddTagStringToTagList(list, 7, "", true));
+    QCOMPARE(list->count, _TAG_LIST::kSlots);
+}
+
+void TestCtFinder::tagStrings()
+{
+    // Two tags 73 (plain, then extended) and a text without its NUL.
+    const QByteArray packet = replyHeader()
+        + QByteArray::fromHex("4904"
+                              "61620063"
+                              "ca0849000000"
+                              "03787900"
+                              "0203"
+                              "4b5658");
+    QStringList texts;
+    QCOMPARE(ServerPacketParser::GetTagDataStringArray(packet, 73, &texts), 2);
+    QCOMPARE(texts, QStringList({ QStringLiteral("ab"), QStringLiteral("xy") }));
+    QCOMPARE(ServerPacketParser::GetTagDataStringArray(replyHeader(), 73, &texts), 0);
+    char out[8];
+    std::memset(out, 'z', sizeof out);
+    QCOMPARE(ServerPacketParser::GetTagDataString(packet, 73, out, int(sizeof out)), 4);
+    QCOMPARE(QByteArray(out), QByteArray("ab"));
+    std::memset(out, 'z', sizeof out);
+    QCOMPARE(ServerPacketParser::GetTagDataString(packet, 2, out, int(sizeof out)), 3);
+    QCOMPARE(QByteArray(out), QByteArray("KVX"));
+    std::memset(out, 'z', sizeof out);
+    QCOMPARE(ServerPacketParser::GetTagDataString(packet, 2, out, 2), 2);
+    QCOMPARE(QByteArray(out, 3), QByteArray("KVz")); // no room for a terminator
+    QCOMPARE(ServerPacketParser::GetTagDataString(packet, 99, out, int(sizeof out)), 0);
+    QCOMPARE(out[0], '\0');
+}
+
+void TestCtFinder::emulatorReplyBytes()
+{
+    QCOMPARE(FinderResponder::reply(FinderResponder::Settings()).toHex(), kDefaultReply.toHex());
+}
+
 void TestCtFinder::parserReadsReply()
 {
-    FinderResponder::Settings settings;
-    settings.httpPort = 8123;
-    settings.initialised = false;
-    const QByteArray packet = FinderResponder::reply(settings);
     ServerProfile profile;
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QStringLiteral("02-5A-4C-4B-00-01"), 0xA9FE4D02,
-                                                       packet, &profile));
-    QCOMPARE(profile.modelName, QStringLiteral("KV-XX"));
+    QCOMPARE(ServerSearcher::checkAndParseRecvServerData(0xA9FE4D02, kDefaultReply, &profile), 1);
+    QCOMPARE(profile.macText, QStringLiteral("02-5A-4C-4B-00-01"));
     QCOMPARE(profile.serverName, QStringLiteral("KV-518CT-Office"));
-    QCOMPARE(profile.port, 8123);
-    QCOMPARE(profile.initialised, 0);
+    QCOMPARE(profile.modelName, QStringLiteral("KV-XX"));
+    QCOMPARE(int(profile.port), 8080);
+    QCOMPARE(int(profile.initialised), 1);
+    QCOMPARE(int(profile.tag551Flag), 1);
+    QCOMPARE(profile.firmwareText, QStringLiteral("4.3.3 (20170305)"));
+    QCOMPARE(profile.firmwareNumber, 433);
+    QCOMPARE(profile.buildDateText, QStringLiteral("20170305"));
+    QCOMPARE(profile.versionCode, 0x04030321u);
+    QCOMPARE(profile.adapterCount, 1);
+    QCOMPARE(profile.macList, QStringList { profile.macText });
     QCOMPARE(profile.addressText, QStringLiteral("169.254.77.2"));
+    QCOMPARE(profile.tag586Value, 0xFFFFFFFFu);
+    QVERIFY(profile.discoveredAt > 0);
+    // Without its initialised flag a responder counts as initialised.
+    FinderResponder::Settings settings;
+    settings.initialised = false;
+    QVERIFY(
+        ServerPacketParser::ParseAcquireServerData(QString(), 1, FinderResponder::reply(settings), &profile));
+    QCOMPARE(int(profile.initialised), 0);
+    ServerProfile bare;
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(
+        QString(), 0x0A000001, Tags().text(1, "n").text(40, "KV-XX").packet(), &bare));
+    QCOMPARE(int(bare.initialised), 1);
+    QCOMPARE(int(bare.tag551Flag), 1);
+    QCOMPARE(bare.firmwareText, QStringLiteral("--"));
+    QCOMPARE(int(bare.port), 0);
+    QCOMPARE(bare.address, 0x0A000001u);
+    QCOMPARE(bare.adapterCount, 1);
+    QCOMPARE(ServerProfile::adapterAddress(bare.adapters[0]), 0u);
+}
+
+void TestCtFinder::parserFields_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    const QByteArray fw = QByteArray::fromHex("43fe330000000000");
+    auto base = [] {
+        Tags tags;
+        tags.text(1, "n");
+        return tags;
+    };
+    QTest::newRow("firmware") << base().bytes(2, fw).packet() << "firmware"
+                              << "4.3.3/433";
+    QTest::newRow("firmware marker 1") << base().bytes(2, fw).packet(1) << "firmware"
+                                       << "w4.3.3/433";
+    QTest::newRow("firmware 622") << base().bytes(2, fw).text(622, "1234", true).text(45, "20170305").packet()
+                                  << "firmware"
+                                  << "4.3.3.1234/433";
+    QTest::newRow("firmware build") << base().bytes(2, fw).text(45, "20170305").text(610, "7", true).packet()
+                                    << "firmware"
+                                    << "4.3.3 (20170305).7/433";
+    QTest::newRow("firmware two bytes") << base().bytes(2, QByteArray::fromHex("4201")).packet() << "firmware"
+                                        << "4.21/0";
+    QTest::newRow("firmware eight bytes")
+        << base().bytes(2, QByteArray::fromHex("4201413500000000")).packet(1) << "firmware"
+        << "w4.21A5/0";
+    QTest::newRow("available bit 2") << base().integer(628, 4, true).packet() << "availability"
+                                     << "4/1";
+    QTest::newRow("macs of 40 adapters") <<
+        [&] {
+            Tags t = base();
+            t.integer(70, 40).bytes(12, QByteArray::fromHex("0000000000aa"));
+            for (unsigned int id = 189; id <= 221; ++id)
+                t.bytes(id,
+                        QByteArray::fromHex("00000000") + QByteArray(1, char(id >> 8))
+                            + QByteArray(1, char(id)),
+                        id == kExtendedTag); // 202 exists only in extended form
+            return t.packet();
+        }() << "macs"
+                                         << "31 00-00-00-00-00-AA 00-00-00-00-00-BE 00-00-00-00-00-DB";
+    QTest::newRow("macs of 3 adapters") << base()
+                                               .integer(70, 3)
+                                               .bytes(27, QByteArray::fromHex("0000000000bb"))
+                                               .bytes(190, QByteArray::fromHex("0000000000be"))
+                                               .bytes(191, QByteArray::fromHex("0000000000bf"))
+                                               .packet()
+                                        << "macs"
+                                        << "2 00-00-00-00-00-BB 00-00-00-00-00-BE 00-00-00-00-00-BE";
+    QTest::newRow("tag 14") << base().text(14, "0x12AB7").packet() << "tag14"
+                            << "0x12AB/7";
+    QTest::newRow("tag 14 not hex") << base().text(14, "12AB7").packet() << "tag14"
+                                    << "/0";
+    QTest::newRow("quick 16 at 422 after the date") << base()
+                                                           .bytes(2, QByteArray::fromHex("42fe320000000000"))
+                                                           .text(45, "20160622")
+                                                           .integer(613, 16, true)
+                                                           .packet()
+                                                    << "quick"
+                                                    << "1";
+    QTest::newRow("quick 16 at 422 on the date") << base()
+                                                        .bytes(2, QByteArray::fromHex("42fe320000000000"))
+                                                        .text(45, "20160621")
+                                                        .integer(613, 16, true)
+                                                        .packet()
+                                                 << "quick"
+                                                 << "0";
+    QTest::newRow("type 2 initialised skips the rest") << base()
+                                                              .integer(613, 2, true)
+                                                              .bytes(32, QByteArray(1, 1))
+                                                              .text(14, "0x12AB7")
+                                                              .integer(768, 5, true)
+                                                              .packet()
+                                                       << "type2"
+                                                       << "0 / 0";
+    QTest::newRow("type 2 set up") << base()
+                                          .integer(613, 2, true)
+                                          .bytes(32, QByteArray(1, 0))
+                                          .text(14, "0x12AB7")
+                                          .integer(768, 5, true)
+                                          .packet()
+                                   << "type2"
+                                   << "169.254.77.2 0x12AB 5";
+    QTest::newRow("wireless") << base()
+                                     .integer(77, 1)
+                                     .bytes(156, QByteArray::fromHex("c0a80105"))
+                                     .bytes(196, QByteArray::fromHex("0a0b0c0d0e0f"))
+                                     .packet()
+                              << "wlan"
+                              << "192.168.1.5 0A-0B-0C-0D-0E-0F 2 WLAN 0a0b0c0d";
+    QTest::newRow("numbers") << base()
+                                    .integer(585, 1, true)
+                                    .integer(586, 11, true)
+                                    .integer(593, 12, true)
+                                    .integer(13, 13)
+                                    .integer(72, 72)
+                                    .integer(261, 261, true)
+                                    .bytes(256, QByteArray(1, 9), true)
+                                    .bytes(563, QByteArray(1, 0), true)
+                                    .text(555, "smtp", true)
+                                    .text(616, "Q", true)
+                                    .bytes(617, QByteArray::fromHex("00000102"), true)
+                                    .packet()
+                             << "numbers"
+                             << "11 0 12 13 72 261 9 0 1 81 258 1";
+}
+
+void TestCtFinder::parserFields()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    ServerProfile p;
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QStringLiteral("02-5A-4C-4B-00-01"), 0xA9FE4D02,
+                                                       packet, &p));
+    QString got;
+    if (field == QLatin1String("firmware"))
+        got = p.firmwareText + QLatin1Char('/') + QString::number(p.firmwareNumber);
+    else if (field == QLatin1String("availability"))
+        got = QStringLiteral("%1/%2").arg(p.availability).arg(p.availabilityFlag);
+    else if (field == QLatin1String("macs"))
+        got = QStringList { QString::number(p.macList.size()), p.macList.first(), p.macList.at(1),
+                            p.macList.last() }
+                  .join(QLatin1Char(' '));
+    else if (field == QLatin1String("tag14"))
+        got = p.tag14Text + QLatin1Char('/') + QString::number(p.tag14Digit);
+    else if (field == QLatin1String("quick"))
+        got = QString::number(p.quickFlags);
+    else if (field == QLatin1String("type2"))
+        got = QStringLiteral("%1 %2 %3")
+                  .arg(p.quickAddress ? QHostAddress(p.quickAddress).toString() : QStringLiteral("0"),
+                       p.tag14Text.isEmpty() ? QStringLiteral("/") : p.tag14Text)
+                  .arg(p.tag768Value);
+    else if (field == QLatin1String("wlan"))
+        got = QStringLiteral("%1 %2 %3 %4 %5")
+                  .arg(p.wlanAddressText, p.wlanMacText)
+                  .arg(p.adapterCount)
+                  .arg(QString::fromLatin1(reinterpret_cast<const char *>(p.adapters[1].data())),
+                       QString::fromLatin1(
+                           QByteArray(reinterpret_cast<const char *>(p.adapters[1].data()) + 17, 4).toHex()));
+    else
+        got = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                  .arg(p.tag586Value)
+                  .arg(p.tag587Value)
+                  .arg(p.tag593Value)
+                  .arg(p.tag13Value)
+                  .arg(p.tag72Value)
+                  .arg(p.tag261Value)
+                  .arg(p.tag256Flag)
+                  .arg(p.tag563Flag)
+                  .arg(p.mailFlag)
+            + QStringLiteral(" %1 %2 %3").arg(p.tag616Char).arg(p.tag617Value).arg(p.tag617Present);
+    QCOMPARE(got, value);
 }
 
 void TestCtFinder::parserRejects_data()
@@ -225,7 +611,7 @@ void TestCtFinder::hugeAdapterCountReturnsAtOnce()
     QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
                                                        FinderResponder::reply(settings), &profile));
     QVERIFY(timer.elapsed() < 1000);
-    QCOMPARE(profile.adapterCount, 1);
+    QCOMPARE(ServerProfile::adapterAddress(profile.adapters[0]), 0xA9FE4D02u);
 }
 
 void TestCtFinder::listFormAddressChoice()
@@ -236,32 +622,61 @@ void TestCtFinder::listFormAddressChoice()
     ServerProfile profile;
     QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
                                                        FinderResponder::reply(settings), &profile));
-    QCOMPARE(profile.addressText, QStringLiteral("169.254.77.9"));
+    QCOMPARE(profile.address, 0xA9FE4D09u);
+    // Later firmware lists its other addresses in tags 926 + j: the sender's address found there stays.
+    QByteArray other(123, '\0');
+    other.replace(0, 4, "usb0");
+    other.replace(35, 4, QByteArray::fromHex("a9fe4d02"));
+    settings.versionCode = 0x04040345;
+    settings.extraTags = Tags().integer(951, 1, true).bytes(926, other, true).wire();
+    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02,
+                                                       FinderResponder::reply(settings), &profile));
+    QCOMPARE(profile.address, 0xA9FE4D02u);
+    QCOMPARE(profile.tag951Count, 1);
+}
+
+void TestCtFinder::quickConnectionAddress_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("quick");
+    // Types 2 and 16 keep the sender as the quick address and connect through the first adapter.
+    QTest::newRow("type 2") << 2 << "169.254.77.5"
+                            << "169.254.77.2";
+    QTest::newRow("type 16") << 16 << "169.254.77.5"
+                             << "169.254.77.2";
+    // Bit 0x20 only records the quick address: the sender stays the one to use.
+    QTest::newRow("bit 0x20") << 0x20 << "169.254.77.2"
+                              << "169.254.77.7";
+    QTest::newRow("bits 0x20 and 0x08") << 0x28 << "0.0.0.0"
+                                        << "169.254.77.7";
 }
 
 void TestCtFinder::quickConnectionAddress()
 {
-    TagWriter tags;
-    tags.addString(1, "KV-518CT");
-    tags.addString(40, "KV-XX");
-    tags.addInteger(53, 8080);
-    tags.addInteger(613, 0x20, true);
-    QByteArray quick(22, '\0');
-    quick.replace(0, 5, "link0");
-    quick.replace(18, 4, QByteArray::fromHex("a9fe4d07"));
-    tags.add(620, quick, true);
+    QFETCH(int, type);
+    QFETCH(QString, address);
+    QFETCH(QString, quick);
+    QByteArray link(22, '\0');
+    link.replace(0, 5, "link0");
+    link[17] = 1;
+    link.replace(18, 4, QByteArray::fromHex("a9fe4d07"));
+    const QByteArray packet = Tags()
+                                  .text(1, "KV-518CT")
+                                  .bytes(32, QByteArray(1, 0))
+                                  .bytes(5, QByteArray::fromHex("a9fe4d05"))
+                                  .integer(613, type, true)
+                                  .bytes(620, link, true)
+                                  .packet();
     ServerProfile profile;
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + tags.bytes(),
-                                                       &profile));
-    QCOMPARE(profile.connectionType, 0x20);
-    QCOMPARE(profile.addressText, QStringLiteral("169.254.77.7"));
-    // Without the connection-type bit the tag is not read: the sender's address stays.
-    TagWriter plain;
-    plain.addString(1, "KV-518CT");
-    plain.add(620, quick, true);
-    QVERIFY(ServerPacketParser::ParseAcquireServerData(QString(), 0xA9FE4D02, replyHeader() + plain.bytes(),
-                                                       &profile));
-    QCOMPARE(profile.addressText, QStringLiteral("169.254.77.2"));
+    QCOMPARE(ServerSearcher::checkAndParseRecvServerData(0xA9FE4D02, packet, &profile), 1);
+    QCOMPARE(profile.addressText, address);
+    QCOMPARE(QHostAddress(profile.quickAddress).toString(), quick);
+    QVERIFY(profile.isQuickConnection());
+    if (type & 0x20) {
+        QCOMPARE(profile.t2e.tag620Name, QStringLiteral("link0"));
+        QCOMPARE(int(profile.t2e.linkFlag), 1);
+    }
 }
 
 void TestCtFinder::macPairing_data()
@@ -396,6 +811,26 @@ void TestCtFinder::detectorReportsAndForgets()
     // The link goes away: its enclosure leaves the list.
     links.clear();
     QTRY_VERIFY_WITH_TIMEOUT(reports.last().at(0).value<CTAddressMap>().isEmpty(), 5000);
+    detector.stop();
+}
+
+void TestCtFinder::rediscoveryForgetsSilentEnclosure()
+{
+    LoopbackEnclosure enclosure;
+    CTDetector detector([] { return QStringList { QStringLiteral("lo") }; },
+                        [](const QString &) { return loopbackWorker(1500); });
+    detector.setReportDelayMs(100);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && !reports.last().at(0).value<CTAddressMap>().isEmpty(),
+                             10000);
+    // Gone while its link stays up: a rediscovery must not bring back its old address.
+    enclosure.change([](FinderResponder::Settings &s) { s.silent = true; });
+    reports.clear();
+    detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 10000);
+    QVERIFY(reports.last().at(0).value<CTAddressMap>().isEmpty());
+    QVERIFY(detector.found().isEmpty());
     detector.stop();
 }
 

@@ -94,6 +94,13 @@ void CTDetector::start()
         report();
 }
 
+void CTDetector::discoverCTDev()
+{
+    stop();
+    m_found.clear();
+    start();
+}
+
 void CTDetector::endSearch(const QString &link)
 {
     const Search search = m_workers.take(link);

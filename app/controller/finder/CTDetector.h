@@ -47,8 +47,14 @@ public:
     int activeWorkers() const { return m_workers.size(); }
 
 public slots:
-    /// Starts searching every link that has no search running (start-up and every rediscovery).
+    /// Starts searching every link that has no search running.
     void start();
+    /**
+     * Searches every link anew (start-up and the user's rediscovery): the running searches
+     * end and the enclosures found so far are forgotten without a report; the next list
+     * names only what answers again.
+     */
+    void discoverCTDev();
     /// Stops every search; waits a few seconds at most for the threads.
     void stop();
 

@@ -22,6 +22,7 @@
 namespace {
 constexpr int kQueryIntervalMs = 1000;
 constexpr int kAttempts = 10;
+constexpr int kPingPort = 8080; // the enclosure's management port, whatever HTTP port the reply names
 const QString kEnclosureModel = QStringLiteral("KV-XX");
 
 quint64 macValue(QString text)
@@ -173,7 +174,7 @@ void FindCTWorker::sendQuery()
         return;
     }
     m_current = m_lookup(m_link);
-    const QByteArray query = Qcommon::ServerPacketParser::query();
+    const QByteArray query = Qcommon::ServerSearcher::query();
     for (const QNetworkAddressEntry &entry : qAsConst(m_current.ipv4)) {
         QUdpSocket sender;
         sender.setProxy(QNetworkProxy::NoProxy);
@@ -221,18 +222,17 @@ bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender
         || Qcommon::ServerPacketParser::command(datagram) != 1)
         return false;
     Qcommon::ServerProfile profile;
-    const QString mac
-        = Qcommon::ServerPacketParser::data2MACAddress(reinterpret_cast<const uchar *>(datagram.constData()));
-    if (!Qcommon::ServerPacketParser::ParseAcquireServerData(mac, source, datagram, &profile))
+    if (Qcommon::ServerSearcher::checkAndParseRecvServerData(source, datagram, &profile) != 1)
         return false;
     if (profile.modelName != kEnclosureModel || !macsPair(m_current.hostMac, profile.macText))
         return false;
-    if (profile.address != source && !m_current.holdsHost(profile.address)) {
+    const quint32 address = QHostAddress(profile.addressText).toIPv4Address();
+    if (address != source && !m_current.holdsHost(address)) {
         QCOMMON_LOG(Debug, "[FindCT] reply of %s names %s outside the link's subnet: dropped",
                     sender.toString().toUtf8().constData(), profile.addressText.toUtf8().constData());
         return false;
     }
-    if (profile.port <= 0 || profile.port > 65535)
+    if (profile.port == 0)
         return false;
     profile.serverType = Qcommon::ServerTypeController;
     info.enclosureMac = profile.macText;
@@ -277,7 +277,7 @@ bool FindCTWorker::probe(const CTDevInfo &info)
     }
     if (m_ping) {
         int attempt = 0;
-        while (!RuriRerUtils::getInstance()->ping(info.address, info.port, 1000)) {
+        while (!RuriRerUtils::getInstance()->ping(info.address, kPingPort, 1000)) {
             if (++attempt >= kAttempts || m_stopped.load()) {
                 QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s is not pingable.",
                             info.address.toUtf8().constData());
@@ -286,7 +286,7 @@ bool FindCTWorker::probe(const CTDevInfo &info)
             clock->sleepMs(1000);
         }
     }
-    zelkCTManager client(info.address, info.port, info.hostMac, false, QString());
+    zelkCTManager client(info.address, info.port, info.enclosureMac, false, QString());
     m_probeClient.store(&client);
     bool alive = false;
     for (int attempt = 0; attempt < kAttempts && !m_stopped.load(); ++attempt) {

@@ -1,5 +1,7 @@
 #include "FinderResponder.h"
 
+#include "FinderPacket.h"
+
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 #include <QTimer>
@@ -8,32 +10,22 @@
 
 #include <sys/socket.h>
 
+#include <cstring>
+#include <memory>
+
 namespace EnclosureSimulation {
 
 namespace {
-// The enclosure's own tag writer: plain tags (id, length, data) and extended ones
-// (0xCA, length + 5, u32 id, length, data).
-void addTag(QByteArray &out, quint32 id, const QByteArray &data)
+using Qcommon::ServerPacketParser;
+
+bool addText(Qcommon::_TAG_LIST &tags, unsigned int id, const QString &text, bool extended = false)
 {
-    if (id > 255 || id == 0xCA) {
-        out.append(char(0xCA));
-        out.append(char(data.size() + 5));
-        uchar bytes[4];
-        qToLittleEndian<quint32>(id, bytes);
-        out.append(reinterpret_cast<const char *>(bytes), 4);
-        out.append(char(data.size()));
-    } else {
-        out.append(char(id));
-        out.append(char(data.size()));
-    }
-    out.append(data);
+    return ServerPacketParser::AddTagStringToTagList(&tags, id, text.toUtf8().constData(), extended);
 }
 
-QByteArray int32Bytes(qint32 value)
+bool addBytes(Qcommon::_TAG_LIST &tags, unsigned int id, const QByteArray &bytes, bool extended = false)
 {
-    uchar bytes[4];
-    qToLittleEndian<qint32>(value, bytes);
-    return QByteArray(reinterpret_cast<const char *>(bytes), 4);
+    return ServerPacketParser::AddTagToTagList(&tags, id, bytes.constData(), int(bytes.size()), extended);
 }
 } // namespace
 
@@ -82,29 +74,47 @@ int FinderResponder::queries() const
 
 QByteArray FinderResponder::reply(const Settings &settings)
 {
-    QByteArray packet(16, '\0');
-    packet.replace(0, 6, settings.mac.left(6).leftJustified(6, '\0'));
-    qToLittleEndian<quint16>(settings.command, reinterpret_cast<uchar *>(packet.data()) + 10);
-    qToLittleEndian<quint16>(0x0425, reinterpret_cast<uchar *>(packet.data()) + 14);
-    addTag(packet, 1, settings.serverName.toUtf8() + '\0');
-    addTag(packet, 40, settings.model.toUtf8() + '\0');
-    addTag(packet, 53, int32Bytes(settings.httpPort));
-    addTag(packet, 32, QByteArray(1, settings.initialised ? 1 : 0));
+    auto tags = std::make_unique<Qcommon::_TAG_LIST>();
+    tags->count = 0;
+    addText(*tags, 1, settings.serverName);
+    addText(*tags, 40, settings.model);
+    ServerPacketParser::AddTagIntegerToTagList(tags.get(), 53, settings.httpPort, false);
+    addBytes(*tags, 32, QByteArray(1, settings.initialised ? 1 : 0));
+    if (!settings.firmwareCode.isEmpty())
+        addBytes(*tags, 2, settings.firmwareCode);
+    if (!settings.buildDate.isEmpty())
+        addText(*tags, 45, QString::fromLatin1(settings.buildDate));
+    if (settings.versionCode != 0)
+        ServerPacketParser::AddTagIntegerToTagList(tags.get(), 201, qint32(settings.versionCode), false);
+    if (!settings.adapterMac.isEmpty())
+        addBytes(*tags, 12, settings.adapterMac);
+    ServerPacketParser::AddTagIntegerToTagList(tags.get(), 70, settings.declaredAdapters, false);
     if (settings.availability >= 0)
-        addTag(packet, 628, int32Bytes(settings.availability));
+        ServerPacketParser::AddTagIntegerToTagList(tags.get(), 628, settings.availability, true);
     if (settings.listForm) {
-        addTag(packet, 400, int32Bytes(1));
-        addTag(packet, 401, int32Bytes(settings.adapterCount));
-        QByteArray record(124, '\0');
+        ServerPacketParser::AddTagIntegerToTagList(tags.get(), 400, 1, true);
+        ServerPacketParser::AddTagIntegerToTagList(tags.get(), 401, settings.adapterCount, true);
+        QByteArray record(123, '\0');
         record.replace(0, 4, "eth0");
         record.replace(35, 4, settings.adapterAddress.left(4).leftJustified(4, '\0'));
         record.replace(70, 8, "ethernet");
-        addTag(packet, 402, record.left(123));
+        // Firmware from 4.3.3.54 on numbers its adapter records from 861.
+        addBytes(*tags, settings.versionCode < 0x04030336 ? 402 : 861, record, true);
     }
+    QByteArray packet(16 + 180 * 258, '\0');
+    unsigned char preamble[8] = {};
+    std::memcpy(preamble, settings.mac.left(6).leftJustified(6, '\0').constData(), 6);
+    const int header = Qcommon::ServerSearcher::makeServerCommandPacket(
+        packet.data(), unsigned(packet.size()), preamble, settings.command, 0, 0, nullptr, 0);
+    const int body = Qcommon::ServerSearcher::tagsToPacket(tags->tags, tags->count, packet.data() + header,
+                                                           packet.size() - header);
+    packet.truncate(header + body);
     packet.append(settings.extraTags);
     if (settings.truncateTags) {
-        addTag(packet, 73, QByteArray(40, 'x'));
-        packet.chop(20);
+        // The last tag claims more bytes than are sent.
+        packet.append(char(73));
+        packet.append(char(40));
+        packet.append(QByteArray(20, 'x'));
     }
     return packet;
 }

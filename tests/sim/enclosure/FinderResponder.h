@@ -34,6 +34,11 @@ public:
         bool listForm = false; ///< tags 400/401/402+j
         qint32 adapterCount = 1; ///< tag 401 (list form)
         QByteArray adapterAddress; ///< 4 bytes, network order: the list form's adapter
+        QByteArray firmwareCode = QByteArray::fromHex("43fe330000000000"); ///< tag 2; empty for none
+        QByteArray buildDate = "20170305"; ///< tag 45; empty for none
+        quint32 versionCode = 0x04030321; ///< tag 201 (4.3.3.33); 0 for none
+        QByteArray adapterMac = QByteArray::fromHex("025a4c4b0001"); ///< tag 12; empty for none
+        qint32 declaredAdapters = 1; ///< tag 70
         QByteArray extraTags; ///< appended raw
         bool truncateTags = false; ///< the last tag claims more bytes than are sent
         quint16 replyPort = 8097; ///< where replies go on the sender's host
