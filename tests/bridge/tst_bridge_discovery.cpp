@@ -8,12 +8,14 @@
 #include "JMBridgeFamily.h"
 #include "JMRuriRerMan.h"
 #include "MailboxTransport.h"
+#include "OSXJMDetector.h"
 #include "QIPCRAIDHelper.h"
 #include "RuriRerUtilsMac.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <cstring>
 #include <memory>
@@ -23,6 +25,14 @@ using halvdesk::test::FakeClock;
 namespace {
 
 using Registry = BridgeRegistry;
+
+/// No USB channel: the emulated enclosures reach the host only through its tree.
+class TreeOnlyUsbSource : public UsbHotplugSource
+{
+public:
+    bool start() override { return false; }
+    QList<UsbDeviceInfo> presentDevices() override { return {}; }
+};
 
 QByteArray imageSector(const QString &path, int sector)
 {
@@ -159,6 +169,33 @@ private slots:
         QCOMPARE(int(sim().controllerNumber(1)), 11);
         QCOMPARE(registry.manager(sim().deviceId(1))->getCtrlIndex(), 1);
         QCOMPARE(int(registry.map.value(sim().deviceId(1)).info->bayCount), 2);
+    }
+
+    void unplugAndReplugReachTheHostWatcher()
+    {
+        sim().addEnclosure({});
+        BridgeSim::EnclosureSetup second;
+        second.model = QStringLiteral("KV-71");
+        second.disks = 2;
+        sim().addEnclosure(second);
+        QVERIFY(harness->start());
+        OSXJMDetector detector(nullptr, new TreeOnlyUsbSource);
+        QSignalSpy changes(&detector, &OSXJMDetector::JMDeviceChangeSig);
+        Registry registry;
+        QCOMPARE(discover(registry), 2);
+
+        // Pulled: the host's watcher reports a departure and a rescan finds the other one only.
+        sim().unplug(0);
+        QTRY_VERIFY_WITH_TIMEOUT(changes.contains({ -1 }), 10000);
+        QCOMPARE(discover(registry), 1);
+        QVERIFY(registry.map.contains(sim().deviceId(1)));
+
+        // Put back: an arrival, and the enclosure is found again with its chip.
+        changes.clear();
+        sim().replug(0);
+        QTRY_VERIFY_WITH_TIMEOUT(changes.contains({ 1 }), 10000);
+        QCOMPARE(discover(registry), 2);
+        QVERIFY(registry.map.contains(sim().deviceId(0)));
     }
 
     void silentControllerIsSkippedAndItsSectorRestored()

@@ -81,6 +81,9 @@ struct BridgeSim::Controller
     int spiRequests[2] = { 0, 0 }; ///< program and erase requests per flash
     QByteArray pendingConfig; ///< a 3/4 block not applied yet
     int pendingCountdown = 0; ///< requests until it takes effect
+    bool plugged = true;
+    QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
+    QByteArray unpluggedFlash;
     QSet<QString> armed;
     QHash<QString, int> handshakeProgress;
     QSet<QString> pendingReplies;
@@ -123,7 +126,7 @@ int BridgeSim::addEnclosure(const EnclosureSetup &setup)
                                                .arg(QString(setup.model).remove(QLatin1Char('-')))
                                                .arg(index + 1, 4, 10, QLatin1Char('0'))
                                          : setup.serial;
-    for (int p = 0; p < kPorts && p < setup.disks; ++p) {
+    for (int p = 0; p < bayCount(setup.model) && p < setup.disks; ++p) {
         Disk &d = c->disks[p];
         d.present = true;
         d.state = 1;
@@ -323,6 +326,8 @@ void BridgeSim::insertDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
     Controller &c = *m_controllers.at(enclosure);
+    if (port >= bayCount(c.setup.model))
+        return; // no bay to put it in
     Disk &d = c.disks[port];
     d.present = true;
     d.state = 1;
@@ -367,6 +372,70 @@ void BridgeSim::loseMailbox(int enclosure)
 {
     QMutexLocker lock(&m_mutex);
     m_controllers.at(enclosure)->armed.clear();
+}
+
+int BridgeSim::bayCount(const QString &model)
+{
+    return model == QLatin1String("KV-71") || model == QLatin1String("PXA-B7KR") ? 2 : 4;
+}
+
+void BridgeSim::unplug(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    if (!c.plugged)
+        return;
+    c.plugged = false;
+    c.armed.clear();
+    c.handshakeProgress.clear();
+    c.pendingReplies.clear();
+    for (auto it = m_units.begin(); it != m_units.end();) {
+        if (it->enclosure == enclosure)
+            it = m_units.erase(it);
+        else
+            ++it;
+    }
+    // Sysfs first, then the nodes: the host's /dev watcher looks at sysfs when /dev changes.
+    const QString usbFolder = chipFolder(enclosure);
+    QFile chip(usbFolder + QStringLiteral("/zelk-chip"));
+    if (chip.open(QIODevice::ReadOnly))
+        c.unpluggedChip = chip.readAll();
+    QFile flash(usbFolder + QStringLiteral("/zelk-flash"));
+    if (flash.open(QIODevice::ReadOnly))
+        c.unpluggedFlash = flash.readAll();
+    for (int p = 0; p < kPorts; ++p) {
+        const QString sg = QStringLiteral("sg%1").arg(1 + enclosure * kPorts + p);
+        m_tree->remove(QStringLiteral("/sys/class/scsi_generic/") + sg);
+        m_tree->remove(QStringLiteral("/sys/bus/scsi/devices/%1:0:0:%2").arg(6 + enclosure).arg(p));
+        m_tree->remove(QStringLiteral("/sys/block/") + blockName(enclosure, p));
+    }
+    m_tree->remove(QStringLiteral("/sys/bus/usb/devices/2-%1").arg(enclosure + 1));
+    QDir(usbFolder).removeRecursively();
+    for (int p = 0; p < kPorts; ++p) {
+        m_tree->removeDisk(blockName(enclosure, p));
+        m_tree->remove(QStringLiteral("/dev/sg%1").arg(1 + enclosure * kPorts + p));
+    }
+}
+
+void BridgeSim::replug(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    if (c.plugged)
+        return;
+    c.plugged = true;
+    const QString usbFolder = chipFolder(enclosure).mid(root().size());
+    if (!c.unpluggedChip.isEmpty())
+        m_tree->write(usbFolder + QStringLiteral("/zelk-chip"), c.unpluggedChip);
+    if (!c.unpluggedFlash.isEmpty())
+        m_tree->write(usbFolder + QStringLiteral("/zelk-flash"), c.unpluggedFlash);
+    writeTree(enclosure);
+}
+
+bool BridgeSim::isPlugged(int enclosure) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_controllers.at(enclosure)->plugged;
 }
 
 void BridgeSim::setFault(int enclosure, Fault fault)
@@ -620,7 +689,27 @@ void BridgeSim::applyConfig(Controller &c)
             d.state = 2;
         }
     }
+    reserveEnclosureSpares(c);
     c.notifications[4] |= 0x01;
+}
+
+void BridgeSim::reserveEnclosureSpares(Controller &c)
+{
+    // The four-bay models keep the disks that a redundant group left out as enclosure spares, and
+    // free them again once no such group remains.
+    if (bayCount(c.setup.model) < 4)
+        return;
+    bool redundant = false;
+    for (const Raid &raid : c.raids)
+        redundant = redundant || (raid.valid && (raid.type == 1 || raid.type == 3 || raid.type == 5));
+    for (Disk &d : c.disks) {
+        if (!d.present || d.state != 1)
+            continue;
+        if (redundant && d.membership[0][0] == 0)
+            d.membership[0][0] = 3;
+        else if (!redundant && d.membership[0][0] == 3)
+            std::memset(d.membership[0], 0, 3);
+    }
 }
 
 bool BridgeSim::reprobed(int fd)
@@ -658,6 +747,8 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
     if (unit.enclosure < 0 || data.size() != 512)
         return QByteArray();
     Controller &c = *m_controllers.at(unit.enclosure);
+    if (!c.plugged)
+        return QByteArray();
     const QString where = key(path, sector);
     if (c.pendingReplies.remove(where))
         m_overwritten = true;
@@ -694,7 +785,8 @@ void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
     data[0] = c.setup.family == Family::JMB393 ? 0x93 : 0x62;
     data[1] = 0x01;
     writeLe16(data + 2, c.versionWord);
-    writeLe32(data + 4, 0x00000001);
+    // Levels the firmware offers: JBOD, RAID 0 and 1 everywhere; RAID 10 and 5 on the four-bay models.
+    writeLe32(data + 4, bayCount(c.setup.model) >= 4 ? 0x00000007 : 0x00000001);
     std::memcpy(data + 20, "ZELK-SIM-CONTROLLER", 19);
     data[84] = 1;
     data[85] = 0x20; // fault bits: fan
@@ -798,8 +890,8 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             const Disk &d = c.disks[port];
             putAta(data + 68, d.firmware, 8);
             for (int k = 0; k < 2; ++k) {
-                if (d.membership[k][0] == 0)
-                    continue;
+                if (d.membership[k][0] == 0 || d.membership[k][0] == 3)
+                    continue; // no group's member (an enclosure spare belongs to none)
                 const Raid &raid = c.raids[d.membership[k][1] % kPorts];
                 const RaidMember member = raid.members.value(d.membership[k][2]);
                 putAta(data + 132 + 128 * k, raid.name, 40);

@@ -101,6 +101,16 @@ public:
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
     /// The controller forgets its armed sectors (as after a power cycle of the controller).
     void loseMailbox(int enclosure);
+    /**
+     * Pulls the enclosure's cable: its USB device, SCSI units and /dev nodes leave the host tree (the
+     * host's watchers see /dev change) and its controller answers nothing. The enclosure keeps its
+     * disks, groups and chip state for replug(), which puts it back as a new plug does.
+     */
+    void unplug(int enclosure);
+    void replug(int enclosure);
+    bool isPlugged(int enclosure) const;
+    /// Disk bays of a model (the emulator refuses more disks than that).
+    static int bayCount(const QString &model);
     void setFault(int enclosure, Fault fault);
     void setNotification(int enclosure, int byte, unsigned char bits);
     void setRaid(int enclosure, int slot, const Raid &raid);
@@ -159,6 +169,7 @@ private:
     QByteArray answer(Controller &c, const unsigned char *plain);
     void tick();
     void applyConfig(Controller &c);
+    void reserveEnclosureSpares(Controller &c);
     void writeChip(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;
     void writeTree(int enclosure);

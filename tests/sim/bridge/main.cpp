@@ -1,16 +1,22 @@
 // halvdesk-bridge-sim: emulated bridge enclosures for halvdesk.
 //   make DIR --enclosure KV-73:4[:gpt][:jms562] ...   writes the images and the host tree
 //   serve DIR --socket PATH                            serves DIR's images to DIR's owner
+//   unplug DIR INDEX, replug DIR INDEX                 pulls or puts back an enclosure's cable
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
-// DIR/power-cycles.txt counts the cycles done.
+// DIR/power-cycles.txt counts the cycles done. Unplug and replug leave a request in DIR/control
+// (the user may not signal the root service); the service takes it within 20 ms.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -21,8 +27,69 @@
 namespace {
 
 const char *kSpecFile = "/enclosures.txt";
+const char *kControlFolder = "/control";
+constexpr int kPowerOffMs = 1500;
 
-bool parseSetup(const QString &text, BridgeSim::EnclosureSetup *setup)
+/// Leaves "unplug N" or "replug N" for the serving emulator and waits until it took it.
+int requestPlug(const QString &dir, const QString &command, const QString &index)
+{
+    bool ok = false;
+    const int enclosure = index.toInt(&ok);
+    if (!ok || enclosure < 0) {
+        std::fprintf(stderr, "halvdesk-bridge-sim: bad enclosure index %s\n", qPrintable(index));
+        return 2;
+    }
+    const QString folder = dir + QLatin1String(kControlFolder);
+    const QString name = QStringLiteral("%1/%2-%3")
+                             .arg(folder)
+                             .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QLatin1Char('0'))
+                             .arg(QCoreApplication::applicationPid());
+    QFile file(name + QStringLiteral(".tmp"));
+    if (!file.open(QIODevice::WriteOnly) || file.write((command + QLatin1Char(' ') + index).toUtf8()) < 0) {
+        std::fprintf(stderr, "halvdesk-bridge-sim: cannot write to %s\n", qPrintable(folder));
+        return 1;
+    }
+    file.close();
+    // Whole or not at all: the service reads only ".req" files.
+    if (!file.rename(name + QStringLiteral(".req")))
+        return 1;
+    QElapsedTimer waited;
+    waited.start();
+    while (QFile::exists(name + QStringLiteral(".req")) && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    if (QFile::exists(name + QStringLiteral(".req"))) {
+        QFile::remove(name + QStringLiteral(".req"));
+        std::fprintf(stderr, "halvdesk-bridge-sim: no emulator serves %s\n", qPrintable(dir));
+        return 1;
+    }
+    return 0;
+}
+
+/// The serving side: carries out and removes the requests left in the control folder.
+void takePlugRequests(const QString &dir, BridgeSim &sim)
+{
+    QDir folder(dir + QLatin1String(kControlFolder));
+    const QStringList requests = folder.entryList({ QStringLiteral("*.req") }, QDir::Files, QDir::Name);
+    for (const QString &name : requests) {
+        QFile file(folder.filePath(name));
+        QByteArray text;
+        if (file.open(QIODevice::ReadOnly))
+            text = file.read(64).trimmed();
+        file.close();
+        QFile::remove(folder.filePath(name));
+        const QList<QByteArray> words = text.split(' ');
+        bool ok = false;
+        const int enclosure = words.value(1).toInt(&ok);
+        if (words.size() != 2 || !ok || enclosure < 0 || enclosure >= sim.enclosureCount())
+            continue;
+        if (words.at(0) == "unplug")
+            sim.unplug(enclosure);
+        else if (words.at(0) == "replug")
+            sim.replug(enclosure);
+    }
+}
+
+bool parseSetup(const QString &text, BridgeSim::EnclosureSetup *setup, QString *error = nullptr)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.isEmpty())
@@ -48,6 +115,12 @@ bool parseSetup(const QString &text, BridgeSim::EnclosureSetup *setup)
             setup->family = BridgeSim::Family::JMS562;
         else
             return false;
+    }
+    if (setup->disks > BridgeSim::bayCount(setup->model)) {
+        if (error)
+            *error
+                = QStringLiteral("a %1 has %2 bays").arg(setup->model).arg(BridgeSim::bayCount(setup->model));
+        return false;
     }
     return true;
 }
@@ -80,7 +153,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated bridge enclosures for Zelk Halvenor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("make or serve"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("make, serve, unplug or replug"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -91,6 +164,8 @@ int main(int argc, char *argv[])
     parser.addOption(socketOption);
     parser.process(app);
     const QStringList args = parser.positionalArguments();
+    if (args.size() == 3 && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")))
+        return requestPlug(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.at(2));
     if (args.size() != 2)
         parser.showHelp(2);
     const QString dir = QFileInfo(args.at(1)).absoluteFilePath();
@@ -102,13 +177,16 @@ int main(int argc, char *argv[])
             return 2;
         }
         BridgeSim sim(dir);
+        QDir().mkpath(dir + QLatin1String(kControlFolder));
         QFile file(dir + QLatin1String(kSpecFile));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         for (const QString &text : specs) {
             BridgeSim::EnclosureSetup setup;
-            if (!parseSetup(text, &setup)) {
-                std::fprintf(stderr, "halvdesk-bridge-sim: bad --enclosure %s\n", qPrintable(text));
+            QString error;
+            if (!parseSetup(text, &setup, &error)) {
+                std::fprintf(stderr, "halvdesk-bridge-sim: bad --enclosure %s%s%s\n", qPrintable(text),
+                             error.isEmpty() ? "" : ": ", qPrintable(error));
                 return 2;
             }
             sim.addEnclosure(setup);
@@ -143,14 +221,24 @@ int main(int argc, char *argv[])
         int cycles = 0;
         QTimer powerSwitch;
         QObject::connect(&powerSwitch, &QTimer::timeout, [&] {
+            takePlugRequests(dir, sim);
             if (!g_powerCycleRequested)
                 return;
             g_powerCycleRequested = 0;
+            // Switched off, the enclosure leaves the host as if unplugged; it comes back a moment later,
+            // long enough for the host's watchers to see it gone.
             for (int enclosure = 0; enclosure < sim.enclosureCount(); ++enclosure)
-                sim.powerCycle(enclosure);
-            QFile count(dir + QStringLiteral("/power-cycles.txt"));
-            if (count.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                count.write(QByteArray::number(++cycles));
+                sim.unplug(enclosure);
+            QTimer::singleShot(kPowerOffMs, &app, [&] {
+                // The chip's files are back with the plug; the host reads them only after its watchers woke.
+                for (int enclosure = 0; enclosure < sim.enclosureCount(); ++enclosure) {
+                    sim.replug(enclosure);
+                    sim.powerCycle(enclosure);
+                }
+                QFile count(dir + QStringLiteral("/power-cycles.txt"));
+                if (count.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    count.write(QByteArray::number(++cycles));
+            });
         });
         powerSwitch.start(20);
         const int rc = app.exec();
