@@ -231,12 +231,7 @@ void NoDevicePage::updateLanguage()
 
     m_titleLabel->setText(tr("No Devices Found"));
     m_titleLabel->setFont(hostFont(20));
-    m_adviceLabel->setText(tr("Ensure that the external storage device is powered on and connected to your "
-                              "computer. If your computer "
-                              "cannot detect the device, disconnect then reconnect the device to the "
-                              "computer. Alternatively, power "
-                              "off the device, disconnect then reconnect the power cord to the device, and "
-                              "power on the device again."));
+    updateAdvice();
     m_adviceLabel->setFont(hostFont(16));
     m_reloadButton->setText(tr("Reload"));
     m_reloadButton->setFont(hostFont(17));
@@ -315,4 +310,28 @@ void NoDevicePage::paintEvent(QPaintEvent *event)
         painter.drawPixmap(width() - headerRight.width(), 0, headerRight);
     painter.end();
     QWidget::paintEvent(event);
+}
+
+void NoDevicePage::setServiceStopped(bool stopped)
+{
+    if (m_serviceStopped == stopped)
+        return;
+    m_serviceStopped = stopped;
+    updateAdvice();
+}
+
+void NoDevicePage::updateAdvice()
+{
+    if (m_serviceStopped) {
+        m_adviceLabel->setText(
+            tr("The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be "
+               "reached. They are shown again as soon as the service runs again."));
+        return;
+    }
+    m_adviceLabel->setText(tr("Ensure that the external storage device is powered on and connected to your "
+                              "computer. If your computer "
+                              "cannot detect the device, disconnect then reconnect the device to the "
+                              "computer. Alternatively, power "
+                              "off the device, disconnect then reconnect the power cord to the device, and "
+                              "power on the device again."));
 }

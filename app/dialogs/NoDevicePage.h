@@ -37,6 +37,10 @@ public:
     /// The same through two readers (tests script them).
     void setPollerFlags(std::function<bool()> rescanPending, std::function<bool()> passRunning);
 
+    /// While the disk-access service is gone the advice says so: USB enclosures come back with it.
+    void setServiceStopped(bool stopped);
+    bool isServiceStopped() const { return m_serviceStopped; }
+
     Qcommon::PushButton *reloadButton() const { return m_reloadButton; }
     QMenu *moreMenu() const { return m_moreMenu; }
     QMenu *languageMenu() const { return m_languageMenu; }
@@ -69,6 +73,7 @@ private:
     void createLanguageMenu();
     void checkCurrentLanguage();
     void setReloadEnabled(bool enabled);
+    void updateAdvice();
 
     Qcommon::PushButton *m_logButton = nullptr;
     Qcommon::PushButton *m_moreButton = nullptr;
@@ -89,4 +94,5 @@ private:
     Qcommon::PushButton *m_reloadButton = nullptr;
     std::function<bool()> m_rescanPending;
     std::function<bool()> m_passRunning;
+    bool m_serviceStopped = false;
 };

@@ -21,6 +21,8 @@
 #include "NoDevicePage.h"
 #include "OSXJMDetector.h"
 #include "ProgressMessage.h"
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
 #include "QMovePushButton.h"
 #include "QuickStartWizard.h"
 #include "RaidScrubbingThread.h"
@@ -122,7 +124,8 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         QDir().mkpath(m_dataFolder);
     }
     initDebugLog();
-    QCOMMON_LOG(Error, "[DUVO Revevov] RuriRerDialog::RuriRerDialog App Version(%s)",
+    // Info: every log holds it (the default mask keeps Info and Error), and it is no error.
+    QCOMMON_LOG(Info, "[DUVO Revevov] RuriRerDialog::RuriRerDialog App Version(%s)",
                 qUtf8Printable(m_apVersion));
 
     m_configureType = 0;
@@ -152,6 +155,12 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         connect(g_JMDetector, &OSXJMDetector::JMDeviceChangeSig, this, &RuriRerDialog::JMDeviceChange);
         connect(g_JMDetector, &OSXJMDetector::VolumeChangeSig, this, &RuriRerDialog::slotdeviceChange);
         connect(g_JMDetector, &OSXJMDetector::DevChangeSig, this, &RuriRerDialog::slotdeviceChange);
+    }
+    if (pIPCHelper && pIPCHelper->client()) {
+        // Connected first, read second: a change in between still arrives as a signal.
+        connect(pIPCHelper->client(), &QIPCClient::serviceConnectionChanged, this,
+                &RuriRerDialog::slotServiceConnectionChanged);
+        m_serviceStopped = !pIPCHelper->client()->isServiceConnected();
     }
     m_checkEjectThread = new CheckEjectThread(this);
     m_smartInfoThread = new SmartInfoThread;
@@ -339,6 +348,7 @@ void RuriRerDialog::connectWindowSignals()
     connect(m_timerMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
             &RuriRerDialog::slotActionTrigger);
     connect(this, &RuriRerDialog::showBalloonTipSignal, this, &RuriRerTray::showBalloonTip);
+    connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerTray::showNotice);
     connect(this, &RuriRerDialog::refreshDevice, this, &RuriRerDialog::slotRefreshDevice);
     connect(this, &RuriRerDialog::updateNotifySignal, this, &RuriRerDialog::updateNotify);
     connect(this, &RuriRerDialog::fwUpdateNotifySignal, this, &RuriRerDialog::fwUpdateNotify);
@@ -541,6 +551,7 @@ void RuriRerDialog::wirePages()
 {
     if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage)) {
         page->setPoller(&m_stateMonitor);
+        page->setServiceStopped(m_serviceStopped);
         connect(page, &NoDevicePage::logRequested, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
         connect(page, &NoDevicePage::checkForUpdateRequested, this, &RuriRerDialog::triggeredCheckforUpdate,
                 Qt::UniqueConnection);
@@ -764,6 +775,12 @@ QString RuriRerDialog::getDeviceName(const QString &deviceId)
                 break;
             }
         }
+    }
+    if (name.isEmpty()) {
+        // Gone from the facade and the table (a departure being logged): the name it had.
+        const auto known = m_deviceNameNumbers.constFind(deviceId);
+        if (known != m_deviceNameNumbers.constEnd())
+            name = known->name;
     }
     return QStringLiteral("%1 #%2").arg(name).arg(insertDeviceMap(deviceId));
 }

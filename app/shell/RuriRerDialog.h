@@ -246,6 +246,8 @@ signals:
     void initContinue();
     void InfoChanged();
     void showBalloonTipSignal(QString title, QString message, int icon);
+    /// A balloon that the window also shows when no tray host shows balloons.
+    void showNoticeSignal(QString title, QString message, int icon);
     void refreshDevice();
     void updateNotifySignal();
     void fwUpdateNotifySignal();
@@ -304,6 +306,8 @@ public slots:
     void slotRefreshDevice();
     void slotdeviceChange();
     void JMDeviceChange(int changed);
+    /// The disk-access service connected or went: the enclosures behind it come or go now.
+    void slotServiceConnectionChanged(bool connected);
     void discoverCTDevice();
     void slotActionTrigger(const QString &key);
     void slotUpdateSmartInfo(QString deviceId, bool changed);
@@ -411,6 +415,7 @@ private:
     bool m_firstScanDone = false;
     bool m_pendingRescan = false;
     std::atomic<bool> m_ejectedFlag { false };
+    bool m_serviceStopped = false; ///< the disk-access service is not connected
 
     StateMonitorThread m_stateMonitor;
     ConfigureRaidThread m_configRaidThread;

@@ -9,6 +9,7 @@
 #include "FWSwitch.h"
 #include "Logger.h"
 #include "MainPage.h"
+#include "NoDevicePage.h"
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbingThread.h"
@@ -475,6 +476,18 @@ void RuriRerDialog::wakePoller(bool rescan)
 void RuriRerDialog::JMDeviceChange(int changed)
 {
     Q_UNUSED(changed)
+    wakePoller(true);
+}
+
+void RuriRerDialog::slotServiceConnectionChanged(bool connected)
+{
+    if (m_serviceStopped == !connected)
+        return;
+    m_serviceStopped = !connected;
+    QCOMMON_LOG(Info, "[RURIRer] disk-access service %s", connected ? "connected" : "stopped");
+    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage))
+        page->setServiceStopped(m_serviceStopped);
+    // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
 }
 

@@ -14,6 +14,8 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
     IPC_LOG("QIPCClient::QIPCClient");
     m_thread->setObjectName(QStringLiteral("zelk.ipc.client"));
     connect(m_thread, &QThread::started, m_worker, &QIPCClientWorker::initIPCClient);
+    connect(m_worker, &QIPCClientWorker::serviceConnectionChanged, this,
+            &QIPCClient::serviceConnectionChanged, Qt::DirectConnection);
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);
 }

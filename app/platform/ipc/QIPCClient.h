@@ -46,6 +46,11 @@ public:
     /// The sequence number the next request will take.
     quint32 getSeqNum() const;
 
+signals:
+    /// From the IPC worker thread: the service connected (true) or its connection went (false).
+    /// Requests in flight have already failed when false arrives.
+    void serviceConnectionChanged(bool connected);
+
 private:
     quint32 nextSeqNum();
 

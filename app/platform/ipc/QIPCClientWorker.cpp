@@ -126,6 +126,7 @@ void QIPCClientWorker::setConnection(QLocalSocketWrapper *wrapper)
         m_connected = true;
     }
     m_connectedChanged.wakeAll();
+    emit serviceConnectionChanged(true);
     // Bytes that came with the connection would not signal again.
     if (wrapper->getLocalSocket()->bytesAvailable() > 0)
         onSocketReadyRead(wrapper);
@@ -260,14 +261,18 @@ void QIPCClientWorker::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrappe
 void QIPCClientWorker::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
 {
     IPC_LOG("QIPCClientWorker::onSocketDisconnected");
-    if (pLocalSocketWrapper == m_connection)
-        dropConnection();
+    if (pLocalSocketWrapper != m_connection)
+        return;
+    dropConnection();
+    emit serviceConnectionChanged(false);
 }
 
 void QIPCClientWorker::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
                                      QLocalSocket::LocalSocketError socketError)
 {
     IPC_LOG("QIPCClientWorker::onSocketError %d", int(socketError));
-    if (pLocalSocketWrapper == m_connection)
-        dropConnection();
+    if (pLocalSocketWrapper != m_connection)
+        return;
+    dropConnection();
+    emit serviceConnectionChanged(false);
 }

@@ -50,6 +50,10 @@ public:
     /// Any thread: drops the pending entry; once it returns the worker can no longer reach the node.
     void removeQIPCNode(quint32 seqNum);
 
+signals:
+    /// A service connection was made (true) or the current one went (false).
+    void serviceConnectionChanged(bool connected);
+
 public slots:
     void initIPCClient();
     void onSocketNewConnection();

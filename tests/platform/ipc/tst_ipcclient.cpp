@@ -214,6 +214,20 @@ private slots:
         QCOMPARE(result, QByteArray("kept"));
     }
 
+    void connectionChangesAreSignalled()
+    {
+        // The window learns of a lost service at once, not at its next failed request.
+        Channel channel;
+        QObject receiver; // on this thread: the worker's signal arrives queued, as at the window
+        QList<bool> changes;
+        QObject::connect(&channel.client, &QIPCClient::serviceConnectionChanged, &receiver,
+                         [&](bool connected) { changes << connected; });
+        QVERIFY(channel.connect());
+        QTRY_COMPARE(changes, QList<bool> { true });
+        channel.service.disconnectFromServer();
+        QTRY_COMPARE(changes, (QList<bool> { true, false }));
+    }
+
     void requestsInFlightFailWhenTheServiceGoes()
     {
         Channel channel;
