@@ -3,12 +3,14 @@
 #include "CZELKRaidAPI.h"
 #include "DesktopLauncher.h"
 #include "HalvdeskResources.h"
+#include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
 
 #include <QAction>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalMapper>
 #include <QTimer>
@@ -172,6 +174,16 @@ bool RuriRerTray::trayIsVisible() const
 void RuriRerTray::showBalloonTip(QString title, QString message, int icon)
 {
     trayShowBalloonTip(title, message, QString(), icon, 5000);
+}
+
+void RuriRerTray::showNotice(QString title, QString message, int icon)
+{
+    if (m_notifier->supportsMessages() && trayIsVisible()) {
+        trayShowBalloonTip(title, message, QString(), icon, 5000);
+        return;
+    }
+    RuriRerUtils::getInstance()->showMessageBox(title, message, QMessageBox::Ok, QMessageBox::Icon(icon),
+                                                QString(), 0, QString(), this);
 }
 
 void RuriRerTray::slotEnableCloseAction(bool enable, QString name)

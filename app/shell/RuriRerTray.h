@@ -60,6 +60,8 @@ public:
 
 public slots:
     void showBalloonTip(QString title, QString message, int icon);
+    /// A balloon, and the same as a message box when no tray host shows balloons (@p icon 1-3).
+    void showNotice(QString title, QString message, int icon);
     void slotEnableCloseAction(bool enable, QString name);
     void slotdriveLetterChange(QStringList volumes);
     void triggeredOpen(bool checked = false);

@@ -125,11 +125,18 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
             ejectedId = id;
             break;
         }
-        if ((info.capabilities & kCapAsksForEject) && g_ZELKRaidAPI->ejectDevice(id, false, ejected)) {
-            found = true;
-            ejectedId = id;
-            break;
+        if (!(info.capabilities & kCapAsksForEject))
+            continue;
+        if (!g_ZELKRaidAPI->ejectDevice(id, false, ejected)) {
+            m_answeredAsks.remove(id); // released: the next press is a new request
+            continue;
         }
+        if (m_answeredAsks.contains(id))
+            continue; // this press was answered; volumes mounted since were unmounted again
+        m_answeredAsks.insert(id);
+        found = true;
+        ejectedId = id;
+        break;
     }
     if (!found) {
         if (!request.isEmpty()) {
@@ -142,7 +149,7 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
         if (ejected) {
             QCOMMON_LOG(Debug, "[RURIRer] CheckEjectThread::run ejectDevice(%s) successfully",
                         qUtf8Printable(ejectedId));
-            emit m_window->showBalloonTipSignal(
+            emit m_window->showNoticeSignal(
                 RuriRerDialog::tr("Volumes Unmounted"),
                 RuriRerDialog::tr("All volumes on external RAID enclosure \"%1\" have been safely unmounted.")
                     .arg(name),

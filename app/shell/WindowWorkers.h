@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
@@ -47,6 +48,8 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_condition;
     QString m_ejectRequest;
+    /// Enclosures ejected on their own request whose button is still held: one notice per press.
+    QSet<QString> m_answeredAsks;
     std::atomic<bool> m_stop { false };
 };
 

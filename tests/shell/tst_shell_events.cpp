@@ -501,6 +501,55 @@ private slots:
         window.reset();
     }
 
+    void departedEnclosureKeepsItsName()
+    {
+        // The departure is logged after the enclosure left the facade: its name is the one it had.
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        addEnclosure(SnapshotBuilder::kv73(QStringLiteral("GONE")).build());
+        auto window = makeWindow();
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QCOMPARE(window->getDeviceName(QStringLiteral("GONE")), QStringLiteral("enclosure-GONE #1"));
+        m_enclosures.clear();
+        m_bridge->setEnclosures(m_enclosures);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        QVector<_EVENTLOG_DATA> rows;
+        window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first().MsgID, 2); // the disconnection
+        QCOMPARE(rows.first().DeviceName, QStringLiteral("enclosure-GONE #1"));
+        window.reset();
+    }
+
+    void heldEjectButtonGivesOneNotice()
+    {
+        // The real clock: the checker asks once a second while an enclosure can ask.
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        auto asking = addEnclosure(SnapshotBuilder::kv73(QStringLiteral("ASKS")).addCapability(12).build());
+        auto window = makeWindow();
+        RecordingTrayNotifier::last()->available = false;
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        window->slotUpdateControllerState(true, rescanReport(), 1);
+        // No tray host shows the balloon: the window tells the user itself, once per press.
+        const auto notices
+            = [&] { return m_answerer->presented().filter(QStringLiteral("Volumes Unmounted")).size(); };
+        const auto asked = [&] { return asking->callCount(QStringLiteral("ejectDevice(0)")); };
+        QVERIFY(waitUntil([&] { return asked() >= 2; }));
+        QCOMPARE(notices(), 1);
+        // Released, then pressed again: a new request, a new notice.
+        asking->answer.store(false);
+        const int before = asked();
+        QVERIFY(waitUntil([&] { return asked() > before; }));
+        asking->answer.store(true);
+        QVERIFY(waitUntil([&] { return notices() == 2; }));
+        window.reset();
+    }
+
     void smartTimersFollowThePollingTime()
     {
         m_bridge = std::make_unique<FakeBridgeFamily>();
