@@ -136,6 +136,7 @@ public:
     bool updateFirmwareInfo() override;
     int compareFWVersion(QString version, _FW_FILE_TYPE_ kind) override;
     QString getFWVersion(QVector<FIRMWARE> *releases) override;
+    QMap<_FW_FILE_TYPE_, QString> getFWComponentVersions() override;
     using RuriRerManBase::getFWVersion;
 
     // Firmware update: controller images through the mailbox, bridge images through the chip library.

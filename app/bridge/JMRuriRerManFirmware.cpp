@@ -130,25 +130,31 @@ int JMRuriRerMan::compareFWVersion(QString version, _FW_FILE_TYPE_ kind)
     return FWUpdateNotification::_CompareVersionStrings(current, version, kind);
 }
 
-QString JMRuriRerMan::getFWVersion(QVector<FIRMWARE> *releases)
+QMap<_FW_FILE_TYPE_, QString> JMRuriRerMan::getFWComponentVersions()
 {
     const int slot = getCtrlIndex();
     _FW_FILE_TYPE_ controller, bridge;
     JMRecords::productComponents(m_productId, &controller, &bridge);
-    if (slot < 0 || controller == FW_FILE_PACKAGE || !releases)
-        return QString();
-    QList<_FW_FILE_TYPE_> kinds { controller };
-    if (bridge != FW_FILE_PACKAGE)
-        kinds << bridge;
     QMap<_FW_FILE_TYPE_, QString> current;
-    {
-        QReadLocker lock(&moduleLock());
-        for (_FW_FILE_TYPE_ kind : kinds)
+    if (slot < 0 || controller == FW_FILE_PACKAGE)
+        return current;
+    QReadLocker lock(&moduleLock());
+    for (_FW_FILE_TYPE_ kind : { controller, bridge }) {
+        if (kind != FW_FILE_PACKAGE)
             current.insert(kind, JMRecords::componentVersion(g_JMControllers[slot].firmware, kind));
     }
+    return current;
+}
+
+QString JMRuriRerMan::getFWVersion(QVector<FIRMWARE> *releases)
+{
+    const QMap<_FW_FILE_TYPE_, QString> current = getFWComponentVersions();
+    if (current.isEmpty() || !releases)
+        return QString();
     for (FIRMWARE &release : *releases) {
         bool all = true;
-        for (_FW_FILE_TYPE_ kind : kinds) {
+        for (auto it = current.cbegin(); it != current.cend(); ++it) {
+            const _FW_FILE_TYPE_ kind = it.key();
             const QString theirs
                 = RuriRerUtils::getInstance()->getFWFilePath(release.componentVersions, kind);
             all = all && FWUpdateNotification::_CompareVersionStrings(current.value(kind), theirs, kind) == 0;

@@ -229,6 +229,7 @@ public:
     QString getFWVersion(QString id, QVector<FIRMWARE> *releases);
     QString updateFWVersion(QString id);
     int compareFWVersion(QString id, QString version, _FW_FILE_TYPE_ type);
+    QMap<_FW_FILE_TYPE_, QString> getFWComponentVersions(QString id);
     bool checkFWFileNameFormat(QString id, QString fileName);
     bool getFWFileInfo(QString id, QString package, QString &packagePath,
                        QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &images);

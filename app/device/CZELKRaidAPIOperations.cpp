@@ -641,6 +641,11 @@ QString CZELKRaidAPI::getFWVersion(QString id, QVector<FIRMWARE> *releases)
     ROUTE(QString(), getFWVersion(releases));
 }
 
+QMap<_FW_FILE_TYPE_, QString> CZELKRaidAPI::getFWComponentVersions(QString id)
+{
+    ROUTE((QMap<_FW_FILE_TYPE_, QString>()), getFWComponentVersions());
+}
+
 QString CZELKRaidAPI::updateFWVersion(QString id)
 {
     return route(id, QString(), [&](const _RURIRER_CONTROLLER_INFO &entry) {

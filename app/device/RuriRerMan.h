@@ -72,6 +72,8 @@ public:
     virtual void finishProgress() = 0;
     virtual QString getFWVersion(QVector<FIRMWARE> *releases) = 0;
     virtual int compareFWVersion(QString version, _FW_FILE_TYPE_ type) = 0;
+    /// The firmware versions the enclosure's chips report, by component; empty where none are read.
+    virtual QMap<_FW_FILE_TYPE_, QString> getFWComponentVersions() { return {}; }
     virtual int getRAIDMode() = 0;
     virtual void updateCreateRAIDInfo(int *currentPorts, int currentCount, int *newPorts, int newCount,
                                       _RAID_VOLUME &volume, int currentPercentage, int newPercentage,

@@ -77,7 +77,7 @@ StatusLook lookOf(FWSTATUS status)
                                    "Unmount Volumes and Restart Enclosure to Finish the Update"),
                  "#F9962D",
                  QT_TRANSLATE_NOOP("FWInfoPage",
-                                   "A new firmware update has been downloaded. To install the update, "
+                                   "The new firmware has been written to the enclosure. To start it, "
                                    "unmount all volumes and then restart the enclosure.") };
     case FWSTATUS_CHECKING:
         return { QT_TRANSLATE_NOOP("FWInfoPage", "Checking the latest firmware version..."), "#F9962D",
@@ -354,7 +354,7 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         m_info = info;
 
     const QString current = RuriRerUtils::getInstance()->getFWVersion(deviceId(), m_info.productId);
-    m_currentValue->setText(current.isEmpty() ? QStringLiteral("--") : current);
+    m_currentValue->setText(current.isEmpty() ? chipVersionsText() : current);
     m_debugLogButton->setVisible(isControllerEnclosure(m_info.productId));
 
     QString latest;
@@ -373,6 +373,22 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         }
     }
     updateFWLabelStatus(status);
+}
+
+QString FWInfoPage::chipVersionsText() const
+{
+    // No release names the enclosure's firmware (none read, or a package of its own): the chips' versions.
+    QStringList parts;
+    const QMap<_FW_FILE_TYPE_, QString> versions = g_ZELKRaidAPI->getFWComponentVersions(deviceId());
+    for (const FirmwareUpdatePlan::Component &component : FirmwareUpdatePlan::components(m_info.productId)) {
+        const QString version = versions.value(component.kind);
+        if (version.isEmpty())
+            continue;
+        const QString chip
+            = QLatin1String(component.kind == FW_FILE_JMB393 ? "JMB" : "JMS") + QLatin1String(component.name);
+        parts << chip + QLatin1Char(' ') + version;
+    }
+    return parts.isEmpty() ? QStringLiteral("--") : parts.join(QStringLiteral(", "));
 }
 
 void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)

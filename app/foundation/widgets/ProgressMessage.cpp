@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +52,7 @@ constexpr int kPercentAppearRetries = 50;
 constexpr int kPercentFullRetries = 30;
 constexpr int kPercentNudgeEvery = 25;
 constexpr int kCreepMs = 300;
+constexpr int kFullBarShownMs = 800;
 
 const QString kDialogStyle = QStringLiteral("background-color: #2c2c2c");
 
@@ -488,6 +490,12 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             // A repeated outcome must not make the bar run at twice the pace.
             connect(&m_thread, &ProgressMessageTimerThread::TimeOut, this,
                     &ProgressMessage::slotCloseProgressBar, Qt::UniqueConnection);
+        } else if (m_progressType == FirmwareUpdate) {
+            // The full bar stays a moment: the update is seen to end rather than the box to vanish.
+            QTimer::singleShot(kFullBarShownMs, this, [this] {
+                m_bar->setValue(100); // a creep tick still queued may have lowered it
+                slotCloseProgressBar();
+            });
         } else {
             slotCloseProgressBar();
         }

@@ -267,7 +267,10 @@ private slots:
         QCOMPARE(f.bar(), 99);
 
         f.dialog()->slotCloseProgressMessage(true, 0);
-        QVERIFY(!f.dialog()->isVisible());
+        // The full bar shows a moment before the box closes: the update is seen to end.
+        QCOMPARE(f.bar(), 100);
+        QVERIFY(f.dialog()->isVisible());
+        QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
         QVERIFY(!f.dialog()->isOpen());
         QCOMPARE(f.bar(), 0);
         QVERIFY(waitUntil([&] { return !showWnd.isEmpty(); }));
