@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 
@@ -16,6 +17,10 @@
 #include <net/if.h>
 
 namespace {
+
+// Lines of every routine request: the application opens and closes disks all the time, so these
+// show only with QT_LOGGING_RULES="halvdesk.service.requests.debug=true".
+Q_LOGGING_CATEGORY(lcRequests, "halvdesk.service.requests", QtInfoMsg)
 
 const QByteArray OpenFailText("fd open fail.");
 const QByteArray CloseFailText("fd close fail.");
@@ -415,9 +420,9 @@ void qipcraidcmd::raidClosedev(QIPCNode &reply)
     request >> fd;
     bool closed = false;
     if (request.consumedExactly()) {
-        qDebug() << "[raidClosedev] closing fd" << fd;
+        qCDebug(lcRequests) << "[raidClosedev] closing fd" << fd;
         closed = m_devices.close(fd);
-        qDebug() << "[raidClosedev] close fd" << fd << "done";
+        qCDebug(lcRequests) << "[raidClosedev] close fd" << fd << "done";
     }
     QByteArray payload;
     QIPCPayloadWriter out(&payload);
