@@ -445,7 +445,14 @@ private:
     QString m_oldFWVersion;
     QString m_newFWVersion;
     bool m_freedMarks[RuriRer::kRaidSlots][RuriRer::kRaidMembers] {};
-    QMap<QString, QString> m_updatedFWDevices;
+    /// A flashed bridge enclosure waiting for its restart: the package version, and what its chips
+    /// reported when it was flashed (a restart into the new firmware changes that, release list or not).
+    struct FlashedFirmware
+    {
+        QString version;
+        QMap<_FW_FILE_TYPE_, QString> chipsAtFlash;
+    };
+    QMap<QString, FlashedFirmware> m_updatedFWDevices;
     QList<QPair<QString, QString>> m_pendingFormatReminders; ///< (device id, RAID serial)
     int m_badBlockOverride = -1;
     bool m_scsiReminderShown = false;

@@ -252,9 +252,13 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
                 getDeviceName(id);
             if (m_updatedFWDevices.contains(id)) {
                 const bool listed = !mainPage || mainPage->deviceExisted(id);
+                const FlashedFirmware &flashed = m_updatedFWDevices[id];
+                const QMap<_FW_FILE_TYPE_, QString> chips = g_ZELKRaidAPI->getFWComponentVersions(id);
+                const bool restarted
+                    = !flashed.chipsAtFlash.isEmpty() && !chips.isEmpty() && chips != flashed.chipsAtFlash;
                 if (listed
-                    && m_updatedFWDevices.value(id)
-                        == RuriRerUtils::getInstance()->getFWVersion(id, info.productId))
+                    && (restarted
+                        || flashed.version == RuriRerUtils::getInstance()->getFWVersion(id, info.productId)))
                     m_updatedFWDevices.remove(id);
                 else if (mainPage && !listed)
                     m_updatedFWDevices.remove(id);

@@ -2,6 +2,7 @@
 // time, results handed to the GUI thread as copies.
 #include "RuriRerDialog.h"
 
+#include "CZELKRaidAPI.h"
 #include "DialogPresenter.h"
 #include "DownloadAPP.h"
 #include "FWUpdateNotification.h"
@@ -97,7 +98,13 @@ void RuriRerDialog::resetLatestFWVersion()
 
 void RuriRerDialog::addUpdatedFWDevice(const QString &deviceId, const QString &version)
 {
-    m_updatedFWDevices.insert(deviceId, version);
+    if (deviceId.isEmpty() || m_updatedFWDevices.contains(deviceId))
+        return; // the first flash's version stays
+    FlashedFirmware flashed;
+    flashed.version = version;
+    if (g_ZELKRaidAPI)
+        flashed.chipsAtFlash = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
+    m_updatedFWDevices.insert(deviceId, flashed);
 }
 
 void RuriRerDialog::setUpdateCheckTimer(int ms)
