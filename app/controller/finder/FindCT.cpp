@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <cerrno>
+
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -119,9 +121,23 @@ bool FindCTWorker::openSocket()
     address.sin_port = htons(m_port);
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size())) != 0
-        || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size())) != 0) {
+        // Kernels before 5.7 keep the option to privileged users: the link and subnet checks of
+        // every reply still hold, though another link's finder may then take this link's replies.
+        if (errno != EPERM) {
+            ::close(fd);
+            return false;
+        }
+        QCOMMON_LOG(Info,
+                    "[FindCT] the finder socket cannot be tied to %s (not permitted); replies are "
+                    "taken by link and subnet only",
+                    m_link.toUtf8().constData());
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
         ::close(fd);
         return false;
     }
