@@ -364,9 +364,19 @@ QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray
     return reply;
 }
 
-bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity)
+bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit)
 {
     QEventLoop loop;
+    bool overLimit = false;
+    if (replyLimit > 0) {
+        // The announced length fails at once; a chunked or unannounced body when it grows past the bound.
+        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (received > replyLimit || total > replyLimit) {
+                overLimit = true;
+                loop.quit();
+            }
+        });
+    }
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(this, &HttpRequestWorker::stopTransferSignal, &loop, &QEventLoop::quit);
@@ -388,6 +398,16 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_watchdog.stop();
     m_midnight.stop();
+    if (overLimit) {
+        disconnect(reply, nullptr, &loop, nullptr);
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        response_body.clear();
+        network_error = ReplyTooLarge;
+        http_status = 0;
+        error_text = QStringLiteral("reply larger than %1 bytes").arg(replyLimit);
+        return false;
+    }
     const bool timedOut = timeoutMs > 0 && !timeout.isActive() && !reply->isFinished();
     if (timedOut) {
         disconnect(reply, nullptr, &loop, nullptr);
@@ -468,9 +488,9 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
     QNetworkReply *reply = send(input, body, nullptr);
     input->auth_basic = authBasic;
 
-    if (waitForReply(reply, input->timeout_msec, false))
+    if (waitForReply(reply, input->timeout_msec, false, reply_limit))
         takeReplyResult(reply, true);
-    else if (network_error != TimeoutError)
+    else if (network_error == 0)
         cutShort(reply);
     reply->deleteLater();
     return network_error;
@@ -598,7 +618,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     if (callback && !headerOnly)
         startUpdateProgressThread();
     // The request's time-out bounds silence, not the whole transfer of a large image.
-    const bool uploaded = waitForReply(reply, input->timeout_msec, true);
+    const bool uploaded = waitForReply(reply, input->timeout_msec, true, reply_limit);
     stopUpdateProgressThread();
     if (uploaded) {
         takeReplyResult(reply, true);
@@ -607,7 +627,7 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
             QMutexLocker lock(&m_progressMutex);
             m_doneBytes = m_startOffset + partSize;
         }
-    } else if (network_error != TimeoutError) {
+    } else if (network_error == 0) {
         qDebug() << "user abort upload request";
         cutShort(reply);
     }
@@ -690,7 +710,8 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
     if (callback)
         startUpdateProgressThread();
     const int inactivityMs = input->timeout_msec > 0 ? input->timeout_msec : 60000;
-    const bool finished = waitForReply(reply, inactivityMs, true);
+    const qint64 limit = reply_limit > 0 ? qMax(reply_limit, expectedTotal) : 0;
+    const bool finished = waitForReply(reply, inactivityMs, true, limit);
     stopUpdateProgressThread();
     disconnect(reply, &QNetworkReply::readyRead, this, nullptr);
     if (finished) {
@@ -700,7 +721,7 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
             error_text = reply->errorString();
         else
             drain();
-    } else if (network_error != TimeoutError) {
+    } else if (network_error == 0) {
         qDebug() << "abort download request";
         cutShort(reply);
     }

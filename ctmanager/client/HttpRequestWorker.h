@@ -115,6 +115,11 @@ public:
     static constexpr int TimeoutError = 4;
     static constexpr int UnusableRequest = 299;
     static constexpr int UnusableFile = 202;
+    /// Network error code of a reply that grew past reply_limit.
+    static constexpr int ReplyTooLarge = 98;
+    /// Bound of an enclosure's answer held in memory: far above the largest real one,
+    /// so that a broken or hostile peer cannot exhaust the program's memory.
+    static constexpr qint64 DefaultReplyLimit = 16 * 1024 * 1024;
     static constexpr qint64 DownloadBufferLimit = 52428800;
     static constexpr int WatchdogIntervalMs = 60000;
 
@@ -129,7 +134,8 @@ public:
                ProgressCallback callback = nullptr, const void *userData = nullptr);
     /// Streams the body into a temporary file next to @p filePath, renamed over
     /// it only when the transfer succeeds; an inactivity time-out (the input's
-    /// time-out, else 60 s) ends a silent transfer.
+    /// time-out, else 60 s) ends a silent transfer. The body may grow to the
+    /// larger of @p expectedTotal and reply_limit.
     int download(HttpRequestInput *input, qint64 expectedTotal, qint64 startOffset, ProgressCallback callback,
                  const void *userData, const QString &filePath);
     void setProxy(int type, const QString &hostPort, const QString &user, const QString &password);
@@ -149,6 +155,8 @@ public:
     int network_error = 0;
     QString error_text;
     int http_status = 200;
+    /// A reply (or a download) longer than this fails with ReplyTooLarge; 0: no bound.
+    qint64 reply_limit = DefaultReplyLimit;
     /// Stop reason of the last transfer: 0 none, 1 wait ended with the reply running,
     /// 2 part short, other: the callback's result.
     uint stop_reason = 0;
@@ -171,7 +179,9 @@ private:
     QNetworkReply *send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream);
     void prepareRequest(HttpRequestInput *input);
     /// Runs the local loop until the reply finishes or a stop; true when it finished.
-    bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity);
+    /// A reply growing past @p replyLimit bytes (0: no bound) is aborted and fails
+    /// with ReplyTooLarge before it fills the memory.
+    bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit);
     void takeReplyResult(QNetworkReply *reply, bool keepBody);
     void cutShort(QNetworkReply *reply);
     void resetResults();

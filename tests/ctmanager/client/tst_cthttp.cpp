@@ -58,6 +58,7 @@ private slots:
     void queryAndFormEncoding();
     void timeoutGives408();
     void abortIsNeverParsed();
+    void replyPastItsBoundFails();
     void multipartBodyCarriesVarsThenFiles();
     void streamedUpload();
     void uploadWithoutFileSendsNothing();
@@ -138,6 +139,39 @@ void TestCtHttp::abortIsNeverParsed()
     QCOMPARE(worker.execute(&input), int(HttpRequestWorker::CancelledError));
     QCOMPARE(worker.http_status, 0);
     QVERIFY(worker.response_body.isEmpty());
+}
+
+void TestCtHttp::replyPastItsBoundFails()
+{
+    // A peer's answer is held only up to the request's bound: past it the request fails
+    // and keeps nothing, whether the answer is read into memory or into a file.
+    EnclosureSimThread server;
+    const int padding = int(HttpRequestWorker::DefaultReplyLimit);
+    Fault padded = Fault::rewrite(QStringLiteral("</QDocRoot>"),
+                                  QString(padding, QLatin1Char(' ')) + QStringLiteral("</QDocRoot>"),
+                                  QStringLiteral("authLogin"));
+    padded.count = 2;
+    server.sim()->injectFault(padded);
+    HttpRequestWorker worker;
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    QCOMPARE(worker.execute(&input), int(HttpRequestWorker::ReplyTooLarge));
+    QCOMPARE(worker.http_status, 0);
+    QVERIFY(worker.response_body.isEmpty());
+    QVERIFY(worker.error_text.contains(QString::number(HttpRequestWorker::DefaultReplyLimit)));
+
+    HttpRequestInput roomy(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    worker.reply_limit = 2 * HttpRequestWorker::DefaultReplyLimit;
+    QCOMPARE(worker.execute(&roomy), 0);
+    QVERIFY(worker.response_body.size() > padding);
+
+    server.sim()->withState([&](EnclosureSim &s) { s.deviceLog = QByteArray(1 << 20, 'L'); });
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("log.zip"));
+    HttpRequestInput log(url(server, "/cgi-bin/hwtest/dvk_dump_log.cgi"), QStringLiteral("GET"), false);
+    log.set_auth_basic(QStringLiteral("admin"), QStringLiteral("vomtelik"));
+    worker.reply_limit = 65536;
+    QCOMPARE(worker.download(&log, 0, 0, nullptr, nullptr, target), int(HttpRequestWorker::ReplyTooLarge));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestCtHttp::multipartBodyCarriesVarsThenFiles()
