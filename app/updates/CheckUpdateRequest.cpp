@@ -167,13 +167,23 @@ int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
         }
     }
     currentReply = reply;
-    return wait_for_finished(reply, input->timeoutMs);
+    return wait_for_finished(reply, input->timeoutMs, input->replyLimit);
 }
 
-int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout)
+int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint64 replyLimit)
 {
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool overLimit = false;
+    if (replyLimit > 0) {
+        // An announced length past the bound fails at once, an unannounced one as it passes it.
+        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (received > replyLimit || total > replyLimit) {
+                overLimit = true;
+                loop.quit();
+            }
+        });
+    }
     QTimer timer;
     timer.setSingleShot(true);
     if (timeout != -1) {
@@ -183,7 +193,13 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout)
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    if (timeout == -1 || timer.isActive() || reply->isFinished()) {
+    if (overLimit) {
+        disconnect(reply, nullptr, &loop, nullptr);
+        reply->abort();
+        error = ReplyTooLarge;
+        errorText = tr("The answer is larger than %n byte(s).", nullptr, int(replyLimit));
+        httpStatus = 0;
+    } else if (timeout == -1 || timer.isActive() || reply->isFinished()) {
         timer.stop();
         error = reply->error();
         httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -37,6 +37,10 @@ public:
     QMap<QString, QString> rawHeaders;
     QEventLoop *eventLoop = nullptr;
     int timeoutMs = -1;
+    /// A release description is a few kilobytes: a longer answer is refused before it
+    /// fills the memory or the cache.
+    static constexpr qint64 DefaultReplyLimit = 4 * 1024 * 1024;
+    qint64 replyLimit = DefaultReplyLimit;
 };
 
 /**
@@ -52,11 +56,14 @@ class CheckUpdateWorker : public QObject
     Q_OBJECT
 
 public:
+    /// Error of an answer longer than the input's replyLimit.
+    static constexpr int ReplyTooLarge = 98;
+
     explicit CheckUpdateWorker(QObject *parent = nullptr);
 
     /// Sends the request and waits; returns the QNetworkReply error, 0 for success.
     int execute(CheckUpdateRequestInput *input);
-    int wait_for_finished(QNetworkReply *reply, int timeout);
+    int wait_for_finished(QNetworkReply *reply, int timeout, qint64 replyLimit = 0);
 
     QByteArray response;
     int error = 0;

@@ -256,15 +256,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
-        QTest::newRow("portal page") << QByteArray("<html><body>Sign in</body></html>") << 200;
-        QTest::newRow("empty body") << QByteArray() << 200;
-        QTest::newRow("server error") << QByteArray("oops") << 500;
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("portal page") << QByteArray("<html><body>Sign in</body></html>") << 200 << false;
+        QTest::newRow("empty body") << QByteArray() << 200 << false;
+        QTest::newRow("server error") << QByteArray("oops") << 500 << false;
+        // A description naming a product but past the bound is never read whole nor cached.
+        const QByteArray huge
+            = kDescription + QByteArray(int(CheckUpdateRequestInput::DefaultReplyLimit), ' ');
+        QTest::newRow("description past the bound") << huge << 200 << false;
+        QTest::newRow("unannounced description past the bound") << huge << 200 << true;
     }
 
     void portalPageKeepsTheCache()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        QFETCH(bool, chunked);
         halvdesk::test::FakeClock clock;
         UpdateServerSim server;
         QVERIFY(server.start());
@@ -275,7 +282,11 @@ private slots:
         QVERIFY(downloaded.isValid());
 
         clock.advance(3 * 24 * 3600 * 1000LL);
-        server.setFile(QStringLiteral("/HalvDesk.xml"), body, status);
+        Route changed;
+        changed.body = body;
+        changed.status = status;
+        changed.fault = chunked ? Fault::Chunked : Fault::None;
+        server.setRoute(QStringLiteral("/HalvDesk.xml"), changed);
         runCheck(true);
         QCOMPARE(settings()->fwUpdateTime, downloaded);
         QCOMPARE(int(g_lastResult->productFlags[1]), 1); // read from the kept cache
