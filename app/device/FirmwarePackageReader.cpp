@@ -67,10 +67,18 @@ bool extractAll(const QString &archive, const QString &root, QStringList &writte
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return false;
+    // The bounds are checked on the directory before anything is written; the unpacking
+    // never yields more than an entry's stated size (a longer stream fails its check).
     QList<QuaZipFileInfo64> entries;
+    quint64 total = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info) || !isSafeEntry(info))
+            return false;
+        total += info.uncompressedSize;
+        if (entries.size() >= FirmwarePackageReader::MaxEntries
+            || info.uncompressedSize > FirmwarePackageReader::MaxEntryBytes
+            || total > FirmwarePackageReader::MaxTotalBytes)
             return false;
         entries.append(info);
     }

@@ -13,11 +13,18 @@
  * until the next read (the firmware update reads the images from there). The
  * user's file is never renamed or deleted, entries that would land outside the
  * folder (absolute paths, "..", symbolic links) make the whole package invalid,
- * and a description without its package version is an error.
+ * a description without its package version is an error, and so is a package
+ * past the bounds below (a compressed "bomb" never fills the temporary folder).
  */
 class FirmwarePackageReader
 {
 public:
+    /// Bounds far above any real package (a description and a few images of at most a
+    /// few megabytes): a package past them is refused before anything is unpacked.
+    static constexpr int MaxEntries = 64;
+    static constexpr quint64 MaxEntryBytes = 16 * 1024 * 1024;
+    static constexpr quint64 MaxTotalBytes = 48 * 1024 * 1024;
+
     /**
      * Clears @p images, then fills it with the package version (key 0) and, for each chip of
      * @p productId whose image is present, the image's path and version. @p packagePath is set

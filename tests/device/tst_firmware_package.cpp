@@ -122,6 +122,18 @@ private slots:
             << QList<Entry>(
                    { { "b.cfg", bridge73 }, { "576.bin", "y" }, { "/tmp/absolute-escape.bin", "evil" } })
             << false << QStringList();
+        const QByteArray full(int(FirmwarePackageReader::MaxEntryBytes), '\0');
+        QTest::newRow("entry past the size bound")
+            << 0x0013 << QList<Entry>({ { "b.cfg", bridge73 }, { "576.bin", "y" }, { "pad", full + '\0' } })
+            << false << QStringList();
+        QList<Entry> bulky = { { "b.cfg", bridge73 }, { "576.bin", "y" } };
+        for (quint64 sum = 0; sum <= FirmwarePackageReader::MaxTotalBytes; sum += quint64(full.size()))
+            bulky.append({ QStringLiteral("pad%1").arg(bulky.size()), full });
+        QTest::newRow("entries past the total bound") << 0x0013 << bulky << false << QStringList();
+        QList<Entry> many = { { "b.cfg", bridge73 }, { "576.bin", "y" } };
+        while (many.size() <= FirmwarePackageReader::MaxEntries)
+            many.append({ QStringLiteral("n%1.txt").arg(many.size()), "n" });
+        QTest::newRow("too many entries") << 0x0013 << many << false << QStringList();
         QTest::newRow("symbolic link entry")
             << 0x0013 << QList<Entry>({ { "b.cfg", bridge73 }, { "576.bin", "/etc/passwd", true } }) << false
             << QStringList();
