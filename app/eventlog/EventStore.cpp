@@ -1,10 +1,14 @@
 #include "EventStore.h"
 
+#include "Clock.h"
 #include "DureRavDB.h"
 #include "Logger.h"
 #include "RURIRerDBLogEventInfoTable.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QReadLocker>
 #include <QStandardPaths>
 #include <QWriteLocker>
@@ -29,15 +33,81 @@ QString EventStore::defaultPath()
     return QStringLiteral("%1/%2").arg(folder, QStringLiteral("EventLog.db"));
 }
 
+namespace {
+
+// A free name beside @p path for a damaged log: "EventLog.damaged-<time>.db".
+QString setAsideName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString stamp
+        = Qcommon::Clock::instance()->currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = QStringLiteral("%1/%2.damaged-%3.%4")
+                       .arg(info.absolutePath(), info.completeBaseName(), stamp, info.suffix());
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QStringLiteral("%1/%2.damaged-%3-%4.%5")
+                   .arg(info.absolutePath(), info.completeBaseName(), stamp, QString::number(n),
+                        info.suffix());
+    return name;
+}
+
+} // namespace
+
+bool EventStore::isDamaged(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    sqlite3 *connection = nullptr;
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return false; // refused or busy: not a judgement on the file's content
+    }
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    QByteArray verdict;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            verdict = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return true;
+    return rc == SQLITE_ROW && verdict != "ok";
+}
+
+QString EventStore::setAsidePath() const
+{
+    QReadLocker lock(&m_lock);
+    return m_setAsidePath;
+}
+
 bool EventStore::open(const QString &path)
 {
     QWriteLocker lock(&m_lock);
     m_available = false;
     m_rowsKnown = false;
+    m_setAsidePath.clear();
     ++m_generation; // another file, or the same one after others wrote to it
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (isDamaged(path)) {
+        // The user may still want what it holds: it is kept under a new name, with its
+        // journal files, and the log starts afresh so that events are recorded again.
+        const QString aside = setAsideName(path);
+        if (QFile::rename(path, aside)) {
+            for (const char *journal : { "-wal", "-shm" })
+                QFile::rename(path + QLatin1String(journal), aside + QLatin1String(journal));
+            m_setAsidePath = aside;
+            QCOMMON_LOG(Error, "[RURIRer] EventStore::open damaged log kept as(%s)", qUtf8Printable(aside));
+        } else {
+            QCOMMON_LOG(Error, "[RURIRer] EventStore::open damaged log could not be moved(%s)",
+                        qUtf8Printable(path));
+        }
+    }
     CRURIRerDBTableBase *table = m_table;
     const bool ok = m_database->DBConnect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr)
         && m_database->OpenTable(DureRavDB::LogEventInfoTable, &table) && table->Initialize();

@@ -39,9 +39,16 @@ public:
     /**
      * Connects to @p path (created when missing), opens the event table and
      * initialises it. False, with the store closed, when any step fails, also for a
-     * file of a newer schema.
+     * file of a newer schema. A file that is not a sound database (garbled, cut
+     * short) is first renamed aside, never deleted, and a new log is started in its
+     * place: setAsidePath() tells where it went.
      */
     bool open(const QString &path);
+    /// Where the last open() kept a damaged log, empty when it found none.
+    QString setAsidePath() const;
+    /// Whether @p path is a file SQLite finds garbled or cut short (false for a sound,
+    /// missing, busy or unreadable file).
+    static bool isDamaged(const QString &path);
     /// Closes the table and the connection.
     void close();
     /// Whether events can be written and read.
@@ -91,6 +98,7 @@ private:
     quint64 m_generation = 0; ///< see generation(); under m_writeMutex
     qint64 m_generationDataVersion = -1; ///< data_version seen by generation()
     std::unique_ptr<DureRavDB> m_database;
+    QString m_setAsidePath;
     CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
     bool m_available = false;
     unsigned int m_rowLimit = kMaxRows;

@@ -254,6 +254,17 @@ bool RuriRerDialog::initEventLogDB()
     if (m_eventDBPath.isEmpty())
         return false;
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
+    const QString setAside = m_eventStore.setAsidePath();
+    if (!setAside.isEmpty()) {
+        // Said once, when the window runs: the next start finds the new log sound.
+        QTimer::singleShot(0, this, [setAside] {
+            RuriRerUtils::getInstance()->showMessageBox(
+                tr("Event Log"),
+                tr("The event log could not be read. It was kept as\n%1\nand a new event log was started.")
+                    .arg(setAside.toHtmlEscaped()),
+                QMessageBox::Ok, QMessageBox::Warning);
+        });
+    }
     return m_eventDBOpened;
 }
 

@@ -8,6 +8,9 @@
 #include "RURIRerDBLogEventInfoTable.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -700,6 +703,57 @@ private slots:
         store.close();
         QVERIFY(!store.isAvailable());
         QCOMPARE(store.getLogEvent(1, 1, false, QString(), EVENTLOG_ALL, rows), 0);
+    }
+
+    void damagedLogIsKeptAsideAndReplaced_data()
+    {
+        QTest::addColumn<bool>("garbled");
+        QTest::newRow("garbled file") << true;
+        QTest::newRow("file cut short") << false;
+    }
+
+    void damagedLogIsKeptAsideAndReplaced()
+    {
+        QFETCH(bool, garbled);
+        {
+            QFile file(dbPath());
+            if (garbled) {
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(QByteArray(65536, 'x'));
+            } else {
+                RawConnection fixture(dbPath());
+                QVERIFY(fixture.exec(QString::fromLatin1(oldSchemaStatement())));
+                QVERIFY(fixture.insertRows(3000));
+                fixture.close();
+                QVERIFY(file.resize(file.size() / 2));
+            }
+        }
+        const QByteArray damaged = [&] {
+            QFile file(dbPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(EventStore::isDamaged(dbPath()));
+
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        const QString aside = store.setAsidePath();
+        QVERIFY(!aside.isEmpty());
+        QCOMPARE(QFileInfo(aside).absolutePath(), QFileInfo(dbPath()).absolutePath());
+        QVERIFY(QFileInfo(aside).fileName().startsWith(QLatin1String("EventLog.damaged-")));
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        // The new log records events at once.
+        QVERIFY(store.writeEvent(makeEvent(7)) > 0);
+        QCOMPARE(store.count(), 1u);
+
+        // A sound log is never moved.
+        store.close();
+        QVERIFY(store.open(dbPath()));
+        QVERIFY(store.setAsidePath().isEmpty());
+        QCOMPARE(store.count(), 1u);
+        QCOMPARE(QDir(m_dir->path()).entryList({ QStringLiteral("EventLog.damaged-*") }, QDir::Files).size(),
+                 1);
     }
 
     void defaultPathIsInTheDataFolder()

@@ -13,6 +13,9 @@
 #include "SingleInstance.h"
 #include "device/FakeDeviceManager.h"
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <QSemaphore>
@@ -141,6 +144,31 @@ private slots:
         QVERIFY(window->isVisible());
         // The window's utilities judge disks by the real S.M.A.R.T. rule.
         QVERIFY(RuriRerUtilsServices::instance()->hasSmartVerdictRule());
+    }
+
+    void damagedEventLogIsKeptAndTheUserTold()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        QFile damaged(folder + QStringLiteral("/EventLog.db"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '#'));
+        damaged.close();
+        QString told;
+        m_answerer->enqueue([&told](QDialog *box) {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                told += label->text() + QLatin1Char('\n');
+            return 0;
+        });
+
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(window->eventDBOpened());
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 10000);
+        const QStringList kept
+            = QDir(folder).entryList({ QStringLiteral("EventLog.damaged-*.db") }, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(told.contains(folder + QLatin1Char('/') + kept.first()), qPrintable(told));
+        QFile::remove(folder + QLatin1Char('/') + kept.first());
     }
 
     void savingTheLogFollowsTheSetting_data()
