@@ -4,10 +4,44 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace Qcommon {
+
+namespace {
+
+// Keeps the bytes of a settings file the store could not parse beside it, as
+// "<file>.unreadable" (numbered when another copy differs), before the store writes over them.
+void keepUnreadableCopy(const QString &path)
+{
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) {
+        QCOMMON_LOG(Error, "[Template] Settings cannot read the settings file(%s)", qUtf8Printable(path));
+        return;
+    }
+    const QByteArray content = original.readAll();
+    for (int n = 1;; ++n) {
+        const QString copy
+            = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        QFile kept(copy);
+        if (kept.exists()) {
+            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == content)
+                return; // another store of this process kept it already
+            continue;
+        }
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly) || kept.write(content) != content.size())
+            QCOMMON_LOG(Error, "[Template] Settings cannot keep the unreadable settings file(%s)",
+                        qUtf8Printable(copy));
+        else
+            QCOMMON_LOG(Error, "[Template] Settings unreadable settings file kept as(%s)",
+                        qUtf8Printable(copy));
+        return;
+    }
+}
+
+} // namespace
 
 Settings::Settings()
     : Settings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
@@ -38,6 +72,9 @@ void Settings::createConfFile()
     // The native format on Linux is the INI file at this very path; naming the
     // path keeps every store of the process on one shared cache.
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    // The store writes back only what it could parse: the rest would be lost.
+    if (m_settings->status() == QSettings::FormatError)
+        keepUnreadableCopy(m_filePath);
 }
 
 void Settings::complain(const char *message) const

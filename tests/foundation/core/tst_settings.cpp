@@ -2,6 +2,7 @@
 #include "SettingsFixture.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -16,6 +17,7 @@ private slots:
     void cleanupTestCase() { RuriRerSettings::destroyInstance(); }
 
     void storeLivesAtTheXdgConfigLocation();
+    void unreadableFileIsKeptBeforeItIsRewritten();
     void storeKeyRules();
     void storeGroupsAndKeys();
     void storesOfOneFileSeeEachOtherAtOnce();
@@ -43,6 +45,35 @@ void TestSettings::storeLivesAtTheXdgConfigLocation()
     QVERIFY(store.setValue(QStringLiteral("Settings/Region"), 2));
     store.sync();
     QVERIFY(QFileInfo::exists(expected));
+}
+
+void TestSettings::unreadableFileIsKeptBeforeItIsRewritten()
+{
+    const QString path
+        = Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+    const QString copy = path + QStringLiteral(".unreadable");
+    QFile::remove(copy);
+    const QByteArray garbled = "[Settings\nRegion=2\n\x01\x02[[[\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(garbled);
+    }
+    {
+        Settings store;
+        Settings second; // a second store of the process makes no second copy
+        QVERIFY(store.setValue(QStringLiteral("Settings/Language"), QStringLiteral("de")));
+        store.sync();
+    }
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), garbled);
+    QVERIFY(!QFileInfo::exists(copy + QStringLiteral("-2")));
+    QFile::remove(copy);
+
+    // A readable file is never copied.
+    Settings sound;
+    QVERIFY(!QFileInfo::exists(copy));
 }
 
 void TestSettings::storeKeyRules()
