@@ -17,6 +17,7 @@
 #include "MainWindowPageServices.h"
 #include "MainWindowWidgetServices.h"
 #include "OverviewLinkActions.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
 #include "RaidRecoveryDialog.h"
@@ -1027,7 +1028,7 @@ void MainPage::deviceUpdate(const QByteArray &key)
         m_items << item;
         m_selector->addItem(QIcon(healthIcon), item->name,
                             QVariant::fromValue<qulonglong>(reinterpret_cast<qulonglong>(item)));
-        m_selector->setToolTip(item->name);
+        m_selector->setToolTip(Qcommon::plainToolTip(item->name));
         {
             QMutexLocker lock(&m_tableMutex);
             fillHostVolumes(record, openVolumes);

@@ -38,8 +38,9 @@ void DeviceNaming::updateLayout()
     form->setHorizontalSpacing(6);
     form->setVerticalSpacing(10);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->addRow(DialogStyles::label(tr("Model:"), white14, this, false),
-                 DialogStyles::label(model, white14, this, false));
+    QLabel *modelLabel = DialogStyles::label(model, white14, this, false);
+    modelLabel->setTextFormat(Qt::PlainText); // the enclosure's own text
+    form->addRow(DialogStyles::label(tr("Model:"), white14, this, false), modelLabel);
     form->addRow(DialogStyles::label(tr("Device name:"), white14, this, false), m_nameField);
 
     auto *body = new QVBoxLayout;

@@ -53,6 +53,7 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
                                 .arg(displayName.isEmpty() ? QStringLiteral("--") : displayName, deviceId),
                             this);
     line->setObjectName(QStringLiteral("locatingLine"));
+    line->setTextFormat(Qt::PlainText); // the names come from the enclosure
     line->setStyleSheet(white14);
     line->setWordWrap(true);
     auto *hint = new QLabel(

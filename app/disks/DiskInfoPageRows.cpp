@@ -2,6 +2,7 @@
 #include "DiskInfoPage.h"
 
 #include "DarkTheme.h"
+#include "PlainText.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
@@ -93,7 +94,7 @@ QWidget *DiskInfoPage::textCell(int column, const QString &text, QTableWidget *t
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->SetText(text);
-    label->setToolTip(text);
+    label->setToolTip(Qcommon::plainToolTip(text));
     label->setTextFormat(column == 2 ? Qt::RichText : Qt::PlainText);
     row->addWidget(label);
     const QFontMetrics metrics(label->font());
