@@ -9,6 +9,7 @@
 #include "MaintenanceWorkers.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -462,6 +463,9 @@ void ReplaceDisksOneByOneDlg::onLocateButtonClickSlot(int, QVariant data)
 
 void ReplaceDisksOneByOneDlg::raidChangedSlot(CONTROLLER_INFO *ctrlInfo)
 {
+    // The page forwards every enclosure's record; only this enclosure's concern the dialog.
+    if (ctrlInfo && !SnapshotGuard::sameEnclosure(*m_info, *ctrlInfo))
+        return;
     if (ctrlInfo)
         *m_info = *ctrlInfo;
     updateCapacity();
@@ -495,11 +499,16 @@ void ReplaceDisksOneByOneDlg::updateExpandEnabled()
 
 void ReplaceDisksOneByOneDlg::expandClickedSlot()
 {
+    const _CONTROLLER_INFO shown = *m_info; // what the question is about
     const int answer = RuriRerUtils::getInstance()->showMessageBox(
         tr("Expand Capacity"), tr("Expand the capacity of the RAID group might take a long time. Continue?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
     if (answer != QMessageBox::Yes)
         return;
+    if (!SnapshotGuard::sameGroup(shown, *m_info, m_raidIndex)) {
+        SnapshotGuard::tellNothingDone(tr("Expand Capacity"));
+        return;
+    }
     const QString serial = RuriRer::textOf(group().serial, sizeof group().serial).trimmed();
     // The helper waits for the worker's thread even when the waiting box is ended early, and releases both.
     auto *worker = new raidExpandWorker(deviceId(), serial);

@@ -106,6 +106,9 @@ protected:
 
 private slots:
     void itemClicked(int actionId);
+    /// Runs a row action queued by a click on enclosure @p shownId, or says nothing was done
+    /// when the page shows another enclosure or group since.
+    void runRowAction(const RaidRowAction &action, const QString &shownId);
     void createRAID();
     void raidScrubbing();
     void showModeInfo();

@@ -15,6 +15,7 @@
 #include "RaidRecoveryDialog.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 #include "TextLabel.h"
 
 #include <QDir>
@@ -56,6 +57,23 @@ void RaidConfigPage::itemClicked(int actionId)
         return;
     // A copy: the action may refresh the page, which replaces the records.
     const RaidRowAction action = m_actions.at(actionId);
+    dispatch(action);
+}
+
+void RaidConfigPage::runRowAction(const RaidRowAction &action, const QString &shownId)
+{
+    // The page may have been refreshed between the click and this call: the action runs
+    // only on the enclosure, and the group, it was made for.
+    bool same = deviceId() == shownId;
+    if (same && action.type == STORAGE_TYPE_RAID && action.index < RuriRer::kRaidSlots
+        && !action.serial.isEmpty()) {
+        const _RAID_PORT &raid = m_info.raidPorts[action.index];
+        same = raid.valid == 1 && RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed() == action.serial;
+    }
+    if (!same) {
+        SnapshotGuard::tellNothingDone(QString());
+        return;
+    }
     dispatch(action);
 }
 
@@ -181,6 +199,7 @@ void RaidConfigPage::dispatch(const RaidRowAction &action)
 void RaidConfigPage::removeGroup(int slot, int tableRow)
 {
     const QString id = deviceId();
+    const _CONTROLLER_INFO shown = m_info; // what the boxes below ask about
     QString name;
     if (tableRow >= 0 && tableRow < m_table->rowCount()) {
         QWidget *frame = m_table->cellWidget(tableRow, RaidColumn::Name);
@@ -216,6 +235,10 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
                 tr("I have read the above and understand that all data on the disks will be deleted."))
         != QMessageBox::Yes)
         return;
+    if (deviceId() != id || !SnapshotGuard::sameGroup(shown, m_info, slot)) {
+        SnapshotGuard::tellNothingDone(tr("Remove RAID Group"));
+        return;
+    }
     int groups[1] = { slot };
     bool needsPassword = false;
     unsigned char protection[8] = {};
@@ -357,6 +380,8 @@ void RaidConfigPage::scrubbing(const RaidRowAction &action)
 {
     if (action.index >= RuriRer::kRaidSlots)
         return;
+    const QString id = deviceId();
+    const _CONTROLLER_INFO shown = m_info;
     if (action.start
         && showBox(
                tr("Start RAID Scrubbing"),
@@ -368,7 +393,11 @@ void RaidConfigPage::scrubbing(const RaidRowAction &action)
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
             != QMessageBox::Yes)
         return;
-    auto *worker = new ScrubbingRaidWorker(deviceId(), action.index, action.start);
+    if (deviceId() != id || !SnapshotGuard::sameGroup(shown, m_info, action.index)) {
+        SnapshotGuard::tellNothingDone(tr("Start RAID Scrubbing"));
+        return;
+    }
+    auto *worker = new ScrubbingRaidWorker(id, action.index, action.start);
     ApplyHelper::run(worker, &ScrubbingRaidWorker::process, &ScrubbingRaidWorker::finished);
     if (MainWindowPageServices *host = MainWindowPageServices::instance())
         host->refreshDevice();

@@ -76,11 +76,12 @@ QString elide(const QWidget *widget, const QString &text, int width)
 template<typename Sender, typename Signal>
 void RaidConfigPage::mapAction(Sender *sender, Signal signal, const RaidRowAction &action)
 {
-    const int id = m_actions.size();
     m_actions.append(action);
     // Queued: an action may rebuild the rows, which deletes the element whose signal is running.
+    // The call carries the action itself: a refresh in between rebuilds the records.
     connect(
-        sender, signal, this, [this, id] { itemClicked(id); }, Qt::QueuedConnection);
+        sender, signal, this, [this, action, shown = deviceId()] { runRowAction(action, shown); },
+        Qt::QueuedConnection);
 }
 
 QMenu *RaidConfigPage::actionMenu(int row) const

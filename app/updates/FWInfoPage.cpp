@@ -15,6 +15,7 @@
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
+#include "SnapshotGuard.h"
 #include "UpdateServerProbe.h"
 
 #include <QCoreApplication>
@@ -587,8 +588,19 @@ void FWInfoPage::slotUpdateFWTriggered()
     m_package.clear();
     m_startedPackageVersion.clear();
     const bool automatic = m_autoRadio->isChecked() && m_autoRadio->isEnabled();
-    const QString path = choosePackage(automatic);
+    // The download and the downgrade warning are modal: the page may be handed another
+    // enclosure meanwhile, and the update must go to the one it was asked for.
     const QString id = deviceId();
+    const _CONTROLLER_INFO shown = m_info;
+    const auto stillShown = [&] {
+        if (deviceId() == id && SnapshotGuard::sameEnclosure(shown, m_info))
+            return true;
+        SnapshotGuard::tellNothingDone(tr("Firmware Update"));
+        return false;
+    };
+    const QString path = choosePackage(automatic);
+    if (automatic && !stillShown())
+        return;
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         failOpen(QStringLiteral("file not exist(%1)").arg(path));
@@ -609,7 +621,7 @@ void FWInfoPage::slotUpdateFWTriggered()
     }
     const QString packageVersion = m_package.value(FW_FILE_PACKAGE).version;
 
-    const unsigned short productId = m_info.productId;
+    const unsigned short productId = shown.productId;
     if (automatic) {
         QString log;
         if (!FirmwareUpdatePlan::matchesRelease(
@@ -630,7 +642,7 @@ void FWInfoPage::slotUpdateFWTriggered()
             return;
         }
         FWUpdateRemind warning;
-        if (Qcommon::DialogPresenter::exec(&warning) != QDialog::Accepted)
+        if (Qcommon::DialogPresenter::exec(&warning) != QDialog::Accepted || !stillShown())
             return;
     }
 

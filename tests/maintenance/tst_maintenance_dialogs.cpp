@@ -565,6 +565,50 @@ private slots:
         QCOMPARE(m_host->refreshes.load(), 1);
     }
 
+    // The page forwards every enclosure's record, also while the question is open: another
+    // enclosure's is not taken, and a group replaced meanwhile is not expanded.
+    void expandKeepsToTheGroupAsked_data()
+    {
+        QTest::addColumn<bool>("otherEnclosure");
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("another enclosure's record") << true << true;
+        QTest::newRow("the group replaced") << false << false;
+    }
+
+    void expandKeepsToTheGroupAsked()
+    {
+        QFETCH(bool, otherEnclosure);
+        QFETCH(bool, expanded);
+        _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);
+        use(info);
+        _CONTROLLER_INFO changed = info;
+        RuriRer::setText(changed.raidPorts[0].serial, sizeof changed.raidPorts[0].serial,
+                         QStringLiteral("OTHER-GROUP"));
+        if (otherEnclosure)
+            RuriRer::setText(changed.deviceId, sizeof changed.deviceId, QStringLiteral("OTHER-BOX"));
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        m_answerer->enqueue([&](QDialog *box) {
+            dialog.raidChangedSlot(&changed);
+            static_cast<MessageBoxBase *>(box)->clickedButton = QMessageBox::Yes;
+            return int(QDialog::Rejected);
+        });
+        QStringList told;
+        if (expanded)
+            m_answerer->enqueueResult(QDialog::Rejected); // the waiting dialog
+        else
+            answerBox(*m_answerer, QMessageBox::Ok, &told);
+        dialog.expandButton()->click();
+        const QStringList calls = enclosure().calls().filter("expandRAID");
+        if (expanded) {
+            QCOMPARE(calls,
+                     QStringList {
+                         QStringLiteral("expandRAID(%1,)").arg(serialText(info.raidPorts[0].serial, 21)) });
+        } else {
+            QVERIFY(calls.isEmpty());
+            QVERIFY2(told.value(0).contains(QLatin1String("Nothing was done")), qPrintable(told.join('\n')));
+        }
+    }
+
     void failedExpandWritesNinetyAndLeavesTheFlag()
     {
         _CONTROLLER_INFO info = grownGroup(RURIRER_RAIDTYPE_RAID5);

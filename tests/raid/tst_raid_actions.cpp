@@ -244,6 +244,74 @@ private slots:
         QCOMPARE(fixture.host.callCount(QStringLiteral("refreshDevice")), 1);
     }
 
+    // A box's nested event loop may hand the page another enclosure's record: the action
+    // confirmed in it then does nothing and says so, instead of acting on the other one.
+    void actionStopsWhenTheEnclosureChangesUnderItsBox_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("remove the group") << int(RaidActionRemove);
+        QTest::newRow("start scrubbing") << int(RaidActionScrubbing);
+    }
+
+    void actionStopsWhenTheEnclosureChangesUnderItsBox()
+    {
+        QFETCH(int, code);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO a = Snapshots::kv73Raid5AndFreeDisk();
+        _CONTROLLER_INFO b = a;
+        RuriRer::setText(b.deviceId, sizeof b.deviceId, QStringLiteral("OTHER-BOX"));
+        const QList<FakeEnclosurePtr> boxes = fixture.registerSnapshots({ a, b });
+        _CONTROLLER_INFO shownA = fixture.record(idOf(a));
+        _CONTROLLER_INFO shownB = fixture.record(idOf(b));
+        RaidConfigPage page;
+        page.slotDeviceChanged(shownA);
+        DialogAnswerer answerer;
+        answerer.enqueue([&](QDialog *box) {
+            page.slotDeviceChanged(shownB);
+            return RaidPageFixture::clickBox(QMessageBox::Yes, nullptr, true)(box);
+        });
+        QStringList told;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &told));
+        RaidRowAction action;
+        action.code = code;
+        action.row = 0;
+        action.index = 0;
+        action.start = true;
+        action.serial = serialOf(a, 0);
+        page.dispatch(action);
+
+        QVERIFY2(told.value(1).contains(QLatin1String("Nothing was done")), qPrintable(told.join('|')));
+        QVERIFY(fixture.host.configRequests().isEmpty());
+        for (const FakeEnclosurePtr &box : boxes)
+            QCOMPARE(box->callCount(QStringLiteral("scrubbingRAID")), 0);
+    }
+
+    // A refresh between a click and its queued call does not turn the click into another
+    // enclosure's action.
+    void queuedRowActionKeepsItsEnclosure()
+    {
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO a = Snapshots::kv71Normal();
+        _CONTROLLER_INFO b = a;
+        RuriRer::setText(b.deviceId, sizeof b.deviceId, QStringLiteral("OTHER-BOX"));
+        fixture.registerSnapshots({ a, b });
+        _CONTROLLER_INFO shownA = fixture.record(idOf(a));
+        _CONTROLLER_INFO shownB = fixture.record(idOf(b));
+        RaidConfigPage page;
+        page.slotDeviceChanged(shownA);
+        QMenu *menu = page.actionMenu(0);
+        QVERIFY(menu);
+        DialogAnswerer answerer;
+        QStringList told;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok, &told));
+        menu->actions().at(1)->trigger(); // "Remove RAID Group", queued
+        page.slotDeviceChanged(shownB);
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.presented().isEmpty(), 10000);
+        QVERIFY2(told.value(1).contains(QLatin1String("Nothing was done")), qPrintable(told.join('|')));
+        QCOMPARE(answerer.presented().size(), 1);
+        QVERIFY(fixture.host.configRequests().isEmpty());
+    }
+
     void unconfiguredPromptRemembersTheTick()
     {
         RaidPageFixture fixture;

@@ -318,6 +318,33 @@ private slots:
         QVERIFY(!updateHost.calls.contains(QStringLiteral("close(1,0)")));
     }
 
+    // The download dialog is modal: when the page is handed another enclosure meanwhile,
+    // nothing is flashed to either and the user is told.
+    void enclosureSwitchedDuringTheDownloadFlashesNothing()
+    {
+        FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        updateHost.offer(QStringLiteral("KV-518CT"), QStringLiteral("2.1.0"),
+                         { { FW_FILE_CONTROLLER_IMAGE, QStringLiteral("2.1.0") } });
+        FWInfoPage page;
+        _CONTROLLER_INFO shown = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(shown);
+        QVERIFY(page.automaticButton()->isChecked());
+        _CONTROLLER_INFO other = controllerEnclosure(QStringLiteral("1.0.0"));
+        RuriRer::setText(other.deviceId, sizeof other.deviceId, QStringLiteral("CT-2"));
+        DialogAnswerer answers;
+        answers.enqueue([&](QDialog *) {
+            page.slotDeviceChanged(other);
+            return int(QDialog::Accepted);
+        });
+        QStringList texts;
+        answers.enqueue(okBox(&texts));
+        page.updateButton()->click();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(QLatin1String("Nothing was done")), qPrintable(texts.first()));
+        QCOMPARE(fake->callCount(QStringLiteral("firmwareUpdate")), 0);
+        QVERIFY(pageHost->progressRequests().isEmpty());
+    }
+
     void flashingThread()
     {
         FakeEnclosurePtr fake = enclose(controllerEnclosure(QStringLiteral("1.0.0")));

@@ -1,0 +1,37 @@
+#include "SnapshotGuard.h"
+
+#include "RuriRerUtils.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace SnapshotGuard {
+
+bool sameEnclosure(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now)
+{
+    return std::memcmp(before.deviceId, now.deviceId, sizeof before.deviceId) == 0
+        && before.productId == now.productId;
+}
+
+bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int slot)
+{
+    if (!sameEnclosure(before, now) || slot < 0 || slot >= RuriRer::kRaidSlots)
+        return false;
+    const _RAID_PORT &was = before.raidPorts[slot];
+    const _RAID_PORT &is = now.raidPorts[slot];
+    return was.valid == is.valid && was.raidType == is.raidType
+        && std::memcmp(was.serial, is.serial, sizeof was.serial) == 0;
+}
+
+void tellNothingDone(const QString &title)
+{
+    RuriRerUtils::getInstance()->showMessageBox(
+        title,
+        QCoreApplication::translate("SnapshotGuard",
+                                    "The enclosure or RAID group shown changed while this was open. "
+                                    "Nothing was done; please try again."),
+        QMessageBox::Ok, QMessageBox::Warning);
+}
+
+} // namespace SnapshotGuard

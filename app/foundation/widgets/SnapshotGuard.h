@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QString>
+
+/**
+ * A modal box runs a nested event loop, in which the dashboard may hand a page another
+ * enclosure's record or a fresher one. An action confirmed in a box takes the record
+ * before the box and checks with these, after it, that it still concerns what the user
+ * saw; when not it stops and says so.
+ */
+namespace SnapshotGuard {
+
+/// Whether @p now is the enclosure @p before was.
+bool sameEnclosure(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now);
+/// Whether @p now is the same enclosure with the same RAID group at @p slot.
+bool sameGroup(const _CONTROLLER_INFO &before, const _CONTROLLER_INFO &now, int slot);
+/// Tells the user, under @p title, that nothing was done because what was shown changed.
+void tellNothingDone(const QString &title);
+
+} // namespace SnapshotGuard
