@@ -30,6 +30,12 @@ QMutex &controllerLock(int slot)
     return *locks[qBound(0, slot, kSlots - 1)];
 }
 
+QMutex &mapsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 void resetForTests()
 {
     QWriteLocker lock(&moduleLock());

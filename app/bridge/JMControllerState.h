@@ -91,6 +91,10 @@ extern QString g_configuringId;
 
 QReadWriteLock &moduleLock();
 QMutex &controllerLock(int slot);
+/// Guards g_JMControllerMap and g_initialRaidParams, which the operations of two enclosures,
+/// each holding the module lock only for reading, both change. A leaf: never held across a
+/// command to a device.
+QMutex &mapsMutex();
 
 /// Restores the state of a fresh process (tests).
 void resetForTests();

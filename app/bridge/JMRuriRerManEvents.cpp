@@ -33,18 +33,30 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
         return 0;
     }
     const QString id = QString::fromUtf8(fresh->info.deviceId);
-    auto it = g_JMControllerMap.find(id);
-    if (it == g_JMControllerMap.end() || it->number != fresh->number || fresh->number < kFirstNumber)
-        return 0;
-    auto previous = std::make_unique<_JMCONTROLLER>(*it);
-    *it = *fresh;
+    auto previous = std::make_unique<_JMCONTROLLER>();
+    {
+        // Another enclosure's thread may change the map at the same time: it holds the module
+        // lock for reading too.
+        QMutexLocker maps(&mapsMutex());
+        auto it = g_JMControllerMap.find(id);
+        if (it == g_JMControllerMap.end() || it->number != fresh->number || fresh->number < kFirstNumber)
+            return 0;
+        *previous = *it;
+        *it = *fresh;
+    }
 
     auto *g = reinterpret_cast<unsigned char *>(group);
     JMEventDetector detector(previous->info, fresh->info);
     QVector<JMEventDetector::Event> found = detector.detect(g[0], g[1]);
 
     if (g[0] == 4 || g[0] == 5) {
-        QVector<JMInitialRaidParams> &cache = g_initialRaidParams[id];
+        // Only this enclosure's thread changes its entry: a copy is worked on between the
+        // mailbox commands and put back, so the maps' mutex is never held across them.
+        QVector<JMInitialRaidParams> cache;
+        {
+            QMutexLocker maps(&mapsMutex());
+            cache = g_initialRaidParams.value(id);
+        }
         cache.resize(5);
         for (int k = 0; k < 5; ++k) {
             _RAID_PORT raid;
@@ -64,6 +76,8 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
                 std::memcpy(p.bytes, raid.raidData, 8);
             }
         }
+        QMutexLocker maps(&mapsMutex());
+        g_initialRaidParams.insert(id, cache);
     }
     // The caller's array holds ten records: the first ten are kept.
     const int kept = qMin(found.size(), RuriRer::kMaxEventsPerEnclosure);

@@ -6,6 +6,8 @@
 #include "JMEventDetector.h"
 #include "JMRuriRerMan.h"
 
+#include <QThread>
+
 #include <cstring>
 #include <memory>
 
@@ -200,6 +202,53 @@ private slots:
         QCOMPARE(int(current->sataPorts[1].state), 0);
         // Reported once: the kept snapshot is now the new one.
         QCOMPARE(manager->controllerEvent(nullptr, nullptr, &group, events, &count, false), 0);
+        for (auto &entry : map) {
+            delete entry.manager;
+            delete entry.info;
+        }
+    }
+
+    // Two enclosures' change detections run on two threads at once, both holding the module
+    // lock only for reading: the maps they share are changed under their own mutex (the
+    // thread-sanitised suite reports a race otherwise).
+    void twoEnclosuresDetectChangesAtOnce()
+    {
+        halvdesk::test::FakeClock clock;
+        BridgeSimHarness harness;
+        JMBridgeState::resetForTests();
+        harness.sim().addEnclosure({});
+        harness.sim().addEnclosure({});
+        QVERIFY(harness.start());
+        QMap<QString, _RURIRER_CONTROLLER_INFO> map;
+        bool failed = false;
+        for (int discovery = 0; discovery < 2; ++discovery) {
+            for (auto &entry : map) {
+                delete entry.manager;
+                delete entry.info;
+            }
+            map.clear();
+            QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 2);
+        }
+        QList<QThread *> pollers;
+        for (auto &entry : map) {
+            auto *manager = static_cast<JMRuriRerMan *>(entry.manager);
+            pollers << QThread::create([manager] {
+                _NOTIFICATION_GROUP group;
+                std::memset(&group, 0, sizeof group);
+                reinterpret_cast<unsigned char *>(&group)[0]
+                    = 4; // a RAID change: the parameters are compared
+                _EVENT_TYPE events[10];
+                int count = 0;
+                for (int pass = 0; pass < 25; ++pass)
+                    manager->controllerEvent(nullptr, nullptr, &group, events, &count, false);
+            });
+        }
+        for (QThread *poller : qAsConst(pollers))
+            poller->start();
+        for (QThread *poller : qAsConst(pollers)) {
+            QVERIFY(poller->wait(120000));
+            delete poller;
+        }
         for (auto &entry : map) {
             delete entry.manager;
             delete entry.info;
