@@ -140,6 +140,7 @@ private slots:
     void locateIsSentOnce();
     void scanStopIsRemembered();
     void raidOperations();
+    void spareRecordKeepsItsOwnCount();
     void firmwareImageTrailer();
     void firmwareUpdateRestarts();
     void firmwareUpdateFails_data();
@@ -549,6 +550,37 @@ void TestCtManager::raidOperations()
     QVERIFY(!manager->configRaid(configuring, configuringId, 1, &group, 0, nullptr, 1));
     QVERIFY(!manager->configRaid(configuring, configuringId, 0, &group, 0, nullptr, 1));
     QVERIFY(!manager->setRebuildPriority(0, 5));
+}
+
+void TestCtManager::spareRecordKeepsItsOwnCount()
+{
+    // Three data disks and one dedicated spare: the spare record is read with its own count.
+    Registered enclosure(freeDisks(4));
+    ZELKRuriRerMan *manager = enclosure.manager();
+    _RAID_VOLUME group;
+    std::memset(&group, 0, sizeof group);
+    group.raidType = RURIRER_RAIDTYPE_RAID5;
+    group.diskCount = 3;
+    group.ports[0] = 0;
+    group.ports[1] = 1;
+    group.ports[2] = 2;
+    _RAID_VOLUME spare;
+    std::memset(&spare, 0, sizeof spare);
+    spare.diskCount = 1;
+    spare.ports[0] = 3;
+    bool configuring = false;
+    QString configuringId;
+    QVERIFY(manager->configRaid(configuring, configuringId, 1, &group, 1, &spare, 1));
+    QList<int> dataSlots;
+    QList<int> spareSlots;
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        if (!sim.storage.pools.isEmpty()) {
+            dataSlots = sim.storage.pools.first().members.first().dataSlots;
+            spareSlots = sim.storage.pools.first().members.first().spareSlots;
+        }
+    });
+    QCOMPARE(dataSlots, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(spareSlots, QList<int> { 4 });
 }
 
 void TestCtManager::firmwareImageTrailer()

@@ -42,7 +42,7 @@ void TestVersionRules::dotted_data()
                                 << "" << 0;
     QTest::newRow("leading zero is no fraction") << "1.05"
                                                  << "1.5" << 0;
-    QTest::newRow("earlier component wins over later") << "1.9.0"
+    QTest::newRow("earlier component wins over later") << "1.9.5"
                                                        << "1.10.0" << -1;
     QTest::newRow("blanks around a number") << " 1.2 "
                                             << "1.2" << 0;

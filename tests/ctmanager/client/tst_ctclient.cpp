@@ -356,6 +356,11 @@ void TestCtClient::faultMapsToResult_data()
         << "locateEnclosure(on)" << Fault::SessionExpired << 0 << int(zelkCTManager::NotAuthenticated);
     QTest::newRow("locate disk with session lost")
         << "locateDisk(4)" << Fault::SessionExpired << 0 << int(zelkCTManager::NotAuthenticated);
+    // A well-formed reply that does not vouch for the session may come from an enclosure that did nothing.
+    QTest::newRow("locate without authPassed")
+        << "locateEnclosure(on)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
+    QTest::newRow("locate disk without authPassed")
+        << "locateDisk(4)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("warning temperature without authPassed")
         << "setWarnTemperature(60)" << Fault::NoAuthPassed << 0 << int(zelkCTManager::UnexpectedReply);
     QTest::newRow("uptime 503") << "getStartUpTime" << Fault::Status << 503

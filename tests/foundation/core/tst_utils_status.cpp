@@ -91,6 +91,8 @@ void TestUtilsStatus::diskStates_data()
         << 1 << 0 << false << 0 << 0 << QList<int> { 0, 0, 5 } << 1 << 3 << 16;
     QTest::newRow("passing entries with a warning flag")
         << 1 << 0 << false << 0 << 1 << QList<int> { 9 } << 1 << 2 << 0;
+    QTest::newRow("empty table with a warning flag")
+        << 1 << 0 << false << 0 << 1 << QList<int> {} << 1 << 2 << 0;
 }
 
 void TestUtilsStatus::diskStates()
