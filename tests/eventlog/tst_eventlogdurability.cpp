@@ -2,6 +2,7 @@
 // and every event the writer saw committed is there after reopening.
 #include "EventLogFixture.h"
 #include "EventStore.h"
+#include "Seed.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -83,7 +84,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("EventLog.db"));
-        QRandomGenerator random(QRandomGenerator::global()->generate());
+        QRandomGenerator random(halvdesk::test::testSeed());
 
         QSet<qint64> committed;
         QElapsedTimer total;

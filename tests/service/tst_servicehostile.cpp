@@ -1,6 +1,7 @@
 // The real halvdeskService under a hostile peer: a burst of requests, frames cut off by a
 // disconnect, corrupt frames and a long stream of random ones. The service answers or
 // refuses every well-formed request, drops a corrupt stream, comes back, and stays small.
+#include "Seed.h"
 #include "TestMain.h"
 
 #include "ServiceHarness.h"
@@ -18,11 +19,20 @@ using namespace servicetest;
 namespace {
 
 constexpr qint64 RandomStreamBytes = 64 << 20;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// Shadow memory and the freed-memory quarantine dwarf the service's own use: only reported.
-constexpr qint64 RssLimitKiB = std::numeric_limits<qint64>::max();
+constexpr qint64 Unbounded = std::numeric_limits<qint64>::max();
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's shadow memory dwarfs the service's own use: only reported.
+constexpr qint64 RssLimitKiB = Unbounded;
+constexpr qint64 GrowthLimitKiB = Unbounded;
+#elif defined(__SANITIZE_ADDRESS__)
+// The sanitized service's size says little (shadow memory, a quarantine of freed blocks,
+// kept small for the service below), but its growth while it reads the stream stays far
+// below the stream: a service that kept what it read would pass the bound.
+constexpr qint64 RssLimitKiB = Unbounded;
+constexpr qint64 GrowthLimitKiB = 40 * 1024;
 #else
 constexpr qint64 RssLimitKiB = 48 * 1024;
+constexpr qint64 GrowthLimitKiB = Unbounded;
 #endif
 
 QByteArray frame(quint32 seq, quint32 cmd, const QByteArray &payload)
@@ -206,13 +216,16 @@ private slots:
 
     void randomFramesKeepMemoryBounded()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=4");
+#endif
         ServiceHarness service;
         service.makeImage("disk.img", 8);
         QVERIFY(service.start());
         QLocalSocket *socket = service.connection();
         const qint64 pid = service.process().processId();
         const qint64 startKiB = statusKiB(pid, "VmRSS");
-        QRandomGenerator random(QRandomGenerator::global()->generate());
+        QRandomGenerator random(halvdesk::test::testSeed());
 
         // Commands that change nothing outside the service's image folder; the host
         // commands (routes, ARP, re-probing, quitting) are left out on purpose.
@@ -247,8 +260,8 @@ private slots:
         const qint64 peakKiB = statusKiB(pid, "VmHWM");
         qInfo("%lld MiB of random frames in %lld ms; service RSS at start %lld KiB, peak %lld KiB",
               sent >> 20, timer.elapsed(), startKiB, peakKiB);
-        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB,
-                 qPrintable(QStringLiteral("peak RSS %1 KiB").arg(peakKiB)));
+        QVERIFY2(peakKiB > 0 && peakKiB < RssLimitKiB && peakKiB - startKiB < GrowthLimitKiB,
+                 qPrintable(QStringLiteral("RSS at start %1 KiB, peak %2 KiB").arg(startKiB).arg(peakKiB)));
     }
 };
 

@@ -2,6 +2,7 @@
 // injected into about every other operation: whatever the library reports as done was
 // done, whatever it reads back is what the enclosure holds, and no call outlives its deadline.
 #include "CtTestSupport.h"
+#include "Seed.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -103,7 +104,7 @@ private slots:
         RecordingCtClock clock; // the library's retry pauses cost no real time
         EnclosureFixture f;
         QCOMPARE(f.client.signInCT(), int(zelkCTManager::Success));
-        QRandomGenerator random(QRandomGenerator::global()->generate());
+        QRandomGenerator random(halvdesk::test::testSeed());
         const auto state = [&](const std::function<QVariant(EnclosureSim &)> &read) {
             QVariant value;
             f.sim()->withState([&](EnclosureSim &s) { value = read(s); });
