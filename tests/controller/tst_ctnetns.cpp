@@ -16,6 +16,7 @@
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -122,6 +123,16 @@ private:
     FinderResponder *m_responder = nullptr;
 };
 
+// A set-up step the environment refuses skips the program, unless the caller is root with
+// "ip" at hand: there every step can run, so a refused one fails.
+#define NETNS_STEP_REFUSED(reason)                                                                           \
+    do {                                                                                                     \
+        m_skip = (reason);                                                                                   \
+        if (qEnvironmentVariable(kInsideVariable) == QLatin1String("root"))                                  \
+            QFAIL(qPrintable(m_skip));                                                                       \
+        QSKIP(qPrintable(m_skip));                                                                           \
+    } while (false)
+
 void TestCtNetns::initTestCase()
 {
     m_skip = qEnvironmentVariable(kRefusedVariable);
@@ -130,10 +141,8 @@ void TestCtNetns::initTestCase()
     // The enclosure's namespace, held by a child for the test's lifetime.
     m_holder.start(QStringLiteral("unshare"),
                    { QStringLiteral("-n"), QStringLiteral("sleep"), QStringLiteral("600") });
-    if (!m_holder.waitForStarted(5000)) {
-        m_skip = QStringLiteral("unshare -n refused");
-        QSKIP(qPrintable(m_skip));
-    }
+    if (!m_holder.waitForStarted(5000))
+        NETNS_STEP_REFUSED(QStringLiteral("unshare -n refused"));
     const qint64 pid = m_holder.processId();
     const QString own = QFile::symLinkTarget(QStringLiteral("/proc/self/ns/net"));
     QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/ns/net").arg(pid)) != own);
@@ -160,10 +169,8 @@ void TestCtNetns::initTestCase()
     };
     for (const QStringList &step : steps) {
         const QString failed = ip(step);
-        if (!failed.isEmpty()) {
-            m_skip = failed;
-            QSKIP(qPrintable(m_skip));
-        }
+        if (!failed.isEmpty())
+            NETNS_STEP_REFUSED(failed);
     }
     const QList<QStringList> farSteps {
         { QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up") },
@@ -175,19 +182,15 @@ void TestCtNetns::initTestCase()
     };
     for (const QStringList &step : farSteps) {
         const QString failed = ipIn(pid, step);
-        if (!failed.isEmpty()) {
-            m_skip = failed;
-            QSKIP(qPrintable(m_skip));
-        }
+        if (!failed.isEmpty())
+            NETNS_STEP_REFUSED(failed);
     }
 
     m_thread = std::make_unique<NamespaceThread>(pid);
     m_thread->start();
     QTRY_VERIFY(m_thread->joined.load() >= 0);
-    if (m_thread->joined.load() == 0) {
-        m_skip = QStringLiteral("setns into the enclosure's namespace refused");
-        QSKIP(qPrintable(m_skip));
-    }
+    if (m_thread->joined.load() == 0)
+        NETNS_STEP_REFUSED(QStringLiteral("setns into the enclosure's namespace refused"));
     EnclosureSimulation::SimConfig config;
     config.listenAddress = kEnclosureAddress;
     m_sim = new EnclosureSim(config);
@@ -333,7 +336,11 @@ int main(int argc, char *argv[])
     // The test runs itself again inside a private network namespace.
     if (!qEnvironmentVariableIsSet(kInsideVariable) && !qEnvironmentVariableIsSet(kRefusedVariable)) {
         if (unshareWorks()) {
-            qputenv(kInsideVariable, "1");
+            // Root with "ip" at hand can make every link: a refused step is then a fault.
+            qputenv(kInsideVariable,
+                    ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty()
+                        ? "root"
+                        : "1");
             std::vector<char *> arguments { const_cast<char *>("unshare"), const_cast<char *>("-rn") };
             for (int i = 0; i < argc; ++i)
                 arguments.push_back(argv[i]);

@@ -118,8 +118,8 @@ private slots:
     void audioAlertsReachTheEnclosure()
     {
         bool on = false;
-        if (!m_api->getBuzzerSetting(kSerial, on))
-            QSKIP("the emulated model has no audio-alert capability");
+        QVERIFY2(m_api->getBuzzerSetting(kSerial, on),
+                 "the enclosure's audio-alert setting could not be read");
         BuzzerSetting dialog(kSerial);
         dialog.show();
         dialog.offChoice()->click();
