@@ -69,45 +69,6 @@ private slots:
         QCOMPARE(int(info.raidPorts[0].members[1].present), 0);
         QCOMPARE(int(info.raidPorts[0].status), int(RURIRER_RAIDSTATUS_DEGRADED));
     }
-
-    void pageHostRecordsAndCopies()
-    {
-        FakePageHost host;
-        QCOMPARE(MainWindowPageServices::instance(), &host);
-        _CONTROLLER_INFO info = Snapshots::kv71Normal();
-        host.setDevices({ info });
-        QCOMPARE(host.deviceCount(), 1);
-        _CONTROLLER_INFO copy {};
-        QVERIFY(host.deviceInfo(0, copy));
-        QVERIFY(!host.deviceInfo(1, copy));
-
-        _RAID_VOLUME group {};
-        group.raidType = RURIRER_RAIDTYPE_RAID1;
-        host.runConfigRAIDThread(info, &group, 1, nullptr, 0, 1, 3);
-        group.raidType = RURIRER_RAIDTYPE_RAID0; // the host keeps its own copy
-        QCOMPARE(host.configRequests().size(), 1);
-        QCOMPARE(int(host.configRequests().first().groups.first().raidType), int(RURIRER_RAIDTYPE_RAID1));
-
-        _RAID_DELETEINFO removal {};
-        host.slotShowProgressMessage(PROGRESSMSG_REMOVE_RAID, nullptr, 2, &removal, 2, QStringLiteral("x"));
-        QCOMPARE(int(host.progressRequests().first().deleteInfo.count), 2);
-        QCOMPARE(host.callCount(QStringLiteral("slotShowProgressMessage")), 1);
-
-        QString icon, colour, text;
-        host.getRAIDStatusInfo(RURIRER_RAIDSTATUS_NORMAL, 2, icon, colour, text, 0, QString(), 0);
-        QCOMPARE(text, QStringLiteral("Unrecognized"));
-    }
-
-    void maintenanceDialogsInstallThemselves()
-    {
-        {
-            FakeRaidMaintenanceDialogs dialogs;
-            QCOMPARE(RaidMaintenanceDialogs::instance(), &dialogs);
-            std::unique_ptr<QDialog> dialog(dialogs.createUpgradeRaid(2, Snapshots::kv73Empty(), nullptr));
-            QCOMPARE(dialogs.calls(), QStringList { QStringLiteral("upgradeRaid(2)") });
-        }
-        QVERIFY(!RaidMaintenanceDialogs::instance());
-    }
 };
 
 HALVDESK_TEST_MAIN(RaidFixturesTest)

@@ -205,18 +205,20 @@ private slots:
             node.setData(QByteArray::number(seq));
             burst += QIPCReadWrite::encode(node);
         }
-        // One write holding ten frames, the last one split across two writes.
+        // One write holding ten frames, the last one split across two writes: its last bytes
+        // leave only after the nine whole frames were answered, so the service held a part.
         service.connection()->write(burst.left(burst.size() - 3));
         service.connection()->flush();
-        QTest::qWait(20);
+        const auto answered = [&](quint32 seq) {
+            QIPCNode reply;
+            return service.receive(reply) && reply.getSeqNum() == seq
+                && reply.getData() == "[QIPCService ACK] " + QByteArray::number(seq);
+        };
+        for (quint32 seq = 100; seq < 109; ++seq)
+            QVERIFY2(answered(seq), qPrintable(QString::number(seq)));
         service.connection()->write(burst.right(3));
         service.connection()->flush();
-        for (quint32 seq = 100; seq < 110; ++seq) {
-            QIPCNode reply;
-            QVERIFY(service.receive(reply));
-            QCOMPARE(reply.getSeqNum(), seq);
-            QCOMPARE(reply.getData(), "[QIPCService ACK] " + QByteArray::number(seq));
-        }
+        QVERIFY(answered(109));
     }
 
     void reconnectsAfterLossAndCorruptFrame()

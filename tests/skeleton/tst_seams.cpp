@@ -38,43 +38,38 @@ class TestSeams : public QObject
     Q_OBJECT
 
 private slots:
-    void fakeClockMakesLongWaitsFast()
+    void systemClockWaitsSleepsAndWakes()
     {
-        FakeClock clock;
-        QCOMPARE(Clock::instance(), static_cast<Clock *>(&clock));
-        const QDateTime start = Clock::instance()->currentDateTime();
+        Clock *clock = Clock::instance();
+        QMutex mutex;
+        QWaitCondition condition;
+        // A wait nobody ends returns false once its time has passed.
         QElapsedTimer real;
         real.start();
-        Clock::instance()->sleepMs(5 * 60 * 1000);
-        QMutex mutex;
-        QWaitCondition condition;
         mutex.lock();
-        QVERIFY(!Clock::instance()->wait(condition, mutex, 15000));
+        QVERIFY(!clock->wait(condition, mutex, 50));
         mutex.unlock();
-        QVERIFY(real.elapsed() < 1000);
-        QCOMPARE(Clock::instance()->monotonicMs(), qint64(5 * 60 * 1000 + 15000));
-        QCOMPARE(start.secsTo(Clock::instance()->currentDateTime()), qint64(5 * 60 + 15));
-    }
+        QVERIFY(real.elapsed() >= 49);
 
-    void fakeClockWaitIsWokenByAnotherThread()
-    {
-        FakeClock clock;
-        clock.setRealWaitCapMs(5000);
-        QMutex mutex;
-        QWaitCondition condition;
+        // A wake from another thread ends it at once: the waker needs the mutex, which only the
+        // wait gives up, so the wake always meets a waiting thread.
         QThread *waker = QThread::create([&] {
-            QThread::msleep(20);
             QMutexLocker lock(&mutex);
             condition.wakeAll();
         });
         mutex.lock();
         waker->start();
-        const bool woken = Clock::instance()->wait(condition, mutex, 60000);
+        real.restart();
+        const bool woken = clock->wait(condition, mutex, 60000);
         mutex.unlock();
         waker->wait();
         delete waker;
         QVERIFY(woken);
-        QCOMPARE(clock.sleptMs(), qint64(0));
+        QVERIFY(real.elapsed() < 30000);
+
+        const qint64 before = clock->monotonicMs();
+        clock->sleepMs(20);
+        QVERIFY(clock->monotonicMs() - before >= 20);
     }
 
     void systemClockRestoredAfterFake()

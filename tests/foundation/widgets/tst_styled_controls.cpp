@@ -850,8 +850,9 @@ private slots:
                              "Animation::updateState: Changing state of an animation without target");
         animator.setup(50, QEasingCurve::Linear);
         animator.interpolate(0.0, 1.0);
-        QTest::qWait(80); // runs to its end without a target to update
-        animator.stop();
+        // Runs to its end without a target to update.
+        QTRY_COMPARE_WITH_TIMEOUT(animator.state(), QAbstractAnimation::Stopped, 10000);
+        QCOMPARE(animator.shownValue(), QVariant(1.0));
 
         QWidget visible;
         visible.show();
