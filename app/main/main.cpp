@@ -1,12 +1,6 @@
-#include "CZELKRaidAPI.h"
 #include "Clock.h"
-#include "ControllerBackend.h"
 #include "DialogPresenter.h"
-#include "HostDiskVolumes.h"
-#include "JMBridgeFamily.h"
-#include "MaintenanceDialogs.h"
-#include "QIPCRAIDHelper.h"
-#include "RuriRerDialog.h"
+#include "ShellAssembly.h"
 #include "ShellExit.h"
 #include "SingleAppServer.h"
 #include "SingleInstance.h"
@@ -58,7 +52,6 @@ int main(int argc, char *argv[])
     // Only the resource file beside the executable, never one from the working directory.
     QResource::registerResource(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
-    JMBridgeFamily::install();
 
     // "-h" means "start hidden", so there is no help option; unknown arguments
     // such as "/hide" are left to the shell.
@@ -68,9 +61,6 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
-    ControllerBackend::install(QCoreApplication::arguments());
-    MaintenanceDialogs::install();
-
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                   + QStringLiteral("/Zelk"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -78,16 +68,14 @@ int main(int argc, char *argv[])
     const QStringList options = QCoreApplication::arguments().mid(1);
     ShellExit::installSignalHandlers();
 
-    pIPCHelper = new QIPCRAIDHelper;
-    g_ZELKRaidAPI = new CZELKRaidAPI;
-    HostDiskVolumes hostVolumes;
-    g_ZELKRaidAPI->setHostVolumeLookup(&hostVolumes);
-
-    g_ruriRerDlg = new RuriRerDialog;
-    g_ruriRerDlg->move(-1000, -1000);
-    g_ruriRerDlg->hide();
+    ShellAssembly::Options assemblyOptions;
+    assemblyOptions.arguments = QCoreApplication::arguments();
+    ShellAssembly assembly(assemblyOptions);
+    RuriRerDialog *window = assembly.window();
+    window->move(-1000, -1000);
+    window->hide();
     if (SingleInstance::startHidden(options)) {
-        g_ruriRerDlg->setHideOnStart(true);
+        window->setHideOnStart(true);
     } else {
         Qcommon::Clock::instance()->sleepMs(2000);
         Splash splash;
@@ -101,23 +89,9 @@ int main(int argc, char *argv[])
     }
 
     auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
-    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, g_ruriRerDlg,
-                     &RuriRerDialog::slotSingleApp);
-    ShellExit::connectWindow(g_ruriRerDlg);
+    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, window, &RuriRerDialog::slotSingleApp);
+    assembly.start();
 
-    QObject::connect(g_ruriRerDlg, &RuriRerDialog::initContinue, g_ruriRerDlg,
-                     &RuriRerDialog::slotInitContinue, Qt::QueuedConnection);
-    emit g_ruriRerDlg->initContinue();
-    g_ZELKRaidAPI->isAPRunning(true);
-
-    const int code = app.exec();
-
-    // Workers are stopped and joined before the enclosures are put to rest.
-    g_ruriRerDlg->stopWorkers();
-    ShellExit::switchOffEnclosures(g_ZELKRaidAPI);
-    g_ruriRerDlg->closeEventStore();
-    delete g_ZELKRaidAPI;
-    g_ZELKRaidAPI = nullptr;
-    server.reset();
-    return code;
+    // The window's single-instance server goes first, then the assembly's exit sequence.
+    return app.exec();
 }

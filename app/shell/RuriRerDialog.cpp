@@ -178,13 +178,15 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->clearCTDevIPPortInfo();
     if (m_options.controllerDiscovery) {
-        m_discovery = new ControllerDiscovery([this] {
-            // A list that arrives before the first scan ends is rescanned after it.
-            if (m_firstScanDone)
-                wakePoller(true);
-            else
-                m_pendingRescan = true;
-        });
+        m_discovery = new ControllerDiscovery(
+            [this] {
+                // A list that arrives before the first scan ends is rescanned after it.
+                if (m_firstScanDone)
+                    wakePoller(true);
+                else
+                    m_pendingRescan = true;
+            },
+            m_options.controllerDetector ? m_options.controllerDetector() : nullptr);
         m_discovery->setParent(this);
         connect(m_discovery, &ControllerDiscovery::enclosuresReported, this,
                 [this](int) { m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0); });

@@ -37,6 +37,7 @@ class MainWindowServices;
 class ProgressMessageBK;
 class QAction;
 class QMouseEvent;
+class CTDetector;
 class QShowEvent;
 class QSessionManager;
 class QScrollArea;
@@ -55,6 +56,8 @@ struct ShellOptions
     int discoveryWaitCycles = 20;
     /// Create the controller-enclosure discovery (the back end's detector).
     bool controllerDiscovery = true;
+    /// The detector the discovery uses instead of the back end's (links of a test's own).
+    std::function<CTDetector *()> controllerDetector;
 };
 
 /// A device's display number and the enclosure name it was numbered under.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RuriRerDialog.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class HostDiskVolumes;
+class QIPCRAIDHelper;
+
+/**
+ * What the program builds once its application object exists, and takes down
+ * after the event loop: the enclosure back ends behind the facade, the channel
+ * to the root service, the facade with its host-volume lookup, and the main
+ * window. main() and the tests that drive the real window build it alike.
+ *
+ * Sets the globals g_ZELKRaidAPI, g_ruriRerDlg and pIPCHelper for its lifetime.
+ */
+class ShellAssembly
+{
+public:
+    struct Options
+    {
+        /// The program's arguments ("--ct-link IF" and the like are read from them).
+        QStringList arguments;
+        ShellOptions shell;
+        /// Open the channel to halvdeskService (waits a few seconds for it).
+        bool serviceChannel = true;
+    };
+
+    explicit ShellAssembly(const Options &options);
+    /// The exit sequence: workers joined, enclosures put to rest, event store closed.
+    ~ShellAssembly();
+    ShellAssembly(const ShellAssembly &) = delete;
+    ShellAssembly &operator=(const ShellAssembly &) = delete;
+
+    RuriRerDialog *window() const { return m_window.get(); }
+    CZELKRaidAPI *api() const { return m_api.get(); }
+    /// Queues the window's second start-up phase and reports the program running.
+    void start();
+
+private:
+    std::unique_ptr<QIPCRAIDHelper> m_service;
+    std::unique_ptr<HostDiskVolumes> m_hostVolumes;
+    std::unique_ptr<CZELKRaidAPI> m_api;
+    std::unique_ptr<RuriRerDialog> m_window;
+};
