@@ -1,6 +1,6 @@
 // The initialisation page against the emulated controller enclosure: an
 // uninitialised enclosure is initialised through the controller back end and
-// found again after its restart.
+// found again, under the same serial, after its restart.
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
@@ -28,12 +28,18 @@ private slots:
     void initialisesTheEmulatedEnclosure()
     {
         FakeClock clock;
-        EmulatedEnclosure enclosure;
+        SimConfig config;
+        config.initialised = false;
+        EmulatedEnclosure enclosure(config);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
         CZELKRaidAPI *api = enclosure.api.get();
         FakeMainWindow window;
-        // The restarted enclosure comes back initialised on the next discovery.
-        window.onDiscoveryRequest = [&] { enclosure.discover(true); };
+        // Discovery reports the enclosure as it announces itself: set up once it has restarted.
+        window.onDiscoveryRequest = [&] {
+            bool initialised = false;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { initialised = sim.initialised; });
+            enclosure.discover(initialised);
+        };
         api->setMainWindow(&window);
         QCOMPARE(enclosure.discover(false), 1);
         api->setInitState(true);
@@ -64,12 +70,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 60000);
         QVERIFY(!api->isHandleLocked());
         QVERIFY(!page.worker()->isRunning());
-        // The enclosure has applied its set-up and is registered again, initialised.
+        // The enclosure has applied its set-up, restarted, and is registered again under its
+        // serial, initialised; the restart wait recognised it.
         QCOMPARE(api->getControllerNumber(), 1);
-        QCOMPARE(api->getDeviceInitState(api->getDeviceSN(0)), 0);
-        // It comes back under its initialised serial, not the set-up identity it was listed with,
-        // so the facade's wait for the old id reports the restart as not found.
-        QEXPECT_FAIL("", "the enclosure is registered under another device id after its set-up", Continue);
+        QCOMPARE(api->getDeviceSN(0), id);
+        QCOMPARE(api->getDeviceInitState(id), 0);
+        QCOMPARE(closed.at(0).at(0).toBool(), true);
         QCOMPARE(closed.at(0).at(1).toInt(), 0);
 
         api->setMainWindow(nullptr);

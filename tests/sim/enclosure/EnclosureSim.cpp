@@ -165,6 +165,7 @@ EnclosureSim::EnclosureSim(const SimConfig &cfg, QObject *parent)
     : QObject(parent)
     , config(cfg)
     , storage(cfg.disks, cfg.diskBytes ? cfg.diskBytes : 1000 * StorageSim::StorageModel::GiB)
+    , initialised(cfg.initialised)
     , disks(defaultDisks(cfg.disks))
 {
     if (!cfg.media.isEmpty()) {
@@ -526,6 +527,43 @@ const SimDisk *EnclosureSim::disk(int slot) const
     return nullptr;
 }
 
+QByteArray EnclosureSim::quickSetup(const RecordedRequest &request)
+{
+    using Machine = StorageSim::QuickSetupMachine;
+    // One enclosure, one serial: before and after its set-up.
+    quick.serialNumber = serialNumber;
+    quick.displayModelName = config.model;
+    const QString todo = request.var(QStringLiteral("todo"));
+    const bool initFinished
+        = todo == QLatin1String("get_apply_status") && quick.applyState() == Machine::Apply::ApplyFinish;
+    const bool recoveryFinished
+        = todo == QLatin1String("get_recovery_status") && quick.recoveryState() == Machine::Recovery::Reboot;
+    const QByteArray reply = quick.handle(request.vars);
+    if ((initFinished || recoveryFinished) && !initialised) {
+        // The finished set-up is reported once; then the enclosure restarts as a set-up one. An
+        // initialisation starts from empty disks, a recovery keeps the storage found on them.
+        if (initFinished) {
+            storage.pools.clear();
+            storage.luns.clear();
+            for (StorageSim::StorageModel::Subsystem &subsystem : storage.subsystems)
+                subsystem.namespaces.clear();
+            for (StorageSim::StorageModel::Disk &disk : storage.disks)
+                disk.globalSpare = false;
+        }
+        initialised = true;
+        restart();
+        emit setupStateChanged(true);
+    }
+    return reply;
+}
+
+void EnclosureSim::restart()
+{
+    m_silence.start();
+    m_uptime.start();
+    uptimeBaseSecs = 0;
+}
+
 QByteArray EnclosureSim::dispatch(const RecordedRequest &request, int &status, QByteArray &contentType)
 {
     const QString &path = request.path;
@@ -551,7 +589,7 @@ QByteArray EnclosureSim::dispatch(const RecordedRequest &request, int &status, Q
         return XmlReply(valid).finish();
     }
     if (path == QuickSetup)
-        return quick.handle(request.vars);
+        return quickSetup(request);
     if (!sessionValid(request))
         return sessionLostReply();
     if (path == DiskManage)
@@ -792,9 +830,7 @@ QByteArray EnclosureSim::sysRequest(const RecordedRequest &request)
         return firmware(request);
     if (subfunc == QLatin1String("power_mgmt")
         && request.var(QStringLiteral("apply")) == QLatin1String("restart")) {
-        m_silence.start();
-        m_uptime.start();
-        uptimeBaseSecs = 0;
+        restart();
         if (update == Update::Done) {
             update = Update::Idle;
             if (!pendingFirmwareVersion.isEmpty()) {

@@ -105,6 +105,7 @@ struct SimConfig
     QString listenAddress = QStringLiteral("127.0.0.1"); ///< the HTTP server's address
     quint64 diskBytes = 0; ///< capacity of every disk; 0: the storage model's default
     QString media; ///< "SSD" or "HDD" for every disk; empty: odd slots SSDs, even slots HDDs
+    bool initialised = true; ///< false: a new enclosure, waiting for its quick set-up
 };
 
 /**
@@ -150,6 +151,8 @@ public:
     SimConfig config;
     StorageSim::StorageModel storage;
     StorageSim::QuickSetupMachine quick; ///< "quick.cgi" of an uninitialised enclosure (no session)
+    /// Set up: a finished initialisation or recovery sets it, and the enclosure restarts.
+    bool initialised = true;
     QList<SimDisk> disks;
     QString hostName = QStringLiteral("KV-518CT-Office");
     QString serialNumber = QStringLiteral("Q23CT0001");
@@ -188,6 +191,8 @@ public:
 
 signals:
     void requestReceived(const QString &key);
+    /// The set-up state changed (the enclosure restarts with it); emitted under the state lock.
+    void setupStateChanged(bool initialised);
 
 private:
     struct Connection;
@@ -219,6 +224,9 @@ private:
     const SimDisk *disk(int slot) const;
     qint64 uptimeSecs() const;
     bool silent() const;
+    /// The enclosure's identity for its quick set-up, and the restart that ends a finished one.
+    QByteArray quickSetup(const RecordedRequest &request);
+    void restart();
 
     mutable QMutex m_mutex;
     QTcpServer *m_server = nullptr;

@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
     const QString media = parser.value(mediaOption).toLower();
     if (media == QLatin1String("ssd") || media == QLatin1String("hdd"))
         config.media = media.toUpper();
+    config.initialised = !parser.isSet(uninitialisedOption);
 
     EnclosureSim sim(config);
     if (parser.isSet(serialOption))
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
         }
         settings.mac = mac;
         settings.httpPort = sim.port();
-        settings.initialised = !parser.isSet(uninitialisedOption);
+        settings.initialised = config.initialised;
         settings.serverName = config.model;
         finder.setSettings(settings);
         // Any address: the finder query is a limited broadcast.
@@ -98,6 +99,12 @@ int main(int argc, char *argv[])
             return 1;
         }
         out << "finder answering on UDP 8097" << Qt::endl;
+        // After its set-up the enclosure announces itself initialised.
+        QObject::connect(&sim, &EnclosureSim::setupStateChanged, &finder, [&finder](bool initialised) {
+            FinderResponder::Settings current = finder.settings();
+            current.initialised = initialised;
+            finder.setSettings(current);
+        });
     }
     QObject::connect(&sim, &EnclosureSim::requestReceived, &app, [&sim, &out](const QString &) {
         const RecordedRequest request = sim.requests().constLast();
