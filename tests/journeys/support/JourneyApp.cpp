@@ -1,0 +1,75 @@
+#include "JourneyApp.h"
+
+#include "CZELKRaidAPI.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+
+namespace halvdesk::test {
+
+JourneyApp::JourneyApp(const ShellAssembly::Options &options)
+    : m_clock(std::make_unique<FakeClock>())
+    , m_answers(std::make_unique<DialogAnswerer>())
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+    // Waits of seconds pass in a few real milliseconds; the poller still gives the GUI thread room.
+    m_clock->setRealWaitCapMs(20);
+    m_assembly = std::make_unique<ShellAssembly>(options);
+    window()->show();
+    m_assembly->start();
+}
+
+JourneyApp::~JourneyApp()
+{
+    window()->doExit();
+    m_assembly.reset();
+    m_answers.reset();
+    m_clock.reset();
+}
+
+ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &enclosure)
+{
+    ShellAssembly::Options options;
+    options.arguments = QStringList { QStringLiteral("halvdesk") };
+    options.serviceChannel = false;
+    options.shell.hostDetection = false;
+    options.shell.controllerDetector = [&enclosure] { return enclosure.makeDetector(); };
+    return options;
+}
+
+DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts)
+{
+    return [text, texts](QDialog *dialog) {
+        if (texts) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                *texts << label->text();
+        }
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text() == text && button->isEnabled()) {
+                button->click();
+                return dialog->result();
+            }
+        }
+        qWarning("no button \"%s\" in the dialog %s", qPrintable(text), dialog->metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+}
+
+bool JourneyApp::showsDashboard(int enclosures) const
+{
+    return window()->getCurrentPageType() == RuriRerPage::MainPageType && mainPage()
+        && mainPage()->deviceSelector()->count() == enclosures;
+}
+
+MainPage *JourneyApp::mainPage() const
+{
+    return window()->mainPageWidget();
+}
+
+} // namespace halvdesk::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DialogAnswerer.h"
+#include "FakeClock.h"
+#include "ShellAssembly.h"
+
+#include <memory>
+
+class MainPage;
+
+namespace halvdesk::test {
+
+class LoopbackController;
+
+/**
+ * The program's main window as main() builds it (ShellAssembly: back ends, facade,
+ * window), started in-process and offscreen, for whole user flows. Long waits run
+ * on a fake clock, every box is answered through the DialogAnswerer.
+ */
+class JourneyApp
+{
+public:
+    explicit JourneyApp(const ShellAssembly::Options &options);
+    ~JourneyApp();
+    JourneyApp(const JourneyApp &) = delete;
+    JourneyApp &operator=(const JourneyApp &) = delete;
+
+    /// The options for a window that finds @p enclosure on its loopback link and no bridge enclosures.
+    static ShellAssembly::Options controllerOptions(const LoopbackController &enclosure);
+
+    RuriRerDialog *window() const { return m_assembly->window(); }
+    CZELKRaidAPI *api() const { return m_assembly->api(); }
+    /// An answer that clicks the dialog's button reading @p text, as a user does; the texts of the
+    /// dialog's labels go to @p texts.
+    static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr);
+    /// True once the window shows the dashboard with @p enclosures in its selector.
+    bool showsDashboard(int enclosures = 1) const;
+
+    /// The dashboard, once the window shows one.
+    MainPage *mainPage() const;
+    DialogAnswerer &answers() { return *m_answers; }
+    FakeClock &clock() { return *m_clock; }
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<DialogAnswerer> m_answers;
+    std::unique_ptr<ShellAssembly> m_assembly;
+};
+
+} // namespace halvdesk::test

@@ -1,0 +1,53 @@
+// A controller enclosure from the first start of the program to its dashboard, and
+// the same enclosure unplugged and plugged in again, on the real window.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "RaidConfigPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace halvdesk::test;
+
+class TestJourneyCtStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsTheEnclosure()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        MainPage *page = app.mainPage();
+        QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
+        QCOMPARE(page->serialLabel()->text().contains(QStringLiteral("Q23CT0001")), true);
+        // The enclosure holds one RAID group: its page is the one shown.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<RaidConfigPage *>(page->currentSubPage()), 10000);
+    }
+
+    void unpluggedAndPluggedIn()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        enclosure.setPlugged(false);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  60000);
+        QCOMPARE(app.api()->getControllerNumber(), 0);
+        enclosure.setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyCtStart)
+#include "tst_journey_ct_start.moc"
