@@ -340,7 +340,8 @@ void ZELKRuriRerMan::updateCreateRAIDInfo(int *currentPorts, int currentCount, i
             const std::uint32_t data = static_cast<std::uint32_t>(std::max(factor, 0)) * shareMin;
             volume.diskCount = static_cast<unsigned char>(n);
             volume.overProvisioningMax = groupMax;
-            volume.reserved = groupAmount;
+            // The group gives up the amount on the share of each of its data disks.
+            volume.reserved = static_cast<std::uint32_t>(std::max(factor, 0)) * groupAmount;
             volume.capacity = usableCapacity(data);
             volume.createParameter = static_cast<std::uint16_t>(data & 0xffff);
             volume.capacityLeft = data;

@@ -155,6 +155,8 @@ private slots:
     void recoveryEnds();
     void plannerWorkedNumbers_data();
     void plannerWorkedNumbers();
+    void plannedGroupIsTheGroupMade_data();
+    void plannedGroupIsTheGroupMade();
     void plannerCallsBackPerDisk();
     void eventPassOutlastsWaitingWriter();
     void fansSetCapabilities_data();
@@ -871,6 +873,62 @@ void TestCtManager::plannerWorkedNumbers()
     QCOMPARE(volume.overProvisioningMax, maximum);
     QCOMPARE(int(volume.raidType), type);
     QCOMPARE(volume.overProvisioning, std::uint32_t(percent));
+}
+
+void TestCtManager::plannedGroupIsTheGroupMade_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("disks");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("RAID 5 of 3 SSDs, 10 %") << int(RURIRER_RAIDTYPE_RAID5) << 3 << "SSD" << 10;
+    QTest::newRow("RAID 5 of 3 HDDs") << int(RURIRER_RAIDTYPE_RAID5) << 3 << "HDD" << 0;
+    QTest::newRow("RAID 1 of 2 HDDs") << int(RURIRER_RAIDTYPE_RAID1) << 2 << "HDD" << 0;
+    QTest::newRow("RAID 1 of 2 SSDs, 20 %") << int(RURIRER_RAIDTYPE_RAID1) << 2 << "SSD" << 20;
+    QTest::newRow("RAID 0 of 2") << int(RURIRER_RAIDTYPE_RAID0) << 2 << "HDD" << 0;
+    QTest::newRow("RAID 6 of 4 SSDs, 5 %") << int(RURIRER_RAIDTYPE_RAID6) << 4 << "SSD" << 5;
+    QTest::newRow("RAID 10 of 4") << int(RURIRER_RAIDTYPE_RAID10) << 4 << "HDD" << 0;
+}
+
+void TestCtManager::plannedGroupIsTheGroupMade()
+{
+    // What the creation dialog previews is what the RAID page and the over-provisioning dialog
+    // then read of the group the enclosure made: its capacity, and the space kept free.
+    QFETCH(int, type);
+    QFETCH(int, disks);
+    QFETCH(QString, media);
+    QFETCH(int, percent);
+    SimConfig config = freeDisks(disks);
+    config.media = media;
+    Registered enclosure(config);
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    int ports[8] = { 0, 1, 2, 3, 4, 5, 6, 7 };
+    _RAID_VOLUME planned;
+    std::memset(&planned, 0, sizeof planned);
+    planned.raidType = static_cast<unsigned char>(type);
+    manager->updateCreateRAIDInfo(ports, 0, ports, disks, planned, percent, percent, nullptr, nullptr,
+                                  nullptr);
+    QVERIFY(planned.capacity > 0);
+    planned.overProvisioning = std::uint32_t(percent);
+    bool configuring = false;
+    QString configuringId;
+    QVERIFY(manager->configRaid(configuring, configuringId, 1, &planned, 0, nullptr, 1));
+
+    Registry again;
+    ZELKRuriRerMan::initAllController(again, discovered(enclosure.server.port()));
+    QCOMPARE(again.size(), 1);
+    const _RAID_PORT &made = again.first().info->raidPorts[0];
+    QCOMPARE(int(made.valid), 1);
+    QCOMPARE(std::uint32_t(made.capacity), planned.capacity);
+    quint64 reservedBytes = 0;
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        const StorageSim::StorageModel::RaidGroup &group = sim.storage.pools.first().members.first();
+        reservedBytes = StorageSim::StorageModel::reservedBytes(group.level, group.dataSlots,
+                                                                sim.storage.disks, group.overProvisioning);
+    });
+    QCOMPARE(std::uint32_t(reservedBytes >> 25), planned.reserved);
+    freeRegistry(again);
 }
 
 void TestCtManager::plannerCallsBackPerDisk()

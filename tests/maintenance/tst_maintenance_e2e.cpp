@@ -105,8 +105,9 @@ private slots:
             s.storage.taskMsPerPercent = 0; // tasks move only when the test says so
             const int pool = s.storage.addPool(5, { 1, 2, 3 }, 20);
             // The LUN takes the whole pool, as the set-up of a real enclosure makes it.
-            s.storage.addLun(pool, QStringLiteral("LUN_1"),
-                             s.storage.poolFreeBytes(*s.storage.pool(pool)) / StorageSim::StorageModel::GiB);
+            const quint64 whole = s.storage.poolFreeBytes(*s.storage.pool(pool));
+            s.storage.addLun(pool, QStringLiteral("LUN_1"), 1);
+            s.storage.luns.last().bytes = whole;
         });
         m_api = m_enclosure->api.get();
         QCOMPARE(m_enclosure->discover(), 1);

@@ -85,8 +85,11 @@ public:
                  QString())
     {
         client.setPassword(QStringLiteral("vomtelik"));
-        // The enclosure's own time stands still unless a test moves it.
-        storage([this](Model &m) { m.clock = [this] { return m_modelTimeMs; }; });
+        // The enclosure's own time stands still unless a test moves it; sizes count in whole GiB.
+        storage([this](Model &m) {
+            m.clock = [this] { return m_modelTimeMs; };
+            m.plainSizes = true;
+        });
     }
 
     EnclosureSimulation::EnclosureSim &sim() { return *m_thread.sim(); }

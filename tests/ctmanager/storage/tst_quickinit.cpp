@@ -443,7 +443,8 @@ void TestQuickInit::enclosureIdentityAndDisks()
     QuickInitInfo info;
     QCOMPARE(bench.client.getCTInitInfo(info), 0);
     QCOMPARE(info.serverName, QStringLiteral("KV-518CT-1A2B3C"));
-    QCOMPARE(info.serialNumber, QStringLiteral("Q219I12345"));
+    // The enclosure's own serial: it keeps it across its set-up.
+    QCOMPARE(info.serialNumber, QStringLiteral("Q23CT0001"));
     QCOMPARE(info.displayModelName, QStringLiteral("KV-518CT"));
 
     bool available = false;

@@ -300,6 +300,7 @@ void EnclosureSim::expireSession()
 {
     QMutexLocker lock(&m_mutex);
     m_sid.clear();
+    m_sessions.clear();
 }
 
 QString EnclosureSim::currentSid() const
@@ -407,6 +408,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             switch (fault->kind) {
             case Fault::SessionExpired:
                 m_sid.clear();
+                m_sessions.clear();
                 body = sessionLostReply();
                 break;
             case Fault::Status:
@@ -484,7 +486,7 @@ void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &bod
 
 bool EnclosureSim::sessionValid(const RecordedRequest &request) const
 {
-    return !m_sid.isEmpty() && request.var(QStringLiteral("sid")) == m_sid;
+    return m_sessions.contains(request.var(QStringLiteral("sid")));
 }
 
 qint64 EnclosureSim::uptimeSecs() const
@@ -559,6 +561,9 @@ QByteArray EnclosureSim::quickSetup(const RecordedRequest &request)
 
 void EnclosureSim::restart()
 {
+    // A restart ends every session.
+    m_sid.clear();
+    m_sessions.clear();
     m_silence.start();
     m_uptime.start();
     uptimeBaseSecs = 0;
@@ -585,7 +590,9 @@ QByteArray EnclosureSim::dispatch(const RecordedRequest &request, int &status, Q
     }
     if (path == Logout) {
         const bool valid = sessionValid(request);
-        m_sid.clear();
+        m_sessions.remove(request.var(QStringLiteral("sid")));
+        if (request.var(QStringLiteral("sid")) == m_sid)
+            m_sid.clear();
         return XmlReply(valid).finish();
     }
     if (path == QuickSetup)
@@ -626,6 +633,8 @@ QByteArray EnclosureSim::authLogin(const RecordedRequest &request)
         if (request.var(QStringLiteral("user")) != QLatin1String("admin") || pwd != config.password)
             return XmlReply(false).element(QStringLiteral("errorValue"), -1).finish();
         m_sid = QStringLiteral("s%1x%2").arg(++m_sidCounter).arg(qHash(pwd) % 9973);
+        // Every signed-in client keeps its session (the program has several at once).
+        m_sessions.insert(m_sid);
         return XmlReply(true).element(QStringLiteral("authSid"), emptyAuthSid ? QString() : m_sid).finish();
     }
     return XmlReply(sessionValid(request)).finish();

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -233,7 +234,8 @@ private:
     quint16 m_port = 0;
     QList<RecordedRequest> m_requests;
     QList<Fault> m_faults;
-    QString m_sid;
+    QString m_sid; ///< the latest session
+    QSet<QString> m_sessions; ///< every session still valid
     int m_sidCounter = 0;
     QElapsedTimer m_uptime;
     QElapsedTimer m_silence;

@@ -270,7 +270,83 @@ bool StorageModel::levelFits(int level, int diskCount)
     }
 }
 
-quint64 StorageModel::usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks)
+namespace {
+
+constexpr int kUnitShift = 25; // capacities are counted in 32 MiB units
+constexpr quint64 kDiskReserveUnits = 304;
+
+/// The data capacity of a group in units, before the group's own reserve, and the space its
+/// over-provisioning keeps free of it.
+struct GroupPlan
+{
+    quint64 data = 0;
+    quint64 reserved = 0;
+};
+
+GroupPlan planGroup(int level, const QList<int> &slotList, const QMap<int, StorageModel::Disk> &disks,
+                    int overProvisioning)
+{
+    GroupPlan plan;
+    const quint64 n = quint64(slotList.size());
+    if (n == 0)
+        return plan;
+    const quint64 percent = quint64(qBound(0, overProvisioning, 100));
+    quint64 factor = 0;
+    switch (level) {
+    case -1:
+    case 0:
+        for (int slot : slotList) {
+            const quint64 units = disks.value(slot).capacityBytes >> kUnitShift;
+            plan.data += units > kDiskReserveUnits ? units - kDiskReserveUnits : 0;
+        }
+        return plan;
+    case -2: // single disk
+        factor = n == 1 ? 1 : 0;
+        break;
+    case 1:
+        factor = 1;
+        break;
+    case 5:
+        factor = n - 1;
+        break;
+    case 6:
+        factor = n >= 2 ? n - 2 : 0;
+        break;
+    case 10:
+        factor = n / 2;
+        break;
+    default:
+        return plan;
+    }
+    // The member with the smallest share sizes every member.
+    quint64 share = 0;
+    quint64 amount = 0;
+    for (int slot : slotList) {
+        const quint64 units = disks.value(slot).capacityBytes >> kUnitShift;
+        const quint64 d = units > kDiskReserveUnits ? units - kDiskReserveUnits : 0;
+        const quint64 a = d * percent / 100;
+        if (share == 0 || d - a < share) {
+            share = d - a;
+            amount = a;
+        }
+    }
+    plan.data = factor * share;
+    plan.reserved = factor * amount;
+    return plan;
+}
+
+/// A group keeps 1 % of its data capacity plus a fixed part, or a fixed maximum for large groups.
+quint64 afterGroupReserve(quint64 data)
+{
+    const double onePercent = double(data) * 0.01;
+    const float reserve = onePercent > 4608.0 ? 4608.0f : float(onePercent + double(2130.2f));
+    const float total = float(data);
+    return total > reserve ? quint64(total - reserve) : 0;
+}
+
+} // namespace
+
+quint64 StorageModel::plainUsableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks)
 {
     if (slotList.isEmpty())
         return 0;
@@ -299,13 +375,28 @@ quint64 StorageModel::usableBytes(int level, const QList<int> &slotList, const Q
     }
 }
 
+quint64 StorageModel::usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks,
+                                  int overProvisioning)
+{
+    return afterGroupReserve(planGroup(level, slotList, disks, overProvisioning).data) << kUnitShift;
+}
+
+quint64 StorageModel::reservedBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks,
+                                    int overProvisioning)
+{
+    return planGroup(level, slotList, disks, overProvisioning).reserved << kUnitShift;
+}
+
 quint64 StorageModel::poolCapacityBytes(const Pool &p) const
 {
     quint64 total = 0;
     for (const RaidGroup &group : p.members) {
-        const quint64 usable = usableBytes(group.level, group.dataSlots, disks);
-        // The over-provisioning space is kept back in whole GiB.
-        total += (usable / 100 * quint64(100 - group.overProvisioning)) / GiB * GiB;
+        if (plainSizes) {
+            const quint64 usable = plainUsableBytes(group.level, group.dataSlots, disks);
+            total += (usable / 100 * quint64(100 - group.overProvisioning)) / GiB * GiB;
+        } else {
+            total += usableBytes(group.level, group.dataSlots, disks, group.overProvisioning);
+        }
     }
     return total;
 }
@@ -758,12 +849,13 @@ QByteArray StorageModel::poolInfoReply(int poolId)
         .element(QStringLiteral("migrate_progress"), QString());
     reply.begin(QStringLiteral("op_reserve_row"));
     for (const RaidGroup &group : p->members) {
-        const quint64 usable = usableBytes(group.level, group.dataSlots, disks);
+        const quint64 reserved = plainSizes
+            ? plainUsableBytes(group.level, group.dataSlots, disks) / 100 * quint64(group.overProvisioning)
+            : reservedBytes(group.level, group.dataSlots, disks, group.overProvisioning);
         reply.begin(QStringLiteral("raid_row"))
             .element(QStringLiteral("raidID"), group.raidId)
             .element(QStringLiteral("over_provisioning"), group.overProvisioning)
-            .element(QStringLiteral("reserve_space_kb"),
-                     qint64(usable / 100 * quint64(group.overProvisioning) / 1024))
+            .element(QStringLiteral("reserve_space_kb"), qint64(reserved / 1024))
             .end();
     }
     reply.end().end().end().element(QStringLiteral("result"), 0);

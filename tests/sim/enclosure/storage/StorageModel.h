@@ -138,6 +138,9 @@ public:
     void replyNext(const QString &operation, const QByteArray &body) { m_canned.insert(operation, body); }
     /// A changed or created pool answers this many pool queries as not ready.
     int busyQueriesAfterChange = 0;
+    /// Groups offer plain multiples of their smallest disk and keep over-provisioning in whole GiB,
+    /// without the enclosure's reserves (for tests of the client's own arithmetic in whole GiB).
+    bool plainSizes = false;
 
     // State, for the tests' checks.
     QMap<int, Disk> disks;
@@ -155,6 +158,16 @@ public:
     const Lun *lun(int index) const;
     QList<const Lun *> lunsOfPool(int poolId) const;
     const Namespace *namespaceOfPath(const QString &devicePath) const;
+    /// What a group of @p level over @p slotList offers, as the enclosure sizes it: each disk keeps
+    /// its own reserve, @p overProvisioning percent of each disk's share stays free, and the group
+    /// keeps a reserve of its data capacity; counted in the enclosure's 32 MiB units.
+    static quint64 usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks,
+                               int overProvisioning = 0);
+    /// The same without any reserve, over-provisioning left out.
+    static quint64 plainUsableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks);
+    /// The space a group's over-provisioning keeps free of its data capacity.
+    static quint64 reservedBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks,
+                                 int overProvisioning);
     quint64 poolCapacityBytes(const Pool &pool) const;
     quint64 poolAllocatedBytes(int poolId) const;
     quint64 poolFreeBytes(const Pool &pool) const;
@@ -217,7 +230,6 @@ private:
     /// Slots of a disk-id list ("00000001,00000002"); false on a malformed id.
     bool parseDiskList(const QString &text, QList<int> &slotList) const;
     static bool levelFits(int level, int diskCount);
-    static quint64 usableBytes(int level, const QList<int> &slotList, const QMap<int, Disk> &disks);
     int createLun(int poolId, const QString &name, const QString &path, quint64 bytes);
     int addNamespace(Subsystem &subsystem, const QString &devicePath);
 
