@@ -14,6 +14,21 @@ QString tq(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
+/// A resync priority as the user chose it in the priority dialog.
+QString priorityName(int priority)
+{
+    switch (priority) {
+    case 2:
+        return QCoreApplication::translate("PrioritySetting", "Service First (Low speed)");
+    case 3:
+        return QCoreApplication::translate("PrioritySetting", "Default (Medium speed)");
+    case 4:
+        return QCoreApplication::translate("PrioritySetting", "Resync First (High speed)");
+    default:
+        return QString::number(priority);
+    }
+}
+
 QString degreeSign()
 {
     return QString(QChar(0x00B0));
@@ -198,21 +213,21 @@ QString messageOf(const _EVENTLOG_DATA &r)
             p);
     case 38:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Assigned disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            QT_TRANSLATE_NOOP("QObject", "Assigned disk as an enclosure spare disk. Disk: %1, Device: %2."),
             p);
     case 39:
         return diskNumberAndDevice(
-            QT_TRANSLATE_NOOP("QObject", "Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2."),
+            QT_TRANSLATE_NOOP("QObject", "Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2."),
             p);
     case 40:
         return diskNumberAndDevice(
             QT_TRANSLATE_NOOP("QObject",
-                              "Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2."),
+                              "Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2."),
             p);
     case 41:
         return diskNumberAndDevice(
             QT_TRANSLATE_NOOP("QObject",
-                              "Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2."),
+                              "Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2."),
             p);
     case 42:
         return tq(QT_TRANSLATE_NOOP("QObject",
@@ -259,7 +274,7 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Changed resync priority of external RAID group. RAID group: %1, Device: "
                                     "%2, New Priority: %3."))
-            .arg(p.group(), p.device(), QString::number(r.SlotID));
+            .arg(p.group(), p.device(), priorityName(r.SlotID));
     case 54:
         return deviceAndDisk(
             QT_TRANSLATE_NOOP("QObject", "Disk status has returned to normal. Disk: %2, Device: %1."), p);

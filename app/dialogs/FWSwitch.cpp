@@ -79,8 +79,11 @@ FWSwitch::FWSwitch(ushort productId, QWidget *parent)
     addDeviceType(HW_SWITCH_MODEL, QStringLiteral("KV-73R"));
 
     const QString model = RuriRerUtils::getInstance()->getProductName(productId);
-    const int row
-        = model.isEmpty() ? -1 : m_models->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int row = model.isEmpty() ? -1 : m_models->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // An enclosure without a mode switch (or none selected) is shown the most common
+    // switch rather than an empty frame.
+    if (row < 0)
+        row = m_models->findText(QStringLiteral("KV-73"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (row >= 0) {
         m_models->setCurrentIndex(row);
         m_remembered = row;

@@ -89,7 +89,7 @@ void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PO
     label->SetText(text);
     label->setToolTip(text);
     const QFontMetrics metrics(label->font());
-    label->setText(metrics.elidedText(text, Qt::ElideRight, m_fullTable->columnWidth(4) - kProgressMargin));
+    label->setText(DiskPageRules::elideStatus(text, metrics, m_fullTable->columnWidth(4) - kProgressMargin));
 }
 
 void DiskInfoPage::slotDiskSelChanged(int)

@@ -118,7 +118,7 @@ QWidget *DiskInfoPage::statusCell(const DiskColumnInfo &disk, QTableWidget *tabl
     const int width = table->columnWidth(table == m_compactTable ? kCompactStatusColumn : kFullStatusColumn)
         - kStatusMargin;
     const QFontMetrics metrics(label->font());
-    const QString elided = metrics.elidedText(disk.statusText, Qt::ElideRight, width);
+    const QString elided = DiskPageRules::elideStatus(disk.statusText, metrics, width);
 
     if (!disk.statusIcon.contains(QLatin1String(".gif"))) {
         auto *icon = new ImageLabel;
@@ -178,7 +178,7 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
 void DiskInfoPage::elideStatusLabel(TextLabel *label, int width) const
 {
     const QFontMetrics metrics(label->font());
-    const QString elided = metrics.elidedText(label->fullText(), Qt::ElideRight, width);
+    const QString elided = DiskPageRules::elideStatus(label->fullText(), metrics, width);
     const QString shown = label->clickable ? QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()) : elided;
     if (label->text() != shown)
         label->setText(shown);

@@ -165,6 +165,12 @@ QString scanningText(int percent)
     return translate("Scanning for Bad Blocks...(%1%)").arg(percent);
 }
 
+QString elideStatus(const QString &text, const QFontMetrics &metrics, int width)
+{
+    const bool progress = text.endsWith(QLatin1String("%)"));
+    return metrics.elidedText(text, progress ? Qt::ElideMiddle : Qt::ElideRight, width);
+}
+
 void sortDisks(QList<DiskColumnInfo> &disks, int section, Qt::SortOrder order, int columnCount, bool compact,
                SavedSort &saved)
 {

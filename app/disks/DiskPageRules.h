@@ -39,6 +39,8 @@ QString raidText(int diskType, int groupNumber);
 QString sortKey(int slot, bool ssd);
 QString shownName(int slot, bool ssd);
 QString scanningText(int percent);
+/// A status text elided to @p width; a progress text ("...(37%)") keeps its percentage.
+QString elideStatus(const QString &text, const QFontMetrics &metrics, int width);
 
 /// Which sort the full table keeps when a header gives none; column -1 means none.
 struct SavedSort

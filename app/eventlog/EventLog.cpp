@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -575,8 +576,14 @@ void EventLog::exportClicked()
     // One export at a time; the button is off while it runs.
     if (m_total < 1 || m_exportRunning)
         return;
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    const QString startFolder = documents.isEmpty() ? QDir::homePath() : documents.first();
+    // The documents folder only when it exists (a fresh account may have none): else the home folder.
+    QString startFolder = QDir::homePath();
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation)) {
+        if (QFileInfo(folder).isDir()) {
+            startFolder = folder;
+            break;
+        }
+    }
     const QString chosen = Qcommon::DialogPresenter::getSaveFileName(this, tr("Save As"), startFolder,
                                                                      QStringLiteral("CSV files (*.csv)"));
     if (chosen.isEmpty())

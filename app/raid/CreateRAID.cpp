@@ -154,7 +154,6 @@ CreateRAID::CreateRAID(const _CONTROLLER_INFO &info, QWidget *parent)
         if (!selector)
             continue;
         selector->installEventFilter(this);
-        selector->lineEdit()->installEventFilter(this);
     }
     m_opLink->installEventFilter(this);
 
@@ -678,23 +677,18 @@ void CreateRAID::slotSelClicked(QWidget *selector, bool selected)
 
 void CreateRAID::showOverProvisioning(bool selected)
 {
-    for (QWidget *widget : { static_cast<QWidget *>(m_opCaption), static_cast<QWidget *>(m_opLink),
-                             static_cast<QWidget *>(m_opNote), static_cast<QWidget *>(m_opNoteIcon),
-                             static_cast<QWidget *>(m_opSwitch), m_reservedRow })
+    const QList<QWidget *> widgets {
+        m_opCaption, m_opLink, m_opNote, m_opNoteIcon, m_opSwitch, m_reservedRow
+    };
+    for (QWidget *widget : widgets)
         widget->hide();
     m_opPanel->hide();
     if (!(m_info.capabilities & kBitOverProvisioning) || !selected)
         return;
-    m_opPanel->show();
-    for (QWidget *widget : { static_cast<QWidget *>(m_opCaption), static_cast<QWidget *>(m_opLink),
-                             static_cast<QWidget *>(m_opNote), static_cast<QWidget *>(m_opNoteIcon),
-                             static_cast<QWidget *>(m_opSwitch), m_reservedRow })
-        widget->show();
-    setGray(m_opCaption, false);
     const int level = currentLevel();
     bool ssd = false;
-    if (m_members->getSelDiskType(ssd) && ssd && level != RURIRER_RAIDTYPE_JBOD
-        && level != RURIRER_RAIDTYPE_RAID0) {
+    const bool ssdsOnly = m_members->getSelDiskType(ssd) && ssd;
+    if (ssdsOnly && level != RURIRER_RAIDTYPE_JBOD && level != RURIRER_RAIDTYPE_RAID0) {
         m_reservedRow->setEnabled(true);
         m_opSwitch->setEnabled(true);
         m_opSwitch->setChecked(true);
@@ -709,7 +703,15 @@ void CreateRAID::showOverProvisioning(bool selected)
         m_opSwitch->setChecked(false);
         m_opNote->setText(tr("SSD over provisioning is not supported when using RAID 0 or JBOD."));
         m_reservedField->clear();
+        m_reservedField->setPlaceholderText(QString());
     }
+    // Over-provisioning reserves space on SSDs: a group with an HDD has nothing to show.
+    if (!ssdsOnly)
+        return;
+    m_opPanel->show();
+    for (QWidget *widget : widgets)
+        widget->show();
+    setGray(m_opCaption, false);
 }
 
 void CreateRAID::rebuildSpares()
@@ -826,26 +828,8 @@ bool CreateRAID::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_opLink && event->type() == QEvent::ContextMenu)
         return true;
     for (DiskComboBox *selector : { m_members, m_spares }) {
-        if (!selector)
-            continue;
-        bool &pressed = selector == m_members ? m_memberPressed : m_sparePressed;
-        if (watched == selector->lineEdit()) {
-            if (event->type() == QEvent::ContextMenu)
-                return true;
-            if (event->type() == QEvent::MouseButtonPress) {
-                selector->clearFocus();
-                pressed = true;
-                return true;
-            }
-            if (pressed && event->type() != QEvent::Paint) {
-                pressed = false;
-                if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Leave) {
-                    selector->showPopup();
-                    return true;
-                }
-            }
-        }
-        if (watched == selector && event->type() == QEvent::FocusOut && !m_createButton->isEnabled())
+        if (selector && watched == selector && event->type() == QEvent::FocusOut
+            && !m_createButton->isEnabled())
             selector->clearItemSlots();
     }
     return QDialog::eventFilter(watched, event);

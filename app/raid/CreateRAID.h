@@ -140,6 +140,4 @@ private:
     QLabel *m_levelCaption = nullptr;
     int m_lastStatus[RuriRer::kDiskSlots] {};
     int m_lastValue[RuriRer::kDiskSlots] {};
-    bool m_memberPressed = false;
-    bool m_sparePressed = false;
 };

@@ -267,6 +267,46 @@ void DiskItem::mouseReleaseEvent(QMouseEvent *event)
 // DiskComboBox
 // ---------------------------------------------------------------------------
 
+namespace {
+
+/// The read-only text of the selector would swallow clicks: a press and release on it opens the
+/// list as the arrow does, and no text context menu is offered.
+class TextClickOpener : public QObject
+{
+public:
+    explicit TextClickOpener(DiskComboBox *box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ContextMenu)
+            return true;
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_box->clearFocus();
+            m_pressed = true;
+            return true;
+        }
+        if (m_pressed && event->type() != QEvent::Paint) {
+            m_pressed = false;
+            if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Leave) {
+                m_box->showPopup();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    DiskComboBox *m_box;
+    bool m_pressed = false;
+};
+
+} // namespace
+
 DiskComboBox::DiskComboBox(_RAID_VOLUME *volume, DISKCOMBOTYPE kind, bool refuseMixing, bool ssdOnly,
                            QWidget *parent)
     : QComboBox(parent)
@@ -278,6 +318,7 @@ DiskComboBox::DiskComboBox(_RAID_VOLUME *volume, DISKCOMBOTYPE kind, bool refuse
 {
     setEditable(true);
     lineEdit()->setReadOnly(true);
+    lineEdit()->installEventFilter(new TextClickOpener(this));
     setModel(m_list->model());
     setView(m_list);
     setStyleSheet(QStringLiteral(
@@ -521,6 +562,8 @@ void DiskComboBox::selItemSlots()
         }
     }
     if (refused) {
+        // The box would open underneath the still open list.
+        hidePopup();
         RuriRerUtils::getInstance()->showMessageBox(
             tr("SSDs and HDDs can not be used in the same RAID group"),
             tr("A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect "

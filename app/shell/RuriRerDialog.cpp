@@ -681,9 +681,9 @@ void RuriRerDialog::publishTable()
     bool asksForEject = false;
     for (const _CONTROLLER_INFO &info : qAsConst(copy)) {
         const QString id = deviceIdOf(info);
-        const auto entry = m_deviceNameNumbers.constFind(id);
-        if (entry != m_deviceNameNumbers.constEnd())
-            names.insert(id, QStringLiteral("%1 #%2").arg(entry->name).arg(entry->number));
+        // The name the enclosure has now (a set-up or a rename changes it), with its kept number.
+        if (m_deviceNameNumbers.contains(id))
+            names.insert(id, getDeviceName(id));
         asksForEject = asksForEject || (info.capabilities & CheckEjectThread::kCapAsksForEject);
     }
     QMutexLocker locker(&m_stateLock);
@@ -822,6 +822,8 @@ void RuriRerDialog::updateDeviceName(const QString &deviceId)
 {
     m_deviceNameNumbers.remove(deviceId);
     insertDeviceMap(deviceId);
+    // The pages read the published names: a new name shows at once, not at the next full scan.
+    publishTable();
 }
 
 int RuriRerDialog::getControllerIndex(const QString &deviceId) const

@@ -150,6 +150,8 @@ public:
     QStringList pendingDegradedRaids() const { return m_pendingDegradedRaids; }
     QStringList loggedRaidTasks() const { return m_loggedRaidTasks; }
     QStringList loggedDiskScans() const { return m_loggedDiskScans; }
+    /// True the first time a running bad-block scan of the disk is reported (its start is logged then).
+    bool firstReportOfScan(const QString &deviceId, uint diskSlot);
     void setFirmwareVersions(const QString &oldVersion, const QString &newVersion);
 
     // --- progress, waiting and routing ---

@@ -428,11 +428,17 @@ void RuriRerDialog::slotUpdateDiskMediaPatrolProgress(QString deviceId, uint dis
     g_ZELKRaidAPI->getSATAInfo(deviceId, diskSlot, &m_deviceTable[index].sataPorts[diskSlot]);
     if (mainPage)
         mainPage->diskMediaPatrolChanged(uchar(index), diskSlot, &m_deviceTable[index].sataPorts[diskSlot]);
-    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(diskSlot);
-    if (!m_loggedDiskScans.contains(key)) {
+    if (firstReportOfScan(deviceId, diskSlot))
         writeLog(46, uchar(index), 0, uchar(diskSlot));
-        m_loggedDiskScans << key;
-    }
+}
+
+bool RuriRerDialog::firstReportOfScan(const QString &deviceId, uint diskSlot)
+{
+    const QString key = QStringLiteral("%1:%2").arg(deviceId).arg(diskSlot);
+    if (m_loggedDiskScans.contains(key))
+        return false;
+    m_loggedDiskScans << key;
+    return true;
 }
 
 void RuriRerDialog::slotEjectDevice(QString deviceId)

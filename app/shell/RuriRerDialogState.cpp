@@ -593,7 +593,9 @@ void RuriRerDialog::handleEvents(const RuriRerEventInfoList &reports)
                 if (code == 13 || code == 15)
                     failureSeen = true;
                 m_previousTable[d] = state;
-                writeLog(uint(code), uchar(d), rs, dp);
+                // A scan's start is also seen by its first progress report: logged once.
+                if (code != 46 || firstReportOfScan(idOf(m_deviceTable[d]), dp))
+                    writeLog(uint(code), uchar(d), rs, dp);
                 break;
             }
         }

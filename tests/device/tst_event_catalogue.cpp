@@ -119,15 +119,15 @@ private slots:
         addRow("code 37", 37, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Failed to remove external RAID group. RAID group: 4, Device: [Box: SN1]."));
         addRow("code 38", 38, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8("Assigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+               QString::fromUtf8("Assigned disk as an enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
         addRow("code 39", 39, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
-               QString::fromUtf8("Unassigned disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+               QString::fromUtf8("Unassigned disk as an enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
         addRow("code 40", 40, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
-                   "Failed to assign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+                   "Failed to assign disk as an enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
         addRow("code 41", 41, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
-                   "Failed to unassign disk as a enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
+                   "Failed to unassign disk as an enclosure spare disk. Disk: 3, Device: [Box: SN1]."));
         addRow(
             "code 42", 42, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
             QString::fromUtf8(
@@ -156,7 +156,7 @@ private slots:
         addRow("code 52", 52, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code 53", 53, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8("Changed resync priority of external RAID group. RAID group: 4, Device: "
-                                 "[Box: SN1], New Priority: 2."));
+                                 "[Box: SN1], New Priority: Service First (Low speed)."));
         addRow("code 54", 54, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
                QString::fromUtf8(
                    "Disk status has returned to normal. Disk: [Disk 3: ST4000], Device: [Box: SN1]."));

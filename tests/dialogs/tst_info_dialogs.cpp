@@ -149,9 +149,10 @@ private slots:
         QTest::newRow("KV-73R") << 0x14 << ":/images/hw_switch_kv73r.bmp" << 3;
         QTest::newRow("KV-73 second version") << 0xE014 << ":/images/hw_switch_kv73.bmp" << 2;
         QTest::newRow("KV-71") << 0x12 << ":/images/hw_switch_kv71.bmp" << 1;
-        QTest::newRow("controller enclosure") << 0x201 << "" << -1;
-        QTest::newRow("drive adapter") << 0x100 << "" << -1;
-        QTest::newRow("no device") << 0 << "" << -1;
+        // Without a mode switch of its own the dialog opens on the KV-73's, never empty.
+        QTest::newRow("controller enclosure") << 0x201 << ":/images/hw_switch_kv73.bmp" << 2;
+        QTest::newRow("drive adapter") << 0x100 << ":/images/hw_switch_kv73.bmp" << 2;
+        QTest::newRow("no device") << 0 << ":/images/hw_switch_kv73.bmp" << 2;
     }
     void modeSwitchPreselects()
     {
@@ -177,14 +178,6 @@ private slots:
         QCOMPARE(dialog.shownPicture(), QStringLiteral(":/images/hw_switch_kv71.bmp"));
         QVERIFY(WordWrapSwitchItemDelegate::record(dialog.modelList()->model()->index(1, 0))->shown);
         QVERIFY(!WordWrapSwitchItemDelegate::record(dialog.modelList()->model()->index(2, 0))->shown);
-    }
-
-    void modeSwitchHeaderRowWithNothingShown()
-    {
-        FWSwitch dialog(0);
-        dialog.modelList()->setCurrentIndex(0);
-        QCOMPARE(dialog.shownPicture(), QString());
-        QCOMPARE(dialog.modelList()->currentIndex(), 0);
     }
 
     // ---------------------------------------------------------------- quick start

@@ -211,6 +211,13 @@ void TestDiskRules::modelElision()
     QCOMPARE(elideCell(0, "Disk 1\nHDD", metrics, 1000), QStringLiteral("Disk 1\nHDD"));
     QCOMPARE(elideCell(3, "RAID Group 1\nDedicated Spare", metrics, 1000),
              QStringLiteral("RAID Group 1\nDedicated Spare"));
+    // A status too wide for its column keeps a progress figure in view.
+    const QString scanning = scanningText(37);
+    const int narrow = metrics.horizontalAdvance(scanning) * 2 / 3;
+    QVERIFY(elideStatus(scanning, metrics, narrow).endsWith(QLatin1String("(37%)")));
+    QVERIFY(elideStatus(scanning, metrics, narrow).contains(QChar(0x2026)));
+    QVERIFY(
+        elideStatus(QStringLiteral("Normal, but a long explanation"), metrics, 60).endsWith(QChar(0x2026)));
 }
 
 void TestDiskRules::capacityColouring()

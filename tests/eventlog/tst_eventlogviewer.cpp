@@ -420,6 +420,25 @@ private slots:
         QVERIFY(enabled("exportButton"));
     }
 
+    void exportProposesAFolderThatExists()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(3));
+        openViewer();
+        QStringList proposed;
+        Qcommon::DialogPresenter::setFileHandler([&](Qcommon::DialogPresenter::FileDialogKind,
+                                                     const QString &, const QString &directory,
+                                                     const QString &) {
+            proposed << directory;
+            return QString();
+        });
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QDir(documents).removeRecursively();
+        child<QPushButton>("exportButton")->click();
+        QVERIFY(QDir::home().mkpath(QStringLiteral("Documents")));
+        child<QPushButton>("exportButton")->click();
+        QCOMPARE(proposed, (QStringList { QDir::homePath(), documents }));
+    }
+
     void failedExportIsShownToTheUser()
     {
         QVERIFY(RawConnection(dbPath()).insertRows(3));

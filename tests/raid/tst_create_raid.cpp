@@ -143,6 +143,35 @@ private slots:
             QVERIFY(dialog.reservedSpaceField()->styleSheet().contains(QLatin1String("#FF4545")));
     }
 
+    void overProvisioningFollowsTheMedia_data()
+    {
+        QTest::addColumn<bool>("ssd");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("RAID 1 of SSDs") << true << int(RURIRER_RAIDTYPE_RAID1) << true << true;
+        QTest::newRow("RAID 0 of SSDs") << true << int(RURIRER_RAIDTYPE_RAID0) << true << false;
+        QTest::newRow("RAID 1 of HDDs") << false << int(RURIRER_RAIDTYPE_RAID1) << false << false;
+    }
+    void overProvisioningFollowsTheMedia()
+    {
+        QFETCH(bool, ssd);
+        QFETCH(int, level);
+        QFETCH(bool, shown);
+        QFETCH(bool, offered);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info
+            = ssd ? controllerWithSsds(2) : SnapshotBuilder::kv518ct().disks({ 0, 1 }).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(level));
+        dialog.selectMembers({ 0, 1 });
+        QCOMPARE(dialog.overProvisioningSwitch()->isVisibleTo(&dialog), shown);
+        QCOMPARE(dialog.overProvisioningSwitch()->isEnabled(), offered);
+        // A range is proposed only where a value can be given.
+        QCOMPARE(dialog.reservedSpaceField()->placeholderText().isEmpty(), !offered);
+    }
+
     void raid0SendsNoOverProvisioning()
     {
         RaidPageFixture fixture;

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 
@@ -84,16 +85,38 @@ private slots:
         DialogAnswerer answerer;
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, refuseMixing, ssdOnly);
         fill(box, disks);
+        bool listOpenUnderBox = false;
+        answerer.enqueue([&](QDialog *) {
+            listOpenUnderBox = box.view()->isVisible();
+            return int(QDialog::Accepted);
+        });
+        box.show();
+        box.showPopup();
         QSignalSpy selected(&box, &DiskComboBox::selClicked);
         for (int i = 0; i < disks.size(); ++i)
             tick(box, i);
         box.selItemSlots();
+        // The refusal is not hidden behind the list it came from.
+        QVERIFY(!listOpenUnderBox);
         box.hidePopup();
         QCOMPARE(selected.count(), committed ? 1 : 0);
         QCOMPARE(answerer.presented().size(), committed ? 0 : 1);
         QCOMPARE(box.committedSlots().size(), committed ? disks.size() : 0);
         // A refused Select restores the committed (empty) ticks.
         QCOMPARE(box.getSelDiskPort(nullptr), committed ? disks.size() : 0);
+    }
+
+    void clickOnTheTextOpensTheList()
+    {
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        fill(box, { false, false });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mousePress(box.lineEdit(), Qt::LeftButton);
+        QVERIFY(!box.view()->isVisible());
+        QTest::mouseRelease(box.lineEdit(), Qt::LeftButton);
+        QVERIFY(box.view()->isVisible());
+        box.hidePopup();
     }
 
     void clearReportsEmptySelectionFirst()

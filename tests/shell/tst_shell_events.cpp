@@ -432,6 +432,34 @@ private slots:
         m_answerer.reset();
     }
 
+    void badBlockScanStartIsLoggedOnce()
+    {
+        // The poller reports the scan's start as an event and as progress: one record.
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        addEnclosure(info);
+        {
+            auto window = makeWindow();
+            QCOMPARE(window->deviceCount(), 1);
+            const QString id = EventLogWriter::deviceId(info);
+            const unsigned before = window->eventStore().count();
+            RuriRerEventInfoList reports(1);
+            reports[0] = _RURIRER_EVENTINFO {};
+            reports[0].info = info;
+            reports[0].eventCount = 1;
+            reports[0].events[0].code = 46;
+            reports[0].events[0].port = 1;
+            qstrncpy(reports[0].events[0].deviceId, id.toUtf8().constData(),
+                     sizeof reports[0].events[0].deviceId);
+            window->slotUpdateControllerState(true, reports, 1);
+            window->slotUpdateDiskMediaPatrolProgress(id, 1);
+            window->slotUpdateDiskMediaPatrolProgress(id, 1);
+            QCOMPARE(window->eventStore().count(), before + 1);
+        }
+    }
+
     void refreshEndsWhileDeviceEventsKeepComing_data()
     {
         QTest::addColumn<bool>("events");
