@@ -34,6 +34,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<RaidConfigPage *>(page->currentSubPage()), 10000);
     }
 
+    void renamed()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        MainPage *page = app.mainPage();
+        QAction *rename = nullptr;
+        for (QAction *action : page->actionMenu()->actions())
+            rename = action->text() == QLatin1String("Rename") ? action : rename;
+        QVERIFY(rename);
+        app.answers().enqueue([](QDialog *dialog) {
+            auto *field = dialog->findChild<QLineEdit *>();
+            if (!field)
+                return int(QDialog::Rejected);
+            field->setText(QStringLiteral("Lab-2"));
+            return JourneyApp::clickButton(QStringLiteral("Apply"))(dialog);
+        });
+        rename->trigger();
+        QString hostName;
+        enclosure.sim()->withState([&](EnclosureSimulation::EnclosureSim &sim) { hostName = sim.hostName; });
+        QCOMPARE(hostName, QStringLiteral("Lab-2"));
+        // The selector names the enclosure anew at once, not at some later full refresh.
+        QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("Lab-2 #1"));
+    }
+
     void unpluggedAndPluggedIn()
     {
         LoopbackController enclosure;

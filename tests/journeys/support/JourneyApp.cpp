@@ -5,6 +5,7 @@
 #include "MainPage.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,6 +21,7 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options)
     QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     // Waits of seconds pass in a few real milliseconds; the poller still gives the GUI thread room.
     m_clock->setRealWaitCapMs(20);
+    m_clock->setMaxStepMs(2000);
     m_assembly = std::make_unique<ShellAssembly>(options);
     window()->show();
     m_assembly->start();
@@ -27,7 +29,9 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options)
 
 JourneyApp::~JourneyApp()
 {
-    window()->doExit();
+    // Not the window's Exit: it ends the application's event loops for good, and the next
+    // journey of the process would find its loops ending at once.
+    window()->hide();
     m_assembly.reset();
     m_answers.reset();
     m_clock.reset();
@@ -43,12 +47,18 @@ ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &e
     return options;
 }
 
-DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts)
+DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts, bool tick)
 {
-    return [text, texts](QDialog *dialog) {
+    return [text, texts, tick](QDialog *dialog) {
         if (texts) {
             for (const QLabel *label : dialog->findChildren<QLabel *>())
                 *texts << label->text();
+        }
+        if (tick) {
+            for (QCheckBox *check : dialog->findChildren<QCheckBox *>()) {
+                if (!check->isChecked())
+                    check->click();
+            }
         }
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->text() == text && button->isEnabled()) {

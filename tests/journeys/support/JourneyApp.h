@@ -30,9 +30,10 @@ public:
 
     RuriRerDialog *window() const { return m_assembly->window(); }
     CZELKRaidAPI *api() const { return m_assembly->api(); }
-    /// An answer that clicks the dialog's button reading @p text, as a user does; the texts of the
-    /// dialog's labels go to @p texts.
-    static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr);
+    /// An answer that clicks the dialog's button reading @p text, as a user does, after ticking
+    /// its check boxes when @p tick; the texts of the dialog's labels go to @p texts.
+    static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr,
+                                              bool tick = false);
     /// True once the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
 

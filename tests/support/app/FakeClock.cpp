@@ -34,8 +34,8 @@ void FakeClock::sleepMs(qint64 ms)
 {
     if (ms <= 0)
         return;
-    m_slept += ms;
-    advance(ms);
+    m_slept += step(ms);
+    advance(step(ms));
     QThread::msleep(static_cast<unsigned long>(std::min<qint64>(ms, m_realWaitCapMs.load())));
 }
 
@@ -44,8 +44,8 @@ bool FakeClock::wait(QWaitCondition &condition, QMutex &mutex, qint64 ms)
     const qint64 real = ms < 0 ? m_realWaitCapMs.load() : std::min<qint64>(ms, m_realWaitCapMs.load());
     const bool woken = condition.wait(&mutex, static_cast<unsigned long>(real));
     if (!woken && ms > 0) {
-        m_slept += ms;
-        advance(ms);
+        m_slept += step(ms);
+        advance(step(ms));
     }
     return woken;
 }

@@ -30,6 +30,10 @@ public:
     /// Real time a single wait may take at most (default 2 ms).
     void setRealWaitCapMs(int ms) { m_realWaitCapMs = ms; }
     int realWaitCapMs() const { return m_realWaitCapMs; }
+    /// Virtual time one wait or sleep moves on at most (0, the default: its whole length). Where
+    /// many threads wait, as in the whole program, their long waits would otherwise run the
+    /// virtual time far ahead of the short waits of the flow under test.
+    void setMaxStepMs(qint64 ms) { m_maxStepMs = ms; }
     /// Total virtual time spent in sleepMs() and wait().
     qint64 sleptMs() const { return m_slept.load(); }
 
@@ -39,6 +43,13 @@ private:
     std::atomic<qint64> m_elapsed { 0 };
     std::atomic<qint64> m_slept { 0 };
     std::atomic<int> m_realWaitCapMs { 2 };
+    std::atomic<qint64> m_maxStepMs { 0 };
+
+    qint64 step(qint64 ms) const
+    {
+        const qint64 limit = m_maxStepMs.load();
+        return limit > 0 && ms > limit ? limit : ms;
+    }
 };
 
 } // namespace halvdesk::test

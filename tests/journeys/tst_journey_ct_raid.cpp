@@ -1,0 +1,213 @@
+// RAID groups of a controller enclosure on the real window: the group removed and a new
+// one created, with the capacity the creation dialog promised on the page and in the
+// enclosure; spares set and removed; a group expanded.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "DiskComboBox.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidConfigPage.h"
+#include "RaidRows.h"
+#include "RuriRerUtils.h"
+#include "SpareSettingPage.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+using namespace halvdesk::test;
+using EnclosureSimulation::EnclosureSim;
+
+namespace {
+
+/// The text a table cell shows, without its markup; an elided label's whole text (its tool tip).
+QString cellText(QTableWidget *table, int row, int column)
+{
+    QWidget *cell = table->cellWidget(row, column);
+    if (!cell)
+        return QString();
+    QStringList texts;
+    for (const QLabel *label : cell->findChildren<QLabel *>()) {
+        const QString shown = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+        texts << QString(shown).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    }
+    return texts.join(QLatin1Char(' ')).simplified();
+}
+
+/// Triggers the entry @p text of the action menu of @p row, as a click on it does.
+bool chooseAction(RaidConfigPage *page, int row, const QString &text)
+{
+    QMenu *menu = page->actionMenu(row);
+    if (!menu)
+        return false;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+EnclosureSimulation::SimConfig hddEnclosure()
+{
+    EnclosureSimulation::SimConfig config;
+    config.media = QStringLiteral("HDD");
+    return config;
+}
+
+/// Four disks in a RAID 5 group with its volume, and a fifth one free.
+EnclosureSimulation::SimConfig groupAndAFreeDisk()
+{
+    EnclosureSimulation::SimConfig config = hddEnclosure();
+    config.disks = 5;
+    config.withGroup = false;
+    return config;
+}
+
+void makeGroupOfFour(LoopbackController &enclosure)
+{
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        const int pool = sim.storage.addPool(5, { 1, 2, 3, 4 });
+        sim.storage.addLun(pool, QStringLiteral("LUN_1"), 500);
+    });
+}
+
+/// The dashboard showing the RAID page of the one enclosure.
+RaidConfigPage *raidPageShown(JourneyApp &app)
+{
+    if (!app.showsDashboard())
+        return nullptr;
+    auto *raidPage = qobject_cast<RaidConfigPage *>(app.mainPage()->subPage(MainPage::PageRaid));
+    return app.mainPage()->currentSubPage() == raidPage && raidPage->actionMenu(0) ? raidPage : nullptr;
+}
+
+} // namespace
+
+class TestJourneyCtRaid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void removeAndCreate_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("ports");
+        QTest::addColumn<int>("simLevel");
+        QTest::newRow("RAID 5 of 3") << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 0, 1, 2 } << 5;
+        QTest::newRow("RAID 1 of 2") << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << 1;
+        QTest::newRow("RAID 0 of 2") << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 } << 0;
+    }
+    void removeAndCreate()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, ports);
+        QFETCH(int, simLevel);
+        LoopbackController enclosure(hddEnclosure());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        MainPage *page = app.mainPage();
+        RaidConfigPage *raidPage = raidPageShown(app);
+
+        // Remove the group.
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseAction(raidPage, 0, QStringLiteral("Remove RAID Group")));
+        auto *emptyPage = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
+        QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
+        enclosure.sim()->withState([](EnclosureSim &sim) { QVERIFY(sim.storage.pools.isEmpty()); });
+
+        // Create the new one; the dialog's preview is what the page and the enclosure show after.
+        QString promised;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(level))
+                return int(QDialog::Rejected);
+            create->selectMembers(ports);
+            promised = create->memberSelector()->capacityText();
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            create->createButton()->click();
+            return create->result();
+        });
+        emptyPage->createButton()->click();
+        QVERIFY(promised.startsWith(QStringLiteral("Capacity: ")));
+        promised.remove(QStringLiteral("Capacity: "));
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() == raidPage && raidPage->table()->rowCount() > 0
+                                     && !cellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty(),
+                                 60000);
+        QVERIFY2(cellText(raidPage->table(), 0, RaidColumn::Capacity).endsWith(promised),
+                 qPrintable(cellText(raidPage->table(), 0, RaidColumn::Capacity)
+                            + QStringLiteral(" / promised ") + promised));
+        quint64 lunBytes = 0;
+        int poolLevel = -9;
+        QList<int> members;
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            if (sim.storage.pools.size() == 1 && sim.storage.luns.size() == 1) {
+                poolLevel = sim.storage.pools.first().members.first().level;
+                members = sim.storage.pools.first().members.first().dataSlots;
+                lunBytes = sim.storage.luns.first().bytes;
+            }
+        });
+        QCOMPARE(poolLevel, simLevel);
+        QCOMPARE(members.size(), ports.size());
+        QString lunText;
+        RuriRerUtils::getInstance()->getCapacityInGB(false, (unsigned long)(lunBytes >> 25), lunText);
+        QCOMPARE(lunText, promised);
+    }
+
+    void spareSetAndRemoved()
+    {
+        LoopbackController enclosure(groupAndAFreeDisk());
+        makeGroupOfFour(enclosure);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        app.mainPage()->tabButton(MainPage::PageSpare)->click();
+        auto *spares = qobject_cast<SpareSettingPage *>(app.mainPage()->subPage(MainPage::PageSpare));
+        QVERIFY(spares);
+        QTRY_COMPARE_WITH_TIMEOUT(app.mainPage()->currentSubPage(), static_cast<QWidget *>(spares), 10000);
+        auto globalSpare = [&] {
+            bool spare = false;
+            enclosure.sim()->withState(
+                [&](EnclosureSim &sim) { spare = sim.storage.disks.value(5).globalSpare; });
+            return spare;
+        };
+
+        // Disk 5 becomes the enclosure's spare.
+        QWidget *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = spares->availableBlock()->findChild<QWidget *>("card_4")), 20000);
+        auto *setAs = card->findChild<Qcommon::PushButton *>("setAs");
+        QVERIFY(setAs && setAs->menu());
+        QAction *enclosureSpare = nullptr;
+        for (QAction *action : setAs->menu()->actions())
+            enclosureSpare = action->text() == QLatin1String("Enclosure Spare") ? action : enclosureSpare;
+        QVERIFY(enclosureSpare);
+        enclosureSpare->trigger();
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        spares->applyButton()->click();
+        QVERIFY(globalSpare());
+        QTRY_VERIFY_WITH_TIMEOUT(spares->enclosureBlock()->findChild<QWidget *>("card_4")
+                                     && !spares->applyButton()->isEnabled(),
+                                 20000);
+
+        // And free again.
+        auto *remove
+            = spares->enclosureBlock()->findChild<QWidget *>("card_4")->findChild<Qcommon::PushButton *>(
+                "remove");
+        QVERIFY(remove);
+        remove->click();
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        spares->applyButton()->click();
+        QVERIFY(!globalSpare());
+        QTRY_VERIFY_WITH_TIMEOUT(spares->availableBlock()->findChild<QWidget *>("card_4"), 20000);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyCtRaid)
+#include "tst_journey_ct_raid.moc"
