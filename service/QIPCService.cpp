@@ -18,6 +18,7 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     : QObject(parent)
     , m_policy(options.policy)
     , m_devices(options.imageDirectories, options.backend)
+    , m_clock(options.clock)
     , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs
                                                             : QIPCServiceOptions().reconnectIntervalMs)
     , m_keepClosedDevicesMs(qMax(0, options.keepClosedDevicesMs))
@@ -213,7 +214,8 @@ void QIPCService::serve(QIPCNode &request)
         command = std::make_unique<qipcoscmd>(&request);
         break;
     case QIPCCommandFamily::RawDevice:
-        command = std::make_unique<qipcraidcmd>(&request, m_devices);
+        command
+            = std::make_unique<qipcraidcmd>(&request, m_devices, m_clock ? *m_clock : ServiceClock::system());
         break;
     case QIPCCommandFamily::None:
         qDebug().nospace() << "Unknown cmd id:" << code;

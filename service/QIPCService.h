@@ -3,6 +3,7 @@
 #include "QIPCPeerPolicy.h"
 #include "QIPCReadWrite.h"
 #include "RawDeviceTable.h"
+#include "ServiceClock.h"
 
 #include <QLocalSocket>
 #include <QObject>
@@ -27,6 +28,8 @@ struct QIPCServiceOptions
     int keepClosedDevicesMs = DefaultKeepClosedDevicesMs;
     /// Sector I/O of opened devices (null: descriptor I/O; emulators give their own).
     std::shared_ptr<RawDeviceBackend> backend;
+    /// The waits between the attempts of a sector exchange (null: the real clock).
+    std::shared_ptr<ServiceClock> clock;
 };
 
 /**
@@ -75,6 +78,7 @@ private:
     QString m_serverName;
     QIPCPeerPolicy m_policy;
     RawDeviceTable m_devices;
+    std::shared_ptr<ServiceClock> m_clock;
     QPointer<QLocalSocketWrapper> m_connection;
     bool m_peerVerified = false;
     QTimer *m_reconnectTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "QIPCNode.h"
 #include "QIPCStream.h"
 #include "RawDeviceTable.h"
+#include "ServiceClock.h"
 #include "SystemProgram.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ const QByteArray OpenFailText("fd open fail.");
 const QByteArray CloseFailText("fd close fail.");
 const QByteArray ReadFailText("fd read fail.");
 const QByteArray WriteFailText("fd write fail.");
+const QByteArray ExchangeFailText("fd exchange fail.");
+const QByteArray NoReplyText("no reply.");
 const QString InvalidRequestText = QStringLiteral("invalid request");
 
 } // namespace
@@ -341,9 +344,10 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
 // ---------------------------------------------------------------------------
 // Raw device family
 
-qipcraidcmd::qipcraidcmd(QIPCNode *request, RawDeviceTable &devices)
+qipcraidcmd::qipcraidcmd(QIPCNode *request, RawDeviceTable &devices, ServiceClock &clock)
     : qipccmd(request)
     , m_devices(devices)
+    , m_clock(clock)
 {
 }
 
@@ -369,6 +373,9 @@ int qipcraidcmd::execute(QIPCNode &reply)
         return Handled;
     case QIPC_CMD_RAID_REPROBE:
         raidReprobe(reply);
+        return Handled;
+    case QIPC_CMD_RAID_EXCHANGE:
+        raidPExchange(reply);
         return Handled;
     default:
         return NotHandled;
@@ -469,6 +476,51 @@ void qipcraidcmd::raidPWrite(QIPCNode &reply)
     out << qint32(count);
     if (count < 0)
         out << WriteFailText;
+    answer(reply, payload);
+}
+
+void qipcraidcmd::raidPExchange(QIPCNode &reply)
+{
+    QIPCPayloadReader request(m_request->getData());
+    qint32 fd = -1;
+    QByteArray command;
+    qint32 sector = -1;
+    qint32 attempts = 0;
+    request >> fd;
+    request.readRaw(command, QIPC_SECTOR_SIZE);
+    request >> sector >> attempts;
+
+    QByteArray payload;
+    QIPCPayloadWriter out(&payload);
+    // A request that is not exactly descriptor, whole sector, sector number and an attempt count the
+    // retry rule allows never reaches the disk.
+    if (!request.consumedExactly() || attempts < 1 || attempts > QIPC_EXCHANGE_MAX_ATTEMPTS) {
+        out << qint32(-1) << qint32(0) << ExchangeFailText;
+        answer(reply, payload);
+        return;
+    }
+    // The mailbox retry rule: write, read back at once, and after a failed attempt pause and
+    // write again. A sector that reads back as written has not been answered.
+    QByteArray answered;
+    QByteArray failure;
+    qint32 used = 0;
+    while (used < attempts) {
+        ++used;
+        if (m_devices.write(fd, sector, command) < 0)
+            failure = WriteFailText;
+        else if (m_devices.read(fd, sector, answered) != QIPC_SECTOR_SIZE)
+            failure = ReadFailText;
+        else if (answered == command)
+            failure = NoReplyText;
+        else {
+            out << qint32(QIPC_SECTOR_SIZE) << used;
+            out.writeRaw(answered);
+            answer(reply, payload);
+            return;
+        }
+        m_clock.sleepMs(QIPC_EXCHANGE_RETRY_PAUSE_MS);
+    }
+    out << qint32(-1) << used << failure;
     answer(reply, payload);
 }
 

@@ -5,6 +5,7 @@
 
 class QIPCNode;
 class RawDeviceTable;
+class ServiceClock;
 
 /**
  * One request, executed by the command family of its code. execute() fills
@@ -90,7 +91,8 @@ private:
 class qipcraidcmd : public qipccmd
 {
 public:
-    qipcraidcmd(QIPCNode *request, RawDeviceTable &devices);
+    /// @p clock: the exchange's retry pauses.
+    qipcraidcmd(QIPCNode *request, RawDeviceTable &devices, ServiceClock &clock);
     int execute(QIPCNode &reply) override;
 
 private:
@@ -100,6 +102,9 @@ private:
     void raidPWrite(QIPCNode &reply);
     void raidCloseAll(QIPCNode &reply);
     void raidReprobe(QIPCNode &reply);
+    /// One command sector written and its reply read back, retried as the mailbox protocol says.
+    void raidPExchange(QIPCNode &reply);
 
     RawDeviceTable &m_devices;
+    ServiceClock &m_clock;
 };

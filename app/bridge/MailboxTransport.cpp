@@ -21,9 +21,12 @@ int writeSector(int fd, unsigned char *data, int sector)
     return pIPCHelper ? pIPCHelper->writedev(fd, data, sector) : -1;
 }
 
-int readSector(int fd, unsigned char *data, int sector)
+/// Writes @p command and reads the answered sector into @p answer in one request; see exchangedev.
+int exchangeSector(int fd, const unsigned char *command, unsigned char *answer, int sector, int attempts,
+                   int *attemptsUsed)
 {
-    return pIPCHelper ? pIPCHelper->readdev(fd, data, sector) : -1;
+    *attemptsUsed = 0;
+    return pIPCHelper ? pIPCHelper->exchangedev(fd, command, answer, sector, attempts, attemptsUsed) : -1;
 }
 
 } // namespace
@@ -59,32 +62,37 @@ void _Wait(int ms)
     Qcommon::Clock::instance()->sleepMs(ms);
 }
 
-int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command,
-                    unsigned char *reply, int replyLength)
-{
-    if (replyLength > 0)
-        std::memset(reply, 0, size_t(replyLength));
-    unsigned char raw[kSectorSize];
-    if (readSector(fd, raw, sector) != kSectorSize)
-        return -1;
-    return decodeReply(raw, sequence, command, reply) ? 0 : -1;
-}
-
 int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *command, int commandLength,
              unsigned char *reply, int replyLength, std::uint32_t signature)
 {
     unsigned char out[kSectorSize];
     if (!_BuildCmdData(sequence, out, kSectorSize, command, commandLength, 0, signature))
         return -1;
-    const bool noReply = command[0] == 3 && command[1] == 4;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (writeSector(fd, out, sector) >= 0) {
-            if (noReply)
+    if (command[0] == 3 && command[1] == 4) {
+        // Nothing is read back: written once is done.
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            if (writeSector(fd, out, sector) >= 0)
                 return 0;
-            if (_ReadReturnData(fd, sector, sequence, command, reply, replyLength) == 0)
-                return 0;
+            _Wait(kRetryPauseMs);
         }
-        _Wait(kRetryPauseMs);
+        return -1;
+    }
+    int attemptsLeft = kAttempts;
+    while (attemptsLeft > 0) {
+        if (replyLength > 0)
+            std::memset(reply, 0, size_t(replyLength));
+        unsigned char answer[kSectorSize];
+        int used = 0;
+        const bool answered = exchangeSector(fd, out, answer, sector, attemptsLeft, &used) == kSectorSize;
+        if (answered && decodeReply(answer, sequence, command, reply))
+            return 0;
+        // The service has paused after each attempt it saw fail; an answer that fails its check
+        // here, or an exchange that did not happen, is paused for here as one attempt.
+        if (answered || used == 0) {
+            _Wait(kRetryPauseMs);
+            used = qMax(used, 1);
+        }
+        attemptsLeft -= used;
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MailboxCodec.h"
+#include "QIPCCmdId.h"
 
 #include <cstdint>
 
@@ -17,9 +18,9 @@ public:
 
 namespace MailboxTransport {
 
-/// Pause after each failed attempt.
-constexpr int kRetryPauseMs = 200;
-constexpr int kAttempts = 3;
+/// Pause after each failed attempt. The service runs the same rule inside one sector exchange.
+constexpr int kRetryPauseMs = QIPC_EXCHANGE_RETRY_PAUSE_MS;
+constexpr int kAttempts = QIPC_EXCHANGE_MAX_ATTEMPTS;
 
 /// The process-wide sequence counter's current value (1 at start).
 std::uint32_t currentSequence();
@@ -30,13 +31,12 @@ void setSequence(std::uint32_t value);
 
 /**
  * One command with one signature, up to three attempts: 0 or -1. 3/4 succeeds once
- * written; nothing is read back for it.
+ * written; nothing is read back for it. Every other command is written and read back in one
+ * service request (the service retries while the sector stays unanswered); a reply that
+ * fails its check takes the next attempt from here.
  */
 int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *command, int commandLength,
              unsigned char *reply, int replyLength, std::uint32_t signature);
-/// Reads, descrambles and checks the reply of a command; 0 or -1.
-int _ReadReturnData(int fd, int sector, std::uint32_t sequence, const unsigned char *command,
-                    unsigned char *reply, int replyLength);
 /**
  * The one path of every mailbox command: takes a sequence number from the counter,
  * sends with the remembered signature @p signatureSlot, or probes the three

@@ -1,4 +1,4 @@
-// Cost of the mailbox protocol: one controller snapshot against the round trips it needs.
+// Cost of the mailbox protocol: one controller snapshot against the sector operations it makes.
 #include "HostRoot.h"
 #include "JMRuriRerMan.h"
 #include "QIPCClient.h"
@@ -93,10 +93,12 @@ int main(int argc, char *argv[])
     auto *manager = static_cast<JMRuriRerMan *>(map.first().manager);
     auto info = std::make_unique<_CONTROLLER_INFO>();
     QVector<double> snapshots, sectors;
-    quint64 roundTrips = 0;
+    quint64 sectorOperations = 0;
+    quint32 serviceRequests = 0;
     unsigned char sector[512];
     for (int i = 0; i < rounds; ++i) {
         const quint64 before = emulatorCount(simDir);
+        const quint32 firstRequest = pIPCHelper->client()->getSeqNum();
         QElapsedTimer timer;
         timer.start();
         if (!manager->getControllerInfo(info.get())) {
@@ -106,8 +108,11 @@ int main(int argc, char *argv[])
         snapshots << timer.nsecsElapsed() / 1e6;
         // The emulator writes its count at each close; the snapshot ends with one. Later rounds
         // would also count the previous round's bare reads.
-        if (i == 0)
-            roundTrips = emulatorCount(simDir) - before;
+        if (i == 0) {
+            sectorOperations = emulatorCount(simDir) - before;
+            serviceRequests = (pIPCHelper->client()->getSeqNum() + QIPCClient::SequenceModulus - firstRequest)
+                % QIPCClient::SequenceModulus;
+        }
         for (int k = 0; k < 48; ++k) {
             timer.restart();
             if (pIPCHelper->readdev(fd, sector, k) != 512)
@@ -119,10 +124,16 @@ int main(int argc, char *argv[])
     const double snapshotMs = median(snapshots);
     const double sectorUs = median(sectors);
     std::printf("snapshot_ms: %.3f ms\n", snapshotMs);
-    std::printf("snapshot_roundtrips: %llu count\n", static_cast<unsigned long long>(roundTrips));
+    std::printf("snapshot_roundtrips: %u count\n", serviceRequests);
     std::printf("sector_roundtrip_us: %.1f us\n", sectorUs);
-    const double ratio
-        = (roundTrips && sectorUs > 0) ? snapshotMs * 1000.0 / (double(roundTrips) * sectorUs) : 0;
+    // What the snapshot does on the images (opens, closes, sector reads and writes, counted by the
+    // emulator) against what it asks of the service: a mailbox command is one request for two.
+    std::printf("sector_operations: %llu count\n", static_cast<unsigned long long>(sectorOperations));
+    std::printf("service_requests: %u count\n", serviceRequests);
+    // Below 1: the snapshot costs less than its operations done one by one as bare round trips.
+    const double ratio = (sectorOperations && sectorUs > 0)
+        ? snapshotMs * 1000.0 / (double(sectorOperations) * sectorUs)
+        : 0;
     std::printf("mailbox_overhead_ratio: %.3f ratio\n", ratio);
     for (auto &entry : map) {
         delete entry.manager;

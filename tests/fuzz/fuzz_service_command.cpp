@@ -5,6 +5,7 @@
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "RawDeviceTable.h"
+#include "ServiceClock.h"
 #include "qipccmd.h"
 
 #include <QCoreApplication>
@@ -24,9 +25,17 @@ public:
 };
 
 const quint32 Commands[] = {
-    QIPC_CMD_ECHO,      QIPC_CMD_QUIT,       QIPC_CMD_DISK_INFORMATION, QIPC_CMD_HOST_NOOP,
-    QIPC_CMD_ADD_ROUTE, QIPC_CMD_ARP_DELETE, QIPC_CMD_RAID_OPEN,        QIPC_CMD_RAID_CLOSE,
-    QIPC_CMD_RAID_READ, QIPC_CMD_RAID_WRITE, QIPC_CMD_RAID_CLOSE_ALL,   QIPC_CMD_RAID_REPROBE,
+    QIPC_CMD_ECHO,          QIPC_CMD_QUIT,       QIPC_CMD_DISK_INFORMATION, QIPC_CMD_HOST_NOOP,
+    QIPC_CMD_ADD_ROUTE,     QIPC_CMD_ARP_DELETE, QIPC_CMD_RAID_OPEN,        QIPC_CMD_RAID_CLOSE,
+    QIPC_CMD_RAID_READ,     QIPC_CMD_RAID_WRITE, QIPC_CMD_RAID_CLOSE_ALL,   QIPC_CMD_RAID_REPROBE,
+    QIPC_CMD_RAID_EXCHANGE,
+};
+
+/// The exchange's retry pauses cost no time here.
+class NoWaits : public ServiceClock
+{
+public:
+    void sleepMs(int) override { }
 };
 
 struct Images
@@ -116,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             runHostChecks(code, payload);
         break;
     case QIPCCommandFamily::RawDevice:
-        qipcraidcmd(&request, images.reset()).execute(reply);
+        static NoWaits noWaits;
+        qipcraidcmd(&request, images.reset(), noWaits).execute(reply);
         break;
     case QIPCCommandFamily::None:
         break;

@@ -263,6 +263,15 @@ private slots:
     {
         ServiceHarness service;
         const QByteArray path = QFile::encodeName(service.socketPath());
+        // A sector exchange sent at once: a refused peer gets no reply to any command.
+        QByteArray exchange;
+        QIPCPayloadWriter(&exchange).writeRaw(QByteArray(4, '\0')).writeRaw(sectorOf('x'))
+            << qint32(0) << qint32(1);
+        QIPCNode request;
+        request.setSeqNum(1);
+        request.setCmdId(QIPC_CMD_RAID_EXCHANGE);
+        request.setData(exchange);
+        const QByteArray frame = QIPCReadWrite::encode(request);
         // The listener binds as root (so the file passes the owner check), then listens as nobody:
         // only the peer credentials can tell it from the application.
         const pid_t child = fork();
@@ -272,9 +281,15 @@ private slots:
                 _exit(3);
             alarm(10);
             const int peer = accept(fd, nullptr, nullptr);
+            if (peer < 0)
+                _exit(5);
+            // The service may have closed already: the send's result does not matter.
+            (void)::send(peer, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
             char byte = 0;
-            // Refused: the service closes its end at once, so the read sees the end of the stream.
-            _exit(peer >= 0 && ::read(peer, &byte, 1) == 0 ? 0 : 4);
+            // Refused: the service closes its end at once, so the read sees the end of the stream
+            // (a reset when the request was still unread), never a reply.
+            const ssize_t got = ::read(peer, &byte, 1);
+            _exit(got == 0 || (got < 0 && errno == ECONNRESET) ? 0 : 4);
         }
         QVERIFY(child > 0);
         QVERIFY(waitUntil([&] { return QFileInfo::exists(service.socketPath()); }));

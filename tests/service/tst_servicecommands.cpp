@@ -6,6 +6,7 @@
 #include "QIPCPeerPolicy.h"
 #include "QIPCStream.h"
 #include "RawDeviceTable.h"
+#include "ServiceClock.h"
 #include "ServiceTestFiles.h"
 #include "qipccmd.h"
 
@@ -28,15 +29,52 @@ namespace {
 
 constexpr long TmpfsMagic = 0x01021994;
 
+/// Records the service's waits instead of waiting.
+class RecordingClock : public ServiceClock
+{
+public:
+    void sleepMs(int ms) override { waits << ms; }
+    QVector<int> waits;
+};
+
+/// An image whose "controller" answers a written sector in place (its bytes inverted), from the
+/// @p answerFrom-th write on (0: never).
+class AnsweringBackend : public RawDeviceBackend
+{
+public:
+    explicit AnsweringBackend(int answerFrom)
+        : m_answerFrom(answerFrom)
+    {
+    }
+    int write(int fd, int unit, qint32 sector, const QByteArray &sectorData) override
+    {
+        const int count = RawDeviceBackend::write(fd, unit, sector, sectorData);
+        if (count >= 0 && m_answerFrom > 0 && ++m_writes >= m_answerFrom)
+            RawDeviceBackend::write(fd, unit, sector, inverted(sectorData));
+        return count;
+    }
+    static QByteArray inverted(QByteArray bytes)
+    {
+        for (char &byte : bytes)
+            byte = char(~byte);
+        return bytes;
+    }
+
+private:
+    int m_answerFrom;
+    int m_writes = 0;
+};
+
 /// Runs one request through the raw-device family and returns the reply payload.
-QByteArray runRaw(RawDeviceTable &devices, quint32 code, const QByteArray &payload)
+QByteArray runRaw(RawDeviceTable &devices, quint32 code, const QByteArray &payload,
+                  ServiceClock &clock = ServiceClock::system())
 {
     QIPCNode request;
     request.setSeqNum(17);
     request.setCmdId(code);
     request.setData(payload);
     QIPCNode reply;
-    qipcraidcmd command(&request, devices);
+    qipcraidcmd command(&request, devices, clock);
     if (command.execute(reply) != qipccmd::Handled)
         return QByteArray("not handled");
     return reply.getData();
@@ -431,6 +469,95 @@ private slots:
         QCOMPARE(devices.descriptors(), QList<int> { fd });
     }
 
+    void sectorExchange_data()
+    {
+        QTest::addColumn<int>("answerFrom"); // the write the image answers from on (0: never)
+        QTest::addColumn<QString>("target"); // "image", "foreign" (a descriptor the service did not open)
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("payloadShift"); // bytes added (+) or removed (-) from the exact payload
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("pauses");
+        QTest::newRow("answered at once") << 1 << "image" << 2 << 3 << 0 << 512 << 1 << QByteArray() << 0;
+        QTest::newRow("answered on the third attempt")
+            << 3 << "image" << 2 << 3 << 0 << 512 << 3 << QByteArray() << 2;
+        QTest::newRow("never answered")
+            << 0 << "image" << 2 << 3 << 0 << -1 << 3 << QByteArray("no reply.") << 3;
+        QTest::newRow("answer after the attempts the requester has left")
+            << 3 << "image" << 2 << 2 << 0 << -1 << 2 << QByteArray("no reply.") << 2;
+        QTest::newRow("short device: sector past its end")
+            << 1 << "image" << 4 << 3 << 0 << -1 << 3 << QByteArray("fd write fail.") << 3;
+        QTest::newRow("descriptor the service did not open")
+            << 1 << "foreign" << 2 << 3 << 0 << -1 << 3 << QByteArray("fd write fail.") << 3;
+        QTest::newRow("no attempts") << 1 << "image" << 2 << 0 << 0 << -1 << 0
+                                     << QByteArray("fd exchange fail.") << 0;
+        QTest::newRow("more attempts than the rule allows")
+            << 1 << "image" << 2 << 4 << 0 << -1 << 0 << QByteArray("fd exchange fail.") << 0;
+        QTest::newRow("payload one byte short")
+            << 1 << "image" << 2 << 3 << -1 << -1 << 0 << QByteArray("fd exchange fail.") << 0;
+        QTest::newRow("payload one byte long")
+            << 1 << "image" << 2 << 3 << 1 << -1 << 0 << QByteArray("fd exchange fail.") << 0;
+    }
+
+    void sectorExchange()
+    {
+        QFETCH(int, answerFrom);
+        QFETCH(QString, target);
+        QFETCH(int, sector);
+        QFETCH(int, attempts);
+        QFETCH(int, payloadShift);
+        QFETCH(int, result);
+        QFETCH(int, used);
+        QFETCH(QByteArray, message);
+        QFETCH(int, pauses);
+        QTemporaryDir dir;
+        const QString image = makeImage(dir.path(), "disk.img", 4);
+        const QString other = makeImage(dir.path(), "other.img", 4);
+        RawDeviceTable devices({ dir.path() }, std::make_shared<AnsweringBackend>(answerFrom));
+        const int own = devices.open(image, 18).fd;
+        QVERIFY(own >= 0);
+        const int foreign = ::open(QFile::encodeName(other).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(foreign >= 0);
+        const int fd = target == QLatin1String("foreign") ? foreign : own;
+
+        const QByteArray command = sectorOf('c');
+        QByteArray payload;
+        QIPCPayloadWriter writer(&payload);
+        writer << qint32(fd);
+        writer.writeRaw(command) << qint32(sector) << qint32(attempts);
+        if (payloadShift < 0)
+            payload.chop(-payloadShift);
+        else
+            payload.append(QByteArray(payloadShift, '\0'));
+        RecordingClock clock;
+        QIPCPayloadReader reply(runRaw(devices, QIPC_CMD_RAID_EXCHANGE, payload, clock));
+        ::close(foreign);
+
+        qint32 gotResult = 0, gotUsed = -1;
+        reply >> gotResult >> gotUsed;
+        QCOMPARE(gotResult, result);
+        QCOMPARE(gotUsed, used);
+        if (result == Sector) {
+            QByteArray answered;
+            QVERIFY(reply.readRaw(answered, Sector));
+            QCOMPARE(answered, AnsweringBackend::inverted(command));
+        } else {
+            QByteArray gotMessage;
+            reply >> gotMessage;
+            QCOMPARE(gotMessage, message);
+        }
+        QVERIFY(reply.consumedExactly());
+        // The retry rule's pause follows each failed attempt, on the service's clock.
+        QCOMPARE(clock.waits, QVector<int>(pauses, QIPC_EXCHANGE_RETRY_PAUSE_MS));
+        // Nothing reaches a disk the service did not open, nor any disk from a malformed request.
+        QCOMPARE(sectorInFile(other, 2), sectorOf('C'));
+        if (used == 0)
+            QCOMPARE(sectorInFile(image, 2), sectorOf('C'));
+        QCOMPARE(QFileInfo(image).size(), qint64(4 * Sector));
+    }
+
     void openReplyCarriesErrorNumber()
     {
         RawDeviceTable devices;
@@ -454,7 +581,8 @@ private slots:
         request.setSeqNum(3);
         request.setCmdId(0x00140000);
         QIPCNode reply;
-        QCOMPARE(qipcraidcmd(&request, devices).execute(reply), int(qipccmd::NotHandled));
+        QCOMPARE(qipcraidcmd(&request, devices, ServiceClock::system()).execute(reply),
+                 int(qipccmd::NotHandled));
         QCOMPARE(reply.getSeqNum(), QIPC_INVALID_ID);
         request.setCmdId(0x00000003);
         QCOMPARE(qipcsyscmd(&request).execute(reply), int(qipccmd::NotHandled));

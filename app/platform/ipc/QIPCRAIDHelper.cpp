@@ -133,6 +133,47 @@ int QIPCRAIDHelper::writedev(int fd, unsigned char *buffer, int sector)
                                "ipc_write fail: ");
 }
 
+int QIPCRAIDHelper::exchangedev(int fd, const unsigned char *command, unsigned char *reply, int sector,
+                                int attempts, int *attemptsUsed)
+{
+    if (attemptsUsed)
+        *attemptsUsed = 0;
+    if (!command || !reply || attempts < 1 || attempts > QIPC_EXCHANGE_MAX_ATTEMPTS)
+        return -1;
+    QByteArray payload, answer;
+    QIPCPayloadWriter writer(&payload);
+    writer << qint32(fd);
+    writer.writeRaw(QByteArray(reinterpret_cast<const char *>(command), QIPC_SECTOR_SIZE));
+    writer << qint32(sector) << qint32(attempts);
+    // Each attempt may take a write and a read of their own time-outs, and a pause.
+    const unsigned long timeoutMs
+        = (2 * ShortTimeoutMs + QIPC_EXCHANGE_RETRY_PAUSE_MS) * static_cast<unsigned long>(attempts);
+    if (!exchange(QIPC_CMD_RAID_EXCHANGE, payload, timeoutMs, answer))
+        return -1;
+    QIPCPayloadReader reader(answer);
+    qint32 result = -1;
+    qint32 used = 0;
+    reader >> result >> used;
+    if (reader.status() != QDataStream::Ok || used < 0 || used > attempts
+        || (result == QIPC_SECTOR_SIZE && used < 1))
+        return -1;
+    if (result != QIPC_SECTOR_SIZE) {
+        IPC_LOG("ipc_exchange fail: %s", failureMessage<QByteArray>(reader).constData());
+        if (attemptsUsed)
+            *attemptsUsed = used;
+        return -1;
+    }
+    QByteArray sectorData;
+    if (!reader.readRaw(sectorData, QIPC_SECTOR_SIZE)) {
+        IPC_LOG("ipc_exchange fail: short reply");
+        return -1;
+    }
+    std::memcpy(reply, sectorData.constData(), QIPC_SECTOR_SIZE);
+    if (attemptsUsed)
+        *attemptsUsed = used;
+    return result;
+}
+
 int QIPCRAIDHelper::closedev(int fd)
 {
     QByteArray payload;

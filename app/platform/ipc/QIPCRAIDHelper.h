@@ -43,6 +43,16 @@ public:
     /// Reads sector @p sector into the 512 bytes at @p buffer; the buffer is left as it was on failure.
     int readdev(int fd, unsigned char *buffer, int sector);
     int writedev(int fd, unsigned char *buffer, int sector);
+    /**
+     * Writes the 512 bytes at @p command to sector @p sector and reads the sector back into
+     * @p reply, in one request: the service retries up to @p attempts times (at most
+     * QIPC_EXCHANGE_MAX_ATTEMPTS), pausing after each failed attempt, until the sector reads
+     * back answered. 512 with the answered sector in @p reply (left as it was otherwise), or -1.
+     * @p attemptsUsed: the attempts the service made, each failed one already paused for; 0
+     * when the exchange itself failed (no service, no reply in time, malformed reply).
+     */
+    int exchangedev(int fd, const unsigned char *command, unsigned char *reply, int sector, int attempts,
+                    int *attemptsUsed);
     int closealldev();
     /// Asks the service to re-probe the whole disk of @p fd (SCSI rescan, partition table).
     int reprobedev(int fd);

@@ -209,6 +209,47 @@ private slots:
             QCOMPARE(buffer, result == 512 ? sectorOf('s') : QByteArray(QIPC_SECTOR_SIZE, 'b'));
     }
 
+    void sectorExchangeReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("used");
+        const QByteArray answered = sectorOf('s');
+        QTest::newRow("answered") << payloadOf(qint32(512), qint32(2)) + answered << 512 << 2;
+        QTest::newRow("never answered")
+            << payloadOf(qint32(-1), qint32(3), QByteArray("no reply.")) << -1 << 3;
+        QTest::newRow("refused request")
+            << payloadOf(qint32(-1), qint32(0), QByteArray("fd exchange fail.")) << -1 << 0;
+        QTest::newRow("more attempts than asked") << payloadOf(qint32(512), qint32(4)) + answered << -1 << 0;
+        QTest::newRow("answered without attempts") << payloadOf(qint32(512), qint32(0)) + answered << -1 << 0;
+        QTest::newRow("answer without its sector")
+            << payloadOf(qint32(512), qint32(1)) + answered.left(100) << -1 << 0;
+        QTest::newRow("empty reply") << QByteArray() << -1 << 0;
+    }
+
+    void sectorExchangeReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, result);
+        QFETCH(int, used);
+        Replies replies { { { QIPC_CMD_RAID_CLOSE_ALL, payloadOf(qint32(0)) }, { QIPC_CMD_ECHO, "ack" } } };
+        replies.byCommand.insert(QIPC_CMD_RAID_EXCHANGE, reply);
+        HelperWithFake fixture(replies);
+        QByteArray command = sectorOf('c');
+        QByteArray buffer(QIPC_SECTOR_SIZE, 'b');
+        int gotUsed = -1;
+        QCOMPARE(fixture.helper->exchangedev(9, reinterpret_cast<const unsigned char *>(command.constData()),
+                                             reinterpret_cast<unsigned char *>(buffer.data()), 33, 3,
+                                             &gotUsed),
+                 result);
+        QCOMPARE(gotUsed, used);
+        QCOMPARE(buffer, result == 512 ? sectorOf('s') : QByteArray(QIPC_SECTOR_SIZE, 'b'));
+        const FakeIpcService::Request sent = fixture.service.requests().last();
+        QCOMPARE(sent.cmd, quint32(QIPC_CMD_RAID_EXCHANGE));
+        QCOMPARE(sent.data.toHex(),
+                 (payloadOf(qint32(9)) + command + payloadOf(qint32(33), qint32(3))).toHex());
+    }
+
     void againstTheRealService()
     {
         if (geteuid() != 0)
@@ -244,6 +285,15 @@ private slots:
         QCOMPARE(data, written);
         QCOMPARE(helper.readdev(fd, bytes, -1), -1);
         QCOMPARE(data, written);
+        // A plain image never answers a command sector: written, read back as written, one pause.
+        const QByteArray command = sectorOf('?');
+        int used = -1;
+        QCOMPARE(helper.exchangedev(fd, reinterpret_cast<const unsigned char *>(command.constData()), bytes,
+                                    3, 1, &used),
+                 -1);
+        QCOMPARE(used, 1);
+        QCOMPARE(helper.readdev(fd, bytes, 3), QIPC_SECTOR_SIZE);
+        QCOMPARE(data, command);
         QCOMPARE(helper.closedev(fd), 1);
         QCOMPARE(helper.closedev(fd), -1);
         QCOMPARE(helper.opendev(images + "/none.img", 18, &error), -1);

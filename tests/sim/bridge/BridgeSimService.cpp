@@ -1,6 +1,7 @@
 #include "BridgeSimService.h"
 
 #include "BridgeSim.h"
+#include "Clock.h"
 #include "QIPCService.h"
 
 int BridgeSimBackend::read(int fd, int unit, qint32 sector, QByteArray &sectorData)
@@ -36,6 +37,11 @@ void BridgeSimBackend::closing(int fd)
     m_sim->closing(fd);
 }
 
+void BridgeSimClock::sleepMs(int ms)
+{
+    Qcommon::Clock::instance()->sleepMs(ms);
+}
+
 BridgeSimService::BridgeSimService(BridgeSim *sim, const QString &socketPath, uid_t trustedUid,
                                    int reconnectMs, int keepClosedDevicesMs)
     : m_sim(sim)
@@ -68,6 +74,7 @@ void BridgeSimService::run()
     options.reconnectIntervalMs = m_reconnectMs;
     options.keepClosedDevicesMs = m_keepClosedDevicesMs;
     options.backend = std::make_shared<BridgeSimBackend>(m_sim);
+    options.clock = std::make_shared<BridgeSimClock>();
     QIPCService service(m_socketPath, nullptr, options);
     exec();
 }

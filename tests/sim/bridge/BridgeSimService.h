@@ -31,6 +31,14 @@ private:
     BridgeSim *m_sim;
 };
 
+/// The service's waits on the application's clock, so tests on a fake clock pass the retry pauses
+/// of a silent controller in no time, as the application's own pauses do.
+class BridgeSimClock : public ServiceClock
+{
+public:
+    void sleepMs(int ms) override;
+};
+
 /**
  * The real service (QIPCService) on a thread of its own, serving only the
  * emulator's folder through BridgeSimBackend to the given user.
