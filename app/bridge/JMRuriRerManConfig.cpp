@@ -454,9 +454,8 @@ bool JMRuriRerMan::ejectDevice(bool unmountOnly, bool &allUnmounted)
     if (!access.ok())
         return false;
     if (!unmountOnly) {
-        JMRawDevice device;
-        if (!device.open(g_slots[slot].devicePath, 5, 500))
-            return false;
+        // Asked every second: the question goes to the bridge chip alone. Opening the mailbox
+        // disk through the service around it would cost two requests and tell nothing more.
         if (g_slots[slot].sector < 28)
             return false;
         const std::uint8_t question[12] = { 0xFF, 0x08, 0x04 };
@@ -476,7 +475,6 @@ bool JMRuriRerMan::ejectDevice(bool unmountOnly, bool &allUnmounted)
             if (ok)
                 MailboxTransport::_Wait(500);
         }
-        device.close();
         if (!ok)
             return false;
     }

@@ -173,9 +173,12 @@ private slots:
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
         bool all = false;
+        sim().resetCounters();
         // An idle enclosure does not ask; its pressed eject button does.
         QVERIFY(!manager->ejectDevice(false, all));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("ejectquestions")), 1L);
+        // Asked every second: the question costs the service nothing.
+        QCOMPARE(sim().requestCount(), quint64(0));
         setChip(sim().chipFolder(0),
                 { { QStringLiteral("ejectanswer"), QStringLiteral("0") },
                   { QStringLiteral("ejectquestions"), QStringLiteral("0") } });
