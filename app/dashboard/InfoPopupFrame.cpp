@@ -48,6 +48,7 @@ InfoPopupFrame::InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent)
     m_close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                           QStringLiteral(":/images/ic_header_close_h.png"));
     m_close->handCursorOnHover = true;
+    m_close->setAccessibleName(tr("Close"));
     connect(m_close, &QPushButton::clicked, this, &InfoPopupFrame::hideUI);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
@@ -124,6 +125,8 @@ void InfoPopupFrame::showRowsAt(const QPoint &pos)
         if (shown)
             m_form->addRow(row.caption, row.field);
     }
+    setWindowTitle(m_title->text());
+    m_close->setAccessibleName(tr("Close"));
     PopupPlacement::showAt(this, pos);
 }
 

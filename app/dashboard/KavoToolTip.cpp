@@ -18,6 +18,7 @@ KavoToolTip::KavoToolTip(QWidget *parent)
     close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                         QStringLiteral(":/images/ic_header_close_h.png"));
     close->handCursorOnHover = true;
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &KavoToolTip::hideUI);
     auto *closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(0, 0, 0, 0);
@@ -63,6 +64,7 @@ KavoToolTip::KavoToolTip(QWidget *parent)
 
 void KavoToolTip::slotShowUI(const QString &text, int flag, const QPoint &pos)
 {
+    setWindowTitle(tr("Information"));
     m_text->setText(text);
     if (flag == 1) {
         m_link->setText(tr("<a href=\" \" style=\"color: #68BDFF\">Learn more: Mode Switch Positions</a>"));

@@ -89,6 +89,25 @@ MainPage::MainPage(QWidget *parent)
     setInitDevicePage(false);
     switchPageSlot(PageRaid);
     deviceUpdate(m_key);
+    nameControls();
+}
+
+void MainPage::nameControls()
+{
+    m_logButton->setAccessibleName(tr("Event Log"));
+    m_moreButton->setAccessibleName(tr("More"));
+    m_reloadButton->setAccessibleName(tr("Reload"));
+    m_connectionIcon->setAccessibleName(tr("Connection"));
+    m_hintIcon->setAccessibleName(tr("Note"));
+    m_selector->setAccessibleName(tr("Enclosure"));
+    for (Tab &tab : m_tabs) {
+        if (tab.button && tab.label)
+            tab.button->setAccessibleName(tab.label->text().simplified());
+    }
+    for (Qcommon::PushButton *separator : m_separators) {
+        if (separator)
+            separator->setAccessibleName(tr("Separator"));
+    }
 }
 
 MainPage::~MainPage()
@@ -251,9 +270,9 @@ QWidget *MainPage::createLeftBlock()
     hintGrid->setContentsMargins(0, 0, 0, 0);
     hintGrid->setSpacing(0);
     hintGrid->setHorizontalSpacing(10);
-    auto *hintIcon = new Qcommon::PushButton(QString(), m_hintRow);
-    hintIcon->setImage(QStringLiteral(":/images/ic_remind_20.png"));
-    hintGrid->addWidget(hintIcon, 0, 0, Qt::AlignTop);
+    m_hintIcon = new Qcommon::PushButton(QString(), m_hintRow);
+    m_hintIcon->setImage(QStringLiteral(":/images/ic_remind_20.png"));
+    hintGrid->addWidget(m_hintIcon, 0, 0, Qt::AlignTop);
     m_hintLabel
         = new QLabel(tr("You can click \" + Storage\" to create a RAID group or format the individual disk "
                         "to use as a storage space."),
@@ -1552,6 +1571,7 @@ void MainPage::updateLanguage()
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(14);
     m_languageMenu->setFont(arial);
+    nameControls();
     MainWindowWidgetServices *services = MainWindowWidgetServices::instance();
     if (services && !services->languageTable().isEmpty()) {
         const QString current = services->currentLanguageName();

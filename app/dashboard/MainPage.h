@@ -206,6 +206,8 @@ private:
     void createLanguageMenu();
     void buildTab(Tab &tab, const char *text, const char *normal, const char *hover, const char *disabled);
     void sizeTab(Tab &tab, bool enabled);
+    /// Names the picture-only controls for assistive technology (again after a language change).
+    void nameControls();
     Tab *tabOf(SubPageType page);
     const Tab *tabOf(SubPageType page) const;
 
@@ -254,6 +256,7 @@ private:
     QWidget *m_header = nullptr;
     Tab m_tabs[4]; // RAID, disk, spare, firmware
     Qcommon::PushButton *m_separators[3] = {};
+    Qcommon::PushButton *m_hintIcon = nullptr;
     Qcommon::PushButton *m_logButton = nullptr;
     Qcommon::PushButton *m_moreButton = nullptr;
     Qcommon::PushButton *m_reloadButton = nullptr;

@@ -40,6 +40,7 @@ About::About(QWidget *parent)
     auto *icon = new Qcommon::PushButton(this);
     icon->setIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
     icon->setIconSize(QSize(80, 80));
+    icon->setAccessibleName(QStringLiteral("Zelk Halvenor"));
     icon->setFixedSize(80, 80);
     icon->setFlat(true);
     icon->setFocusPolicy(Qt::NoFocus);
@@ -54,6 +55,7 @@ About::About(QWidget *parent)
 
     auto *logo = new Qcommon::PushButton(this);
     logo->setImage(QStringLiteral(":/images/about_zelk.png"));
+    logo->setAccessibleName(QStringLiteral("Zelk"));
     logo->setFlat(true);
 
     const QUrl home = RuriRerUtils::makerPage(RuriRerUtils::MakerPage::Home);

@@ -29,6 +29,7 @@ void DeviceNaming::updateLayout()
 
     m_nameField = new QLineEdit(this);
     m_nameField->setMaxLength(kMaxLength);
+    m_nameField->setAccessibleName(tr("Name"));
     m_nameField->setFixedSize(330, 28);
     m_nameField->setStyleSheet(DialogStyles::lineEdit(true));
     connect(m_nameField, &QLineEdit::textChanged, this, &DeviceNaming::nameChanged);

@@ -29,6 +29,7 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
     header->addSpacing(10);
     auto *close = new Qcommon::PushButton(this);
     close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(tr("Close"));
     close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                         QStringLiteral(":/images/ic_header_close_h.png"));
     connect(close, &QAbstractButton::clicked, this, &LocateNAS::clickCloseSlot);
@@ -46,6 +47,7 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
 
     const QString white14 = QStringLiteral("font-size: 14px;color: white;");
     auto *title = new QLabel(tr("Locating Enclosure"), this);
+    setWindowTitle(title->text());
     title->setStyleSheet(QStringLiteral("font-size: 14px;font-weight: bold;color: white;"));
     title->setMinimumWidth(400);
     title->setWordWrap(true);

@@ -61,6 +61,7 @@ QHBoxLayout *RuriRerFrameDialog::headerRow(const QString &title, bool withClose)
         m_closeButton = new Qcommon::PushButton(this);
         m_closeButton->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                                     QStringLiteral(":/images/ic_header_close_h.png"));
+        m_closeButton->setAccessibleName(tr("Close"));
         connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
         row->addWidget(m_closeButton);
     }
@@ -150,6 +151,14 @@ void RuriRerFrameDialog::paintEvent(QPaintEvent *event)
 
 void RuriRerFrameDialog::showEvent(QShowEvent *event)
 {
+    // The header's title names the window for assistive technology and the window list.
+    if (m_titleLabel && (windowTitle().isEmpty() || m_titleFollowsHeader)) {
+        const QString title = m_titleLabel->text().simplified();
+        if (!title.isEmpty()) {
+            setWindowTitle(title);
+            m_titleFollowsHeader = true;
+        }
+    }
     QDialog::showEvent(event);
     switch (m_placement) {
     case Placement::Screen:

@@ -79,6 +79,7 @@ private:
     DragArea m_dragArea = DragArea::HeaderBand;
     bool m_headerPainted = true;
     bool m_dragging = false;
+    bool m_titleFollowsHeader = false;
     QPoint m_lastGlobal;
     QLabel *m_titleLabel = nullptr;
     Qcommon::PushButton *m_closeButton = nullptr;

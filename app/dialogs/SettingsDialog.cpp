@@ -58,11 +58,11 @@ Settings::Settings(bool normalMode, QWidget *parent)
     connect(m_link, &Qcommon::LabelHyperLink::clicked, this, &Settings::regionLinkClicked);
 
     m_checkBox = new QCheckBox(tr("Automatically check for utility and firmware updates"), this);
-    m_checkBox->setStyleSheet(QStringLiteral(
-        "QCheckBox {font-size: 14px;color: white; spacing: 8px;}"
-        "QCheckBox::indicator {width: 12px; height: 12px; border: 1px solid #BDBDBD; background-color: "
-        "#262626;}"
-        "QCheckBox::indicator:checked {border: 1px solid #68BDFF; background-color: #68BDFF;}"));
+    m_checkBox->setStyleSheet(
+        QStringLiteral("QCheckBox {font-size: 14px;color: white; spacing: 8px;}"
+                       "QCheckBox::indicator {width: 18px; height: 18px;}"
+                       "QCheckBox::indicator:checked {image: url(:/images/ic_checked.png);}"
+                       "QCheckBox::indicator:unchecked {image: url(:/images/ic_unchecked.png);}"));
     m_checkBox->setChecked(RuriRerUtils::getInstance()->getCheckforUpdate());
 
     QLabel *explanation = DialogStyles::label(

@@ -13,6 +13,7 @@ Splash::Splash(QWidget *parent)
 {
     Qcommon::initResources();
     setObjectName(QStringLiteral("Splash"));
+    setWindowTitle(QStringLiteral("Zelk Halvenor"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(700, 353);
 

@@ -28,6 +28,7 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     m_field = new QLineEdit(QStringLiteral("%1").arg(current), this);
     m_field->setFixedSize(50, 30);
     m_field->setPlaceholderText(QStringLiteral("55-69"));
+    m_field->setAccessibleName(tr("Warning temperature"));
     m_field->setStyleSheet(DialogStyles::lineEdit(valid));
     m_fahrenheit = DialogStyles::label(QString(), white14, this, false);
     setFahrenheit(current);

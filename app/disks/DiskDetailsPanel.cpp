@@ -33,6 +33,7 @@ Qcommon::PushButton *infoButton(QWidget *parent)
     auto *button = new Qcommon::PushButton(parent);
     button->setImage(QStringLiteral(":/images/ic_fun_info.png"), QStringLiteral(":/images/ic_fun_info.png"));
     button->handCursorOnHover = true;
+    button->setAccessibleName(DiskDetailsPanel::tr("More Information"));
     return button;
 }
 

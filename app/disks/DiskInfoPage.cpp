@@ -1,6 +1,7 @@
 // The disks page: layout, refresh from a snapshot, rows and column widths.
 #include "DiskInfoPage.h"
 
+#include "AccessibleCells.h"
 #include "CZELKRaidAPI.h"
 #include "DiskStyles.h"
 #include "Logger.h"
@@ -66,6 +67,7 @@ void DiskInfoPage::updateLayout()
     m_polling1 = new QLabel(this);
     m_polling1->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     m_settings1 = new Qcommon::PushButton(this);
+    m_settings1->setAccessibleName(tr("S.M.A.R.T. Polling Time"));
     header->addWidget(m_count);
     header->addStretch();
     header->addWidget(m_polling1);
@@ -81,6 +83,7 @@ void DiskInfoPage::updateLayout()
     m_showLabel->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     // Styled with its list before it gets a parent, like the tables.
     m_selector = new QComboBox;
+    m_selector->setAccessibleName(tr("Show"));
     m_selector->setView(new QListView);
     m_selector->setFixedSize(200, 28);
     m_selector->setIconSize(QSize(20, 20));
@@ -95,6 +98,7 @@ void DiskInfoPage::updateLayout()
     m_polling2 = new QLabel(m_showRow);
     m_polling2->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     m_settings2 = new Qcommon::PushButton(m_showRow);
+    m_settings2->setAccessibleName(tr("S.M.A.R.T. Polling Time"));
     showLayout->addWidget(m_showLabel);
     showLayout->addSpacing(10);
     showLayout->addWidget(m_selector);
@@ -151,6 +155,7 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
     // Styled before it gets a parent: a table put under a styled ancestor first keeps the
     // native look of its header and scroll bars.
     auto *table = new QTableWidget;
+    AccessibleCells::follow(table);
     // Sorting is on before the columns exist, so a fresh header's indicator stands past the last column.
     table->setSortingEnabled(true);
     table->setColumnCount(labels.size());
@@ -180,6 +185,8 @@ void DiskInfoPage::retranslateHeaders()
                                              tr("RAID Group / Spare"), tr("Status"), QString() });
     m_compactTable->setHorizontalHeaderLabels(
         { tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"), tr("Status") });
+    m_fullTable->setAccessibleName(tr("Disks"));
+    m_compactTable->setAccessibleName(tr("Disks"));
 }
 
 void DiskInfoPage::updateLanguage()

@@ -246,7 +246,12 @@ QString detailName(const QString &model)
 
 QString powerOnText(unsigned int hours)
 {
-    return translate("%1 days, %2 hours").arg(hours / 24).arg(hours % 24);
+    // Each count in its language's plural form ("1 day, 1 hour" in English).
+    const int days = int(hours / 24);
+    const int rest = int(hours % 24);
+    return QCoreApplication::translate(kContext, "%1, %2")
+        .arg(QCoreApplication::translate(kContext, "%n day(s)", nullptr, days),
+             QCoreApplication::translate(kContext, "%n hour(s)", nullptr, rest));
 }
 
 QString writesText(std::int64_t gigabytes)

@@ -197,6 +197,7 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     // Parented by the layout only after it is styled (see DiskInfoPage::buildTable).
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("smartAttributes"));
+    m_table->setAccessibleName(tr("S.M.A.R.T. Attributes"));
     m_table->setHorizontalHeaderLabels({ tr("ID"), tr("Description"), tr("Current"), tr("Worst"),
                                          tr("Threshold"), tr("Raw Value"), tr("Status") });
     const int widths[ColumnCount] = { 55, 190, 80, 80, 80, 90, 80 };
@@ -256,6 +257,10 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     }
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
+    // A longer translation of the status widens its column rather than being cut.
+    const int statusWidth = m_table->columnWidth(ColumnStatus);
+    m_table->resizeColumnToContents(ColumnStatus);
+    m_table->setColumnWidth(ColumnStatus, qMax(statusWidth, m_table->columnWidth(ColumnStatus)));
 }
 
 QWidget *SMARTInfo::buildBanner()

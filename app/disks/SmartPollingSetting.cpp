@@ -60,6 +60,7 @@ SmartPollingSetting::SmartPollingSetting(const QString &deviceId, unsigned int m
     caption->setStyleSheet(QStringLiteral("font-size: 14px;color: white"));
     m_entry = new QLineEdit(QString::number(m_minutes), this);
     m_entry->setFixedSize(100, 30);
+    caption->setBuddy(m_entry);
     m_entry->setStyleSheet(entrySheet(inRange(m_minutes), true));
     row->addWidget(caption);
     row->addSpacing(10);

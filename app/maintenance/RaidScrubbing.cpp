@@ -75,7 +75,7 @@ void RaidScrubbing::updateLayout()
     body->addWidget(intro);
     body->addSpacing(20);
     QLabel *schedule = MaintenanceStyle::label(
-        tr("You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule."), 14, this);
+        tr("You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule."), 14, this);
     schedule->setWordWrap(true);
     body->addWidget(schedule);
     body->addSpacing(20);
@@ -86,6 +86,7 @@ void RaidScrubbing::updateLayout()
     switchRow->addSpacing(10);
     m_switch = new Switch(QString(), this);
     m_switch->setFixedWidth(60);
+    m_switch->setAccessibleName(tr("RAID Scrubbing Schedule"));
     switchRow->addWidget(m_switch);
     switchRow->addStretch();
     body->addLayout(switchRow);

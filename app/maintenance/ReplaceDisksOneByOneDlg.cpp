@@ -1,5 +1,6 @@
 #include "ReplaceDisksOneByOneDlg.h"
 
+#include "AccessibleCells.h"
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
 #include "DialogPlacement.h"
@@ -186,6 +187,8 @@ void ReplaceDisksOneByOneDlg::updateLayout()
 void ReplaceDisksOneByOneDlg::createTable()
 {
     m_table = new QTableWidget(0, ColumnCount, this);
+    m_table->setAccessibleName(tr("Member Disks"));
+    AccessibleCells::follow(m_table);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -342,6 +342,7 @@ QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const Q
                              QStringLiteral(":/images/ic_content_right_d.png"));
         button->setCursor(Qt::PointingHandCursor);
         button->setObjectName(QStringLiteral("arrow_%1").arg(side));
+        button->setAccessibleName(side == QLatin1String("left") ? tr("Previous Page") : tr("Next Page"));
         button->setEnabled(enabled);
         mapAction(button,
                   arrowPrefix.isEmpty() ? action({ QString::number(blockType), direction })

@@ -154,6 +154,7 @@ void UpgradeRaid::updateLayout()
     // Steps.
     const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
     m_selector = new DiskComboBox(nullptr, DISKCOMBO_MEMBERS, refuseMixing, m_hasSolidState, nullptr);
+    m_selector->setAccessibleName(tr("Disks to Add"));
     m_selector->setParent(this);
     // 447 px as drawn originally does not fit the 600 px dialog beside its captions at this font size.
     m_selector->setFixedSize(kSelectorWidth, 30);
@@ -305,7 +306,9 @@ void UpgradeRaid::makeChoices()
                            "QRadioButton::indicator:disabled {image: url(:/images/btn_radio_disable.png);}"));
         choice->setChecked(false);
         choice->setFocusPolicy(Qt::NoFocus);
-        choice->setMinimumHeight(18);
+        // At least as tall as its text needs, so a larger font is not cut at the bottom.
+        choice->ensurePolished();
+        choice->setMinimumHeight(qMax(18, choice->minimumSizeHint().height()));
         choice->setMinimumWidth(160);
         const bool enabled = good > 0
             && (t == raid.raidType || (t == RURIRER_RAIDTYPE_RAID1 && members + good > 1)

@@ -1,5 +1,6 @@
 #include "DiskComboBox.h"
 
+#include "AccessibleCells.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 
@@ -185,6 +186,8 @@ void DiskItem::udpateDiskLabel(const QString &used, const QString &total, double
     if (!isDiskRow())
         return;
     const QString totalText = total.isEmpty() ? m_info.totalText : total;
+    // The check box is what a screen reader reaches: it carries the disk's name.
+    m_checkBox->setAccessibleName(QStringLiteral("%1 - %2").arg(m_info.name, totalText));
     if (m_kind == DISKITEM_DISK) {
         m_label->setTextFormat(Qt::PlainText);
         m_label->setText(QStringLiteral("%1 - %2").arg(m_info.name, totalText));
@@ -319,6 +322,7 @@ DiskComboBox::DiskComboBox(_RAID_VOLUME *volume, DISKCOMBOTYPE kind, bool refuse
     setEditable(true);
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(new TextClickOpener(this));
+    AccessibleCells::follow(m_list);
     setModel(m_list->model());
     setView(m_list);
     setStyleSheet(QStringLiteral(
@@ -600,10 +604,15 @@ void DiskComboBox::clearItemSlots()
     emit selClicked(this, false);
 }
 
+int DiskComboBox::usagePercent(quint64 used, quint64 total)
+{
+    return total == 0 ? 0 : qBound(0, qRound(double(used) * 100.0 / double(total)), 100);
+}
+
 void DiskComboBox::updatePercentage(uchar slot, ulong free, ulong total)
 {
     const ulong used = total >= free ? total - free : 0;
-    const int usage = total == 0 ? 0 : int(used * 100 / total);
+    const int usage = usagePercent(used, total);
     for (int i = 0; i < m_list->count(); ++i) {
         DiskItem *row = itemAt(i);
         if (row && row->kind() == DISKITEM_DISK_WITH_BAR && row->info().slot == slot)

@@ -125,6 +125,9 @@ public:
                  QWidget *parent = nullptr);
     ~DiskComboBox() override;
 
+    /// The used share of a disk in whole percent, rounded: equal disks read alike.
+    static int usagePercent(quint64 used, quint64 total);
+
     void addDisk(const QString &name, const QString &used, const QString &total, const QString &icon,
                  const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip,
                  bool ssd, DISKITEMTYPE kind);

@@ -1,5 +1,6 @@
 #include "RaidConfigPage.h"
 
+#include "AccessibleCells.h"
 #include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "DialogPresenter.h"
@@ -100,6 +101,7 @@ void RaidConfigPage::buildLayout()
     m_modeInfoButton->setImage(QStringLiteral(":/images/ic_fun_info.png"),
                                QStringLiteral(":/images/ic_fun_info.png"));
     m_modeInfoButton->handCursorOnHover = true;
+    m_modeInfoButton->setAccessibleName(QObject::tr("Control Mode Information"));
     connect(m_modeInfoButton, &QPushButton::clicked, this, &RaidConfigPage::showModeInfo);
 
     m_createButton = new Qcommon::PushButton(QObject::tr("RAID Group"), this);
@@ -134,6 +136,8 @@ void RaidConfigPage::buildLayout()
     header->addWidget(m_createButton);
 
     m_table = new QTableWidget(0, RaidColumn::Count, this);
+    AccessibleCells::follow(m_table);
+    m_table->setAccessibleName(QObject::tr("RAID Groups"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
@@ -320,6 +324,7 @@ void RaidConfigPage::updateLanguage()
     m_createButton->setText(QObject::tr("RAID Group"));
     m_scrubbingButton->setFont(pageFont(17));
     m_scrubbingButton->setText(QObject::tr("RAID Scrubbing"));
+    m_table->setAccessibleName(QObject::tr("RAID Groups"));
 }
 
 void RaidConfigPage::slotRefreshGUIData()

@@ -223,9 +223,9 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
             host->refreshDevice();
         return;
     }
-    const QString question
-        = tr("Are you sure to remove RAID group \"%1\"?\nAll data in the RAID group will be deleted.")
-              .arg(name.toHtmlEscaped())
+    const QString question = tr("Are you sure you want to remove RAID group \"%1\"?\nAll data in the RAID "
+                                "group will be deleted.")
+                                 .arg(name.toHtmlEscaped())
         + QStringLiteral("\n\n")
         + tr("Note: If the disk is not automatically removed from your computer system after the RAID group "
              "is "

@@ -184,6 +184,7 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
     if (column == RaidColumn::Configuration && !extra.isEmpty() && RaidMaintenanceDialogs::instance()) {
         auto *button = new Qcommon::PushButton(frame);
         button->setImage(extra);
+        button->setAccessibleName(QObject::tr("Edit SSD Over-Provisioning"));
         button->handCursorOnHover = true;
         frame->layout()->addWidget(button);
         RaidRowAction action;
@@ -398,6 +399,7 @@ void RaidConfigPage::buildActionCell(int row, const StorageInfo &cell)
     QWidget *frame = cellFrame(row, RaidColumn::Actions, false);
     auto *button = new Qcommon::PushButton(frame);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
+    button->setAccessibleName(QObject::tr("Actions"));
     button->handCursorOnHover = true;
     auto *menu = new QMenu(button);
     menu->setStyleSheet(DarkTheme::menuStyle(13));

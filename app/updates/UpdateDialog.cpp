@@ -20,6 +20,7 @@ UpdateDialog::UpdateDialog(int type, QWidget *parent)
 
     auto *icon = new Qcommon::PushButton(this);
     icon->setImage(QStringLiteral(":/images/halvdesk.ico"), QSize(48, 48));
+    icon->setAccessibleName(QStringLiteral("Zelk Halvenor"));
     icon->setFlat(true);
     icon->setFocusPolicy(Qt::NoFocus);
 

@@ -250,8 +250,9 @@ void TestDiskRules::detailNames()
 
 void TestDiskRules::panelTexts()
 {
-    QCOMPARE(powerOnText(23), QStringLiteral("0 days, 23 hours"));
-    QCOMPARE(powerOnText(24), QStringLiteral("1 days, 0 hours"));
+    // Plural forms come from the translation; the source texts show the counts' forms.
+    QCOMPARE(powerOnText(23), QStringLiteral("0 day(s), 23 hour(s)"));
+    QCOMPARE(powerOnText(24), QStringLiteral("1 day(s), 0 hour(s)"));
     QCOMPARE(writesText(-1), QStringLiteral("--"));
     QCOMPARE(writesText(1800), QStringLiteral("1800 GB"));
     QVERIFY(lifeKnown(100));

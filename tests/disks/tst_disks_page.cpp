@@ -226,7 +226,7 @@ void TestDisksPage::hddPanel()
     for (int row = DiskDetailsPanel::RowHostWrites; row < DiskDetailsPanel::RowCount; ++row)
         QVERIFY(panel->caption(row)->isHidden());
     QVERIFY(panel->lifeInfoButton()->isHidden());
-    QCOMPARE(panel->value(DiskDetailsPanel::RowPowerOn)->text(), QStringLiteral("1 days, 0 hours"));
+    QCOMPARE(panel->value(DiskDetailsPanel::RowPowerOn)->text(), QStringLiteral("1 day(s), 0 hour(s)"));
     QCOMPARE(panel->value(DiskDetailsPanel::RowBus)->text(), QStringLiteral("SATA"));
     QCOMPARE(panel->value(DiskDetailsPanel::RowCapacity)->text(), QStringLiteral("8.00 TB"));
     // Slot errors with a good S.M.A.R.T. verdict: "Error" with a "Good" S.M.A.R.T. line.

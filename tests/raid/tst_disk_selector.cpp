@@ -34,6 +34,26 @@ class DiskSelectorTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Two identical disks, one with a few units more in use, both read as full.
+    void usageIsRoundedNotCut_data()
+    {
+        QTest::addColumn<quint64>("used");
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("full") << quint64(29800) << quint64(29800) << 100;
+        QTest::newRow("all but a unit") << quint64(29799) << quint64(29800) << 100;
+        QTest::newRow("half") << quint64(14900) << quint64(29800) << 50;
+        QTest::newRow("empty disk") << quint64(0) << quint64(29800) << 0;
+        QTest::newRow("no capacity") << quint64(0) << quint64(0) << 0;
+    }
+    void usageIsRoundedNotCut()
+    {
+        QFETCH(quint64, used);
+        QFETCH(quint64, total);
+        QFETCH(int, percent);
+        QCOMPARE(DiskComboBox::usagePercent(used, total), percent);
+    }
+
     void openingDropsUncommittedTicks()
     {
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);

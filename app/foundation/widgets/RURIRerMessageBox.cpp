@@ -126,6 +126,7 @@ QHBoxLayout *MessageBoxBase::buildHeader(bool trailingSpace)
     closeButton->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                               QStringLiteral(":/images/ic_header_close_h.png"));
     closeButton->handCursorOnHover = true;
+    closeButton->setAccessibleName(tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *header = new QHBoxLayout;
@@ -142,6 +143,22 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
 {
     iconButton = new Qcommon::PushButton(this);
     iconButton->setImage(iconPath(icon));
+    switch (icon) {
+    case QMessageBox::Information:
+        iconButton->setAccessibleName(tr("Information"));
+        break;
+    case QMessageBox::Warning:
+        iconButton->setAccessibleName(tr("Warning"));
+        break;
+    case QMessageBox::Critical:
+        iconButton->setAccessibleName(tr("Error"));
+        break;
+    case QMessageBox::Question:
+        iconButton->setAccessibleName(tr("Question"));
+        break;
+    default:
+        break;
+    }
     // Without a picture it would show as an empty button.
     iconButton->setVisible(!iconPath(icon).isEmpty());
     return iconButton;
@@ -150,7 +167,8 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
 void MessageBoxBase::buildLabels(const QString &title, const QString &text, const QString &linkText,
                                  bool textTakesFocus)
 {
-    setWindowTitle(title);
+    // A box without a title of its own is named after the program for assistive technology.
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Zelk Halvenor") : title);
     if (!title.isEmpty()) {
         titleLabel = new QLabel(withBreaks(title), this);
         titleLabel->setStyleSheet(QStringLiteral("font-size: 14px;color: white;font-weight: bold;"));

@@ -54,6 +54,7 @@ void WaitingDialog::updateLayout()
     animation->setAlignment(Qt::AlignTop);
 
     m_textLabel = new QLabel(textFor(m_type), this);
+    setWindowTitle(m_textLabel->text());
     m_textLabel->setWordWrap(false);
     m_textLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_textLabel->setStyleSheet(QStringLiteral("font-size: 13px;color: white"));

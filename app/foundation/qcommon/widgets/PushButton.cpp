@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QMenu>
+#include <QTextDocument>
 
 namespace Qcommon {
 
@@ -304,6 +305,22 @@ void PushButton::restoreCursor()
         return;
     setCursor(Qt::ArrowCursor);
     m_cursorSet = false;
+}
+
+bool PushButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange && text().isEmpty()
+        && (accessibleName().isEmpty() || accessibleName() == m_nameFromToolTip)) {
+        QString tip = toolTip();
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument document;
+            document.setHtml(tip);
+            tip = document.toPlainText();
+        }
+        m_nameFromToolTip = tip.section(QLatin1Char('\n'), 0, 0).trimmed();
+        setAccessibleName(m_nameFromToolTip);
+    }
+    return QPushButton::event(event);
 }
 
 void PushButton::showEvent(QShowEvent *event)

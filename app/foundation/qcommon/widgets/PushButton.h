@@ -8,6 +8,8 @@ namespace Qcommon {
  * The push button of every page and dialog: style presets and image setters that
  * each build the button's whole style sheet (and fix its size and focus), and an
  * optional pointing-hand cursor while the mouse is over an enabled button.
+ * A button without text that has no accessible name of its own is named by its
+ * tooltip, so assistive technology reads what the picture shows.
  */
 class PushButton : public QPushButton
 {
@@ -53,6 +55,7 @@ public:
     bool isCursorSet() const { return m_cursorSet; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -65,6 +68,8 @@ private:
     void restoreCursor();
 
     bool m_cursorSet = false;
+    /// The accessible name last taken from the tooltip (an image button speaks its tooltip).
+    QString m_nameFromToolTip;
 };
 
 } // namespace Qcommon

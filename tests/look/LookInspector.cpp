@@ -1,0 +1,410 @@
+#include "LookInspector.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+
+namespace LookInspector {
+
+namespace {
+
+constexpr int kSlack = 1; // pixels of rounding a text may exceed its room by
+
+QString plainText(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return text;
+}
+
+/// A button's text as shown: mnemonic ampersands removed.
+QString shownButtonText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+bool isElided(const QString &text)
+{
+    return text.contains(QChar(0x2026)) || text.trimmed().endsWith(QLatin1String("..."));
+}
+
+/// The part of @p widget its ancestors leave visible (content of a scroll area counts whole).
+QRect visibleRect(const QWidget *widget)
+{
+    QRect rect = widget->rect();
+    const QWidget *child = widget;
+    QPoint offset;
+    while (!child->isWindow() && child->parentWidget()) {
+        const QWidget *parent = child->parentWidget();
+        offset += child->pos();
+        const auto *area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+                                                  : nullptr;
+        if (area && area->viewport() == parent)
+            break;
+        // A page below its own minimum size scrolls inside the window: its content is not cut.
+        if (child->minimumWidth() > parent->width() || child->minimumHeight() > parent->height())
+            break;
+        rect &= parent->rect().translated(-offset);
+        child = parent;
+    }
+    return rect;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+/// Problem text when @p text (unwrapped, possibly several lines) does not fit @p room.
+QString unwrappedFit(const QFontMetrics &metrics, const QString &text, const QRect &room)
+{
+    const int width = widestLine(metrics, text);
+    const int lines = text.count(QLatin1Char('\n')) + 1;
+    const int height = metrics.height() + (lines - 1) * metrics.lineSpacing();
+    if (width > room.width() + kSlack)
+        return QStringLiteral("needs %1 px, has %2 px").arg(width).arg(room.width());
+    if (height > room.height() + kSlack)
+        return QStringLiteral("needs %1 px high, has %2 px").arg(height).arg(room.height());
+    return QString();
+}
+
+QString wrappedFit(const QFontMetrics &metrics, const QString &text, const QRect &room, int flags)
+{
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags | Qt::TextWordWrap, text);
+    if (needed.width() > room.width() + kSlack)
+        return QStringLiteral("a word needs %1 px, has %2 px").arg(needed.width()).arg(room.width());
+    if (needed.height() > room.height() + kSlack)
+        return QStringLiteral("wrapped needs %1 px high, has %2 px").arg(needed.height()).arg(room.height());
+    return QString();
+}
+
+QString quoted(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+class Walker
+{
+public:
+    QStringList problems;
+
+    void report(const QWidget *widget, const QString &text, const QString &what)
+    {
+        const QString line = QStringLiteral("%1 %2: %3").arg(describe(widget), quoted(text), what);
+        if (!problems.contains(line))
+            problems << line;
+    }
+
+    void label(QLabel *label)
+    {
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+            return;
+        const QString text = plainText(label->text(), label->textFormat()).trimmed();
+        if (text.isEmpty() || isElided(text))
+            return;
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, margin, -margin, -margin);
+        if (label->indent() > 0)
+            room.adjust(label->indent(), 0, 0, 0);
+        room &= visibleRect(label);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString fault = label->wordWrap() ? wrappedFit(metrics, text, room, int(label->alignment()))
+                                                : unwrappedFit(metrics, text, room);
+        if (!fault.isEmpty())
+            report(label, text, QStringLiteral("text cut (") + fault + QLatin1Char(')'));
+    }
+
+    void button(QAbstractButton *button)
+    {
+        const QString text = shownButtonText(button->text());
+        if (text.trimmed().isEmpty() || isElided(text))
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        // Check and radio boxes that draw their text with a wrapping label of their own.
+        if (!qobject_cast<QPushButton *>(button) && button->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            return;
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button))
+            element = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            element = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<QPushButton *>(button))
+            return;
+        QRect room = button->style()->subElementRect(element, &option, button);
+        room &= visibleRect(button);
+        int needed = widestLine(button->fontMetrics(), text);
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        if (needed > room.width() + kSlack)
+            report(button, text, QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
+    }
+
+    void combo(QComboBox *combo)
+    {
+        const QString text = combo->currentText();
+        if (text.isEmpty() || combo->isEditable() || isElided(text))
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = text;
+        option.subControls = QStyle::SC_All;
+        QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        room &= visibleRect(combo);
+        int needed = combo->fontMetrics().horizontalAdvance(text);
+        if (!combo->itemIcon(combo->currentIndex()).isNull())
+            needed += combo->iconSize().width() + 4;
+        if (needed > room.width() + kSlack)
+            report(combo, text, QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
+    }
+
+    void tabBar(QTabBar *bar)
+    {
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = shownButtonText(bar->tabText(i));
+            if (text.isEmpty() || !bar->isTabVisible(i))
+                continue;
+            const int needed = bar->fontMetrics().horizontalAdvance(text) + padding;
+            if (needed > bar->tabRect(i).width() + kSlack)
+                report(bar, text, QStringLiteral("tab text cut"));
+        }
+    }
+
+    /// Texts shown by @p widget and its visible descendants.
+    static QStringList shownTexts(const QWidget *widget)
+    {
+        QStringList texts;
+        QList<const QWidget *> all { widget };
+        for (const QWidget *child : widget->findChildren<QWidget *>())
+            all << child;
+        for (const QWidget *w : all) {
+            if (w != widget && !w->isVisibleTo(widget))
+                continue;
+            if (const auto *l = qobject_cast<const QLabel *>(w))
+                texts << plainText(l->text(), l->textFormat()).trimmed();
+            else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+                texts << shownButtonText(b->text()).trimmed();
+        }
+        texts.removeAll(QString());
+        return texts;
+    }
+
+    void itemView(QAbstractItemView *view)
+    {
+        QAbstractItemModel *model = view->model();
+        if (!model)
+            return;
+        const QRect shown = view->viewport()->rect();
+        const QFontMetrics metrics = view->fontMetrics();
+        const int rows = qMin(model->rowCount(view->rootIndex()), 200);
+        const int columns = model->columnCount(view->rootIndex());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QRect cell = view->visualRect(index);
+                if (!cell.isValid() || !cell.intersects(shown))
+                    continue;
+                const QString display = index.data(Qt::DisplayRole).toString();
+                const QString accessible = index.data(Qt::AccessibleTextRole).toString();
+                if (QWidget *widget = view->indexWidget(index)) {
+                    const QStringList texts = shownTexts(widget);
+                    if (display.trimmed().isEmpty() && accessible.trimmed().isEmpty() && !texts.isEmpty())
+                        report(view, texts.join(QLatin1Char(' ')),
+                               QStringLiteral("cell %1,%2 has no text for assistive technology").arg(row).arg(column));
+                    continue;
+                }
+                if (display.trimmed().isEmpty() || isElided(display))
+                    continue;
+                int room = cell.width() - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                if (!index.data(Qt::DecorationRole).isNull())
+                    room -= view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+                const bool wraps = view->property("wordWrap").toBool() || display.contains(QLatin1Char('\n'));
+                const QString fault = wraps ? wrappedFit(metrics, display, QRect(0, 0, room, cell.height()), 0)
+                                            : unwrappedFit(metrics, display, QRect(0, 0, room, cell.height()));
+                if (!fault.isEmpty() && index.data(Qt::ToolTipRole).toString().isEmpty())
+                    report(view, display, QStringLiteral("cell %1,%2 cut (%3)").arg(row).arg(column).arg(fault));
+            }
+        }
+    }
+
+    void menu(const QMenu *menu)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QMenu *>(menu));
+        int visible = 0;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            ++visible;
+            if (action->text().trimmed().isEmpty())
+                report(menu, QString(), QStringLiteral("menu entry without text"));
+            if (action->menu())
+                this->menu(action->menu());
+        }
+        if (face && face->childCount() < visible)
+            report(menu, menu->title(), QStringLiteral("menu shows %1 entries to assistive technology of %2")
+                                            .arg(face->childCount())
+                                            .arg(visible));
+    }
+
+    static bool isControl(const QWidget *widget)
+    {
+        return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+            || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+            || qobject_cast<const QTabBar *>(widget);
+    }
+
+    void name(QWidget *widget)
+    {
+        // Scroll bars and headers belong to their views; a combo box's line edit to the box.
+        if (qobject_cast<QAbstractSlider *>(widget) && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()
+                                                                                              ? widget->parentWidget()->parentWidget()
+                                                                                              : nullptr))
+            return;
+        if (qobject_cast<QHeaderView *>(widget) || qobject_cast<QComboBox *>(widget->parentWidget()))
+            return;
+        if (widget->parentWidget() && widget->parentWidget()->inherits("QComboBoxPrivateContainer"))
+            return;
+        if (!isControl(widget) || !widget->isEnabled())
+            return;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            report(widget, widget->toolTip(), QStringLiteral("enabled control without an accessible name"));
+    }
+
+    /// Text-bearing and control widgets, the ones whose overlap a user would notice.
+    static bool showsSomething(const QWidget *widget)
+    {
+        if (const auto *l = qobject_cast<const QLabel *>(widget))
+            return !l->text().trimmed().isEmpty();
+        return isControl(widget) && !qobject_cast<const QAbstractSlider *>(widget);
+    }
+
+    static bool showsText(const QWidget *widget)
+    {
+        if (const auto *l = qobject_cast<const QLabel *>(widget))
+            return !l->text().trimmed().isEmpty();
+        if (const auto *b = qobject_cast<const QAbstractButton *>(widget))
+            return !b->text().trimmed().isEmpty();
+        return qobject_cast<const QComboBox *>(widget) || qobject_cast<const QLineEdit *>(widget);
+    }
+
+    void overlaps(const QWidget *parent)
+    {
+        QList<const QWidget *> shown;
+        for (QObject *object : parent->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && child->isVisible() && showsSomething(child))
+                shown << child;
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                // Pictures laid over pictures (slot buttons over an enclosure) are meant to overlap.
+                if (!showsText(shown[i]) && !showsText(shown[j]))
+                    continue;
+                const QRect both = shown[i]->geometry() & shown[j]->geometry();
+                if (both.width() > 2 && both.height() > 2)
+                    report(shown[i], QStringLiteral("overlaps %1").arg(describe(shown[j])),
+                           QStringLiteral("siblings overlap by %1x%2 px").arg(both.width()).arg(both.height()));
+            }
+        }
+    }
+
+    void window(QWidget *window)
+    {
+        if (!qobject_cast<QDialog *>(window))
+            return;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            report(window, QString(), QStringLiteral("dialog without a title"));
+    }
+
+    void walk(QWidget *root)
+    {
+        if (root->isWindow())
+            window(root);
+        QList<QWidget *> all { root };
+        all += root->findChildren<QWidget *>();
+        for (QWidget *widget : qAsConst(all)) {
+            if (!widget->isVisible() || (widget != root && widget->isWindow()))
+                continue;
+            if (visibleRect(widget).isEmpty())
+                continue;
+            if (auto *l = qobject_cast<QLabel *>(widget))
+                label(l);
+            else if (auto *b = qobject_cast<QAbstractButton *>(widget))
+                button(b);
+            else if (auto *c = qobject_cast<QComboBox *>(widget))
+                combo(c);
+            else if (auto *t = qobject_cast<QTabBar *>(widget))
+                tabBar(t);
+            if (auto *v = qobject_cast<QAbstractItemView *>(widget))
+                itemView(v);
+            if (auto *m = qobject_cast<QMenu *>(widget))
+                menu(m);
+            if (auto *b = qobject_cast<QPushButton *>(widget); b && b->menu())
+                menu(b->menu());
+            name(widget);
+            overlaps(widget);
+        }
+    }
+};
+
+} // namespace
+
+QString describe(const QWidget *widget)
+{
+    QStringList parts;
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QString part = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty())
+            part += QLatin1Char('#') + w->objectName();
+        parts.prepend(part);
+        if (parts.size() >= 4 && !w->isWindow()) {
+            parts.prepend(QStringLiteral("…"));
+            break;
+        }
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QStringList inspect(QWidget *root)
+{
+    Walker walker;
+    walker.walk(root);
+    return walker.problems;
+}
+
+} // namespace LookInspector
