@@ -59,8 +59,9 @@ QRect visibleRect(const QWidget *widget)
     while (!child->isWindow() && child->parentWidget()) {
         const QWidget *parent = child->parentWidget();
         offset += child->pos();
-        const auto *area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
-                                                  : nullptr;
+        const auto *area = parent->parentWidget()
+            ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+            : nullptr;
         if (area && area->viewport() == parent)
             break;
         // A page below its own minimum size scrolls inside the window: its content is not cut.
@@ -95,7 +96,8 @@ QString unwrappedFit(const QFontMetrics &metrics, const QString &text, const QRe
 
 QString wrappedFit(const QFontMetrics &metrics, const QString &text, const QRect &room, int flags)
 {
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags | Qt::TextWordWrap, text);
+    const QRect needed
+        = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags | Qt::TextWordWrap, text);
     if (needed.width() > room.width() + kSlack)
         return QStringLiteral("a word needs %1 px, has %2 px").arg(needed.width()).arg(room.width());
     if (needed.height() > room.height() + kSlack)
@@ -153,7 +155,8 @@ public:
         option.icon = button->icon();
         option.iconSize = button->iconSize();
         // Check and radio boxes that draw their text with a wrapping label of their own.
-        if (!qobject_cast<QPushButton *>(button) && button->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QPushButton *>(button)
+            && button->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
             return;
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         if (qobject_cast<QCheckBox *>(button))
@@ -168,7 +171,8 @@ public:
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
         if (needed > room.width() + kSlack)
-            report(button, text, QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
+            report(button, text,
+                   QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
     }
 
     void combo(QComboBox *combo)
@@ -180,13 +184,15 @@ public:
         option.initFrom(combo);
         option.currentText = text;
         option.subControls = QStyle::SC_All;
-        QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, combo);
         room &= visibleRect(combo);
         int needed = combo->fontMetrics().horizontalAdvance(text);
         if (!combo->itemIcon(combo->currentIndex()).isNull())
             needed += combo->iconSize().width() + 4;
         if (needed > room.width() + kSlack)
-            report(combo, text, QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
+            report(combo, text,
+                   QStringLiteral("text cut (needs %1 px, has %2 px)").arg(needed).arg(room.width()));
     }
 
     void tabBar(QTabBar *bar)
@@ -242,7 +248,9 @@ public:
                     const QStringList texts = shownTexts(widget);
                     if (display.trimmed().isEmpty() && accessible.trimmed().isEmpty() && !texts.isEmpty())
                         report(view, texts.join(QLatin1Char(' ')),
-                               QStringLiteral("cell %1,%2 has no text for assistive technology").arg(row).arg(column));
+                               QStringLiteral("cell %1,%2 has no text for assistive technology")
+                                   .arg(row)
+                                   .arg(column));
                     continue;
                 }
                 if (display.trimmed().isEmpty() || isElided(display))
@@ -251,10 +259,12 @@ public:
                 if (!index.data(Qt::DecorationRole).isNull())
                     room -= view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
                 const bool wraps = view->property("wordWrap").toBool() || display.contains(QLatin1Char('\n'));
-                const QString fault = wraps ? wrappedFit(metrics, display, QRect(0, 0, room, cell.height()), 0)
-                                            : unwrappedFit(metrics, display, QRect(0, 0, room, cell.height()));
+                const QString fault = wraps
+                    ? wrappedFit(metrics, display, QRect(0, 0, room, cell.height()), 0)
+                    : unwrappedFit(metrics, display, QRect(0, 0, room, cell.height()));
                 if (!fault.isEmpty() && index.data(Qt::ToolTipRole).toString().isEmpty())
-                    report(view, display, QStringLiteral("cell %1,%2 cut (%3)").arg(row).arg(column).arg(fault));
+                    report(view, display,
+                           QStringLiteral("cell %1,%2 cut (%3)").arg(row).arg(column).arg(fault));
             }
         }
     }
@@ -273,25 +283,26 @@ public:
                 this->menu(action->menu());
         }
         if (face && face->childCount() < visible)
-            report(menu, menu->title(), QStringLiteral("menu shows %1 entries to assistive technology of %2")
-                                            .arg(face->childCount())
-                                            .arg(visible));
+            report(menu, menu->title(),
+                   QStringLiteral("menu shows %1 entries to assistive technology of %2")
+                       .arg(face->childCount())
+                       .arg(visible));
     }
 
     static bool isControl(const QWidget *widget)
     {
         return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
             || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-            || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
-            || qobject_cast<const QTabBar *>(widget);
+            || qobject_cast<const QAbstractSlider *>(widget)
+            || qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QTabBar *>(widget);
     }
 
     void name(QWidget *widget)
     {
         // Scroll bars and headers belong to their views; a combo box's line edit to the box.
-        if (qobject_cast<QAbstractSlider *>(widget) && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()
-                                                                                              ? widget->parentWidget()->parentWidget()
-                                                                                              : nullptr))
+        if (qobject_cast<QAbstractSlider *>(widget)
+            && qobject_cast<QAbstractScrollArea *>(
+                widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr))
             return;
         if (qobject_cast<QHeaderView *>(widget) || qobject_cast<QComboBox *>(widget->parentWidget()))
             return;
@@ -336,8 +347,9 @@ public:
                     continue;
                 const QRect both = shown[i]->geometry() & shown[j]->geometry();
                 if (both.width() > 2 && both.height() > 2)
-                    report(shown[i], QStringLiteral("overlaps %1").arg(describe(shown[j])),
-                           QStringLiteral("siblings overlap by %1x%2 px").arg(both.width()).arg(both.height()));
+                    report(
+                        shown[i], QStringLiteral("overlaps %1").arg(describe(shown[j])),
+                        QStringLiteral("siblings overlap by %1x%2 px").arg(both.width()).arg(both.height()));
             }
         }
     }

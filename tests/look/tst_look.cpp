@@ -95,7 +95,8 @@ private slots:
         if (wanted.isEmpty() || wanted.contains(QStringLiteral("source")))
             QTest::newRow("source") << QString();
         const QDir folder(qEnvironmentVariable("HALVDESK_BUILD_DIR") + QStringLiteral("/translations"));
-        for (const QString &name : folder.entryList({ QStringLiteral("RURIRer_*.qm") }, QDir::Files, QDir::Name)) {
+        for (const QString &name :
+             folder.entryList({ QStringLiteral("RURIRer_*.qm") }, QDir::Files, QDir::Name)) {
             const QString code = name.mid(8, name.size() - 11);
             if (wanted.isEmpty() || wanted.contains(code))
                 QTest::newRow(qPrintable(code)) << folder.filePath(name);
@@ -122,7 +123,8 @@ private slots:
         std::fflush(stdout);
         QVERIFY2(look.shots > 0, "no scene was shown");
         QVERIFY2(look.problems.isEmpty(),
-                 qPrintable(QStringLiteral("%1 problems in %2 pictures").arg(look.problems.size()).arg(look.shots)));
+                 qPrintable(
+                     QStringLiteral("%1 problems in %2 pictures").arg(look.problems.size()).arg(look.shots)));
     }
 };
 

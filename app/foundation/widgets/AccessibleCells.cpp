@@ -74,7 +74,8 @@ void AccessibleCells::fill(QAbstractItemView *view)
             if (!cell)
                 continue;
             // Texts put into a cell later (elided to the column, refreshed) are taken again.
-            if (AccessibleCells *follower = view->findChild<AccessibleCells *>(QString(), Qt::FindDirectChildrenOnly))
+            if (AccessibleCells *follower
+                = view->findChild<AccessibleCells *>(QString(), Qt::FindDirectChildrenOnly))
                 cell->installEventFilter(follower);
             const QString text = shownText(cell);
             if (index.data(Qt::AccessibleTextRole).toString() != text)
