@@ -1519,6 +1519,11 @@ void MainPage::showDevicenfo()
         emit showDeviceInfoTip(m_table[i], anchor, m_selector->currentText());
 }
 
+void MainPage::setUpdateAvailable(bool available)
+{
+    m_checkUpdateAction->setIcon(available ? QIcon(QStringLiteral(":/images/install.ico")) : QIcon());
+}
+
 void MainPage::updateLanguage()
 {
     m_actionButton->setMinimumWidth(0);

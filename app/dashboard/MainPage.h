@@ -44,6 +44,9 @@ class MainPage : public QWidget
     Q_OBJECT
 
 public:
+    /// Marks the menu's "Check for Updates" entry while a newer version of the program is known.
+    void setUpdateAvailable(bool available);
+    QAction *checkUpdateAction() const { return m_checkUpdateAction; }
     enum SubPageType {
         PageNone = 0,
         PageRaid = 1,

@@ -43,7 +43,14 @@ void Splash::showEvent(QShowEvent *event)
         return;
     m_timer = new QTimer(this);
     m_timer->setInterval(kCloseMs);
-    connect(m_timer, &QTimer::timeout, this, &Splash::closeUI);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        emit shownLongEnough();
+        if (m_closesItself) {
+            closeUI();
+            return;
+        }
+        m_timer->stop();
+    });
     m_timer->start();
 }
 

@@ -1,5 +1,3 @@
-#include "Clock.h"
-#include "DialogPresenter.h"
 #include "ShellAssembly.h"
 #include "ShellExit.h"
 #include "SingleAppServer.h"
@@ -10,16 +8,42 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QResource>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSystemSemaphore>
 #include <QTextCodec>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+namespace {
+
+/// The splash, centred on the primary screen and painted before this returns.
+Splash *showSplash()
+{
+    auto *splash = new Splash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setClosesItself(false);
+    splash->adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect box = splash->frameGeometry();
+        box.moveCenter(screen->geometry().center());
+        splash->move(box.topLeft());
+    }
+    splash->show();
+    QDeadlineTimer deadline(500);
+    while (!deadline.hasExpired() && !(splash->windowHandle() && splash->windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    return splash;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -53,6 +77,12 @@ int main(int argc, char *argv[])
     QResource::registerResource(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
 
+    // Something is on screen at once: the waits for the service, the discovery and the first scan
+    // run behind the splash, which stays until the window follows it.
+    const QStringList options = QCoreApplication::arguments().mid(1);
+    const bool hidden = SingleInstance::startHidden(options);
+    Splash *splash = hidden ? nullptr : showSplash();
+
     // "-h" means "start hidden", so there is no help option; unknown arguments
     // such as "/hide" are left to the shell.
     QCommandLineParser parser;
@@ -65,28 +95,18 @@ int main(int argc, char *argv[])
                   + QStringLiteral("/Zelk"));
     QApplication::setQuitOnLastWindowClosed(false);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    const QStringList options = QCoreApplication::arguments().mid(1);
     ShellExit::installSignalHandlers();
 
     ShellAssembly::Options assemblyOptions;
     assemblyOptions.arguments = QCoreApplication::arguments();
+    // The service may connect as soon as the channel listens; nothing waits for it here.
+    assemblyOptions.serviceInBackground = true;
     ShellAssembly assembly(assemblyOptions);
     RuriRerDialog *window = assembly.window();
     window->move(-1000, -1000);
     window->hide();
-    if (SingleInstance::startHidden(options)) {
-        window->setHideOnStart(true);
-    } else {
-        Qcommon::Clock::instance()->sleepMs(2000);
-        Splash splash;
-        splash.adjustSize();
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect box = splash.frameGeometry();
-            box.moveCenter(screen->geometry().center());
-            splash.move(box.topLeft());
-        }
-        Qcommon::DialogPresenter::exec(&splash);
-    }
+    window->setHideOnStart(hidden);
+    window->setSplash(splash);
 
     auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
     QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, window, &RuriRerDialog::slotSingleApp);

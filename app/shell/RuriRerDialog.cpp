@@ -32,6 +32,7 @@
 #include "SettingsDialog.h"
 #include "ShellExit.h"
 #include "ShellServices.h"
+#include "Splash.h"
 #include "WaitingDialog.h"
 #include "WindowWorkers.h"
 
@@ -175,9 +176,10 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &RuriRerDialog::commitData);
     connect(m_resizeTimer, &QTimer::timeout, this, &RuriRerDialog::slotResizeDlg);
 
-    if (g_ZELKRaidAPI)
-        g_ZELKRaidAPI->clearCTDevIPPortInfo();
     if (m_options.controllerDiscovery) {
+        // The discovered enclosures are this discovery's list from now on.
+        if (g_ZELKRaidAPI)
+            g_ZELKRaidAPI->clearCTDevIPPortInfo();
         m_discovery = new ControllerDiscovery(
             [this] {
                 // A list that arrives before the first scan ends is rescanned after it.
@@ -193,8 +195,27 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         m_discovery->start();
         m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
     }
-    waitForControllerDiscovery();
-    startFirstScan();
+    // The waits before the first scan run in the event loop, behind the splash; the window shows
+    // with "Searching..." once the bound passes while they or the scan go on.
+    m_firstShowBound = new QTimer(this);
+    m_firstShowBound->setSingleShot(true);
+    connect(m_firstShowBound, &QTimer::timeout, this, [this] {
+        m_firstShowBoundReached = true;
+        showWindowDuringFirstScan();
+    });
+    m_firstShowBound->start(m_options.firstShowBoundMs);
+    if (startupWaitsOver()) {
+        startFirstScan();
+        return;
+    }
+    m_startupTick = new QTimer(this);
+    connect(m_startupTick, &QTimer::timeout, this, [this] {
+        if (!startupWaitsOver())
+            return;
+        m_startupTick->stop();
+        startFirstScan();
+    });
+    m_startupTick->start(kStartupCycleMs);
 }
 
 RuriRerDialog::~RuriRerDialog()
@@ -292,22 +313,30 @@ int RuriRerDialog::applicationFontSize(double physicalDpi, double logicalDpi)
     return qBound(6, size, 36);
 }
 
-void RuriRerDialog::waitForControllerDiscovery()
+bool RuriRerDialog::startupWaitsOver()
 {
-    if (!m_discovery || !g_ZELKRaidAPI)
-        return;
-    auto discovering = [this] { return m_discovery->detector()->activeWorkers() > 0; };
-    auto known = [] { return g_ZELKRaidAPI->getCTDevIPPortInfo().size(); };
-    auto cycle = [] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        Qcommon::Clock::instance()->sleepMs(100);
-    };
-    for (int i = 0; i < m_options.discoveryWaitCycles && discovering() && known() == 0; ++i)
-        cycle();
-    if (known() == 1) {
-        for (int i = 0; i < m_options.discoveryWaitCycles && known() == 1; ++i)
-            cycle();
+    const int known = g_ZELKRaidAPI ? g_ZELKRaidAPI->getCTDevIPPortInfo().size() : 0;
+    if (m_discovery && g_ZELKRaidAPI && !m_discoveryWaitOver) {
+        // One cycle per call: first until an enclosure is known or discovery rests, then, with exactly
+        // one known, a while longer for a second one.
+        const bool discovering = m_discovery->detector()->activeWorkers() > 0;
+        if (!m_discoveryCyclesFirstDone) {
+            if (m_discoveryCycles < m_options.discoveryWaitCycles && discovering && known == 0) {
+                ++m_discoveryCycles;
+                return false;
+            }
+            m_discoveryCyclesFirstDone = true;
+            m_discoveryCycles = 0;
+        }
+        if (known == 1 && m_discoveryCycles < m_options.discoveryWaitCycles) {
+            ++m_discoveryCycles;
+            return false;
+        }
+        m_discoveryWaitOver = true;
     }
+    // Bridge enclosures need the service; controller enclosures found already are scanned without it
+    // (the service's arrival rescans).
+    return known > 0 || !pIPCHelper || pIPCHelper->startupDone();
 }
 
 void RuriRerDialog::startFirstScan()
@@ -324,6 +353,39 @@ void RuriRerDialog::startFirstScan()
     connect(m_scanThread, &QThread::finished, m_scanThread, &QObject::deleteLater);
     connect(m_scanThread, &QThread::destroyed, this, [this] { m_scanThread = nullptr; });
     m_scanThread->start(QThread::InheritPriority);
+}
+
+void RuriRerDialog::setSplash(Splash *splash)
+{
+    m_splash = splash;
+    m_splashTimeUp = !splash;
+    if (!splash)
+        return;
+    connect(splash, &Splash::shownLongEnough, this, [this] {
+        m_splashTimeUp = true;
+        m_initLoop.quit();
+        showWindowDuringFirstScan();
+    });
+}
+
+void RuriRerDialog::closeSplash()
+{
+    m_splashTimeUp = true;
+    if (m_splash)
+        m_splash->close();
+}
+
+void RuriRerDialog::showWindowDuringFirstScan()
+{
+    if (!m_layoutBuilt || m_firstScanDone || !m_splashTimeUp || !m_firstShowBoundReached || m_hideOnStart
+        || m_exiting.load() || isVisible())
+        return;
+    setTrayIcon(QStringLiteral("*"), false);
+    // Queued: the box runs its own loop, which the scan's end closes.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_firstScanDone && !m_exiting.load())
+            emit showWaitingDlg(WAITING_SEARCHING);
+    });
 }
 
 void RuriRerDialog::slotInitDeviceFinished()
@@ -381,6 +443,8 @@ void RuriRerDialog::connectWindowSignals()
 void RuriRerDialog::slotInitContinue()
 {
     if (RuriRerUtils::getInstance()->getRegion() != 1 && RuriRerUtils::getInstance()->getRegion() != 2) {
+        // The region comes first; the splash would stand beside its dialog.
+        closeSplash();
         Settings settings(false);
         Qcommon::DialogPresenter::exec(&settings);
     }
@@ -391,6 +455,8 @@ void RuriRerDialog::slotInitContinue()
     setNoDevicePage();
     setTrayIcon(QStringLiteral("*"), true);
 
+    // A scan that outlasts the bound goes on behind the shown window.
+    showWindowDuringFirstScan();
     while (!m_firstScanDone) {
         if (m_exiting.load())
             return;
@@ -488,6 +554,12 @@ void RuriRerDialog::slotInitContinue()
     connect(this, &RuriRerDialog::tempAlertSetting, this, &RuriRerDialog::slotTempAlertSetting);
     wirePages();
 
+    // The window follows the splash once its time is up.
+    while (!m_splashTimeUp) {
+        if (m_exiting.load())
+            return;
+        m_initLoop.exec();
+    }
     setTrayIcon(QStringLiteral("*"), m_hideOnStart);
     m_hideOnStart = false;
 
@@ -753,11 +825,9 @@ bool RuriRerDialog::stopArchiveDebugLogThread()
     if (!m_archiveThread)
         return false;
     m_archiveThread->requestStop();
-    if (!m_archiveThread->wait(kJoinTimeoutMs))
-        QCOMMON_LOG(Error,
-                    "[RURIRer] RuriRerDialog::stopArchiveDebugLogThread the archiver did not stop in time");
-    else
-        delete m_archiveThread;
+    // It wakes at once; a zip in progress is finished first.
+    joinWorker(m_archiveThread, -1);
+    delete m_archiveThread;
     m_archiveThread = nullptr;
     return true;
 }
@@ -951,6 +1021,12 @@ void RuriRerDialog::setTrayIcon(const QString &devices, bool stayHidden)
     else if (rebuilding)
         state = TrayRebuilding;
     traySetIcon(state, raidCount, devices, m_deviceCount ? progress : 0, stayHidden);
+    // Once per run, for the start-up benchmark and the log reader: when enclosures are first on screen.
+    if (!m_enclosuresShownLogged && m_deviceCount > 0 && isVisible()
+        && getCurrentPageType() == MainPageType) {
+        m_enclosuresShownLogged = true;
+        QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog::setTrayIcon %d enclosure(s) shown", m_deviceCount);
+    }
 }
 
 // --- layout -------------------------------------------------------------------------
@@ -1081,17 +1157,27 @@ void RuriRerDialog::paintEvent(QPaintEvent *event)
 void RuriRerDialog::closeEvent(QCloseEvent *event)
 {
     // A close from the window system only hides the window while the tray can bring it back.
-    if (event->spontaneous() && isVisible() && trayIsVisible()) {
-        hide();
-        event->ignore();
-        return;
-    }
     if (event->spontaneous()) {
         event->ignore();
-        doExit();
+        closeByUser();
         return;
     }
     RuriRerTray::closeEvent(event);
+}
+
+void RuriRerDialog::reject()
+{
+    // Escape: QDialog would hide the window, leaving nothing on screen without a tray icon.
+    closeByUser();
+}
+
+void RuriRerDialog::closeByUser()
+{
+    if (trayIsVisible()) {
+        hide();
+        return;
+    }
+    doExit();
 }
 
 void RuriRerDialog::slotSingleApp()
@@ -1116,6 +1202,7 @@ void RuriRerDialog::doExit()
 {
     if (m_exiting.exchange(true))
         return;
+    closeSplash();
     hide();
     notifier()->setVisible(false);
     if (m_discovery)
@@ -1141,28 +1228,48 @@ void RuriRerDialog::stopWorkers()
 {
     m_exiting.store(true);
     m_stateMonitor.stop();
-    if (!m_stateMonitor.wait(kJoinTimeoutMs))
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the poller did not stop in time");
-    if (!m_configRaidThread.wait(kJoinTimeoutMs))
-        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers the RAID configuration did not end in time");
-    if (m_scanThread)
-        m_scanThread->wait(kJoinTimeoutMs);
     m_checkEjectThread->stop();
     m_smartInfoThread->stop();
     m_scrubbingThread->requestStop();
-    for (QThread *worker :
-         { static_cast<QThread *>(m_checkEjectThread), static_cast<QThread *>(m_smartInfoThread),
-           static_cast<QThread *>(m_scrubbingThread) }) {
-        if (!worker->wait(kJoinTimeoutMs))
-            QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers a worker did not stop in time");
-    }
     stopArchiveDebugLogThread();
     if (m_discovery)
         m_discovery->stop();
-    if (m_appCheckThread)
-        m_appCheckThread->wait(kJoinTimeoutMs);
-    if (m_fwCheckThread)
-        m_fwCheckThread->wait(kJoinTimeoutMs);
+    // Each thread gets its bounded wait first; one still running after it is waited for until it ends,
+    // because what follows frees the facade and the window it works with.
+    const QList<QPair<QPointer<QThread>, const char *>> workers = {
+        { &m_stateMonitor, "the poller" },
+        { &m_configRaidThread, "the RAID configuration" },
+        { m_scanThread, "the first scan" },
+        { m_checkEjectThread, "the eject checker" },
+        { m_smartInfoThread, "the S.M.A.R.T. refresher" },
+        { m_scrubbingThread, "the clock setter" },
+        { m_appCheckThread, "the application update check" },
+        { m_fwCheckThread, "the firmware update check" },
+    };
+    QList<QPair<QPointer<QThread>, const char *>> late;
+    for (const auto &worker : workers) {
+        if (!joinWorker(worker.first, kJoinTimeoutMs))
+            late << worker;
+    }
+    for (const auto &worker : qAsConst(late)) {
+        QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::stopWorkers waiting for %s to end", worker.second);
+        joinWorker(worker.first, -1);
+    }
+}
+
+bool RuriRerDialog::joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs)
+{
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + timeoutMs;
+    // A finished check or scan thread may delete itself while events are processed here.
+    while (thread && !thread->wait(0)) {
+        if (timeoutMs >= 0 && clock->monotonicMs() >= deadline)
+            return false;
+        // The progress window and the queued reports of the thread go on while it ends.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        clock->sleepMs(10);
+    }
+    return true;
 }
 
 void RuriRerDialog::closeEventStore()

@@ -33,6 +33,7 @@ class ControllerDiscovery;
 class InitDeviceWorker;
 class RaidScrubbingThread;
 class SmartInfoThread;
+class Splash;
 class MainWindowServices;
 class ProgressMessageBK;
 class QAction;
@@ -58,6 +59,9 @@ struct ShellOptions
     bool controllerDiscovery = true;
     /// The detector the discovery uses instead of the back end's (links of a test's own).
     std::function<CTDetector *()> controllerDetector;
+    /// After this long the window shows (once the splash's time is up) even while the first scan runs,
+    /// with "Searching..." until it ends.
+    int firstShowBoundMs = 2500;
 };
 
 /// A device's display number and the enclosure name it was numbered under.
@@ -104,6 +108,8 @@ public:
     LanguageSupport &languageSupport() { return m_language; }
 
     void setHideOnStart(bool hide) { m_hideOnStart = hide; }
+    /// The splash shown since launch: the window follows it once its time is up, and closes it.
+    void setSplash(Splash *splash);
     bool hideOnStart() const { return m_hideOnStart; }
     bool isExiting() const { return m_exiting.load(); }
     bool firstScanDone() const { return m_firstScanDone; }
@@ -132,7 +138,8 @@ public:
     /// The Exit command: stops discovery and the archiver, waits for the handle flag, closes the store,
     /// quits.
     void doExit();
-    /// Sets the exit flag and joins the poller and the window's workers (bounded).
+    /// Sets the exit flag and joins the poller and the window's workers: each gets a bounded wait, one
+    /// still running after it is waited for until it ends (the facade is freed after this).
     void stopWorkers();
     void closeEventStore();
     /// Bound of each worker join at exit.
@@ -202,6 +209,8 @@ public:
     void resetLatestFWVersion();
     void addUpdatedFWDevice(const QString &deviceId, const QString &version);
     bool deviceFWUpdated(const QString &deviceId) const { return m_updatedFWDevices.contains(deviceId); }
+    /// The version flashed into @p deviceId during this run (empty when none).
+    QString updatedFWVersion(const QString &deviceId) const { return m_updatedFWDevices.value(deviceId); }
     const _FW_UPDTAE_NOTIFICATION_CTX_ &firmwareReleaseInfo() const { return m_fwUpdateResult; }
     /// Any thread: a copy of the last firmware release information.
     _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfoCopy() const
@@ -284,6 +293,8 @@ signals:
     void showTip(QString text, int flag, QPoint globalPos);
 
 public slots:
+    /// Escape asks for a close like the window's close button.
+    void reject() override;
     void slotInitContinue();
     void slotInitDeviceFinished();
     void slotUpdateDeviceFinished();
@@ -356,8 +367,16 @@ protected:
 private:
     friend class ShellServices;
 
+    /// The user closed the window: hidden while the tray icon can bring it back, else the program ends.
+    void closeByUser();
+    /// Waits on the application clock for @p thread to end, at most @p timeoutMs (none when negative),
+    /// processing events meanwhile. True when it ended.
+    static bool joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs);
     void startFirstScan();
-    void waitForControllerDiscovery();
+    /// One cycle of the waits before the first scan: controller discovery, then the service; true when over.
+    bool startupWaitsOver();
+    void showWindowDuringFirstScan();
+    void closeSplash();
     void buildDeviceTable();
     /// Copies the table (and names) for the poller's and workers' reads.
     void publishTable();
@@ -369,6 +388,8 @@ private:
     /// Takes the facade's current enclosure and RAID group as the window's selection.
     void takeCurrentSelection();
     void showFirmwareNotices(const QStringList &notices);
+    /// What a user's application check that read no description tells: why, as rich text.
+    static QString updateCheckFailure(bool sslFailure);
     QString firmwareNotice(const _CONTROLLER_INFO &info);
     void diskTransitions();
     /// Event-log records of one disk's S.M.A.R.T. change from @p before to the table (@p polled: by its
@@ -427,6 +448,16 @@ private:
     QEventLoop m_initLoop;
     QThread *m_scanThread = nullptr;
     InitDeviceWorker *m_initDeviceWorker = nullptr;
+    static constexpr int kStartupCycleMs = 100;
+    QTimer *m_startupTick = nullptr;
+    QTimer *m_firstShowBound = nullptr;
+    bool m_firstShowBoundReached = false;
+    int m_discoveryCycles = 0;
+    bool m_discoveryCyclesFirstDone = false;
+    bool m_discoveryWaitOver = false;
+    QPointer<Splash> m_splash;
+    bool m_splashTimeUp = true;
+    bool m_enclosuresShownLogged = false;
 
     QScrollArea *m_scrollArea = nullptr;
     QTimer *m_resizeTimer = nullptr;

@@ -8,9 +8,11 @@
 #include "FWUpdateNotification.h"
 #include "Logger.h"
 #include "MainPage.h"
+#include "RuriRerLinks.h"
 #include "RuriRerUtils.h"
 #include "UpdateDialog.h"
 #include "UpdateNotification.h"
+#include "UpdateServerProbe.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -208,10 +210,12 @@ void RuriRerDialog::updateNotify()
         return;
     }
     m_manualAppCheck = false;
+    if (newVersion && mainPage)
+        mainPage->setUpdateAvailable(true);
     if (!result.downloaded) {
         UpdateDialog dialog(1);
         dialog.setTitle(title);
-        dialog.setMessage(tr("Unable to check for update."));
+        dialog.setMessage(updateCheckFailure(result.sslFailure));
         Qcommon::DialogPresenter::exec(&dialog);
         return;
     }
@@ -248,6 +252,24 @@ void RuriRerDialog::updateNotify()
         RuriRerUtils::getInstance()->showMessageBox(QString(), QObject::tr("Failed to download file."),
                                                     QMessageBox::Close, QMessageBox::Critical);
     }
+}
+
+QString RuriRerDialog::updateCheckFailure(bool sslFailure)
+{
+    const QString unable = tr("Unable to check for update.");
+    if (sslFailure)
+        return QStringLiteral("%1 <a href=\"%2\"><span style=\"color:#68BDFF\">%3</span></a>.")
+            .arg(unable.toHtmlEscaped(), QLatin1String(RuriRerLinks::kSupport),
+                 tr("Contact Zelk support").toHtmlEscaped());
+    // Say what failed: this computer's network, or the server (also one not configured in this build).
+    QString host;
+    QString path;
+    bool ssl = true;
+    UpdateNotification::_GetSoftwareInfoHostPath(host, path, ssl);
+    const QString reason = UpdateServerProbe::networkAvailable()
+        ? tr("The update server could not be reached.") + QStringLiteral("<br>") + host.toHtmlEscaped()
+        : tr("No network connection is available.").toHtmlEscaped();
+    return unable.toHtmlEscaped() + QStringLiteral("<br>") + reason;
 }
 
 void RuriRerDialog::slotFWCheckUpdate()

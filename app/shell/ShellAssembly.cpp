@@ -15,7 +15,9 @@ ShellAssembly::ShellAssembly(const Options &options)
     MaintenanceDialogs::install();
 
     if (options.serviceChannel) {
-        m_service = std::make_unique<QIPCRAIDHelper>();
+        m_service = std::make_unique<QIPCRAIDHelper>(options.serviceInBackground
+                                                         ? QIPCRAIDHelper::Startup::InBackground
+                                                         : QIPCRAIDHelper::Startup::Wait);
         pIPCHelper = m_service.get();
     }
     m_api = std::make_unique<CZELKRaidAPI>();

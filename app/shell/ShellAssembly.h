@@ -27,6 +27,8 @@ public:
         ShellOptions shell;
         /// Open the channel to halvdeskService (waits a few seconds for it).
         bool serviceChannel = true;
+        /// Listen for the service without waiting for it (the window notices it when it comes).
+        bool serviceInBackground = false;
     };
 
     explicit ShellAssembly(const Options &options);

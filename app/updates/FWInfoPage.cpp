@@ -460,11 +460,20 @@ void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
     m_status = effective;
 
     const StatusLook look = lookOf(effective);
+    QString text = tr(look.text);
+    QString detail = look.detail ? tr(look.detail) : QString();
+    // A network that works while the server does not answer (or is not configured) is said as such.
+    if (effective == FWSTATUS_NO_NETWORK
+        && UpdateServerProbe::instance()->answer() == UpdateServerProbe::Answer::ServerUnreachable) {
+        text = tr("The update server could not be reached.");
+        detail = tr("Update server: %1. You can update manually using a local file.")
+                     .arg(UpdateServerProbe::serverHost());
+    }
     m_statusLabel->setFont(fontOf(17));
-    m_statusLabel->setText(tr(look.text));
+    m_statusLabel->setText(text);
     m_statusLabel->setStyleSheet(QStringLiteral("font-size: 17px;color: %1").arg(QLatin1String(look.colour)));
-    if (look.detail) {
-        m_detailLabel->setText(tr(look.detail));
+    if (!detail.isEmpty()) {
+        m_detailLabel->setText(detail);
         m_detailLabel->show();
         m_remindIcon->show();
     }

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "FWUpdateNotification.h"
 
+#include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +22,30 @@ UpdateServerProbe *UpdateServerProbe::instance()
 void UpdateServerProbe::setInstance(UpdateServerProbe *probe)
 {
     installedProbe = probe;
+}
+
+UpdateServerProbe::Answer UpdateServerProbe::answer() const
+{
+    if (m_reachable)
+        return Answer::Reachable;
+    return networkAvailable() ? Answer::ServerUnreachable : Answer::NoNetwork;
+}
+
+QString UpdateServerProbe::serverHost()
+{
+    return QUrl(FWUpdateNotification::descriptionUrl()).host();
+}
+
+bool UpdateServerProbe::networkAvailable()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning)
+            && !(flags & QNetworkInterface::IsLoopBack) && !interface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool UpdateServerProbe::isReachable()

@@ -19,8 +19,17 @@ public:
     static constexpr int kKeepMs = 60000;
     static constexpr int kTimeoutMs = 3000;
 
+    /// What the last probe found.
+    enum class Answer { Reachable, NoNetwork, ServerUnreachable };
+
     /// The last answer (true before the first); starts a new probe when it is stale.
     virtual bool isReachable();
+    /// Why the server is not reachable (Reachable while it is), as of the last probe.
+    virtual Answer answer() const;
+    /// The update server's host name.
+    static QString serverHost();
+    /// Whether this computer has a network: an interface that is up, not loopback, with an address.
+    static bool networkAvailable();
 
     static UpdateServerProbe *instance();
     /// Installs @p probe (not owned); nullptr restores the TCP probe.

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -152,17 +151,6 @@ int main(int argc, char *argv[])
     }
     bridge.setEnclosures(enclosures);
 
-    // The empty dialog: the floor of showing any window.
-    QElapsedTimer clock;
-    clock.start();
-    {
-        QDialog bare;
-        bare.resize(1075, 654);
-        bare.show();
-        QCoreApplication::processEvents();
-    }
-    const qint64 bareMs = clock.elapsed();
-
     // Facade and poller alone.
     g_ZELKRaidAPI = new CZELKRaidAPI;
     g_ZELKRaidAPI->initializeAllControllerInfo();
@@ -191,11 +179,10 @@ int main(int argc, char *argv[])
     ShellOptions options;
     options.hostDetection = false;
     options.controllerDiscovery = false;
-    clock.restart();
+    // Start-up as a user sees it is bench_startup's: this builds the window without the waits.
     auto *window = new RuriRerDialog(nullptr, options);
     window->slotInitContinue();
     QCoreApplication::processEvents();
-    const qint64 startupMs = clock.elapsed();
     const int shellFirstPass = settle(window->stateMonitor(), enclosures);
     const QMap<QString, qint64> threadsBefore = threadCpuNs();
     EventCounter events;
@@ -224,7 +211,5 @@ int main(int argc, char *argv[])
                 pollerCalls, shellCalls - pollerCalls);
     std::printf("first_pass_requests: %d requests (poller alone %d, window-made %d)\n", shellFirstPass,
                 pollerFirstPass, shellFirstPass - pollerFirstPass);
-    std::printf("startup_to_window_ms: %lld ms\n", static_cast<long long>(startupMs));
-    std::printf("bare_window_ms: %lld ms\n", static_cast<long long>(bareMs));
     return 0;
 }

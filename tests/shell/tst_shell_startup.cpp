@@ -10,6 +10,7 @@
 #include "RuriRerSettings.h"
 #include "RuriRerUtilsServices.h"
 #include "ShellExit.h"
+#include "ShellFixture.h"
 #include "SingleInstance.h"
 #include "device/FakeDeviceManager.h"
 #include <QAction>
@@ -34,28 +35,17 @@ class TestShellStartup : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeBridgeFamily> m_bridge;
-    std::unique_ptr<DialogAnswerer> m_answerer;
-    std::unique_ptr<RuriRerDialog> m_window;
-    QList<FakeEnclosurePtr> m_enclosures;
+    ShellFixture m_shell;
+    QList<FakeEnclosurePtr> &m_enclosures = m_shell.enclosures;
 
     FakeEnclosurePtr addEnclosure(const QString &id, const QString &name)
     {
-        auto enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
+        auto enclosure = m_shell.addEnclosure(id, RURIRER_CONTROLLERTYPE_BRIDGE, 0x0013);
         enclosure->options.setCustomName(name);
-        m_enclosures << enclosure;
-        m_bridge->setEnclosures(m_enclosures);
         return enclosure;
     }
 
-    RuriRerDialog *makeWindow()
-    {
-        ShellOptions options;
-        options.hostDetection = false;
-        options.controllerDiscovery = false;
-        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
-        return m_window.get();
-    }
+    RuriRerDialog *makeWindow() { return m_shell.makeWindow(); }
 
 private slots:
     void initTestCase()
@@ -64,22 +54,8 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     }
 
-    void init()
-    {
-        m_bridge = std::make_unique<FakeBridgeFamily>();
-        m_answerer = std::make_unique<DialogAnswerer>();
-        g_ZELKRaidAPI = new CZELKRaidAPI;
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        delete g_ZELKRaidAPI;
-        g_ZELKRaidAPI = nullptr;
-        m_enclosures.clear();
-        m_bridge.reset();
-        m_answerer.reset();
-    }
+    void init() { m_shell.setUp(); }
+    void cleanup() { m_shell.tearDown(); }
 
     void hiddenStartOptions_data()
     {
@@ -298,7 +274,7 @@ private slots:
         // Phase 2 stopped at the wait: no main page, no poller.
         QVERIFY(!window->mainPageWidget());
         QVERIFY(!window->stateMonitor().isRunning());
-        m_window.reset();
+        m_shell.window.reset();
         a->duringSystemInfo = nullptr;
     }
 

@@ -7,15 +7,19 @@
 #include "DialogAnswerer.h"
 #include "FWUpdateNotification.h"
 #include "FakeClock.h"
+#include "MainPage.h"
 #include "PushButton.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
+#include "RuriRerLinks.h"
 #include "RuriRerSettings.h"
 #include "UpdateDialog.h"
+#include "UpdateServerProbe.h"
 #include "UpdateServerSim.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -180,7 +184,9 @@ private slots:
         QTest::addColumn<QString>("latestFirmware");
 
         const QString none = QStringLiteral("No update available.");
-        const QString unable = QStringLiteral("Unable to check for update.");
+        // Failures say why: the server (named) or the network; a refused certificate links to support.
+        const QString unable = QStringLiteral("unreached");
+        const QString refused = QStringLiteral("certificate");
         QTest::newRow("newer") << Answer::Serve << 200 << appDescription("1.3.8", "0001")
                                << firmwareDescription("5.2.0") << kNewer << "5.2.0";
         QTest::newRow("equal") << Answer::Serve << 200 << appDescription("1.3.7", "0913")
@@ -195,7 +201,7 @@ private slots:
         QTest::newRow("time-out") << Answer::Silence << 200 << QByteArray() << QByteArray() << unable << "";
         QTest::newRow("certificate refused")
             << Answer::UntrustedCertificate << 200 << appDescription("1.3.8", "0001")
-            << firmwareDescription("5.2.0") << unable << "";
+            << firmwareDescription("5.2.0") << refused << "";
     }
 
     void checksAgainstTheServer()
@@ -243,9 +249,25 @@ private slots:
         QVERIFY(window->appCheckRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning(), 10000);
         QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
-        QCOMPARE(shown.message, userMessage);
+        if (userMessage == QLatin1String("unreached")) {
+            QVERIFY2(shown.message.startsWith(QLatin1String("Unable to check for update.<br>")),
+                     qPrintable(shown.message));
+            const QString why = UpdateServerProbe::networkAvailable()
+                ? QStringLiteral("The update server could not be reached.<br>127.0.0.1")
+                : QStringLiteral("No network connection is available.");
+            QVERIFY2(shown.message.endsWith(why), qPrintable(shown.message));
+        } else if (userMessage == QLatin1String("certificate")) {
+            QVERIFY2(shown.message.startsWith(QLatin1String("Unable to check for update. <a href=\"")
+                                              + QLatin1String(RuriRerLinks::kSupport)),
+                     qPrintable(shown.message));
+            QVERIFY(shown.message.contains(QLatin1String("Contact Zelk support")));
+        } else {
+            QCOMPARE(shown.message, userMessage);
+        }
         const bool newerOffered = userMessage.startsWith(QLatin1String("A newer"));
         QCOMPARE(shown.offersDownload, newerOffered);
+        // The menu entry shows that a newer version waits.
+        QCOMPARE(!window->mainPageWidget()->checkUpdateAction()->icon().isNull(), newerOffered);
 
         // An automatic check shows no dialog: a balloon for a newer version, else nothing.
         window->setUpdateCheckTimer(0);
@@ -278,6 +300,17 @@ private slots:
                                : QStringList());
         // The automatic firmware check re-arms itself a week on.
         QCOMPARE(window->fwCheckTimer()->interval(), 604800000);
+    }
+
+    void aFlashedEnclosureKeepsItsFirstVersion()
+    {
+        RuriRerDialog *window = makeWindow();
+        window->addUpdatedFWDevice(QString(), QStringLiteral("5.2.0"));
+        QVERIFY(!window->deviceFWUpdated(QString()));
+        window->addUpdatedFWDevice(QStringLiteral("CT-1"), QStringLiteral("5.2.0"));
+        window->addUpdatedFWDevice(QStringLiteral("CT-1"), QStringLiteral("5.3.0"));
+        QVERIFY(window->deviceFWUpdated(QStringLiteral("CT-1")));
+        QCOMPARE(window->updatedFWVersion(QStringLiteral("CT-1")), QStringLiteral("5.2.0"));
     }
 
     void firingDuringARunningCheckRunsOnceMore()

@@ -159,6 +159,35 @@ private slots:
         QVERIFY(page.localFileButton()->isEnabled());
     }
 
+    void unreachableServerSaysWhy_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("no network") << int(UpdateServerProbe::Answer::NoNetwork)
+                                    << "No network connection is available."
+                                    << "Connect to the Internet";
+        QTest::newRow("server not reached")
+            << int(UpdateServerProbe::Answer::ServerUnreachable) << "The update server could not be reached."
+            << UpdateServerProbe::serverHost();
+    }
+
+    void unreachableServerSaysWhy()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, status);
+        QFETCH(QString, detail);
+        probe.reachable = false;
+        probe.failure = UpdateServerProbe::Answer(failure);
+        enclose(controllerEnclosure(QStringLiteral("1.0.0")));
+        FWInfoPage page;
+        _CONTROLLER_INFO info = controllerEnclosure(QStringLiteral("1.0.0"));
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), int(FWSTATUS_NO_NETWORK));
+        QVERIFY2(page.statusLabel()->text().contains(status), qPrintable(page.statusLabel()->text()));
+        QVERIFY2(page.detailLabel()->text().contains(detail), qPrintable(page.detailLabel()->text()));
+    }
+
     void noEnclosuresYet()
     {
         api->setInitState(false);

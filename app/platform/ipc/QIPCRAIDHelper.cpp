@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QThread>
 
 #include <cstring>
 
@@ -27,19 +28,30 @@ template<typename Message> QByteArray failureMessage(QIPCPayloadReader &reader)
 
 } // namespace
 
-QIPCRAIDHelper::QIPCRAIDHelper()
-    : m_client(new QIPCClient(configuredServerName(QDir::currentPath())))
+QIPCRAIDHelper::QIPCRAIDHelper(Startup startup)
+    : QIPCRAIDHelper(configuredServerName(QDir::currentPath()), StartupWaitMs, 0, startup)
 {
-    startup(StartupWaitMs);
 }
 
-QIPCRAIDHelper::QIPCRAIDHelper(const QString &serverName, quint32 waitMs, uid_t trustedPeerUid)
+QIPCRAIDHelper::QIPCRAIDHelper(const QString &serverName, quint32 waitMs, uid_t trustedPeerUid,
+                               Startup startup)
     : m_client(new QIPCClient(serverName, nullptr, trustedPeerUid))
 {
-    startup(waitMs);
+    if (startup == Startup::Wait) {
+        this->startup(waitMs);
+        return;
+    }
+    m_startupThread.reset(QThread::create([this, waitMs] { this->startup(waitMs); }));
+    m_startupThread->setObjectName(QStringLiteral("zelk.ipc.startup"));
+    m_startupThread->start();
 }
 
-QIPCRAIDHelper::~QIPCRAIDHelper() = default;
+QIPCRAIDHelper::~QIPCRAIDHelper()
+{
+    // The wait is bounded; the channel it greets must outlive it.
+    if (m_startupThread)
+        m_startupThread->wait();
+}
 
 QString QIPCRAIDHelper::configuredServerName(const QString &folder)
 {
@@ -50,6 +62,11 @@ QString QIPCRAIDHelper::configuredServerName(const QString &folder)
 
 void QIPCRAIDHelper::startup(quint32 waitMs)
 {
+    struct Done
+    {
+        std::atomic<bool> &flag;
+        ~Done() { flag.store(true); }
+    } done { m_startupDone };
     if (m_client->waitServiceConnected(waitMs)) {
         IPC_LOG("Fail to startIPCClient waitServiceConnected !!");
         return;

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <sys/types.h>
 
 class QIPCClient;
+class QThread;
 
 /**
  * Typed front of the IPC channel to the privileged service: each operation
@@ -25,11 +27,15 @@ public:
     static constexpr unsigned long ShortTimeoutMs = 5000; ///< sector read and write, ARP, route
     static constexpr quint32 StartupWaitMs = 5000;
 
+    /// Where the start-up wait for the service runs: on the caller's thread, or on one of its own
+    /// while the caller goes on (startupDone() tells when it is over).
+    enum class Startup { Wait, InBackground };
+
     /// Listens on the configured socket name and waits for the service (see startup()).
-    QIPCRAIDHelper();
+    explicit QIPCRAIDHelper(Startup startup = Startup::Wait);
     /// Listens on @p serverName and waits up to @p waitMs for a service running as @p trustedPeerUid.
     explicit QIPCRAIDHelper(const QString &serverName, quint32 waitMs = StartupWaitMs,
-                            uid_t trustedPeerUid = 0);
+                            uid_t trustedPeerUid = 0, Startup startup = Startup::Wait);
     ~QIPCRAIDHelper();
 
     QIPCRAIDHelper(const QIPCRAIDHelper &) = delete;
@@ -61,6 +67,8 @@ public:
     int addIPtoRoute(quint32 ipv4, const QString &interfaceName);
 
     QIPCClient *client() const { return m_client.get(); }
+    /// Any thread: the start-up wait is over (the service connected and was greeted, or the wait ended).
+    bool startupDone() const { return m_startupDone.load(); }
 
 private:
     static constexpr int ExchangeFailed = -1;
@@ -76,6 +84,8 @@ private:
     bool exchange(quint32 cmdId, const QByteArray &payload, unsigned long timeoutMs, QByteArray &reply);
 
     std::unique_ptr<QIPCClient> m_client;
+    std::unique_ptr<QThread> m_startupThread;
+    std::atomic<bool> m_startupDone { false };
 };
 
 /// The application's one helper, created at start-up before the device facade.

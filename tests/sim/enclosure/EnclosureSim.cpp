@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include <netinet/in.h>
@@ -381,6 +382,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     QByteArray body;
     int delayMs = 0;
     int sentBytes = -1;
+    int trickleRate = 0;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -434,6 +436,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 body = dispatch(request, status, contentType);
                 sentBytes = qBound(0, fault->value, qMax(0, body.size() - 1));
                 break;
+            case Fault::Slow:
+                body = dispatch(request, status, contentType);
+                trickleRate = qMax(1, fault->value);
+                break;
             case Fault::Rewrite:
                 body = QString::fromUtf8(dispatch(request, status, contentType))
                            .replace(QRegularExpression(fault->pattern), fault->replacement)
@@ -461,11 +467,11 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
         });
         return;
     }
-    respond(socket, status, body, contentType, sentBytes);
+    respond(socket, status, body, contentType, sentBytes, trickleRate);
 }
 
 void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &body,
-                           const QByteArray &contentType, int sentBytes)
+                           const QByteArray &contentType, int sentBytes, int bytesPerSecond)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -476,12 +482,32 @@ void EnclosureSim::respond(QTcpSocket *socket, int status, const QByteArray &bod
         + "\r\nConnection: keep-alive\r\n";
     if (status == 302)
         head += "Location: /\r\n";
+    if (bytesPerSecond > 0) {
+        trickle(socket, head + "\r\n" + body, bytesPerSecond);
+        return;
+    }
     if (sentBytes < 0) {
         socket->write(head + "\r\n" + body);
         return;
     }
     socket->write(head + "\r\n" + body.left(sentBytes));
     socket->disconnectFromHost(); // after what was written has gone out
+}
+
+void EnclosureSim::trickle(QTcpSocket *socket, const QByteArray &reply, int bytesPerSecond)
+{
+    // At most 100 writes a second; the timer goes with the connection.
+    const int intervalMs = qMax(10, 1000 / bytesPerSecond);
+    const int chunk = qMax(1, bytesPerSecond * intervalMs / 1000);
+    auto *timer = new QTimer(socket);
+    auto offset = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, reply, chunk, offset] {
+        socket->write(reply.mid(*offset, chunk));
+        *offset += chunk;
+        if (*offset >= reply.size())
+            timer->deleteLater();
+    });
+    timer->start(intervalMs);
 }
 
 bool EnclosureSim::sessionValid(const RecordedRequest &request) const

@@ -57,6 +57,7 @@ struct Fault
         Dropped, ///< the connection closes without an answer; with `value` 1 the request takes effect first
         CutShort, ///< status 200 promising the whole body; `value` bytes of it come, then the connection
                   ///< closes
+        Slow, ///< the normal reply, trickled out at `value` bytes a second
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -200,9 +201,11 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void serve(QTcpSocket *socket, RecordedRequest request);
-    /// Sends the reply; with @p sentBytes >= 0 only that much of the body follows and the connection closes.
+    /// Sends the reply; with @p sentBytes >= 0 only that much of the body follows and the connection closes;
+    /// with @p bytesPerSecond > 0 it is trickled out at that rate.
     void respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType,
-                 int sentBytes = -1);
+                 int sentBytes = -1, int bytesPerSecond = 0);
+    void trickle(QTcpSocket *socket, const QByteArray &reply, int bytesPerSecond);
     QByteArray dispatch(const RecordedRequest &request, int &status, QByteArray &contentType);
     bool sessionValid(const RecordedRequest &request) const;
 

@@ -280,6 +280,7 @@ bool FakeDeviceManager::configRaid(bool &configuring, QString &configuringId, in
                             .arg(spareCount)
                             .arg(spares ? spares[0].diskCount : -1)
                             .arg(kind));
+    m_enclosure->maintenance.gate.pass(QStringLiteral("configRaid"));
     configuring = true;
     configuringId = m_enclosure->deviceId();
     return m_enclosure->answer.load();

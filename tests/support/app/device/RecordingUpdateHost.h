@@ -13,7 +13,9 @@ class FixedProbe : public UpdateServerProbe
 {
 public:
     bool isReachable() override { return reachable; }
+    Answer answer() const override { return reachable ? Answer::Reachable : failure; }
     bool reachable = true;
+    Answer failure = Answer::NoNetwork;
 };
 
 /// The main window's update side for the firmware page: offered releases, and its calls recorded.

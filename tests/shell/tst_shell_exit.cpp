@@ -1,0 +1,133 @@
+// Leaving the program: what a close, Escape and SIGTERM do with and without a
+// tray icon, and an exit during a running RAID configuration, which must not
+// free the facade while the configuration thread is still inside it.
+#include "TestMain.h"
+
+#include "FakeClock.h"
+#include "RecordingTrayNotifier.h"
+#include "ShellExit.h"
+#include "ShellFixture.h"
+
+#include <QSpontaneKeyEvent>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <thread>
+
+using namespace halvdesk::test;
+
+class TestShellExit : public QObject
+{
+    Q_OBJECT
+
+    ShellFixture m_shell;
+
+    RuriRerDialog *startWindow()
+    {
+        RuriRerDialog *window = m_shell.makeWindow();
+        window->slotInitContinue();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+        RecordingTrayNotifier::install();
+        ShellExit::installSignalHandlers();
+    }
+
+    void init() { m_shell.setUp(); }
+
+    void cleanup()
+    {
+        m_shell.window.reset();
+        // Exit quits the application; without a turn of its loop every later event loop would end at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        m_shell.tearDown();
+    }
+
+    void closingFollowsTheTray_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("ends");
+        for (const bool tray : { true, false }) {
+            const char *const where = tray ? "tray icon shown" : "no tray host";
+            // Only a signal ends the program while the tray icon can bring the window back.
+            QTest::addRow("close button, %s", where) << tray << "close" << !tray;
+            QTest::addRow("Escape, %s", where) << tray << "escape" << !tray;
+            QTest::addRow("SIGTERM, %s", where) << tray << "sigterm" << true;
+        }
+    }
+
+    void closingFollowsTheTray()
+    {
+        QFETCH(bool, tray);
+        QFETCH(QString, request);
+        QFETCH(bool, ends);
+        RuriRerDialog *window = startWindow();
+        RecordingTrayNotifier::last()->available = tray;
+        ShellExit::connectWindow(window);
+        QVERIFY(window->isVisible());
+
+        if (request == QLatin1String("close")) {
+            // As the window system delivers the close button's request.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::sendEvent(window, &close);
+        } else if (request == QLatin1String("escape")) {
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else {
+            std::raise(SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(window->isExiting(), 10000);
+        }
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->isExiting(), ends);
+    }
+
+    void exitWaitsForARunningConfiguration()
+    {
+        FakeClock clock;
+        auto enclosure
+            = m_shell.addEnclosure(QStringLiteral("CT1"), RURIRER_CONTROLLERTYPE_CONTROLLER, 0x202);
+        RuriRerDialog *window = startWindow();
+        QCOMPARE(window->deviceCount(), 1);
+
+        FakeCallGate &gate = enclosure->maintenance.gate;
+        gate.hold(QStringLiteral("configRaid"));
+        _CONTROLLER_INFO info = window->deviceInfo(0);
+        _RAID_VOLUME group {};
+        window->runConfigRAIDThread(info, &group, 1, nullptr, 0, 1, 3);
+        QVERIFY(gate.waitHeld(10000));
+        window->doExit();
+        // From here on only the exit's own waits move the clock.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->stateMonitor().isRunning(), 10000);
+
+        // The configuration ends only after the exit has waited longer than its bound for it.
+        const qint64 releaseAt = clock.monotonicMs() + 3 * qint64(RuriRerDialog::kJoinTimeoutMs);
+        std::atomic<bool> released { false };
+        std::atomic<bool> giveUp { false };
+        std::thread releaser([&] {
+            while (!giveUp.load() && clock.monotonicMs() < releaseAt)
+                std::this_thread::yield();
+            released.store(true);
+            gate.release();
+        });
+        window->stopWorkers();
+        const bool waitedForIt = released.load();
+        giveUp.store(true);
+        releaser.join();
+        QVERIFY2(waitedForIt, "the exit went on while the configuration was inside the facade");
+        // What the exit does next: the facade goes; the sanitized build reports any later use.
+        delete g_ZELKRaidAPI;
+        g_ZELKRaidAPI = nullptr;
+    }
+};
+
+HALVDESK_TEST_MAIN(TestShellExit)
+#include "tst_shell_exit.moc"

@@ -1,0 +1,77 @@
+// The first scan behind a slow enclosure: the window does not wait for it past
+// its bound; it shows with "Searching..." and the enclosure follows when it answers.
+#include "TestMain.h"
+
+#include "CZELKRaidAPI.h"
+#include "DialogAnswerer.h"
+#include "EnclosureSim.h"
+#include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
+#include "WaitingDialog.h"
+#include "device/EmulatedEnclosure.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+using namespace EnclosureSimulation;
+using namespace halvdesk::test;
+
+class TestShellFirstScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
+    }
+
+    void slowEnclosureDoesNotHoldTheWindowBack()
+    {
+        SimConfig config;
+        config.disks = 4;
+        RuriRerSettings::getInstance()->setRegion(1); // no first-run region dialog
+        EmulatedEnclosure enclosure(config);
+        // The sign-in reply trickles out over seconds, as from an enclosure on a bad link.
+        enclosure.sim()->injectFault(Fault(Fault::Slow, 100));
+        enclosure.api->updateCTDevIPPortInfo(discoveredOnLoopback(enclosure.server.port()));
+
+        DialogAnswerer answerer;
+        bool searchingOverShownWindow = false;
+        bool scanRunningMeanwhile = false;
+        RuriRerDialog *window = nullptr;
+        // The box stays until the scan's end closes it, as for the user.
+        answerer.enqueue([&](QDialog *dialog) {
+            if (!qobject_cast<WaitingDialog *>(dialog))
+                return int(QDialog::Rejected);
+            searchingOverShownWindow = window->isVisible();
+            scanRunningMeanwhile = !window->firstScanDone();
+            return dialog->exec();
+        });
+
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        options.firstShowBoundMs = 100;
+        RuriRerDialog shell(nullptr, options);
+        window = &shell;
+        QElapsedTimer clock;
+        clock.start();
+        shell.slotInitContinue();
+        const qint64 phaseTwoMs = clock.elapsed();
+
+        QVERIFY2(searchingOverShownWindow, qPrintable(answerer.presented().join(QLatin1Char(','))));
+        QVERIFY(scanRunningMeanwhile);
+        QVERIFY(!shell.waitingDialogType());
+        QCOMPARE(shell.deviceCount(), 1);
+        QCOMPARE(shell.getCurrentPageType(), int(RuriRerPage::MainPageType));
+        QVERIFY(shell.isVisible());
+        qInfo("phase 2 with the slow sign-in: %lld ms", static_cast<long long>(phaseTwoMs));
+        shell.stopWorkers();
+    }
+};
+
+HALVDESK_TEST_MAIN(TestShellFirstScan)
+#include "tst_shell_firstscan.moc"
