@@ -210,7 +210,10 @@ public:
     void addUpdatedFWDevice(const QString &deviceId, const QString &version);
     bool deviceFWUpdated(const QString &deviceId) const { return m_updatedFWDevices.contains(deviceId); }
     /// The version flashed into @p deviceId during this run (empty when none).
-    QString updatedFWVersion(const QString &deviceId) const { return m_updatedFWDevices.value(deviceId); }
+    QString updatedFWVersion(const QString &deviceId) const
+    {
+        return m_updatedFWDevices.value(deviceId).version;
+    }
     const _FW_UPDTAE_NOTIFICATION_CTX_ &firmwareReleaseInfo() const { return m_fwUpdateResult; }
     /// Any thread: a copy of the last firmware release information.
     _FW_UPDTAE_NOTIFICATION_CTX_ firmwareReleaseInfoCopy() const

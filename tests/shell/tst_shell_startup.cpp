@@ -131,7 +131,7 @@ private slots:
         damaged.write(QByteArray(8192, '#'));
         damaged.close();
         QString told;
-        m_answerer->enqueue([&told](QDialog *box) {
+        m_shell.answerer->enqueue([&told](QDialog *box) {
             for (const QLabel *label : box->findChildren<QLabel *>())
                 told += label->text() + QLatin1Char('\n');
             return 0;
