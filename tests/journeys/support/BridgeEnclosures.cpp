@@ -1,0 +1,141 @@
+#include "BridgeEnclosures.h"
+
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
+#include "IsolatedEnvironment.h"
+#include "JMControllerState.h"
+#include "OSXJMDetector.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace halvdesk::test {
+
+namespace {
+
+constexpr int kServiceWaitMs = 20000;
+
+QString emulator()
+{
+    return binaryDir() + QStringLiteral("/halvdesk-bridge-sim");
+}
+
+} // namespace
+
+BridgeEnclosures::BridgeEnclosures(const QStringList &specs)
+    : m_dir(QDir::tempPath() + QStringLiteral("/bridge-journey-XXXXXX"))
+{
+    QStringList arguments { QStringLiteral("make"), folder() };
+    for (const QString &spec : specs)
+        arguments << QStringLiteral("--enclosure") << spec;
+    if (!m_dir.isValid() || !run(arguments))
+        return;
+    m_root = std::make_unique<HostPlatform::ScopedHostRoot>(folder() + QStringLiteral("/root"));
+    // A fresh program: no bridge controllers known, no detector watching an earlier tree.
+    JMBridgeState::resetForTests();
+    delete pIPCHelper;
+    // The service runs as this process's user: the channel trusts that user.
+    pIPCHelper = new QIPCRAIDHelper(m_dir.filePath(QStringLiteral("qipc.key")), 0, geteuid());
+    m_ready = startService();
+}
+
+BridgeEnclosures::~BridgeEnclosures()
+{
+    // The window made the detector and is gone; the next window makes one over its own tree.
+    delete g_JMDetector;
+    stopService();
+    delete pIPCHelper;
+    pIPCHelper = nullptr;
+}
+
+ShellAssembly::Options BridgeEnclosures::windowOptions()
+{
+    ShellAssembly::Options options;
+    options.arguments = QStringList { QStringLiteral("halvdesk") };
+    options.serviceChannel = false; // the fixture's channel
+    options.shell.hostDetection = true;
+    options.shell.controllerDiscovery = false;
+    return options;
+}
+
+bool BridgeEnclosures::run(const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(emulator(), arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+bool BridgeEnclosures::waitConnected(bool connected) const
+{
+    // Real time: the test's fake clock would end the channel's own waits at once.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < kServiceWaitMs) {
+        if (pIPCHelper && pIPCHelper->client()->isServiceConnected() == connected)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+bool BridgeEnclosures::startService()
+{
+    if (m_service.state() != QProcess::NotRunning)
+        return true;
+    m_service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_service.setStandardOutputFile(QProcess::nullDevice());
+    m_service.start(emulator(), { QStringLiteral("serve"), folder(), QStringLiteral("--socket"),
+                                  m_dir.filePath(QStringLiteral("qipc.key")) });
+    return m_service.waitForStarted(10000) && waitConnected(true);
+}
+
+bool BridgeEnclosures::stopService()
+{
+    if (m_service.state() == QProcess::NotRunning)
+        return true;
+    m_service.terminate();
+    if (!m_service.waitForFinished(10000)) {
+        m_service.kill();
+        m_service.waitForFinished(10000);
+    }
+    return waitConnected(false);
+}
+
+bool BridgeEnclosures::unplug(int enclosure)
+{
+    return run({ QStringLiteral("unplug"), folder(), QString::number(enclosure) });
+}
+
+bool BridgeEnclosures::replug(int enclosure)
+{
+    return run({ QStringLiteral("replug"), folder(), QString::number(enclosure) });
+}
+
+bool BridgeEnclosures::powerCycle()
+{
+    const QString count = folder() + QStringLiteral("/power-cycles.txt");
+    QFile::remove(count);
+    ::kill(pid_t(m_service.processId()), SIGUSR1);
+    // The window goes on meanwhile: its watchers see the enclosures leave and come back.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!QFile::exists(count) && elapsed.elapsed() < kServiceWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QFile::exists(count);
+}
+
+QString BridgeEnclosures::chipState(int enclosure) const
+{
+    return folder() + QStringLiteral("/root/sys/devices/pci0000:00/0000:00:14.0/usb2/2-%1/zelk-chip")
+                          .arg(enclosure + 1);
+}
+
+} // namespace halvdesk::test

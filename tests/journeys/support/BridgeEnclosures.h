@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HostRoot.h"
+#include "ShellAssembly.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace halvdesk::test {
+
+/**
+ * Emulated bridge enclosures as the program finds real ones: the emulator's host tree
+ * as the host root, its disk images served by the emulator's service (the real
+ * QIPCService, as a child process that tests may stop and start again) on a socket
+ * that the application's service channel listens on.
+ */
+class BridgeEnclosures
+{
+public:
+    /// @p specs: "KV-73:4", "KV-71:2", ... as halvdesk-bridge-sim takes them.
+    explicit BridgeEnclosures(const QStringList &specs);
+    ~BridgeEnclosures();
+    BridgeEnclosures(const BridgeEnclosures &) = delete;
+    BridgeEnclosures &operator=(const BridgeEnclosures &) = delete;
+
+    /// True once the tree was made, the service runs and the application's channel has it.
+    bool isReady() const { return m_ready; }
+    /// Options for a window that watches the emulator's tree and looks for no controller enclosures.
+    static ShellAssembly::Options windowOptions();
+
+    bool stopService();
+    bool startService();
+    bool unplug(int enclosure);
+    bool replug(int enclosure);
+    /// Switches every enclosure off and on (they leave the host for a moment); true once done.
+    bool powerCycle();
+    /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).
+    QString chipState(int enclosure) const;
+    QString folder() const { return m_dir.filePath(QStringLiteral("sim")); }
+
+private:
+    bool run(const QStringList &arguments) const;
+    bool waitConnected(bool connected) const;
+
+    QTemporaryDir m_dir;
+    QProcess m_service;
+    std::unique_ptr<HostPlatform::ScopedHostRoot> m_root;
+    bool m_ready = false;
+};
+
+} // namespace halvdesk::test
