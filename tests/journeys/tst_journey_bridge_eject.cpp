@@ -42,16 +42,16 @@ private slots:
         QVERIFY(chip.open(QIODevice::Append));
         chip.write("ejectanswer=0\n");
         chip.close();
-        const auto notices = [&] {
-            return app.answers().presented().filter(QStringLiteral("Volumes Unmounted")).size();
-        };
+        const auto notices
+            = [&] { return app.answers().presented().filter(QStringLiteral("Volumes Unmounted")).size(); };
         QTRY_COMPARE_WITH_TIMEOUT(notices(), 1, kLongMs);
         // Held on: no second notice while the window keeps asking.
         const qint64 asked = app.clock().monotonicMs();
         QTRY_VERIFY_WITH_TIMEOUT(app.clock().monotonicMs() > asked + 5000, kLongMs);
         QCOMPARE(notices(), 1);
         QVERIFY(app.showsDashboard(1));
-    }};
+    }
+};
 
 HALVDESK_TEST_MAIN(TestJourneyBridgeEject)
 #include "tst_journey_bridge_eject.moc"

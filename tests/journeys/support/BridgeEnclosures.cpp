@@ -1,10 +1,10 @@
 #include "BridgeEnclosures.h"
 
-#include "QIPCClient.h"
-#include "QIPCRAIDHelper.h"
 #include "IsolatedEnvironment.h"
 #include "JMControllerState.h"
 #include "OSXJMDetector.h"
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,8 +92,9 @@ bool BridgeEnclosures::startService()
         return true;
     m_service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_service.setStandardOutputFile(QProcess::nullDevice());
-    m_service.start(emulator(), { QStringLiteral("serve"), folder(), QStringLiteral("--socket"),
-                                  m_dir.filePath(QStringLiteral("qipc.key")) });
+    m_service.start(emulator(),
+                    { QStringLiteral("serve"), folder(), QStringLiteral("--socket"),
+                      m_dir.filePath(QStringLiteral("qipc.key")) });
     return m_service.waitForStarted(10000) && waitConnected(true);
 }
 
@@ -134,8 +135,8 @@ bool BridgeEnclosures::powerCycle()
 
 QString BridgeEnclosures::chipState(int enclosure) const
 {
-    return folder() + QStringLiteral("/root/sys/devices/pci0000:00/0000:00:14.0/usb2/2-%1/zelk-chip")
-                          .arg(enclosure + 1);
+    return folder()
+        + QStringLiteral("/root/sys/devices/pci0000:00/0000:00:14.0/usb2/2-%1/zelk-chip").arg(enclosure + 1);
 }
 
 } // namespace halvdesk::test
