@@ -20,11 +20,6 @@ const QString kButtonStyle = QStringLiteral(
     "QPushButton:hover{background-color: white;color: black}"
     "QPushButton:disabled{background-color: black;color: white}");
 
-QString trObject(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 void setPixelFont(QWidget *widget, int px)
 {
     QFont font = widget->font();
@@ -73,11 +68,12 @@ void InitInfoPage::updateLayout()
     m_note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_note->setWordWrap(true);
 
-    m_initButton = new Qcommon::PushButton(trObject("Initialize Device"), this);
+    m_initButton = new Qcommon::PushButton(QCoreApplication::translate("QObject", "Initialize Device"), this);
     m_initButton->setStyleSheet(kButtonStyle);
     m_initButton->handCursorOnHover = true;
     connect(m_initButton, &QPushButton::clicked, this, &InitInfoPage::slotApply);
-    m_restoreButton = new Qcommon::PushButton(trObject("Restore Storage Configuration"), this);
+    m_restoreButton = new Qcommon::PushButton(
+        QCoreApplication::translate("QObject", "Restore Storage Configuration"), this);
     m_restoreButton->setStyleSheet(kButtonStyle);
     m_restoreButton->handCursorOnHover = true;
     connect(m_restoreButton, &QPushButton::clicked, this, &InitInfoPage::slotRecoveryApply);
@@ -235,6 +231,9 @@ void InitInfoPage::updateLanguage()
     setPixelFont(m_title, 18);
     setPixelFont(m_initButton, 14);
     setPixelFont(m_restoreButton, 14);
+    // The states updateString() leaves alone keep the buttons' first texts.
+    m_initButton->setText(QCoreApplication::translate("QObject", "Initialize Device"));
+    m_restoreButton->setText(QCoreApplication::translate("QObject", "Restore Storage Configuration"));
     updateString();
 }
 
@@ -253,8 +252,9 @@ void InitInfoPage::slotApply()
     if (!preCheck())
         return;
     const int answer = RuriRerUtils::getInstance()->showMessageBox(
-        trObject("Initialize Device"),
-        trObject("All data on the disks will be deleted. Are you sure you want to continue?"),
+        QCoreApplication::translate("QObject", "Initialize Device"),
+        QCoreApplication::translate(
+            "QObject", "All data on the disks will be deleted. Are you sure you want to continue?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning);
     if (answer == QMessageBox::Yes)
         startRun(false);
@@ -264,12 +264,14 @@ void InitInfoPage::slotRecoveryApply()
 {
     if (!preCheck())
         return;
-    RURIRerCustomButtonMessageBox box(trObject("Restore Storage Configuration"),
-                                      trObject("The device will restore storage settings (but not device "
-                                               "settings) detected on the disks without "
-                                               "deleting user data."),
-                                      QMessageBox::NoButton, QMessageBox::Information, QString(),
-                                      trObject("Restore"), trObject("Cancel"));
+    RURIRerCustomButtonMessageBox box(
+        QCoreApplication::translate("QObject", "Restore Storage Configuration"),
+        QCoreApplication::translate("QObject",
+                                    "The device will restore storage settings (but not device "
+                                    "settings) detected on the disks without "
+                                    "deleting user data."),
+        QMessageBox::NoButton, QMessageBox::Information, QString(),
+        QCoreApplication::translate("QObject", "Restore"), QCoreApplication::translate("QObject", "Cancel"));
     Qcommon::DialogPresenter::exec(&box);
     if (box.clickedButton == QMessageBox::Ok)
         startRun(true);

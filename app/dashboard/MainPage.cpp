@@ -471,7 +471,7 @@ void MainPage::createLanguageMenu()
     m_languageGroup->setExclusive(true);
     connect(m_languageGroup, &QActionGroup::triggered, this, &MainPage::languageChanged);
     MainWindowWidgetServices *services = MainWindowWidgetServices::instance();
-    const QStringList names = services ? services->languageTable().keys() : QStringList();
+    const QStringList names = services ? services->languageMenuNames() : QStringList();
     const QString current = services ? services->currentLanguageName() : QString();
     const QStringList shown = names.isEmpty() ? QStringList { QStringLiteral("English") } : names;
     for (const QString &name : shown) {

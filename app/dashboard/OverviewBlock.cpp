@@ -15,16 +15,6 @@ namespace {
 const char *const kStatusName = "overviewStatus";
 const char *const kDetailName = "overviewDetail";
 
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("MainPage", text);
-}
-
-QString trObject(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString toolTipSheet(int px)
 {
     return QStringLiteral(
@@ -150,19 +140,19 @@ QString OverviewBlock::raidToolTip(const RaidBlockInput &input)
     switch (input.status) {
     case 0:
     case 11:
-        return trMain("Failed");
+        return QCoreApplication::translate("MainPage", "Failed");
     case 1:
-        return trMain("Degraded");
+        return QCoreApplication::translate("MainPage", "Degraded");
     default:
         break;
     }
     if (inProgress(input.status))
         return input.progressText;
     if (input.hostView == 0)
-        return trMain("Unformatted");
+        return QCoreApplication::translate("MainPage", "Unformatted");
     if (input.hostView == 2)
-        return trMain("Unrecognized");
-    return trMain("Normal");
+        return QCoreApplication::translate("MainPage", "Unrecognized");
+    return QCoreApplication::translate("MainPage", "Normal");
 }
 
 QString OverviewBlock::raidLinkText(const RaidBlockInput &input)
@@ -171,9 +161,11 @@ QString OverviewBlock::raidLinkText(const RaidBlockInput &input)
     if (input.status == 1 && input.twoDegradedRaid1) {
         return OverviewLink::join(
             { QStringLiteral("0"), QString(),
-              trMain("The external RAID device contains two degraded RAID 1 groups. To rebuild one "
-                     "of the groups, disconnect the RAID device and then replace one of the "
-                     "drives with a new drive."),
+              QCoreApplication::translate(
+                  "MainPage",
+                  "The external RAID device contains two degraded RAID 1 groups. To rebuild one "
+                  "of the groups, disconnect the RAID device and then replace one of the "
+                  "drives with a new drive."),
               ok, QString::number(QMessageBox::Warning) });
     }
     if (input.status == 0 || input.status == 1) {
@@ -187,17 +179,20 @@ QString OverviewBlock::raidLinkText(const RaidBlockInput &input)
         if (input.rebuildOffline)
             return QString();
         const QString message = input.adapter
-            ? trMain(
+            ? QCoreApplication::translate(
+                "MainPage",
                 "If the host device stops supplying power to the %1, RAID rebuilding will pause until power "
                 "is restored.")
-            : trMain("The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is "
-                     "disconnected from "
-                     "the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe "
-                     "%1 will "
-                     "resume RAID rebuilding when it exits sleep mode.");
-        return OverviewLink::join({ QStringLiteral("0"), trMain("RAID Rebuilding"),
-                                    message.arg(input.deviceName), ok,
-                                    QString::number(QMessageBox::Warning) });
+            : QCoreApplication::translate(
+                "MainPage",
+                "The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is "
+                "disconnected from "
+                "the enclosure, or the host computer enters hibernation, standby, or sleep mode.\nThe "
+                "%1 will "
+                "resume RAID rebuilding when it exits sleep mode.");
+        return OverviewLink::join(
+            { QStringLiteral("0"), QCoreApplication::translate("MainPage", "RAID Rebuilding"),
+              message.arg(input.deviceName), ok, QString::number(QMessageBox::Warning) });
     }
     if (input.status == 3 && input.hostView == 0)
         return OverviewLink::join({ QStringLiteral("1"), QStringLiteral("3"), input.title });
@@ -226,13 +221,13 @@ QString OverviewBlock::diskToolTip(int kind)
 {
     switch (kind) {
     case 3:
-        return trObject("Error");
+        return QCoreApplication::translate("QObject", "Error");
     case 2:
-        return trObject("Unformatted");
+        return QCoreApplication::translate("QObject", "Unformatted");
     case 1:
-        return trObject("Unrecognized");
+        return QCoreApplication::translate("QObject", "Unrecognized");
     default:
-        return trObject("Normal");
+        return QCoreApplication::translate("QObject", "Normal");
     }
 }
 

@@ -13,11 +13,6 @@ namespace {
 
 const QString kNotShowDiskConfigRemind = QStringLiteral("NotShowDiskConfigRemind");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 /// Text from a device shown as text: escaped, and marked as rich so the box decodes the escapes.
 QString asText(const QString &text)
 {
@@ -61,9 +56,12 @@ void OverviewLinkActions::run(const QString &linkText) const
         if (fields.size() < 3)
             return;
         utils->showMessageBox(
-            tr("Format RAID Group"), QString(), QMessageBox::Ok, QMessageBox::Warning,
-            tr("Created RAID group \"%1\". To format the RAID group as a disk, use the desktop's "
-               "<a href=\"%2\" style=\"color: #68BDFF\">disk tool</a>.")
+            QCoreApplication::translate("QObject", "Format RAID Group"), QString(), QMessageBox::Ok,
+            QMessageBox::Warning,
+            QCoreApplication::translate(
+                "QObject",
+                "Created RAID group \"%1\". To format the RAID group as a disk, use the desktop's "
+                "<a href=\"%2\" style=\"color: #68BDFF\">disk tool</a>.")
                 .arg(escaped(fields.at(2)), link),
             RURIRER_MSGBOX_ACTION_OPEN_LINK);
         return;
@@ -75,11 +73,14 @@ void OverviewLinkActions::run(const QString &linkText) const
             return;
         utils->showMessageBox(
             QStringLiteral("<span>%1</span>")
-                .arg(tr("[%1] Unable to read data on this computer").arg(escaped(fields.at(2)))),
+                .arg(QCoreApplication::translate("QObject", "[%1] Unable to read data on this computer")
+                         .arg(escaped(fields.at(2)))),
             QString(), QMessageBox::Ok, QMessageBox::Warning,
-            tr("Unknown file system.\n\nUse the desktop's <a href=\"%1\" style=\"color: "
-               "#68BDFF\">disk tool</a> to format the disk.\nWarning: Formatting will erase all "
-               "data.")
+            QCoreApplication::translate(
+                "QObject",
+                "Unknown file system.\n\nUse the desktop's <a href=\"%1\" style=\"color: "
+                "#68BDFF\">disk tool</a> to format the disk.\nWarning: Formatting will erase all "
+                "data.")
                 .arg(link),
             RURIRER_MSGBOX_ACTION_OPEN_LINK);
         return;
@@ -87,11 +88,13 @@ void OverviewLinkActions::run(const QString &linkText) const
         if (fields.size() != 5)
             return;
         utils->showMessageBox(
-            tr("Incompatible External RAID Device Configuration"), QString(), QMessageBox::Ok,
-            QMessageBox::Critical,
-            tr("A PXA external RAID adapter is installed inside the following Zelk RAID device:\n"
-               "Device: %1 (%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID "
-               "adapter must be installed in a computer or NAS.")
+            QCoreApplication::translate("QObject", "Incompatible External RAID Device Configuration"),
+            QString(), QMessageBox::Ok, QMessageBox::Critical,
+            QCoreApplication::translate(
+                "QObject",
+                "A PXA external RAID adapter is installed inside the following Zelk RAID device:\n"
+                "Device: %1 (%2)\nDisk: %3\nThis configuration is not supported. The PXA RAID "
+                "adapter must be installed in a computer or NAS.")
                 .arg(escaped(fields.at(4)), escaped(fields.at(3)), escaped(fields.at(2))));
         return;
     case 5: {
@@ -122,10 +125,13 @@ void OverviewLinkActions::askUnconfigured() const
         return;
     }
     RURIRerRemindMessageBox box(
-        tr("Unconfigured External RAID Enclosure Detected"),
-        tr("Individual mode does not provide the disk failure protection or stability of "
-           "RAID. Would you like to create a RAID group on the enclosure now?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, tr("Do not show this message again"));
+        QCoreApplication::translate("QObject", "Unconfigured External RAID Enclosure Detected"),
+        QCoreApplication::translate(
+            "QObject",
+            "Individual mode does not provide the disk failure protection or stability of "
+            "RAID. Would you like to create a RAID group on the enclosure now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+        QCoreApplication::translate("QObject", "Do not show this message again"));
     Qcommon::DialogPresenter::exec(&box);
     if (box.clickedButton == QMessageBox::Yes) {
         if (m_hooks.showCreateRAID)
@@ -139,11 +145,13 @@ void OverviewLinkActions::askUnconfigured() const
 
 void OverviewLinkActions::showFormatDisk()
 {
-    RuriRerUtils::getInstance()->showMessageBox(tr("Format Disk"), QString(), QMessageBox::Ok,
-                                                QMessageBox::Warning,
-                                                tr("To use the disk, you must format it using the desktop's "
-                                                   "<a href=\"%1\" style=\"color: #68BDFF\">disk "
-                                                   "tool</a>.")
-                                                    .arg(diskToolLink()),
-                                                RURIRER_MSGBOX_ACTION_OPEN_LINK);
+    RuriRerUtils::getInstance()->showMessageBox(
+        QCoreApplication::translate("QObject", "Format Disk"), QString(), QMessageBox::Ok,
+        QMessageBox::Warning,
+        QCoreApplication::translate("QObject",
+                                    "To use the disk, you must format it using the desktop's "
+                                    "<a href=\"%1\" style=\"color: #68BDFF\">disk "
+                                    "tool</a>.")
+            .arg(diskToolLink()),
+        RURIRER_MSGBOX_ACTION_OPEN_LINK);
 }

@@ -184,8 +184,8 @@ void NoDevicePage::createLanguageMenu()
     m_languageGroup->setExclusive(true);
     connect(m_languageGroup, &QActionGroup::triggered, this, &NoDevicePage::languageChanged);
 
-    const QMap<QString, QString> table = host() ? host()->languageTable() : QMap<QString, QString>();
-    if (table.isEmpty()) {
+    const QStringList names = host() ? host()->languageMenuNames() : QStringList();
+    if (names.isEmpty()) {
         QAction *english = m_languageMenu->addAction(QStringLiteral("English"));
         english->setData(QStringLiteral("English"));
         english->setCheckable(true);
@@ -193,10 +193,9 @@ void NoDevicePage::createLanguageMenu()
         m_languageGroup->addAction(english);
         return;
     }
-    // QMap iterates in ascending order of display name.
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        QAction *action = m_languageMenu->addAction(it.key());
-        action->setData(it.key());
+    for (const QString &name : names) {
+        QAction *action = m_languageMenu->addAction(name);
+        action->setData(name);
         action->setCheckable(true);
         m_languageGroup->addAction(action);
     }

@@ -211,7 +211,8 @@ void DiskInfoPage::updateLanguage()
 void DiskInfoPage::setPollingLines(unsigned int minutes)
 {
     m_pollingMinutes = minutes;
-    const QString text = tr("S.M.A.R.T. polling time: %1 mins").arg(minutes);
+    const int count = int(minutes);
+    const QString text = tr("S.M.A.R.T. polling time: %n minute(s)", nullptr, count);
     for (QLabel *label : { m_polling1, m_polling2 }) {
         label->setFont(pixelFont(font(), 15));
         label->setText(text);

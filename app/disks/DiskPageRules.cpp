@@ -9,13 +9,7 @@
 #include <algorithm>
 
 namespace {
-const char kContext[] = "DiskInfoPage";
 constexpr int kNamePieceLength = 14;
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 const QString &keyOf(const DiskColumnInfo &disk, int field)
 {
@@ -98,18 +92,18 @@ StatusLook statusLook(int displayStatus, int smartState, bool hdd, bool adapterI
         look.animated = true;
     } else if (displayStatus == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR
                || adapterInBay) {
-        look.text = translate("Error");
+        look.text = QCoreApplication::translate("DiskInfoPage", "Error");
         look.colour = QStringLiteral("#FF4545");
         look.statusIcon = QStringLiteral(":/images/ic_error_20.png");
         look.selectorIcon = selector(":/images/ic_disk_menu_hdd_e.png", ":/images/ic_disk_menu_ssd_e.png");
         look.error = true;
     } else if (displayStatus == DISK_STATUS_ICON_WARNING || smartState == DISK_STATUS_ICON_WARNING) {
-        look.text = translate("Warning");
+        look.text = QCoreApplication::translate("DiskInfoPage", "Warning");
         look.colour = QStringLiteral("#F9962D");
         look.statusIcon = QStringLiteral(":/images/ic_warn_20.png");
         look.selectorIcon = selector(":/images/ic_disk_menu_hdd_w.png", ":/images/ic_disk_menu_ssd_w.png");
     } else {
-        look.text = translate("Good");
+        look.text = QCoreApplication::translate("DiskInfoPage", "Good");
         look.colour = QStringLiteral("#39DC58");
         look.statusIcon = QStringLiteral(":/images/ic_ok_20.png");
         look.selectorIcon = selector(":/images/ic_disk_menu_hdd_n.png", ":/images/ic_disk_menu_ssd_n.png");
@@ -134,15 +128,16 @@ bool temperatureWarning(int smartState, int bits)
 
 QString raidText(int diskType, int groupNumber)
 {
-    const QString group
-        = groupNumber >= 1 ? translate("RAID Group %1").arg(groupNumber) : QStringLiteral("--");
+    const QString group = groupNumber >= 1
+        ? QCoreApplication::translate("DiskInfoPage", "RAID Group %1").arg(groupNumber)
+        : QStringLiteral("--");
     switch (diskType) {
     case RURIRER_DISKTYPE_RAID_MEMBER:
         return group + QLatin1Char('\n') + QStringLiteral("--");
     case RURIRER_DISKTYPE_DEDICATED_SPARE:
-        return group + QLatin1Char('\n') + translate("Dedicated Spare");
+        return group + QLatin1Char('\n') + QCoreApplication::translate("DiskInfoPage", "Dedicated Spare");
     case RURIRER_DISKTYPE_ENCLOSURE_SPARE:
-        return QStringLiteral("--\n") + translate("Enclosure Spare");
+        return QStringLiteral("--\n") + QCoreApplication::translate("DiskInfoPage", "Enclosure Spare");
     default:
         return QStringLiteral("--");
     }
@@ -157,12 +152,14 @@ QString sortKey(int slot, bool ssd)
 
 QString shownName(int slot, bool ssd)
 {
-    return translate("Disk %1\n%2").arg(slot + 1).arg(ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
+    return QCoreApplication::translate("DiskInfoPage", "Disk %1\n%2")
+        .arg(slot + 1)
+        .arg(ssd ? QStringLiteral("SSD") : QStringLiteral("HDD"));
 }
 
 QString scanningText(int percent)
 {
-    return translate("Scanning for Bad Blocks...(%1%)").arg(percent);
+    return QCoreApplication::translate("DiskInfoPage", "Scanning for Bad Blocks...(%1%)").arg(percent);
 }
 
 QString elideStatus(const QString &text, const QFontMetrics &metrics, int width)
@@ -249,9 +246,9 @@ QString powerOnText(unsigned int hours)
     // Each count in its language's plural form ("1 day, 1 hour" in English).
     const int days = int(hours / 24);
     const int rest = int(hours % 24);
-    return QCoreApplication::translate(kContext, "%1, %2")
-        .arg(QCoreApplication::translate(kContext, "%n day(s)", nullptr, days),
-             QCoreApplication::translate(kContext, "%n hour(s)", nullptr, rest));
+    return QCoreApplication::translate("DiskInfoPage", "%1, %2", "power-on time: days, hours")
+        .arg(QCoreApplication::translate("DiskInfoPage", "%n day(s)", nullptr, days),
+             QCoreApplication::translate("DiskInfoPage", "%n hour(s)", nullptr, rest));
 }
 
 QString writesText(std::int64_t gigabytes)

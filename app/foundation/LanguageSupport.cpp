@@ -2,9 +2,12 @@
 
 #include "RuriRerSettings.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 struct Language
@@ -65,6 +68,17 @@ QString LanguageSupport::languageInForce()
 {
     return QCoreApplication::translate("LanguageSupport", "English",
                                        "native name of the language of this translation");
+}
+
+QStringList LanguageSupport::readingOrder(QStringList names)
+{
+    // The root collation orders Latin, Greek, Cyrillic, Thai, Hangul and Han scripts in turn;
+    // plain code-unit order would put "français" after "Türkçe".
+    QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(),
+              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    return names;
 }
 
 QString LanguageSupport::defaultTranslationFolder()

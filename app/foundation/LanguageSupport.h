@@ -45,6 +45,10 @@ public:
      */
     static QString languageInForce();
 
+    /// @p names (native names) as a reader looks for them in a list: alphabet by alphabet, letters
+    /// compared without case or accents, independent of the language in force.
+    static QStringList readingOrder(QStringList names);
+
     /// Full path of the translation file of @p code.
     QString translationFile(const QString &code) const;
     /// The translations folder of the running executable.

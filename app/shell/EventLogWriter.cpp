@@ -13,11 +13,6 @@ QString text(const char *field, int size)
     return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
 }
 
-QString tr(const char *source)
-{
-    return QCoreApplication::translate("RuriRerDialog", source);
-}
-
 /// The vendor temperature threshold, 55 when the enclosure reports none.
 int temperatureThreshold(const _RURIRER_VENDOR_LIMITS &limits)
 {
@@ -80,7 +75,7 @@ QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_POR
         RuriRerUtils::getInstance()->getDiskStatusIconType(&info, port, diskState, smartState, false,
                                                            &levels);
         if (diskState == DISK_STATUS_ICON_ERROR || smartState == DISK_STATUS_ICON_ERROR)
-            failed << tr("Disk%1 (%2)")
+            failed << QCoreApplication::translate("RuriRerDialog", "Disk%1 (%2)")
                           .arg(port + 1)
                           .arg(text(info.sataPorts[port].model, sizeof info.sataPorts[port].model)
                                    .toHtmlEscaped());
@@ -90,20 +85,29 @@ QString EventLogWriter::raidErrorMessage(_CONTROLLER_INFO &info, const _RAID_POR
         joined += QStringLiteral(", %1").arg(failed.at(i));
     if (status == 1) {
         if (!failed.isEmpty())
-            return tr("RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same "
-                      "model and "
-                      "capacity to rebuild the group.")
+            return QCoreApplication::translate("RuriRerDialog",
+                                               "RAID group degraded. Disk %1 has failed. Replace the disk "
+                                               "with a new disk of the same "
+                                               "model and "
+                                               "capacity to rebuild the group.")
                 .arg(joined);
-        return tr("RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild "
-                  "the group.");
+        return QCoreApplication::translate(
+            "RuriRerDialog",
+            "RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild "
+            "the group.");
     }
     if (!failed.isEmpty())
-        return tr("RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.")
+        return QCoreApplication::translate(
+                   "RuriRerDialog",
+                   "RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.")
             .arg(joined);
     if (missing)
-        return tr("RAID group failed. One or more disks are disconnected. Install new disks to create a new "
-                  "RAID group.");
-    return tr("RAID group failed. Install new disks to create a new RAID group.");
+        return QCoreApplication::translate(
+            "RuriRerDialog",
+            "RAID group failed. One or more disks are disconnected. Install new disks to create a new "
+            "RAID group.");
+    return QCoreApplication::translate("RuriRerDialog",
+                                       "RAID group failed. Install new disks to create a new RAID group.");
 }
 
 EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, uchar index, uchar slot,
@@ -277,20 +281,24 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.EventType = RURIRER_EVENT_WARNING;
         if (code == 20 && !utils->isRebuildOffline(entry)) {
             result.attention = true;
-            result.explanationTitle = tr("RAID Rebuilding");
+            result.explanationTitle = QCoreApplication::translate("RuriRerDialog", "RAID Rebuilding");
             result.explanationIcon = 2;
             const QString name = record.DeviceName.toHtmlEscaped();
             if (entry.productId == 0x100 || entry.productId == 0x101)
                 result.explanationText
-                    = tr("If the host device stops supplying power to the %1, RAID rebuilding "
-                         "will pause until power is restored.")
+                    = QCoreApplication::translate(
+                          "RuriRerDialog",
+                          "If the host device stops supplying power to the %1, RAID rebuilding "
+                          "will pause until power is restored.")
                           .arg(name);
             else
-                result.explanationText = tr("The %1 will enter sleep mode and pause RAID rebuilding when a "
-                                            "USB cable is disconnected "
-                                            "from the enclosure, or the host computer enters hibernation, "
-                                            "standby, or sleep mode.\nThe "
-                                            "%1 will resume RAID rebuilding when it exits sleep mode.")
+                result.explanationText = QCoreApplication::translate(
+                                             "RuriRerDialog",
+                                             "The %1 will enter sleep mode and pause RAID rebuilding when a "
+                                             "USB cable is disconnected "
+                                             "from the enclosure, or the host computer enters hibernation, "
+                                             "standby, or sleep mode.\nThe "
+                                             "%1 will resume RAID rebuilding when it exits sleep mode.")
                                              .arg(name);
         }
         break;

@@ -130,11 +130,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
                 qUtf8Printable(m_apVersion));
 
     m_configureType = 0;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        g_font = m_language.getFont();
-        QApplication::setFont(m_language.getFont(
-            applicationFontSize(screen->physicalDotsPerInchX(), screen->logicalDotsPerInchX())));
-    }
+    applyLanguageFont();
     setWindowIcon(QIcon(QStringLiteral(":/images/halvdesk.ico")));
 
     MainWindowWidgetServices::setInstance(m_services.get());
@@ -680,8 +676,18 @@ void RuriRerDialog::slotLanguageChanged(QAction *action)
     if (code.isEmpty() || !m_language.lanIDs.contains(code))
         return;
     m_language.loadLanguage(m_language.lanIDs.value(code), code);
+    applyLanguageFont();
     // Every page follows; Qt's LanguageChange reaches the widgets that translate themselves.
     emit updateLanguageSignal();
+}
+
+void RuriRerDialog::applyLanguageFont()
+{
+    // The family suits the language's script; the size follows the screen's resolution.
+    g_font = m_language.getFont();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QApplication::setFont(m_language.getFont(
+            applicationFontSize(screen->physicalDotsPerInchX(), screen->logicalDotsPerInchX())));
 }
 
 void RuriRerDialog::showLog()
@@ -1194,7 +1200,10 @@ void RuriRerDialog::slotSingleApp()
     showUI();
 }
 
-void RuriRerDialog::updateLanguage() { }
+void RuriRerDialog::updateLanguage()
+{
+    trayUpdateLanguage();
+}
 
 // --- exit ---------------------------------------------------------------------------
 

@@ -412,6 +412,8 @@ private:
     /// Reminds once per run that the SCSI generic layer is unusable while a bridge enclosure is listed.
     void maybeShowScsiReminder();
     QString selectionKeyText() const;
+    /// Sets g_font and the application font for the language in force.
+    void applyLanguageFont();
 
     ShellOptions m_options;
     LanguageSupport m_language;

@@ -67,30 +67,23 @@ void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, 
     m_trayState = state;
     m_trayRaidCount = raidCount;
     m_trayProgress = progress;
-    const QString product = QLatin1String(kProduct);
+    m_stateShown = true;
     switch (state) {
     case TrayFailed:
         m_iconName = QStringLiteral(":/images/halvdesk_tray_error.ico");
-        m_toolTip = QObject::tr("%1\n(RAID Failed)").arg(product);
         break;
     case TrayDegraded:
         m_iconName = QStringLiteral(":/images/halvdesk_tray_warn.ico");
-        m_toolTip = QObject::tr("%1\n(RAID Degraded)").arg(product);
         break;
     case TrayRebuilding:
         m_iconName = QStringLiteral(":/images/halvdesk_tray_rebuild.ico");
-        m_toolTip = QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product).arg(progress);
         break;
     default:
-        if (trayDeviceCount() > 0) {
-            m_iconName = QStringLiteral(":/images/halvdesk_tray_ok.ico");
-            m_toolTip = raidCount > 0 ? QObject::tr("%1\n(RAID Normal)").arg(product) : product;
-        } else {
-            m_iconName = QStringLiteral(":/images/halvdesk_tray.ico");
-            m_toolTip = product;
-        }
+        m_iconName = trayDeviceCount() > 0 ? QStringLiteral(":/images/halvdesk_tray_ok.ico")
+                                           : QStringLiteral(":/images/halvdesk_tray.ico");
         break;
     }
+    m_toolTip = stateToolTip();
     const bool trayAvailable = m_notifier->isSystemTrayAvailable();
     if (trayAvailable) {
         m_notifier->setIcon(QIcon(m_iconName), m_iconName);
@@ -119,6 +112,22 @@ void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, 
         showUI();
     }
     m_notifier->setVisible(true);
+}
+
+QString RuriRerTray::stateToolTip() const
+{
+    const QString product = QLatin1String(kProduct);
+    switch (m_trayState) {
+    case TrayFailed:
+        return QObject::tr("%1\n(RAID Failed)").arg(product);
+    case TrayDegraded:
+        return QObject::tr("%1\n(RAID Degraded)").arg(product);
+    case TrayRebuilding:
+        return QObject::tr("%1\n(RAID Rebuilding...%2%)").arg(product).arg(m_trayProgress);
+    default:
+        return trayDeviceCount() > 0 && m_trayRaidCount > 0 ? QObject::tr("%1\n(RAID Normal)").arg(product)
+                                                            : product;
+    }
 }
 
 void RuriRerTray::centreOnScreen()
@@ -405,6 +414,10 @@ void RuriRerTray::trayUpdateLanguage()
     m_unmountMenu->menuAction()->setText(tr("Unmount Volume"));
     m_openVolumeMenu->menuAction()->setText(tr("Open Volume"));
     updateOpenDisk(knownVolumes());
+    // Before the first state the tool tip stays the start-up one, in the new language.
+    m_toolTip = m_stateShown ? stateToolTip() : QObject::tr("%1\n(RAID Normal)").arg(QLatin1String(kProduct));
+    if (m_notifier->isSystemTrayAvailable())
+        m_notifier->setToolTip(m_toolTip);
 }
 
 void RuriRerTray::showUI()

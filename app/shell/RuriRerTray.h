@@ -97,6 +97,8 @@ private:
         int timeout = 0;
     };
     void activated(TrayNotifier::Activation reason);
+    /// The tool tip of the state last shown, in the language in force.
+    QString stateToolTip() const;
 
     std::unique_ptr<TrayNotifier> m_notifier;
     QMenu *m_trayMenu = nullptr;
@@ -112,6 +114,7 @@ private:
     QStringList m_knownVolumes;
     mutable QMutex m_balloonMutex;
     QList<BalloonRequest> m_balloonQueue;
+    bool m_stateShown = false;
     int m_trayState = TrayNormal;
     int m_trayRaidCount = 0;
     int m_trayProgress = 0;

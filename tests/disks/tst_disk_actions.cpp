@@ -286,14 +286,14 @@ void TestDiskActions::pollingTime()
     QCOMPARE(shown, QStringLiteral("5"));
     QTRY_VERIFY(
         fixture.host.calls().contains(QStringLiteral("updateSmartPollingTimer(24:5E:BE:00:18:01,12)")));
-    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 mins"));
-    QCOMPARE(page.pollingLine(2)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 mins"));
+    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 minute(s)"));
+    QCOMPARE(page.pollingLine(2)->text(), QStringLiteral("S.M.A.R.T. polling time: 12 minute(s)"));
     // Read and apply each ran behind the waiting box.
     QCOMPARE(fixture.host.callCount(QStringLiteral("showWaitingDlg")), 2);
     QCOMPARE(fixture.host.callCount(QStringLiteral("closeWaitingDlg")), 2);
     // The next snapshot sets the lines again.
     page.slotDeviceChanged(info);
-    QCOMPARE(page.pollingLine(2)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 mins"));
+    QCOMPARE(page.pollingLine(2)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 minute(s)"));
 }
 
 void TestDiskActions::pollingTimeCancelled()
@@ -314,7 +314,7 @@ void TestDiskActions::pollingTimeCancelled()
     QTRY_COMPARE(answerer.presented().size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(fixture.host.callCount(QStringLiteral("updateSmartPollingTimer")), 0);
-    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 mins"));
+    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 minute(s)"));
 }
 
 HALVDESK_TEST_MAIN(TestDiskActions)

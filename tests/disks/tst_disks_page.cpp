@@ -67,7 +67,7 @@ void TestDisksPage::bridgeEnclosureFullTable()
     QVERIFY(page.compactTable()->isHidden());
     QVERIFY(page.showRow()->isHidden()); // no per-disk view on bridge enclosures
     QVERIFY(!page.pollingLine(1)->isHidden());
-    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 mins"));
+    QCOMPARE(page.pollingLine(1)->text(), QStringLiteral("S.M.A.R.T. polling time: 5 minute(s)"));
     QVERIFY(page.countLabel()->text().contains(QLatin1String(">4</font>")));
     QCOMPARE(columnTexts(table, 0),
              (QStringList { "Disk 1\nHDD", "Disk 2\nHDD", "Disk 3\nHDD", "Disk 4\nHDD" }));

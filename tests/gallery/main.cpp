@@ -1,6 +1,8 @@
-// halvdesk-page-gallery OUTPUT_DIR [SCENE...]: renders every registered scene (or the named ones).
+// halvdesk-page-gallery [--language CODE] OUTPUT_DIR [SCENE...]: renders every registered scene (or
+// the named ones), in the given language.
 #include "Gallery.h"
 
+#include "GalleryLanguage.h"
 #include "IsolatedEnvironment.h"
 
 #include <QApplication>
@@ -67,9 +69,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     halvdesk::test::IsolatedEnvironment environment;
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (!halvdesk::test::applyLanguageOption(args))
+        return 2;
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: halvdesk-page-gallery OUTPUT_DIR [SCENE...]\nscenes: %s\n",
+        std::fprintf(stderr,
+                     "usage: halvdesk-page-gallery [--language CODE] OUTPUT_DIR [SCENE...]\nscenes: %s\n",
                      qPrintable(scenes().keys().join(QLatin1Char(' '))));
         return 2;
     }

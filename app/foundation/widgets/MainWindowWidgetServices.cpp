@@ -52,6 +52,11 @@ void MainWindowWidgetServices::refreshDevice()
     deviceChange(true);
 }
 
+QStringList MainWindowWidgetServices::languageMenuNames() const
+{
+    return LanguageSupport::readingOrder(languageTable().keys());
+}
+
 QString MainWindowWidgetServices::currentLanguageName() const
 {
     return LanguageSupport::languageInForce();

@@ -66,6 +66,8 @@ public:
     virtual void restartUpdateChecks() { }
     /// Installed languages, display name -> code, in ascending order of display name.
     virtual QMap<QString, QString> languageTable() const { return {}; }
+    /// Display names of languageTable() in the order the language menus list them.
+    QStringList languageMenuNames() const;
     /// Display name of the language in force; empty when it is not in the table.
     virtual QString currentLanguageName() const;
 

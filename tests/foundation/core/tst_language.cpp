@@ -57,6 +57,7 @@ private slots:
     void savedLanguage();
     void switchingLanguages();
     void listingSkipsUnknownCodes();
+    void languagesAreListedInReadingOrder();
     void namesFontsAndWebTags_data();
     void namesFontsAndWebTags();
 };
@@ -99,7 +100,7 @@ void TestLanguage::firstRun_data()
     QTest::newRow("French system, French file")
         << "fr_FR" << QStringList { "fr_fr", "de_de" } << 1036 << 1036 << QVariant(1036) << "Bon";
     QTest::newRow("Spanish system, Spanish file")
-        << "es_ES" << QStringList { "es_es" } << 3082 << 3082 << QVariant(3082) << "Good";
+        << "es_ES" << QStringList { "es_es" } << 3082 << 3082 << QVariant(3082) << "Correcto";
     QTest::newRow("British system: English")
         << "en_GB" << QStringList { "en_us" } << 0 << 1033 << QVariant(1033) << "Good";
     QTest::newRow("British system, no English file")
@@ -191,6 +192,20 @@ void TestLanguage::listingSkipsUnknownCodes()
     LanguageSupport languages(folder.path());
     QCOMPARE(languages.installedLanCodes.keys(), QStringList { QStringLiteral("Deutsch") });
     QCOMPARE(languages.installedLanNames.keys(), QList<int> { 1031 });
+}
+
+void TestLanguage::languagesAreListedInReadingOrder()
+{
+    TranslationFolder folder({});
+    LanguageSupport languages(folder.path());
+    // Latin letters without regard to case or accents, then Greek, Cyrillic, Thai, Hangul, Han.
+    const QStringList expected = { "Čeština",          "Dansk",          "Deutsch",  "English",
+                                   "Español (España)", "français",       "Italiano", "Magyar",
+                                   "Nederlands",       "Norsk (Bokmål)", "Polski",   "Português (Brasil)",
+                                   "română",           "Suomi",          "Svenska",  "Türkçe",
+                                   "ελληνικά",         "Русский",        "ไทย",      "한국어",
+                                   "中文(简体)",       "中文(繁體)",     "日本語" };
+    QCOMPARE(LanguageSupport::readingOrder(languages.lanNames.values()), expected);
 }
 
 void TestLanguage::namesFontsAndWebTags_data()

@@ -4,8 +4,9 @@
 // (a balloon through the tray a second after the start), --gallery FOLDER (the
 // waiting dialogs and reminders as PNGs), --screenshot FILE (taken after
 // --after-ms and the program ends), --tray-menu FILE (the tray's menu; its
-// submenus beside it as FILE-1.png, ...), --grab-display FILE (the whole display,
-// to look at the real halvdesk).
+// submenus beside it as FILE-1.png, ...), --language CODE (picked as the user does,
+// once the window is up), --grab-display FILE (the whole display, to look at the
+// real halvdesk).
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
 #include "HostDiskVolumes.h"
@@ -56,8 +57,11 @@ int main(int argc, char *argv[])
         QStringLiteral("grab-display"),
         QStringLiteral("Only save the whole display here (another program's window)."),
         QStringLiteral("file"));
-    parser.addOptions(
-        { enclosures, volumes, balloon, gallery, screenshot, trayMenu, after, answer, grabDisplay });
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Switch to this language (de_de, ja_jp...) after the start."), QStringLiteral("code"));
+    parser.addOptions({ enclosures, volumes, balloon, gallery, screenshot, trayMenu, after, answer,
+                        grabDisplay, language });
     parser.addHelpOption();
     parser.process(app);
     if (parser.isSet(grabDisplay))
@@ -104,6 +108,12 @@ int main(int argc, char *argv[])
     auto *window = new RuriRerDialog(nullptr, options);
     g_ruriRerDlg = window;
     QTimer::singleShot(0, window, &RuriRerDialog::slotInitContinue);
+    if (parser.isSet(language))
+        QTimer::singleShot(0, window, [window, code = parser.value(language)] {
+            QAction pick;
+            pick.setData(window->languageSupport().lanNames.value(code));
+            window->slotLanguageChanged(&pick);
+        });
     if (parser.isSet(balloon))
         QTimer::singleShot(1000, window, [window, text = parser.value(balloon)] {
             window->showBalloonTip(QStringLiteral("Zelk Halvenor"), text, 1);
