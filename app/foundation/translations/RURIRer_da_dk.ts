@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>For at indstille lydalarmer her skal enhedens hardwarekontakt til lydalarmer stå på &quot;On&quot;.</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lydalarmer til eller fra.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger lydalarmer</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrypteret HTTP bruges kun med denne computer.</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke konfigureret nogen opdateringsserver.</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,712 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Single kan vælges, når der kun er én disk. Single-tilstand er ikke RAID og beskytter ikke mod diskfejl.
+Kombiner denne RAID-type med en plan for sikkerhedskopiering.</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 kan vælges, når der er to eller flere diske. Hele diskkapaciteten kan bruges, men der er ingen beskyttelse mod diskfejl.</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1 kan vælges, når der er to diske. Det beskytter mod fejl på én disk.
+Brug RAID 1, når der kun er to diske.</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD kan vælges, når der er to eller flere diske. Hele diskkapaciteten kan bruges, men der er hverken beskyttelse mod diskfejl eller bedre ydeevne.</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5 kan vælges, når der er tre diske. Det beskytter mod fejl på én disk.
+RAID 5 anbefales til sikkerhedskopier. Det kombinerer beskyttelse mod diskfejl med høj kapacitet og god læseydeevne.</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6 kan vælges, når der er fire diske. Det beskytter mod fejl på to diske.
+ RAID 6 anbefales til erhverv og almindelig lagring. Det giver høj beskyttelse mod diskfejl og god læseydeevne.</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10 kan vælges, når der er 4 diske. Diskene parres to og to med RAID 1 for at beskytte mod fejl.
+RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den samlede lagerplads til gengæld for høj beskyttelse og optimeret skriveydeevne.</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg én disk</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mindst 2 diske til JBOD</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mindst 2 diske til RAID 0</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg 2 diske til RAID 1</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mindst 3 diske til RAID 5</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mindst 4 diske til RAID 6</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg 4 diske til RAID 10</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Vælg diske -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret RAID-gruppe</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke nok diske til at oprette en RAID-gruppe. Sæt nye diske i kabinettet, og udskift unormale diske.</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan kun oprette én RAID-gruppe.</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-type:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diske:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet for gensynkronisering:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservedisk:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD-overprovisionering:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserver plads på SSD&apos;erne for at forbedre skriveydeevne og levetid. Klik &lt;a href=%1&gt;her&lt;/a&gt; for at få flere oplysninger.</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD-overprovisionering understøttes ikke med RAID 0 eller JBOD.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserveret plads:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Få mere at vide: indstillinger for tilstandsvælgeren</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjeneste først (lav hastighed)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (middel hastighed)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gensynkronisering først (høj hastighed)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gyldige interval er 1-%1 %. Værdien kan ikke øges senere.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservedisken erstatter automatisk en defekt disk i RAID-gruppen.</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Få mere at vide: tilstandsvælgerens positioner</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke alle diske i det eksterne RAID-kabinet bruges</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>En eller flere diske er ikke valgt til den eksterne RAID-gruppe. Indtil en ny konfiguration bliver de reservediske for kabinettet og kan ikke bruges enkeltvis. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter fradrag af systemets reserverede plads giver de valgte diske kun %1 lagerplads.</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den anslåede kapacitet er mindre end lagerpuljens mindste tilladte kapacitet (%1). Vælg en anden kombination af diske.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle data på de valgte diske slettes. Er du sikker på, at du vil fortsætte?</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen RAID-grupper</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giv enheden et eget navn, så den er lettere at genkende.</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet skal bestå af 1-14 tegn fra følgende grupper: A-Z, a-z, 0-9, - (bindestreg).</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb enhed</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD&apos;er og HDD&apos;er kan ikke bruges i samme RAID-gruppe</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>En RAID-gruppe kan kun indeholde diske af samme type (kun HDD&apos;er eller kun SSD&apos;er). Vælg diskene igen.</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kapacitet: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-oplysninger:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bustype:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftstimer:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet skrevet af værten:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet skrevet til NAND:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslået resterende levetid:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiveret</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiveret</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent / Model</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe / Reserve</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle diske</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerede diske: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er installeret en ekstern PXA RAID-adapter i følgende Zelk RAID-enhed:
+Enhed: %1 (%2)
+Disk: %3
+Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en computer eller NAS.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel konfiguration af ekstern RAID-enhed</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan diske for beskadigede blokke</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil stoppe scanningen for beskadigede blokke?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det kan tage lang tid. Fortsæt?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér SSD Trim?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim er aktiveret.</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslået resterende levetid er en producentspecifik værdi, som diskens firmware beregner. Når værdien når 0, bør du udskifte disken.
+
+Oplysningen findes kun for SSD&apos;er.</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim rydder slettede datablokke på disken for at bevare SSD&apos;ens skriveydeevne.</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop scanning</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan for beskadigede blokke</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>S.M.A.R.T.-aflæsningsinterval: %n minut</numerusform>
+            <numerusform>S.M.A.R.T.-aflæsningsinterval: %n minutter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>God</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>RAID-gruppe %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>Dedikeret reserve</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>Kabinetreserve</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>Disk %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>Scanner for beskadigede blokke...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n timer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 af %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførslen er gået i stå.</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførselsadressen peger ikke på en fil, som dette program kan bruge.</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsler bruger HTTPS.</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke skrive til %1.</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførslen blev annulleret.</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke skrive den hentede fil.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarede %1.</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hentede fil har forkert størrelse.</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hentede fil er beskadiget.</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke gemme %1.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: fejl</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: advarsel</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: god</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlogfiler</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen data at vise</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Side</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>elementer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste elementer: %1-%2, i alt: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hændelsesloggen kunne ikke gemmes i %1.
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlogfilerne kunne ikke ryddes.</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke hente den nyeste firmwareversion.</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke søge efter firmwareopdateringer. Der er ingen netværksforbindelse.</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse til internettet for at søge efter den nyeste firmware, eller opdater manuelt fra en lokal fil.</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ny firmware tilgængelig.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmonter diskenhederne, og genstart kabinettet for at fuldføre opdateringen</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny firmwareopdatering er hentet. Afmonter alle diskenheder, og genstart kabinettet for at installere den.</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Søger efter den nyeste firmwareversion...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nyeste firmwareversion er installeret.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel firmwareversion:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyeste firmwareversion:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsmetode:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer automatisk den nyeste firmwareversion</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en lokal firmwarefil:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater firmware</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent fejlfindingslog</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> for at hente firmwareopdateringer manuelt</translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg firmwarefil</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefiler (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke åbne firmwarefilen.</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware kan ikke nedgraderes.</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-serien</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan få flere oplysninger i brugervejledningen, som kan hentes på %1.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en model af ekstern RAID-enhed for at se alle tilstandsvælgerens positioner.</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstandsvælgerens positioner</translation>
     </message>
 </context>
 <context>
@@ -749,204 +776,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den firmware, du forsøger at installere, er ældre end den installerede version. En nedgradering kan medføre tab af data eller beskadigede data, og visse funktioner kan holde op med at virke.
+
+Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarlig for tab af data eller anden skade som følge af denne handling.</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeg har læst ovenstående og forstår risikoen ved at nedgradere firmware.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel om nedgradering af firmware</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæsertilstand:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ved indstillingen Auto ændres blæserhastigheden automatisk efter enhedens indre temperatur.</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil blæsertilstand</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering af enheden kan tage lang tid, afhængigt af størrelsen på de installerede diske.</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle af diskene har tidligere siddet i en KV-CT:
+- Klik på Initialiser enhed for at nulstille KV-CT til standardindstillingerne og slette alle data på diskene.
+- Klik på Gendan lagerkonfiguration for at gendanne lagerindstillingerne (men ikke enhedsindstillingerne) uden at slette data på diskene.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseringen mislykkedes. Prøv igen.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen diske. Installer en eller flere diske for at initialisere enheden.</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser enhed</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan lagerkonfiguration</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik på Initialiser enhed for at begynde at bruge %1.</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Få mere at vide: tilstandsvælgerens positioner&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent / Model:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disktype:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-oplysninger:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bustype:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslået resterende levetid:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger om disk %1</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Fejl&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Advarsel&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;God&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o/min</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinettets tilstand:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinetmodel:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bustype:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtemperatur:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblæserens hastighed:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighed for systemblæser %1:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-blæserens hastighed:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæsertilstand:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger om %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +992,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder kabinettet</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder %1 (serienr. %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenes lysdioder blinker, og kabinettet bipper, indtil du trykker på &quot;Stop&quot;.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg enhed:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-forbindelse</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-oversigt</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik på &quot; + Storage&quot; for at oprette en RAID-gruppe eller formatere den enkelte disk som lagerplads.</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-
+konfiguration</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk-
+oplysninger</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve-
+diske</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-
+oplysninger</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open source &amp;&amp; tredjepartssoftware</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom hurtigt i gang</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstandsvælgerens positioner</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskoversigt</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelt disk %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger alarm</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmonter diskenheder</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fejlet</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>Forringet</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>Ikke formateret</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Ikke genkendt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>Den eksterne RAID-enhed indeholder to forringede RAID 1-grupper. For at genopbygge en af grupperne skal du frakoble RAID-enheden og udskifte et af drevene med et nyt.</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Hvis værtsenheden holder op med at forsyne %1 med strøm, sættes genopbygningen af RAID på pause, indtil strømmen er tilbage.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 går i dvale og sætter genopbygningen af RAID på pause, når et USB-kabel frakobles kabinettet, eller værtscomputeren går i dvale, standby eller slumretilstand.
+%1 genoptager genopbygningen af RAID, når dvalen ophører.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID genopbygges</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open source &amp;&amp; tredjepartssoftware</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom hurtigt i gang</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstandsvælgerens positioner</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen enheder</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér, at den eksterne lagerenhed er tændt og sluttet til computeren. Hvis computeren ikke kan finde enheden, skal du frakoble den og tilslutte den igen. Du kan også slukke enheden, tage strømkablet ud og sætte det i igen og tænde enheden igen.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet for gensynkronisering</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet for gensynkronisering:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjeneste først (lav hastighed)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (middel hastighed)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gensynkronisering først (høj hastighed)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk ikke enheden, frakobl den ikke, sluk ikke værtscomputeren, og afslut ikke Zelk Halvenor, før processen er færdig.</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdaterer firmware...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerner RAID...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter RAID...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Processen kan tage noget tid, afhængigt af størrelsen på den RAID-gruppe, der oprettes. Sluk ikke enheden, frakobl den ikke, sluk ikke værtscomputeren, og afslut ikke Zelk Halvenor, før processen er færdig.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiserer...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendanner...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdateringen mislykkedes. Du skal opdatere firmwaren igen. Genstart ikke enheden, før firmwaren er opdateret.</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern RAID-gruppe</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen kunne ikke fjernes. Prøv igen.</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret RAID-gruppe</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen kunne ikke oprettes. Prøv igen.</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheden kunne ikke initialiseres</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér diskenes status, fjern unormale diske fra enheden, og prøv igen.</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerkonfigurationen kunne ikke gendannes</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kan ikke gendannes. Genstart KV-enheden.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart nu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygger...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-forbindelse</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere Thunderbolt-forbindelser</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvider...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubber...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrerer...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserer...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke initialiseret</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern RAID-enhed tilsluttet. Enhed: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern RAID-enhed frakoblet. Enhed: %1.</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilsluttet via bustypen &quot;%2&quot;. Enhed: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering af ekstern RAID-enhed startet. Enhed: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering af ekstern RAID-enhed fuldført. Enhed: %1, gammel version: %2, ny version: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering af ekstern RAID-enhed fuldført. Enhed: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering af ekstern RAID-enhed mislykkedes. Enhed: %1, gammel version: %2, ny version: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering af ekstern RAID-enhed mislykkedes. Enhed: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygning af ekstern RAID-gruppe fuldført. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygning af ekstern RAID-gruppe startet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern RAID-gruppe fejlet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygning af ekstern RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2. Kontrollér status for enheden og alle medlemsdiske.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern RAID-gruppe forringet. RAID-gruppe: %1, enhed: %2. Kontrollér status for alle medlemsdiske.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern RAID-gruppe forringet. RAID-gruppe: %1, enhed: %2. Forsøger at genopbygge RAID...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk tilsluttet. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk frakoblet. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskfejl. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dårlig disk er fundet. Kontrollér disken for fejl. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af ekstern RAID-gruppe startet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af ekstern RAID-gruppe fuldført. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af ekstern RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2. Kontrollér status for enheden og alle medlemsdiske.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernelse af ekstern RAID-gruppe startet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernelse af ekstern RAID-gruppe fuldført. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernelse af ekstern RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk tildelt som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk fjernet som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken kunne ikke tildeles som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken kunne ikke fjernes som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikeret reservedisk tildelt RAID-gruppe. RAID-gruppe: %1, disk: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikeret reservedisk fjernet fra RAID-gruppe. RAID-gruppe: %1, disk: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikeret reservedisk kunne ikke tildeles RAID-gruppe. RAID-gruppe: %1, disk: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikeret reservedisk kunne ikke fjernes fra RAID-gruppe. RAID-gruppe: %1, disk: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for beskadigede blokke startet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for beskadigede blokke mislykkedes. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for beskadigede blokke fuldført. Disk: %1, enhed: %3, fundne beskadigede blokke: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for beskadigede blokke stoppet af brugeren. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for beskadigede blokke stoppet af brugeren. Disk: %1, enhed: %3, fundne beskadigede blokke: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet for gensynkronisering af ekstern RAID-gruppe ændret. RAID-gruppe: %1, enhed: %2, ny prioritet: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskens status er normal igen. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskfejl fundet ved S.M.A.R.T.-aflæsning. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disktemperaturen er under advarselsgrænsen. Disk: %2, enhed: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel om disktemperatur. Disk: %2, enhed: %1, aktuel temperatur: %3, advarselsgrænse: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarselsgrænse for temperatur sat til %1. Enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarselsgrænsen for temperatur kunne ikke indstilles. Enhed: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastighed sat til Auto. Enhed: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastighed sat til Høj. Enhed: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastighed sat til Lav. Enhed: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastighed sat til Middel. Enhed: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastigheden kunne ikke indstilles. Enhed: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering af ekstern RAID-enhed startet. Enhed: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering af ekstern RAID-enhed fuldført. Enhed: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering af ekstern RAID-enhed mislykkedes. Enhed: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af lagerkonfiguration for ekstern RAID-enhed startet. Enhed: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af lagerkonfiguration for ekstern RAID-enhed fuldført. Enhed: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af lagerkonfiguration for ekstern RAID-enhed mislykkedes. Enhed: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydalarmer for eksternt RAID-kabinet aktiveret. Kabinet: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydalarmer for eksternt RAID-kabinet deaktiveret. Kabinet: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget navn for eksternt RAID-kabinet angivet. Kabinet: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget navn for eksternt RAID-kabinet kunne ikke angives. Kabinet: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering af RAID-gruppe fuldført. RAID-gruppe: %1, enhed: %2, ny RAID-type: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering af RAID-gruppe startet. RAID-gruppe: %1, enhed: %2, ny RAID-type: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering af RAID-gruppe mislykkedes. RAID-gruppe: %1. Enhed: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe fuldført. RAID-gruppe: %1. Enhed: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe startet. RAID-gruppe: %1. Enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe mislykkedes. RAID-gruppe: %1. Enhed: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe ved udskiftning af diskene én ad gangen startet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe ved udskiftning af diskene én ad gangen mislykkedes. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppe ved udskiftning af diskene én ad gangen fuldført. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubbing af RAID-gruppe startet. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubbing af RAID-gruppe fuldført. RAID-gruppe: %1, reparerede blokke: %2, enhed: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubbing af RAID-gruppe stoppet af brugeren. RAID-gruppe: %1, enhed: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubbing af RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af %1 startet. RAID-gruppe: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af %1 fuldført. RAID-gruppe: %2, enhed: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af %1 mislykkedes. RAID-gruppe: %2, enhed: %3. Kontrollér status for enheden og alle medlemsdiske.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl på systemblæser. Blæser: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl på CPU-blæser. Blæser: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblæseren fungerer normalt. Blæser: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-blæseren fungerer normalt. Blæser: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturadvarsel for ekstern RAID-enhed: temperaturen har overskredet grænsen. Enhed: %1, grænse: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturen i den eksterne RAID-enhed er under advarselsgrænsen. Enhed: %1, grænse: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blæserhastighed sat til %1 med hardwarekontakten. Enhed: %2.</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle hændelsestyper</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv søgeord</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hændelsestype</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilde</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelse</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd systemlogfiler</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil rydde alle logmeddelelser?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Vælg diske -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop al adgang, før du konfigurerer RAID</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når en RAID-gruppe oprettes eller fjernes, frakobles og tilsluttes det eksterne RAID-kabinet midlertidigt. Stop al læsning og skrivning til kabinettet, før du udfører en af disse handlinger.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>For at konfigurere RAID med Zelk Halvenor skal du sætte tilstandsvælgeren bag på enheden på &quot;Software Control&quot;.</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupper:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-scrubbing</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt/samlet kapacitet</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelte diske:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke genkendt</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsel fuldført</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlfindingsloggen er hentet.</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførsel mislykkedes</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlfindingsloggen kunne ikke hentes. Prøv igen.</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenhed afmonteret</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenheden %1 er afmonteret sikkert.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenheden kunne ikke afmonteres</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenheden &quot;%1&quot; er i brug. Stop alle processer, der bruger diskenheden, og prøv igen.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlet</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Forringet</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér SATA-portmultiplikator</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>For at begge drev i en adapter kan findes i tilstanden med enkelte diske, skal værtscomputerens SATA-controller understøtte portmultiplikatorer. Du skal muligvis opdatere driveren til SATA-controlleren.</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ikke denne meddelelse igen</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér tjenesten Zelk Halvenor</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten Zelk Halvenor må ikke åbne kabinettets diske. Den betjener kun programmer, der kører som root eller i en af grupperne i &quot;AllowedGroups&quot; i /etc/zelk/halvdeskService.conf (&quot;disk&quot;, hvis intet er angivet). Føj din bruger til en sådan gruppe, log på igen, og genstart Zelk Halvenor.</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-opdatering</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lukkes nu og installerer den nye version.</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke hentes.</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID normal)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID fejlet)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID forringet)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID genopbygges...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenhed %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn diskenhed: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenheden %1 er fundet </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter firmware til %1-enhed</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter %1</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>Initialiser enhed</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>Gendan lagerkonfiguration</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>Alle data på diskene slettes. Er du sikker på, at du vil fortsætte?</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>Enheden gendanner de lagerindstillinger, der er fundet på diskene (men ikke enhedsindstillingerne), uden at slette brugerdata.</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>Gendan</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>Ikke formateret</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatér RAID-gruppe</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>RAID-gruppen &quot;%1&quot; er oprettet. Brug skrivebordets &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] Data kan ikke læses på denne computer</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt filsystem.
+
+Brug skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt; til at formatere disken.
+Advarsel: Formateringen sletter alle data.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel konfiguration af ekstern RAID-enhed</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er installeret en ekstern PXA RAID-adapter i følgende Zelk RAID-enhed:
+Enhed: %1 (%2)
+Disk: %3
+Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en computer eller NAS.</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>Ikke-konfigureret eksternt RAID-kabinet fundet</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>Tilstanden med enkelte diske giver ikke den beskyttelse mod diskfejl eller den stabilitet, som RAID giver. Vil du oprette en RAID-gruppe i kabinettet nu?</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>Formatér disk</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>For at bruge disken skal du formatere den med skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>Velkommen til Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>Med Zelk Halvenor kan du administrere dit eksterne RAID-kabinet fra Zelk fra din computer. Du kan konfigurere RAID og overvåge diskene, så dine data er beskyttet.</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>RAID-konfiguration</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>Klik på &quot;+RAID Group&quot;, og vælg RAID-type og diske for at oprette en RAID-gruppe. På KV-71/73-enheder skal tilstandsvælgeren stå i tilstanden Software Control. RAID-gruppens indstillinger kan variere afhængigt af enhedsmodellen.</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>Bemærk: Knappen &quot;+ RAID Group&quot; vises ikke, hvis den eksterne RAID-enhed ikke understøtter tilstanden Software Control.</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>Diskoplysninger</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>På denne skærm kan du se grundlæggende oplysninger og status for hver disk. Klik på en disks status for at få flere oplysninger, herunder dens  S.M.A.R.T.-oplysninger.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>Reservediske</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>Du kan tildele en disk som reservedisk for kabinettet til alle RAID-grupper eller som dedikeret reserve til en bestemt RAID-gruppe. Hvis en disk i en RAID-gruppe fejler, bruger systemet automatisk reservedisken til at genopbygge gruppen.</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>Bemærk: Indstillingerne for reservediske kan variere afhængigt af enhedsmodellen.</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>Firmwareoplysninger</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>Denne skærm viser den firmwareversion, der er installeret på enheden. Du kan opdatere firmwaren automatisk via internettet eller manuelt. Ved manuel opdatering henter du den nye firmwarefil fra Zelks websted og uploader den derefter til Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Systemlogfiler</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>Systemlogfilerne registrerer alle hændelser i det eksterne RAID-kabinet for at hjælpe med fejlfinding. Du kan filtrere og søge i meddelelserne og eksportere dem alle til en CSV-fil.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>Kom hurtigt i gang</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Spring over</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Udfør</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>Vil du se vejledningen Kom hurtigt i gang, næste gang du starter %1?</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>I tilstanden &quot;Hardware Control&quot; bestemmes RAID-konfigurationen af tilstandsvælgeren bag på enheden. For at konfigurere RAID-grupper med Zelk Halvenor skal du sætte tilstandsvælgeren på &quot;Software Control&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>I tilstanden &quot;Software Control&quot; kan du konfigurere RAID med Zelk Halvenor eller Kavo.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatér RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>RAID-gruppen &quot;%1&quot; er oprettet. Brug skrivebordets &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] Data kan ikke læses</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>Ukendt filsystem.
+
+Brug skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt; til at formatere disken.
+Advarsel: Formateringen sletter alle data.</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>Inkompatibel konfiguration af ekstern RAID-enhed</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>Der er installeret en ekstern PXA RAID-adapter i følgende Zelk RAID-enhed:
+Enhed: %1 (%2)
+Disk: %3
+Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en computer eller NAS.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger SSD-overprovisionering</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En opgave for den valgte RAID-gruppe kører stadig. Vent, til den er færdig, og prøv igen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern RAID-gruppe</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Få mere at vide: tilstandsvælgerens positioner</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil fjerne RAID-gruppen &quot;%1&quot;?
+Alle data i RAID-gruppen slettes.</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk: Hvis disken ikke automatisk forsvinder fra computeren, efter at RAID-gruppen er fjernet, skal du frakoble det eksterne RAID-kabinet og tilslutte det igen.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeg har læst ovenstående og forstår, at alle data på diskene slettes.</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen &quot;%1&quot; kunne ikke fjernes.</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatér disk</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>For at bruge disken skal du formatere den med skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-konfigureret eksternt RAID-kabinet fundet</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstanden med enkelte diske giver ikke den beskyttelse mod diskfejl eller den stabilitet, som RAID giver. Vil du oprette en RAID-gruppe i kabinettet nu?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ikke denne meddelelse igen</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Start RAID-scrubbing</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-scrubbing tager lang tid, og lagerets ydeevne kan falde, mens den kører. Kontrollen kan afsløre diskproblemer efter lang tids brug. Sørg for at have en plan for sikkerhedskopiering, før du fortsætter. Er du sikker på, at du vil fortsætte?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID genopbygges</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis værtsenheden holder op med at forsyne %1 med strøm, sættes genopbygningen af RAID på pause, indtil strømmen er tilbage.</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 går i dvale og sætter genopbygningen af RAID på pause, når et USB-kabel frakobles kabinettet, eller værtscomputeren går i dvale, standby eller slumretilstand.</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 genoptager genopbygningen af RAID, når dvalen ophører.</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger prioritet for gensynkronisering</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvid/migrer RAID</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel reservediske</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskift diske én ad gangen</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop RAID-scrubbing</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-scrubbing</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke formateret</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+RAID-gruppe %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disk %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve: disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelt disk %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelt
+disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-scrubbing gennemsøger sektorerne i en RAID 5- eller RAID 6-gruppe og forsøger automatisk at reparere defekte sektorer.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan køre RAID-scrubbing efter en tidsplan på alle RAID 5- og RAID 6-grupper.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsplan for RAID-scrubbing</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagligt</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugentligt</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Månedligt</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil tidsplan for RAID-scrubbing</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Onsdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lørdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Søndag</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsplanen for RAID-scrubbing kunne ikke indstilles. Prøv igen.</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan øge en RAID-gruppes maksimale lagerkapacitet ved at udskifte medlemsdiskene med diske med større kapacitet.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disk %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvid kapacitet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskift diske én ad gangen</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent / Model</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bustype</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernet</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygger...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner for beskadigede blokke...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan udskifte denne disk.</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Find disk</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isæt en ny disk.</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern denne disk.</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kan ikke udføres handlinger på disken, eller disken er optaget.</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller diskudskiftning</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskift disk</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskens lysdiode blinker.</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop blink</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken kunne ikke findes. Prøv igen.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidelse af RAID-gruppens kapacitet kan tage lang tid. Fortsæt?</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem fil</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Data kan ikke læses på denne computer</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open source &amp; tredjepartssoftware</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor kan ikke nå kabinettets bro-chips: den generiske SCSI-driver (sg) kan ikke bruges. Indlæs kernemodulet &quot;sg&quot;, og sørg for, at din bruger må åbne enhederne /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: En ny firmwareversion (%1) er tilgængelig.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen &quot;%1&quot; er oprettet. Brug værktøjet &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diske&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatér RAID-gruppe</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er en nyere version (%1.%2) af %3 tilgængelig.</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke søge efter opdateringer.</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering tilgængelig.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenheder afmonteret</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle diskenheder i det eksterne RAID-kabinet &quot;%1&quot; er afmonteret sikkert.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskenhederne kunne ikke afmonteres</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En eller flere diskenheder er i brug. Stop alle processer, der bruger diskenhederne, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>Disk%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>RAID-gruppen er forringet. Disk %1 er defekt. Udskift den med en ny disk af samme model og kapacitet for at genopbygge gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-gruppen er forringet. En eller flere diske er frakoblet. Tilslut diskene igen for at genopbygge gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>RAID-gruppen er fejlet. Disk %1 er defekt. Udskift disken, og opret en ny RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>RAID-gruppen er fejlet. En eller flere diske er frakoblet. Installer nye diske, og opret en ny RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>RAID-gruppen er fejlet. Installer nye diske, og opret en ny RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID genopbygges</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Hvis værtsenheden holder op med at forsyne %1 med strøm, sættes genopbygningen af RAID på pause, indtil strømmen er tilbage.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 går i dvale og sætter genopbygningen af RAID på pause, når et USB-kabel frakobles kabinettet, eller værtscomputeren går i dvale, standby eller slumretilstand.
+%1 genoptager genopbygningen af RAID, når dvalen ophører.</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Zelk Halvenor</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut Zelk Halvenor</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmonter diskenhed</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn diskenhed</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn disk</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-oplysninger</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskadgangshistorik (I/O)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel hastighed</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Dårligste</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænse</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Råværdi</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er fundet diskfejl. Udskift disken med en ny disk af samme model og kapacitet.</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserver plads på SSD&apos;erne for at forbedre skriveydeevne og levetid. Klik &lt;a href=%1&gt;her&lt;/a&gt; for at få flere oplysninger.</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet kapacitet:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserveret plads:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke øge overprovisioneringen senere.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger SSD-overprovisionering</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD-overprovisioneringen kunne ikke ændres. Prøv igen.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Kina</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>Få mere at vide</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg automatisk efter opdateringer af programmet og firmwaren</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>I overensstemmelse med regionale regler for internettjenester indstiller Zelk tjenesterne efter din region. Vælg din region for at sikre en god internetforbindelse.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg din region.</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsopdatering</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-aflæsningsinterval</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv, hvor ofte (i minutter) diskene kontrolleres for S.M.A.R.T.-fejl. Tilladte værdier: 1-60. Hyppig aflæsning kan påvirke diskenes ydeevne.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-aflæsningsinterval:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tilgængelige diske</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen reservediske for kabinettet</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgængelige diske: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservediske for kabinettet</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel en disk som reservedisk for kabinettet til alle RAID-grupper eller som dedikeret reserve til en bestemt RAID-gruppe.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle RAID-grupper</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppe %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikerede reservediske</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv som</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinetreserve</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikeret: RAID-gruppe %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend indstillinger for reservediske</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil anvende de nye indstillinger for RAID-reservediske?</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskyt dine data, udvid dit lager</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænsen skal være mellem 55 %1C og 69 %1C.</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturgrænse (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv en temperaturgrænse for enheden. Når temperaturen overskrider grænsen, bipper enheden, og status skifter til &quot;Advarsel&quot;.</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedens temperaturgrænse</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-opdatering</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj diske for at udvide RAID-gruppens kapacitet, eller migrer til en anden RAID-type.</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel konfiguration:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disk %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disk %2) + dedikeret reserve (disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin 1.</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin 2.</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj diske:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg RAID-type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Før:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvid/migrer RAID</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>God</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-udvidelse</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-migrering</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle data på de valgte diske slettes. Processen kan tage lang tid. Er du sikker på, at du vil fortsætte?</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmonterer...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdaterer...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Søger...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse af RAID-gruppe</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er fejlet. Hvis en disk ved et uheld er taget ud, skal du sætte den i igen, kontrollere, at den er fundet, og derefter klikke på &quot;Gendan&quot;.</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis en disk er defekt og ikke kan findes eller repareres, kan RAID-gruppen ikke gendannes.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen kunne ikke gendannes. Prøv RAID-gendannelsen igen, eller installer nye diske, og opret en ny RAID-gruppe.</translation>
     </message>
 </context>
 </TS>

@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn audio alerts on or off.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Audio Alert Settings</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID group</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain HTTP is only used with this computer.</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No update server is configured.</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,712 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
+This RAID type should be paired with a data backup plan.</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1 can be selected when two disks are available. It protects against one disk failure.
+RAID 1 should be used when only two disks are available.</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5 can be selected when three disks are available. It protects against one disk failure.
+RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6 can be selected when four disks are available. It protects against two disks failures.
+ RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
+RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Select one disk</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least 2 disks for JBOD</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least 2 disks for RAID 0</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Select 2 disks for RAID 1</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least 3 disks for RAID 5</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least 4 disks for RAID 6</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Select 4 disks for RAID 10</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Select disks -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Create RAID Group</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are only allowed to create one RAID group.</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID type:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resync priority:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spare Disk:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Over-Provisioning:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD over provisioning is not supported when using RAID 0 or JBOD.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved Space:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Learn more: Mode Switch Settings</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service First (Low speed)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default (Medium speed)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resync First (High speed)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>The valid range is 1-%1%. This value cannot be increased later.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>The spare disk will automatically replace a failed disk in the RAID group.</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Learn more: Mode Switch Positions</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Not All Disks in the External RAID Enclosure are utilized</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>All of the data on the selected disks will be deleted. Are you sure you want to continue?</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>No RAID Groups</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Device name:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Give the device a custom name to help identify it more easily.</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename Device</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>SSDs and HDDs can not be used in the same RAID group</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Capacity: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. information:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus type:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power-on hours:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total host writes:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total NAND writes:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated remaining life:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Manufacturer / Model</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group / Spare</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>All disks</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible External RAID Device Configuration</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan Disks for Bad Blocks</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to stop scanning disks for bad blocks?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>This might take a long time. Continue?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable SSD Trim?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim has been enabled.</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
+
+This information is only available for SSDs.</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Scanning</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan for Bad Blocks</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>S.M.A.R.T. polling time: %n minute</numerusform>
+            <numerusform>S.M.A.R.T. polling time: %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>RAID Group %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>Dedicated Spare</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>Enclosure Spare</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>Disk %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>Scanning for Bad Blocks...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 of %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download stalled.</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download address does not name a file this program can use.</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads use HTTPS.</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write into %1.</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download was cancelled.</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the downloaded file.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server answered %1.</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded file has the wrong size.</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded file is damaged.</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save %1.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: Error</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: Warning</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: Good</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>System Logs</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>No data to display</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Display item: %1-%2, Total: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The event log could not be saved to %1.
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system logs could not be cleared.</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to retrieve the latest firmware version.</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to check for firmware updates. No network connection is available.</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to the Internet to check for the latest firmware, or manually update using a local file.</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>New firmware is available.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmount Volumes and Restart Enclosure to Finish the Update</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the latest firmware version...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The latest firmware version is installed.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current firmware version:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest firmware version:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update method:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically install the latest firmware version</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a local firmware file:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Firmware</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Debug Log</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Go to </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> to manually download firmware updates</translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Firmware File</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware files (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to open the firmware file.</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot downgrade firmware.</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Series</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>For more information, download the user guide at %1.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an external RAID device model to view all of its Mode switch positions.</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Switch Positions</translation>
     </message>
 </context>
 <context>
@@ -749,204 +776,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
+
+Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>I have read the above and understand the risks of downgrading the firmware.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Downgrade Warning</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan mode:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure Fan Mode</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some of the disks were previously installed in a KV-CT:
+- Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
+- Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to initializing. Please try again.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disks detected. Install one or more disks to initialize the device.</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize Device</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Storage Configuration</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click Initialize Device to start using the %1.</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manufacturer / Model:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID group:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. information:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus type:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated remaining life:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1 Information</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Error&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Warning&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Good&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclosure health:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manufacturer:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclosure model:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus type:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>System temperature:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>System fan speed:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>System fan %1 speed:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fan speed:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan mode:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Information</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +992,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Locating Enclosure</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Locating %1 (Serial No. %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select device:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Connection</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Overview</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID
+Configuration</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk
+Information</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spare Disk
+Settings</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware
+Information</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>About %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Source &amp;&amp; Third Party Software</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Start</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>User Guide</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Switch Positions</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial No.: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID Group %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Overview</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual Disk %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Alert</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmount Volumes</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>About Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>Degraded</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>Unformatted</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Unrecognized</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID Rebuilding</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>About %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Source &amp;&amp; Third Party Software</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Start</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Switch Positions</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>User Guide</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No Devices Found</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Resync Priority</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resync Priority:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service First (Low speed)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default (Medium speed)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resync First (High speed)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating Firmware...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing RAID...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating RAID...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initializing...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restoring...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove RAID Group</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to remove RAID group. Please try again.</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Create RAID Group</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to create RAID group. Please try again.</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to Initialize Device</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the status of the disks, remove any abnormal disks from the device, and then try again.</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to Restore Storage Configuration</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to restore settings. Please restart your KV device.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart Now</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuilding...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Connection</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple Thunderbolt Connection</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrubbing...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrating...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizing...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>No initialize</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID device connected. Device: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID device disconnected. Device: %1.</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected using bus type &quot;%2&quot;. Device: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started updating external RAID device firmware. Device: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished updating external RAID device firmware. Device: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update external RAID device firmware. Device: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started rebuilding external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID group failed. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk connected. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk disconnected. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk failed. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started creating external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished creating external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started removing external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished removing external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to remove external RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started scanning for bad blocks. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to scan for bad blocks. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk status has returned to normal. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detected disk error during SMART polling. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set warning temperature threshold to %1. Device: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set warning temperature threshold. Device: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fan rotation speed to Auto. Device: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fan rotation speed to High. Device: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fan rotation speed to Low. Device: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set fan rotation speed to Medium. Device: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set fan rotation speed. Device: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started initializing external RAID device. Device: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished initializing external RAID device. Device: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to initialize external RAID device. Device: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started restoring external RAID device storage configuration. Device: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished restoring external RAID device storage configuration. Device: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to restore external RAID device storage configuration. Device: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled external RAID enclosure audio alerts. Enclosure: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled external RAID enclosure audio alerts. Enclosure: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set external RAID enclosure custom name. Enclosure: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set external RAID enclosure custom name. Enclosure: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to migrate RAID group. RAID group: %1. Device: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished expanding RAID group. RAID group: %1. Device: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started expanding RAID group. RAID group: %1. Device: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to expand RAID group. RAID group: %1. Device: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started scrubbing RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to scrub RAID group. RAID group: %1, Device: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Started recovering %1. RAID group: %2, Device: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished recovering %1. RAID group: %2, Device: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>System fan error. Fan: %1, Device: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fan error. Fan: %1, Device: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>System fan is working normally. Fan: %1, Device: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fan is working normally. Fan: %1, Device: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>All Event Types</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter keywords</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Type</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear System Logs</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to clear all log messages?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Select disks -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop All Access Before Configuring RAID</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Groups:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Scrubbing</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Used/Total Capacity</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual Disks:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Unrecognized</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Successful</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The debug log has been successfully downloaded.</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Failed</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to download the debug log. Please try again.</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume Unmounted</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1 has been safely unmounted.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to Unmount Volume</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Degraded</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Check SATA Port Multiplier</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not show this message again</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Zelk Halvenor Service</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Update</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 will now close and install the new version.</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to download file.</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID Normal)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID Failed)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID Degraded)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID Rebuilding...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Volume: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Detected volume %1 </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 device firmware</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>Initialize Device</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>Restore Storage Configuration</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>All data on the disks will be deleted. Are you sure you want to continue?</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>Unformatted</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Format RAID Group</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] Unable to read data on this computer</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible External RAID Device Configuration</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>Unconfigured External RAID Enclosure Detected</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>Format Disk</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>Welcome to Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>RAID Configuration</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>Disk Information</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>Spare Disk Settings</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>Note: Spare disk settings might vary depending on the device model.</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>Firmware Information</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>System Logs</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>Quick Start</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>Do you want to view the Quick Start guide next time you run %1?</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Format RAID Group</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] Unable to read data</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>Incompatible External RAID Device Configuration</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit SSD Over-Provisioning</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove RAID Group</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Learn more: Mode Switch Positions</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>I have read the above and understand that all data on the disks will be deleted.</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to remove RAID group &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Disk</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfigured External RAID Enclosure Detected</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not show this message again</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Start RAID Scrubbing</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Rebuilding</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Resync Priority</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Expand/Migrate</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign Spare Disks</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace Disks One by One</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop RAID Scrubbing</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Scrubbing</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Unformatted</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+RAID Group %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID Group %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Disk %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spare: Disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual Disk %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual
+Disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (Disk %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Scrubbing Schedule</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekly</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure RAID Scrubbing Schedule</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the RAID scrubbing schedule. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID Group %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Disk %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand Capacity</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace Disks One by One</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Manufacturer / Model</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus Type</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Removed</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuilding...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning for Bad Blocks...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can replace this disk.</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate Disk</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please insert a new disk.</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please remove this disk.</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No operations can be executed on the disk or the disk is busy.</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel Replace Disk</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace Disk</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk&apos;s LED is blinking.</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Blinking</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to locate the disk. Please try again.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand the capacity of the RAID group might take a long time. Continue?</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Unable to read data on this computer</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Source &amp; Third Party Software</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: A new firmware version (%1) is available.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID Group %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Format RAID Group</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A newer version (%1.%2) of %3 is available.</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to check for update.</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No update available.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes Unmounted</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to Unmount Volumes</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>Disk%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>RAID group failed. Install new disks to create a new RAID group.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID Rebuilding</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Zelk Halvenor</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit Zelk Halvenor</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmount Volume</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Volume</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Disk</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. Information</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Access History (I/O)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Speed</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Worst</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw Value</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total capacity:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved space:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot increase the over-provisioning amount later.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit SSD Over-Provisioning</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to change SSD over-provisioning. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>Learn more about this</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically check for utility and firmware updates</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select your region.</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Update</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. Polling Time</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. polling time:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>No available disks</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>No enclosure spare disks</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Available Disks: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclosure Spare Disks</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>All RAID Groups</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedicated Spare Disks</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Set as</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclosure Spare</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedicated: RAID Group %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply Spare Disks Settings</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to apply the new RAID spare disk settings?</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect your data, expand your storage</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold must be between 55%1C and 69%1C.</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature threshold (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Temperature Threshold</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Update</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add disks to expand RAID group capacity, or migrate to another RAID type.</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current configuration:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (Disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (Disk %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 1.</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2.</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Add disks:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select RAID type:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Before:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>After:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Expand/Migrate</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Expansion</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Migration</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmounting...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Refreshing...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Group Recovery</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</translation>
     </message>
 </context>
 </TS>

@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para configurar os alertas sonoros nesta tela, a chave de hardware de alerta sonoro do dispositivo deve estar em &quot;On&quot;.</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative ou desative os alertas sonoros.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alertas sonoros</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP sem criptografia só é usado com este computador.</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de atualização está configurado.</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,712 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Single pode ser selecionado quando há apenas um disco. O modo Single não é RAID e não oferece proteção contra falha de disco.
+Use este tipo de RAID junto com um plano de backup dos dados.</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 pode ser selecionado quando há dois ou mais discos. Permite usar toda a capacidade dos discos, mas não oferece proteção contra falha de disco.</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1 pode ser selecionado quando há dois discos. Protege contra a falha de um disco.
+Use RAID 1 quando houver apenas dois discos.</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD pode ser selecionado quando há dois ou mais discos. Permite usar toda a capacidade dos discos, mas não oferece proteção contra falha de disco nem ganho de desempenho.</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5 pode ser selecionado quando há três discos. Protege contra a falha de um disco.
+RAID 5 é recomendado para backups. Combina proteção contra falha de disco com alta capacidade e bom desempenho de leitura.</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6 pode ser selecionado quando há quatro discos. Protege contra a falha de dois discos.
+ RAID 6 é recomendado para uso empresarial e armazenamento em geral. Oferece alta proteção contra falha de disco e bom desempenho de leitura.</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10 pode ser selecionado quando há 4 discos. Os discos são pareados dois a dois em RAID 1 para proteção contra falhas.
+RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade do espaço total em troca de alta proteção contra falhas e desempenho de gravação otimizado.</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um disco</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos 2 discos para JBOD</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos 2 discos para RAID 0</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione 2 discos para RAID 1</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos 3 discos para RAID 5</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos 4 discos para RAID 6</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione 4 discos para RAID 10</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Selecionar discos -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar grupo RAID</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há discos suficientes para criar um grupo RAID. Adicione novos discos ao gabinete e substitua os discos com problema.</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível criar um grupo RAID.</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de RAID:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de ressincronização:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco reserva:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superprovisionamento de SSD:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve espaço nos SSDs para melhorar o desempenho de gravação e a vida útil dos discos. Para mais informações, clique &lt;a href=%1&gt;aqui&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>O superprovisionamento de SSD não é compatível com RAID 0 ou JBOD.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço reservado:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais: configurações da chave de modo</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade ao serviço (velocidade baixa)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (velocidade média)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade à ressincronização (velocidade alta)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo válido é 1-%1%. Este valor não poderá ser aumentado depois.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco reserva substituirá automaticamente um disco com falha no grupo RAID.</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais: posições da chave de modo</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os discos do gabinete RAID externo estão em uso</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou mais discos não foram selecionados para criar um grupo RAID externo. Até uma nova configuração, esses discos serão definidos como reservas do gabinete e não poderão ser usados individualmente. Deseja continuar?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontado o espaço reservado do sistema, os discos selecionados oferecem apenas %1 de armazenamento.</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>A capacidade estimada é menor que a capacidade mínima permitida do pool de armazenamento (%1). Selecione outra combinação de discos.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dados dos discos selecionados serão excluídos. Tem certeza de que deseja continuar?</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum grupo RAID</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome personalizado ao dispositivo para identificá-lo com mais facilidade.</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome deve ter de 1 a 14 caracteres dos seguintes grupos: A-Z, a-z, 0-9, - (hífen).</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>SSDs e HDDs não podem ser usados no mesmo grupo RAID</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um grupo RAID só pode conter discos do mesmo tipo (todos HDD ou todos SSD). Selecione os discos novamente.</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Capacidade: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações S.M.A.R.T.:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de barramento:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas ligado:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total gravado pelo host:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total gravado na NAND:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante estimada:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante / Modelo</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID / Reserva</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os discos</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos instalados: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um adaptador RAID externo PXA está instalado no seguinte dispositivo RAID Zelk:
+Dispositivo: %1 (%2)
+Disco: %3
+Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado em um computador ou NAS.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de dispositivo RAID externo incompatível</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar blocos defeituosos nos discos</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja interromper a verificação de blocos defeituosos?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso pode demorar bastante. Continuar?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar SSD Trim?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim foi ativado.</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vida útil restante estimada é um valor próprio do fabricante, calculado pelo firmware do disco. Quando chegar a 0, substitua o disco.
+
+Esta informação está disponível apenas para SSDs.</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim limpa os blocos de dados excluídos no disco para manter o desempenho de gravação do SSD.</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper verificação</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar blocos defeituosos</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>Intervalo de consulta S.M.A.R.T.: %n minuto</numerusform>
+            <numerusform>Intervalo de consulta S.M.A.R.T.: %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>Grupo RAID %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>Reserva dedicada</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>Reserva do gabinete</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>Disco %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>Verificando blocos defeituosos...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 de %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download parou.</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de download não aponta para um arquivo que este programa possa usar.</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os downloads usam HTTPS.</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1.</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download foi cancelado.</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo baixado.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu %1.</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado tem tamanho incorreto.</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado está danificado.</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: erro</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: aviso</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: bom</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do sistema</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado para exibir</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>itens</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens exibidos: %1-%2, total: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o log de eventos em %1.
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar os logs do sistema.</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter a versão de firmware mais recente.</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar atualizações de firmware. Nenhuma conexão de rede disponível.</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se à Internet para verificar o firmware mais recente ou atualize manualmente com um arquivo local.</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há um novo firmware disponível.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmonte os volumes e reinicie o gabinete para concluir a atualização</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova atualização de firmware foi baixada. Para instalá-la, desmonte todos os volumes e reinicie o gabinete.</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a versão de firmware mais recente...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão de firmware mais recente está instalada.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão atual do firmware:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais recente do firmware:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de atualização:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar automaticamente a versão de firmware mais recente</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar um arquivo de firmware local:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar log de depuração</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Acesse </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> para baixar manualmente as atualizações de firmware</translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de firmware</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de firmware (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de firmware.</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer downgrade do firmware.</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série %1</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mais informações, baixe o guia do usuário em %1.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um modelo de dispositivo RAID externo para ver todas as posições da chave de modo.</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições da chave de modo</translation>
     </message>
 </context>
 <context>
@@ -749,204 +776,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>O firmware que você está tentando instalar é mais antigo que a versão instalada. O downgrade do firmware pode causar perda ou corrupção de dados, e alguns recursos podem deixar de funcionar.
+
+Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se responsabiliza por perda de dados ou outros danos decorrentes desta ação.</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Li o texto acima e entendo os riscos do downgrade do firmware.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de downgrade do firmware</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo do ventilador:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No modo Auto, a velocidade do ventilador muda automaticamente conforme a temperatura interna do dispositivo.</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar modo do ventilador</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A inicialização do dispositivo pode demorar bastante. O tempo depende do tamanho dos discos instalados.</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns discos já foram instalados em um KV-CT:
+- Clique em Inicializar dispositivo para restaurar as configurações padrão do KV-CT e excluir todos os dados dos discos.
+- Clique em Restaurar configuração de armazenamento para restaurar as configurações de armazenamento (mas não as do dispositivo) sem excluir os dados dos discos.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar. Tente novamente.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum disco detectado. Instale um ou mais discos para inicializar o dispositivo.</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar dispositivo</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configuração de armazenamento</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Inicializar dispositivo para começar a usar o %1.</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Saiba mais: posições da chave de modo&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante / Modelo:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de disco:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações S.M.A.R.T.:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de barramento:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil restante estimada:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do disco %1</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Erro&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Aviso&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Bom&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Integridade do gabinete:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo do gabinete:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de barramento:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do sistema:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador do sistema:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador do sistema %1:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador da CPU:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo do ventilador:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +992,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizando gabinete</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizando %1 (nº de série %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os LEDs das unidades piscarão e o gabinete emitirá bipes até você pressionar &quot;Parar&quot;.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar dispositivo:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão %1</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral do RAID</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot; + Storage&quot; para criar um grupo RAID ou formatar o disco individual para usá-lo como espaço de armazenamento.</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração
+de RAID</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações
+dos discos</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos
+reserva</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações
+do firmware</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de código aberto &amp;&amp; de terceiros</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início rápido</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições da chave de modo</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral dos discos</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco individual %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alerta</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontar volumes</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Com falha</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>Não formatado</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Não reconhecido</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>O dispositivo RAID externo contém dois grupos RAID 1 degradados. Para reconstruir um deles, desconecte o dispositivo RAID e substitua uma das unidades por uma nova.</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Se o dispositivo host parar de alimentar o %1, a reconstrução do RAID será pausada até a energia ser restabelecida.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>O %1 entrará em suspensão e pausará a reconstrução do RAID quando um cabo USB for desconectado do gabinete ou o computador host entrar em hibernação, espera ou suspensão.
+O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>Reconstrução do RAID</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de código aberto &amp;&amp; de terceiros</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início rápido</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições da chave de modo</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo encontrado</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se o dispositivo de armazenamento externo está ligado e conectado ao computador. Se o computador não detectar o dispositivo, desconecte-o e conecte-o novamente. Você também pode desligar o dispositivo, desconectar e reconectar o cabo de alimentação e ligá-lo novamente.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de ressincronização</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de ressincronização:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade ao serviço (velocidade baixa)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (velocidade média)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade à ressincronização (velocidade alta)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não desligue nem desconecte o dispositivo, não desligue o computador host e não saia do Zelk Halvenor até que o processo termine.</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando firmware...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Removendo RAID...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando RAID...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processo pode demorar, dependendo do tamanho do grupo RAID criado. Não desligue nem desconecte o dispositivo, não desligue o computador host e não saia do Zelk Halvenor até que o processo termine.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o firmware. Você deve atualizar o firmware novamente. Não reinicie o dispositivo até que o firmware seja atualizado com êxito.</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover grupo RAID</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o grupo RAID. Tente novamente.</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar grupo RAID</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o grupo RAID. Tente novamente.</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar o dispositivo</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique o status dos discos, remova do dispositivo os discos com problema e tente novamente.</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao restaurar a configuração de armazenamento</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar as configurações. Reinicie o dispositivo KV.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruindo...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão %1</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão Thunderbolt múltipla</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandindo...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurando...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrando...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Não inicializado</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo RAID externo conectado. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo RAID externo desconectado. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado pelo tipo de barramento &quot;%2&quot;. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do firmware do dispositivo RAID externo iniciada. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do firmware do dispositivo RAID externo concluída. Dispositivo: %1, versão anterior: %2, nova versão: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do firmware do dispositivo RAID externo concluída. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o firmware do dispositivo RAID externo. Dispositivo: %1, versão anterior: %2, nova versão: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o firmware do dispositivo RAID externo. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução do grupo RAID externo concluída. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução do grupo RAID externo iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID externo com falha. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reconstruir o grupo RAID externo. Grupo RAID: %1, dispositivo: %2. Verifique o status do dispositivo e de todos os discos membros.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID externo degradado. Grupo RAID: %1, dispositivo: %2. Verifique o status de todos os discos membros.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID externo degradado. Grupo RAID: %1, dispositivo: %2. Tentando reconstruir o RAID...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco conectado. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco desconectado. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha de disco. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco defeituoso detectado. Verifique se há erros no disco. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criação do grupo RAID externo iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criação do grupo RAID externo concluída. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o grupo RAID externo. Grupo RAID: %1, dispositivo: %2. Verifique o status do dispositivo e de todos os discos membros.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção do grupo RAID externo iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção do grupo RAID externo concluída. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o grupo RAID externo. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco atribuído como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco removido das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atribuir o disco como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o disco das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco reserva dedicado atribuído ao grupo RAID. Grupo RAID: %1, disco: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco reserva dedicado removido do grupo RAID. Grupo RAID: %1, disco: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atribuir o disco reserva dedicado ao grupo RAID. Grupo RAID: %1, disco: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o disco reserva dedicado do grupo RAID. Grupo RAID: %1, disco: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de blocos defeituosos iniciada. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação de blocos defeituosos. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de blocos defeituosos concluída. Disco: %1, dispositivo: %3, blocos defeituosos detectados: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de blocos defeituosos interrompida pelo usuário. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de blocos defeituosos interrompida pelo usuário. Disco: %1, dispositivo: %3, blocos defeituosos detectados: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de ressincronização do grupo RAID externo alterada. Grupo RAID: %1, dispositivo: %2, nova prioridade: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O status do disco voltou ao normal. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de disco detectado durante a consulta S.M.A.R.T. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura do disco está abaixo do limite de aviso. Disco: %2, dispositivo: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de temperatura do disco. Disco: %2, dispositivo: %1, temperatura atual: %3, limite de aviso: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de aviso de temperatura definido como %1. Dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o limite de aviso de temperatura. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador definida como Auto. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador definida como Alta. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador definida como Baixa. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador definida como Média. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir a velocidade do ventilador. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização do dispositivo RAID externo iniciada. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização do dispositivo RAID externo concluída. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar o dispositivo RAID externo. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração da configuração de armazenamento do dispositivo RAID externo iniciada. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração da configuração de armazenamento do dispositivo RAID externo concluída. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao restaurar a configuração de armazenamento do dispositivo RAID externo. Dispositivo: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas sonoros do gabinete RAID externo ativados. Gabinete: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas sonoros do gabinete RAID externo desativados. Gabinete: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizado do gabinete RAID externo definido. Gabinete: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o nome personalizado do gabinete RAID externo. Gabinete: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migração do grupo RAID concluída. Grupo RAID: %1, dispositivo: %2, novo tipo de RAID: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migração do grupo RAID iniciada. Grupo RAID: %1, dispositivo: %2, novo tipo de RAID: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao migrar o grupo RAID. Grupo RAID: %1. Dispositivo: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão do grupo RAID concluída. Grupo RAID: %1. Dispositivo: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão do grupo RAID iniciada. Grupo RAID: %1. Dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao expandir o grupo RAID. Grupo RAID: %1. Dispositivo: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão do grupo RAID pela substituição dos discos um a um iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao expandir o grupo RAID pela substituição dos discos um a um. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão do grupo RAID pela substituição dos discos um a um concluída. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração do grupo RAID iniciada. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração do grupo RAID concluída. Grupo RAID: %1, blocos reparados: %2, dispositivo: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração do grupo RAID interrompida pelo usuário. Grupo RAID: %1, dispositivo: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na depuração do grupo RAID. Grupo RAID: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação de %1 iniciada. Grupo RAID: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação de %1 concluída. Grupo RAID: %2, dispositivo: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao recuperar %1. Grupo RAID: %2, dispositivo: %3. Verifique o status do dispositivo e de todos os discos membros.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no ventilador do sistema. Ventilador: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no ventilador da CPU. Ventilador: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ventilador do sistema está funcionando normalmente. Ventilador: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ventilador da CPU está funcionando normalmente. Ventilador: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de temperatura do dispositivo RAID externo: a temperatura ultrapassou o limite. Dispositivo: %1, limite: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura do dispositivo RAID externo está abaixo do limite de aviso. Dispositivo: %1, limite: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ventilador definida como %1 pela chave de hardware. Dispositivo: %2.</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os tipos de evento</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite palavras-chave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de evento</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar logs do sistema</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja limpar todas as mensagens de log?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Selecionar discos -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompa todo o acesso antes de configurar o RAID</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar ou remover um grupo RAID desconecta e reconecta temporariamente o gabinete RAID externo. Interrompa toda leitura e gravação no gabinete antes de realizar essas ações.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para configurar o RAID com o Zelk Halvenor, coloque a chave de modo na parte traseira do dispositivo em &quot;Software Control&quot;.</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos RAID:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração de RAID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade usada/total</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos individuais:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Não reconhecido</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O log de depuração foi baixado com êxito.</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar o log de depuração. Tente novamente.</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume desmontado</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O volume %1 foi desmontado com segurança.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao desmontar o volume</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O volume &quot;%1&quot; está em uso. Encerre todos os processos que usam o volume e tente novamente.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Com falha</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar o multiplicador de portas SATA</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para detectar as duas unidades de um adaptador no modo individual, a controladora SATA do computador host deve ser compatível com multiplicadores de portas. Talvez seja necessário atualizar o driver da controladora SATA.</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o serviço Zelk Halvenor</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço Zelk Halvenor não pode abrir os discos do gabinete. Ele atende apenas programas executados como root ou em um dos grupos indicados em &quot;AllowedGroups&quot; no arquivo /etc/zelk/halvdeskService.conf (&quot;disk&quot; se não definido). Adicione seu usuário a um desses grupos, entre novamente e reinicie o Zelk Halvenor.</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do %1</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 será fechado e instalará a nova versão.</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar o arquivo.</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID normal)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID com falha)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID degradado)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(Reconstruindo RAID...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir volume: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume %1 detectado </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o firmware do dispositivo %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando %1</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>Restaurar configuração de armazenamento</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>Todos os dados dos discos serão excluídos. Tem certeza de que deseja continuar?</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>O dispositivo restaurará as configurações de armazenamento detectadas nos discos (mas não as do dispositivo) sem excluir os dados do usuário.</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>Não formatado</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar grupo RAID</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Grupo RAID &quot;%1&quot; criado. Para formatar o grupo RAID como disco, use a &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho.</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] Não é possível ler os dados neste computador</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de arquivos desconhecido.
+
+Use a &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho para formatar o disco.
+Aviso: a formatação apagará todos os dados.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de dispositivo RAID externo incompatível</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um adaptador RAID externo PXA está instalado no seguinte dispositivo RAID Zelk:
+Dispositivo: %1 (%2)
+Disco: %3
+Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado em um computador ou NAS.</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>Gabinete RAID externo não configurado detectado</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>O modo individual não oferece a proteção contra falha de disco nem a estabilidade do RAID. Deseja criar agora um grupo RAID no gabinete?</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>Formatar disco</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Para usar o disco, formate-o com a &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>Bem-vindo ao Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>O Zelk Halvenor ajuda você a gerenciar seu gabinete RAID externo Zelk pelo computador. Com este utilitário, você pode configurar o RAID e monitorar os discos para manter seus dados protegidos.</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>Configuração de RAID</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>Para criar um grupo RAID, clique em &quot;+RAID Group&quot; e selecione o tipo de RAID e os discos. Em dispositivos KV-71/73, a chave de modo deve estar no modo Software Control. As configurações do grupo RAID podem variar conforme o modelo do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>Observação: o botão &quot;+ RAID Group&quot; não aparece se o dispositivo RAID externo não for compatível com o modo Software Control.</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>Informações dos discos</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>Nesta tela você vê as informações básicas e o status de cada disco. Clique no status de um disco para ver mais detalhes, incluindo as  informações S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>Discos reserva</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>Você pode atribuir um disco como reserva do gabinete para todos os grupos RAID ou como reserva dedicada de um grupo RAID específico. Se um disco de um grupo RAID falhar, o sistema usará automaticamente o disco reserva para reconstruir o grupo.</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>Observação: as configurações de discos reserva podem variar conforme o modelo do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>Informações do firmware</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>Esta tela mostra a versão de firmware instalada no dispositivo. Você pode atualizar o firmware automaticamente pela Internet ou manualmente. Na atualização manual, baixe o novo arquivo de firmware no site da Zelk e carregue-o no Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Logs do sistema</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>Os logs do sistema registram todos os eventos do gabinete RAID externo para ajudar na solução de problemas. Você pode filtrar e pesquisar as mensagens e exportar todas para um arquivo CSV.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>Início rápido</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>Deseja ver o guia de início rápido na próxima vez que executar o %1?</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>No modo &quot;Hardware Control&quot;, a configuração do RAID é definida pela chave de modo na parte traseira do dispositivo. Para configurar grupos RAID com o Zelk Halvenor, coloque a chave de modo em &quot;Software Control&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>No modo &quot;Software Control&quot;, você pode configurar o RAID com o Zelk Halvenor ou o Kavo.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatar grupo RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Grupo RAID &quot;%1&quot; criado. Para formatar o grupo RAID como disco, use a &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] Não é possível ler os dados</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>Sistema de arquivos desconhecido.
+
+Use a &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho para formatar o disco.
+Aviso: a formatação apagará todos os dados.</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>Configuração de dispositivo RAID externo incompatível</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>Um adaptador RAID externo PXA está instalado no seguinte dispositivo RAID Zelk:
+Dispositivo: %1 (%2)
+Disco: %3
+Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado em um computador ou NAS.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar superprovisionamento de SSD</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tarefa do grupo RAID selecionado ainda está em execução. Aguarde a conclusão e tente novamente.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover grupo RAID</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais: posições da chave de modo</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover o grupo RAID &quot;%1&quot;?
+Todos os dados do grupo RAID serão excluídos.</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: se o disco não for removido automaticamente do sistema após a remoção do grupo RAID, desconecte o gabinete RAID externo e conecte-o novamente.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Li o texto acima e entendo que todos os dados dos discos serão excluídos.</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o grupo RAID &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar disco</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar o disco, formate-o com a &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho.</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabinete RAID externo não configurado detectado</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo individual não oferece a proteção contra falha de disco nem a estabilidade do RAID. Deseja criar agora um grupo RAID no gabinete?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar depuração de RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>A depuração de RAID leva muito tempo e o desempenho do armazenamento pode cair durante a execução. Esta verificação pode revelar problemas de disco causados pelo uso prolongado. Tenha um plano de backup dos dados antes de continuar. Tem certeza de que deseja continuar?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrução do RAID</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o dispositivo host parar de alimentar o %1, a reconstrução do RAID será pausada até a energia ser restabelecida.</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 entrará em suspensão e pausará a reconstrução do RAID quando um cabo USB for desconectado do gabinete ou o computador host entrar em hibernação, espera ou suspensão.</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar prioridade de ressincronização</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir/migrar RAID</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir discos reserva</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir discos um a um</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper depuração de RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração de RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não formatado</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Grupo RAID %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disco %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva: disco %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco individual %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco
+individual %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disco %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A depuração de RAID verifica os setores de um grupo RAID 5 ou RAID 6 e tenta reparar automaticamente os setores com falha.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode agendar a depuração de RAID para todos os grupos RAID 5 e RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendamento da depuração de RAID</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diariamente</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanalmente</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensalmente</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar agendamento da depuração de RAID</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o agendamento da depuração de RAID. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode aumentar a capacidade máxima de um grupo RAID substituindo os discos membros por discos de maior capacidade.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disco %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir capacidade</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir discos um a um</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante / Modelo</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de barramento</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Removido</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruindo...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando blocos defeituosos...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode substituir este disco.</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar disco</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um disco novo.</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remova este disco.</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível executar operações no disco ou o disco está ocupado.</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar substituição</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir disco</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>O LED do disco está piscando.</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de piscar</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao localizar o disco. Tente novamente.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir a capacidade do grupo RAID pode demorar bastante. Continuar?</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Não é possível ler os dados neste computador</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de código aberto &amp; de terceiros</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zelk Halvenor não consegue acessar os chips de ponte do gabinete: o driver SCSI genérico (sg) não está disponível. Carregue o módulo do kernel &quot;sg&quot; e verifique se seu usuário pode abrir os dispositivos /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: uma nova versão de firmware (%1) está disponível.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID &quot;%1&quot; criado. Para formatar o grupo RAID como disco, use a ferramenta &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar grupo RAID</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma versão mais recente (%1.%2) do %3 está disponível.</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar atualizações.</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma atualização disponível.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes desmontados</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os volumes do gabinete RAID externo &quot;%1&quot; foram desmontados com segurança.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao desmontar os volumes</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou mais volumes estão em uso. Encerre todos os processos que usam os volumes e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>Disco%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>Grupo RAID degradado. O disco %1 falhou. Substitua-o por um disco novo do mesmo modelo e capacidade para reconstruir o grupo.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>Grupo RAID degradado. Um ou mais discos estão desconectados. Reconecte os discos para reconstruir o grupo.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>Grupo RAID com falha. O disco %1 falhou. Substitua o disco para criar um novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>Grupo RAID com falha. Um ou mais discos estão desconectados. Instale novos discos para criar um novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>Grupo RAID com falha. Instale novos discos para criar um novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>Reconstrução do RAID</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Se o dispositivo host parar de alimentar o %1, a reconstrução do RAID será pausada até a energia ser restabelecida.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>O %1 entrará em suspensão e pausará a reconstrução do RAID quando um cabo USB for desconectado do gabinete ou o computador host entrar em hibernação, espera ou suspensão.
+O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Zelk Halvenor</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Zelk Halvenor</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontar volume</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir volume</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir disco</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de acesso ao disco (E/S)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade atual</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pior</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor bruto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros de disco detectados. Substitua o disco por um novo do mesmo modelo e capacidade.</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve espaço nos SSDs para melhorar o desempenho de gravação e a vida útil dos discos. Para mais informações, clique &lt;a href=%1&gt;aqui&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade total:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço reservado:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não será possível aumentar o superprovisionamento depois.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar superprovisionamento de SSD</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao alterar o superprovisionamento de SSD. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar automaticamente atualizações do utilitário e do firmware</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em conformidade com as normas regionais de serviços de Internet, a Zelk configura os serviços de acordo com a sua região. Selecione sua região para garantir uma boa qualidade de conexão à Internet.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Região</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione sua região.</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de versão</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de consulta S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique com que frequência, em minutos, os discos são verificados quanto a erros S.M.A.R.T. Valores permitidos: 1-60. Consultas frequentes podem afetar o desempenho dos discos.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de consulta S.M.A.R.T.:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum disco disponível</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum disco reserva do gabinete</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos disponíveis: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos reserva do gabinete</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribua um disco como reserva do gabinete para todos os grupos RAID ou como reserva dedicada de um grupo RAID específico.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os grupos RAID</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo RAID %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos reserva dedicados</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva do gabinete</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedicado: grupo RAID %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar configurações de discos reserva</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja aplicar as novas configurações de discos reserva RAID?</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteja seus dados, expanda seu armazenamento</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite deve estar entre 55%1C e 69%1C.</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temperatura (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique um limite de temperatura para o dispositivo. Quando a temperatura ultrapassar o limite, o dispositivo emitirá bipes e o status mudará para &quot;Aviso&quot;.</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temperatura do dispositivo</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione discos para expandir a capacidade do grupo RAID ou migre para outro tipo de RAID.</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração atual:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disco %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disco %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disco %2) + reserva dedicada (disco %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 1.</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 2.</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar discos:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo de RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir/migrar RAID</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão de RAID</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migração de RAID</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dados dos discos selecionados serão excluídos. Este processo pode demorar bastante. Tem certeza de que deseja continuar?</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmontando...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisando...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação do grupo RAID</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falhou. Se um disco foi desconectado por engano, insira-o novamente, verifique se ele foi detectado e clique em &quot;Recuperar&quot;.</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se um disco falhou e não pode ser detectado nem reparado, o grupo RAID não pode ser recuperado.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao recuperar o grupo RAID. Tente a recuperação do RAID novamente ou instale novos discos para criar um novo grupo RAID.</translation>
     </message>
 </context>
 </TS>

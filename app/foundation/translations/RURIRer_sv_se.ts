@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att ställa in ljudlarm här måste enhetens maskinvarubrytare för ljudlarm stå på &quot;On&quot;.</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på eller av ljudlarm.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera ljudlarm</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrypterad HTTP används bara med den här datorn.</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen uppdateringsserver är konfigurerad.</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,712 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Single kan väljas när det bara finns en disk. Single-läget är inte RAID och skyddar inte mot diskfel.
+Kombinera den här RAID-typen med en plan för säkerhetskopiering.</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 kan väljas när det finns två eller fler diskar. Hela diskkapaciteten kan användas, men det finns inget skydd mot diskfel.</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1 kan väljas när det finns två diskar. Det skyddar mot fel på en disk.
+Använd RAID 1 när det bara finns två diskar.</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD kan väljas när det finns två eller fler diskar. Hela diskkapaciteten kan användas, men det finns varken skydd mot diskfel eller prestandavinst.</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5 kan väljas när det finns tre diskar. Det skyddar mot fel på en disk.
+RAID 5 rekommenderas för säkerhetskopior. Det kombinerar skydd mot diskfel med hög kapacitet och god läsprestanda.</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6 kan väljas när det finns fyra diskar. Det skyddar mot fel på två diskar.
+ RAID 6 rekommenderas för företag och allmän lagring. Det ger högt skydd mot diskfel och god läsprestanda.</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10 kan väljas när det finns 4 diskar. Diskarna paras två och två med RAID 1 för skydd mot fel.
+RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lagringsutrymmet i utbyte mot högt skydd och optimerad skrivprestanda.</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en disk</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj minst 2 diskar för JBOD</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj minst 2 diskar för RAID 0</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj 2 diskar för RAID 1</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj minst 3 diskar för RAID 5</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj minst 4 diskar för RAID 6</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj 4 diskar för RAID 10</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Välj diskar -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa RAID-grupp</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inte tillräckligt många diskar för att skapa en RAID-grupp. Sätt i nya diskar i kabinettet och byt ut avvikande diskar.</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan bara skapa en RAID-grupp.</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-typ:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskar:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet för omsynkronisering:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservdisk:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD-överallokering:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservera utrymme på SSD-enheterna för att förbättra skrivprestanda och livslängd. Mer information finns &lt;a href=%1&gt;här&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD-överallokering stöds inte med RAID 0 eller JBOD.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverat utrymme:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs mer: lägesväljarens inställningar</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänst först (låg hastighet)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (medelhastighet)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsynkronisering först (hög hastighet)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giltigt intervall är 1–%1 %. Värdet kan inte höjas senare.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservdisken ersätter automatiskt en trasig disk i RAID-gruppen.</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs mer: lägesväljarens lägen</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla diskar i det externa RAID-kabinettet används inte</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>En eller flera diskar har inte valts för den externa RAID-gruppen. Fram till en ny konfiguration blir de reservdiskar för kabinettet och kan inte användas separat. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter avdrag för systemets reserverade utrymme ger de valda diskarna bara %1 lagringsutrymme.</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den beräknade kapaciteten är mindre än lagringspoolens minsta tillåtna kapacitet (%1). Välj en annan kombination av diskar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla data på de valda diskarna raderas. Vill du fortsätta?</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga RAID-grupper</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsnamn:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge enheten ett eget namn så att den blir lättare att känna igen.</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnet måste bestå av 1–14 tecken från följande grupper: A–Z, a–z, 0–9, - (bindestreck).</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på enhet</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD- och HDD-enheter kan inte användas i samma RAID-grupp</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>En RAID-grupp kan bara innehålla diskar av samma typ (bara HDD eller bara SSD). Välj diskarna igen.</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kapacitet: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-information:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstyp:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drifttimmar:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt skrivet av värden:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt skrivet till NAND:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknad återstående livslängd:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiverad</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiverad</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillverkare / Modell</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp / Reserv</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla diskar</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerade diskar: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>En extern PXA RAID-adapter är installerad i följande Zelk RAID-enhet:
+Enhet: %1 (%2)
+Disk: %3
+Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en dator eller NAS.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel konfiguration av extern RAID-enhet</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter trasiga block på diskarna</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du avbryta sökningen efter trasiga block?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här kan ta lång tid. Fortsätta?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera SSD Trim?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim har aktiverats.</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknad återstående livslängd är ett tillverkarspecifikt värde som diskens firmware räknar fram. När värdet når 0 bör du byta disken.
+
+Informationen finns bara för SSD-enheter.</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim rensar raderade datablock på disken för att bevara SSD-enhetens skrivprestanda.</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt sökning</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter trasiga block</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>S.M.A.R.T.-avläsningsintervall: %n minut</numerusform>
+            <numerusform>S.M.A.R.T.-avläsningsintervall: %n minuter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bra</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>RAID-grupp %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>Dedikerad reserv</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>Kabinettreserv</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>Disk %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>Söker efter trasiga block...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n timme</numerusform>
+            <numerusform>%n timmar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 av %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen har stannat.</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningsadressen pekar inte på en fil som det här programmet kan använda.</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningar använder HTTPS.</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva till %1.</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen avbröts.</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva den nedladdade filen.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarade %1.</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade filen har fel storlek.</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade filen är skadad.</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara %1.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: fel</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: varning</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: bra</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemloggar</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga data att visa</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sida</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>poster</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade poster: %1–%2, totalt: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara händelseloggen i %1.
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att rensa systemloggarna.</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att hämta den senaste firmwareversionen.</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att söka efter firmwareuppdateringar. Ingen nätverksanslutning är tillgänglig.</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till internet för att söka efter den senaste firmwaren eller uppdatera manuellt från en lokal fil.</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny firmware är tillgänglig.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmontera volymerna och starta om kabinettet för att slutföra uppdateringen</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny firmwareuppdatering har laddats ned. Avmontera alla volymer och starta om kabinettet för att installera den.</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter den senaste firmwareversionen...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den senaste firmwareversionen är installerad.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdatering</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell firmwareversion:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste firmwareversion:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsmetod:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Installera den senaste firmwareversionen automatiskt</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en lokal firmwarefil:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera firmware</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned felsökningslogg</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> för att ladda ned firmwareuppdateringar manuellt</translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj firmwarefil</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefiler (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna firmwarefilen.</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att nedgradera firmware.</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-serien</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer information finns i användarhandboken som kan laddas ned på %1.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en modell av extern RAID-enhet för att se alla lägen för dess lägesväljare.</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägesväljarens lägen</translation>
     </message>
 </context>
 <context>
@@ -749,204 +776,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den firmware du försöker installera är äldre än den installerade versionen. En nedgradering kan leda till dataförlust eller skadade data, och vissa funktioner kan sluta fungera.
+
+Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte för dataförlust eller annan skada till följd av åtgärden.</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag har läst ovanstående och förstår riskerna med att nedgradera firmware.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning för nedgradering av firmware</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläktläge:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>I läget Auto ändras fläkthastigheten automatiskt efter enhetens inre temperatur.</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in fläktläge</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initieringen av enheten kan ta lång tid, beroende på storleken på de installerade diskarna.</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Några av diskarna satt tidigare i en KV-CT:
+- Klicka på Initiera enhet för att återställa KV-CT till standardinställningarna och radera alla data på diskarna.
+- Klicka på Återställ lagringskonfiguration för att återställa lagringsinställningarna (men inte enhetsinställningarna) utan att radera data på diskarna.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initieringen misslyckades. Försök igen.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga diskar hittades. Installera en eller flera diskar för att initiera enheten.</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiera enhet</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ lagringskonfiguration</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på Initiera enhet för att börja använda %1.</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Läs mer: lägesväljarens lägen&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillverkare / Modell:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disktyp:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-information:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstyp:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknad återstående livslängd:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information om disk %1</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Fel&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Varning&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Bra&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v/min</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinettets hälsa:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillverkare:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinettmodell:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstyp:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtemperatur:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfläktens hastighet:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet för systemfläkt %1:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-fläktens hastighet:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläktläge:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information om %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +992,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaliserar kabinett</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaliserar %1 (serienr %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskarnas lysdioder blinkar och kabinettet piper tills du trycker på &quot;Stoppa&quot;.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj enhet:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-anslutning</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-översikt</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på &quot; + Storage&quot; för att skapa en RAID-grupp eller formatera den enskilda disken som lagringsutrymme.</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-
+konfiguration</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk-
+information</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserv-
+diskar</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-
+information</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen källkod &amp;&amp; tredjepartsprogram</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbstart</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarhandbok</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägesväljarens lägen</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-grupp %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskoversikt</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enskild disk %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalisera</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera larm</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmontera volymer</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Havererad</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>Degraderad</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>Oformaterad</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>Den externa RAID-enheten innehåller två degraderade RAID 1-grupper. För att återuppbygga en av grupperna kopplar du från RAID-enheten och byter ut en av diskarna mot en ny.</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Om värdenheten slutar strömförsörja %1 pausas återuppbyggnaden av RAID tills strömmen är tillbaka.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 går i viloläge och pausar återuppbyggnaden av RAID när en USB-kabel kopplas från kabinettet eller värddatorn går i viloläge, vänteläge eller strömsparläge.
+%1 återupptar återuppbyggnaden av RAID när viloläget avslutas.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID återuppbyggs</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen källkod &amp;&amp; tredjepartsprogram</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbstart</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägesväljarens lägen</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarhandbok</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga enheter hittades</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att den externa lagringsenheten är påslagen och ansluten till datorn. Om datorn inte hittar enheten kopplar du från den och ansluter den igen. Du kan också stänga av enheten, koppla från och återansluta nätsladden och slå på enheten igen.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet för omsynkronisering</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet för omsynkronisering:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänst först (låg hastighet)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (medelhastighet)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsynkronisering först (hög hastighet)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng inte av eller koppla från enheten, stäng inte av värddatorn och avsluta inte Zelk Halvenor förrän processen är klar.</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterar firmware...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort RAID...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar RAID...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Processen kan ta en stund beroende på storleken på den RAID-grupp som skapas. Stäng inte av eller koppla från enheten, stäng inte av värddatorn och avsluta inte Zelk Halvenor förrän processen är klar.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initierar...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdatering</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att uppdatera firmware. Du måste uppdatera firmware igen. Starta inte om enheten förrän firmware har uppdaterats.</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort RAID-grupp</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort RAID-gruppen. Försök igen.</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa RAID-grupp</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa RAID-gruppen. Försök igen.</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att initiera enheten</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera diskarnas status, ta bort avvikande diskar från enheten och försök igen.</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att återställa lagringskonfigurationen</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att återställa inställningarna. Starta om KV-enheten.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om nu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppbygger...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-anslutning</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera Thunderbolt-anslutningar</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökar...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrubbar...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrerar...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserar...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte initierad</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern RAID-enhet ansluten. Enhet: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern RAID-enhet frånkopplad. Enhet: %1.</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten via busstyp &quot;%2&quot;. Enhet: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av firmware för extern RAID-enhet startad. Enhet: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av firmware för extern RAID-enhet klar. Enhet: %1, gammal version: %2, ny version: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av firmware för extern RAID-enhet klar. Enhet: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av firmware för extern RAID-enhet misslyckades. Enhet: %1, gammal version: %2, ny version: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av firmware för extern RAID-enhet misslyckades. Enhet: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppbyggnad av extern RAID-grupp klar. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppbyggnad av extern RAID-grupp startad. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern RAID-grupp har havererat. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppbyggnad av extern RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2. Kontrollera enhetens och alla medlemsdiskars status.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern RAID-grupp degraderad. RAID-grupp: %1, enhet: %2. Kontrollera alla medlemsdiskars status.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern RAID-grupp degraderad. RAID-grupp: %1, enhet: %2. Försöker återuppbygga RAID...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk ansluten. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk frånkopplad. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskfel. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dålig disk hittades. Kontrollera disken efter fel. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapande av extern RAID-grupp startat. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapande av extern RAID-grupp klart. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapande av extern RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2. Kontrollera enhetens och alla medlemsdiskars status.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagning av extern RAID-grupp startad. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagning av extern RAID-grupp klar. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagning av extern RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk tilldelad som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk borttagen som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att tilldela disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikerad reservdisk tilldelad RAID-grupp. RAID-grupp: %1, disk: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikerad reservdisk borttagen från RAID-grupp. RAID-grupp: %1, disk: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att tilldela dedikerad reservdisk till RAID-grupp. RAID-grupp: %1, disk: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort dedikerad reservdisk från RAID-grupp. RAID-grupp: %1, disk: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökning efter trasiga block startad. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökning efter trasiga block misslyckades. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökning efter trasiga block klar. Disk: %1, enhet: %3, hittade trasiga block: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökning efter trasiga block avbruten av användaren. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökning efter trasiga block avbruten av användaren. Disk: %1, enhet: %3, hittade trasiga block: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet för omsynkronisering av extern RAID-grupp ändrad. RAID-grupp: %1, enhet: %2, ny prioritet: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskens status är normal igen. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskfel upptäcktes vid S.M.A.R.T.-avläsning. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disktemperaturen är under varningsgränsen. Disk: %2, enhet: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning för disktemperatur. Disk: %2, enhet: %1, aktuell temperatur: %3, varningsgräns: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningsgräns för temperatur satt till %1. Enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ställa in varningsgräns för temperatur. Enhet: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläkthastighet satt till Auto. Enhet: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläkthastighet satt till Hög. Enhet: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläkthastighet satt till Låg. Enhet: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläkthastighet satt till Medel. Enhet: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ställa in fläkthastigheten. Enhet: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering av extern RAID-enhet startad. Enhet: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering av extern RAID-enhet klar. Enhet: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering av extern RAID-enhet misslyckades. Enhet: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av lagringskonfiguration för extern RAID-enhet startad. Enhet: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av lagringskonfiguration för extern RAID-enhet klar. Enhet: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av lagringskonfiguration för extern RAID-enhet misslyckades. Enhet: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudlarm för externt RAID-kabinett aktiverade. Kabinett: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudlarm för externt RAID-kabinett inaktiverade. Kabinett: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget namn för externt RAID-kabinett angivet. Kabinett: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ange eget namn för externt RAID-kabinett. Kabinett: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering av RAID-grupp klar. RAID-grupp: %1, enhet: %2, ny RAID-typ: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering av RAID-grupp startad. RAID-grupp: %1, enhet: %2, ny RAID-typ: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrering av RAID-grupp misslyckades. RAID-grupp: %1. Enhet: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp klar. RAID-grupp: %1. Enhet: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp startad. RAID-grupp: %1. Enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp misslyckades. RAID-grupp: %1. Enhet: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp genom att byta diskarna en i taget startad. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp genom att byta diskarna en i taget misslyckades. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökning av RAID-grupp genom att byta diskarna en i taget klar. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrubbning av RAID-grupp startad. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrubbning av RAID-grupp klar. RAID-grupp: %1, reparerade block: %2, enhet: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrubbning av RAID-grupp avbruten av användaren. RAID-grupp: %1, enhet: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrubbning av RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av %1 startad. RAID-grupp: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av %1 klar. RAID-grupp: %2, enhet: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av %1 misslyckades. RAID-grupp: %2, enhet: %3. Kontrollera enhetens och alla medlemsdiskars status.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel på systemfläkt. Fläkt: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel på CPU-fläkt. Fläkt: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfläkten fungerar normalt. Fläkt: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-fläkten fungerar normalt. Fläkt: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturvarning för extern RAID-enhet: temperaturen har överskridit gränsen. Enhet: %1, gräns: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturen i den externa RAID-enheten är under varningsgränsen. Enhet: %1, gräns: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläkthastighet satt till %1 med maskinvarubrytaren. Enhet: %2.</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla händelsetyper</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange sökord</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Händelsetyp</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Källa</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa systemloggar</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du rensa alla loggmeddelanden?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Välj diskar -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa all åtkomst innan du konfigurerar RAID</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>När en RAID-grupp skapas eller tas bort kopplas det externa RAID-kabinettet tillfälligt från och ansluts igen. Stoppa all läsning och skrivning till kabinettet innan du gör något av detta.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att konfigurera RAID med Zelk Halvenor ställer du lägesväljaren på enhetens baksida på &quot;Software Control&quot;.</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupper:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-skrubbning</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Använt/total kapacitet</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enskilda diskar:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen lyckades</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökningsloggen har laddats ned.</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen misslyckades</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ladda ned felsökningsloggen. Försök igen.</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen avmonterad</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen %1 har avmonterats på ett säkert sätt.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att avmontera volymen</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen &quot;%1&quot; används. Stoppa alla processer som använder volymen och försök igen.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Havererad</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Degraderad</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera SATA-portmultiplikator</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att båda diskarna i en adapter ska hittas i läget med enskilda diskar måste värddatorns SATA-styrenhet stödja portmultiplikatorer. Du kan behöva uppdatera drivrutinen för SATA-styrenheten.</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte det här meddelandet igen</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera tjänsten Zelk Halvenor</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten Zelk Halvenor får inte öppna kabinettets diskar. Den betjänar bara program som körs som root eller i någon av grupperna i &quot;AllowedGroups&quot; i /etc/zelk/halvdeskService.conf (&quot;disk&quot; om inget anges). Lägg till din användare i en sådan grupp, logga in igen och starta om Zelk Halvenor.</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-uppdatering</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stängs nu och installerar den nya versionen.</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ladda ned filen.</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID normal)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID havererad)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID degraderad)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID återuppbyggs...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna volym: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen %1 hittades </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdatering</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned firmware för %1-enhet</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned %1</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>Initiera enhet</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>Återställ lagringskonfiguration</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>Alla data på diskarna raderas. Vill du fortsätta?</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>Enheten återställer de lagringsinställningar som hittats på diskarna (men inte enhetsinställningarna) utan att radera användardata.</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>Återställ</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>Oformaterad</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatera RAID-grupp</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>RAID-gruppen &quot;%1&quot; har skapats. Använd skrivbordets &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] Det går inte att läsa data på den här datorn</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt filsystem.
+
+Använd skrivbordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt; för att formatera disken.
+Varning: formateringen raderar alla data.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel konfiguration av extern RAID-enhet</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>En extern PXA RAID-adapter är installerad i följande Zelk RAID-enhet:
+Enhet: %1 (%2)
+Disk: %3
+Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en dator eller NAS.</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>Okonfigurerat externt RAID-kabinett hittades</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>Läget med enskilda diskar ger inte samma skydd mot diskfel eller stabilitet som RAID. Vill du skapa en RAID-grupp i kabinettet nu?</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>Formatera disk</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>För att använda disken måste du formatera den med skrivbordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>Välkommen till Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>Med Zelk Halvenor hanterar du ditt externa RAID-kabinett från Zelk från datorn. Du kan konfigurera RAID och övervaka diskarna så att dina data är skyddade.</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>RAID-konfiguration</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>Klicka på &quot;+RAID Group&quot; och välj RAID-typ och diskar för att skapa en RAID-grupp. På KV-71/73-enheter måste lägesväljaren stå i läget Software Control. RAID-gruppens inställningar kan variera beroende på enhetsmodell.</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>Obs! Knappen &quot;+ RAID Group&quot; visas inte om den externa RAID-enheten inte stöder läget Software Control.</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>Diskinformation</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>På den här skärmen ser du grundläggande information och status för varje disk. Klicka på en disks status för mer information, bland annat dess  S.M.A.R.T.-information.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>Reservdiskar</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>Du kan tilldela en disk som reservdisk för kabinettet för alla RAID-grupper, eller som dedikerad reserv för en viss RAID-grupp. Om en disk i en RAID-grupp går sönder använder systemet automatiskt reservdisken för att återuppbygga gruppen.</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>Obs! Inställningarna för reservdiskar kan variera beroende på enhetsmodell.</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>Firmwareinformation</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>Den här skärmen visar den firmwareversion som är installerad på enheten. Du kan uppdatera firmware automatiskt via internet eller manuellt. Vid manuell uppdatering laddar du ned den nya firmwarefilen från Zelks webbplats och laddar sedan upp den till Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Systemloggar</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>Systemloggarna registrerar alla händelser i det externa RAID-kabinettet för att underlätta felsökning. Du kan filtrera och söka bland meddelandena och exportera alla till en CSV-fil.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>Snabbstart</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Slutför</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>Vill du visa snabbstartsguiden nästa gång du startar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>I läget &quot;Hardware Control&quot; bestäms RAID-konfigurationen av lägesväljaren på enhetens baksida. För att konfigurera RAID-grupper med Zelk Halvenor ställer du lägesväljaren på &quot;Software Control&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>I läget &quot;Software Control&quot; kan du konfigurera RAID med Zelk Halvenor eller Kavo.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatera RAID-grupp</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>RAID-gruppen &quot;%1&quot; har skapats. Använd skrivbordets &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] Det går inte att läsa data</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>Okänt filsystem.
+
+Använd skrivbordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt; för att formatera disken.
+Varning: formateringen raderar alla data.</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>Inkompatibel konfiguration av extern RAID-enhet</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>En extern PXA RAID-adapter är installerad i följande Zelk RAID-enhet:
+Enhet: %1 (%2)
+Disk: %3
+Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en dator eller NAS.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera SSD-överallokering</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En uppgift för den valda RAID-gruppen pågår fortfarande. Vänta tills den är klar och försök igen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort RAID-grupp</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs mer: lägesväljarens lägen</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort RAID-gruppen &quot;%1&quot;?
+Alla data i RAID-gruppen raderas.</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Om disken inte försvinner automatiskt från datorn efter att RAID-gruppen har tagits bort kopplar du från det externa RAID-kabinettet och ansluter det igen.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag har läst ovanstående och förstår att alla data på diskarna raderas.</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort RAID-gruppen &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatera disk</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att använda disken måste du formatera den med skrivbordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Okonfigurerat externt RAID-kabinett hittades</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Läget med enskilda diskar ger inte samma skydd mot diskfel eller stabilitet som RAID. Vill du skapa en RAID-grupp i kabinettet nu?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte det här meddelandet igen</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta RAID-skrubbning</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-skrubbning tar lång tid och lagringsprestandan kan försämras medan den pågår. Kontrollen kan avslöja diskproblem som uppstått efter lång användning. Se till att ha en plan för säkerhetskopiering innan du fortsätter. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID återuppbyggs</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om värdenheten slutar strömförsörja %1 pausas återuppbyggnaden av RAID tills strömmen är tillbaka.</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 går i viloläge och pausar återuppbyggnaden av RAID när en USB-kabel kopplas från kabinettet eller värddatorn går i viloläge, vänteläge eller strömsparläge.</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 återupptar återuppbyggnaden av RAID när viloläget avslutas.</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera prioritet för omsynkronisering</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Utöka/migrera RAID</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela reservdiskar</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt diskar en i taget</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa RAID-skrubbning</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-skrubbning</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Oformaterad</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+RAID-grupp %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-grupp %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disk %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserv: disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enskild disk %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enskild
+disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disk %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-skrubbning söker igenom sektorerna i en RAID 5- eller RAID 6-grupp och försöker reparera trasiga sektorer automatiskt.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan köra RAID-skrubbning enligt ett schema på alla RAID 5- och RAID 6-grupper.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema för RAID-skrubbning</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagligen</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje vecka</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje månad</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in schema för RAID-skrubbning</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Måndag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Onsdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lördag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Söndag</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ställa in schemat för RAID-skrubbning. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan öka en RAID-grupps maximala lagringskapacitet genom att byta ut medlemsdiskarna mot diskar med större kapacitet.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-typ:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-grupp %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (disk %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Utöka kapacitet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt diskar en i taget</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillverkare / Modell</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstyp</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagen</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppbygger...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter trasiga block...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan byta ut den här disken.</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalisera disk</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt i en ny disk.</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den här disken.</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga åtgärder kan utföras på disken, eller så är disken upptagen.</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt diskbyte</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt disk</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskens lysdiod blinkar.</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta blinka</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lokalisera disken. Försök igen.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Att utöka RAID-gruppens kapacitet kan ta lång tid. Fortsätta?</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara fil</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Det går inte att läsa data på den här datorn</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen källkod &amp; tredjepartsprogram</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor når inte kabinettets bryggkretsar: den generiska SCSI-drivrutinen (sg) kan inte användas. Läs in kärnmodulen &quot;sg&quot; och se till att din användare får öppna enheterna /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: En ny firmwareversion (%1) är tillgänglig.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID-grupp %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-gruppen &quot;%1&quot; har skapats. Använd verktyget &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diskar&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatera RAID-grupp</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>En nyare version (%1.%2) av %3 är tillgänglig.</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att söka efter uppdateringar.</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen uppdatering tillgänglig.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymer avmonterade</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla volymer i det externa RAID-kabinettet &quot;%1&quot; har avmonterats på ett säkert sätt.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att avmontera volymerna</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En eller flera volymer används. Stoppa alla processer som använder volymerna och försök igen.</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>Disk%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>RAID-gruppen är degraderad. Disk %1 har gått sönder. Byt ut den mot en ny disk av samma modell och kapacitet för att återuppbygga gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID-gruppen är degraderad. En eller flera diskar är frånkopplade. Anslut diskarna igen för att återuppbygga gruppen.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>RAID-gruppen har havererat. Disk %1 har gått sönder. Byt ut disken och skapa en ny RAID-grupp.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>RAID-gruppen har havererat. En eller flera diskar är frånkopplade. Installera nya diskar och skapa en ny RAID-grupp.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>RAID-gruppen har havererat. Installera nya diskar och skapa en ny RAID-grupp.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID återuppbyggs</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Om värdenheten slutar strömförsörja %1 pausas återuppbyggnaden av RAID tills strömmen är tillbaka.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 går i viloläge och pausar återuppbyggnaden av RAID när en USB-kabel kopplas från kabinettet eller värddatorn går i viloläge, vänteläge eller strömsparläge.
+%1 återupptar återuppbyggnaden av RAID när viloläget avslutas.</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Zelk Halvenor</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Zelk Halvenor</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmontera volym</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna volym</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna disk</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-information</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskåtkomsthistorik (I/O)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell hastighet</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Sämsta</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gräns</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Råvärde</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskfel upptäcktes. Byt ut disken mot en ny disk av samma modell och kapacitet.</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservera utrymme på SSD-enheterna för att förbättra skrivprestanda och livslängd. Mer information finns &lt;a href=%1&gt;här&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total kapacitet:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverat utrymme:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte öka överallokeringen senare.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera SSD-överallokering</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ändra SSD-överallokeringen. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Kina</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs mer</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök automatiskt efter uppdateringar av programmet och firmware</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>I enlighet med regionala bestämmelser för internettjänster anpassar Zelk tjänsterna efter din region. Välj din region för att säkerställa god anslutningskvalitet.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj din region.</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsuppdatering</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-avläsningsintervall</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange hur ofta (i minuter) diskarna kontrolleras efter S.M.A.R.T.-fel. Tillåtna värden: 1–60. Täta avläsningar kan påverka diskprestandan.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.-avläsningsintervall:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga tillgängliga diskar</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga reservdiskar för kabinettet</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga diskar: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservdiskar för kabinettet</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela en disk som reservdisk för kabinettet för alla RAID-grupper, eller som dedikerad reserv för en viss RAID-grupp.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla RAID-grupper</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-grupp %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikerade reservdiskar</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-typ:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange som</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabinettreserv</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedikerad: RAID-grupp %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ inställningar för reservdiskar</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkställa de nya inställningarna för RAID-reservdiskar?</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skydda dina data, utöka din lagring</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gränsen måste vara mellan 55 %1C och 69 %1C.</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturgräns (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en temperaturgräns för enheten. När temperaturen överskrider gränsen piper enheten och statusen ändras till &quot;Varning&quot;.</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens temperaturgräns</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-uppdatering</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till diskar för att utöka RAID-gruppens kapacitet, eller migrera till en annan RAID-typ.</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell konfiguration:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disk %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (disk %2) + dedikerad reserv (disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 1.</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 2.</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till diskar:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj RAID-typ:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacitet:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Före:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Utöka/migrera RAID</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bra</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-utökning</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-migrering</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla data på de valda diskarna raderas. Processen kan ta lång tid. Vill du fortsätta?</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmonterar...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterar...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställning av RAID-grupp</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har havererat. Om en disk av misstag har kopplats från sätter du tillbaka den, kontrollerar att den hittas och klickar sedan på &quot;Återställ&quot;.</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om en disk har gått sönder och inte kan hittas eller repareras går det inte att återställa RAID-gruppen.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att återställa RAID-gruppen. Försök återställa RAID igen eller installera nya diskar och skapa en ny RAID-grupp.</translation>
     </message>
 </context>
 </TS>

@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการตั้งค่าเสียงเตือนในหน้าจอนี้ ต้องตั้งสวิตช์เสียงเตือนของอุปกรณ์เป็น &quot;On&quot;</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดหรือปิดเสียงเตือน</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าเสียงเตือน</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP แบบไม่เข้ารหัสใช้กับคอมพิวเตอร์เครื่องนี้เท่านั้น</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้กำหนดเซิร์ฟเวอร์อัปเดต</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,709 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก Single ได้เมื่อมีดิสก์เพียงลูกเดียว โหมด Single ไม่ใช่ RAID และไม่ป้องกันดิสก์เสีย
+ควรใช้ RAID ประเภทนี้ร่วมกับแผนสำรองข้อมูล</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก RAID 0 ได้เมื่อมีดิสก์ตั้งแต่สองลูกขึ้นไป ใช้ความจุดิสก์ได้ทั้งหมดแต่ไม่ป้องกันดิสก์เสีย</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก RAID 1 ได้เมื่อมีดิสก์สองลูก ป้องกันดิสก์เสียได้หนึ่งลูก
+ควรใช้ RAID 1 เมื่อมีดิสก์เพียงสองลูก</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก JBOD ได้เมื่อมีดิสก์ตั้งแต่สองลูกขึ้นไป ใช้ความจุดิสก์ได้ทั้งหมดแต่ไม่ป้องกันดิสก์เสียและไม่เพิ่มประสิทธิภาพ</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก RAID 5 ได้เมื่อมีดิสก์สามลูก ป้องกันดิสก์เสียได้หนึ่งลูก
+แนะนำ RAID 5 สำหรับการสำรองข้อมูล เพราะรวมการป้องกันดิสก์เสียเข้ากับความจุสูงและประสิทธิภาพการอ่านที่ดี</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก RAID 6 ได้เมื่อมีดิสก์สี่ลูก ป้องกันดิสก์เสียได้สองลูก
+ แนะนำ RAID 6 สำหรับธุรกิจและการจัดเก็บข้อมูลทั่วไป ให้การป้องกันดิสก์เสียสูงและประสิทธิภาพการอ่านที่ดี</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก RAID 10 ได้เมื่อมีดิสก์ 4 ลูก ดิสก์จะจับคู่กันทีละสองลูกด้วย RAID 1 เพื่อป้องกันความเสียหาย
+แนะนำ RAID 10 สำหรับแอปพลิเคชันหรือฐานข้อมูล คุณจะเสียพื้นที่ครึ่งหนึ่งของทั้งหมดเพื่อแลกกับการป้องกันที่สูงและประสิทธิภาพการเขียนที่เหมาะสม</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์หนึ่งลูก</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์อย่างน้อย 2 ลูกสำหรับ JBOD</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์อย่างน้อย 2 ลูกสำหรับ RAID 0</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์ 2 ลูกสำหรับ RAID 1</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์อย่างน้อย 3 ลูกสำหรับ RAID 5</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์อย่างน้อย 4 ลูกสำหรับ RAID 6</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกดิสก์ 4 ลูกสำหรับ RAID 10</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- เลือกดิสก์ -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ไม่พอสำหรับสร้างกลุ่ม RAID โปรดใส่ดิสก์ใหม่ในตัวเครื่องและเปลี่ยนดิสก์ที่ผิดปกติ</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสร้างกลุ่ม RAID ได้เพียงกลุ่มเดียว</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท RAID:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญการซิงค์ใหม่:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรอง:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Over-Provisioning:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>กันพื้นที่บน SSD ไว้เพื่อเพิ่มประสิทธิภาพการเขียนและอายุการใช้งานของดิสก์ ดูข้อมูลเพิ่มเติม&lt;a href=%1&gt;ที่นี่&lt;/a&gt;</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับ SSD Over-Provisioning เมื่อใช้ RAID 0 หรือ JBOD</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ที่กันไว้:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเพิ่มเติม: การตั้งค่าสวิตช์โหมด</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นการให้บริการ (ความเร็วต่ำ)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น (ความเร็วปานกลาง)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นการซิงค์ใหม่ (ความเร็วสูง)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงที่ใช้ได้คือ 1-%1% ไม่สามารถเพิ่มค่านี้ในภายหลัง</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองจะแทนที่ดิสก์ที่เสียในกลุ่ม RAID โดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเพิ่มเติม: ตำแหน่งสวิตช์โหมด</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังใช้ดิสก์ในตัวเครื่อง RAID ภายนอกไม่ครบทุกลูก</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีดิสก์อย่างน้อยหนึ่งลูกที่ไม่ได้เลือกไว้สร้างกลุ่ม RAID ภายนอก ดิสก์เหล่านั้นจะถูกตั้งเป็นดิสก์สำรองของตัวเครื่องจนกว่าจะตั้งค่าใหม่ และใช้งานแยกไม่ได้ ต้องการดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังหักพื้นที่สำรองของระบบแล้ว ดิสก์ที่เลือกให้พื้นที่จัดเก็บได้เพียง %1</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุโดยประมาณน้อยกว่าความจุขั้นต่ำของพูลจัดเก็บ (%1) โปรดเลือกชุดดิสก์อื่น</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลทั้งหมดบนดิสก์ที่เลือกจะถูกลบ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกลุ่ม RAID</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>รุ่น:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่ออุปกรณ์เพื่อให้จำได้ง่ายขึ้น</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องมี 1-14 ตัวอักษรจากกลุ่มต่อไปนี้: A-Z, a-z, 0-9, - (ขีดกลาง)</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่ออุปกรณ์</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ SSD และ HDD ในกลุ่ม RAID เดียวกันไม่ได้</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID มีได้เฉพาะดิสก์ประเภทเดียวกัน (HDD ทั้งหมดหรือ SSD ทั้งหมด) โปรดเลือกดิสก์ใหม่</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ความจุ: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล S.M.A.R.T.:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบัส:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมงการทำงาน:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาณเขียนจากโฮสต์ทั้งหมด:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาณเขียน NAND ทั้งหมด:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุการใช้งานที่เหลือโดยประมาณ:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ผลิต / รุ่น</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID / สำรอง</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ทั้งหมด</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ที่ติดตั้ง: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอะแดปเตอร์ RAID ภายนอก PXA ติดตั้งอยู่ในอุปกรณ์ Zelk RAID ต่อไปนี้:
+อุปกรณ์: %1 (%2)
+ดิสก์: %3
+ไม่รองรับการกำหนดค่านี้ ต้องติดตั้งอะแดปเตอร์ RAID PXA ในคอมพิวเตอร์หรือ NAS</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่าอุปกรณ์ RAID ภายนอกไม่เข้ากัน</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนหาบล็อกเสียในดิสก์</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่ว่าต้องการหยุดสแกนหาบล็อกเสียในดิสก์</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>อาจใช้เวลานาน ดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน SSD Trim หรือไม่</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน SSD Trim แล้ว</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุการใช้งานที่เหลือโดยประมาณเป็นค่าเฉพาะของผู้ผลิตที่เฟิร์มแวร์ของดิสก์คำนวณ เมื่อค่าถึง 0 ควรเปลี่ยนดิสก์
+
+ข้อมูลนี้มีเฉพาะสำหรับ SSD</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim ล้างบล็อกข้อมูลที่ลบแล้วบนดิสก์เพื่อรักษาประสิทธิภาพการเขียนของ SSD</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสแกน</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนหาบล็อกเสีย</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>ระยะเวลาตรวจ S.M.A.R.T.: %n นาที</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>กลุ่ม RAID %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>ดิสก์สำรองเฉพาะ</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>สำรองของตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>ดิสก์ %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>กำลังสแกนหาบล็อกเสีย...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n วัน</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ชั่วโมง</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 จาก %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดาวน์โหลดหยุดชะงัก</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ดาวน์โหลดไม่ได้ระบุไฟล์ที่โปรแกรมนี้ใช้ได้</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดาวน์โหลดใช้ HTTPS</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนลงใน %1</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์ที่ดาวน์โหลด</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ตอบกลับ %1</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่ดาวน์โหลดมีขนาดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่ดาวน์โหลดเสียหาย</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึก %1</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1: ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1: คำเตือน</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1: ปกติ</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกระบบ</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูลที่จะแสดง</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้า</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการ</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงรายการ: %1-%2, ทั้งหมด: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกบันทึกเหตุการณ์ลงใน %1
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถล้างบันทึกระบบ</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถดึงเวอร์ชันเฟิร์มแวร์ล่าสุด</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจหาอัปเดตเฟิร์มแวร์ ไม่มีการเชื่อมต่อเครือข่าย</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออินเทอร์เน็ตเพื่อตรวจหาเฟิร์มแวร์ล่าสุด หรืออัปเดตด้วยตนเองจากไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีเฟิร์มแวร์ใหม่</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มและรีสตาร์ตตัวเครื่องเพื่อให้การอัปเดตเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดอัปเดตเฟิร์มแวร์ใหม่แล้ว หากต้องการติดตั้ง ให้ยกเลิกการเมานต์วอลุ่มทั้งหมดแล้วรีสตาร์ตตัวเครื่อง</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบเวอร์ชันเฟิร์มแวร์ล่าสุด...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งเฟิร์มแวร์เวอร์ชันล่าสุดแล้ว</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเฟิร์มแวร์ปัจจุบัน:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเฟิร์มแวร์ล่าสุด:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีอัปเดต:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งเฟิร์มแวร์เวอร์ชันล่าสุดโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์เฟิร์มแวร์ในเครื่อง:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกดู</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดบันทึกดีบัก</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>ไปที่ </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> เพื่อดาวน์โหลดอัปเดตเฟิร์มแวร์ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เฟิร์มแวร์ (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดไฟล์เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถดาวน์เกรดเฟิร์มแวร์</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีรีส์ %1</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูข้อมูลเพิ่มเติมได้ในคู่มือผู้ใช้ที่ %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>รุ่น:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกรุ่นอุปกรณ์ RAID ภายนอกเพื่อดูตำแหน่งสวิตช์โหมดทั้งหมด</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งสวิตช์โหมด</translation>
     </message>
 </context>
 <context>
@@ -749,204 +773,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟิร์มแวร์ที่คุณกำลังจะติดตั้งเก่ากว่าเวอร์ชันที่ติดตั้งอยู่ การดาวน์เกรดเฟิร์มแวร์อาจทำให้ข้อมูลสูญหายหรือเสียหาย และบางฟังก์ชันอาจทำงานไม่ได้
+
+โปรดสำรองข้อมูลทั้งหมดบนอุปกรณ์ก่อนดาวน์เกรด Zelk ไม่รับผิดชอบต่อข้อมูลสูญหายหรือความเสียหายอื่นที่เกิดจากการกระทำนี้</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฉันได้อ่านข้อความข้างต้นและเข้าใจความเสี่ยงของการดาวน์เกรดเฟิร์มแวร์แล้ว</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือนการดาวน์เกรดเฟิร์มแวร์</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดพัดลม:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อตั้งเป็นอัตโนมัติ ความเร็วพัดลมจะเปลี่ยนตามอุณหภูมิภายในอุปกรณ์</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าโหมดพัดลม</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเริ่มต้นอุปกรณ์อาจใช้เวลานาน ขึ้นอยู่กับขนาดของดิสก์ที่ติดตั้ง</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์บางลูกเคยติดตั้งใน KV-CT มาก่อน:
+- คลิก เริ่มต้นอุปกรณ์ เพื่อรีเซ็ต KV-CT เป็นค่าเริ่มต้นและลบข้อมูลทั้งหมดบนดิสก์
+- คลิก กู้คืนการกำหนดค่าพื้นที่จัดเก็บ เพื่อกู้คืนการตั้งค่าพื้นที่จัดเก็บ (ไม่รวมการตั้งค่าอุปกรณ์) โดยไม่ลบข้อมูลบนดิสก์</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองใหม่</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบดิสก์ โปรดติดตั้งดิสก์อย่างน้อยหนึ่งลูกเพื่อเริ่มต้นอุปกรณ์</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นอุปกรณ์</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บ</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิก เริ่มต้นอุปกรณ์ เพื่อเริ่มใช้ %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;ดูเพิ่มเติม: ตำแหน่งสวิตช์โหมด&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ผลิต / รุ่น:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทดิสก์:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล S.M.A.R.T.:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบัส:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุการใช้งานที่เหลือโดยประมาณ:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลดิสก์ %1</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;ข้อผิดพลาด&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;คำเตือน&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;ปกติ&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 รอบ/นาที</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะตัวเครื่อง:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ผลิต:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>รุ่นตัวเครื่อง:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเฟิร์มแวร์:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบัส:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิระบบ:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วพัดลมระบบ:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วพัดลมระบบ %1:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วพัดลม CPU:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดพัดลม:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +989,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังระบุตำแหน่งตัวเครื่อง</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังระบุตำแหน่ง %1 (หมายเลขซีเรียล %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ LED ของไดรฟ์จะกะพริบและตัวเครื่องจะส่งเสียงบี๊บจนกว่าคุณจะกด &quot;หยุด&quot;</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ %1</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพรวม RAID</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิก &quot; + Storage&quot; เพื่อสร้างกลุ่ม RAID หรือฟอร์แมตดิสก์เดี่ยวเพื่อใช้เป็นพื้นที่จัดเก็บ</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่า
+RAID</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล
+ดิสก์</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า
+ดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล
+เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาอัปเดต</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์โอเพนซอร์ส &amp;&amp; บุคคลที่สาม</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นใช้งานฉบับย่อ</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือผู้ใช้</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งสวิตช์โหมด</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กลุ่ม RAID %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพรวมดิสก์</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เดี่ยว %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่ง</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการแจ้งเตือน</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่ม</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>เสีย</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>เสื่อมสภาพ</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>ยังไม่ได้ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>อุปกรณ์ RAID ภายนอกมีกลุ่ม RAID 1 ที่เสื่อมสภาพสองกลุ่ม หากต้องการสร้างกลุ่มใดกลุ่มหนึ่งใหม่ ให้ถอดอุปกรณ์ RAID แล้วเปลี่ยนไดรฟ์ลูกหนึ่งเป็นไดรฟ์ใหม่</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>หากอุปกรณ์โฮสต์หยุดจ่ายไฟให้ %1 การสร้าง RAID ใหม่จะหยุดชั่วคราวจนกว่าไฟจะกลับมา</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 จะเข้าสู่โหมดพักและหยุดการสร้าง RAID ใหม่ชั่วคราวเมื่อถอดสาย USB ออกจากตัวเครื่อง หรือคอมพิวเตอร์โฮสต์เข้าสู่โหมดไฮเบอร์เนต สแตนด์บาย หรือสลีป
+%1 จะสร้าง RAID ใหม่ต่อเมื่อออกจากโหมดพัก</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>กำลังสร้าง RAID ใหม่</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาอัปเดต</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ %1</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์โอเพนซอร์ส &amp;&amp; บุคคลที่สาม</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นใช้งานฉบับย่อ</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งสวิตช์โหมด</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือผู้ใช้</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบอุปกรณ์</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบว่าอุปกรณ์จัดเก็บข้อมูลภายนอกเปิดอยู่และเชื่อมต่อกับคอมพิวเตอร์ หากคอมพิวเตอร์ตรวจไม่พบอุปกรณ์ ให้ถอดแล้วเชื่อมต่ออุปกรณ์กับคอมพิวเตอร์อีกครั้ง หรือปิดอุปกรณ์ ถอดแล้วเสียบสายไฟของอุปกรณ์ใหม่ แล้วเปิดอุปกรณ์อีกครั้ง</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดใหม่</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญการซิงค์ใหม่</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญการซิงค์ใหม่:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นการให้บริการ (ความเร็วต่ำ)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น (ความเร็วปานกลาง)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นการซิงค์ใหม่ (ความเร็วสูง)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>ห้ามปิดหรือถอดอุปกรณ์ ปิดคอมพิวเตอร์โฮสต์ หรือออกจาก Zelk Halvenor จนกว่ากระบวนการนี้จะเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเดตเฟิร์มแวร์...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังลบ RAID...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้าง RAID...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>กระบวนการอาจใช้เวลาสักครู่ ขึ้นอยู่กับขนาดของกลุ่ม RAID ที่สร้าง ห้ามปิดหรือถอดอุปกรณ์ ปิดคอมพิวเตอร์โฮสต์ หรือออกจาก Zelk Halvenor จนกว่ากระบวนการนี้จะเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้น...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังกู้คืน...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์ไม่สำเร็จ คุณต้องอัปเดตเฟิร์มแวร์อีกครั้ง ห้ามรีสตาร์ตอุปกรณ์จนกว่าจะอัปเดตเฟิร์มแวร์สำเร็จ</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบสถานะของดิสก์ ถอดดิสก์ที่ผิดปกติออกจากอุปกรณ์ แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถกู้คืนการตั้งค่า โปรดรีสตาร์ตอุปกรณ์ KV</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตทันที</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างใหม่...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ปานกลาง</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ %1</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ Thunderbolt หลายช่อง</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังขยาย...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังขัดข้อมูล...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังย้าย...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซิงค์...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>ไบต์</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ไบต์</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ RAID ภายนอกแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่ออุปกรณ์ RAID ภายนอกแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อผ่านบัสประเภท &quot;%2&quot; อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มอัปเดตเฟิร์มแวร์อุปกรณ์ RAID ภายนอก อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์อุปกรณ์ RAID ภายนอกเสร็จสิ้น อุปกรณ์: %1, เวอร์ชันเดิม: %2, เวอร์ชันใหม่: %3</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์อุปกรณ์ RAID ภายนอกเสร็จสิ้น อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์อุปกรณ์ RAID ภายนอกไม่สำเร็จ อุปกรณ์: %1, เวอร์ชันเดิม: %2, เวอร์ชันใหม่: %3</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์อุปกรณ์ RAID ภายนอกไม่สำเร็จ อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID ภายนอกใหม่เสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสร้างกลุ่ม RAID ภายนอกใหม่ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID ภายนอกเสีย กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID ภายนอกใหม่ไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2 โปรดตรวจสอบสถานะของอุปกรณ์และดิสก์สมาชิกทั้งหมด</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID ภายนอกเสื่อมสภาพ กลุ่ม RAID: %1, อุปกรณ์: %2 โปรดตรวจสอบสถานะของดิสก์สมาชิกทั้งหมด</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID ภายนอกเสื่อมสภาพ กลุ่ม RAID: %1, อุปกรณ์: %2 กำลังพยายามสร้าง RAID ใหม่...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อดิสก์แล้ว ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อดิสก์แล้ว ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เสีย ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบดิสก์ที่ผิดปกติ โปรดตรวจหาข้อผิดพลาดของดิสก์ ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสร้างกลุ่ม RAID ภายนอก กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID ภายนอกเสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID ภายนอกไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2 โปรดตรวจสอบสถานะของอุปกรณ์และดิสก์สมาชิกทั้งหมด</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มลบกลุ่ม RAID ภายนอก กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID ภายนอกเสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID ภายนอกไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์สำรองเฉพาะให้กลุ่ม RAID แล้ว กลุ่ม RAID: %1, ดิสก์: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองเฉพาะจากกลุ่ม RAID แล้ว กลุ่ม RAID: %1, ดิสก์: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์สำรองเฉพาะให้กลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, ดิสก์: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองเฉพาะจากกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, ดิสก์: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสแกนหาบล็อกเสีย ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนหาบล็อกเสียไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนหาบล็อกเสียเสร็จสิ้น ดิสก์: %1, อุปกรณ์: %3, พบบล็อกเสีย: %2</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสแกนหาบล็อกเสีย ผู้ใช้หยุดการสแกน ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสแกนหาบล็อกเสีย ผู้ใช้หยุดการสแกน ดิสก์: %1, อุปกรณ์: %3, พบบล็อกเสีย: %2</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนลำดับความสำคัญการซิงค์ใหม่ของกลุ่ม RAID ภายนอกแล้ว กลุ่ม RAID: %1, อุปกรณ์: %2, ลำดับความสำคัญใหม่: %3</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะดิสก์กลับเป็นปกติแล้ว ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบข้อผิดพลาดของดิสก์ระหว่างการตรวจ S.M.A.R.T. ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิดิสก์ต่ำกว่าเกณฑ์เตือนแล้ว ดิสก์: %2, อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือนอุณหภูมิดิสก์ ดิสก์: %2, อุปกรณ์: %1, อุณหภูมิปัจจุบัน: %3, เกณฑ์เตือน: %4</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเกณฑ์เตือนอุณหภูมิเป็น %1 แล้ว อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเกณฑ์เตือนอุณหภูมิไม่สำเร็จ อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมเป็นอัตโนมัติแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมเป็นสูงแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมเป็นต่ำแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมเป็นปานกลางแล้ว อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมไม่สำเร็จ อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นอุปกรณ์ RAID ภายนอก อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นอุปกรณ์ RAID ภายนอกเสร็จสิ้น อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นอุปกรณ์ RAID ภายนอกไม่สำเร็จ อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกู้คืนการกำหนดค่าพื้นที่จัดเก็บของอุปกรณ์ RAID ภายนอก อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บของอุปกรณ์ RAID ภายนอกเสร็จสิ้น อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บของอุปกรณ์ RAID ภายนอกไม่สำเร็จ อุปกรณ์: %1</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงเตือนของตัวเครื่อง RAID ภายนอกแล้ว ตัวเครื่อง: %1</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงเตือนของตัวเครื่อง RAID ภายนอกแล้ว ตัวเครื่อง: %1</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่อตัวเครื่อง RAID ภายนอกแล้ว ตัวเครื่อง: %1</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่อตัวเครื่อง RAID ภายนอกไม่สำเร็จ ตัวเครื่อง: %1</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2, ประเภท RAID ใหม่: %3</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มย้ายกลุ่ม RAID กลุ่ม RAID: %1, อุปกรณ์: %2, ประเภท RAID ใหม่: %3</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1 อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1 อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มขยายกลุ่ม RAID กลุ่ม RAID: %1 อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1 อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มขยายกลุ่ม RAID โดยเปลี่ยนดิสก์ทีละลูก กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายกลุ่ม RAID โดยเปลี่ยนดิสก์ทีละลูกไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายกลุ่ม RAID โดยเปลี่ยนดิสก์ทีละลูกเสร็จสิ้น กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มขัดข้อมูลกลุ่ม RAID กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ขัดข้อมูลกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1, บล็อกที่ซ่อมแล้ว: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดขัดข้อมูลกลุ่ม RAID ผู้ใช้หยุดงาน กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขัดข้อมูลกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกู้คืน %1 กลุ่ม RAID: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืน %1 เสร็จสิ้น กลุ่ม RAID: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืน %1 ไม่สำเร็จ กลุ่ม RAID: %2, อุปกรณ์: %3 โปรดตรวจสอบสถานะของอุปกรณ์และดิสก์สมาชิกทั้งหมด</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พัดลมระบบผิดพลาด พัดลม: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พัดลม CPU ผิดพลาด พัดลม: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พัดลมระบบทำงานปกติ พัดลม: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พัดลม CPU ทำงานปกติ พัดลม: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือนอุณหภูมิอุปกรณ์ RAID ภายนอก อุณหภูมิเกินเกณฑ์ อุปกรณ์: %1, เกณฑ์: %2</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิอุปกรณ์ RAID ภายนอกต่ำกว่าเกณฑ์เตือนแล้ว อุปกรณ์: %1, เกณฑ์: %2</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความเร็วพัดลมเป็น %1 จากสวิตช์ความเร็วพัดลม อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ทุกประเภท</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนคำค้นหา</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทเหตุการณ์</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งที่มา</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความ</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างบันทึกระบบ</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่ว่าต้องการล้างข้อความบันทึกทั้งหมด</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- เลือกดิสก์ -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการเข้าถึงทั้งหมดก่อนกำหนดค่า RAID</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>การสร้างหรือลบกลุ่ม RAID จะตัดการเชื่อมต่อตัวเครื่อง RAID ภายนอกชั่วคราวแล้วเชื่อมต่อใหม่ โปรดหยุดการอ่านและเขียนทั้งหมดบนตัวเครื่องก่อนดำเนินการ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการกำหนดค่า RAID ด้วย Zelk Halvenor ให้ตั้งสวิตช์โหมดที่ด้านหลังอุปกรณ์เป็น &quot;Software Control&quot;</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>การขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่า</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุที่ใช้/ทั้งหมด</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบ</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เดี่ยว:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดสำเร็จ</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดบันทึกดีบักสำเร็จแล้ว</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดบันทึกดีบักไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มแล้ว</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่ม %1 อย่างปลอดภัยแล้ว</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>วอลุ่ม &quot;%1&quot; กำลังใช้งานอยู่ โปรดหยุดกระบวนการทั้งหมดที่ใช้วอลุ่มแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เสีย</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>เสื่อมสภาพ</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบ SATA Port Multiplier</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการตรวจพบไดรฟ์ทั้งสองของอะแดปเตอร์ในโหมดดิสก์เดี่ยว ตัวควบคุม SATA ของคอมพิวเตอร์โฮสต์ต้องรองรับ Port Multiplier คุณอาจต้องอัปเดตไดรเวอร์ของตัวควบคุม SATA</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ต้องแสดงข้อความนี้อีก</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานบริการ Zelk Halvenor</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>บริการ Zelk Halvenor ไม่ได้รับอนุญาตให้เปิดดิสก์ของตัวเครื่อง บริการนี้ให้บริการเฉพาะโปรแกรมที่ทำงานในฐานะ root หรือในกลุ่มที่ระบุใน &quot;AllowedGroups&quot; ของ /etc/zelk/halvdeskService.conf (&quot;disk&quot; หากไม่ได้ตั้งค่า) โปรดเพิ่มผู้ใช้ของคุณในกลุ่มดังกล่าว เข้าสู่ระบบใหม่ และรีสตาร์ต Zelk Halvenor</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต %1</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 จะปิดและติดตั้งเวอร์ชันใหม่</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID ปกติ)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID เสีย)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID เสื่อมสภาพ)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(กำลังสร้าง RAID ใหม่...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>วอลุ่ม %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดวอลุ่ม: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>พบวอลุ่ม %1 </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดเฟิร์มแวร์อุปกรณ์ %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด %1</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>เริ่มต้นอุปกรณ์</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บ</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>ข้อมูลทั้งหมดบนดิสก์จะถูกลบ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>อุปกรณ์จะกู้คืนการตั้งค่าพื้นที่จัดเก็บที่ตรวจพบบนดิสก์ (ไม่รวมการตั้งค่าอุปกรณ์) โดยไม่ลบข้อมูลผู้ใช้</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>กู้คืน</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>ยังไม่ได้ฟอร์แมต</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตกลุ่ม RAID</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>สร้างกลุ่ม RAID &quot;%1&quot; แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้&lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อป</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] ไม่สามารถอ่านข้อมูลบนคอมพิวเตอร์เครื่องนี้</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักระบบไฟล์
+
+ใช้&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อปเพื่อฟอร์แมตดิสก์
+คำเตือน: การฟอร์แมตจะลบข้อมูลทั้งหมด</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่าอุปกรณ์ RAID ภายนอกไม่เข้ากัน</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอะแดปเตอร์ RAID ภายนอก PXA ติดตั้งอยู่ในอุปกรณ์ Zelk RAID ต่อไปนี้:
+อุปกรณ์: %1 (%2)
+ดิสก์: %3
+ไม่รองรับการกำหนดค่านี้ ต้องติดตั้งอะแดปเตอร์ RAID PXA ในคอมพิวเตอร์หรือ NAS</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>พบตัวเครื่อง RAID ภายนอกที่ยังไม่ได้กำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>โหมดดิสก์เดี่ยวไม่มีการป้องกันดิสก์เสียและความเสถียรแบบ RAID ต้องการสร้างกลุ่ม RAID บนตัวเครื่องตอนนี้หรือไม่</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>ฟอร์แมตดิสก์</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>หากต้องการใช้ดิสก์ คุณต้องฟอร์แมตด้วย&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อป</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>ยินดีต้อนรับสู่ Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>Zelk Halvenor ช่วยให้คุณจัดการตัวเครื่อง RAID ภายนอกของ Zelk จากคอมพิวเตอร์ได้ คุณสามารถกำหนดค่า RAID และตรวจสอบดิสก์เพื่อให้ข้อมูลของคุณปลอดภัย</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>การกำหนดค่า RAID</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>หากต้องการสร้างกลุ่ม RAID ให้คลิก &quot;+RAID Group&quot; แล้วเลือกประเภท RAID และดิสก์ สำหรับอุปกรณ์ KV-71/73 ต้องตั้งสวิตช์โหมดเป็นโหมด Software Control การตั้งค่ากลุ่ม RAID อาจแตกต่างกันตามรุ่นอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>หมายเหตุ: ปุ่ม &quot;+ RAID Group&quot; จะไม่ปรากฏหากอุปกรณ์ RAID ภายนอกไม่รองรับโหมด Software Control</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>ข้อมูลดิสก์</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>หน้าจอนี้แสดงข้อมูลพื้นฐานและสถานะของดิสก์แต่ละลูก คลิกสถานะดิสก์เพื่อดูรายละเอียดเพิ่มเติม รวมถึง ข้อมูล S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>การตั้งค่าดิสก์สำรอง</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>คุณสามารถกำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องสำหรับทุกกลุ่ม RAID หรือเป็นดิสก์สำรองเฉพาะสำหรับกลุ่ม RAID ใดกลุ่มหนึ่ง หากดิสก์ในกลุ่ม RAID เสีย ระบบจะใช้ดิสก์สำรองสร้างกลุ่ม RAID ใหม่โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>หมายเหตุ: การตั้งค่าดิสก์สำรองอาจแตกต่างกันตามรุ่นอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>ข้อมูลเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>หน้าจอนี้แสดงเวอร์ชันเฟิร์มแวร์ปัจจุบันที่ติดตั้งบนอุปกรณ์ คุณสามารถอัปเดตเฟิร์มแวร์โดยอัตโนมัติผ่านอินเทอร์เน็ตหรืออัปเดตด้วยตนเอง สำหรับการอัปเดตด้วยตนเอง ให้ดาวน์โหลดไฟล์เฟิร์มแวร์ใหม่จากเว็บไซต์ Zelk แล้วอัปโหลดไฟล์ไปยัง Zelk Halvenor</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>บันทึกระบบ</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>บันทึกระบบจะบันทึกเหตุการณ์ทั้งหมดที่เกิดขึ้นบนตัวเครื่อง RAID ภายนอกเพื่อช่วยในการแก้ไขปัญหา คุณสามารถกรองและค้นหาข้อความบันทึก และส่งออกข้อความทั้งหมดเป็นไฟล์ CSV</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>เริ่มต้นใช้งานฉบับย่อ</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>ข้าม</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>ต้องการดูคู่มือเริ่มต้นใช้งานฉบับย่อเมื่อเปิด %1 ครั้งถัดไปหรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>ในโหมด &quot;Hardware Control&quot; การกำหนดค่า RAID จะตั้งด้วยสวิตช์โหมดที่ด้านหลังอุปกรณ์ หากต้องการกำหนดค่ากลุ่ม RAID ด้วย Zelk Halvenor ให้ตั้งสวิตช์โหมดเป็น &quot;Software Control&quot;</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>ในโหมด &quot;Software Control&quot; คุณสามารถกำหนดค่า RAID ด้วย Zelk Halvenor หรือ Kavo</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>ฟอร์แมตกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>สร้างกลุ่ม RAID &quot;%1&quot; แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] ไม่สามารถอ่านข้อมูล</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>ไม่รู้จักระบบไฟล์
+
+ใช้&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อปเพื่อฟอร์แมตดิสก์
+คำเตือน: การฟอร์แมตจะลบข้อมูลทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>การกำหนดค่าอุปกรณ์ RAID ภายนอกไม่เข้ากัน</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>มีอะแดปเตอร์ RAID ภายนอก PXA ติดตั้งอยู่ในอุปกรณ์ Zelk RAID ต่อไปนี้:
+อุปกรณ์: %1 (%2)
+ดิสก์: %3
+ไม่รองรับการกำหนดค่านี้ ต้องติดตั้งอะแดปเตอร์ RAID PXA ในคอมพิวเตอร์หรือ NAS</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข SSD Over-Provisioning</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>งานของกลุ่ม RAID ที่เลือกยังทำงานอยู่ โปรดรอจนงานเสร็จแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเพิ่มเติม: ตำแหน่งสวิตช์โหมด</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบกลุ่ม RAID &quot;%1&quot;
+ข้อมูลทั้งหมดในกลุ่ม RAID จะถูกลบ</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุ: หากดิสก์ไม่ถูกนำออกจากระบบคอมพิวเตอร์โดยอัตโนมัติหลังลบกลุ่ม RAID โปรดถอดตัวเครื่อง RAID ภายนอกแล้วเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฉันได้อ่านข้อความข้างต้นและเข้าใจว่าข้อมูลทั้งหมดบนดิสก์จะถูกลบ</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม RAID &quot;%1&quot; ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตดิสก์</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการใช้ดิสก์ คุณต้องฟอร์แมตด้วย&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อป</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>พบตัวเครื่อง RAID ภายนอกที่ยังไม่ได้กำหนดค่า</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดดิสก์เดี่ยวไม่มีการป้องกันดิสก์เสียและความเสถียรแบบ RAID ต้องการสร้างกลุ่ม RAID บนตัวเครื่องตอนนี้หรือไม่</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ต้องแสดงข้อความนี้อีก</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การขัดข้อมูล RAID ใช้เวลานาน และประสิทธิภาพการจัดเก็บอาจลดลงระหว่างการทำงาน การตรวจสอบนี้อาจพบปัญหาดิสก์ที่เกิดจากการใช้งานเป็นเวลานาน คุณควรมีแผนสำรองข้อมูลก่อนดำเนินการต่อ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้าง RAID ใหม่</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากอุปกรณ์โฮสต์หยุดจ่ายไฟให้ %1 การสร้าง RAID ใหม่จะหยุดชั่วคราวจนกว่าไฟจะกลับมา</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 จะเข้าสู่โหมดพักและหยุดการสร้าง RAID ใหม่ชั่วคราวเมื่อถอดสาย USB ออกจากตัวเครื่อง หรือคอมพิวเตอร์โฮสต์เข้าสู่โหมดไฮเบอร์เนต สแตนด์บาย หรือสลีป</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 จะสร้าง RAID ใหม่ต่อเมื่อออกจากโหมดพัก</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขลำดับความสำคัญการซิงค์ใหม่</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย/ย้าย RAID</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนดิสก์ทีละลูก</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>การขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ฟอร์แมต</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+กลุ่ม RAID %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กลุ่ม RAID %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ดิสก์ %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง: ดิสก์ %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เดี่ยว %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เดี่ยว
+%1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (ดิสก์ %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>การขัดข้อมูล RAID จะสแกนเซกเตอร์ของกลุ่ม RAID 5 หรือ RAID 6 และพยายามซ่อมเซกเตอร์ที่เสียโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสามารถตั้งเวลาการขัดข้อมูล RAID สำหรับกลุ่ม RAID 5 และ RAID 6 ทั้งหมดได้</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเวลาการขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>รายวัน</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>รายสัปดาห์</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>รายเดือน</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากำหนดเวลาการขัดข้อมูล RAID</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันจันทร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอังคาร</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพุธ</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพฤหัสบดี</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันศุกร์</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันเสาร์</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอาทิตย์</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งกำหนดเวลาการขัดข้อมูล RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสามารถเพิ่มความจุสูงสุดของกลุ่ม RAID ได้โดยเปลี่ยนดิสก์สมาชิกเป็นดิสก์ที่มีความจุสูงกว่า</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กลุ่ม RAID %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ดิสก์ %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายความจุ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนดิสก์ทีละลูก</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ผลิต / รุ่น</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบัส</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดออกแล้ว</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างใหม่...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสแกนหาบล็อกเสีย...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเปลี่ยนดิสก์นี้ได้</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งดิสก์</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่ดิสก์ใหม่</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดถอดดิสก์นี้ออก</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถดำเนินการกับดิสก์ได้ หรือดิสก์กำลังใช้งานอยู่</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเปลี่ยนดิสก์</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนดิสก์</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ LED ของดิสก์กำลังกะพริบ</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกะพริบ</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่งดิสก์ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การขยายความจุของกลุ่ม RAID อาจใช้เวลานาน ดำเนินการต่อหรือไม่</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] ไม่สามารถอ่านข้อมูลบนคอมพิวเตอร์เครื่องนี้</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์โอเพนซอร์ส &amp; บุคคลที่สาม</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของตัวเครื่องไม่ได้: ไดรเวอร์ SCSI generic (sg) ใช้งานไม่ได้ โปรดโหลดโมดูลเคอร์เนล &quot;sg&quot; และตรวจสอบว่าผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: มีเฟิร์มแวร์เวอร์ชันใหม่ (%1)</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 กลุ่ม RAID %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างกลุ่ม RAID &quot;%1&quot; แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้เครื่องมือ&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;ดิสก์&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตกลุ่ม RAID</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี %3 เวอร์ชันใหม่กว่า (%1.%2)</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจหาอัปเดต</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอัปเดต</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มแล้ว</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มทั้งหมดบนตัวเครื่อง RAID ภายนอก &quot;%1&quot; อย่างปลอดภัยแล้ว</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่มไม่สำเร็จ</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีวอลุ่มอย่างน้อยหนึ่งรายการที่กำลังใช้งานอยู่ โปรดหยุดกระบวนการทั้งหมดที่ใช้วอลุ่มแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>ดิสก์%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์ %1 เสีย โปรดเปลี่ยนเป็นดิสก์ใหม่รุ่นและความจุเดียวกันเพื่อสร้างกลุ่มใหม่</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>กลุ่ม RAID เสื่อมสภาพ ดิสก์อย่างน้อยหนึ่งลูกถูกตัดการเชื่อมต่อ โปรดเชื่อมต่อดิสก์อีกครั้งเพื่อสร้างกลุ่มใหม่</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>กลุ่ม RAID เสีย ดิสก์ %1 เสีย โปรดเปลี่ยนดิสก์เพื่อสร้างกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>กลุ่ม RAID เสีย ดิสก์อย่างน้อยหนึ่งลูกถูกตัดการเชื่อมต่อ โปรดติดตั้งดิสก์ใหม่เพื่อสร้างกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>กลุ่ม RAID เสีย โปรดติดตั้งดิสก์ใหม่เพื่อสร้างกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>กำลังสร้าง RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>หากอุปกรณ์โฮสต์หยุดจ่ายไฟให้ %1 การสร้าง RAID ใหม่จะหยุดชั่วคราวจนกว่าไฟจะกลับมา</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>%1 จะเข้าสู่โหมดพักและหยุดการสร้าง RAID ใหม่ชั่วคราวเมื่อถอดสาย USB ออกจากตัวเครื่อง หรือคอมพิวเตอร์โฮสต์เข้าสู่โหมดไฮเบอร์เนต สแตนด์บาย หรือสลีป
+%1 จะสร้าง RAID ใหม่ต่อเมื่อออกจากโหมดพัก</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด Zelk Halvenor</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจาก Zelk Halvenor</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเมานต์วอลุ่ม</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดวอลุ่ม</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดดิสก์</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติการเข้าถึงดิสก์ (I/O)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วปัจจุบัน</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัจจุบัน</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>แย่ที่สุด</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าดิบ</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบข้อผิดพลาดของดิสก์ ควรเปลี่ยนเป็นดิสก์ใหม่รุ่นและความจุเดียวกัน</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>กันพื้นที่บน SSD ไว้เพื่อเพิ่มประสิทธิภาพการเขียนและอายุการใช้งานของดิสก์ ดูข้อมูลเพิ่มเติม&lt;a href=%1&gt;ที่นี่&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุทั้งหมด:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ที่กันไว้:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเพิ่มปริมาณ Over-Provisioning ในภายหลัง</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข SSD Over-Provisioning</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยน SSD Over-Provisioning ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วโลก</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>จีน</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาอัปเดตยูทิลิตีและเฟิร์มแวร์โดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk กำหนดค่าบริการตามภูมิภาคของคุณเพื่อให้เป็นไปตามข้อกำหนดบริการอินเทอร์เน็ตของแต่ละภูมิภาค โปรดเลือกภูมิภาคของคุณเพื่อให้การเชื่อมต่ออินเทอร์เน็ตมีคุณภาพดี</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>ภูมิภาค</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกภูมิภาคของคุณ</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเวอร์ชัน</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาตรวจ S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุความถี่ในการตรวจหาข้อผิดพลาด S.M.A.R.T. ของดิสก์ เป็นนาที ค่าที่ใช้ได้: 1-60 การตรวจบ่อยอาจส่งผลต่อประสิทธิภาพดิสก์</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาตรวจ S.M.A.R.T.:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีดิสก์ที่ใช้ได้</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีดิสก์สำรองของตัวเครื่อง</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ที่ใช้ได้: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองของตัวเครื่อง</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องสำหรับทุกกลุ่ม RAID หรือเป็นดิสก์สำรองเฉพาะสำหรับกลุ่ม RAID ใดกลุ่มหนึ่ง</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID ทั้งหมด</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม RAID %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองเฉพาะ</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเป็น</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองของตัวเครื่อง</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะ: กลุ่ม RAID %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>นำการตั้งค่าดิสก์สำรองไปใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่ว่าต้องการนำการตั้งค่าดิสก์สำรอง RAID ใหม่ไปใช้</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกป้องข้อมูลของคุณ ขยายพื้นที่จัดเก็บ</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์ต้องอยู่ระหว่าง 55%1C ถึง 69%1C</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์อุณหภูมิ (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุเกณฑ์อุณหภูมิของอุปกรณ์ เมื่ออุณหภูมิเกินเกณฑ์ อุปกรณ์จะส่งเสียงบี๊บและสถานะจะเปลี่ยนเป็น &quot;คำเตือน&quot;</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์อุณหภูมิของอุปกรณ์</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เพื่อขยายความจุของกลุ่ม RAID หรือย้ายไปใช้ RAID ประเภทอื่น</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่าปัจจุบัน:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (ดิสก์ %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (ดิสก์ %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (ดิสก์ %2) + ดิสก์สำรองเฉพาะ (ดิสก์ %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นตอนที่ 1</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นตอนที่ 2</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกประเภท RAID:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อน:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>หลัง:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย/ย้าย RAID</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>การขยาย RAID</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>การย้าย RAID</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลทั้งหมดบนดิสก์ที่เลือกจะถูกลบ กระบวนการนี้อาจใช้เวลานาน แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังยกเลิกการเมานต์...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรีเฟรช...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังค้นหา...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนกลุ่ม RAID</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เสีย หากดิสก์ถูกถอดออกโดยไม่ตั้งใจ ให้ใส่ดิสก์กลับเข้าไป ตรวจสอบว่าระบบตรวจพบแล้ว จากนั้นคลิก &quot;กู้คืน&quot;</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากดิสก์เสียและตรวจไม่พบหรือซ่อมไม่ได้ จะไม่สามารถกู้คืนกลุ่ม RAID ได้</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืน</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนกลุ่ม RAID ไม่สำเร็จ โปรดลองกู้คืน RAID อีกครั้ง หรือติดตั้งดิสก์ใหม่เพื่อสร้างกลุ่ม RAID ใหม่</translation>
     </message>
 </context>
 </TS>

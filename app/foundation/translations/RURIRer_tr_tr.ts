@@ -5,56 +5,56 @@
     <name>About</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
 </context>
 <context>
     <name>BuzzerSetting</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli uyarıları bu ekrandan yapılandırmak için cihazın donanım sesli uyarı anahtarı &quot;On&quot; konumunda olmalıdır.</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli uyarıları açın veya kapatın.</translation>
     </message>
     <message>
         <source>Edit Audio Alert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli uyarı ayarlarını düzenle</translation>
     </message>
 </context>
 <context>
     <name>CZELKRaidAPI</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateWorker</name>
     <message>
         <source>Plain HTTP is only used with this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifrelenmemiş HTTP yalnızca bu bilgisayarla kullanılır.</translation>
     </message>
     <message>
         <source>No update server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırılmış bir güncelleme sunucusu yok.</translation>
     </message>
 </context>
 <context>
@@ -62,685 +62,709 @@
     <message>
         <source>Single can be selected when there is only one disk. Single mode is not RAID and does not provide any disk failure protection.
 This RAID type should be paired with a data backup plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bir disk olduğunda Single seçilebilir. Single modu RAID değildir ve disk arızasına karşı koruma sağlamaz.
+Bu RAID türünü bir veri yedekleme planıyla birlikte kullanın.</translation>
     </message>
     <message>
         <source>RAID 0 can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki veya daha fazla disk olduğunda RAID 0 seçilebilir. Disk kapasitesinin tamamı kullanılabilir ancak disk arızasına karşı koruma sağlamaz.</translation>
     </message>
     <message>
         <source>RAID 1 can be selected when two disks are available. It protects against one disk failure.
 RAID 1 should be used when only two disks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki disk olduğunda RAID 1 seçilebilir. Bir disk arızasına karşı korur.
+Yalnızca iki disk varsa RAID 1 kullanın.</translation>
     </message>
     <message>
         <source>JBOD can be selected when two or more disks are available. It allows all of the disk capacity to be used but does not provide any disk failure protection or performance benefits.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki veya daha fazla disk olduğunda JBOD seçilebilir. Disk kapasitesinin tamamı kullanılabilir ancak disk arızasına karşı koruma ve performans artışı sağlamaz.</translation>
     </message>
     <message>
         <source>RAID 5 can be selected when three disks are available. It protects against one disk failure.
 RAID 5 is recommended for backups. It combines disk failure protection with high capacity and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç disk olduğunda RAID 5 seçilebilir. Bir disk arızasına karşı korur.
+RAID 5 yedeklemeler için önerilir. Disk arızası korumasını yüksek kapasite ve iyi okuma performansıyla birleştirir.</translation>
     </message>
     <message>
         <source>RAID 6 can be selected when four disks are available. It protects against two disks failures.
  RAID 6 is recommended for business and general storage use. It provided high disk failure protection and read performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dört disk olduğunda RAID 6 seçilebilir. İki disk arızasına karşı korur.
+ RAID 6 iş ve genel depolama kullanımı için önerilir. Yüksek disk arızası koruması ve okuma performansı sağlar.</translation>
     </message>
     <message>
         <source>RAID 10 can be selected when 4 disks are available. Every two disks are paired using RAID 1 for failure protection.
 RAID 10 is recommended for application or database storage. You will lose half of the total storage space in exchange for high failure protection with optimized write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>4 disk olduğunda RAID 10 seçilebilir. Diskler arıza koruması için ikişer ikişer RAID 1 ile eşlenir.
+RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza koruması ve optimize edilmiş yazma performansı karşılığında toplam alanın yarısını kaybedersiniz.</translation>
     </message>
     <message>
         <source>Select one disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir disk seçin</translation>
     </message>
     <message>
         <source>Select at least 2 disks for JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD için en az 2 disk seçin</translation>
     </message>
     <message>
         <source>Select at least 2 disks for RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0 için en az 2 disk seçin</translation>
     </message>
     <message>
         <source>Select 2 disks for RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1 için 2 disk seçin</translation>
     </message>
     <message>
         <source>Select at least 3 disks for RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5 için en az 3 disk seçin</translation>
     </message>
     <message>
         <source>Select at least 4 disks for RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6 için en az 4 disk seçin</translation>
     </message>
     <message>
         <source>Select 4 disks for RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10 için 4 disk seçin</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Disk seçin -----</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluştur</translation>
     </message>
     <message>
         <source>There are not enough disks to create a RAID group. Add new disks to the enclosure and replace any abnormal disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluşturmak için yeterli disk yok. Kasaya yeni diskler ekleyin ve anormal diskleri değiştirin.</translation>
     </message>
     <message>
         <source>You are only allowed to create one RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bir RAID grubu oluşturabilirsiniz.</translation>
     </message>
     <message>
         <source>RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID türü:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskler:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden eşitleme önceliği:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek disk:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD aşırı provizyonlama:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma performansını ve disk ömrünü artırmak için SSD&apos;lerde alan ayırın. Daha fazla bilgi için &lt;a href=%1&gt;buraya&lt;/a&gt; tıklayın.</translation>
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD aşırı provizyonlama RAID 0 veya JBOD ile desteklenmez.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrılan alan:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi: Mod anahtarı ayarları</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce hizmet (düşük hız)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan (orta hız)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yeniden eşitleme (yüksek hız)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli aralık 1-%1% arasıdır. Bu değer daha sonra artırılamaz.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek disk, RAID grubundaki arızalı bir diskin yerini otomatik olarak alır.</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi: Mod anahtarı konumları</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID kasasındaki disklerin tümü kullanılmıyor</translation>
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir veya daha fazla disk harici RAID grubu için seçilmedi. Bu diskler yeniden yapılandırılana kadar kasa yedek diski olarak ayarlanır ve ayrı olarak kullanılamaz. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem için ayrılan alan düşüldükten sonra seçilen diskler yalnızca %1 depolama alanı sağlar.</translation>
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kapasite, depolama havuzunun izin verilen en düşük kapasitesinden (%1) küçük. Başka bir disk birleşimi seçin.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen disklerdeki tüm veriler silinecek. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
     <message>
         <source>No RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu yok</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu</translation>
     </message>
 </context>
 <context>
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz adı:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazı daha kolay tanımak için ona özel bir ad verin.</translation>
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, şu gruplardan 1-14 karakterden oluşmalıdır: A-Z, a-z, 0-9, - (kısa çizgi).</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazı yeniden adlandır</translation>
     </message>
 </context>
 <context>
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD ve HDD&apos;ler aynı RAID grubunda kullanılamaz</translation>
     </message>
     <message>
         <source>A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir RAID grubu yalnızca aynı türdeki diskleri (tümü HDD veya tümü SSD) içerebilir. Diskleri yeniden seçin.</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kapasite: %1)</translation>
     </message>
 </context>
 <context>
     <name>DiskDetailsPanel</name>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. bilgileri:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri yolu türü:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma saati:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam ana bilgisayar yazması:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam NAND yazması:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kalan ömür:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Devre dışı</translation>
     </message>
 </context>
 <context>
     <name>DiskInfoPage</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici / Model</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite</translation>
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu / Yedek</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster:</translation>
     </message>
     <message>
         <source>All disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S.M.A.R.T. polling time: %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm diskler</translation>
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Takılı diskler: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki Zelk RAID cihazına harici bir PXA RAID bağdaştırıcısı takılı:
+Cihaz: %1 (%2)
+Disk: %3
+Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara veya NAS&apos;a takılmalıdır.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumsuz harici RAID cihazı yapılandırması</translation>
     </message>
     <message>
         <source>Scan Disks for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disklerde bozuk blok tara</translation>
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disklerde bozuk blok taramasını durdurmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem uzun sürebilir. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim etkinleştirildi.</translation>
     </message>
     <message>
         <source>Estimated remaining life is a manufacturer-specific value calculated by the disk&apos;s firmware. When the value reaches 0, you should replace the disk.
 
 This information is only available for SSDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kalan ömür, diskin ürün yazılımının üreticiye özgü yöntemle hesapladığı bir değerdir. Değer 0 olduğunda diski değiştirmelisiniz.
+
+Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
     </message>
     <message>
         <source>SSD Trim cleans deleted data blocks on the disk to maintain SSD write performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD Trim, SSD yazma performansını korumak için diskteki silinmiş veri bloklarını temizler.</translation>
     </message>
     <message>
         <source>Stop Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramayı durdur</translation>
     </message>
     <message>
         <source>Scan for Bad Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok tara</translation>
+    </message>
+    <message numerus="yes">
+        <source>S.M.A.R.T. polling time: %n minute(s)</source>
+        <translation>
+            <numerusform>S.M.A.R.T. yoklama süresi: %n dakika</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>İyi</translation>
+    </message>
+    <message>
+        <source>RAID Group %1</source>
+        <translation>RAID grubu %1</translation>
+    </message>
+    <message>
+        <source>Dedicated Spare</source>
+        <translation>Özel yedek</translation>
+    </message>
+    <message>
+        <source>Enclosure Spare</source>
+        <translation>Kasa yedeği</translation>
+    </message>
+    <message>
+        <source>Disk %1
+%2</source>
+        <translation>Disk %1
+%2</translation>
+    </message>
+    <message>
+        <source>Scanning for Bad Blocks...(%1%)</source>
+        <translation>Bozuk blok taranıyor...(%1%)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>power-on time: days, hours</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n saat</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DiskItem</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>%1 - %2 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 %3 / %4</translation>
     </message>
 </context>
 <context>
     <name>DownloadAPP</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>DownloadManager</name>
     <message>
         <source>The download stalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme durdu.</translation>
     </message>
     <message>
         <source>The download address does not name a file this program can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme adresi bu programın kullanabileceği bir dosyayı göstermiyor.</translation>
     </message>
     <message>
         <source>Downloads use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler HTTPS kullanır.</translation>
     </message>
     <message>
         <source>Could not write into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumuna yazılamadı.</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme iptal edildi.</translation>
     </message>
     <message>
         <source>Could not write the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosya yazılamadı.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu yanıtı: %1.</translation>
     </message>
     <message>
         <source>The downloaded file has the wrong size.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosyanın boyutu yanlış.</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosya bozuk.</translation>
     </message>
     <message>
         <source>Could not save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydedilemedi.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: Hata</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: Uyarı</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1: İyi</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem günlükleri</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntülenecek veri yok</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>öğe</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen öğeler: %1-%2, toplam: %3</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>The event log could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Olay günlüğü %1 konumuna kaydedilemedi.
+%2</translation>
     </message>
     <message>
         <source>The system logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EventLogWriter</name>
-    <message>
-        <source>Disk%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID group failed. Install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
-The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem günlükleri temizlenemedi.</translation>
     </message>
 </context>
 <context>
     <name>FWInfoPage</name>
     <message>
         <source>Unable to retrieve the latest firmware version.</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımı sürümü alınamıyor.</translation>
     </message>
     <message>
         <source>Unable to check for firmware updates. No network connection is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellemeleri denetlenemiyor. Kullanılabilir ağ bağlantısı yok.</translation>
     </message>
     <message>
         <source>Connect to the Internet to check for the latest firmware, or manually update using a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımını denetlemek için internete bağlanın veya yerel bir dosyayla elle güncelleyin.</translation>
     </message>
     <message>
         <source>New firmware is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ürün yazılımı kullanılabilir.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi tamamlamak için birimleri ayırın ve kasayı yeniden başlatın</translation>
     </message>
     <message>
         <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir ürün yazılımı güncellemesi indirildi. Yüklemek için tüm birimleri ayırın ve kasayı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımı sürümü denetleniyor...</translation>
     </message>
     <message>
         <source>The latest firmware version is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımı sürümü yüklü.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellemesi</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli ürün yazılımı sürümü:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımı sürümü:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme yöntemi:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>En son ürün yazılımı sürümünü otomatik olarak yükle</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel bir ürün yazılımı dosyası seçin:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımını güncelle</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat</translation>
     </message>
     <message>
         <source>Download Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata ayıklama günlüğünü indir</translation>
     </message>
     <message>
         <source>Go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellemelerini elle indirmek için şu adrese gidin: </translation>
     </message>
     <message>
         <source> to manually download firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Select Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı dosyasını seç</translation>
     </message>
     <message>
         <source>Firmware files (*.img)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı dosyaları (*.img)</translation>
     </message>
     <message>
         <source>Failed to open the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı dosyası açılamadı.</translation>
     </message>
     <message>
         <source>Cannot downgrade firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı eski sürüme düşürülemez.</translation>
     </message>
 </context>
 <context>
     <name>FWSwitch</name>
     <message>
         <source>%1 Series</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Serisi</translation>
     </message>
     <message>
         <source>For more information, download the user guide at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi için kullanım kılavuzunu %1 adresinden indirin.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod anahtarının tüm konumlarını görmek için bir harici RAID cihazı modeli seçin.</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod anahtarı konumları</translation>
     </message>
 </context>
 <context>
@@ -749,204 +773,208 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware that you are trying to install is older than the currently installed version. Downgrading the firmware might result in data loss or data corruption, and certain features might stop working.
 
 Ensure to back up all data on the device before downgrading. Zelk is not responsible for any data loss or other damage that result from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemeye çalıştığınız ürün yazılımı, yüklü sürümden daha eski. Ürün yazılımını eski sürüme düşürmek veri kaybına veya veri bozulmasına yol açabilir ve bazı özellikler çalışmayabilir.
+
+Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu işlemden kaynaklanan veri kaybı veya diğer zararlardan sorumlu değildir.</translation>
     </message>
     <message>
         <source>I have read the above and understand the risks of downgrading the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdakileri okudum ve ürün yazılımını eski sürüme düşürmenin risklerini anlıyorum.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Firmware Downgrade Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı sürüm düşürme uyarısı</translation>
     </message>
 </context>
 <context>
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan modu:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik olarak ayarlandığında fan hızı, cihazın iç sıcaklığına göre otomatik olarak değişir.</translation>
     </message>
     <message>
         <source>Configure Fan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan modunu yapılandır</translation>
     </message>
 </context>
 <context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazın başlatılması uzun sürebilir. Süre, takılı disklerin boyutuna bağlıdır.</translation>
     </message>
     <message>
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disklerin bazıları daha önce bir KV-CT&apos;ye takılıydı:
+- KV-CT&apos;yi varsayılan ayarlarına sıfırlamak ve disklerdeki tüm verileri silmek için Cihazı başlat&apos;a tıklayın.
+- Disklerdeki verileri silmeden depolama ayarlarını (cihaz ayarlarını değil) geri yüklemek için Depolama yapılandırmasını geri yükle&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma başarısız oldu. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>No disks detected. Install one or more disks to initialize the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk algılanmadı. Cihazı başlatmak için bir veya daha fazla disk takın.</translation>
     </message>
     <message>
         <source>Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazı başlat</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama yapılandırmasını geri yükle</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanmaya başlamak için Cihazı başlat&apos;a tıklayın.</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Daha fazla bilgi: Mod anahtarı konumları&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici / Model:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk türü:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. bilgileri:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri yolu türü:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kalan ömür:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1 bilgileri</translation>
     </message>
     <message>
         <source>&lt;u&gt;Error&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Hata&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Warning&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Uyarı&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Good&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;İyi&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>KavoToolTip3</name>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm</translation>
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa durumu:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa modeli:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri numarası:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı sürümü:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri yolu türü:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem sıcaklığı:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem fanı hızı:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem fanı %1 hızı:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fanı hızı:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan modu:</translation>
     </message>
     <message>
         <source>%1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilgileri</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
 </context>
 <context>
@@ -961,2061 +989,2178 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa bulunuyor</translation>
     </message>
     <message>
         <source>Locating %1 (Serial No. %2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bulunuyor (Seri No. %2)...</translation>
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Durdur&quot;a basana kadar sürücü LED&apos;leri yanıp söner ve kasa bip sesi çıkarır.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
 </context>
 <context>
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz seçin:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlantısı</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>RAID Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID özeti</translation>
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluşturmak veya tek diski depolama alanı olarak biçimlendirmek için &quot; + Storage&quot; düğmesine tıklayabilirsiniz.</translation>
     </message>
     <message>
         <source>RAID
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID
+yapılandırması</translation>
     </message>
     <message>
         <source>Disk
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk
+bilgileri</translation>
     </message>
     <message>
         <source>Spare Disk
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek disk
+ayarları</translation>
     </message>
     <message>
         <source>Firmware
 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı
+bilgileri</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hakkında</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kaynak &amp;&amp; üçüncü taraf yazılımlar</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod anahtarı konumları</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri No.: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID grubu %2</translation>
     </message>
     <message>
         <source>Disk Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk özeti</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek disk %1</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Edit Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarıyı düzenle</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimleri ayır</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor hakkında</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>Degraded</source>
+        <translation>Bozulmuş</translation>
+    </message>
+    <message>
+        <source>Unformatted</source>
+        <translation>Biçimlendirilmemiş</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Tanınmıyor</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
+        <translation>Harici RAID cihazında bozulmuş iki RAID 1 grubu var. Gruplardan birini yeniden oluşturmak için RAID cihazını çıkarın ve sürücülerden birini yeni bir sürücüyle değiştirin.</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Ana cihaz %1 cihazına güç vermeyi keserse RAID yeniden oluşturma işlemi güç geri gelene kadar duraklatılır.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>Kasadan bir USB kablosu çıkarıldığında veya ana bilgisayar hazırda bekletme, bekleme ya da uyku moduna geçtiğinde %1 uyku moduna girer ve RAID yeniden oluşturmayı duraklatır.
+%1 uyku modundan çıktığında RAID yeniden oluşturmaya devam eder.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID yeniden oluşturuluyor</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
 </context>
 <context>
     <name>NoDevicePage</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hakkında</translation>
     </message>
     <message>
         <source>Open Source &amp;&amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kaynak &amp;&amp; üçüncü taraf yazılımlar</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı başlangıç</translation>
     </message>
     <message>
         <source>Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod anahtarı konumları</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <source>No Devices Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz bulunamadı</translation>
     </message>
     <message>
         <source>Ensure that the external storage device is powered on and connected to your computer. If your computer cannot detect the device, disconnect then reconnect the device to the computer. Alternatively, power off the device, disconnect then reconnect the power cord to the device, and power on the device again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici depolama cihazının açık ve bilgisayarınıza bağlı olduğundan emin olun. Bilgisayarınız cihazı algılamıyorsa cihazı bilgisayardan çıkarıp yeniden bağlayın. Alternatif olarak cihazı kapatın, güç kablosunu çıkarıp yeniden takın ve cihazı tekrar açın.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OverviewLinkActions</name>
-    <message>
-        <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown file system.
-
-Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
-Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
-Device: %1 (%2)
-Disk: %3
-This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yükle</translation>
     </message>
 </context>
 <context>
     <name>PrioritySetting</name>
     <message>
         <source>Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden eşitleme önceliği</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden eşitleme önceliği:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce hizmet (düşük hız)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan (orta hız)</translation>
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yeniden eşitleme (yüksek hız)</translation>
     </message>
 </context>
 <context>
     <name>ProgressMessage</name>
     <message>
         <source>Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem bitene kadar cihazı kapatmayın veya çıkarmayın, ana bilgisayarı kapatmayın ve Zelk Halvenor&apos;dan çıkmayın.</translation>
     </message>
     <message>
         <source>Updating Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncelleniyor...</translation>
     </message>
     <message>
         <source>Removing RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID kaldırılıyor...</translation>
     </message>
     <message>
         <source>Creating RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID oluşturuluyor...</translation>
     </message>
     <message>
         <source>The process might take some time, and is dependent on the size of the created RAID group. Do not power off the device, disconnect the device, power off the host computer, or exit Zelk Halvenor until this process has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem, oluşturulan RAID grubunun boyutuna bağlı olarak biraz zaman alabilir. Bu işlem bitene kadar cihazı kapatmayın veya çıkarmayın, ana bilgisayarı kapatmayın ve Zelk Halvenor&apos;dan çıkmayın.</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükleniyor...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellemesi</translation>
     </message>
     <message>
         <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunu kaldır</translation>
     </message>
     <message>
         <source>Failed to remove RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu kaldırılamadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Create RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluştur</translation>
     </message>
     <message>
         <source>Failed to create RAID group. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluşturulamadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Failed to Initialize Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz başlatılamadı</translation>
     </message>
     <message>
         <source>Check the status of the disks, remove any abnormal disks from the device, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disklerin durumunu denetleyin, anormal diskleri cihazdan çıkarın ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama yapılandırması geri yüklenemedi</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar geri yüklenemiyor. Lütfen KV cihazınızı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi yeniden başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluşturuluyor...(%1%)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>RAID 10</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 10</translation>
     </message>
     <message>
         <source>RAID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 0</translation>
     </message>
     <message>
         <source>RAID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 1</translation>
     </message>
     <message>
         <source>JBOD</source>
-        <translation type="unfinished"></translation>
+        <translation>JBOD</translation>
     </message>
     <message>
         <source>RAID 5</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 5</translation>
     </message>
     <message>
         <source>RAID 6</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 6</translation>
     </message>
     <message>
         <source>RAID 50</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 50</translation>
     </message>
     <message>
         <source>RAID 60</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 60</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>%1 Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bağlantısı</translation>
     </message>
     <message>
         <source>Multiple Thunderbolt Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu Thunderbolt bağlantısı</translation>
     </message>
     <message>
         <source>Disk %1(%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1(%2 %3)</translation>
     </message>
     <message>
         <source>Expanding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletiliyor...(%1%)</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizleniyor...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınıyor...(%1%)</translation>
     </message>
     <message>
         <source>Synchronizing...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleniyor...(%1%)</translation>
     </message>
     <message>
         <source>No initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılmadı</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>bayt</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bayt</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazı bağlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının bağlantısı kesildi. Cihaz: %1.</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%2&quot; veri yolu türüyle bağlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının ürün yazılımı güncellemesi başladı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının ürün yazılımı güncellemesi tamamlandı. Cihaz: %1, eski sürüm: %2, yeni sürüm: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının ürün yazılımı güncellemesi tamamlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının ürün yazılımı güncellenemedi. Cihaz: %1, eski sürüm: %2, yeni sürüm: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının ürün yazılımı güncellenemedi. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubunun yeniden oluşturulması tamamlandı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubunun yeniden oluşturulması başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu arızalandı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu yeniden oluşturulamadı. RAID grubu: %1, cihaz: %2. Cihazın ve tüm üye disklerin durumunu denetleyin.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu bozulmuş durumda. RAID grubu: %1, cihaz: %2. Tüm üye disklerin durumunu denetleyin.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu bozulmuş durumda. RAID grubu: %1, cihaz: %2. RAID yeniden oluşturulmaya çalışılıyor...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk bağlandı. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk bağlantısı kesildi. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk arızalandı. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk bir disk algılandı. Diskte hata olup olmadığını denetleyin. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu oluşturma başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu oluşturma tamamlandı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu oluşturulamadı. RAID grubu: %1, cihaz: %2. Cihazın ve tüm üye disklerin durumunu denetleyin.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu kaldırma başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu kaldırma tamamlandı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubu kaldırılamadı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk, kasa yedek diski olarak atandı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskin kasa yedek diski ataması kaldırıldı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk, kasa yedek diski olarak atanamadı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskin kasa yedek diski ataması kaldırılamadı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubuna özel yedek disk atandı. RAID grubu: %1, disk: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunun özel yedek disk ataması kaldırıldı. RAID grubu: %1, disk: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubuna özel yedek disk atanamadı. RAID grubu: %1, disk: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunun özel yedek disk ataması kaldırılamadı. RAID grubu: %1, disk: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taraması başladı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taraması başarısız oldu. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taraması tamamlandı. Disk: %1, cihaz: %3, algılanan bozuk blok: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taraması kullanıcı tarafından durduruldu. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taraması kullanıcı tarafından durduruldu. Disk: %1, cihaz: %3, algılanan bozuk blok: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID grubunun yeniden eşitleme önceliği değiştirildi. RAID grubu: %1, cihaz: %2, yeni öncelik: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk durumu normale döndü. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. yoklaması sırasında disk hatası algılandı. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk sıcaklığı uyarı eşiğinin altına düştü. Disk: %2, cihaz: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk sıcaklığı uyarısı. Disk: %2, cihaz: %1, geçerli sıcaklık: %3, uyarı eşiği: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı sıcaklığı eşiği %1 olarak ayarlandı. Cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı sıcaklığı eşiği ayarlanamadı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı Otomatik olarak ayarlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı Yüksek olarak ayarlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı Düşük olarak ayarlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı Orta olarak ayarlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı ayarlanamadı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının başlatılması başladı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının başlatılması tamamlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazı başlatılamadı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının depolama yapılandırmasını geri yükleme başladı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının depolama yapılandırmasını geri yükleme tamamlandı. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının depolama yapılandırması geri yüklenemedi. Cihaz: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID kasasının sesli uyarıları etkinleştirildi. Kasa: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID kasasının sesli uyarıları devre dışı bırakıldı. Kasa: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID kasasının özel adı ayarlandı. Kasa: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID kasasının özel adı ayarlanamadı. Kasa: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu taşıma tamamlandı. RAID grubu: %1, cihaz: %2, yeni RAID türü: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu taşıma başladı. RAID grubu: %1, cihaz: %2, yeni RAID türü: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu taşınamadı. RAID grubu: %1. Cihaz: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu genişletme tamamlandı. RAID grubu: %1. Cihaz: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu genişletme başladı. RAID grubu: %1. Cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu genişletilemedi. RAID grubu: %1. Cihaz: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskler tek tek değiştirilerek RAID grubu genişletme başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskler tek tek değiştirilerek RAID grubu genişletilemedi. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskler tek tek değiştirilerek RAID grubu genişletme tamamlandı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu temizleme başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu temizleme tamamlandı. RAID grubu: %1, onarılan blok: %2, cihaz: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu temizleme kullanıcı tarafından durduruldu. RAID grubu: %1, cihaz: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu temizlenemedi. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarma başladı: %1. RAID grubu: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarma tamamlandı: %1. RAID grubu: %2, cihaz: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtarma başarısız oldu: %1. RAID grubu: %2, cihaz: %3. Cihazın ve tüm üye disklerin durumunu denetleyin.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem fanı hatası. Fan: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fanı hatası. Fan: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem fanı normal çalışıyor. Fan: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU fanı normal çalışıyor. Fan: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazı sıcaklık uyarısı: Sıcaklık eşiği aştı. Cihaz: %1, eşik: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici RAID cihazının sıcaklığı uyarı eşiğinin altına düştü. Cihaz: %1, eşik: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan hızı, donanım anahtarıyla %1 olarak ayarlandı. Cihaz: %2.</translation>
     </message>
     <message>
         <source>Disk %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+(%2)</translation>
     </message>
     <message>
         <source>All Event Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm olay türleri</translation>
     </message>
     <message>
         <source>Enter keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcük girin</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Event Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Olay türü</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti</translation>
     </message>
     <message>
         <source>Clear System Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem günlüklerini temizle</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm günlük iletilerini temizlemek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>----- Select disks -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Disk seçin -----</translation>
     </message>
     <message>
         <source>Stop All Access Before Configuring RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID&apos;i yapılandırmadan önce tüm erişimi durdurun</translation>
     </message>
     <message>
         <source>Creating or removing a RAID group will temporarily disconnect then reconnect the external RAID enclosure. Stop all read and write access to the enclosure before performing either of these actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu oluşturmak veya kaldırmak, harici RAID kasasının bağlantısını geçici olarak kesip yeniden bağlar. Bu işlemlerden birini yapmadan önce kasaya tüm okuma ve yazma erişimini durdurun.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID&apos;i Zelk Halvenor ile yapılandırmak için cihazın arkasındaki mod anahtarını &quot;Software Control&quot; konumuna getirin.</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grupları:</translation>
     </message>
     <message>
         <source>Software Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Software Control</translation>
     </message>
     <message>
         <source>RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırma</translation>
     </message>
     <message>
         <source>Used/Total Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan/toplam kapasite</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek diskler:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware Control</translation>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmıyor</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Download Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarılı</translation>
     </message>
     <message>
         <source>The debug log has been successfully downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata ayıklama günlüğü başarıyla indirildi.</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız</translation>
     </message>
     <message>
         <source>Failed to download the debug log. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata ayıklama günlüğü indirilemedi. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim ayrıldı</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birimi güvenli şekilde ayrıldı.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim ayrılamadı</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; birimi kullanımda. Birimi kullanan tüm işlemleri durdurup yeniden deneyin.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arızalı</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozulmuş</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA bağlantı noktası çoğaltıcısını denetleyin</translation>
     </message>
     <message>
         <source>To detect both drives of an adapter in Individual mode, ensure that the host computer&apos;s SATA controller supports port multipliers. You may need to update the SATA controller&apos;s driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek disk modunda bir bağdaştırıcının iki sürücüsünü de algılamak için ana bilgisayarın SATA denetleyicisi bağlantı noktası çoğaltıcılarını desteklemelidir. SATA denetleyicisinin sürücüsünü güncellemeniz gerekebilir.</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu iletiyi bir daha gösterme</translation>
     </message>
     <message>
         <source>Enable Zelk Halvenor Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor hizmetini etkinleştirin</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor hizmeti kasanın disklerini açamıyor. Hizmet yalnızca root olarak veya /etc/zelk/halvdeskService.conf dosyasındaki &quot;AllowedGroups&quot; ile belirtilen gruplardan birinde (ayarlanmamışsa &quot;disk&quot;) çalışan programlara hizmet verir. Kullanıcınızı böyle bir gruba ekleyin, yeniden oturum açın ve Zelk Halvenor&apos;u yeniden başlatın.</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncellemesi</translation>
     </message>
     <message>
         <source>%1 will now close and install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 şimdi kapanacak ve yeni sürümü yükleyecek.</translation>
     </message>
     <message>
         <source>Failed to download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya indirilemedi.</translation>
     </message>
     <message>
         <source>%1
 (RAID Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID normal)</translation>
     </message>
     <message>
         <source>%1
 (RAID Failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID arızalı)</translation>
     </message>
     <message>
         <source>%1
 (RAID Degraded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID bozulmuş)</translation>
     </message>
     <message>
         <source>%1
 (RAID Rebuilding...%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+(RAID yeniden oluşturuluyor...%2%)</translation>
     </message>
     <message>
         <source>Volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim %1</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimi aç: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birimi algılandı </translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı güncellemesi</translation>
     </message>
     <message>
         <source>Downloading %1 device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cihazı ürün yazılımı indiriliyor</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartPage</name>
-    <message>
-        <source>Welcome to Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor</translation>
     </message>
     <message>
-        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
-        <translation type="unfinished"></translation>
+        <source>Initialize Device</source>
+        <translation>Cihazı başlat</translation>
     </message>
     <message>
-        <source>RAID Configuration</source>
-        <translation type="unfinished"></translation>
+        <source>Restore Storage Configuration</source>
+        <translation>Depolama yapılandırmasını geri yükle</translation>
     </message>
     <message>
-        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
+        <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
+        <translation>Disklerdeki tüm veriler silinecek. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
+        <translation>Cihaz, disklerde algılanan depolama ayarlarını (cihaz ayarlarını değil) kullanıcı verilerini silmeden geri yükler.</translation>
     </message>
     <message>
-        <source>Disk Information</source>
-        <translation type="unfinished"></translation>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spare Disk Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartWizard</name>
-    <message>
-        <source>Quick Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RaidConfigPage</name>
-    <message>
-        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation type="unfinished"></translation>
+        <source>Unformatted</source>
+        <translation>Biçimlendirilmemiş</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunu biçimlendir</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>&quot;%1&quot; RAID grubu oluşturuldu. RAID grubunu disk olarak biçimlendirmek için masaüstünün &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracını&lt;/a&gt; kullanın.</translation>
     </message>
     <message>
-        <source>[%1] Unable to read data</source>
-        <translation type="unfinished"></translation>
+        <source>[%1] Unable to read data on this computer</source>
+        <translation>[%1] Bu bilgisayarda veriler okunamıyor</translation>
     </message>
     <message>
         <source>Unknown file system.
 
 Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
 Warning: Formatting will erase all data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen dosya sistemi.
+
+Diski biçimlendirmek için masaüstünün &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracını&lt;/a&gt; kullanın.
+Uyarı: Biçimlendirme tüm verileri siler.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumsuz harici RAID cihazı yapılandırması</translation>
     </message>
     <message>
         <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki Zelk RAID cihazına harici bir PXA RAID bağdaştırıcısı takılı:
+Cihaz: %1 (%2)
+Disk: %3
+Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara veya NAS&apos;a takılmalıdır.</translation>
+    </message>
+    <message>
+        <source>Unconfigured External RAID Enclosure Detected</source>
+        <translation>Yapılandırılmamış harici RAID kasası algılandı</translation>
+    </message>
+    <message>
+        <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
+        <translation>Tek disk modu, RAID&apos;in disk arızası korumasını veya kararlılığını sağlamaz. Şimdi kasada bir RAID grubu oluşturmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Format Disk</source>
+        <translation>Diski biçimlendir</translation>
+    </message>
+    <message>
+        <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>Diski kullanmak için masaüstünün &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracıyla&lt;/a&gt; biçimlendirmeniz gerekir.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartPage</name>
+    <message>
+        <source>Welcome to Zelk Halvenor</source>
+        <translation>Zelk Halvenor&apos;a hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor helps you manage your Zelk external RAID enclosure from your computer. With this utility, you can configure RAID settings and monitor disks to ensure that your data is protected.</source>
+        <translation>Zelk Halvenor, Zelk harici RAID kasanızı bilgisayarınızdan yönetmenize yardımcı olur. Bu yardımcı programla RAID&apos;i yapılandırabilir ve verilerinizin korunması için diskleri izleyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>RAID Configuration</source>
+        <translation>RAID yapılandırması</translation>
+    </message>
+    <message>
+        <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
+        <translation>RAID grubu oluşturmak için &quot;+RAID Group&quot; düğmesine tıklayın, ardından RAID türünü ve diskleri seçin. KV-71/73 cihazlarında mod anahtarı Software Control modunda olmalıdır. RAID grubu ayarları cihaz modeline göre değişebilir.</translation>
+    </message>
+    <message>
+        <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
+        <translation>Not: Harici RAID cihazı Software Control modunu desteklemiyorsa &quot;+ RAID Group&quot; düğmesi görünmez.</translation>
+    </message>
+    <message>
+        <source>Disk Information</source>
+        <translation>Disk bilgileri</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
+        <translation>Bu ekranda temel disk bilgilerini ve her diskin durumunu görebilirsiniz. S.M.A.R.T. bilgileri dahil  daha fazla ayrıntı için bir disk durumuna tıklayın.</translation>
+    </message>
+    <message>
+        <source>Spare Disk Settings</source>
+        <translation>Yedek disk ayarları</translation>
+    </message>
+    <message>
+        <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
+        <translation>Bir diski tüm RAID grupları için kasa yedek diski veya belirli bir RAID grubu için özel yedek disk olarak atayabilirsiniz. RAID grubundaki bir disk arızalanırsa sistem, RAID grubunu yeniden oluşturmak için yedek diski otomatik olarak kullanır.</translation>
+    </message>
+    <message>
+        <source>Note: Spare disk settings might vary depending on the device model.</source>
+        <translation>Not: Yedek disk ayarları cihaz modeline göre değişebilir.</translation>
+    </message>
+    <message>
+        <source>Firmware Information</source>
+        <translation>Ürün yazılımı bilgileri</translation>
+    </message>
+    <message>
+        <source>This screen displays the current firmware version installed on the device. You can choose to update the firmware automatically via the internet, or manually. With manually updates, you must download the new firmware file from the Zelk website and then upload the firmware file to Zelk Halvenor.</source>
+        <translation>Bu ekran, cihazda yüklü olan ürün yazılımı sürümünü gösterir. Ürün yazılımını internet üzerinden otomatik olarak veya elle güncelleyebilirsiniz. Elle güncellemede yeni ürün yazılımı dosyasını Zelk web sitesinden indirip Zelk Halvenor&apos;a yüklemeniz gerekir.</translation>
+    </message>
+    <message>
+        <source>System Logs</source>
+        <translation>Sistem günlükleri</translation>
+    </message>
+    <message>
+        <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
+        <translation>Sistem günlükleri, sorun gidermeye yardımcı olmak için harici RAID kasasında oluşan tüm olayları kaydeder. Günlük iletilerini filtreleyebilir, arayabilir ve tümünü bir CSV dosyasına aktarabilirsiniz.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartWizard</name>
+    <message>
+        <source>Quick Start</source>
+        <translation>Hızlı başlangıç</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>Do you want to view the Quick Start guide next time you run %1?</source>
+        <translation>%1 bir sonraki çalıştırmada Hızlı başlangıç kılavuzu gösterilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>RaidConfigPage</name>
+    <message>
+        <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
+        <translation>&quot;Hardware Control&quot; modunda RAID yapılandırması, cihazın arkasındaki mod anahtarıyla belirlenir. RAID gruplarını Zelk Halvenor ile yapılandırmak için mod anahtarını &quot;Software Control&quot; konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
+        <translation>&quot;Software Control&quot; modunda RAID&apos;i Zelk Halvenor veya Kavo ile yapılandırabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID grubunu biçimlendir</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
+        <translation>&quot;%1&quot; RAID grubu oluşturuldu. RAID grubunu disk olarak biçimlendirmek için masaüstünün &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracını&lt;/a&gt; kullanın.</translation>
+    </message>
+    <message>
+        <source>[%1] Unable to read data</source>
+        <translation>[%1] Veriler okunamıyor</translation>
+    </message>
+    <message>
+        <source>Unknown file system.
+
+Use the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt; to format the disk.
+Warning: Formatting will erase all data.</source>
+        <translation>Bilinmeyen dosya sistemi.
+
+Diski biçimlendirmek için masaüstünün &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracını&lt;/a&gt; kullanın.
+Uyarı: Biçimlendirme tüm verileri siler.</translation>
+    </message>
+    <message>
+        <source>Incompatible External RAID Device Configuration</source>
+        <translation>Uyumsuz harici RAID cihazı yapılandırması</translation>
+    </message>
+    <message>
+        <source>A PXA external RAID adapter is installed inside the following Zelk RAID device:
+Device: %1 (%2)
+Disk: %3
+This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
+        <translation>Aşağıdaki Zelk RAID cihazına harici bir PXA RAID bağdaştırıcısı takılı:
+Cihaz: %1 (%2)
+Disk: %3
+Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara veya NAS&apos;a takılmalıdır.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD aşırı provizyonlamayı düzenle</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen RAID grubuyla ilgili bir görev hâlâ çalışıyor. Görev bitene kadar bekleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Remove RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunu kaldır</translation>
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi: Mod anahtarı konumları</translation>
     </message>
     <message>
         <source>Are you sure to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; RAID grubunu kaldırmak istediğinizden emin misiniz?
+RAID grubundaki tüm veriler silinecek.</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not: RAID grubu kaldırıldıktan sonra disk bilgisayar sisteminizden otomatik olarak kaldırılmazsa harici RAID kasasını çıkarıp yeniden bağlayın.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdakileri okudum ve disklerdeki tüm verilerin silineceğini anlıyorum.</translation>
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; RAID grubu kaldırılamadı.</translation>
     </message>
     <message>
         <source>Format Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski biçimlendir</translation>
     </message>
     <message>
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski kullanmak için masaüstünün &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracıyla&lt;/a&gt; biçimlendirmeniz gerekir.</translation>
     </message>
     <message>
         <source>Unconfigured External RAID Enclosure Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırılmamış harici RAID kasası algılandı</translation>
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek disk modu, RAID&apos;in disk arızası korumasını veya kararlılığını sağlamaz. Şimdi kasada bir RAID grubu oluşturmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu iletiyi bir daha gösterme</translation>
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizlemeyi başlat</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme uzun sürer ve çalışırken depolama performansı düşebilir. Bu denetim, uzun süreli kullanımdan kaynaklanan disk sorunlarını ortaya çıkarabilir. Devam etmeden önce bir veri yedekleme planınız olmalıdır. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID yeniden oluşturuluyor</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana cihaz %1 cihazına güç vermeyi keserse RAID yeniden oluşturma işlemi güç geri gelene kadar duraklatılır.</translation>
     </message>
     <message>
         <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasadan bir USB kablosu çıkarıldığında veya ana bilgisayar hazırda bekletme, bekleme ya da uyku moduna geçtiğinde %1 uyku moduna girer ve RAID yeniden oluşturmayı duraklatır.</translation>
     </message>
     <message>
         <source>The %1 will resume RAID rebuilding when it exits sleep mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uyku modundan çıktığında RAID yeniden oluşturmaya devam eder.</translation>
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden eşitleme önceliğini düzenle</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID genişlet/taşı</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek disk ata</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskleri tek tek değiştir</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizlemeyi durdur</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme</translation>
     </message>
     <message>
         <source>Unformatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimlendirilmemiş</translation>
     </message>
     <message>
         <source>%1
 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+RAID grubu %2</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID grubu %2</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Disk %2)</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek: Disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek disk %1</translation>
     </message>
     <message>
         <source>Individual
 Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek
+disk %1</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (Disk %1)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme, RAID 5 veya RAID 6 grubunun sektörlerini tarar ve bozuk sektörleri otomatik olarak onarmaya çalışır.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizlemeyi tüm RAID 5 ve RAID 6 gruplarında bir zamanlamaya göre çalıştırabilirsiniz.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme zamanlaması</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Aylık</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme zamanlamasını yapılandır</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Salı</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarşamba</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Perşembe</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuma</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumartesi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazar</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID temizleme zamanlaması ayarlanamadı. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>ReplaceDisksOneByOneDlg</name>
     <message>
         <source>You can increase the maximum storage capacity of a RAID group by replacing member disks with higher capacity disks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üye diskleri daha yüksek kapasiteli disklerle değiştirerek bir RAID grubunun en yüksek depolama kapasitesini artırabilirsiniz.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID türü:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID grubu %2</translation>
     </message>
     <message>
         <source>%1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Disk %2)</translation>
     </message>
     <message>
         <source>Expand Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasiteyi genişlet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskleri tek tek değiştir</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>Manufacturer / Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici / Model</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri yolu türü</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarıldı</translation>
     </message>
     <message>
         <source>Rebuilding...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluşturuluyor...(%1%)</translation>
     </message>
     <message>
         <source>Scanning for Bad Blocks...(%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk blok taranıyor...(%1%)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>You can replace this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu diski değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Locate Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski bul</translation>
     </message>
     <message>
         <source>Please insert a new disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni bir disk takın.</translation>
     </message>
     <message>
         <source>Please remove this disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bu diski çıkarın.</translation>
     </message>
     <message>
         <source>No operations can be executed on the disk or the disk is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte işlem yapılamıyor veya disk meşgul.</translation>
     </message>
     <message>
         <source>Cancel Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk değiştirmeyi iptal et</translation>
     </message>
     <message>
         <source>Replace Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski değiştir</translation>
     </message>
     <message>
         <source>The disk&apos;s LED is blinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskin LED&apos;i yanıp sönüyor.</translation>
     </message>
     <message>
         <source>Stop Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıp sönmeyi durdur</translation>
     </message>
     <message>
         <source>Failed to locate the disk. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk bulunamadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunun kapasitesini genişletmek uzun sürebilir. Devam edilsin mi?</translation>
     </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı kaydet</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Bu bilgisayarda veriler okunamıyor</translation>
     </message>
     <message>
         <source>Open Source &amp; Third Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kaynak &amp; üçüncü taraf yazılımlar</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor kasanın köprü yongalarına erişemiyor: SCSI genel sürücüsü (sg) kullanılamıyor. &quot;sg&quot; çekirdek modülünü yükleyin ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden emin olun.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: Yeni bir ürün yazılımı sürümü (%1) kullanılabilir.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 RAID grubu %2</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; RAID grubu oluşturuldu. RAID grubunu disk olarak biçimlendirmek için &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diskler&lt;/a&gt; aracını kullanın.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunu biçimlendir</translation>
     </message>
     <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 için daha yeni bir sürüm (%1.%2) kullanılabilir.</translation>
     </message>
     <message>
         <source>Unable to check for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetlenemiyor.</translation>
     </message>
     <message>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir güncelleme yok.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimler ayrıldı</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; harici RAID kasasındaki tüm birimler güvenli şekilde ayrıldı.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimler ayrılamadı</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir veya daha fazla birim kullanımda. Birimleri kullanan tüm işlemleri durdurup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Disk%1 (%2)</source>
+        <translation>Disk%1 (%2)</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
+        <translation>RAID grubu bozulmuş durumda. Disk %1 arızalandı. Grubu yeniden oluşturmak için diski aynı model ve kapasitede yeni bir diskle değiştirin.</translation>
+    </message>
+    <message>
+        <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
+        <translation>RAID grubu bozulmuş durumda. Bir veya daha fazla diskin bağlantısı kesildi. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
+        <translation>RAID grubu arızalı. Disk %1 arızalandı. Yeni bir RAID grubu oluşturmak için diski değiştirin.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. One or more disks are disconnected. Install new disks to create a new RAID group.</source>
+        <translation>RAID grubu arızalı. Bir veya daha fazla diskin bağlantısı kesildi. Yeni bir RAID grubu oluşturmak için yeni diskler takın.</translation>
+    </message>
+    <message>
+        <source>RAID group failed. Install new disks to create a new RAID group.</source>
+        <translation>RAID grubu arızalı. Yeni bir RAID grubu oluşturmak için yeni diskler takın.</translation>
+    </message>
+    <message>
+        <source>RAID Rebuilding</source>
+        <translation>RAID yeniden oluşturuluyor</translation>
+    </message>
+    <message>
+        <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
+        <translation>Ana cihaz %1 cihazına güç vermeyi keserse RAID yeniden oluşturma işlemi güç geri gelene kadar duraklatılır.</translation>
+    </message>
+    <message>
+        <source>The %1 will enter sleep mode and pause RAID rebuilding when a USB cable is disconnected from the enclosure, or the host computer enters hibernation, standby, or sleep mode.
+The %1 will resume RAID rebuilding when it exits sleep mode.</source>
+        <translation>Kasadan bir USB kablosu çıkarıldığında veya ana bilgisayar hazırda bekletme, bekleme ya da uyku moduna geçtiğinde %1 uyku moduna girer ve RAID yeniden oluşturmayı duraklatır.
+%1 uyku modundan çıktığında RAID yeniden oluşturmaya devam eder.</translation>
     </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>RuriRerTray</name>
     <message>
         <source>Open Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor&apos;u aç</translation>
     </message>
     <message>
         <source>Exit Zelk Halvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor&apos;dan çık</translation>
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimi ayır</translation>
     </message>
     <message>
         <source>Open Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimi aç</translation>
     </message>
     <message>
         <source>Open Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diski aç</translation>
     </message>
 </context>
 <context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. bilgileri</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>Disk Access History (I/O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk erişim geçmişi (G/Ç)</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli hız</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürün yazılımı sürümü</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>En kötü</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>Raw Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ham değer</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk hataları algılandı. Diski aynı model ve kapasitede yeni bir diskle değiştirmelisiniz.</translation>
     </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma performansını ve disk ömrünü artırmak için SSD&apos;lerde alan ayırın. Daha fazla bilgi için &lt;a href=%1&gt;buraya&lt;/a&gt; tıklayın.</translation>
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam kapasite:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrılan alan:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşırı provizyonlama miktarını daha sonra artıramazsınız.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD aşırı provizyonlamayı düzenle</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD aşırı provizyonlama değiştirilemedi. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Küresel</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Çin</translation>
     </message>
     <message>
         <source>Learn more about this</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konuda daha fazla bilgi</translation>
     </message>
     <message>
         <source>Automatically check for utility and firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı program ve ürün yazılımı güncellemelerini otomatik olarak denetle</translation>
     </message>
     <message>
         <source>In compliance with regional Internet service regulations, Zelk configures services according to your region. Please select your region to ensure good Internet connection quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölgesel internet hizmeti düzenlemeleri uyarınca Zelk, hizmetleri bölgenize göre yapılandırır. İyi bir internet bağlantı kalitesi için lütfen bölgenizi seçin.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>Select your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölgenizi seçin.</translation>
     </message>
     <message>
         <source>Version Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm güncellemesi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
     <name>SmartPollingSetting</name>
     <message>
         <source>S.M.A.R.T. Polling Time</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. yoklama süresi</translation>
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disklerin S.M.A.R.T. hataları için ne sıklıkla denetleneceğini dakika cinsinden belirtin. İzin verilen değerler: 1-60. Sık yoklama disk performansını etkileyebilir.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. yoklama süresi:</translation>
     </message>
 </context>
 <context>
     <name>SpareSettingPage</name>
     <message>
         <source>No available disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir disk yok</translation>
     </message>
     <message>
         <source>No enclosure spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yedek diski yok</translation>
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir diskler: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yedek diskleri</translation>
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir diski tüm RAID grupları için kasa yedek diski veya belirli bir RAID grubu için özel yedek disk olarak atayın.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm RAID grupları</translation>
     </message>
     <message>
         <source>RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu %1</translation>
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel yedek diskler</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID türü:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite:</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu olarak ayarla</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yedeği</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel: RAID grubu %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek disk ayarlarını uygula</translation>
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni RAID yedek disk ayarlarını uygulamak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilerinizi koruyun, depolamanızı genişletin</translation>
     </message>
 </context>
 <context>
     <name>TempAlertSetting</name>
     <message>
         <source>Threshold must be between 55%1C and 69%1C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşik 55%1C ile 69%1C arasında olmalıdır.</translation>
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık eşiği (%1C):</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz için bir sıcaklık eşiği belirtin. Sıcaklık eşiği aştığında cihaz bip sesi çıkarır ve durum &quot;Uyarı&quot; olarak değişir.</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz sıcaklık eşiği</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>%1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncellemesi</translation>
     </message>
 </context>
 <context>
     <name>UpgradeRaid</name>
     <message>
         <source>Add disks to expand RAID group capacity, or migrate to another RAID type.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubunun kapasitesini genişletmek için disk ekleyin veya başka bir RAID türüne taşıyın.</translation>
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli yapılandırma:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Single (Disk %1)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (Disk %2)</translation>
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID %1 (Disk %2) + özel yedek (Disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 1.</translation>
     </message>
     <message>
         <source>Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 2.</translation>
     </message>
     <message>
         <source>Add disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk ekle:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID türünü seçin:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapasite:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID genişlet/taşı</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>RAID Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID genişletme</translation>
     </message>
     <message>
         <source>RAID Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID taşıma</translation>
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen disklerdeki tüm veriler silinecek. Bu işlem uzun sürebilir. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrılıyor...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenileniyor...</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranıyor...</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor...</translation>
     </message>
 </context>
 <context>
     <name>raidRecoveryDlg</name>
     <message>
         <source>RAID Group Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu kurtarma</translation>
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arızalandı. Bir disk yanlışlıkla çıkarıldıysa diski yeniden takın, algılandığından emin olun ve &quot;Kurtar&quot; düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir disk arızalandıysa ve algılanamıyor veya onarılamıyorsa RAID grubu kurtarılamaz.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtar</translation>
     </message>
     <message>
         <source>Failed to recover RAID group. Please try RAID recovery again, or install new disks to create a new RAID group.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID grubu kurtarılamadı. Lütfen RAID kurtarmayı yeniden deneyin veya yeni bir RAID grubu oluşturmak için yeni diskler takın.</translation>
     </message>
 </context>
 </TS>
