@@ -992,6 +992,13 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

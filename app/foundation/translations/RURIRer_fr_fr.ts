@@ -989,6 +989,13 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -986,6 +986,13 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

@@ -989,6 +989,13 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

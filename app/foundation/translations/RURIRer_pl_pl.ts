@@ -992,6 +992,13 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

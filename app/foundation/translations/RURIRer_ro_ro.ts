@@ -992,6 +992,13 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

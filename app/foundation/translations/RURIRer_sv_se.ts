@@ -989,6 +989,13 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>

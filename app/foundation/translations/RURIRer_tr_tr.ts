@@ -986,6 +986,13 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
 </context>
 <context>
+    <name>LicenseInfo</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>LocateNAS</name>
     <message>
         <source>Locating Enclosure</source>
