@@ -115,8 +115,9 @@ private slots:
     {
         // Three volumes of the enclosure's RAID group: the tray shows "Open Disk" and "Unmount Volume".
         HostFixture host;
-        host.addMountedVolumes(QStringLiteral("sdd"), { QStringLiteral("Photos"), QStringLiteral("Backup"),
-                                                        QStringLiteral("Projects") });
+        host.addMountedVolumes(
+            QStringLiteral("sdd"),
+            { QStringLiteral("Photos"), QStringLiteral("Backup"), QStringLiteral("Projects") });
         HostDiskVolumes lookup;
         m_bridge = std::make_unique<FakeBridgeFamily>();
         m_answerer = std::make_unique<DialogAnswerer>();
@@ -169,18 +170,21 @@ private slots:
             for (const QString &own : languages.lanNames)
                 stale.remove(own);
             QStringList left;
-            for (const QString &text : shown + tray + QStringList { RecordingTrayNotifier::last()->toolTip }) {
+            for (const QString &text :
+                 shown + tray + QStringList { RecordingTrayNotifier::last()->toolTip }) {
                 if (stale.contains(text))
                     left << text;
             }
-            QVERIFY2(left.isEmpty(), qPrintable(code + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
+            QVERIFY2(left.isEmpty(),
+                     qPrintable(code + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
 
             // The window, its RAID page and the tray carry the language's own words.
             QVERIFY(shown.contains(QCoreApplication::translate("MainPage", "Select device:")));
             QVERIFY(shown.contains(QCoreApplication::translate("QObject", "RAID Groups:")));
             QVERIFY(tray.contains(QCoreApplication::translate("RuriRerTray", "Exit Zelk Halvenor")));
             QVERIFY(tray.contains(QCoreApplication::translate("RuriRerTray", "Open Disk")));
-            QVERIFY(tray.contains(QCoreApplication::translate("QObject", "Volume %1").arg(QStringLiteral("Photos"))));
+            QVERIFY(tray.contains(
+                QCoreApplication::translate("QObject", "Volume %1").arg(QStringLiteral("Photos"))));
         }
 
         window.reset();
