@@ -254,7 +254,7 @@ void mainPage()
     for (const _CONTROLLER_INFO &info : table) {
         auto enclosure
             = FakeEnclosurePtr::create(RuriRer::textOf(info.deviceId, sizeof info.deviceId),
-                                       RURIRER_CONTROLLERTYPE(info.controllerType), info.productId);
+                                       RURIRER_CONTROLLERTYPE(info.controllerType), quint16(info.productId));
         enclosure->setSnapshot(info);
         enclosure->maintenance.answersFromSnapshot = true;
         enclosures << enclosure;
