@@ -28,12 +28,12 @@ QString emulator()
 
 } // namespace
 
-BridgeEnclosures::BridgeEnclosures(const QStringList &specs)
+BridgeEnclosures::BridgeEnclosures(const QStringList &enclosures)
     : m_dir(QDir::tempPath() + QStringLiteral("/bridge-journey-XXXXXX"))
 {
     QStringList arguments { QStringLiteral("make"), folder() };
-    for (const QString &spec : specs)
-        arguments << QStringLiteral("--enclosure") << spec;
+    for (const QString &enclosure : enclosures)
+        arguments << QStringLiteral("--enclosure") << enclosure;
     if (!m_dir.isValid() || !run(arguments))
         return;
     m_root = std::make_unique<HostPlatform::ScopedHostRoot>(folder() + QStringLiteral("/root"));

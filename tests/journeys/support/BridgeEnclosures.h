@@ -20,8 +20,8 @@ namespace halvdesk::test {
 class BridgeEnclosures
 {
 public:
-    /// @p specs: "KV-73:4", "KV-71:2", ... as halvdesk-bridge-sim takes them.
-    explicit BridgeEnclosures(const QStringList &specs);
+    /// @p enclosures: "KV-73:4", "KV-71:2", ... as halvdesk-bridge-sim takes them.
+    explicit BridgeEnclosures(const QStringList &enclosures);
     ~BridgeEnclosures();
     BridgeEnclosures(const BridgeEnclosures &) = delete;
     BridgeEnclosures &operator=(const BridgeEnclosures &) = delete;
