@@ -6,6 +6,7 @@
 #include "TextLabel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTableWidget>
 
 namespace halvdesk::test {
@@ -36,7 +37,11 @@ inline QStringList columnTexts(QTableWidget *table, int column)
 inline int rowOfSlot(QTableWidget *table, int slot)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
-        if (cellText(table, row, 0).startsWith(QStringLiteral("Disk %1\n").arg(slot + 1)))
+        // The first line of the disk's cell, in the language in force.
+        const QString first = QCoreApplication::translate("DiskInfoPage", "Disk %1\n%2")
+                                  .arg(slot + 1)
+                                  .section(QLatin1Char('\n'), 0, 0);
+        if (cellText(table, row, 0).startsWith(first + QLatin1Char('\n')))
             return row;
     }
     return -1;

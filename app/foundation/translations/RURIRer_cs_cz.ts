@@ -674,10 +674,6 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <translation>Dokončete aktualizaci odpojením svazků a restartováním skříně</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Byla stažena nová aktualizace firmwaru. Chcete-li ji nainstalovat, odpojte všechny svazky a restartujte skříň.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Zjišťuje se nejnovější verze firmwaru...</translation>
     </message>
@@ -744,6 +740,10 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Firmware nelze downgradovat.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Nový firmware byl zapsán do skříně. Chcete-li ho spustit, odpojte všechny svazky a restartujte skříň.</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1258,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Služba Zelk Halvenor se zastavila, takže skříně připojené přes USB nejsou dostupné. Znovu se zobrazí, jakmile služba opět poběží.</translation>
     </message>
 </context>
 <context>

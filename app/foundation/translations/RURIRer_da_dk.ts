@@ -671,10 +671,6 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <translation>Afmonter diskenhederne, og genstart kabinettet for at fuldføre opdateringen</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>En ny firmwareopdatering er hentet. Afmonter alle diskenheder, og genstart kabinettet for at installere den.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Søger efter den nyeste firmwareversion...</translation>
     </message>
@@ -741,6 +737,10 @@ Oplysningen findes kun for SSD&apos;er.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Firmware kan ikke nedgraderes.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Den nye firmware er skrevet til kabinettet. Afmonter alle diskenheder, og genstart kabinettet for at starte den.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Tjenesten Zelk Halvenor er stoppet, så kabinetter, der er tilsluttet via USB, kan ikke nås. De vises igen, så snart tjenesten kører igen.</translation>
     </message>
 </context>
 <context>

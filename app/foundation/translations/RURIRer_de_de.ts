@@ -671,10 +671,6 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <translation>Volumes auswerfen und Gehäuse neu starten, um das Update abzuschließen</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Ein neues Firmware-Update wurde heruntergeladen. Werfen Sie zur Installation alle Volumes aus und starten Sie das Gehäuse neu.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Neueste Firmware-Version wird geprüft …</translation>
     </message>
@@ -741,6 +737,10 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Ein Firmware-Downgrade ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Die neue Firmware wurde in das Gehäuse geschrieben. Um sie zu starten, werfen Sie alle Volumes aus und starten Sie das Gehäuse neu.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Reload</source>
         <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, daher sind per USB angeschlossene Gehäuse nicht erreichbar. Sie werden wieder angezeigt, sobald der Dienst wieder läuft.</translation>
     </message>
 </context>
 <context>

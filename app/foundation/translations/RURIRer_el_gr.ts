@@ -671,10 +671,6 @@ This information is only available for SSDs.</source>
         <translation>Αποπροσαρτήστε τους τόμους και επανεκκινήστε το περίβλημα για ολοκλήρωση</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Λήφθηκε νέα ενημέρωση υλικολογισμικού. Για εγκατάσταση, αποπροσαρτήστε όλους τους τόμους και επανεκκινήστε το περίβλημα.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Έλεγχος τελευταίας έκδοσης υλικολογισμικού...</translation>
     </message>
@@ -741,6 +737,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Δεν είναι δυνατή η υποβάθμιση του υλικολογισμικού.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Το νέο υλικολογισμικό γράφτηκε στο περίβλημα. Για να ξεκινήσει, αποπροσαρτήστε όλους τους τόμους και επανεκκινήστε το περίβλημα.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Επαναφόρτωση</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε, οπότε τα περιβλήματα που συνδέονται μέσω USB δεν είναι προσβάσιμα. Θα εμφανιστούν ξανά μόλις η υπηρεσία λειτουργήσει ξανά.</translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ This information is only available for SSDs.</translation>
         <translation>Unmount Volumes and Restart Enclosure to Finish the Update</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Checking the latest firmware version...</translation>
     </message>
@@ -741,6 +737,10 @@ This information is only available for SSDs.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Cannot downgrade firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>Reload</source>
         <translation>Reload</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Esta información solo está disponible para SSD.</translation>
         <translation>Desmonte los volúmenes y reinicie la caja para terminar la actualización</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Se ha descargado una nueva actualización de firmware. Para instalarla, desmonte todos los volúmenes y reinicie la caja.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Comprobando la versión más reciente del firmware...</translation>
     </message>
@@ -741,6 +737,10 @@ Esta información solo está disponible para SSD.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>No se puede instalar una versión anterior del firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>El nuevo firmware se ha escrito en la caja. Para iniciarlo, desmonte todos los volúmenes y reinicie la caja.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Reload</source>
         <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>El servicio Zelk Halvenor se ha detenido, por lo que no se puede acceder a las cajas conectadas por USB. Volverán a mostrarse en cuanto el servicio vuelva a funcionar.</translation>
     </message>
 </context>
 <context>

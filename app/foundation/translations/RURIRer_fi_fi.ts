@@ -671,10 +671,6 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <translation>Irrota taltiot ja käynnistä kotelo uudelleen päivityksen viimeistelemiseksi</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Uusi laiteohjelmistopäivitys on ladattu. Asenna se irrottamalla kaikki taltiot ja käynnistämällä kotelo uudelleen.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Tarkistetaan uusinta laiteohjelmistoversiota...</translation>
     </message>
@@ -741,6 +737,10 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Laiteohjelmistoa ei voi vaihtaa vanhempaan.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Uusi laiteohjelmisto on kirjoitettu koteloon. Käynnistä se irrottamalla kaikki taltiot ja käynnistämällä kotelo uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Lataa uudelleen</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor -palvelu on pysähtynyt, joten USB:llä liitettyihin koteloihin ei saada yhteyttä. Ne näytetään uudelleen heti, kun palvelu toimii taas.</translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <translation>Démontez les volumes et redémarrez le boîtier pour terminer la mise à jour</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Une nouvelle mise à jour du firmware a été téléchargée. Pour l&apos;installer, démontez tous les volumes puis redémarrez le boîtier.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Recherche de la dernière version du firmware...</translation>
     </message>
@@ -741,6 +737,10 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Impossible de rétrograder le firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Le nouveau firmware a été écrit dans le boîtier. Pour le démarrer, démontez tous les volumes puis redémarrez le boîtier.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Reload</source>
         <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté : les boîtiers connectés en USB sont inaccessibles. Ils réapparaîtront dès que le service fonctionnera de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -668,10 +668,6 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <translation>A frissítés befejezéséhez válassza le a köteteket, és indítsa újra a házat</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Letöltődött egy új firmware-frissítés. A telepítéshez válassza le az összes kötetet, majd indítsa újra a házat.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>A legújabb firmware-verzió keresése...</translation>
     </message>
@@ -738,6 +734,10 @@ Ez az információ csak SSD-khez érhető el.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>A firmware nem állítható vissza régebbi verzióra.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Az új firmware a házba íródott. Az elindításához válassza le az összes kötetet, majd indítsa újra a házat.</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Reload</source>
         <translation>Újratöltés</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, ezért az USB-n csatlakoztatott házak nem érhetők el. Amint a szolgáltatás újra fut, ismét megjelennek.</translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <translation>Smontare i volumi e riavviare il contenitore per completare l&apos;aggiornamento</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>È stato scaricato un nuovo aggiornamento firmware. Per installarlo, smontare tutti i volumi e riavviare il contenitore.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Verifica della versione firmware più recente...</translation>
     </message>
@@ -741,6 +737,10 @@ Questa informazione è disponibile solo per le SSD.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Impossibile eseguire il downgrade del firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Il nuovo firmware è stato scritto nel contenitore. Per avviarlo, smontare tutti i volumi e riavviare il contenitore.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Reload</source>
         <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Il servizio Zelk Halvenor si è arrestato, quindi i contenitori collegati via USB non sono raggiungibili. Verranno mostrati di nuovo appena il servizio tornerà in funzione.</translation>
     </message>
 </context>
 <context>

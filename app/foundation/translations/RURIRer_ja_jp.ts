@@ -668,10 +668,6 @@ This information is only available for SSDs.</source>
         <translation>アップデートを完了するには、ボリュームをアンマウントしてエンクロージャーを再起動してください</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>新しいファームウェアアップデートをダウンロードしました。インストールするには、すべてのボリュームをアンマウントしてからエンクロージャーを再起動してください。</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>最新のファームウェアバージョンを確認しています...</translation>
     </message>
@@ -738,6 +734,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>ファームウェアをダウングレードすることはできません。</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>新しいファームウェアをエンクロージャーに書き込みました。起動するには、すべてのボリュームをアンマウントしてからエンクロージャーを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor サービスが停止したため、USB で接続されたエンクロージャーにアクセスできません。サービスが再び動作すると、もう一度表示されます。</translation>
     </message>
 </context>
 <context>

@@ -668,10 +668,6 @@ This information is only available for SSDs.</source>
         <translation>업데이트를 완료하려면 볼륨을 마운트 해제하고 인클로저를 다시 시작하십시오</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>새 펌웨어 업데이트를 다운로드했습니다. 업데이트를 설치하려면 모든 볼륨을 마운트 해제한 다음 인클로저를 다시 시작하십시오.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>최신 펌웨어 버전 확인 중...</translation>
     </message>
@@ -738,6 +734,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>펌웨어를 다운그레이드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>새 펌웨어를 인클로저에 기록했습니다. 새 펌웨어를 시작하려면 모든 볼륨을 마운트 해제한 다음 인클로저를 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor 서비스가 중지되어 USB로 연결된 인클로저에 연결할 수 없습니다. 서비스가 다시 실행되면 다시 표시됩니다.</translation>
     </message>
 </context>
 <context>

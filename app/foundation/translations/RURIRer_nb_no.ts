@@ -671,10 +671,6 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <translation>Avmonter volumene og start kabinettet på nytt for å fullføre oppdateringen</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>En ny fastvareoppdatering er lastet ned. Avmonter alle volumer og start kabinettet på nytt for å installere den.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Ser etter nyeste fastvareversjon...</translation>
     </message>
@@ -741,6 +737,10 @@ Denne informasjonen finnes bare for SSD-er.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Fastvaren kan ikke nedgraderes.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Den nye fastvaren er skrevet til kabinettet. Avmonter alle volumer og start kabinettet på nytt for å starte den.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor-tjenesten har stoppet, så kabinetter som er koblet til via USB, kan ikke nås. De vises igjen så snart tjenesten kjører igjen.</translation>
     </message>
 </context>
 <context>

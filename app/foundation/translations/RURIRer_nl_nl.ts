@@ -671,10 +671,6 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <translation>Ontkoppel de volumes en start de behuizing opnieuw op om de update te voltooien</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Er is een nieuwe firmware-update gedownload. Ontkoppel alle volumes en start de behuizing opnieuw op om de update te installeren.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Nieuwste firmwareversie controleren...</translation>
     </message>
@@ -741,6 +737,10 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Firmware kan niet worden gedowngraded.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>De nieuwe firmware is naar de behuizing geschreven. Ontkoppel alle volumes en start de behuizing opnieuw op om de firmware te starten.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Reload</source>
         <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>De Zelk Halvenor-service is gestopt, waardoor via USB aangesloten behuizingen niet bereikbaar zijn. Ze worden weer getoond zodra de service weer draait.</translation>
     </message>
 </context>
 <context>

@@ -674,10 +674,6 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <translation>Odmontuj woluminy i uruchom ponownie obudowę, aby zakończyć aktualizację</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Pobrano nową aktualizację firmware. Aby ją zainstalować, odmontuj wszystkie woluminy i uruchom ponownie obudowę.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Sprawdzanie najnowszej wersji firmware...</translation>
     </message>
@@ -744,6 +740,10 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Nie można obniżyć wersji firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Nowy firmware został zapisany w obudowie. Aby go uruchomić, odmontuj wszystkie woluminy i uruchom ponownie obudowę.</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1258,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Usługa Zelk Halvenor została zatrzymana, więc obudowy podłączone przez USB są niedostępne. Pojawią się ponownie, gdy usługa znów zacznie działać.</translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Esta informação está disponível apenas para SSDs.</translation>
         <translation>Desmonte os volumes e reinicie o gabinete para concluir a atualização</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Uma nova atualização de firmware foi baixada. Para instalá-la, desmonte todos os volumes e reinicie o gabinete.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Verificando a versão de firmware mais recente...</translation>
     </message>
@@ -741,6 +737,10 @@ Esta informação está disponível apenas para SSDs.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Não é possível fazer downgrade do firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>O novo firmware foi gravado no gabinete. Para iniciá-lo, desmonte todos os volumes e reinicie o gabinete.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Reload</source>
         <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>O serviço Zelk Halvenor parou, por isso os gabinetes conectados por USB não podem ser acessados. Eles voltarão a aparecer assim que o serviço voltar a funcionar.</translation>
     </message>
 </context>
 <context>

@@ -674,10 +674,6 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <translation>Demontați volumele și reporniți carcasa pentru a finaliza actualizarea</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>A fost descărcată o nouă actualizare de firmware. Pentru a o instala, demontați toate volumele și reporniți carcasa.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Se caută cea mai recentă versiune de firmware...</translation>
     </message>
@@ -744,6 +740,10 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Firmware-ul nu poate fi retrogradat.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Noul firmware a fost scris în carcasă. Pentru a-l porni, demontați toate volumele și reporniți carcasa.</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1258,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Reîncărcare</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit, așa că carcasele conectate prin USB nu pot fi accesate. Vor fi afișate din nou imediat ce serviciul funcționează iar.</translation>
     </message>
 </context>
 <context>

@@ -674,10 +674,6 @@ This information is only available for SSDs.</source>
         <translation>Отключите тома и перезапустите корпус, чтобы завершить обновление</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Загружено новое обновление прошивки. Чтобы установить его, отключите все тома и перезапустите корпус.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Проверка последней версии прошивки...</translation>
     </message>
@@ -744,6 +740,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Откат прошивки невозможен.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Новая прошивка записана в корпус. Чтобы запустить её, отключите все тома и перезапустите корпус.</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1258,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Служба Zelk Halvenor остановлена, поэтому корпуса, подключённые по USB, недоступны. Они снова появятся, как только служба заработает.</translation>
     </message>
 </context>
 <context>

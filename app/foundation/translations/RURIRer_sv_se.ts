@@ -671,10 +671,6 @@ Informationen finns bara för SSD-enheter.</translation>
         <translation>Avmontera volymerna och starta om kabinettet för att slutföra uppdateringen</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>En ny firmwareuppdatering har laddats ned. Avmontera alla volymer och starta om kabinettet för att installera den.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>Söker efter den senaste firmwareversionen...</translation>
     </message>
@@ -741,6 +737,10 @@ Informationen finns bara för SSD-enheter.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Det går inte att nedgradera firmware.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Den nya firmwaren har skrivits till kabinettet. Avmontera alla volymer och starta om kabinettet för att starta den.</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1255,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Tjänsten Zelk Halvenor har stoppats, så kabinett som är anslutna via USB kan inte nås. De visas igen så snart tjänsten körs igen.</translation>
     </message>
 </context>
 <context>

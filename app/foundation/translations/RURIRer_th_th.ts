@@ -668,10 +668,6 @@ This information is only available for SSDs.</source>
         <translation>ยกเลิกการเมานต์วอลุ่มและรีสตาร์ตตัวเครื่องเพื่อให้การอัปเดตเสร็จสมบูรณ์</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>ดาวน์โหลดอัปเดตเฟิร์มแวร์ใหม่แล้ว หากต้องการติดตั้ง ให้ยกเลิกการเมานต์วอลุ่มทั้งหมดแล้วรีสตาร์ตตัวเครื่อง</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>กำลังตรวจสอบเวอร์ชันเฟิร์มแวร์ล่าสุด...</translation>
     </message>
@@ -738,6 +734,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>ไม่สามารถดาวน์เกรดเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>เขียนเฟิร์มแวร์ใหม่ลงในตัวเครื่องแล้ว หากต้องการเริ่มใช้งาน ให้ยกเลิกการเมานต์วอลุ่มทั้งหมดแล้วรีสตาร์ตตัวเครื่อง</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงาน จึงเข้าถึงตัวเครื่องที่เชื่อมต่อผ่าน USB ไม่ได้ ตัวเครื่องจะแสดงอีกครั้งเมื่อบริการกลับมาทำงาน</translation>
     </message>
 </context>
 <context>

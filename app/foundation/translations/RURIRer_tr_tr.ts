@@ -668,10 +668,6 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <translation>Güncellemeyi tamamlamak için birimleri ayırın ve kasayı yeniden başlatın</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>Yeni bir ürün yazılımı güncellemesi indirildi. Yüklemek için tüm birimleri ayırın ve kasayı yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>En son ürün yazılımı sürümü denetleniyor...</translation>
     </message>
@@ -738,6 +734,10 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>Ürün yazılımı eski sürüme düşürülemez.</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>Yeni ürün yazılımı kasaya yazıldı. Başlatmak için tüm birimleri ayırın ve kasayı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>Yeniden yükle</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor hizmeti durdu, bu nedenle USB ile bağlı kasalara erişilemiyor. Hizmet yeniden çalıştığında tekrar gösterilirler.</translation>
     </message>
 </context>
 <context>

@@ -668,10 +668,6 @@ This information is only available for SSDs.</source>
         <translation>卸载卷并重新启动机箱以完成更新</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>已下载新的固件更新。要安装更新，请卸载所有卷，然后重新启动机箱。</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>正在检查最新固件版本...</translation>
     </message>
@@ -738,6 +734,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>无法降级固件。</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>新固件已写入机箱。要启动新固件，请卸载所有卷，然后重新启动机箱。</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor 服务已停止，因此无法访问通过 USB 连接的机箱。服务恢复运行后，它们将重新显示。</translation>
     </message>
 </context>
 <context>

@@ -668,10 +668,6 @@ This information is only available for SSDs.</source>
         <translation>卸載磁碟區並重新啟動機殼以完成更新</translation>
     </message>
     <message>
-        <source>A new firmware update has been downloaded. To install the update, unmount all volumes and then restart the enclosure.</source>
-        <translation>已下載新的韌體更新。若要安裝更新，請卸載所有磁碟區，然後重新啟動機殼。</translation>
-    </message>
-    <message>
         <source>Checking the latest firmware version...</source>
         <translation>正在檢查最新韌體版本...</translation>
     </message>
@@ -738,6 +734,10 @@ This information is only available for SSDs.</source>
     <message>
         <source>Cannot downgrade firmware.</source>
         <translation>無法降級韌體。</translation>
+    </message>
+    <message>
+        <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
+        <translation>新韌體已寫入機殼。若要啟動新韌體，請卸載所有磁碟區，然後重新啟動機殼。</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Reload</source>
         <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
+        <translation>Zelk Halvenor 服務已停止，因此無法存取透過 USB 連接的機殼。服務恢復執行後，它們會重新顯示。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,166 @@
+// The translation sources: every message of every language finished, with the source's place
+// markers, markup and accelerators; the built English file gives real plural forms.
+#include "IsolatedEnvironment.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString sourceFolder()
+{
+    return halvdesk::test::sourceDir() + QStringLiteral("/app/foundation/translations");
+}
+
+struct Message
+{
+    QString context;
+    QString source;
+    bool numerus = false;
+    QString type; // the translation's type: empty when finished
+    QStringList forms; // the translation, or its plural forms
+};
+
+QList<Message> readMessages(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message message;
+            message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages << message;
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            if (!messages.last().numerus)
+                messages.last().forms << xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty()) {
+            messages.last().forms << xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        error = xml.errorString();
+    return messages;
+}
+
+QStringList matches(const QRegularExpression &pattern, const QString &text)
+{
+    QStringList found;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+QStringList placeMarkers(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%L?[1-9]"));
+    QStringList found = matches(pattern, text);
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList tags(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("</?[a-zA-Z][a-zA-Z0-9]*"));
+    return matches(pattern, text);
+}
+
+/// Accelerator markers: an ampersand not doubled ("&&" shows one ampersand).
+int accelerators(QString text)
+{
+    return int(text.remove(QLatin1String("&&")).count(QLatin1Char('&')));
+}
+
+/// What is wrong with @p message; empty when nothing is.
+QStringList problemsOf(const Message &message)
+{
+    QStringList problems;
+    const QString where = QStringLiteral("[%1] \"%2\": ").arg(message.context, message.source);
+    if (!message.type.isEmpty())
+        return { where + message.type };
+    if (message.forms.isEmpty() || message.forms.contains(QString()))
+        return { where + QStringLiteral("empty") };
+    for (const QString &form : message.forms) {
+        if (placeMarkers(form) != placeMarkers(message.source))
+            problems << where + QStringLiteral("place markers differ in \"%1\"").arg(form);
+        if (message.source.contains(QLatin1String("%n")) && !form.contains(QLatin1String("%n")))
+            problems << where + QStringLiteral("no count in \"%1\"").arg(form);
+        if (tags(form) != tags(message.source))
+            problems << where + QStringLiteral("markup differs in \"%1\"").arg(form);
+        if (accelerators(form) != accelerators(message.source))
+            problems << where + QStringLiteral("accelerators differ in \"%1\"").arg(form);
+    }
+    return problems;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyMessageIsTranslated_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList files
+            = QDir(sourceFolder()).entryList({ QStringLiteral("RURIRer_*.ts") }, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 23);
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    void everyMessageIsTranslated()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QList<Message> messages = readMessages(sourceFolder() + QLatin1Char('/') + file, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList problems;
+        for (const Message &message : messages)
+            problems << problemsOf(message);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void englishCountsInTheSingularAndPlural_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1 << "S.M.A.R.T. polling time: 1 minute";
+        QTest::newRow("five") << 5 << "S.M.A.R.T. polling time: 5 minutes";
+    }
+
+    void englishCountsInTheSingularAndPlural()
+    {
+        QFETCH(int, count);
+        QTranslator english;
+        QVERIFY(english.load(halvdesk::test::buildDir() + QStringLiteral("/translations/RURIRer_en_us.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        const QString text = QCoreApplication::translate(
+            "DiskInfoPage", "S.M.A.R.T. polling time: %n minute(s)", nullptr, count);
+        QCoreApplication::removeTranslator(&english);
+        QTEST(text, "text");
+    }
+};
+
+HALVDESK_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
