@@ -56,6 +56,14 @@
         <source>No update server is configured.</source>
         <translation>Není nastaven žádný server aktualizací.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Odpověď je větší než %n bajt.</numerusform>
+            <numerusform>Odpověď je větší než %n bajty.</numerusform>
+            <numerusform>Odpověď je větší než %n bajtů.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +257,34 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Všechna data na vybraných discích budou odstraněna. Opravdu chcete pokračovat?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Úroveň RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Členské disky</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Priorita resynchronizace</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informace o náhradních discích</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Náhradní disky</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Rezerva SSD (over-provisioning)</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Vyhrazené místo</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +318,10 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
     <message>
         <source>Rename Device</source>
         <translation>Přejmenovat zařízení</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
     </message>
 </context>
 <context>
@@ -360,6 +400,10 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
     <message>
         <source>Disabled</source>
         <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Další informace</translation>
     </message>
 </context>
 <context>
@@ -517,6 +561,22 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
             <numerusform>%n hodin</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Interval dotazování S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disky</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akce</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -597,6 +657,22 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Disk %1: Good</source>
         <translation>Disk %1: dobrý</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disk %1: prázdný</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Pozice disků</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Skříň</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informace o skříni</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -649,6 +725,34 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Systémové protokoly nelze vymazat.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Protokol událostí</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Klíčové slovo</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Události</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Předchozí stránka</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Další stránka</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
     </message>
 </context>
 <context>
@@ -745,6 +849,22 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Nový firmware byl zapsán do skříně. Chcete-li ho spustit, odpojte všechny svazky a restartujte skříň.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Soubor firmwaru</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server aktualizací není dostupný.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Server aktualizací: %1. Aktualizovat můžete ručně z místního souboru.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -816,6 +936,13 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -853,12 +980,24 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klepnutím na Inicializovat zařízení začnete používat %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Skříň není inicializována</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Další informace: polohy přepínače režimu&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1154,10 @@ Před downgradem zálohujte všechna data v zařízení. Společnost Zelk neodpo
     <message>
         <source>Stop</source>
         <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>Přestavba RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Protokol událostí</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Skříň</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Oddělovač</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1203,6 +1374,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varování</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Otázka</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1449,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Služba Zelk Halvenor se zastavila, takže skříně připojené přes USB nejsou dostupné. Znovu se zobrazí, jakmile služba opět poběží.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Protokol událostí</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
     </message>
 </context>
 <context>
@@ -1583,22 +1778,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Odebrání externí skupiny RAID se nezdařilo. Skupina RAID: %1, zařízení: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk přiřazen jako náhradní disk skříně. Disk: %1, zařízení: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk již není náhradním diskem skříně. Disk: %1, zařízení: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk se nepodařilo přiřadit jako náhradní disk skříně. Disk: %1, zařízení: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Přiřazení disku jako náhradního disku skříně se nepodařilo zrušit. Disk: %1, zařízení: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2138,6 +2317,38 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Chcete-li disk používat, musíte ho naformátovat pomocí &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskového nástroje&lt;/a&gt; pracovní plochy.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk přiřazen jako náhradní disk skříně. Disk: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk již není náhradním diskem skříně. Disk: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk se nepodařilo přiřadit jako náhradní disk skříně. Disk: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Přiřazení disku jako náhradního disku skříně se nepodařilo zrušit. Disk: %1, zařízení: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informace o režimu řízení</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Skupiny RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Upravit rezervu SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akce</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2292,12 +2503,6 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
         <translation>Další informace: polohy přepínače režimu</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Opravdu chcete odebrat skupinu RAID „%1“?
-Všechna data ve skupině RAID budou odstraněna.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Poznámka: Pokud disk po odebrání skupiny RAID automaticky nezmizí ze systému, odpojte externí skříň RAID a znovu ji připojte.</translation>
     </message>
@@ -2421,16 +2626,18 @@ disk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Opravdu chcete odebrat skupinu RAID „%1“?
+Všechna data ve skupině RAID budou odstraněna.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Čištění RAID prochází sektory skupiny RAID 5 nebo RAID 6 a automaticky se pokouší opravit vadné sektory.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Čištění RAID můžete spouštět podle plánu na všech skupinách RAID 5 a RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2483,6 +2690,10 @@ disk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Plán čištění RAID se nepodařilo nastavit. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Čištění RAID můžete spouštět podle plánu na všech skupinách RAID 5 a RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2834,10 @@ disk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Rozšíření kapacity skupiny RAID může trvat dlouho. Pokračovat?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Členské disky</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2724,6 +2939,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 přejde do režimu spánku a pozastaví přestavbu RAID, když se od skříně odpojí kabel USB nebo hostitelský počítač přejde do hibernace, pohotovostního režimu nebo režimu spánku.
 %1 obnoví přestavbu RAID po ukončení režimu spánku.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Protokol událostí</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Protokol událostí nelze přečíst. Byl uchován jako
+%1
+a byl založen nový protokol událostí.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Kontaktovat podporu Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server aktualizací není dostupný.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Není k dispozici síťové připojení.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2734,6 +2973,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3072,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Byly zjištěny chyby disku. Vyměňte disk za nový stejného modelu a kapacity.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Atributy S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2855,6 +3102,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Rezervu SSD se nepodařilo změnit. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Vyhrazené místo</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3168,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Interval dotazování S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Zobrazená skříň nebo skupina RAID se během otevření změnila. Nic nebylo provedeno; zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3263,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Opravdu chcete použít nové nastavení náhradních disků RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Předchozí stránka</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Další stránka</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3030,6 +3296,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Teplotní práh zařízení</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Varovná teplota</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3406,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Všechna data na vybraných discích budou odstraněna. Proces může trvat dlouho. Opravdu chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Disky k přidání</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Der er ikke konfigureret nogen opdateringsserver.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Svaret er større end %n byte.</numerusform>
+            <numerusform>Svaret er større end %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Alle data på de valgte diske slettes. Er du sikker på, at du vil fortsætte?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-niveau</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiske</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioritet for gensynkronisering</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Oplysninger om reservediske</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Reservediske</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-overprovisionering</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reserveret plads</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
     <message>
         <source>Rename Device</source>
         <translation>Omdøb enhed</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 anbefales til program- eller databaselagring. Du mister halvdelen af den
     <message>
         <source>Disabled</source>
         <translation>Deaktiveret</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Flere oplysninger</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Oplysningen findes kun for SSD&apos;er.</translation>
             <numerusform>%n timer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-aflæsningsinterval</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Diske</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Disk %1: Good</source>
         <translation>Disk %1: god</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disk %1: tom</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Diskpladser</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinet</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Kabinetoplysninger</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Oplysningen findes kun for SSD&apos;er.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Systemlogfilerne kunne ikke ryddes.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hændelseslog</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Søgeord</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hændelser</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Næste side</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Den nye firmware er skrevet til kabinettet. Afmonter alle diskenheder, og genstart kabinettet for at starte den.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemærk</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Firmwarefil</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Opdateringsserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Opdateringsserver: %1. Du kan opdatere manuelt fra en lokal fil.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klik på Initialiser enhed for at begynde at bruge %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Kabinettet er ikke initialiseret</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Få mere at vide: tilstandsvælgerens positioner&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Oplysninger</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Sikkerhedskopier alle data på enheden før nedgraderingen. Zelk er ikke ansvarl
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID genopbygges</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hændelseslog</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mere</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemærk</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinet</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Oplysninger</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Spørgsmål</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Tjenesten Zelk Halvenor er stoppet, så kabinetter, der er tilsluttet via USB, kan ikke nås. De vises igen, så snart tjenesten kører igen.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hændelseslog</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mere</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Fjernelse af ekstern RAID-gruppe mislykkedes. RAID-gruppe: %1, enhed: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk tildelt som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk fjernet som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disken kunne ikke tildeles som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disken kunne ikke fjernes som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>For at bruge disken skal du formatere den med skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskværktøj&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk tildelt som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk fjernet som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disken kunne ikke tildeles som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disken kunne ikke fjernes som reservedisk for kabinettet. Disk: %1, enhed: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Oplysninger om styringstilstand</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-grupper</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Rediger SSD-overprovisionering</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en
         <translation>Få mere at vide: tilstandsvælgerens positioner</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Er du sikker på, at du vil fjerne RAID-gruppen &quot;%1&quot;?
-Alle data i RAID-gruppen slettes.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Bemærk: Hvis disken ikke automatisk forsvinder fra computeren, efter at RAID-gruppen er fjernet, skal du frakoble det eksterne RAID-kabinet og tilslutte det igen.</translation>
     </message>
@@ -2418,16 +2622,18 @@ disk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Er du sikker på, at du vil fjerne RAID-gruppen &quot;%1&quot;?
+Alle data i RAID-gruppen slettes.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID-scrubbing gennemsøger sektorerne i en RAID 5- eller RAID 6-gruppe og forsøger automatisk at reparere defekte sektorer.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Du kan køre RAID-scrubbing efter en tidsplan på alle RAID 5- og RAID 6-grupper.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ disk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Tidsplanen for RAID-scrubbing kunne ikke indstilles. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Du kan køre RAID-scrubbing efter en tidsplan på alle RAID 5- og RAID 6-grupper.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ disk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Udvidelse af RAID-gruppens kapacitet kan tage lang tid. Fortsæt?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiske</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 går i dvale og sætter genopbygningen af RAID på pause, når et USB-kabel frakobles kabinettet, eller værtscomputeren går i dvale, standby eller slumretilstand.
 %1 genoptager genopbygningen af RAID, når dvalen ophører.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hændelseslog</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Hændelsesloggen kunne ikke læses. Den er gemt som
+%1
+og en ny hændelseslog er startet.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Kontakt Zelk-support</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Opdateringsserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Der er ingen netværksforbindelse.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Der er fundet diskfejl. Udskift disken med en ny disk af samme model og kapacitet.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-attributter</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD-overprovisioneringen kunne ikke ændres. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reserveret plads</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-aflæsningsinterval:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Det viste kabinet eller den viste RAID-gruppe blev ændret, mens dette var åbent. Intet blev udført; prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Er du sikker på, at du vil anvende de nye indstillinger for RAID-reservediske?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Næste side</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Enhedens temperaturgrænse</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Advarselstemperatur</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Alle data på de valgte diske slettes. Processen kan tage lang tid. Er du sikker på, at du vil fortsætte?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Diske, der skal tilføjes</translation>
     </message>
 </context>
 <context>

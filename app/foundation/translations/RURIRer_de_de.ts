@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Es ist kein Update-Server eingerichtet.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Die Antwort ist größer als %n Byte.</numerusform>
+            <numerusform>Die Antwort ist größer als %n Byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Alle Daten auf den ausgewählten Laufwerken werden gelöscht. Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-Level</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Mitgliedslaufwerke</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Resync-Priorität</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Ersatzlaufwerk-Informationen</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Ersatzlaufwerke</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-Over-Provisioning</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reservierter Speicher</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     <message>
         <source>Rename Device</source>
         <translation>Gerät umbenennen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     <message>
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Weitere Informationen</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Diese Information ist nur für SSDs verfügbar.</translation>
             <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-Abfrageintervall</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Disk %1: Good</source>
         <translation>Laufwerk %1: Gut</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Laufwerk %1: leer</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Laufwerkschächte</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Gehäuseinformationen</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Die Systemprotokolle konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Die neue Firmware wurde in das Gehäuse geschrieben. Um sie zu starten, werfen Sie alle Volumes aus und starten Sie das Gehäuse neu.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Update-Server: %1. Sie können manuell mit einer lokalen Datei aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klicken Sie auf „Gerät initialisieren“, um das %1 zu verwenden.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Gehäuse nicht initialisiert</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Mehr erfahren: Stellungen des Modusschalters&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Sichern Sie vor dem Downgrade alle Daten auf dem Gerät. Zelk haftet nicht für 
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>RAID Rebuilding</source>
         <translation>RAID-Neuaufbau</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Der Zelk Halvenor-Dienst wurde beendet, daher sind per USB angeschlossene Gehäuse nicht erreichbar. Sie werden wieder angezeigt, sobald der Dienst wieder läuft.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Entfernen der externen RAID-Gruppe fehlgeschlagen. RAID-Gruppe: %1, Gerät: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Laufwerk als Gehäuse-Ersatzlaufwerk zugewiesen. Laufwerk: %1, Gerät: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Zuweisung als Gehäuse-Ersatzlaufwerk aufgehoben. Laufwerk: %1, Gerät: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Zuweisung als Gehäuse-Ersatzlaufwerk fehlgeschlagen. Laufwerk: %1, Gerät: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Aufheben der Zuweisung als Gehäuse-Ersatzlaufwerk fehlgeschlagen. Laufwerk: %1, Gerät: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Um das Laufwerk zu verwenden, formatieren Sie es mit der &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;Laufwerksverwaltung&lt;/a&gt; des Desktops.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Laufwerk als Gehäuse-Ersatzlaufwerk zugewiesen. Laufwerk: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Zuweisung als Gehäuse-Ersatzlaufwerk aufgehoben. Laufwerk: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Zuweisung als Gehäuse-Ersatzlaufwerk fehlgeschlagen. Laufwerk: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Aufheben der Zuweisung als Gehäuse-Ersatzlaufwerk fehlgeschlagen. Laufwerk: %1, Gerät: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informationen zum Steuerungsmodus</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-Gruppen</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD-Over-Provisioning bearbeiten</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
         <translation>Mehr erfahren: Stellungen des Modusschalters</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Möchten Sie die RAID-Gruppe „%1“ wirklich entfernen?
-Alle Daten der RAID-Gruppe werden gelöscht.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Hinweis: Wird das Laufwerk nach dem Entfernen der RAID-Gruppe nicht automatisch aus Ihrem System entfernt, trennen Sie das externe RAID-Gehäuse und schließen Sie es wieder an.</translation>
     </message>
@@ -2418,16 +2622,18 @@ laufwerk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Möchten Sie die RAID-Gruppe „%1“ wirklich entfernen?
+Alle Daten der RAID-Gruppe werden gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Die RAID-Bereinigung prüft die Sektoren einer RAID-5- oder RAID-6-Gruppe und versucht, fehlerhafte Sektoren automatisch zu reparieren.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Sie können die RAID-Bereinigung für alle RAID-5- und RAID-6-Gruppen nach Zeitplan ausführen.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ laufwerk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Der Zeitplan der RAID-Bereinigung konnte nicht festgelegt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Sie können die RAID-Bereinigung für alle RAID-5- und RAID-6-Gruppen nach Zeitplan ausführen.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ laufwerk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Das Erweitern der Kapazität der RAID-Gruppe kann lange dauern. Fortfahren?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Mitgliedslaufwerke</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Das %1 wechselt in den Ruhezustand und hält den RAID-Neuaufbau an, wenn ein USB-Kabel vom Gehäuse getrennt wird oder der Host-Computer in den Ruhezustand, Standby- oder Energiesparmodus wechselt.
 Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Das Ereignisprotokoll konnte nicht gelesen werden. Es wurde aufbewahrt als
+%1
+und ein neues Ereignisprotokoll wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Zelk-Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Keine Netzwerkverbindung verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Laufwerksfehler erkannt. Ersetzen Sie das Laufwerk durch ein neues gleichen Modells und gleicher Kapazität.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-Attribute</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD-Over-Provisioning konnte nicht geändert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reservierter Speicher</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-Abfrageintervall:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Das angezeigte Gehäuse oder die RAID-Gruppe hat sich geändert, während dies geöffnet war. Es wurde nichts ausgeführt; bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Möchten Sie die neuen Ersatzlaufwerkeinstellungen wirklich übernehmen?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Temperaturschwellenwert des Geräts</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Warntemperatur</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Alle Daten auf den ausgewählten Laufwerken werden gelöscht. Der Vorgang kann lange dauern. Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Hinzuzufügende Laufwerke</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Δεν έχει οριστεί διακομιστής ενημερώσεων.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Η απάντηση ξεπερνά το %n byte.</numerusform>
+            <numerusform>Η απάντηση ξεπερνά τα %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Όλα τα δεδομένα στους επιλεγμένους δίσκους θα διαγραφούν. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Επίπεδο RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Δίσκοι-μέλη</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Προτεραιότητα επανασυγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Πληροφορίες εφεδρικών δίσκων</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Εφεδρικοί δίσκοι</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Υπερπαροχή SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Δεσμευμένος χώρος</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Rename Device</source>
         <translation>Μετονομασία συσκευής</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Disabled</source>
         <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Περισσότερες πληροφορίες</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n ώρες</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Διάστημα ελέγχου S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Δίσκοι</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ενέργειες</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>Δίσκος %1: καλή</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Δίσκος %1: κενός</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Θέσεις δίσκων</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Περίβλημα</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Πληροφορίες περιβλήματος</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Αδυναμία απαλοιφής των αρχείων καταγραφής.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Φίλτρο</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Λέξη-κλειδί</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Συμβάντα</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Προηγούμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Επόμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Το νέο υλικολογισμικό γράφτηκε στο περίβλημα. Για να ξεκινήσει, αποπροσαρτήστε όλους τους τόμους και επανεκκινήστε το περίβλημα.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Αρχείο υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Ο διακομιστής ενημερώσεων δεν είναι προσβάσιμος.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Διακομιστής ενημερώσεων: %1. Μπορείτε να ενημερώσετε χειροκίνητα από τοπικό αρχείο.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Πατήστε Αρχικοποίηση συσκευής για να αρχίσετε να χρησιμοποιείτε το %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Το περίβλημα δεν έχει αρχικοποιηθεί</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Μάθετε περισσότερα: θέσεις διακόπτη λειτουργίας&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>Ανακατασκευή RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Περισσότερα</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Επαναφόρτωση</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Σύνδεση</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Περίβλημα</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Διαχωριστικό</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Η υπηρεσία Zelk Halvenor σταμάτησε, οπότε τα περιβλήματα που συνδέονται μέσω USB δεν είναι προσβάσιμα. Θα εμφανιστούν ξανά μόλις η υπηρεσία λειτουργήσει ξανά.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Περισσότερα</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Η κατάργηση εξωτερικής ομάδας RAID απέτυχε. Ομάδα RAID: %1, συσκευή: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Ο δίσκος ορίστηκε εφεδρικός του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Ο δίσκος δεν είναι πλέον εφεδρικός του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Αποτυχία ορισμού του δίσκου ως εφεδρικού του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Αποτυχία κατάργησης του δίσκου από εφεδρικό του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Για να χρησιμοποιήσετε τον δίσκο, πρέπει να τον διαμορφώσετε με το &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;εργαλείο δίσκων&lt;/a&gt; της επιφάνειας εργασίας.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Ο δίσκος ορίστηκε εφεδρικός του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Ο δίσκος δεν είναι πλέον εφεδρικός του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Αποτυχία ορισμού του δίσκου ως εφεδρικού του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Αποτυχία κατάργησης του δίσκου από εφεδρικό του περιβλήματος. Δίσκος: %1, συσκευή: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Πληροφορίες λειτουργίας ελέγχου</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Ομάδες RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Επεξεργασία υπερπαροχής SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ενέργειες</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>Μάθετε περισσότερα: θέσεις διακόπτη λειτουργίας</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Θέλετε σίγουρα να καταργήσετε την ομάδα RAID «%1»;
-Όλα τα δεδομένα της ομάδας RAID θα διαγραφούν.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Σημείωση: Αν ο δίσκος δεν αφαιρεθεί αυτόματα από το σύστημα μετά την κατάργηση της ομάδας RAID, αποσυνδέστε το εξωτερικό περίβλημα RAID και συνδέστε το ξανά.</translation>
     </message>
@@ -2418,16 +2622,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Θέλετε σίγουρα να καταργήσετε την ομάδα RAID «%1»;
+Όλα τα δεδομένα της ομάδας RAID θα διαγραφούν.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Ο καθαρισμός RAID σαρώνει τους τομείς μιας ομάδας RAID 5 ή RAID 6 και επιχειρεί αυτόματα να επιδιορθώσει τους κατεστραμμένους τομείς.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Μπορείτε να προγραμματίσετε καθαρισμό RAID για όλες τις ομάδες RAID 5 και RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Αποτυχία ορισμού προγράμματος καθαρισμού RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Μπορείτε να προγραμματίσετε καθαρισμό RAID για όλες τις ομάδες RAID 5 και RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Η επέκταση χωρητικότητας της ομάδας RAID ίσως διαρκέσει πολύ. Συνέχεια;</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Δίσκοι-μέλη</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Το %1 μπαίνει σε αναστολή και διακόπτει την ανακατασκευή RAID όταν αποσυνδεθεί καλώδιο USB από το περίβλημα ή ο υπολογιστής μπει σε αδρανοποίηση, αναμονή ή αναστολή.
 Το %1 συνεχίζει την ανακατασκευή RAID όταν βγει από την αναστολή.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Αρχείο συμβάντων</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου συμβάντων. Φυλάχτηκε ως
+%1
+και ξεκίνησε νέο αρχείο συμβάντων.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Επικοινωνία με την υποστήριξη της Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Ο διακομιστής ενημερώσεων δεν είναι προσβάσιμος.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Δεν υπάρχει σύνδεση δικτύου.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Εντοπίστηκαν σφάλματα δίσκου. Αντικαταστήστε τον δίσκο με νέο ίδιου μοντέλου και χωρητικότητας.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Χαρακτηριστικά S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Αποτυχία αλλαγής υπερπαροχής SSD. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Δεσμευμένος χώρος</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Διάστημα ελέγχου S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Το περίβλημα ή η ομάδα RAID που εμφανίζεται άλλαξε όσο ήταν ανοιχτό αυτό. Δεν έγινε τίποτα· δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Θέλετε σίγουρα να εφαρμόσετε τις νέες ρυθμίσεις εφεδρικών δίσκων RAID;</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Προηγούμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Επόμενη σελίδα</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Όριο θερμοκρασίας συσκευής</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Θερμοκρασία προειδοποίησης</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Όλα τα δεδομένα στους επιλεγμένους δίσκους θα διαγραφούν. Η διαδικασία ίσως διαρκέσει πολύ. Θέλετε σίγουρα να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Δίσκοι προς προσθήκη</translation>
     </message>
 </context>
 <context>

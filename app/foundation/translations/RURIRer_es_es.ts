@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>No hay ningún servidor de actualizaciones configurado.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>La respuesta supera %n byte.</numerusform>
+            <numerusform>La respuesta supera %n bytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Se eliminarán todos los datos de los discos seleccionados. ¿Seguro que desea continuar?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Nivel de RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos miembros</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioridad de resincronización</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Información de discos de repuesto</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Discos de repuesto</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Sobreaprovisionamiento de SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espacio reservado</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     <message>
         <source>Rename Device</source>
         <translation>Cambiar nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 se recomienda para aplicaciones o bases de datos. Pierde la mitad del es
     <message>
         <source>Disabled</source>
         <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Esta información solo está disponible para SSD.</translation>
             <numerusform>%n horas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Intervalo de sondeo S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Esta información solo está disponible para SSD.</translation>
         <source>Disk %1: Good</source>
         <translation>Disco %1: correcto</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disco %1: vacío</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Bahías de disco</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Información de la caja</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Esta información solo está disponible para SSD.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>No se pudieron borrar los registros del sistema.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Esta información solo está disponible para SSD.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>El nuevo firmware se ha escrito en la caja. Para iniciarlo, desmonte todos los volúmenes y reinicie la caja.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Archivo de firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Servidor de actualizaciones: %1. Puede actualizar manualmente con un archivo local.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Haga clic en Inicializar dispositivo para empezar a usar el %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Caja sin inicializar</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Más información: posiciones del selector de modo&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Haga una copia de seguridad de todos los datos del dispositivo antes de continua
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>RAID Rebuilding</source>
         <translation>Reconstrucción de RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>El servicio Zelk Halvenor se ha detenido, por lo que no se puede acceder a las cajas conectadas por USB. Volverán a mostrarse en cuanto el servicio vuelva a funcionar.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Error al eliminar el grupo RAID externo. Grupo RAID: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco asignado como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco desasignado como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Error al asignar el disco como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Error al desasignar el disco como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Esta configuración no es compatible. El adaptador RAID PXA debe instalarse en u
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Para usar el disco, debe formatearlo con la &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;herramienta de discos&lt;/a&gt; del escritorio.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco asignado como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco desasignado como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Error al asignar el disco como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Error al desasignar el disco como repuesto de la caja. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Información del modo de control</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Grupos RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Editar sobreaprovisionamiento de SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Esta configuración no es compatible. El adaptador RAID PXA debe instalarse en u
         <translation>Más información: posiciones del selector de modo</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>¿Seguro que desea eliminar el grupo RAID «%1»?
-Se eliminarán todos los datos del grupo RAID.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Nota: si el disco no desaparece automáticamente del sistema después de eliminar el grupo RAID, desconecte la caja RAID externa y vuelva a conectarla.</translation>
     </message>
@@ -2418,16 +2622,18 @@ individual %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>¿Seguro que desea eliminar el grupo RAID «%1»?
+Se eliminarán todos los datos del grupo RAID.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>La depuración de RAID examina los sectores de un grupo RAID 5 o RAID 6 e intenta reparar automáticamente los sectores defectuosos.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Puede programar la depuración de RAID de todos los grupos RAID 5 y RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ individual %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>No se pudo establecer la programación de la depuración de RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Puede programar la depuración de RAID de todos los grupos RAID 5 y RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ individual %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Ampliar la capacidad del grupo RAID puede tardar mucho. ¿Continuar?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos miembros</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>El %1 entrará en reposo y pausará la reconstrucción de RAID cuando se desconecte un cable USB de la caja o el equipo host entre en hibernación, espera o suspensión.
 El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>No se pudo leer el registro de eventos. Se ha conservado como
+%1
+y se ha iniciado un registro de eventos nuevo.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contactar con el soporte de Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>No hay conexión de red disponible.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Se han detectado errores en el disco. Sustitúyalo por un disco nuevo del mismo modelo y capacidad.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Atributos S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>No se pudo cambiar el sobreaprovisionamiento de SSD. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espacio reservado</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Intervalo de sondeo S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>La caja o el grupo RAID mostrado cambió mientras esto estaba abierto. No se ha hecho nada; inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>¿Seguro que desea aplicar los nuevos ajustes de discos de repuesto RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Umbral de temperatura del dispositivo</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Temperatura de advertencia</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Se eliminarán todos los datos de los discos seleccionados. Este proceso puede tardar mucho. ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Discos que añadir</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Päivityspalvelinta ei ole määritetty.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Vastaus on suurempi kuin %n tavu.</numerusform>
+            <numerusform>Vastaus on suurempi kuin %n tavua.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Kaikki valittujen levyjen tiedot poistetaan. Haluatko varmasti jatkaa?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-taso</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Jäsenlevyt</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Uudelleensynkronoinnin prioriteetti</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Varalevyjen tiedot</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Varalevyt</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-ylivaraus</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Varattu tila</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
     <message>
         <source>Rename Device</source>
         <translation>Nimeä laite uudelleen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10:tä suositellaan sovellusten ja tietokantojen tallennukseen. Menetät pu
     <message>
         <source>Disabled</source>
         <translation>Ei käytössä</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Lisätietoja</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
             <numerusform>%n tuntia</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-kyselyväli</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Näytä</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Levyt</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Toiminnot</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Disk %1: Good</source>
         <translation>Levy %1: hyvä</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Levy %1: tyhjä</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Levypaikat</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kotelo</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Kotelon tiedot</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Järjestelmälokeja ei voitu tyhjentää.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodatin</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Hakusana</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Tapahtumat</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Edellinen sivu</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Seuraava sivu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Uusi laiteohjelmisto on kirjoitettu koteloon. Käynnistä se irrottamalla kaikki taltiot ja käynnistämällä kotelo uudelleen.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Laiteohjelmistotiedosto</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Päivityspalvelimeen ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Päivityspalvelin: %1. Voit päivittää manuaalisesti paikallisesta tiedostosta.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Valitse Alusta laite ottaaksesi laitteen %1 käyttöön.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Koteloa ei ole alustettu</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Lisätietoja: tilakytkimen asennot&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tietoja</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Varmuuskopioi kaikki laitteen tiedot ennen vanhempaan versioon palaamista. Zelk 
     <message>
         <source>Stop</source>
         <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAIDia rakennetaan uudelleen</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Lataa uudelleen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Yhteys</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kotelo</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Erotin</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Käytä</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kysymys</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor -palvelu on pysähtynyt, joten USB:llä liitettyihin koteloihin ei saada yhteyttä. Ne näytetään uudelleen heti, kun palvelu toimii taas.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lisää</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Ulkoisen RAID-ryhmän poisto epäonnistui. RAID-ryhmä: %1, laite: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Levy määritettiin kotelon varalevyksi. Levy: %1, laite: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Levyn määritys kotelon varalevyksi poistettiin. Levy: %1, laite: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Levyn määritys kotelon varalevyksi epäonnistui. Levy: %1, laite: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Levyn määrityksen poisto kotelon varalevynä epäonnistui. Levy: %1, laite: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Jotta voit käyttää levyä, se on alustettava työpöydän &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;levytyökalulla&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Levy määritettiin kotelon varalevyksi. Levy: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Levyn määritys kotelon varalevyksi poistettiin. Levy: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Levyn määritys kotelon varalevyksi epäonnistui. Levy: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Levyn määrityksen poisto kotelon varalevynä epäonnistui. Levy: %1, laite: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Ohjaustilan tiedot</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-ryhmät</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Muokkaa SSD-ylivarausta</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Toiminnot</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
         <translation>Lisätietoja: tilakytkimen asennot</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Haluatko varmasti poistaa RAID-ryhmän &quot;%1&quot;?
-Kaikki RAID-ryhmän tiedot poistetaan.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Huomautus: jos levy ei katoa järjestelmästä automaattisesti RAID-ryhmän poistamisen jälkeen, irrota ulkoinen RAID-kotelo ja kytke se uudelleen.</translation>
     </message>
@@ -2418,16 +2622,18 @@ levy %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Haluatko varmasti poistaa RAID-ryhmän &quot;%1&quot;?
+Kaikki RAID-ryhmän tiedot poistetaan.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID-puhdistus käy läpi RAID 5- tai RAID 6 -ryhmän sektorit ja yrittää korjata vialliset sektorit automaattisesti.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Voit ajastaa RAID-puhdistuksen kaikille RAID 5- ja RAID 6 -ryhmille.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ levy %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>RAID-puhdistuksen ajoituksen asettaminen epäonnistui. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Voit ajastaa RAID-puhdistuksen kaikille RAID 5- ja RAID 6 -ryhmille.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ levy %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>RAID-ryhmän kapasiteetin laajentaminen voi kestää kauan. Jatketaanko?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Jäsenlevyt</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 siirtyy lepotilaan ja keskeyttää RAIDin uudelleenrakennuksen, kun USB-kaapeli irrotetaan kotelosta tai isäntätietokone siirtyy horros-, valmius- tai lepotilaan.
 %1 jatkaa RAIDin uudelleenrakennusta, kun lepotila päättyy.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Tapahtumalokia ei voitu lukea. Se säilytettiin nimellä
+%1
+ja uusi tapahtumaloki aloitettiin.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Ota yhteyttä Zelkin tukeen</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Päivityspalvelimeen ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Verkkoyhteyttä ei ole.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Levyvirheitä havaittu. Vaihda levy uuteen samanmalliseen ja -kokoiseen levyyn.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-attribuutit</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD-ylivarauksen muuttaminen epäonnistui. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Varattu tila</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-kyselyväli:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Näytetty kotelo tai RAID-ryhmä muuttui tämän ollessa auki. Mitään ei tehty; yritä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Haluatko varmasti ottaa uudet RAID-varalevyjen asetukset käyttöön?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Edellinen sivu</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Seuraava sivu</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Laitteen lämpötilaraja</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Varoituslämpötila</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Kaikki valittujen levyjen tiedot poistetaan. Toiminto voi kestää kauan. Haluatko varmasti jatkaa?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Lisättävät levyt</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Aucun serveur de mise à jour n&apos;est configuré.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>La réponse dépasse %n octet.</numerusform>
+            <numerusform>La réponse dépasse %n octets.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Toutes les données des disques sélectionnés seront supprimées. Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Niveau RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Disques membres</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Priorité de resynchronisation</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informations sur les disques de secours</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Disques de secours</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Sur-provisionnement SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espace réservé</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     <message>
         <source>Rename Device</source>
         <translation>Renommer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     <message>
         <source>Disabled</source>
         <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Plus d&apos;informations</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
             <numerusform>%n heures</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Intervalle d&apos;interrogation S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Disk %1: Good</source>
         <translation>Disque %1 : bon</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disque %1 : vide</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Emplacements de disque</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informations sur le boîtier</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Impossible d&apos;effacer les journaux système.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Mot-clé</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Le nouveau firmware a été écrit dans le boîtier. Pour le démarrer, démontez tous les volumes puis redémarrez le boîtier.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Fichier de firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Serveur de mise à jour : %1. Vous pouvez effectuer la mise à jour manuellement à partir d&apos;un fichier local.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Cliquez sur Initialiser l&apos;appareil pour commencer à utiliser le %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Boîtier non initialisé</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;En savoir plus : positions du sélecteur de mode&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>RAID Rebuilding</source>
         <translation>Reconstruction RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Le service Zelk Halvenor s&apos;est arrêté : les boîtiers connectés en USB sont inaccessibles. Ils réapparaîtront dès que le service fonctionnera de nouveau.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Échec de la suppression du groupe RAID externe. Groupe RAID : %1, appareil : %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disque attribué comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disque retiré des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Échec de l&apos;attribution du disque comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Échec du retrait du disque des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Pour utiliser le disque, vous devez le formater avec l&apos;&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disque attribué comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disque retiré des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Échec de l&apos;attribution du disque comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Échec du retrait du disque des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informations sur le mode de contrôle</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Groupes RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Modifier le sur-provisionnement SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
         <translation>En savoir plus : positions du sélecteur de mode</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer le groupe RAID « %1 » ?
-Toutes les données du groupe RAID seront supprimées.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Remarque : si le disque n&apos;est pas retiré automatiquement de votre système après la suppression du groupe RAID, déconnectez puis reconnectez le boîtier RAID externe.</translation>
     </message>
@@ -2418,16 +2622,18 @@ individuel %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Voulez-vous vraiment supprimer le groupe RAID « %1 » ?
+Toutes les données du groupe RAID seront supprimées.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Le nettoyage RAID analyse les secteurs d&apos;un groupe RAID 5 ou RAID 6 et tente de réparer automatiquement les secteurs défaillants.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Vous pouvez planifier le nettoyage RAID de tous les groupes RAID 5 et RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ individuel %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Échec de la planification du nettoyage RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Vous pouvez planifier le nettoyage RAID de tous les groupes RAID 5 et RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ individuel %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>L&apos;extension de la capacité du groupe RAID peut être longue. Continuer ?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Disques membres</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Le %1 passe en veille et suspend la reconstruction RAID lorsqu&apos;un câble USB est débranché du boîtier ou que l&apos;ordinateur hôte passe en veille prolongée, en attente ou en veille.
 Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Le journal des événements n&apos;a pas pu être lu. Il a été conservé sous
+%1
+et un nouveau journal des événements a été commencé.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contacter l&apos;assistance Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Aucune connexion réseau n&apos;est disponible.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Erreurs de disque détectées. Remplacez le disque par un disque neuf de même modèle et de même capacité.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Attributs S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Échec de la modification du sur-provisionnement SSD. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espace réservé</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Intervalle d&apos;interrogation S.M.A.R.T. :</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Le boîtier ou le groupe RAID affiché a changé pendant que cette fenêtre était ouverte. Rien n&apos;a été fait ; veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID ?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Seuil de température de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Température d&apos;avertissement</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Toutes les données des disques sélectionnés seront supprimées. Cette opération peut être longue. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Disques à ajouter</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>Nincs beállítva frissítési kiszolgáló.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>A válasz nagyobb %n bájtnál.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>A kiválasztott lemezeken lévő összes adat törlődik. Biztosan folytatja?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-szint</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Taglemezek</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Újraszinkronizálás prioritása</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Tartaléklemez-adatok</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Tartaléklemezek</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-többletkiosztás</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Lefoglalt hely</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
     <message>
         <source>Rename Device</source>
         <translation>Eszköz átnevezése</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ A RAID 10 alkalmazás- vagy adatbázis-tároláshoz ajánlott. A teljes tárhely
     <message>
         <source>Disabled</source>
         <translation>Letiltva</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>További információ</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ Ez az információ csak SSD-khez érhető el.</translation>
             <numerusform>%n óra</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-lekérdezési idő</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Megjelenítés</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Lemezek</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Műveletek</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Disk %1: Good</source>
         <translation>%1. lemez: jó</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>%1. lemez: üres</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Lemezhelyek</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Ház</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Ház adatai</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ Ez az információ csak SSD-khez érhető el.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>A rendszernaplókat nem sikerült törölni.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Eseménynapló</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Kulcsszó</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Események</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Előző oldal</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Következő oldal</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Az új firmware a házba íródott. Az elindításához válassza le az összes kötetet, majd indítsa újra a házat.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Firmware-fájl</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>A frissítési kiszolgáló nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Frissítési kiszolgáló: %1. Helyi fájlból kézzel is frissíthet.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
         <source>Click Initialize Device to start using the %1.</source>
         <translation>A(z) %1 használatának megkezdéséhez kattintson az Eszköz inicializálása gombra.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>A ház nincs inicializálva</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;További információ: a módkapcsoló állásai&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ A visszaállítás előtt mentse az eszköz összes adatát. A Zelk nem felel a 
     <message>
         <source>Stop</source>
         <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>RAID Rebuilding</source>
         <translation>RAID újraépítése</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Eseménynapló</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Továbbiak</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Újratöltés</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Kapcsolat</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Ház</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Elválasztó</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Apply</source>
         <translation>Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>A Zelk Halvenor szolgáltatás leállt, ezért az USB-n csatlakoztatott házak nem érhetők el. Amint a szolgáltatás újra fut, ismét megjelennek.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Eseménynapló</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Továbbiak</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>A külső RAID-csoport eltávolítása nem sikerült. RAID-csoport: %1, eszköz: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Lemez kijelölve a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Lemez kijelölése a ház tartaléklemezeként megszüntetve. Lemez: %1, eszköz: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Nem sikerült kijelölni a lemezt a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Nem sikerült megszüntetni a lemez kijelölését a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>A lemez használatához formáznia kell az asztal &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;lemezkezelő eszközével&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Lemez kijelölve a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Lemez kijelölése a ház tartaléklemezeként megszüntetve. Lemez: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Nem sikerült kijelölni a lemezt a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Nem sikerült megszüntetni a lemez kijelölését a ház tartaléklemezeként. Lemez: %1, eszköz: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Vezérlési mód adatai</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-csoportok</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD-többletkiosztás szerkesztése</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Műveletek</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
         <translation>További információ: a módkapcsoló állásai</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Biztosan eltávolítja a(z) „%1” RAID-csoportot?
-A RAID-csoport összes adata törlődik.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Megjegyzés: ha a RAID-csoport eltávolítása után a lemez nem tűnik el automatikusan a rendszerből, válassza le a külső RAID-házat, majd csatlakoztassa újra.</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Biztosan eltávolítja a(z) „%1” RAID-csoportot?
+A RAID-csoport összes adata törlődik.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>A RAID-tisztítás átvizsgálja a RAID 5 vagy RAID 6 csoport szektorait, és automatikusan megpróbálja kijavítani a hibás szektorokat.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>A RAID-tisztítást ütemezetten futtathatja az összes RAID 5 és RAID 6 csoporton.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Nem sikerült beállítani a RAID-tisztítás ütemezését. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>A RAID-tisztítást ütemezetten futtathatja az összes RAID 5 és RAID 6 csoporton.</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>A RAID-csoport kapacitásának bővítése sokáig tarthat. Folytatja?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Taglemezek</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>A(z) %1 alvó módba lép, és szünetelteti a RAID újraépítését, ha egy USB-kábelt leválasztanak a házról, vagy a gazdaszámítógép hibernált, készenléti vagy alvó állapotba kerül.
 A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Eseménynapló</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Az eseménynapló nem olvasható. Megőriztük ezen a néven:
+%1
+és új eseménynapló indult.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Kapcsolatfelvétel a Zelk ügyfélszolgálattal</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>A frissítési kiszolgáló nem érhető el.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nincs hálózati kapcsolat.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Lemezhibák észlelhetők. Cserélje ki a lemezt egy azonos típusú és kapacitású új lemezre.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-attribútumok</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Nem sikerült módosítani az SSD-többletkiosztást. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Lefoglalt hely</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-lekérdezési idő:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>A megjelenített ház vagy RAID-csoport megváltozott, amíg ez nyitva volt. Nem történt semmi; próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Biztosan alkalmazza az új RAID-tartaléklemez-beállításokat?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Előző oldal</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Következő oldal</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Az eszköz hőmérsékleti küszöbe</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Figyelmeztetési hőmérséklet</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>A kiválasztott lemezeken lévő összes adat törlődik. A folyamat sokáig tarthat. Biztosan folytatja?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Hozzáadandó lemezek</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Nessun server di aggiornamento configurato.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>La risposta supera %n byte.</numerusform>
+            <numerusform>La risposta supera %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Tutti i dati sui dischi selezionati verranno eliminati. Continuare?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Livello RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dischi membri</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Priorità di risincronizzazione</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informazioni sui dischi di riserva</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Dischi di riserva</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Over-provisioning SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Spazio riservato</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
     <message>
         <source>Rename Device</source>
         <translation>Rinomina dispositivo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 è consigliato per applicazioni e database. Si perde metà dello spazio 
     <message>
         <source>Disabled</source>
         <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Ulteriori informazioni</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Questa informazione è disponibile solo per le SSD.</translation>
             <numerusform>%n ore</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Intervallo di polling S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Dischi</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Disk %1: Good</source>
         <translation>Disco %1: buono</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disco %1: vuoto</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Alloggiamenti disco</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Contenitore</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informazioni sul contenitore</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Questa informazione è disponibile solo per le SSD.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Impossibile cancellare i registri di sistema.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Parola chiave</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Il nuovo firmware è stato scritto nel contenitore. Per avviarlo, smontare tutti i volumi e riavviare il contenitore.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>File firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Impossibile raggiungere il server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Server di aggiornamento: %1. È possibile aggiornare manualmente da un file locale.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Fare clic su Inizializza dispositivo per iniziare a usare il %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Contenitore non inizializzato</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Ulteriori informazioni: posizioni del selettore di modalità&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Eseguire il backup di tutti i dati del dispositivo prima del downgrade. Zelk non
     <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>RAID Rebuilding</source>
         <translation>Ricostruzione RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Contenitore</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Apply</source>
         <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Il servizio Zelk Halvenor si è arrestato, quindi i contenitori collegati via USB non sono raggiungibili. Verranno mostrati di nuovo appena il servizio tornerà in funzione.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Rimozione del gruppo RAID esterno non riuscita. Gruppo RAID: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco assegnato come disco di riserva del contenitore. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco rimosso dai dischi di riserva del contenitore. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Assegnazione del disco come disco di riserva del contenitore non riuscita. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Rimozione del disco dai dischi di riserva del contenitore non riuscita. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Questa configurazione non è supportata. L&apos;adattatore RAID PXA deve essere 
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Per usare il disco, è necessario formattarlo con lo &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;strumento dischi&lt;/a&gt; del desktop.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco assegnato come disco di riserva del contenitore. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco rimosso dai dischi di riserva del contenitore. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Assegnazione del disco come disco di riserva del contenitore non riuscita. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Rimozione del disco dai dischi di riserva del contenitore non riuscita. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informazioni sulla modalità di controllo</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Gruppi RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Modifica over-provisioning SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Questa configurazione non è supportata. L&apos;adattatore RAID PXA deve essere 
         <translation>Ulteriori informazioni: posizioni del selettore di modalità</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Rimuovere il gruppo RAID &quot;%1&quot;?
-Tutti i dati del gruppo RAID verranno eliminati.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Nota: se dopo la rimozione del gruppo RAID il disco non viene rimosso automaticamente dal sistema, scollegare e ricollegare il contenitore RAID esterno.</translation>
     </message>
@@ -2418,16 +2622,18 @@ singolo %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Rimuovere il gruppo RAID &quot;%1&quot;?
+Tutti i dati del gruppo RAID verranno eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Lo scrubbing RAID analizza i settori di un gruppo RAID 5 o RAID 6 e tenta di riparare automaticamente i settori danneggiati.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>È possibile pianificare lo scrubbing RAID per tutti i gruppi RAID 5 e RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ singolo %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Impossibile impostare la pianificazione dello scrubbing RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>È possibile pianificare lo scrubbing RAID per tutti i gruppi RAID 5 e RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ singolo %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>L&apos;espansione della capacità del gruppo RAID può richiedere molto tempo. Continuare?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dischi membri</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Il %1 entrerà in sospensione e sospenderà la ricostruzione RAID quando un cavo USB viene scollegato dal contenitore o il computer host entra in ibernazione, standby o sospensione.
 Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Impossibile leggere il registro eventi. È stato conservato come
+%1
+ed è stato avviato un nuovo registro eventi.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contatta l&apos;assistenza Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Impossibile raggiungere il server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nessuna connessione di rete disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Rilevati errori del disco. Sostituire il disco con uno nuovo dello stesso modello e capacità.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Attributi S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Modifica dell&apos;over-provisioning SSD non riuscita. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Spazio riservato</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Intervallo di polling S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Il contenitore o il gruppo RAID visualizzato è cambiato mentre questa finestra era aperta. Non è stato eseguito nulla; riprovare.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Applicare le nuove impostazioni dei dischi di riserva RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Soglia di temperatura del dispositivo</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Temperatura di avviso</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Tutti i dati sui dischi selezionati verranno eliminati. Il processo può richiedere molto tempo. Continuare?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Dischi da aggiungere</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>アップデートサーバーが設定されていません。</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>応答が %n バイトを超えています。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10 はアプリケーションやデータベースのストレージに推
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>選択したディスク上のデータはすべて削除されます。続行しますか?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID レベル</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>メンバーディスク</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>再同期の優先度</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>スペアディスク情報</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>スペアディスク</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD オーバープロビジョニング</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>予約領域</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10 はアプリケーションやデータベースのストレージに推
     <message>
         <source>Rename Device</source>
         <translation>デバイス名の変更</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10 はアプリケーションやデータベースのストレージに推
     <message>
         <source>Disabled</source>
         <translation>無効</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>詳細情報</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n 時間</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T. ポーリング間隔</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>ディスク %1: 正常</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>ディスク %1: 空き</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>ディスクスロット</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>エンクロージャー</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>エンクロージャー情報</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>システムログをクリアできませんでした。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>新しいファームウェアをエンクロージャーに書き込みました。起動するには、すべてのボリュームをアンマウントしてからエンクロージャーを再起動してください。</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>ファームウェアファイル</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>アップデートサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>アップデートサーバー: %1。ローカルファイルを使用して手動でアップデートできます。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>%1 の使用を開始するには、「デバイスを初期化」をクリックしてください。</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>エンクロージャーは初期化されていません</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;詳細: モードスイッチの位置&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID 再構築中</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>エンクロージャー</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>適用</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>質問</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor サービスが停止したため、USB で接続されたエンクロージャーにアクセスできません。サービスが再び動作すると、もう一度表示されます。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>外付け RAID グループの削除に失敗しました。RAID グループ: %1、デバイス: %2。</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ディスクをエンクロージャースペアに割り当てました。ディスク: %1、デバイス: %2。</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ディスクのエンクロージャースペアへの割り当てを解除しました。ディスク: %1、デバイス: %2。</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ディスクをエンクロージャースペアに割り当てられませんでした。ディスク: %1、デバイス: %2。</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ディスクのエンクロージャースペアへの割り当てを解除できませんでした。ディスク: %1、デバイス: %2。</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>ディスクを使用するには、デスクトップの&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ディスクツール&lt;/a&gt;でフォーマットする必要があります。</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ディスクをエンクロージャースペアに割り当てました。ディスク: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ディスクのエンクロージャースペアへの割り当てを解除しました。ディスク: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ディスクをエンクロージャースペアに割り当てられませんでした。ディスク: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ディスクのエンクロージャースペアへの割り当てを解除できませんでした。ディスク: %1、デバイス: %2。</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>制御モードの情報</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID グループ</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD オーバープロビジョニングの編集</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>詳細: モードスイッチの位置</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>RAID グループ「%1」を削除しますか?
-RAID グループ内のすべてのデータが削除されます。</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>注: RAID グループの削除後にディスクがコンピューターから自動的に取り外されない場合は、外付け RAID エンクロージャーを取り外してから再接続してください。</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>RAID グループ「%1」を削除しますか?
+RAID グループ内のすべてのデータが削除されます。</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID スクラビングは、RAID 5 または RAID 6 グループのセクターをスキャンし、不良セクターの修復を自動的に試みます。</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>すべての RAID 5 および RAID 6 グループで、スケジュールに従って RAID スクラビングを実行できます。</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>RAID スクラビングのスケジュールを設定できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>すべての RAID 5 および RAID 6 グループで、スケジュールに従って RAID スクラビングを実行できます。</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>RAID グループの容量の拡張には長時間かかる場合があります。続行しますか?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>メンバーディスク</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>エンクロージャーから USB ケーブルが外されるか、ホストコンピューターが休止状態、スタンバイ、またはスリープ状態になると、%1 はスリープモードに入り RAID の再構築を一時停止します。
 %1 はスリープモードが解除されると RAID の再構築を再開します。</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>イベントログ</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>イベントログを読み取れませんでした。次の名前で保存し、
+%1
+新しいイベントログを開始しました。</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Zelk サポートに問い合わせる</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>アップデートサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>ネットワークに接続されていません。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>ディスクエラーが検出されました。同じモデルと容量の新しいディスクに交換してください。</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T. 属性</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD オーバープロビジョニングを変更できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>予約領域</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T. ポーリング間隔:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>表示中のエンクロージャーまたは RAID グループが変更されました。何も実行されていません。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>新しい RAID スペアディスクの設定を適用しますか?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>デバイスの温度しきい値</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>警告温度</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>選択したディスク上のデータはすべて削除されます。この処理には長時間かかる場合があります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>追加するディスク</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>업데이트 서버가 구성되어 있지 않습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>응답이 %n바이트보다 큽니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>선택한 디스크의 모든 데이터가 삭제됩니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID 레벨</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>구성 디스크</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>재동기화 우선순위</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>예비 디스크 정보</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>예비 디스크</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD 오버 프로비저닝</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>예약 공간</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
     <message>
         <source>Rename Device</source>
         <translation>장치 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10은 애플리케이션 또는 데이터베이스 스토리지용으로 �
     <message>
         <source>Disabled</source>
         <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>자세한 정보</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n시간</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T. 폴링 시간</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>작업</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>디스크 %1: 양호</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>디스크 %1: 비어 있음</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>디스크 슬롯</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>인클로저</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>인클로저 정보</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>시스템 로그를 지울 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>키워드</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>새 펌웨어를 인클로저에 기록했습니다. 새 펌웨어를 시작하려면 모든 볼륨을 마운트 해제한 다음 인클로저를 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>참고</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>펌웨어 파일</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>업데이트 서버: %1. 로컬 파일로 수동 업데이트할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>%1을(를) 사용하려면 장치 초기화를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>인클로저가 초기화되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;자세히 알아보기: 모드 스위치 위치&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID 재구축</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>참고</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>인클로저</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>구분선</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>적용</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor 서비스가 중지되어 USB로 연결된 인클로저에 연결할 수 없습니다. 서비스가 다시 실행되면 다시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>외장 RAID 그룹을 제거하지 못했습니다. RAID 그룹: %1, 장치: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>디스크를 인클로저 예비 디스크로 지정했습니다. 디스크: %1, 장치: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>디스크의 인클로저 예비 디스크 지정을 해제했습니다. 디스크: %1, 장치: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>디스크를 인클로저 예비 디스크로 지정하지 못했습니다. 디스크: %1, 장치: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>디스크의 인클로저 예비 디스크 지정을 해제하지 못했습니다. 디스크: %1, 장치: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>디스크를 사용하려면 데스크톱의 &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;디스크 도구&lt;/a&gt;로 포맷해야 합니다.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>디스크를 인클로저 예비 디스크로 지정했습니다. 디스크: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>디스크의 인클로저 예비 디스크 지정을 해제했습니다. 디스크: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>디스크를 인클로저 예비 디스크로 지정하지 못했습니다. 디스크: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>디스크의 인클로저 예비 디스크 지정을 해제하지 못했습니다. 디스크: %1, 장치: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>제어 모드 정보</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID 그룹</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD 오버 프로비저닝 편집</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>작업</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>자세히 알아보기: 모드 스위치 위치</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>RAID 그룹 &quot;%1&quot;을(를) 제거하시겠습니까?
-RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>참고: RAID 그룹을 제거한 후 디스크가 컴퓨터 시스템에서 자동으로 제거되지 않으면 외장 RAID 인클로저를 분리했다가 다시 연결하십시오.</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>RAID 그룹 &quot;%1&quot;을(를) 제거하시겠습니까?
+RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID 스크러빙은 RAID 5 또는 RAID 6 그룹의 섹터를 검사하고 불량 섹터 복구를 자동으로 시도합니다.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>모든 RAID 5 및 RAID 6 그룹에 대해 일정에 따라 RAID 스크러빙을 실행할 수 있습니다.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>RAID 스크러빙 일정을 설정하지 못했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>모든 RAID 5 및 RAID 6 그룹에 대해 일정에 따라 RAID 스크러빙을 실행할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>RAID 그룹 용량을 확장하는 데 시간이 오래 걸릴 수 있습니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>구성 디스크</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>인클로저에서 USB 케이블이 분리되거나 호스트 컴퓨터가 최대 절전, 대기 또는 절전 모드로 전환되면 %1은(는) 절전 모드로 전환되고 RAID 재구축을 일시 중지합니다.
 %1은(는) 절전 모드가 해제되면 RAID 재구축을 다시 시작합니다.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>이벤트 로그</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>이벤트 로그를 읽을 수 없습니다. 다음 이름으로 보관하고
+%1
+새 이벤트 로그를 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Zelk 지원팀에 문의</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>사용 가능한 네트워크 연결이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>디스크 오류가 감지되었습니다. 같은 모델과 용량의 새 디스크로 교체해야 합니다.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T. 특성</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD 오버 프로비저닝을 변경하지 못했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>예약 공간</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T. 폴링 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>이 창이 열려 있는 동안 표시된 인클로저 또는 RAID 그룹이 변경되었습니다. 아무 작업도 수행하지 않았습니다. 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>새 RAID 예비 디스크 설정을 적용하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>다음 페이지</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>장치 온도 임계값</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>경고 온도</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>선택한 디스크의 모든 데이터가 삭제됩니다. 이 작업은 시간이 오래 걸릴 수 있습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>추가할 디스크</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Ingen oppdateringsserver er konfigurert.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Svaret er større enn %n byte.</numerusform>
+            <numerusform>Svaret er større enn %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Alle data på de valgte diskene slettes. Er du sikker på at du vil fortsette?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-nivå</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdisker</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioritet for resynkronisering</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informasjon om reservedisker</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Reservedisker</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-overprovisjonering</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reservert plass</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
     <message>
         <source>Rename Device</source>
         <translation>Gi enheten nytt navn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 anbefales for program- eller databaselagring. Du mister halvparten av de
     <message>
         <source>Disabled</source>
         <translation>Deaktivert</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Mer informasjon</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Denne informasjonen finnes bare for SSD-er.</translation>
             <numerusform>%n timer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-avlesningsintervall</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disker</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Disk %1: Good</source>
         <translation>Disk %1: god</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disk %1: tom</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Diskplasser</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinett</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Kabinettinformasjon</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Denne informasjonen finnes bare for SSD-er.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Systemloggene kunne ikke tømmes.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hendelseslogg</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Søkeord</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Hendelser</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Neste side</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Den nye fastvaren er skrevet til kabinettet. Avmonter alle volumer og start kabinettet på nytt for å starte den.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Merk</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Fastvarefil</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Oppdateringsserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Oppdateringsserver: %1. Du kan oppdatere manuelt fra en lokal fil.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klikk på Initialiser enhet for å begynne å bruke %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Kabinettet er ikke initialisert</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Les mer: modusbryterens stillinger&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informasjon</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Sikkerhetskopier alle data på enheten før nedgraderingen. Zelk er ikke ansvarl
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID gjenoppbygges</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hendelseslogg</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Tilkobling</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Merk</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinett</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Skillelinje</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Bruk</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Spørsmål</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor-tjenesten har stoppet, så kabinetter som er koblet til via USB, kan ikke nås. De vises igjen så snart tjenesten kjører igjen.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hendelseslogg</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Fjerning av ekstern RAID-gruppe mislyktes. RAID-gruppe: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk tildelt som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk fjernet som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Kunne ikke tildele disken som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Kunne ikke fjerne disken som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Denne konfigurasjonen støttes ikke. PXA RAID-adapteren må installeres i en dat
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>For å bruke disken må du formatere den med skrivebordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktøy&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk tildelt som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk fjernet som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Kunne ikke tildele disken som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Kunne ikke fjerne disken som reservedisk for kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informasjon om kontrollmodus</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-grupper</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Rediger SSD-overprovisjonering</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Denne konfigurasjonen støttes ikke. PXA RAID-adapteren må installeres i en dat
         <translation>Les mer: modusbryterens stillinger</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Er du sikker på at du vil fjerne RAID-gruppen «%1»?
-Alle data i RAID-gruppen slettes.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Merk: Hvis disken ikke forsvinner automatisk fra datamaskinen etter at RAID-gruppen er fjernet, kobler du det eksterne RAID-kabinettet fra og til igjen.</translation>
     </message>
@@ -2418,16 +2622,18 @@ disk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Er du sikker på at du vil fjerne RAID-gruppen «%1»?
+Alle data i RAID-gruppen slettes.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID-skrubbing går gjennom sektorene i en RAID 5- eller RAID 6-gruppe og prøver automatisk å reparere defekte sektorer.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Du kan kjøre RAID-skrubbing etter en tidsplan på alle RAID 5- og RAID 6-grupper.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ disk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Kunne ikke angi tidsplanen for RAID-skrubbing. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Du kan kjøre RAID-skrubbing etter en tidsplan på alle RAID 5- og RAID 6-grupper.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ disk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Utvidelse av RAID-gruppens kapasitet kan ta lang tid. Fortsette?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdisker</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 går i hvilemodus og setter gjenoppbyggingen av RAID på pause når en USB-kabel kobles fra kabinettet, eller vertsmaskinen går i dvalemodus, ventemodus eller hvilemodus.
 %1 fortsetter gjenoppbyggingen av RAID når hvilemodus avsluttes.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Hendelseslogg</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Hendelsesloggen kunne ikke leses. Den er tatt vare på som
+%1
+og en ny hendelseslogg er startet.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Kontakt Zelk-støtte</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Oppdateringsserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Ingen nettverkstilkobling er tilgjengelig.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Diskfeil oppdaget. Bytt ut disken med en ny disk av samme modell og kapasitet.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-attributter</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Kunne ikke endre SSD-overprovisjoneringen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reservert plass</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-avlesningsintervall:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Kabinettet eller RAID-gruppen som vises, ble endret mens dette var åpent. Ingenting ble gjort; prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Er du sikker på at du vil bruke de nye innstillingene for RAID-reservedisker?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Forrige side</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Neste side</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Enhetens temperaturgrense</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Varseltemperatur</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Alle data på de valgte diskene slettes. Prosessen kan ta lang tid. Er du sikker på at du vil fortsette?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Disker som skal legges til</translation>
     </message>
 </context>
 <context>

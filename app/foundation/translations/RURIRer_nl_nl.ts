@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Er is geen updateserver ingesteld.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Het antwoord is groter dan %n byte.</numerusform>
+            <numerusform>Het antwoord is groter dan %n bytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Alle gegevens op de geselecteerde schijven worden verwijderd. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-niveau</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Lidschijven</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioriteit hersynchronisatie</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informatie over reserveschijven</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Reserveschijven</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-overprovisioning</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Gereserveerde ruimte</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
     <message>
         <source>Rename Device</source>
         <translation>Apparaat hernoemen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 wordt aanbevolen voor opslag van toepassingen of databases. U levert de 
     <message>
         <source>Disabled</source>
         <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Meer informatie</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
             <numerusform>%n uur</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-controle-interval</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Schijven</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Disk %1: Good</source>
         <translation>Schijf %1: goed</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Schijf %1: leeg</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Schijfsleuven</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Behuizing</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informatie over behuizing</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>De systeemlogboeken kunnen niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Trefwoord</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>De nieuwe firmware is naar de behuizing geschreven. Ontkoppel alle volumes en start de behuizing opnieuw op om de firmware te starten.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Firmwarebestand</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>De updateserver is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Updateserver: %1. U kunt handmatig bijwerken met een lokaal bestand.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klik op Apparaat initialiseren om de %1 te gaan gebruiken.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Behuizing niet geïnitialiseerd</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Meer informatie: standen van de modusschakelaar&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>RAID Rebuilding</source>
         <translation>RAID wordt opnieuw opgebouwd</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Behuizing</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Scheiding</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Apply</source>
         <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>De Zelk Halvenor-service is gestopt, waardoor via USB aangesloten behuizingen niet bereikbaar zijn. Ze worden weer getoond zodra de service weer draait.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Verwijderen van externe RAID-groep mislukt. RAID-groep: %1, apparaat: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Schijf toegewezen als reserveschijf van de behuizing. Schijf: %1, apparaat: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Toewijzing als reserveschijf van de behuizing opgeheven. Schijf: %1, apparaat: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Toewijzen als reserveschijf van de behuizing mislukt. Schijf: %1, apparaat: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Opheffen van toewijzing als reserveschijf van de behuizing mislukt. Schijf: %1, apparaat: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Deze configuratie wordt niet ondersteund. De PXA RAID-adapter moet in een comput
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Om de schijf te gebruiken, moet u deze formatteren met het &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;schijfhulpprogramma&lt;/a&gt; van het bureaublad.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Schijf toegewezen als reserveschijf van de behuizing. Schijf: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Toewijzing als reserveschijf van de behuizing opgeheven. Schijf: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Toewijzen als reserveschijf van de behuizing mislukt. Schijf: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Opheffen van toewijzing als reserveschijf van de behuizing mislukt. Schijf: %1, apparaat: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informatie over de besturingsmodus</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-groepen</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD-overprovisioning bewerken</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Deze configuratie wordt niet ondersteund. De PXA RAID-adapter moet in een comput
         <translation>Meer informatie: standen van de modusschakelaar</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Weet u zeker dat u RAID-groep &quot;%1&quot; wilt verwijderen?
-Alle gegevens in de RAID-groep worden verwijderd.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Opmerking: als de schijf na het verwijderen van de RAID-groep niet automatisch uit uw systeem verdwijnt, koppelt u de externe RAID-behuizing los en sluit u deze opnieuw aan.</translation>
     </message>
@@ -2418,16 +2622,18 @@ schijf %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Weet u zeker dat u RAID-groep &quot;%1&quot; wilt verwijderen?
+Alle gegevens in de RAID-groep worden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID-scrubbing scant de sectoren van een RAID 5- of RAID 6-groep en probeert defecte sectoren automatisch te herstellen.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>U kunt RAID-scrubbing volgens een schema uitvoeren op alle RAID 5- en RAID 6-groepen.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ schijf %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Instellen van het schema voor RAID-scrubbing mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>U kunt RAID-scrubbing volgens een schema uitvoeren op alle RAID 5- en RAID 6-groepen.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ schijf %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Het uitbreiden van de capaciteit van de RAID-groep kan lang duren. Doorgaan?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Lidschijven</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>De %1 gaat in slaapstand en onderbreekt het opnieuw opbouwen van de RAID wanneer een USB-kabel van de behuizing wordt losgekoppeld of de hostcomputer in sluimerstand, stand-by of slaapstand gaat.
 De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Gebeurtenislogboek</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Het gebeurtenislogboek kon niet worden gelezen. Het is bewaard als
+%1
+en er is een nieuw gebeurtenislogboek gestart.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contact opnemen met Zelk-ondersteuning</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>De updateserver is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Er is geen netwerkverbinding.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Schijffouten gevonden. Vervang de schijf door een nieuwe schijf van hetzelfde model en dezelfde capaciteit.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-kenmerken</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Wijzigen van SSD-overprovisioning mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Gereserveerde ruimte</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-controle-interval:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>De getoonde behuizing of RAID-groep is gewijzigd terwijl dit venster open was. Er is niets gedaan; probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Weet u zeker dat u de nieuwe instellingen voor RAID-reserveschijven wilt toepassen?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Volgende pagina</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Temperatuurdrempel apparaat</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Waarschuwingstemperatuur</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Alle gegevens op de geselecteerde schijven worden verwijderd. Dit proces kan lang duren. Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Toe te voegen schijven</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,14 @@
         <source>No update server is configured.</source>
         <translation>Nie skonfigurowano serwera aktualizacji.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Odpowiedź jest większa niż %n bajt.</numerusform>
+            <numerusform>Odpowiedź jest większa niż %n bajty.</numerusform>
+            <numerusform>Odpowiedź jest większa niż %n bajtów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +257,34 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Wszystkie dane na wybranych dyskach zostaną usunięte. Czy na pewno chcesz kontynuować?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Poziom RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dyski członkowskie</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Priorytet ponownej synchronizacji</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informacje o dyskach zapasowych</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Dyski zapasowe</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Nadmiarowa alokacja SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Zarezerwowane miejsce</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +318,10 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     <message>
         <source>Rename Device</source>
         <translation>Zmień nazwę urządzenia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
     </message>
 </context>
 <context>
@@ -360,6 +400,10 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     <message>
         <source>Disabled</source>
         <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Więcej informacji</translation>
     </message>
 </context>
 <context>
@@ -517,6 +561,22 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
             <numerusform>%n godzin</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Interwał odpytywania S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Dyski</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -597,6 +657,22 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Disk %1: Good</source>
         <translation>Dysk %1: dobry</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Dysk %1: pusty</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Gniazda dysków</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Obudowa</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informacje o obudowie</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -649,6 +725,34 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Nie można wyczyścić dzienników systemowych.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Zdarzenia</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
     </message>
 </context>
 <context>
@@ -745,6 +849,22 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Nowy firmware został zapisany w obudowie. Aby go uruchomić, odmontuj wszystkie woluminy i uruchom ponownie obudowę.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Plik firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nie można połączyć się z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Serwer aktualizacji: %1. Możesz zaktualizować ręcznie z pliku lokalnego.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -816,6 +936,13 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -853,12 +980,24 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Kliknij Zainicjuj urządzenie, aby zacząć używać %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Obudowa niezainicjowana</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Więcej informacji: położenia przełącznika trybu&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1154,10 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>Odbudowa RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Obudowa</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1203,6 +1374,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1449,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Usługa Zelk Halvenor została zatrzymana, więc obudowy podłączone przez USB są niedostępne. Pojawią się ponownie, gdy usługa znów zacznie działać.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
@@ -1583,22 +1778,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Usuwanie zewnętrznej grupy RAID nie powiodło się. Grupa RAID: %1, urządzenie: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Przypisano dysk jako dysk zapasowy obudowy. Dysk: %1, urządzenie: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Cofnięto przypisanie dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Nie udało się przypisać dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Nie udało się cofnąć przypisania dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2138,6 +2317,38 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Aby używać dysku, musisz go sformatować za pomocą &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;narzędzia dyskowego&lt;/a&gt; pulpitu.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Przypisano dysk jako dysk zapasowy obudowy. Dysk: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Cofnięto przypisanie dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Nie udało się przypisać dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Nie udało się cofnąć przypisania dysku jako dysku zapasowego obudowy. Dysk: %1, urządzenie: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informacje o trybie sterowania</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Grupy RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Edytuj nadmiarową alokację SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2292,12 +2503,6 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
         <translation>Więcej informacji: położenia przełącznika trybu</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Czy na pewno usunąć grupę RAID „%1”?
-Wszystkie dane w grupie RAID zostaną usunięte.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Uwaga: jeśli po usunięciu grupy RAID dysk nie zniknie automatycznie z systemu, odłącz zewnętrzną obudowę RAID i podłącz ją ponownie.</translation>
     </message>
@@ -2421,16 +2626,18 @@ dysk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Czy na pewno usunąć grupę RAID „%1”?
+Wszystkie dane w grupie RAID zostaną usunięte.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Czyszczenie RAID skanuje sektory grupy RAID 5 lub RAID 6 i automatycznie próbuje naprawić uszkodzone sektory.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Możesz uruchamiać czyszczenie RAID wszystkich grup RAID 5 i RAID 6 według harmonogramu.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2483,6 +2690,10 @@ dysk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Nie udało się ustawić harmonogramu czyszczenia RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Możesz uruchamiać czyszczenie RAID wszystkich grup RAID 5 i RAID 6 według harmonogramu.</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2834,10 @@ dysk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Rozszerzanie pojemności grupy RAID może potrwać długo. Kontynuować?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dyski członkowskie</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2724,6 +2939,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 przejdzie w tryb uśpienia i wstrzyma odbudowę RAID, gdy kabel USB zostanie odłączony od obudowy albo komputer hosta przejdzie w stan hibernacji, wstrzymania lub uśpienia.
 %1 wznowi odbudowę RAID po wyjściu z trybu uśpienia.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Dziennik zdarzeń</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Nie można odczytać dziennika zdarzeń. Zachowano go jako
+%1
+i rozpoczęto nowy dziennik zdarzeń.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Skontaktuj się z pomocą techniczną Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nie można połączyć się z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Brak połączenia sieciowego.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2734,6 +2973,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3072,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Wykryto błędy dysku. Wymień go na nowy dysk tego samego modelu i pojemności.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Atrybuty S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2855,6 +3102,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Nie udało się zmienić nadmiarowej alokacji SSD. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Zarezerwowane miejsce</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3168,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Interwał odpytywania S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Wyświetlana obudowa lub grupa RAID zmieniła się, gdy to okno było otwarte. Nic nie zostało zrobione; spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3263,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Czy na pewno zastosować nowe ustawienia dysków zapasowych RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Następna strona</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3030,6 +3296,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Próg temperatury urządzenia</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Temperatura ostrzegawcza</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3406,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Wszystkie dane na wybranych dyskach zostaną usunięte. Ten proces może potrwać długo. Czy na pewno chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Dyski do dodania</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Nenhum servidor de atualização está configurado.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>A resposta é maior que %n byte.</numerusform>
+            <numerusform>A resposta é maior que %n bytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Todos os dados dos discos selecionados serão excluídos. Tem certeza de que deseja continuar?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Nível de RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos membros</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioridade de ressincronização</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informações de discos reserva</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Discos reserva</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Superprovisionamento de SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espaço reservado</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
     <message>
         <source>Rename Device</source>
         <translation>Renomear dispositivo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 é recomendado para aplicativos ou bancos de dados. Você perde metade d
     <message>
         <source>Disabled</source>
         <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Mais informações</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Esta informação está disponível apenas para SSDs.</translation>
             <numerusform>%n horas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Intervalo de consulta S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Disk %1: Good</source>
         <translation>Disco %1: bom</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disco %1: vazio</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Baias de disco</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Gabinete</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informações do gabinete</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Esta informação está disponível apenas para SSDs.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Não foi possível limpar os logs do sistema.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Log de eventos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palavra-chave</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>O novo firmware foi gravado no gabinete. Para iniciá-lo, desmonte todos os volumes e reinicie o gabinete.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Arquivo de firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível acessar o servidor de atualização.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Servidor de atualização: %1. Você pode atualizar manualmente com um arquivo local.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Clique em Inicializar dispositivo para começar a usar o %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Gabinete não inicializado</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Saiba mais: posições da chave de modo&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Faça backup de todos os dados do dispositivo antes do downgrade. A Zelk não se
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>RAID Rebuilding</source>
         <translation>Reconstrução do RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Log de eventos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Gabinete</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>O serviço Zelk Halvenor parou, por isso os gabinetes conectados por USB não podem ser acessados. Eles voltarão a aparecer assim que o serviço voltar a funcionar.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Log de eventos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Falha ao remover o grupo RAID externo. Grupo RAID: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco atribuído como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disco removido das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Falha ao atribuir o disco como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Falha ao remover o disco das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Para usar o disco, formate-o com a &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;ferramenta de discos&lt;/a&gt; da área de trabalho.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco atribuído como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disco removido das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Falha ao atribuir o disco como reserva do gabinete. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Falha ao remover o disco das reservas do gabinete. Disco: %1, dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informações do modo de controle</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Grupos RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Editar superprovisionamento de SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado
         <translation>Saiba mais: posições da chave de modo</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Tem certeza de que deseja remover o grupo RAID &quot;%1&quot;?
-Todos os dados do grupo RAID serão excluídos.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Observação: se o disco não for removido automaticamente do sistema após a remoção do grupo RAID, desconecte o gabinete RAID externo e conecte-o novamente.</translation>
     </message>
@@ -2418,16 +2622,18 @@ individual %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Tem certeza de que deseja remover o grupo RAID &quot;%1&quot;?
+Todos os dados do grupo RAID serão excluídos.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>A depuração de RAID verifica os setores de um grupo RAID 5 ou RAID 6 e tenta reparar automaticamente os setores com falha.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Você pode agendar a depuração de RAID para todos os grupos RAID 5 e RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ individual %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Falha ao definir o agendamento da depuração de RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Você pode agendar a depuração de RAID para todos os grupos RAID 5 e RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ individual %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Expandir a capacidade do grupo RAID pode demorar bastante. Continuar?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos membros</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>O %1 entrará em suspensão e pausará a reconstrução do RAID quando um cabo USB for desconectado do gabinete ou o computador host entrar em hibernação, espera ou suspensão.
 O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Log de eventos</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Não foi possível ler o log de eventos. Ele foi mantido como
+%1
+e um novo log de eventos foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contatar o suporte da Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível acessar o servidor de atualização.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nenhuma conexão de rede disponível.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Erros de disco detectados. Substitua o disco por um novo do mesmo modelo e capacidade.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Atributos S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Falha ao alterar o superprovisionamento de SSD. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Espaço reservado</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Intervalo de consulta S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>O gabinete ou grupo RAID exibido mudou enquanto isto estava aberto. Nada foi feito; tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Tem certeza de que deseja aplicar as novas configurações de discos reserva RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Próxima página</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Limite de temperatura do dispositivo</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Temperatura de aviso</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Todos os dados dos discos selecionados serão excluídos. Este processo pode demorar bastante. Tem certeza de que deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Discos a adicionar</translation>
     </message>
 </context>
 <context>

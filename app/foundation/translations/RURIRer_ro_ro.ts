@@ -56,6 +56,14 @@
         <source>No update server is configured.</source>
         <translation>Nu este configurat niciun server de actualizări.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Răspunsul depășește %n octet.</numerusform>
+            <numerusform>Răspunsul depășește %n octeți.</numerusform>
+            <numerusform>Răspunsul depășește %n de octeți.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +257,34 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Toate datele de pe discurile selectate vor fi șterse. Sigur doriți să continuați?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Nivel RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discuri membre</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioritate resincronizare</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Informații despre discurile de rezervă</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Discuri de rezervă</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Supraprovizionare SSD</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Spațiu rezervat</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +318,10 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
     <message>
         <source>Rename Device</source>
         <translation>Redenumire dispozitiv</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
     </message>
 </context>
 <context>
@@ -360,6 +400,10 @@ RAID 10 este recomandat pentru stocarea aplicațiilor sau bazelor de date. Pierd
     <message>
         <source>Disabled</source>
         <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Mai multe informații</translation>
     </message>
 </context>
 <context>
@@ -517,6 +561,22 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
             <numerusform>%n de ore</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Interval de interogare S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discuri</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acțiuni</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -597,6 +657,22 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Disk %1: Good</source>
         <translation>Disc %1: bun</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disc %1: gol</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Locașuri pentru discuri</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Carcasă</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Informații despre carcasă</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -649,6 +725,34 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Jurnalele de sistem nu au putut fi golite.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Jurnal de evenimente</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtru</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Cuvânt cheie</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Evenimente</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina anterioară</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina următoare</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
     </message>
 </context>
 <context>
@@ -745,6 +849,22 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Noul firmware a fost scris în carcasă. Pentru a-l porni, demontați toate volumele și reporniți carcasa.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Fișier firmware</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Serverul de actualizări nu a putut fi accesat.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Server de actualizări: %1. Puteți actualiza manual dintr-un fișier local.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -816,6 +936,13 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -853,12 +980,24 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Faceți clic pe Inițializare dispozitiv pentru a începe să folosiți %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Carcasă neinițializată</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Aflați mai multe: pozițiile comutatorului de mod&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informații</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1154,10 @@ Faceți backup tuturor datelor de pe dispozitiv înainte de retrogradare. Zelk n
     <message>
         <source>Stop</source>
         <translation>Oprire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>Reconstrucție RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Jurnal de evenimente</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mai mult</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reîncărcare</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexiune</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Carcasă</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1203,6 +1374,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Aplicare</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informații</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Întrebare</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1449,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Serviciul Zelk Halvenor s-a oprit, așa că carcasele conectate prin USB nu pot fi accesate. Vor fi afișate din nou imediat ce serviciul funcționează iar.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Jurnal de evenimente</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mai mult</translation>
     </message>
 </context>
 <context>
@@ -1583,22 +1778,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Eliminarea grupului RAID extern nu a reușit. Grup RAID: %1, dispozitiv: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disc atribuit ca disc de rezervă al carcasei. Disc: %1, dispozitiv: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disc retras din discurile de rezervă ale carcasei. Disc: %1, dispozitiv: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Discul nu a putut fi atribuit ca disc de rezervă al carcasei. Disc: %1, dispozitiv: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Discul nu a putut fi retras din discurile de rezervă ale carcasei. Disc: %1, dispozitiv: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2138,6 +2317,38 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Pentru a folosi discul, trebuie să îl formatați cu &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;instrumentul de discuri&lt;/a&gt; al desktopului.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disc atribuit ca disc de rezervă al carcasei. Disc: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disc retras din discurile de rezervă ale carcasei. Disc: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Discul nu a putut fi atribuit ca disc de rezervă al carcasei. Disc: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Discul nu a putut fi retras din discurile de rezervă ale carcasei. Disc: %1, dispozitiv: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Informații despre modul de control</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>Grupuri RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Editare supraprovizionare SSD</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acțiuni</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2292,12 +2503,6 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
         <translation>Aflați mai multe: pozițiile comutatorului de mod</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Sigur doriți să eliminați grupul RAID „%1”?
-Toate datele din grupul RAID vor fi șterse.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Notă: dacă discul nu dispare automat din sistem după eliminarea grupului RAID, deconectați carcasa RAID externă și reconectați-o.</translation>
     </message>
@@ -2421,16 +2626,18 @@ individual %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Sigur doriți să eliminați grupul RAID „%1”?
+Toate datele din grupul RAID vor fi șterse.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Curățarea RAID scanează sectoarele unui grup RAID 5 sau RAID 6 și încearcă să repare automat sectoarele defecte.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Puteți programa curățarea RAID pentru toate grupurile RAID 5 și RAID 6.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2483,6 +2690,10 @@ individual %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Programul curățării RAID nu a putut fi setat. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Puteți programa curățarea RAID pentru toate grupurile RAID 5 și RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2834,10 @@ individual %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Extinderea capacității grupului RAID poate dura mult. Continuați?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discuri membre</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2724,6 +2939,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 intră în modul de repaus și întrerupe reconstrucția RAID când un cablu USB este deconectat de la carcasă sau computerul gazdă intră în hibernare, așteptare sau repaus.
 %1 reia reconstrucția RAID la ieșirea din modul de repaus.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Jurnal de evenimente</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Jurnalul de evenimente nu a putut fi citit. A fost păstrat ca
+%1
+și s-a început un jurnal de evenimente nou.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Contactați asistența Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Serverul de actualizări nu a putut fi accesat.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nu există conexiune la rețea.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2734,6 +2973,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3072,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>S-au detectat erori de disc. Înlocuiți discul cu unul nou de același model și aceeași capacitate.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Atribute S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2855,6 +3102,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Supraprovizionarea SSD nu a putut fi modificată. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Spațiu rezervat</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3168,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Interval de interogare S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Carcasa sau grupul RAID afișat s-a schimbat cât timp aceasta era deschisă. Nu s-a făcut nimic; încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3263,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Sigur doriți să aplicați noile setări pentru discurile de rezervă RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina anterioară</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina următoare</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3030,6 +3296,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Pragul de temperatură al dispozitivului</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Temperatură de avertizare</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3406,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Toate datele de pe discurile selectate vor fi șterse. Procesul poate dura mult. Sigur doriți să continuați?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Discuri de adăugat</translation>
     </message>
 </context>
 <context>

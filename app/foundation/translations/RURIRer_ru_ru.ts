@@ -56,6 +56,14 @@
         <source>No update server is configured.</source>
         <translation>Сервер обновлений не настроен.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Ответ больше %n байта.</numerusform>
+            <numerusform>Ответ больше %n байтов.</numerusform>
+            <numerusform>Ответ больше %n байтов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +257,34 @@ RAID 10 рекомендуется для приложений и баз дан�
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Все данные на выбранных дисках будут удалены. Продолжить?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Уровень RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Диски группы</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Приоритет ресинхронизации</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Сведения о резервных дисках</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Резервные диски</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>Резерв SSD (over-provisioning)</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Резерв</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +318,10 @@ RAID 10 рекомендуется для приложений и баз дан�
     <message>
         <source>Rename Device</source>
         <translation>Переименование устройства</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -360,6 +400,10 @@ RAID 10 рекомендуется для приложений и баз дан�
     <message>
         <source>Disabled</source>
         <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Подробнее</translation>
     </message>
 </context>
 <context>
@@ -517,6 +561,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n часов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>Интервал опроса S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -597,6 +657,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>Диск %1: норма</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Диск %1: пусто</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Отсеки дисков</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Сведения о корпусе</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -649,6 +725,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Не удалось очистить системные журналы.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Ключевое слово</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -745,6 +849,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Новая прошивка записана в корпус. Чтобы запустить её, отключите все тома и перезапустите корпус.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Файл прошивки</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Сервер обновлений недоступен.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Сервер обновлений: %1. Можно обновить вручную из локального файла.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -816,6 +936,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -853,12 +980,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Нажмите «Инициализировать устройство», чтобы начать работу с %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Корпус не инициализирован</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Подробнее: положения переключателя режимов&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1154,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>Перестроение RAID</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1203,6 +1374,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1449,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Служба Zelk Halvenor остановлена, поэтому корпуса, подключённые по USB, недоступны. Они снова появятся, как только служба заработает.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
     </message>
 </context>
 <context>
@@ -1583,22 +1778,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Не удалось удалить внешнюю RAID-группу. RAID-группа: %1, устройство: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Диск назначен резервным диском корпуса. Диск: %1, устройство: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Диск больше не является резервным диском корпуса. Диск: %1, устройство: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Не удалось назначить диск резервным диском корпуса. Диск: %1, устройство: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Не удалось снять назначение резервного диска корпуса. Диск: %1, устройство: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2138,6 +2317,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Чтобы использовать диск, отформатируйте его с помощью &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;программы управления дисками&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Диск назначен резервным диском корпуса. Диск: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Диск больше не является резервным диском корпуса. Диск: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Не удалось назначить диск резервным диском корпуса. Диск: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Не удалось снять назначение резервного диска корпуса. Диск: %1, устройство: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Сведения о режиме управления</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-группы</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Резерв SSD (over-provisioning)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2292,12 +2503,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>Подробнее: положения переключателя режимов</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Удалить RAID-группу «%1»?
-Все данные RAID-группы будут удалены.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Примечание. Если после удаления RAID-группы диск не исчез из системы автоматически, отключите внешний RAID-корпус и подключите его снова.</translation>
     </message>
@@ -2421,16 +2626,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Удалить RAID-группу «%1»?
+Все данные RAID-группы будут удалены.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>Очистка RAID проверяет секторы группы RAID 5 или RAID 6 и автоматически пытается исправить сбойные секторы.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Очистку RAID для всех групп RAID 5 и RAID 6 можно запускать по расписанию.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2483,6 +2690,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Не удалось задать расписание очистки RAID. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Очистку RAID для всех групп RAID 5 и RAID 6 можно запускать по расписанию.</translation>
     </message>
 </context>
 <context>
@@ -2623,6 +2834,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Расширение ёмкости RAID-группы может занять много времени. Продолжить?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Диски группы</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2724,6 +2939,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 переходит в спящий режим и приостанавливает перестроение RAID, если USB-кабель отключён от корпуса или хост-компьютер переходит в режим гибернации, ожидания или сна.
 %1 возобновит перестроение RAID после выхода из спящего режима.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Не удалось прочитать журнал событий. Он сохранён как
+%1
+и начат новый журнал событий.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Связаться с поддержкой Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Сервер обновлений недоступен.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Нет подключения к сети.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2734,6 +2973,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3072,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Обнаружены ошибки диска. Замените его новым диском той же модели и ёмкости.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>Атрибуты S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2855,6 +3102,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Не удалось изменить резерв SSD. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Резерв</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3168,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>Интервал опроса S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Показанный корпус или RAID-группа изменились, пока окно было открыто. Ничего не сделано; повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3263,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Применить новые настройки резервных дисков RAID?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Следующая страница</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3030,6 +3296,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Порог температуры устройства</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Температура предупреждения</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3406,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Все данные на выбранных дисках будут удалены. Процесс может занять много времени. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Добавляемые диски</translation>
     </message>
 </context>
 <context>

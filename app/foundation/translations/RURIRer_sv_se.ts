@@ -56,6 +56,13 @@
         <source>No update server is configured.</source>
         <translation>Ingen uppdateringsserver är konfigurerad.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Svaret är större än %n byte.</numerusform>
+            <numerusform>Svaret är större än %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +256,34 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Alla data på de valda diskarna raderas. Vill du fortsätta?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID-nivå</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiskar</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Prioritet för omsynkronisering</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Information om reservdiskar</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Reservdiskar</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD-överallokering</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reserverat utrymme</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +317,10 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
     <message>
         <source>Rename Device</source>
         <translation>Byt namn på enhet</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
     </message>
 </context>
 <context>
@@ -360,6 +399,10 @@ RAID 10 rekommenderas för program- eller databaslagring. Du förlorar halva lag
     <message>
         <source>Disabled</source>
         <translation>Inaktiverad</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Mer information</translation>
     </message>
 </context>
 <context>
@@ -514,6 +557,22 @@ Informationen finns bara för SSD-enheter.</translation>
             <numerusform>%n timmar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T.-avläsningsintervall</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Diskar</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -594,6 +653,22 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Disk %1: Good</source>
         <translation>Disk %1: bra</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disk %1: tom</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Diskplatser</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinett</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Kabinettinformation</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -646,6 +721,34 @@ Informationen finns bara för SSD-enheter.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Det gick inte att rensa systemloggarna.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Händelselogg</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Sökord</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Händelser</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nästa sida</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
     </message>
 </context>
 <context>
@@ -742,6 +845,22 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Den nya firmwaren har skrivits till kabinettet. Avmontera alla volymer och starta om kabinettet för att starta den.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Obs!</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Firmwarefil</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Det gick inte att nå uppdateringsservern.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Uppdateringsserver: %1. Du kan uppdatera manuellt från en lokal fil.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -813,6 +932,13 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -850,12 +976,24 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
         <source>Click Initialize Device to start using the %1.</source>
         <translation>Klicka på Initiera enhet för att börja använda %1.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Kabinettet är inte initierat</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Läs mer: lägesväljarens lägen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1150,10 @@ Säkerhetskopiera alla data på enheten före nedgraderingen. Zelk ansvarar inte
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1316,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID återuppbyggs</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Händelselogg</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Obs!</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kabinett</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Avgränsare</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1200,6 +1370,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Verkställ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1445,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Tjänsten Zelk Halvenor har stoppats, så kabinett som är anslutna via USB kan inte nås. De visas igen så snart tjänsten körs igen.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Händelselogg</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
     </message>
 </context>
 <context>
@@ -1580,22 +1774,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Borttagning av extern RAID-grupp misslyckades. RAID-grupp: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk tilldelad som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk borttagen som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Det gick inte att tilldela disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Det gick inte att ta bort disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2135,6 +2313,38 @@ Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en 
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>För att använda disken måste du formatera den med skrivbordets &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;diskverktyg&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk tilldelad som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk borttagen som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Det gick inte att tilldela disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Det gick inte att ta bort disken som reservdisk för kabinettet. Disk: %1, enhet: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Information om styrläge</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID-grupper</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>Redigera SSD-överallokering</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2289,12 +2499,6 @@ Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en 
         <translation>Läs mer: lägesväljarens lägen</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>Vill du ta bort RAID-gruppen &quot;%1&quot;?
-Alla data i RAID-gruppen raderas.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Obs! Om disken inte försvinner automatiskt från datorn efter att RAID-gruppen har tagits bort kopplar du från det externa RAID-kabinettet och ansluter det igen.</translation>
     </message>
@@ -2418,16 +2622,18 @@ disk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>Vill du ta bort RAID-gruppen &quot;%1&quot;?
+Alla data i RAID-gruppen raderas.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID-skrubbning söker igenom sektorerna i en RAID 5- eller RAID 6-grupp och försöker reparera trasiga sektorer automatiskt.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>Du kan köra RAID-skrubbning enligt ett schema på alla RAID 5- och RAID 6-grupper.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2480,6 +2686,10 @@ disk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>Det gick inte att ställa in schemat för RAID-skrubbning. Försök igen.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>Du kan köra RAID-skrubbning enligt ett schema på alla RAID 5- och RAID 6-grupper.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2830,10 @@ disk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>Att utöka RAID-gruppens kapacitet kan ta lång tid. Fortsätta?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiskar</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2721,6 +2935,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 går i viloläge och pausar återuppbyggnaden av RAID när en USB-kabel kopplas från kabinettet eller värddatorn går i viloläge, vänteläge eller strömsparläge.
 %1 återupptar återuppbyggnaden av RAID när viloläget avslutas.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Händelselogg</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Händelseloggen kunde inte läsas. Den sparades som
+%1
+och en ny händelselogg startades.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Kontakta Zelks support</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Det gick inte att nå uppdateringsservern.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Ingen nätverksanslutning är tillgänglig.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2731,6 +2969,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3068,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Diskfel upptäcktes. Byt ut disken mot en ny disk av samma modell och kapacitet.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T.-attribut</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2852,6 +3098,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>Det gick inte att ändra SSD-överallokeringen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Reserverat utrymme</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +3164,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T.-avläsningsintervall:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Det visade kabinettet eller RAID-gruppen ändrades medan detta var öppet. Inget gjordes; försök igen.</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3259,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Vill du verkställa de nya inställningarna för RAID-reservdiskar?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nästa sida</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3027,6 +3292,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Enhetens temperaturgräns</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Varningstemperatur</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3402,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Alla data på de valda diskarna raderas. Processen kan ta lång tid. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Diskar att lägga till</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>ไม่ได้กำหนดเซิร์ฟเวอร์อัปเดต</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>คำตอบใหญ่กว่า %n ไบต์</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>ข้อมูลทั้งหมดบนดิสก์ที่เลือกจะถูกลบ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>ระดับ RAID</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>ดิสก์สมาชิก</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>ลำดับความสำคัญการซิงค์ใหม่</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>ข้อมูลดิสก์สำรอง</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>ดิสก์สำรอง</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD Over-Provisioning</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>พื้นที่ที่กันไว้</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Rename Device</source>
         <translation>เปลี่ยนชื่ออุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Disabled</source>
         <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>ข้อมูลเพิ่มเติม</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n ชั่วโมง</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>ระยะเวลาตรวจ S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>แสดง</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>ดิสก์</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>การทำงาน</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>ดิสก์ %1: ปกติ</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>ดิสก์ %1: ว่าง</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>ช่องใส่ดิสก์</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>ตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>ข้อมูลตัวเครื่อง</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>ไม่สามารถล้างบันทึกระบบ</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>บันทึกเหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>ตัวกรอง</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>คำค้นหา</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>หน้าก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>หน้าถัดไป</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>เขียนเฟิร์มแวร์ใหม่ลงในตัวเครื่องแล้ว หากต้องการเริ่มใช้งาน ให้ยกเลิกการเมานต์วอลุ่มทั้งหมดแล้วรีสตาร์ตตัวเครื่อง</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>หมายเหตุ</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>ไฟล์เฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์อัปเดต</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>เซิร์ฟเวอร์อัปเดต: %1 คุณสามารถอัปเดตด้วยตนเองจากไฟล์ในเครื่อง</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>คลิก เริ่มต้นอุปกรณ์ เพื่อเริ่มใช้ %1</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>ตัวเครื่องยังไม่ได้เริ่มต้น</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;ดูเพิ่มเติม: ตำแหน่งสวิตช์โหมด&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>กำลังสร้าง RAID ใหม่</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>บันทึกเหตุการณ์</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>การเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>หมายเหตุ</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>ตัวเครื่อง</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>ตัวคั่น</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>นำไปใช้</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>คำถาม</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>บริการ Zelk Halvenor หยุดทำงาน จึงเข้าถึงตัวเครื่องที่เชื่อมต่อผ่าน USB ไม่ได้ ตัวเครื่องจะแสดงอีกครั้งเมื่อบริการกลับมาทำงาน</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>บันทึกเหตุการณ์</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>ลบกลุ่ม RAID ภายนอกไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>หากต้องการใช้ดิสก์ คุณต้องฟอร์แมตด้วย&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;เครื่องมือดิสก์&lt;/a&gt;ของเดสก์ท็อป</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องแล้ว ดิสก์: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>กำหนดดิสก์เป็นดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>ยกเลิกการกำหนดดิสก์สำรองของตัวเครื่องไม่สำเร็จ ดิสก์: %1, อุปกรณ์: %2</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>ข้อมูลโหมดการควบคุม</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>กลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>แก้ไข SSD Over-Provisioning</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>การทำงาน</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>ดูเพิ่มเติม: ตำแหน่งสวิตช์โหมด</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>แน่ใจหรือไม่ว่าต้องการลบกลุ่ม RAID &quot;%1&quot;
-ข้อมูลทั้งหมดในกลุ่ม RAID จะถูกลบ</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>หมายเหตุ: หากดิสก์ไม่ถูกนำออกจากระบบคอมพิวเตอร์โดยอัตโนมัติหลังลบกลุ่ม RAID โปรดถอดตัวเครื่อง RAID ภายนอกแล้วเชื่อมต่อใหม่</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบกลุ่ม RAID &quot;%1&quot;
+ข้อมูลทั้งหมดในกลุ่ม RAID จะถูกลบ</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>การขัดข้อมูล RAID จะสแกนเซกเตอร์ของกลุ่ม RAID 5 หรือ RAID 6 และพยายามซ่อมเซกเตอร์ที่เสียโดยอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>คุณสามารถตั้งเวลาการขัดข้อมูล RAID สำหรับกลุ่ม RAID 5 และ RAID 6 ทั้งหมดได้</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>ตั้งกำหนดเวลาการขัดข้อมูล RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>คุณสามารถตั้งเวลาการขัดข้อมูล RAID สำหรับกลุ่ม RAID 5 และ RAID 6 ทั้งหมดได้</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>การขยายความจุของกลุ่ม RAID อาจใช้เวลานาน ดำเนินการต่อหรือไม่</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>ดิสก์สมาชิก</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 จะเข้าสู่โหมดพักและหยุดการสร้าง RAID ใหม่ชั่วคราวเมื่อถอดสาย USB ออกจากตัวเครื่อง หรือคอมพิวเตอร์โฮสต์เข้าสู่โหมดไฮเบอร์เนต สแตนด์บาย หรือสลีป
 %1 จะสร้าง RAID ใหม่ต่อเมื่อออกจากโหมดพัก</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>บันทึกเหตุการณ์</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>ไม่สามารถอ่านบันทึกเหตุการณ์ได้ เก็บไว้เป็น
+%1
+และเริ่มบันทึกเหตุการณ์ใหม่แล้ว</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>ติดต่อฝ่ายสนับสนุนของ Zelk</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์อัปเดต</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>ไม่มีการเชื่อมต่อเครือข่าย</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>พบข้อผิดพลาดของดิสก์ ควรเปลี่ยนเป็นดิสก์ใหม่รุ่นและความจุเดียวกัน</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>แอตทริบิวต์ S.M.A.R.T.</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>เปลี่ยน SSD Over-Provisioning ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>พื้นที่ที่กันไว้</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>ระยะเวลาตรวจ S.M.A.R.T.:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>ตัวเครื่องหรือกลุ่ม RAID ที่แสดงเปลี่ยนไประหว่างที่เปิดหน้านี้ ยังไม่ได้ดำเนินการใด ๆ โปรดลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>แน่ใจหรือไม่ว่าต้องการนำการตั้งค่าดิสก์สำรอง RAID ใหม่ไปใช้</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>หน้าก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>หน้าถัดไป</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>เกณฑ์อุณหภูมิของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>อุณหภูมิเตือน</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>ข้อมูลทั้งหมดบนดิสก์ที่เลือกจะถูกลบ กระบวนการนี้อาจใช้เวลานาน แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>ดิสก์ที่จะเพิ่ม</translation>
     </message>
 </context>
 <context>

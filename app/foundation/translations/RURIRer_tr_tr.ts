@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>Yapılandırılmış bir güncelleme sunucusu yok.</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>Yanıt %n bayttan büyük.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>Seçilen disklerdeki tüm veriler silinecek. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID düzeyi</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Üye diskler</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>Yeniden eşitleme önceliği</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>Yedek disk bilgileri</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>Yedek diskler</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD aşırı provizyonlama</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Ayrılan alan</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     <message>
         <source>Rename Device</source>
         <translation>Cihazı yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     <message>
         <source>Disabled</source>
         <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Daha fazla bilgi</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
             <numerusform>%n saat</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T. yoklama süresi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Diskler</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>İşlemler</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Disk %1: Good</source>
         <translation>Disk %1: İyi</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>Disk %1: Boş</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>Disk yuvaları</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>Kasa bilgileri</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>Sistem günlükleri temizlenemedi.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Anahtar sözcük</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Olaylar</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sonraki sayfa</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>Yeni ürün yazılımı kasaya yazıldı. Başlatmak için tüm birimleri ayırın ve kasayı yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>Ürün yazılımı dosyası</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>Güncelleme sunucusu: %1. Yerel bir dosyayla elle güncelleyebilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
         <source>Click Initialize Device to start using the %1.</source>
         <translation>%1 kullanmaya başlamak için Cihazı başlat&apos;a tıklayın.</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>Kasa başlatılmadı</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Daha fazla bilgi: Mod anahtarı konumları&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Eski sürüme düşürmeden önce cihazdaki tüm verileri yedekleyin. Zelk, bu i
     <message>
         <source>Stop</source>
         <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID yeniden oluşturuluyor</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yeniden yükle</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Ayırıcı</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor hizmeti durdu, bu nedenle USB ile bağlı kasalara erişilemiyor. Hizmet yeniden çalıştığında tekrar gösterilirler.</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Diğer</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>Harici RAID grubu kaldırılamadı. RAID grubu: %1, cihaz: %2.</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk, kasa yedek diski olarak atandı. Disk: %1, cihaz: %2.</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Diskin kasa yedek diski ataması kaldırıldı. Disk: %1, cihaz: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disk, kasa yedek diski olarak atanamadı. Disk: %1, cihaz: %2.</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Diskin kasa yedek diski ataması kaldırılamadı. Disk: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>Diski kullanmak için masaüstünün &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk aracıyla&lt;/a&gt; biçimlendirmeniz gerekir.</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk, kasa yedek diski olarak atandı. Disk: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Diskin kasa yedek diski ataması kaldırıldı. Disk: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Disk, kasa yedek diski olarak atanamadı. Disk: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>Diskin kasa yedek diski ataması kaldırılamadı. Disk: %1, cihaz: %2.</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>Denetim modu bilgileri</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID grupları</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>SSD aşırı provizyonlamayı düzenle</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>İşlemler</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
         <translation>Daha fazla bilgi: Mod anahtarı konumları</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>&quot;%1&quot; RAID grubunu kaldırmak istediğinizden emin misiniz?
-RAID grubundaki tüm veriler silinecek.</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>Not: RAID grubu kaldırıldıktan sonra disk bilgisayar sisteminizden otomatik olarak kaldırılmazsa harici RAID kasasını çıkarıp yeniden bağlayın.</translation>
     </message>
@@ -2415,16 +2618,18 @@ disk %1</translation>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>&quot;%1&quot; RAID grubunu kaldırmak istediğinizden emin misiniz?
+RAID grubundaki tüm veriler silinecek.</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID temizleme, RAID 5 veya RAID 6 grubunun sektörlerini tarar ve bozuk sektörleri otomatik olarak onarmaya çalışır.</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>RAID temizlemeyi tüm RAID 5 ve RAID 6 gruplarında bir zamanlamaya göre çalıştırabilirsiniz.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ disk %1</translation>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>RAID temizleme zamanlaması ayarlanamadı. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>RAID temizlemeyi tüm RAID 5 ve RAID 6 gruplarında bir zamanlamaya göre çalıştırabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ disk %1</translation>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>RAID grubunun kapasitesini genişletmek uzun sürebilir. Devam edilsin mi?</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Üye diskler</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kasadan bir USB kablosu çıkarıldığında veya ana bilgisayar hazırda bekletme, bekleme ya da uyku moduna geçtiğinde %1 uyku moduna girer ve RAID yeniden oluşturmayı duraklatır.
 %1 uyku modundan çıktığında RAID yeniden oluşturmaya devam eder.</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>Olay günlüğü okunamadı. Şu adla saklandı:
+%1
+ve yeni bir olay günlüğü başlatıldı.</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>Zelk destek ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Kullanılabilir ağ bağlantısı yok.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>Disk hataları algılandı. Diski aynı model ve kapasitede yeni bir diskle değiştirmelisiniz.</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T. öznitelikleri</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>SSD aşırı provizyonlama değiştirilemedi. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>Ayrılan alan</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T. yoklama süresi:</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>Bu açıkken gösterilen kasa veya RAID grubu değişti. Hiçbir işlem yapılmadı; lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>Yeni RAID yedek disk ayarlarını uygulamak istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sonraki sayfa</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>Cihaz sıcaklık eşiği</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>Uyarı sıcaklığı</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>Seçilen disklerdeki tüm veriler silinecek. Bu işlem uzun sürebilir. Devam etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>Eklenecek diskler</translation>
     </message>
 </context>
 <context>

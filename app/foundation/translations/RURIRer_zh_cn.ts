@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>未配置更新服务器。</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>响应大于 %n 字节。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>所选磁盘上的所有数据都将被删除。确定要继续吗？</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID 级别</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成员磁盘</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>重新同步优先级</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>备用磁盘信息</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>备用磁盘</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD 预留空间</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>预留空间</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Rename Device</source>
         <translation>重命名设备</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Disabled</source>
         <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>更多信息</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n 小时</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T. 轮询时间</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>磁盘 %1：良好</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>磁盘 %1：空</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>磁盘插槽</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>机箱</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>机箱信息</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>无法清除系统日志。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>新固件已写入机箱。要启动新固件，请卸载所有卷，然后重新启动机箱。</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>固件文件</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>更新服务器：%1。您可以使用本地文件手动更新。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>单击“初始化设备”开始使用 %1。</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>机箱未初始化</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;了解更多：模式开关位置&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID 重建</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>机箱</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔线</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>问题</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor 服务已停止，因此无法访问通过 USB 连接的机箱。服务恢复运行后，它们将重新显示。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>外置 RAID 组删除失败。RAID 组：%1，设备：%2。</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>已将磁盘指定为机箱备用磁盘。磁盘：%1，设备：%2。</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>已取消磁盘的机箱备用磁盘指定。磁盘：%1，设备：%2。</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>将磁盘指定为机箱备用磁盘失败。磁盘：%1，设备：%2。</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>取消磁盘的机箱备用磁盘指定失败。磁盘：%1，设备：%2。</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>要使用该磁盘，必须使用桌面的&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;磁盘工具&lt;/a&gt;将其格式化。</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>已将磁盘指定为机箱备用磁盘。磁盘：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>已取消磁盘的机箱备用磁盘指定。磁盘：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>将磁盘指定为机箱备用磁盘失败。磁盘：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>取消磁盘的机箱备用磁盘指定失败。磁盘：%1，设备：%2。</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>控制模式信息</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID 组</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>编辑 SSD 预留空间</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>了解更多：模式开关位置</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>确定要删除 RAID 组“%1”吗？
-RAID 组中的所有数据都将被删除。</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>注意：如果删除 RAID 组后磁盘未自动从计算机系统中移除，请断开外置 RAID 机箱，然后重新连接。</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>确定要删除 RAID 组“%1”吗？
+RAID 组中的所有数据都将被删除。</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID 数据清理会扫描 RAID 5 或 RAID 6 组的扇区，并自动尝试修复故障扇区。</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>您可以按计划对所有 RAID 5 和 RAID 6 组运行 RAID 数据清理。</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>设置 RAID 数据清理计划失败。请重试。</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>您可以按计划对所有 RAID 5 和 RAID 6 组运行 RAID 数据清理。</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>扩展 RAID 组容量可能需要很长时间。是否继续？</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成员磁盘</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>当 USB 线缆从机箱上断开，或主机进入休眠、待机或睡眠状态时，%1 将进入睡眠模式并暂停 RAID 重建。
 %1 退出睡眠模式后将继续 RAID 重建。</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>无法读取事件日志。已将其保留为
+%1
+并开始了新的事件日志。</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>联系 Zelk 支持</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>没有可用的网络连接。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>检测到磁盘错误。应更换为相同型号和容量的新磁盘。</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T. 属性</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>更改 SSD 预留空间失败。请重试。</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>预留空间</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T. 轮询时间：</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>打开期间所显示的机箱或 RAID 组已更改。未执行任何操作；请重试。</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>确定要应用新的 RAID 备用磁盘设置吗？</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>设备温度阈值</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>警告温度</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>所选磁盘上的所有数据都将被删除。此过程可能需要很长时间。确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>要添加的磁盘</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,12 @@
         <source>No update server is configured.</source>
         <translation>未設定更新伺服器。</translation>
     </message>
+    <message numerus="yes">
+        <source>The answer is larger than %n byte(s).</source>
+        <translation>
+            <numerusform>回應大於 %n 位元組。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreateRAID</name>
@@ -249,6 +255,34 @@ RAID 10 is recommended for application or database storage. You will lose half o
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
         <translation>所選磁碟上的所有資料都將被刪除。確定要繼續嗎？</translation>
     </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID 等級</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成員磁碟</translation>
+    </message>
+    <message>
+        <source>Resync Priority</source>
+        <translation>重新同步優先順序</translation>
+    </message>
+    <message>
+        <source>Spare Disk Information</source>
+        <translation>備用磁碟資訊</translation>
+    </message>
+    <message>
+        <source>Spare Disks</source>
+        <translation>備用磁碟</translation>
+    </message>
+    <message>
+        <source>SSD Over-Provisioning</source>
+        <translation>SSD 預留空間</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>預留空間</translation>
+    </message>
 </context>
 <context>
     <name>CreateRAIDPage</name>
@@ -282,6 +316,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Rename Device</source>
         <translation>重新命名裝置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
     </message>
 </context>
 <context>
@@ -360,6 +398,10 @@ RAID 10 is recommended for application or database storage. You will lose half o
     <message>
         <source>Disabled</source>
         <translation>已停用</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>更多資訊</translation>
     </message>
 </context>
 <context>
@@ -511,6 +553,22 @@ This information is only available for SSDs.</source>
             <numerusform>%n 小時</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Polling Time</source>
+        <translation>S.M.A.R.T. 輪詢時間</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>動作</translation>
+    </message>
 </context>
 <context>
     <name>DiskItem</name>
@@ -591,6 +649,22 @@ This information is only available for SSDs.</source>
         <source>Disk %1: Good</source>
         <translation>磁碟 %1：良好</translation>
     </message>
+    <message>
+        <source>Disk %1: Empty</source>
+        <translation>磁碟 %1：空</translation>
+    </message>
+    <message>
+        <source>Disk Slots</source>
+        <translation>磁碟插槽</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>機殼</translation>
+    </message>
+    <message>
+        <source>Enclosure Information</source>
+        <translation>機殼資訊</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -643,6 +717,34 @@ This information is only available for SSDs.</source>
     <message>
         <source>The system logs could not be cleared.</source>
         <translation>無法清除系統記錄。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>關鍵字</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
     </message>
 </context>
 <context>
@@ -739,6 +841,22 @@ This information is only available for SSDs.</source>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
         <translation>新韌體已寫入機殼。若要啟動新韌體，請卸載所有磁碟區，然後重新啟動機殼。</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Firmware File</source>
+        <translation>韌體檔案</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>無法連線至更新伺服器。</translation>
+    </message>
+    <message>
+        <source>Update server: %1. You can update manually using a local file.</source>
+        <translation>更新伺服器：%1。您可以使用本機檔案手動更新。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -810,6 +928,13 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     </message>
 </context>
 <context>
+    <name>InfoPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>InitInfoPage</name>
     <message>
         <source>Device initialization might take a long time. Initialization time depends on the size of the installed disks.</source>
@@ -847,12 +972,24 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
         <source>Click Initialize Device to start using the %1.</source>
         <translation>按一下「初始化裝置」開始使用 %1。</translation>
     </message>
+    <message>
+        <source>Enclosure not initialized</source>
+        <translation>機殼未初始化</translation>
+    </message>
 </context>
 <context>
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
         <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;深入瞭解：模式開關位置&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1146,10 @@ Ensure to back up all data on the device before downgrading. Zelk is not respons
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1312,34 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>RAID Rebuilding</source>
         <translation>RAID 重建</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Enclosure</source>
+        <translation>機殼</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔線</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxBase</name>
@@ -1197,6 +1366,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Apply</source>
         <translation>套用</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1441,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
         <translation>Zelk Halvenor 服務已停止，因此無法存取透過 USB 連接的機殼。服務恢復執行後，它們會重新顯示。</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -1577,22 +1770,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
         <translation>外接 RAID 群組移除失敗。RAID 群組：%1，裝置：%2。</translation>
-    </message>
-    <message>
-        <source>Assigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>已將磁碟指定為機殼備用磁碟。磁碟：%1，裝置：%2。</translation>
-    </message>
-    <message>
-        <source>Unassigned disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>已取消磁碟的機殼備用磁碟指定。磁碟：%1，裝置：%2。</translation>
-    </message>
-    <message>
-        <source>Failed to assign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>將磁碟指定為機殼備用磁碟失敗。磁碟：%1，裝置：%2。</translation>
-    </message>
-    <message>
-        <source>Failed to unassign disk as a enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>取消磁碟的機殼備用磁碟指定失敗。磁碟：%1，裝置：%2。</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
@@ -2132,6 +2309,38 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <source>To use the disk, you must format it using the desktop&apos;s &lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
         <translation>若要使用此磁碟，必須使用桌面的&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;磁碟工具&lt;/a&gt;將其格式化。</translation>
     </message>
+    <message>
+        <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>已將磁碟指定為機殼備用磁碟。磁碟：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>已取消磁碟的機殼備用磁碟指定。磁碟：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>將磁碟指定為機殼備用磁碟失敗。磁碟：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
+        <translation>取消磁碟的機殼備用磁碟指定失敗。磁碟：%1，裝置：%2。</translation>
+    </message>
+    <message>
+        <source>Control Mode Information</source>
+        <translation>控制模式資訊</translation>
+    </message>
+    <message>
+        <source>RAID Groups</source>
+        <translation>RAID 群組</translation>
+    </message>
+    <message>
+        <source>Edit SSD Over-Provisioning</source>
+        <translation>編輯 SSD 預留空間</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>動作</translation>
+    </message>
 </context>
 <context>
     <name>QuickStartPage</name>
@@ -2286,12 +2495,6 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
         <translation>深入瞭解：模式開關位置</translation>
     </message>
     <message>
-        <source>Are you sure to remove RAID group &quot;%1&quot;?
-All data in the RAID group will be deleted.</source>
-        <translation>確定要移除 RAID 群組「%1」嗎？
-RAID 群組中的所有資料都將被刪除。</translation>
-    </message>
-    <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
         <translation>注意：如果移除 RAID 群組後磁碟未自動從電腦系統中移除，請中斷外接 RAID 機殼的連線，然後重新連接。</translation>
     </message>
@@ -2415,16 +2618,18 @@ Disk %1</source>
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove RAID group &quot;%1&quot;?
+All data in the RAID group will be deleted.</source>
+        <translation>確定要移除 RAID 群組「%1」嗎？
+RAID 群組中的所有資料都將被刪除。</translation>
+    </message>
 </context>
 <context>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
         <translation>RAID 資料清理會掃描 RAID 5 或 RAID 6 群組的磁區，並自動嘗試修復故障磁區。</translation>
-    </message>
-    <message>
-        <source>You can run RAID scrubbing on all RAID5 and RAID 6 groups on a schedule.</source>
-        <translation>您可以依排程對所有 RAID 5 與 RAID 6 群組執行 RAID 資料清理。</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -2477,6 +2682,10 @@ Disk %1</source>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
         <translation>設定 RAID 資料清理排程失敗。請再試一次。</translation>
+    </message>
+    <message>
+        <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
+        <translation>您可以依排程對所有 RAID 5 與 RAID 6 群組執行 RAID 資料清理。</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2826,10 @@ Disk %1</source>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
         <translation>擴充 RAID 群組容量可能需要很長時間。是否繼續？</translation>
     </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成員磁碟</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerDialog</name>
@@ -2718,6 +2931,30 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>當 USB 線從機殼上拔除，或主機進入休眠、待命或睡眠狀態時，%1 將進入睡眠模式並暫停 RAID 重建。
 %1 結束睡眠模式後將繼續 RAID 重建。</translation>
     </message>
+    <message>
+        <source>Event Log</source>
+        <translation>事件記錄</translation>
+    </message>
+    <message>
+        <source>The event log could not be read. It was kept as
+%1
+and a new event log was started.</source>
+        <translation>無法讀取事件記錄。已將其保留為
+%1
+並開始新的事件記錄。</translation>
+    </message>
+    <message>
+        <source>Contact Zelk support</source>
+        <translation>聯絡 Zelk 支援</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>無法連線至更新伺服器。</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>沒有可用的網路連線。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
@@ -2728,6 +2965,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3064,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Disk errors detected. You should replace the disk with a new disk of the same model and capacity.</source>
         <translation>偵測到磁碟錯誤。應更換為相同型號與容量的新磁碟。</translation>
     </message>
+    <message>
+        <source>S.M.A.R.T. Attributes</source>
+        <translation>S.M.A.R.T. 屬性</translation>
+    </message>
 </context>
 <context>
     <name>SSDOverPrivision</name>
@@ -2849,6 +3094,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
         <translation>變更 SSD 預留空間失敗。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Reserved space</source>
+        <translation>預留空間</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3160,13 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>S.M.A.R.T. polling time:</source>
         <translation>S.M.A.R.T. 輪詢時間：</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotGuard</name>
+    <message>
+        <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
+        <translation>開啟期間顯示的機殼或 RAID 群組已變更。未執行任何動作；請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3255,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
         <translation>確定要套用新的 RAID 備用磁碟設定嗎？</translation>
     </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一頁</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -3024,6 +3288,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Device Temperature Threshold</source>
         <translation>裝置溫度門檻</translation>
+    </message>
+    <message>
+        <source>Warning temperature</source>
+        <translation>警告溫度</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3398,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
         <translation>所選磁碟上的所有資料都將被刪除。此程序可能需要很長時間。確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>Disks to Add</source>
+        <translation>要加入的磁碟</translation>
     </message>
 </context>
 <context>
