@@ -94,16 +94,19 @@ void InitInfoPage::updateLayout()
     buttonRow->addWidget(m_restoreButton);
     buttonRow->addStretch();
 
+    // Centred vertically by stretches rather than by the layout's alignment: an aligned layout
+    // gets its preferred height, too short for a title that wraps onto more lines.
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignVCenter);
     layout->setContentsMargins(40, 1, 40, 30);
+    layout->addStretch();
     layout->addLayout(pictureRow);
     layout->addWidget(m_title);
     layout->addSpacing(15);
     layout->addWidget(m_note);
     layout->addSpacing(60);
     layout->addLayout(buttonRow);
+    layout->addStretch();
 }
 
 QString InitInfoPage::recoverableTitle() const

@@ -219,9 +219,11 @@ QWidget *MainPage::createLeftBlock()
     auto *serialRow = new QHBoxLayout;
     serialRow->setContentsMargins(0, 0, 0, 0);
     serialRow->setSpacing(0);
-    serialRow->setAlignment(Qt::AlignHCenter);
     m_serialLabel = new QLabel(column);
     m_serialLabel->setTextFormat(Qt::PlainText);
+    // A long caption puts the serial number on a line of its own rather than cutting it.
+    m_serialLabel->setWordWrap(true);
+    m_serialLabel->setAlignment(Qt::AlignHCenter);
     m_serialLabel->setStyleSheet(QStringLiteral("font-size: %1px;color:#D3D3D3").arg(12));
     serialRow->addWidget(m_serialLabel);
 

@@ -9,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStackedLayout>
+
+#include <algorithm>
 
 namespace {
 const char kTooltipStyle[] = "QToolTip {color: white; background-color: #333333; border: 1px solid #626262;}";
@@ -35,6 +38,28 @@ Qcommon::PushButton *infoButton(QWidget *parent)
     button->handCursorOnHover = true;
     button->setAccessibleName(DiskDetailsPanel::tr("More Information"));
     return button;
+}
+
+constexpr int kLeftColumnWidth = 200;
+constexpr int kStatusIconSize = 28;
+constexpr int kStatusSpacing = 10;
+
+/**
+ * The largest pixel size from @p largest down to 12 at which no word of @p text is wider than
+ * @p width: the label wraps between words, only a word wider than the label would be cut.
+ */
+int fittingPixelSize(QFont font, const QString &text, int width, int largest)
+{
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int pixelSize = largest;
+    for (; pixelSize > 12; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        const QFontMetrics metrics(font);
+        if (std::all_of(words.cbegin(), words.cend(),
+                        [&](const QString &word) { return metrics.horizontalAdvance(word) <= width; }))
+            break;
+    }
+    return pixelSize;
 }
 
 struct Verdict
@@ -91,9 +116,9 @@ QWidget *DiskDetailsPanel::buildLeftColumn()
     grid->addWidget(m_name, 1, 0, Qt::AlignCenter);
 
     auto *statusRow = new QHBoxLayout;
-    statusRow->setSpacing(10);
+    statusRow->setSpacing(kStatusSpacing);
     m_statusIcon = new ImageLabel;
-    m_statusIcon->setFixedSize(28, 28);
+    m_statusIcon->setFixedSize(kStatusIconSize, kStatusIconSize);
     m_statusWord = new TextLabel(false, column);
     m_statusWord->setWordWrap(true);
     m_statusWord->setAlignment(Qt::AlignCenter);
@@ -103,7 +128,7 @@ QWidget *DiskDetailsPanel::buildLeftColumn()
     statusRow->addWidget(m_statusWord, 0, Qt::AlignVCenter);
     statusRow->addStretch();
     grid->addLayout(statusRow, 2, 0, Qt::AlignCenter);
-    column->setFixedWidth(200);
+    column->setFixedWidth(kLeftColumnWidth);
     connect(m_statusWord, &TextLabel::clicked, this, [this] { emit smartClicked(m_disk.slot); });
     return column;
 }
@@ -240,7 +265,10 @@ void DiskDetailsPanel::showDisk(const DiskDetailInfo &disk)
             verdict = { QStringLiteral(":/images/ic_warn_20.png"), QStringLiteral("#F9962D"), tr("Warning") };
     }
     m_statusIcon->setPixmap(QPixmap(overall.icon));
-    m_statusWord->setStyleSheet(wordSheet(18, overall.colour));
+    // A long word for the verdict ("Предупреждение") shrinks rather than being cut.
+    const int statusSize = fittingPixelSize(m_statusWord->font(), overall.word,
+                                            kLeftColumnWidth - kStatusIconSize - kStatusSpacing, 18);
+    m_statusWord->setStyleSheet(wordSheet(statusSize, overall.colour));
     m_statusWord->SetText(overall.word);
     m_statusWord->setText(QStringLiteral("<u>%1</u>").arg(overall.word.toHtmlEscaped()));
     m_statusWord->setToolTip(overall.word);
@@ -254,21 +282,9 @@ void DiskDetailsPanel::showDisk(const DiskDetailInfo &disk)
                                           : QStringLiteral(":/images/ic_disk_hdd.png")));
     // Long model words are cut into lines of 14 characters; the bold face shrinks until they fit.
     const QString name = DiskPageRules::detailName(disk.model);
-    int pixelSize = 17;
-    for (; pixelSize > 12; --pixelSize) {
-        QFont font = m_name->font();
-        font.setPixelSize(pixelSize);
-        font.setBold(true);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        // The label wraps between words; only a word wider than the label would be cut.
-        for (const QString &line : name.split(QLatin1Char('\n'))) {
-            for (const QString &word : line.split(QLatin1Char(' ')))
-                fits = fits && metrics.horizontalAdvance(word) <= m_name->width();
-        }
-        if (fits)
-            break;
-    }
+    QFont nameFont = m_name->font();
+    nameFont.setBold(true);
+    const int pixelSize = fittingPixelSize(nameFont, name, m_name->width(), 17);
     m_name->setStyleSheet(QStringLiteral("font-size: %1px;font-weight: bold;color: white").arg(pixelSize));
     m_name->setText(name);
 

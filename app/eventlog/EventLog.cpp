@@ -180,7 +180,11 @@ void EventLog::buildUi()
     m_typeBox = new QComboBox(this);
     m_typeBox->setObjectName(QStringLiteral("typeBox"));
     m_typeBox->setView(new QListView(m_typeBox));
-    m_typeBox->setFixedSize(188, 28);
+    // At least 188 px, wider where a language's longest type name needs it.
+    m_typeBox->setFixedHeight(28);
+    m_typeBox->setMinimumWidth(188);
+    m_typeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_typeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_typeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
     m_typeBox->addItem(QObject::tr("All Event Types"), int(EVENTLOG_ALL));
     m_typeBox->addItem(QObject::tr("Information"), int(EVENTLOG_INFORMATION));

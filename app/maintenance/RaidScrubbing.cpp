@@ -63,7 +63,6 @@ QString RaidScrubbing::deviceId() const
 
 void RaidScrubbing::updateLayout()
 {
-    setMinimumWidth(600);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(35, 0, 35, 25);
     body->setSpacing(0);
@@ -122,6 +121,7 @@ void RaidScrubbing::updateLayout()
     strip->setFixedSize(575, 1);
     body->addWidget(strip);
     frameColumn(4, tr("Configure RAID Scrubbing Schedule"), false, 20, body);
+    fitToWidth(600, false);
 
     connect(applyButton(), &QAbstractButton::clicked, this, &RaidScrubbing::applyClicked);
 }

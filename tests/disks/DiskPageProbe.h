@@ -50,7 +50,8 @@ inline int rowOfSlot(QTableWidget *table, int slot)
 /// Chooses disk @p slot in the "Show:" selector; false when it is not listed.
 inline bool chooseDisk(DiskInfoPage &page, int slot)
 {
-    const int index = page.selector()->findText(QStringLiteral("Disk %1").arg(slot + 1));
+    const int index
+        = page.selector()->findText(QCoreApplication::translate("DiskInfoPage", "Disk %1").arg(slot + 1));
     if (index < 0)
         return false;
     page.selector()->setCurrentIndex(index);

@@ -58,10 +58,10 @@ void saveWithPopup(QWidget &host, QWidget *popup, const QString &name)
     popup->hide();
 }
 
-void waitForTrim(DiskInfoPage *page)
+/// Waits for the enclosure's answer: the page first shows the state it last heard.
+void waitForTrim(DiskInfoPage *page, DiskDetailsPanel::TrimDisplay expected)
 {
-    if (!QTest::qWaitFor([page] { return page->detailsPanel()->trim() != DiskDetailsPanel::TrimUnknown; },
-                         3000))
+    if (!QTest::qWaitFor([page, expected] { return page->detailsPanel()->trim() == expected; }, 3000))
         qWarning("no trim answer");
 }
 
@@ -104,12 +104,12 @@ void tables()
     chooseDisk(*hosted.page, 2);
     Gallery::save(&hosted.host, QStringLiteral("disks_details_hdd"));
     chooseDisk(*hosted.page, 4);
-    waitForTrim(hosted.page);
+    waitForTrim(hosted.page, DiskDetailsPanel::TrimDisabled);
     Gallery::save(&hosted.host, QStringLiteral("disks_details_ssd_disabled"));
     enclosures[1]->trimStatus = SSDTRIM_ENABLED;
     chooseDisk(*hosted.page, 0);
     chooseDisk(*hosted.page, 5);
-    waitForTrim(hosted.page);
+    waitForTrim(hosted.page, DiskDetailsPanel::TrimEnabled);
     Gallery::save(&hosted.host, QStringLiteral("disks_details_ssd_enabled"));
 }
 

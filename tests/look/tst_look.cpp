@@ -31,11 +31,15 @@ struct Look
 
 Look *g_look = nullptr;
 
-void record(const QString &shot, const QStringList &problems)
+void record(const QString &shot, const QStringList &problems, QWidget *shown = nullptr)
 {
     if (!g_look)
         return;
     ++g_look->shots;
+    // HALVDESK_LOOK_PICTURES=DIR keeps a picture of every scene with a problem, to look at.
+    const QString pictures = qEnvironmentVariable("HALVDESK_LOOK_PICTURES");
+    if (shown && !problems.isEmpty() && !pictures.isEmpty())
+        shown->grab().save(QStringLiteral("%1/%2_%3.png").arg(pictures, g_look->language, shot));
     for (const QString &problem : problems)
         g_look->problems << QStringLiteral("[%1] %2: %3").arg(g_look->language, shot, problem);
 }
@@ -45,7 +49,7 @@ void inspectPopups(const QString &shot)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && (qobject_cast<QMenu *>(window) || window->windowType() == Qt::Popup))
-            record(shot, LookInspector::inspect(window));
+            record(shot, LookInspector::inspect(window), window);
     }
 }
 
@@ -68,7 +72,7 @@ void save(QWidget *widget, const QString &name)
 {
     widget->show();
     settle();
-    record(name, LookInspector::inspect(widget));
+    record(name, LookInspector::inspect(widget), widget);
     inspectPopups(name);
 }
 
