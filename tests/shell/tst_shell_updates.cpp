@@ -313,6 +313,46 @@ private slots:
         QCOMPARE(window->updatedFWVersion(QStringLiteral("CT-1")), QStringLiteral("5.2.0"));
     }
 
+    void flashedBridgeEnclosureWaitsForItsRestart_data()
+    {
+        QTest::addColumn<QString>("afterRestart");
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("chips report the new firmware") << QStringLiteral("1.06-100") << false;
+        QTest::newRow("chips still report the old one") << QStringLiteral("0.110-913") << true;
+        QTest::newRow("chips unreadable") << QString() << true;
+    }
+    void flashedBridgeEnclosureWaitsForItsRestart()
+    {
+        // No release list names the bridge firmware: only what the chips report tells a restart.
+        QFETCH(QString, afterRestart);
+        QFETCH(bool, waiting);
+        const QString id = QStringLiteral("KV73-1");
+        auto enclosure = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_BRIDGE, std::uint16_t(0x0013));
+        enclosure->setSnapshot(SnapshotBuilder::kv73(id).disks({ 0, 1 }).build());
+        enclosure->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") } });
+        m_family->setEnclosures({ enclosure });
+        settings()->setCheckforUpdate(false);
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
+        m_window->slotInitContinue();
+
+        m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"));
+        QMap<_FW_FILE_TYPE_, QString> chips;
+        if (!afterRestart.isEmpty())
+            chips.insert(FW_FILE_JMB393, afterRestart);
+        enclosure->firmware.setComponentVersions(chips);
+        RuriRerEventInfoList rescan(1);
+        rescan[0] = _RURIRER_EVENTINFO {};
+        rescan[0].eventCount = 1;
+        rescan[0].events[0].code = 51;
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        m_window->slotUpdateControllerState(true, rescan, 1);
+        QCOMPARE(m_window->deviceCount(), 1);
+        QCOMPARE(m_window->deviceFWUpdated(id), waiting);
+    }
+
     void firingDuringARunningCheckRunsOnceMore()
     {
         UpdateSim::Route slow;

@@ -759,6 +759,11 @@ QString FakeDeviceManager::getFWVersion(QVector<FIRMWARE> *releases)
     return m_enclosure->firmwareVersion();
 }
 
+QMap<_FW_FILE_TYPE_, QString> FakeDeviceManager::getFWComponentVersions()
+{
+    return m_enclosure->firmware.componentVersions();
+}
+
 int FakeDeviceManager::compareFWVersion(QString version, _FW_FILE_TYPE_ type)
 {
     m_enclosure->record(QStringLiteral("compareFWVersion(%1,%2)").arg(version).arg(int(type)));

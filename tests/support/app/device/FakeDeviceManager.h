@@ -202,6 +202,7 @@ public:
     // Firmware update flow (answers from FakeFirmwareState).
     QString getFWVersion(QVector<FIRMWARE> *releases) override;
     int compareFWVersion(QString version, _FW_FILE_TYPE_ type) override;
+    QMap<_FW_FILE_TYPE_, QString> getFWComponentVersions() override;
     bool checkFWFileNameFormat(QString fileName) override;
     bool agreeFirmwareDowngrade() override;
     bool getFWFileInfo(unsigned short productId, QString package, QString &packagePath,

@@ -55,12 +55,24 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_flashed;
     }
+    /// What the enclosure's chips report running (getFWComponentVersions; empty when not set).
+    void setComponentVersions(const QMap<_FW_FILE_TYPE_, QString> &versions)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_components = versions;
+    }
+    QMap<_FW_FILE_TYPE_, QString> componentVersions() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_components;
+    }
 
 private:
     mutable QMutex m_mutex;
     QMap<_FW_FILE_TYPE_, int> m_comparisons;
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> m_package;
     QList<_UPDATE_FW_FILE_INFO> m_flashed;
+    QMap<_FW_FILE_TYPE_, QString> m_components;
 };
 
 } // namespace halvdesk::test
