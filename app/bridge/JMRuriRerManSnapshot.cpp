@@ -2,6 +2,7 @@
 #include "JMRuriRerMan.h"
 
 #include "JMCommands.h"
+#include "JMHostDiskView.h"
 #include "Logger.h"
 #include "MailboxTransport.h"
 #include "OSXJMDetector.h"
@@ -110,6 +111,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
                     path.constData());
         return false;
     }
+    // The host's view of the enclosure's disks is read while the controller answers.
+    std::future<JMHostDiskView> hostView = JMHostDiskView::readInBackground(locationOf(slot));
     std::uint32_t *signature = &g_slots[slot].signature;
     MailboxTransport::writeHandshake(fd, sector);
     unsigned char mode[JMCommands::kRaidModeLength];
@@ -141,9 +144,10 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     device.close();
 
     _CONTROLLER_INFO &info = work.info;
-    // The slot map and the per-disk queries below read the same disks: once is enough.
+    const JMHostDiskView view = hostView.get();
+    const auto &diskMap = view.slotDisks();
+    // Volumes and disks outside the view read the same disks again: once is enough.
     const HostPlatform::SysfsDevices::DiskReadScope readings;
-    const auto diskMap = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationOf(slot));
     for (int p = 0; p < kPorts; ++p) {
         _SATA_PORT &port = info.sataPorts[p];
         JMRecords::fillSataPort(all, ports[p], p, &port, true);
@@ -155,11 +159,9 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
             port.hostDiskNumber = entry.diskNumber;
             appendHostDisk(info, entry.diskNumber);
             if (entry.diskNumber > 0) {
-                int state = 0;
-                unsigned long long used = 0;
-                RuriRerUtilsMac::getDiskInformation(entry.diskNumber, state, used);
-                port.hostDiskState = state;
-                port.hostDiskUsed = used;
+                const JMHostDiskView::DiskUse use = view.use(entry.diskNumber);
+                port.hostDiskState = use.state;
+                port.hostDiskUsed = use.usedBytes;
             }
         }
         port.mediaKind = identifyMediaKind(slot, p, port.model);
@@ -225,11 +227,9 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
             }
         }
         if (raid.hostDiskNumber > 0) {
-            int state = 0;
-            unsigned long long used = 0;
-            RuriRerUtilsMac::getDiskInformation(raid.hostDiskNumber, state, used);
-            raid.hostDiskState = state;
-            raid.hostDiskUsed = used;
+            const JMHostDiskView::DiskUse use = view.use(raid.hostDiskNumber);
+            raid.hostDiskState = use.state;
+            raid.hostDiskUsed = use.usedBytes;
         }
     }
     for (int p = 0; p < kPorts; ++p) {

@@ -4,7 +4,10 @@
 #include "BridgeRegistry.h"
 #include "CZELKRaidAPI.h"
 #include "DeviceFamilies.h"
+#include "DiskNumbering.h"
+#include "HostFixture.h"
 #include "JMBridgeFamily.h"
+#include "MountTable.h"
 
 #include <cstring>
 #include <memory>
@@ -50,6 +53,45 @@ private slots:
             QCOMPARE(int(info->sataPorts[2].state), 0);
         }
         DeviceFamilies::setBridge(nullptr);
+    }
+
+    void snapshotCarriesTheHostDisksOfItsOwnSlots()
+    {
+        // Two enclosures on one host: partitioned disks with one mounted volume, and blank disks.
+        BridgeBench bench;
+        BridgeSim::EnclosureSetup partitioned;
+        partitioned.layout = BridgeSim::Layout::Mbr;
+        bench.sim().addEnclosure(partitioned);
+        bench.sim().addEnclosure({});
+        halvdesk::test::HostFixture host(bench.sim().root(), false);
+        host.setMounts({ { QStringLiteral("sdc1"), QStringLiteral("8:33"), QStringLiteral("/media/Photos"),
+                           QStringLiteral("ext4") } });
+        host.addLabel(QStringLiteral("Photos"), QStringLiteral("sdc1"));
+        HostPlatform::MountTable::setUsageProbe([](const QString &) { return quint64(123456789); });
+        QVERIFY(bench.harness.start());
+        QCOMPARE(bench.registry.discover(), 2);
+
+        for (int e = 0; e < 2; ++e) {
+            auto info = std::make_unique<_CONTROLLER_INFO>();
+            QVERIFY(bench.registry.manager(bench.sim().deviceId(e))->getControllerInfo(info.get()));
+            QCOMPARE(int(info->raidHostDiskCount), 4);
+            for (int p = 0; p < 4; ++p) {
+                const QString name = QStringLiteral("sd") + QChar('b' + e * 5 + p);
+                const _SATA_PORT &port = info->sataPorts[p];
+                const bool mounted = e == 0 && p == 1;
+                QCOMPARE(int(port.hostDiskNumber), HostPlatform::DiskNumbering::numberOf(name));
+                QCOMPARE(int(info->raidHostDisks[p]), int(port.hostDiskNumber));
+                // 1: a usable volume, 2: partitioned without one, 0: blank.
+                QCOMPARE(int(port.hostDiskState), mounted ? 1 : e == 0 ? 2 : 0);
+                QCOMPARE(quint64(port.hostDiskUsed), mounted ? quint64(123456789) : quint64(0));
+            }
+            QCOMPARE(int(info->sataPorts[4].hostDiskNumber), -1);
+            QCOMPARE(int(info->volumeCount), e == 0 ? 1 : 0);
+            QCOMPARE(int(info->mountedCount), e == 0 ? 1 : 0);
+            if (e == 0)
+                QCOMPARE(QByteArray(info->volumeNames[0]), QByteArray("Photos"));
+        }
+        HostPlatform::MountTable::setUsageProbe({});
     }
 };
 

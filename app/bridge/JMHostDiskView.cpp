@@ -1,0 +1,48 @@
+#include "JMHostDiskView.h"
+
+#include "RuriRerUtilsMac.h"
+#include "SysfsDevices.h"
+
+#include <QThreadPool>
+
+#include <memory>
+
+JMHostDiskView JMHostDiskView::read(unsigned locationId)
+{
+    // The slot map and the per-disk readings look at the same disks: once is enough.
+    const HostPlatform::SysfsDevices::DiskReadScope readings;
+    JMHostDiskView view;
+    view.m_slots = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationId);
+    for (const QList<JMDiskMapEntry> &disks : qAsConst(view.m_slots)) {
+        for (const JMDiskMapEntry &entry : disks) {
+            if (entry.diskNumber <= 0 || view.m_uses.contains(entry.diskNumber))
+                continue;
+            DiskUse use;
+            RuriRerUtilsMac::getDiskInformation(entry.diskNumber, use.state, use.usedBytes);
+            view.m_uses.insert(entry.diskNumber, use);
+        }
+    }
+    return view;
+}
+
+std::future<JMHostDiskView> JMHostDiskView::readInBackground(unsigned locationId)
+{
+    auto promise = std::make_shared<std::promise<JMHostDiskView>>();
+    std::future<JMHostDiskView> future = promise->get_future();
+    // Qt's shared pool keeps its threads from one snapshot to the next (a new thread's first
+    // look-ups cost more than the reading itself); with no thread free it is read here.
+    if (!QThreadPool::globalInstance()->tryStart(
+            [promise, locationId] { promise->set_value(read(locationId)); }))
+        promise->set_value(read(locationId));
+    return future;
+}
+
+JMHostDiskView::DiskUse JMHostDiskView::use(int diskNumber) const
+{
+    const auto found = m_uses.constFind(diskNumber);
+    if (found != m_uses.constEnd())
+        return *found;
+    DiskUse use;
+    RuriRerUtilsMac::getDiskInformation(diskNumber, use.state, use.usedBytes);
+    return use;
+}
