@@ -116,6 +116,7 @@ class Walker
 {
 public:
     QStringList problems;
+    int texts = 0;
 
     void report(const QWidget *widget, const QString &text, const QString &what)
     {
@@ -129,7 +130,10 @@ public:
         if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
             return;
         const QString text = plainText(label->text(), label->textFormat()).trimmed();
-        if (text.isEmpty() || isElided(text))
+        if (text.isEmpty())
+            return;
+        ++texts;
+        if (isElided(text))
             return;
         QRect room = label->contentsRect();
         const int margin = label->margin();
@@ -147,7 +151,10 @@ public:
     void button(QAbstractButton *button)
     {
         const QString text = shownButtonText(button->text());
-        if (text.trimmed().isEmpty() || isElided(text))
+        if (text.trimmed().isEmpty())
+            return;
+        ++texts;
+        if (isElided(text))
             return;
         QStyleOptionButton option;
         option.initFrom(button);
@@ -178,7 +185,10 @@ public:
     void combo(QComboBox *combo)
     {
         const QString text = combo->currentText();
-        if (text.isEmpty() || combo->isEditable() || isElided(text))
+        if (text.isEmpty())
+            return;
+        ++texts;
+        if (combo->isEditable() || isElided(text))
             return;
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -202,6 +212,7 @@ public:
             const QString text = shownButtonText(bar->tabText(i));
             if (text.isEmpty() || !bar->isTabVisible(i))
                 continue;
+            ++texts;
             const int needed = bar->fontMetrics().horizontalAdvance(text) + padding;
             if (needed > bar->tabRect(i).width() + kSlack)
                 report(bar, text, QStringLiteral("tab text cut"));
@@ -211,7 +222,7 @@ public:
     /// Texts shown by @p widget and its visible descendants.
     static QStringList shownTexts(const QWidget *widget)
     {
-        QStringList texts;
+        QStringList shown;
         QList<const QWidget *> all { widget };
         for (const QWidget *child : widget->findChildren<QWidget *>())
             all << child;
@@ -219,12 +230,12 @@ public:
             if (w != widget && !w->isVisibleTo(widget))
                 continue;
             if (const auto *l = qobject_cast<const QLabel *>(w))
-                texts << plainText(l->text(), l->textFormat()).trimmed();
+                shown << plainText(l->text(), l->textFormat()).trimmed();
             else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
-                texts << shownButtonText(b->text()).trimmed();
+                shown << shownButtonText(b->text()).trimmed();
         }
-        texts.removeAll(QString());
-        return texts;
+        shown.removeAll(QString());
+        return shown;
     }
 
     void itemView(QAbstractItemView *view)
@@ -245,15 +256,18 @@ public:
                 const QString display = index.data(Qt::DisplayRole).toString();
                 const QString accessible = index.data(Qt::AccessibleTextRole).toString();
                 if (QWidget *widget = view->indexWidget(index)) {
-                    const QStringList texts = shownTexts(widget);
-                    if (display.trimmed().isEmpty() && accessible.trimmed().isEmpty() && !texts.isEmpty())
-                        report(view, texts.join(QLatin1Char(' ')),
+                    const QStringList shown = shownTexts(widget);
+                    if (display.trimmed().isEmpty() && accessible.trimmed().isEmpty() && !shown.isEmpty())
+                        report(view, shown.join(QLatin1Char(' ')),
                                QStringLiteral("cell %1,%2 has no text for assistive technology")
                                    .arg(row)
                                    .arg(column));
                     continue;
                 }
-                if (display.trimmed().isEmpty() || isElided(display))
+                if (display.trimmed().isEmpty())
+                    continue;
+                ++texts;
+                if (isElided(display))
                     continue;
                 int room = cell.width() - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
                 if (!index.data(Qt::DecorationRole).isNull())
@@ -279,6 +293,8 @@ public:
             ++visible;
             if (action->text().trimmed().isEmpty())
                 report(menu, QString(), QStringLiteral("menu entry without text"));
+            else
+                ++texts;
             if (action->menu())
                 this->menu(action->menu());
         }
@@ -412,11 +428,11 @@ QString describe(const QWidget *widget)
     return parts.join(QLatin1Char('/'));
 }
 
-QStringList inspect(QWidget *root)
+Findings inspect(QWidget *root)
 {
     Walker walker;
     walker.walk(root);
-    return walker.problems;
+    return { walker.problems, walker.texts };
 }
 
 } // namespace LookInspector

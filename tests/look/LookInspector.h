@@ -15,7 +15,14 @@ class QWidget;
  */
 namespace LookInspector {
 
-QStringList inspect(QWidget *root);
+struct Findings
+{
+    QStringList problems;
+    /// How many texts were measured: a tree without any cannot cut one in any language.
+    int texts = 0;
+};
+
+Findings inspect(QWidget *root);
 
 /// A readable path of @p widget: class and object name up to its window.
 QString describe(const QWidget *widget);

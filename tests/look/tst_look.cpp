@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMap>
 #include <QMenu>
+#include <QSet>
 #include <QTranslator>
 
 #include <cstdio>
@@ -27,15 +28,18 @@ struct Look
     QString language;
     QStringList problems;
     int shots = 0;
+    int texts = 0;
 };
 
 Look *g_look = nullptr;
 
-void record(const QString &shot, const QStringList &problems, QWidget *shown = nullptr)
+void record(const QString &shot, const LookInspector::Findings &findings, QWidget *shown = nullptr)
 {
     if (!g_look)
         return;
+    const QStringList &problems = findings.problems;
     ++g_look->shots;
+    g_look->texts += findings.texts;
     // HALVDESK_LOOK_PICTURES=DIR keeps a picture of every scene with a problem, to look at.
     const QString pictures = qEnvironmentVariable("HALVDESK_LOOK_PICTURES");
     if (shown && !problems.isEmpty() && !pictures.isEmpty())
@@ -52,6 +56,14 @@ void inspectPopups(const QString &shot)
             record(shot, LookInspector::inspect(window), window);
     }
 }
+
+/// The inspection reads geometry and texts, never pixels: painting every shown window took a
+/// third of the run under the address sanitizer. Pictures of problems need the painting.
+class WithoutPainting : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+};
 
 } // namespace
 
@@ -89,6 +101,12 @@ class TestLook : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("HALVDESK_LOOK_PICTURES"))
+            qApp->installEventFilter(new WithoutPainting);
+    }
+
     // One row per built translation (and the texts as written); HALVDESK_LOOK_LANGUAGES
     // ("de_de,ru_ru") narrows the rows when looking at one language.
     void everySceneInEveryLanguage_data()
@@ -118,8 +136,15 @@ private slots:
         Look look;
         look.language = QString::fromLatin1(QTest::currentDataTag());
         g_look = &look;
-        for (auto it = scenes().cbegin(); it != scenes().cend(); ++it)
+        for (auto it = scenes().cbegin(); it != scenes().cend(); ++it) {
+            // A scene that showed no text as written cannot cut one in a translation.
+            if (!file.isEmpty() && m_withoutText.contains(it.key()))
+                continue;
+            const int textsBefore = look.texts;
             it.value()();
+            if (file.isEmpty() && look.texts == textsBefore)
+                m_withoutText.insert(it.key());
+        }
         g_look = nullptr;
         QCoreApplication::removeTranslator(&translator);
         for (const QString &problem : qAsConst(look.problems))
@@ -130,6 +155,9 @@ private slots:
                  qPrintable(
                      QStringLiteral("%1 problems in %2 pictures").arg(look.problems.size()).arg(look.shots)));
     }
+
+private:
+    QSet<QString> m_withoutText; // scenes the row of the texts as written found without any text
 };
 
 HALVDESK_TEST_MAIN(TestLook)
