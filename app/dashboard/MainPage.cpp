@@ -1725,8 +1725,11 @@ void MainPage::paintEvent(QPaintEvent *event)
         0, 0,
         QPixmap(QStringLiteral(":/images/bg_950.bmp"))
             .scaled(w, windowHeight - 52, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation));
+    // The band, the tabs' highlight and the panel start where the right column does, so that the
+    // tabs and the sub pages line up with what is painted behind them.
+    const int left = m_header ? m_header->geometry().left() : 250;
     const QPixmap tabBar(QStringLiteral(":/images/bg_tab_bg.bmp"));
-    painter.drawPixmap(250, 0, tabBar.scaled(w - 270, tabBar.height(), Qt::IgnoreAspectRatio));
+    painter.drawPixmap(left, 0, tabBar.scaled(w - 20 - left, tabBar.height(), Qt::IgnoreAspectRatio));
     if (m_stack) {
         const QPixmap selected(QStringLiteral(":/images/bg_tab_selected.bmp"));
         const QWidget *current = m_stack->currentWidget();
@@ -1736,7 +1739,7 @@ void MainPage::paintEvent(QPaintEvent *event)
             return m_separators[separator]->x() + m_separators[separator]->width() + m_header->x();
         };
         if (current && (current == m_raidPage || current == m_noRaidPage)) {
-            x = 250;
+            x = left;
             tabWidth = m_tabs[0].label->width();
         } else if (current && current == m_diskPage) {
             x = rightOf(0);
@@ -1748,11 +1751,13 @@ void MainPage::paintEvent(QPaintEvent *event)
             x = !m_separators[2]->isHidden() ? rightOf(2) : rightOf(1);
             tabWidth = m_tabs[3].label->width();
         }
+        // Only as tall as the tabs: below them the sub page's title row sits on the plain band.
+        const int tabsHeight = qMin(selected.height(), m_header ? m_header->geometry().bottom() + 1 : 0);
         if (x >= 0)
-            painter.drawPixmap(x, 0, selected.scaled(tabWidth, selected.height(), Qt::IgnoreAspectRatio));
+            painter.drawPixmap(x, 0, selected.scaled(tabWidth, selected.height(), Qt::IgnoreAspectRatio), 0,
+                               0, tabWidth, tabsHeight);
     }
-    const int left = m_header ? m_header->geometry().left() : 0;
-    painter.fillRect(QRect(QPoint(250, 122), QPoint(w - 1 - left + 230, h - 26)),
+    painter.fillRect(QRect(QPoint(left, 122), QPoint(w - 1 - left + 230, h - 26)),
                      QColor(QStringLiteral("#262626")));
     const QPixmap corner(QStringLiteral(":/images/bg_header_right.bmp"));
     painter.drawPixmap(w - corner.width(), 0, corner);

@@ -287,7 +287,8 @@ void OverviewBlock::buildDisk(QGroupBox *box, const DiskBlockInput &input, const
     status->setToolTip(diskToolTip(input.kind));
     connectLink(status, diskLinkText(input), onLink);
     const int width = box->width() - icon->getWidth() - 16;
-    QLabel *detail = makeDetailLabel(input.detail, 13, 12, width, box);
+    // At 12 px like a RAID block's: a taller detail line squeezes the title row and cuts its underline.
+    QLabel *detail = makeDetailLabel(input.detail, 12, 12, width, box);
     assemble(box, icon, status, detail);
     setStatusText(status, input.title, width, link);
 }

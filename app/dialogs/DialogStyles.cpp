@@ -38,7 +38,9 @@ void styleComboBox(QComboBox *box, int px)
     view->setStyleSheet(
         QStringLiteral("QListView {color: white; background-color: #313131; border: 1px solid #848484;"
                        " font-size: %1px; outline: 0px;}"
-                       "QListView::item {min-height: 25px; padding-left: 6px;}"
+                       // Qt applies an item's padding only to a rule that also gives a border or
+                       // background; without one the current entry alone was indented.
+                       "QListView::item {min-height: 25px; padding-left: 6px; border: 0px;}"
                        "QListView::item:selected {background-color: #525252; color: white;}")
             .arg(px));
 }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -248,6 +249,35 @@ private slots:
         QCOMPARE(m_host->requests, QStringList { "bringToFront" });
         page.slotSwitchDevice(QStringLiteral("unknown"));
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("B2"));
+    }
+
+    // Below the tabs the band is one shade: the selected tab's highlight stops with the tabs, and the
+    // corner at the right continues the band.
+    void tabBandBelowTheTabsIsEven()
+    {
+        add(SnapshotBuilder::kv518ct(QStringLiteral("E1"))
+                .disks({ 0, 1, 2 })
+                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                .build());
+        publish();
+        MainPage page;
+        page.resize(1280, 748);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QImage image = page.grab().toImage();
+        HoverLabel *label = page.tabLabel(MainPage::PageRaid);
+        const int y = page.currentSubPage()->mapTo(&page, QPoint(0, 0)).y() + 4;
+        const auto same = [&image, y](int a, int b) {
+            const QColor left = image.pixelColor(a, y);
+            const QColor right = image.pixelColor(b, y);
+            return qAbs(left.red() - right.red()) <= 2 && qAbs(left.green() - right.green()) <= 2
+                && qAbs(left.blue() - right.blue()) <= 2;
+        };
+        const int tabRight = label->mapTo(&page, QPoint(label->width(), 0)).x();
+        const int tabLeft = label->mapTo(&page, QPoint(0, 0)).x();
+        QVERIFY2(same(tabLeft + 3, tabRight + 3) && same(tabRight - 3, tabRight + 3),
+                 "the selected tab's highlight runs below the tabs");
+        QVERIFY2(same(page.width() - 25, page.width() - 5), "the corner is another shade");
     }
 
     // A label wider than 85 pixels widens its tab image.

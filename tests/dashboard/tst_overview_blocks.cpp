@@ -7,9 +7,13 @@
 #include "RuriRerSettings.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace halvdesk::test;
@@ -171,6 +175,57 @@ private slots:
         OverviewBlock::buildRaid(&box, input, {});
         status = OverviewBlock::statusLabel(&box);
         QVERIFY(status->text().contains(QStringLiteral("&lt;b&gt;")));
+    }
+
+    // The window's font (Arial) has tall lines: the two rows of a block must still leave the
+    // underline of a linked title inside its label.
+    void underlinedTitlesShowTheirLine()
+    {
+        const QFont before = QApplication::font();
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSize(9);
+        QApplication::setFont(arial);
+        // As the main page makes its overview boxes.
+        const QString boxStyle = QStringLiteral("background-color: #262626;border: 0px;");
+        QGroupBox raidBox;
+        raidBox.setStyleSheet(boxStyle);
+        raidBox.setFixedSize(201, 50);
+        RaidBlockInput unformatted = raid(3, 0);
+        unformatted.colour = QStringLiteral("#F9962D");
+        OverviewBlock::buildRaid(&raidBox, unformatted, {});
+        QGroupBox diskBox;
+        diskBox.setStyleSheet(boxStyle);
+        diskBox.setFixedSize(201, 50);
+        DiskBlockInput disk;
+        disk.kind = 2;
+        disk.title = QStringLiteral("Individual Disk 1");
+        disk.detail = QStringLiteral("- (0 KB/1.00 TB)");
+        disk.colour = QStringLiteral("#F9962D");
+        OverviewBlock::buildDisk(&diskBox, disk, {});
+        for (QGroupBox *box : { &raidBox, &diskBox }) {
+            box->show();
+            QLabel *status = OverviewBlock::statusLabel(box);
+            box->layout()->activate();
+            const QImage image = status->grab().toImage();
+            // An underline is the only row of the text's colour that runs unbroken for most of the text.
+            const int textWidth = status->fontMetrics().horizontalAdvance(
+                status->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+            int longest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    run = pixel.red() > 0xC0 && pixel.blue() < 0x80 ? run + 1 : 0;
+                    longest = qMax(longest, run);
+                }
+            }
+            QVERIFY2(longest > textWidth * 3 / 4,
+                     qPrintable(QStringLiteral("%1: longest run %2 of %3 px")
+                                    .arg(status->text())
+                                    .arg(longest)
+                                    .arg(textWidth)));
+        }
+        QApplication::setFont(before);
     }
 
     void longTitlesAreElided()

@@ -87,6 +87,38 @@ private slots:
         QVERIFY(host.calls().isEmpty());
     }
 
+    // Every region in the open list starts at the same indent, the current one too.
+    void regionEntriesShareOneIndent()
+    {
+        FakeWidgetHost host;
+        Settings dialog(false);
+        dialog.show();
+        QComboBox *regions = dialog.regionList();
+        regions->showPopup();
+        QAbstractItemView *view = regions->view();
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 5000);
+        const QImage image = view->viewport()->grab().toImage();
+        QList<int> starts;
+        for (int row = 0; row < regions->count(); ++row) {
+            const QRect rect = view->visualRect(regions->model()->index(row, 0));
+            int start = -1;
+            for (int x = rect.left(); x <= rect.right() && start < 0; ++x) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    if (qGray(image.pixel(x, y)) > 0xB0) { // white text on a dark entry
+                        start = x;
+                        break;
+                    }
+                }
+            }
+            starts << start;
+        }
+        regions->hidePopup();
+        QVERIFY2(starts.size() >= 2 && starts.first() >= 0, qPrintable(QString::number(starts.size())));
+        for (int start : starts)
+            QVERIFY2(qAbs(start - starts.first()) <= 1,
+                     qPrintable(QStringLiteral("text starts at %1 and %2").arg(starts.first()).arg(start)));
+    }
+
     void normalModeWaitsForAChange()
     {
         FakeWidgetHost host;
