@@ -160,6 +160,8 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
     table->setSortingEnabled(true);
     table->setColumnCount(labels.size());
     table->setHorizontalHeaderLabels(labels);
+    // The "..." column is 30 px; the header's default minimum is wider, and the rows with it.
+    table->horizontalHeader()->setMinimumSectionSize(20);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths[column]);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMovie>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -280,7 +281,9 @@ void DiskInfoPage::showEvent(QShowEvent *event)
         used += widths.full[column];
         apply(m_fullTable, column, widths.full[column]);
     }
-    const int rest = W - used;
+    // The status column leaves room for the "..." column and for the vertical scroll bar that more
+    // disks than fit bring; taking that room as well made the rows wider than the table.
+    const int rest = W - used - m_fullTable->verticalScrollBar()->sizeHint().width();
     widths.full[4] = rest >= 31 ? rest - 30 : m_fullTable->columnWidth(4);
     apply(m_fullTable, 4, widths.full[4]);
 
@@ -291,7 +294,8 @@ void DiskInfoPage::showEvent(QShowEvent *event)
         used += widths.compact[column];
         apply(m_compactTable, column, widths.compact[column]);
     }
-    widths.compact[3] = W - used > 0 ? W - used : m_compactTable->columnWidth(3);
+    const int compactRest = W - used - m_compactTable->verticalScrollBar()->sizeHint().width();
+    widths.compact[3] = compactRest > 0 ? compactRest : m_compactTable->columnWidth(3);
     apply(m_compactTable, 3, widths.compact[3]);
     if (changed && m_info->deviceId[0] != '\0')
         slotDeviceChanged(*m_info);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 
 using namespace halvdesk::test;
 
@@ -27,6 +28,7 @@ private slots:
     void controllerEnclosureStatusesAndRoles();
     void emptyEnclosure();
     void compactTable();
+    void moreDisksThanFitScrollOnlyDownwards();
     void headerClickSortsAndKeepsTheSavedSort();
     void selectionFollowsTheSerial();
     void hddPanel();
@@ -157,6 +159,21 @@ void TestDisksPage::compactTable()
     QCOMPARE(cellText(page.compactTable(), 0, 3), QStringLiteral("Good"));
     QCOMPARE(page.getDiskListStyle(page.compactTable()), 2);
     QCOMPARE(page.getDiskListStyle(page.fullTable()), 1);
+}
+
+// The first page shown sizes the columns for every disks page: with more disks than fit, the
+// vertical scroll bar takes its room from the status column, not from the "..." buttons.
+void TestDisksPage::moreDisksThanFitScrollOnlyDownwards()
+{
+    DisksFixture fixture;
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
+    DiskInfoPage page;
+    page.resize(1000, 420);
+    page.show();
+    deliver(page, DiskSnapshots::kv518ctMixed());
+    QTableWidget *table = page.fullTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->verticalScrollBar()->isVisible(), 5000);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestDisksPage::headerClickSortsAndKeepsTheSavedSort()
