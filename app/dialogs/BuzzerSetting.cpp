@@ -31,6 +31,8 @@ void BuzzerSetting::updateLayout()
         auto *choice = new Qcommon::RadioBox(this);
         choice->setText(text);
         choice->setTextColor(QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("#ACACAC"));
+        // The colours apply from the next toggle on: the choice left unchecked would stay dark.
+        choice->updateStyleSheet();
         choice->setFocusPolicy(Qt::NoFocus);
         choice->setStyleSheet(DialogStyles::radioButton());
         connect(choice, &QAbstractButton::clicked, this, &BuzzerSetting::slotUpdateClicked);

@@ -245,6 +245,11 @@ private slots:
         QCOMPARE(dialog.onChoice()->isChecked(), onChecked);
         QCOMPARE(dialog.offChoice()->isChecked(), !onChecked);
         QVERIFY(!dialog.applyButton()->isEnabled());
+        // Both choices readable on the dark dialog, also the one not chosen.
+        for (Qcommon::RadioBox *choice : { dialog.onChoice(), dialog.offChoice() }) {
+            choice->label()->ensurePolished();
+            QCOMPARE(choice->label()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        }
     }
 
     void buzzerApply_data()
