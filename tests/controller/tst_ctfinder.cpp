@@ -6,15 +6,16 @@
 #include "ControllerDiscovery.h"
 #include "EnclosureSim.h"
 #include "FindCT.h"
-#include "FinderPacket.h"
 #include "FinderResponder.h"
 #include "FinderTestSupport.h"
+#include "ServerSearcher.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QThread>
+#include <QUdpSocket>
 #include <QtEndian>
 
 #include <cstring>
@@ -162,10 +163,10 @@ struct LoopbackEnclosure
     bool listening = false;
 };
 
-FindCTWorker *loopbackWorker(int listenMs = 8000)
+FindCTWorker *loopbackWorker(int listenMs = 8000, const CTLink &link = loopbackLink())
 {
     auto *worker
-        = new FindCTWorker(QStringLiteral("lo"), testPort(), [](const QString &) { return loopbackLink(); });
+        = new FindCTWorker(QStringLiteral("lo"), testPort(), [link](const QString &) { return link; });
     worker->setQueryTarget(QHostAddress(kEnclosureAddress));
     worker->setListenTimeMs(listenMs);
     worker->setPingEnabled(false);
@@ -200,6 +201,8 @@ private slots:
     void macPairing_data();
     void macPairing();
     void linkSubnet();
+    void searcherReportsEveryReply();
+    void searcherWithoutSocket();
     void workerFindsEnclosure();
     void workerIgnoresForeignReplies_data();
     void workerIgnoresForeignReplies();
@@ -699,7 +702,7 @@ void TestCtFinder::macPairing()
     QFETCH(QString, host);
     QFETCH(QString, enclosure);
     QFETCH(bool, pairs);
-    QCOMPARE(FindCTWorker::macsPair(host, enclosure), pairs);
+    QCOMPARE(FindCT::macsPair(host, enclosure), pairs);
 }
 
 void TestCtFinder::linkSubnet()
@@ -713,6 +716,50 @@ void TestCtFinder::linkSubnet()
     QVERIFY(!link.holdsHost(QHostAddress(QStringLiteral("192.168.1.20")).toIPv4Address()));
     QVERIFY(!link.holdsHost(QHostAddress(QStringLiteral("169.254.255.255")).toIPv4Address()));
     QVERIFY(!link.holdsHost(QHostAddress(QStringLiteral("169.254.3.4")).toIPv4Address()));
+}
+
+void TestCtFinder::searcherReportsEveryReply()
+{
+    LoopbackEnclosure enclosure;
+    QVERIFY(enclosure.listening);
+    enclosure.change([](FinderResponder::Settings &settings) { settings.duplicates = 1; });
+    ServerSearcher searcher(testPort(), false);
+    searcher.setQueryTarget(QHostAddress(kEnclosureAddress));
+    QVERIFY(searcher.initNet());
+    QVERIFY(searcher.isNetInited());
+    searcher.socket()->setLinkLookup([](const QString &) { return loopbackLink(); });
+    searcher.socket()->setMode(ServerSocket::OneInterface);
+    searcher.socket()->setNICName(QStringLiteral("lo"));
+    QVERIFY(searcher.socket()->isTiedToLink());
+    QSignalSpy received(&searcher, &ServerSearcher::serverProfileReceived);
+    searcher.searchServer();
+    // Each reply is a profile of its own: the client keeps no list of responders.
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
+    for (const QList<QVariant> &arguments : qAsConst(received)) {
+        QCOMPARE(arguments.at(0).value<ServerType>(), ServerTypeUnknown);
+        const auto profile = arguments.at(1).value<ServerProfile>();
+        QCOMPARE(profile.macText, QStringLiteral("02-5A-4C-4B-00-01"));
+        QCOMPARE(profile.hostMacText, kHostMac);
+        QCOMPARE(profile.addressText, kEnclosureAddress);
+        QCOMPARE(int(profile.port), int(enclosure.http.port()));
+    }
+    QVERIFY(!searcher.isReadyTakeServerProfile());
+    QVERIFY(!searcher.takeServerProfile());
+    searcher.uninitNet();
+    QVERIFY(!searcher.isNetInited());
+}
+
+void TestCtFinder::searcherWithoutSocket()
+{
+    // Another program holds the port without sharing it.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, testPort(), QUdpSocket::DontShareAddress));
+    ServerSearcher searcher(testPort(), false);
+    QVERIFY(searcher.initNet());
+    QVERIFY(!searcher.isNetInited());
+    searcher.searchServer(); // nothing to send with
+    FindCT finder(testPort(), [](const QString &) { return loopbackLink(); });
+    QVERIFY(!finder.discover(QStringLiteral("lo"), 300000));
 }
 
 void TestCtFinder::workerFindsEnclosure()
@@ -738,6 +785,8 @@ void TestCtFinder::workerIgnoresForeignReplies_data()
     QTest::newRow("command 5") << "command";
     QTest::newRow("foreign address") << "address";
     QTest::newRow("silence") << "silence";
+    QTest::newRow("other link") << "link";
+    QTest::newRow("other subnet") << "subnet";
 }
 
 void TestCtFinder::workerIgnoresForeignReplies()
@@ -755,10 +804,22 @@ void TestCtFinder::workerIgnoresForeignReplies()
         else if (fault == QLatin1String("address")) {
             settings.listForm = true;
             settings.adapterAddress = QByteArray::fromHex("c0a80114"); // 192.168.1.20, not on the link
-        } else
+        } else if (fault == QLatin1String("subnet")) {
+            settings.listForm = true;
+            settings.adapterAddress = QByteArray::fromHex("7f00000a"); // on the link: only the sender is not
+        } else if (fault == QLatin1String("silence"))
             settings.silent = true;
     });
-    QCOMPARE(halvdesk::test::runWorker(loopbackWorker(2500), 10000).size(), 0);
+    CTLink link = loopbackLink();
+    if (fault == QLatin1String("link")) {
+        link.index += 1000; // the replies come in on lo, not on the link searched
+    } else if (fault == QLatin1String("subnet")) {
+        QNetworkAddressEntry entry; // 127.0.0.8/30: the enclosure's 127.0.0.2 is outside
+        entry.setIp(QHostAddress(QStringLiteral("127.0.0.9")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.252")));
+        link.ipv4 = { entry };
+    }
+    QCOMPARE(halvdesk::test::runWorker(loopbackWorker(2500, link), 10000).size(), 0);
     QVERIFY(enclosure.responder.queries() >= 2);
 }
 

@@ -112,6 +112,8 @@ private slots:
     void cleanupTestCase();
     void discoveryRegistersEnclosure();
     void otherLinkFindsNothing();
+    void queriesLeaveFromTheLinkAddresses_data();
+    void queriesLeaveFromTheLinkAddresses();
     void twoLinksInOneSubnet();
     void unpluggedLinkDropsEnclosure();
 
@@ -266,6 +268,37 @@ void TestCtNetns::otherLinkFindsNothing()
     auto *worker = new FindCTWorker(kOtherLink);
     worker->setListenTimeMs(3000);
     QCOMPARE(halvdesk::test::runWorker(worker).size(), 0);
+}
+
+void TestCtNetns::queriesLeaveFromTheLinkAddresses_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::newRow("every link") << int(Qcommon::ServerSocket::AllInterfaces) << QString()
+                                << QStringList { QStringLiteral("169.254.88.1"),
+                                                 QStringLiteral("169.254.99.1") };
+    QTest::newRow("one link") << int(Qcommon::ServerSocket::OneInterface) << kOtherLink
+                              << QStringList { QStringLiteral("169.254.99.1") };
+    QTest::newRow("no such link") << int(Qcommon::ServerSocket::OneInterface) << QStringLiteral("hdv9")
+                                  << QStringList();
+}
+
+void TestCtNetns::queriesLeaveFromTheLinkAddresses()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, link);
+    QFETCH(QStringList, addresses);
+    Qcommon::ServerSocket socket(false, Qcommon::ServerSocket::SOCKET_MODE(mode));
+    socket.setNICName(link);
+    const QByteArray query = Qcommon::ServerSearcher::query();
+    // To a port nobody answers on: only the addresses it left from matter.
+    QCOMPARE(socket.writeDatagram(query.constData(), query.size(), QHostAddress::Broadcast, 9), qint64(0));
+    QStringList sent;
+    for (const QNetworkAddressEntry &entry : Qcommon::HostIPList::current())
+        sent.append(entry.ip().toString());
+    sent.sort();
+    QCOMPARE(sent, addresses);
 }
 
 void TestCtNetns::twoLinksInOneSubnet()

@@ -1,5 +1,5 @@
 // The controller enclosures' finder datagram: header, tags, the reply parsers and the tag list.
-#include "FinderPacket.h"
+#include "ServerSearcher.h"
 
 #include <cstdint>
 #include <memory>

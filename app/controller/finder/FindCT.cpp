@@ -8,18 +8,11 @@
 #include "RuriRerUtilsMac.h"
 #include "zelkCTManager.h"
 
-#include <QNetworkDatagram>
+#include <QEventLoop>
 #include <QNetworkInterface>
-#include <QNetworkProxy>
+#include <QReadLocker>
 #include <QTimer>
-#include <QUdpSocket>
-
-#include <cerrno>
-
-#include <net/if.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <QWriteLocker>
 
 namespace {
 constexpr int kQueryIntervalMs = 1000;
@@ -37,65 +30,129 @@ quint64 macValue(QString text)
 }
 } // namespace
 
-CTLink CTLink::fromSystem(const QString &name)
+FindCT::FindCT(quint16 port, LinkLookup lookup, QObject *parent)
+    : Qcommon::ServerSearcher(port, false, parent)
+    , m_lookup(lookup ? std::move(lookup) : LinkLookup(&CTLink::fromSystem))
 {
-    CTLink link;
-    link.name = name;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
-    if (!iface.isValid())
-        return link;
-    link.index = iface.index();
-    link.hostMac = iface.hardwareAddress();
-    link.running = iface.flags().testFlag(QNetworkInterface::IsUp)
-        && iface.flags().testFlag(QNetworkInterface::IsRunning);
-    for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-        if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
-            link.ipv4.append(entry);
-    }
-    // A loopback link (tests) keeps its own addresses.
-    if (link.ipv4.isEmpty()) {
-        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                link.ipv4.append(entry);
-        }
-    }
-    return link;
 }
 
-bool CTLink::holdsHost(quint32 address) const
+FindCT::~FindCT()
 {
-    for (const QNetworkAddressEntry &entry : ipv4) {
-        const quint32 mask = entry.netmask().toIPv4Address();
-        const quint32 own = entry.ip().toIPv4Address();
-        if (mask == 0 || ((own ^ address) & mask) != 0)
-            continue;
-        const quint32 host = address & ~mask;
-        // Neither the subnet's own address nor its broadcast, nor the link's own address.
-        if (host == 0 || host == (~mask) || address == own)
-            continue;
-        return true;
+    onAbortListen();
+}
+
+bool FindCT::macsPair(const QString &hostMac, const QString &enclosureMac)
+{
+    const quint64 host = macValue(hostMac);
+    const quint64 enclosure = macValue(enclosureMac);
+    return host != 0 && enclosure != 0 && host - enclosure <= 2;
+}
+
+void FindCT::onAbortListen()
+{
+    m_abort.store(true);
+    emit abortListen();
+}
+
+int FindCT::remainingMs() const
+{
+    QReadLocker lock(&m_lock);
+    return int(qBound<qint64>(-1, m_deadline - Qcommon::Clock::instance()->monotonicMs(), m_timeoutMs));
+}
+
+int FindCT::getTimeElapsed() const
+{
+    QReadLocker lock(&m_lock);
+    return m_timeoutMs
+        - int(qBound<qint64>(0, m_deadline - Qcommon::Clock::instance()->monotonicMs(), m_timeoutMs));
+}
+
+void FindCT::lookUpHostMac()
+{
+    const CTLink link = m_lookup(m_nic);
+    if (link.running && !link.hostMac.isEmpty())
+        m_strHostMacAddr = link.hostMac;
+    qDebug().noquote() << "[discover] m_strHostMacAddr " + m_strHostMacAddr;
+}
+
+bool FindCT::discover(const QString &nic, int timeoutMs)
+{
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    {
+        QWriteLocker lock(&m_lock);
+        m_timeoutMs = timeoutMs;
+        m_deadline = clock->monotonicMs() + timeoutMs;
     }
-    return false;
+    m_nic = nic;
+    qDebug().noquote() << "[discover] enter " + nic;
+    lookUpHostMac();
+    // Wait for the link to show its MAC; an abort ends the wait.
+    while (m_strHostMacAddr.isEmpty() && !m_abort.load() && remainingMs() >= 0) {
+        for (int i = 0; i < 10 && !m_abort.load(); ++i)
+            clock->sleepMs(500);
+        lookUpHostMac();
+    }
+    if (m_strHostMacAddr.isEmpty() || m_abort.load())
+        return true;
+    initNet();
+    Qcommon::ServerSocket *finderSocket = socket();
+    if (!finderSocket) {
+        QCOMMON_LOG(Error, "[FindCT] cannot listen on UDP %d on %s", listenPort(), nic.toUtf8().constData());
+        return false;
+    }
+    finderSocket->setLinkLookup(m_lookup);
+    finderSocket->setMode(Qcommon::ServerSocket::OneInterface);
+    finderSocket->setNICName(nic);
+    finderSocket->setHostMacAddr(m_strHostMacAddr);
+    while (remainingMs() >= 0 && !m_abort.load()) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &FindCT::abortListen, &loop, &QEventLoop::quit);
+        if (m_abort.load())
+            break; // an abort before the connection above would not reach the loop
+        searchServer();
+        timer.start(kQueryIntervalMs);
+        loop.exec();
+    }
+    uninitNet();
+    return true;
+}
+
+void FindCT::doTaskAndEmitEvent(Qcommon::ServerProfile *profile)
+{
+    if (profile->modelName != kEnclosureModel)
+        return;
+    profile->serverType = Qcommon::ServerTypeController;
+    if (!macsPair(m_strHostMacAddr, profile->macText))
+        return;
+    // The address to use must be on this link, whoever sent the reply.
+    if (!m_lookup(m_nic).holdsHost(QHostAddress(profile->addressText).toIPv4Address())) {
+        QCOMMON_LOG(Debug, "[FindCT] reply of %s names %s outside the link's subnet: dropped",
+                    profile->macText.toUtf8().constData(), profile->addressText.toUtf8().constData());
+        return;
+    }
+    if (profile->port == 0)
+        return;
+    emit serverProfileReceived(Qcommon::ServerTypeController, *profile);
 }
 
 FindCTWorker::FindCTWorker(const QString &link, quint16 port, LinkLookup lookup)
     : m_link(link)
-    , m_port(port)
-    , m_lookup(lookup ? std::move(lookup) : LinkLookup(&CTLink::fromSystem))
+    , m_finder(new FindCT(port, std::move(lookup), this))
 {
     qRegisterMetaType<CTDevInfo>();
+    // Direct: the abort flag is set at once, whatever the finder's thread is doing.
+    connect(this, &FindCTWorker::abortListen, m_finder, &FindCT::onAbortListen, Qt::DirectConnection);
+    connect(m_finder, &FindCT::serverProfileReceived, this, &FindCTWorker::slotServerProfileReceived);
 }
 
 FindCTWorker::~FindCTWorker()
 {
     m_stopped.store(true);
-}
-
-bool FindCTWorker::macsPair(const QString &hostMac, const QString &enclosureMac)
-{
-    const quint64 host = macValue(hostMac);
-    const quint64 enclosure = macValue(enclosureMac);
-    return host != 0 && enclosure != 0 && host - enclosure <= 2;
+    disconnect(m_finder, &FindCT::serverProfileReceived, this, &FindCTWorker::slotServerProfileReceived);
+    delete m_finder;
 }
 
 void FindCTWorker::stopListen()
@@ -103,161 +160,33 @@ void FindCTWorker::stopListen()
     m_stopped.store(true);
     if (zelkCTManager *client = m_probeClient.load())
         client->abort();
-    QMetaObject::invokeMethod(
-        this, [this]() { endPeriod(); }, Qt::QueuedConnection);
-}
-
-bool FindCTWorker::openSocket()
-{
-    // Tied to the link before it binds: Linux hands a unicast datagram on a shared port to
-    // one socket only, so each link's socket must be the one its datagrams go to.
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const int one = 1;
-    const QByteArray device = m_link.toLocal8Bit();
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(m_port);
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0) {
-        ::close(fd);
-        return false;
-    }
-    if (::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size())) != 0) {
-        // Kernels before 5.7 keep the option to privileged users: the link and subnet checks of
-        // every reply still hold, though another link's finder may then take this link's replies.
-        if (errno != EPERM) {
-            ::close(fd);
-            return false;
-        }
-        QCOMMON_LOG(Info,
-                    "[FindCT] the finder socket cannot be tied to %s (not permitted); replies are "
-                    "taken by link and subnet only",
-                    m_link.toUtf8().constData());
-    }
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_socket = new QUdpSocket(this);
-    m_socket->setProxy(QNetworkProxy::NoProxy); // the finder speaks to its own link only
-    if (!m_socket->setSocketDescriptor(fd, QAbstractSocket::BoundState, QIODevice::ReadWrite)) {
-        ::close(fd);
-        delete m_socket;
-        m_socket = nullptr;
-        return false;
-    }
-    connect(m_socket, &QUdpSocket::readyRead, this, &FindCTWorker::readDatagrams);
-    return true;
+    emit abortListen();
 }
 
 void FindCTWorker::startListen()
 {
-    if (m_socket || m_stopped.load())
+    if (m_stopped.load())
         return;
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    m_deadline = clock->monotonicMs() + m_listenMs;
-    qDebug().noquote() << "[discover] enter" << m_link;
-    m_current = m_lookup(m_link);
-    // Wait for the link to show its MAC; stopListen() ends the wait.
-    while (m_current.hostMac.isEmpty() && !m_stopped.load() && clock->monotonicMs() < m_deadline) {
-        for (int i = 0; i < 10 && !m_stopped.load(); ++i)
-            clock->sleepMs(500);
-        m_current = m_lookup(m_link);
-    }
-    qDebug().noquote() << "[discover] m_strHostMacAddr" << m_current.hostMac;
-    if (m_current.hostMac.isEmpty() || m_stopped.load()) {
-        emit finished(m_link);
-        return;
-    }
-    if (!openSocket()) {
-        QCOMMON_LOG(Error, "[FindCT] cannot listen on UDP %d on %s", m_port, m_link.toUtf8().constData());
-        emit finished(m_link);
-        return;
-    }
-    m_timer = new QTimer(this);
-    connect(m_timer, &QTimer::timeout, this, &FindCTWorker::sendQuery);
-    m_timer->start(kQueryIntervalMs);
-    sendQuery();
+    m_finder->discover(m_link, m_listenMs);
+    emit finished(m_link);
 }
 
-void FindCTWorker::sendQuery()
+void FindCTWorker::slotServerProfileReceived(Qcommon::ServerType nType, const Qcommon::ServerProfile &profile)
 {
-    if (m_stopped.load() || Qcommon::Clock::instance()->monotonicMs() >= m_deadline) {
-        endPeriod();
+    if (nType != Qcommon::ServerTypeController || m_stopped.load())
         return;
-    }
-    m_current = m_lookup(m_link);
-    const QByteArray query = Qcommon::ServerSearcher::query();
-    for (const QNetworkAddressEntry &entry : qAsConst(m_current.ipv4)) {
-        QUdpSocket sender;
-        sender.setProxy(QNetworkProxy::NoProxy);
-        if (!sender.bind(entry.ip(), 0, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
-            QCOMMON_LOG(Debug, "[ServerSocket] fail to bind  %s, error string: %s",
-                        entry.ip().toString().toUtf8().constData(),
-                        sender.errorString().toUtf8().constData());
-            continue;
-        }
-        if (sender.writeDatagram(query, m_target, m_port) != query.size())
-            QCOMMON_LOG(Debug, "[ServerSocket] Send data error to  %s, error string: %s",
-                        entry.ip().toString().toUtf8().constData(),
-                        sender.errorString().toUtf8().constData());
-    }
-}
-
-void FindCTWorker::readDatagrams()
-{
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        if (m_stopped.load())
-            continue; // read and drop: an unread datagram would stop readyRead
-        CTDevInfo info;
-        if (!accept(datagram.data(), datagram.senderAddress(), datagram.interfaceIndex(), info))
-            continue;
-        if (probe(info)) {
-            m_stopped.store(true);
-            emit CTProfileReceived(m_link, info);
-            endPeriod();
-            return;
-        }
-    }
-}
-
-bool FindCTWorker::accept(const QByteArray &datagram, const QHostAddress &sender, int interfaceIndex,
-                          CTDevInfo &info)
-{
-    bool ok = false;
-    const quint32 source = sender.toIPv4Address(&ok);
-    // Only datagrams that came in on this link from a host of its subnet.
-    if (!ok || (interfaceIndex > 0 && m_current.index > 0 && interfaceIndex != m_current.index)
-        || !m_current.holdsHost(source))
-        return false;
-    if (!Qcommon::ServerPacketParser::isValidPacket(datagram)
-        || Qcommon::ServerPacketParser::command(datagram) != 1)
-        return false;
-    Qcommon::ServerProfile profile;
-    if (Qcommon::ServerSearcher::checkAndParseRecvServerData(source, datagram, &profile) != 1)
-        return false;
-    if (profile.modelName != kEnclosureModel || !macsPair(m_current.hostMac, profile.macText))
-        return false;
-    const quint32 address = QHostAddress(profile.addressText).toIPv4Address();
-    if (address != source && !m_current.holdsHost(address)) {
-        QCOMMON_LOG(Debug, "[FindCT] reply of %s names %s outside the link's subnet: dropped",
-                    sender.toString().toUtf8().constData(), profile.addressText.toUtf8().constData());
-        return false;
-    }
-    if (profile.port == 0)
-        return false;
-    profile.serverType = Qcommon::ServerTypeController;
+    CTDevInfo info;
     info.enclosureMac = profile.macText;
-    info.hostMac = m_current.hostMac;
+    info.hostMac = profile.hostMacText;
     info.address = profile.addressText;
     info.port = profile.port;
     info.initialised = profile.initialised != 0;
     info.interfaceName = m_link;
-    return true;
+    if (!probe(info))
+        return;
+    m_stopped.store(true);
+    emit CTProfileReceived(m_link, info);
+    m_finder->onAbortListen();
 }
 
 bool FindCTWorker::otherLinkHolds(const QString &address) const
@@ -317,18 +246,4 @@ bool FindCTWorker::probe(const CTDevInfo &info)
         QCOMMON_LOG(Debug, "[FindCT] slotServerProfileReceived IP %s checkAlive fail.",
                     info.address.toUtf8().constData());
     return alive;
-}
-
-void FindCTWorker::endPeriod()
-{
-    if (!m_socket && !m_timer)
-        return;
-    delete m_timer;
-    m_timer = nullptr;
-    if (m_socket) {
-        m_socket->close();
-        delete m_socket;
-        m_socket = nullptr;
-    }
-    emit finished(m_link);
 }

@@ -1,6 +1,6 @@
 #include "FinderResponder.h"
 
-#include "FinderPacket.h"
+#include "ServerSearcher.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>

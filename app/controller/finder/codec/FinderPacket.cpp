@@ -1,4 +1,5 @@
 #include "FinderPacket.h"
+#include "ServerSearcher.h"
 
 #include "Logger.h"
 

@@ -179,30 +179,6 @@ public:
     static constexpr int kMaxAdapters = 32;
 };
 
-/// The client's side of the datagram: queries out, replies checked and parsed.
-class ServerSearcher
-{
-public:
-    /**
-     * Header (the 8 @p preamble bytes, command, sequence, parameter, marker) and @p payload into
-     * @p out; the sequence advances (modulo 10000) for every command but 1. The length, or 0 when
-     * @p out is too small.
-     */
-    static int makeServerCommandPacket(char *out, unsigned int outSize, const unsigned char *preamble,
-                                       quint16 command, quint16 sequence, quint16 parameter,
-                                       const char *payload, unsigned int payloadLength);
-    /// The wire bytes of @p count tags into @p out; 0 when there are none or they do not all fit.
-    static int tagsToPacket(const DATA_TAG *tags, int count, char *out, int outSize);
-    /// The query: no MAC, "Cl", command 1, marker 0x0425, no tags.
-    static QByteArray query();
-    /**
-     * Parses a reply from @p sourceAddress into @p profile with its MAC list and address text:
-     * 1 accepted, 0 an all-zero MAC, -1 too short or rejected.
-     */
-    static int checkAndParseRecvServerData(quint32 sourceAddress, const QByteArray &datagram,
-                                           ServerProfile *profile, ServerType type = ServerTypeSearcher);
-};
-
 } // namespace Qcommon
 
 Q_DECLARE_METATYPE(Qcommon::ServerProfile)
