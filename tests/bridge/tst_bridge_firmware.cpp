@@ -159,6 +159,34 @@ private slots:
         QCOMPARE(after.left(64), QByteArray(64, char(0x11)));
     }
 
+    void serialBlockAfterALostMailbox_data()
+    {
+        QTest::addColumn<int>("failedReads");
+        QTest::addColumn<int>("result");
+        QTest::newRow("read at once") << 0 << 0;
+        QTest::newRow("read at the fifth try") << 4 << 0;
+        QTest::newRow("five reads fail") << 5 << 1;
+    }
+
+    void serialBlockAfterALostMailbox()
+    {
+        QFETCH(int, failedReads);
+        QFETCH(int, result);
+        QVERIFY(start());
+        QByteArray sector(4096, char(0x11));
+        sector.replace(64, 20, QByteArray("SERIALBLOCK000000001"));
+        sim().setControllerFlash(0, 0, 0x44000, sector);
+        // The controller forgot its mailbox; the disk fails the re-found sector's first reads.
+        sim().loseMailbox(0);
+        sim().failReadsAfterPartitionTable(0, failedReads);
+        unsigned char block[84];
+        std::memset(block, 0xEE, sizeof block);
+        QCOMPARE(JMRuriRerMan::getPXASerialNumber(0, 0, int(sizeof block), block, 0), result);
+        if (result == 0)
+            QCOMPARE(QByteArray(reinterpret_cast<char *>(block) + 64, 20),
+                     QByteArray("SERIALBLOCK000000001"));
+    }
+
     void bridgeImageKeepsTheSerial_data()
     {
         QTest::addColumn<bool>("loader");

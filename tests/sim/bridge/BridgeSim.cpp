@@ -87,6 +87,8 @@ struct BridgeSim::Controller
     QSet<QString> armed;
     QHash<QString, int> handshakeProgress;
     QSet<QString> pendingReplies;
+    int readFaultsAfterSectorZero = 0; ///< armed by failReadsAfterPartitionTable()
+    int readFaults = 0; ///< reads still to fail
 };
 
 BridgeSim::BridgeSim(const QString &folder)
@@ -372,6 +374,12 @@ void BridgeSim::loseMailbox(int enclosure)
 {
     QMutexLocker lock(&m_mutex);
     m_controllers.at(enclosure)->armed.clear();
+}
+
+void BridgeSim::failReadsAfterPartitionTable(int enclosure, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->readFaultsAfterSectorZero = count;
 }
 
 int BridgeSim::bayCount(const QString &model)
@@ -724,6 +732,24 @@ bool BridgeSim::reprobed(int fd)
         applyConfig(c);
     writeTree(unit.enclosure);
     return true;
+}
+
+bool BridgeSim::readFails(int fd, qint32 sector)
+{
+    QMutexLocker lock(&m_mutex);
+    const Unit unit = m_units.value(m_fdPaths.value(fd));
+    if (unit.enclosure < 0)
+        return false;
+    Controller &c = *m_controllers.at(unit.enclosure);
+    if (c.readFaults > 0) {
+        --c.readFaults;
+        return true;
+    }
+    if (sector == 0 && c.readFaultsAfterSectorZero > 0) {
+        c.readFaults = c.readFaultsAfterSectorZero;
+        c.readFaultsAfterSectorZero = 0;
+    }
+    return false;
 }
 
 void BridgeSim::readSeen(int fd, qint32 sector)

@@ -102,6 +102,11 @@ public:
     /// The controller forgets its armed sectors (as after a power cycle of the controller).
     void loseMailbox(int enclosure);
     /**
+     * After the enclosure's next read of sector 0 (the host looking for a mailbox sector), its next
+     * @p count sector reads fail, as a disk that is busy for a moment answers them.
+     */
+    void failReadsAfterPartitionTable(int enclosure, int count);
+    /**
      * Pulls the enclosure's cable: its USB device, SCSI units and /dev nodes leave the host tree (the
      * host's watchers see /dev change) and its controller answers nothing. The enclosure keeps its
      * disks, groups and chip state for replug(), which puts it back as a new plug does.
@@ -150,6 +155,8 @@ public:
     // --- I/O hooks of the service's backend --------------------------------------
     void opened(int fd, const QString &path);
     void closing(int fd);
+    /// Whether a read of @p sector is to fail (a fault the test set); asked before each read.
+    bool readFails(int fd, qint32 sector);
     void readSeen(int fd, qint32 sector);
     /// A sector written to an image; returns the reply to store in its place, or an empty array.
     QByteArray written(int fd, qint32 sector, const QByteArray &data);

@@ -4,8 +4,14 @@
 #include "Clock.h"
 #include "QIPCService.h"
 
+#include <cerrno>
+
 int BridgeSimBackend::read(int fd, int unit, qint32 sector, QByteArray &sectorData)
 {
+    if (m_sim->readFails(fd, sector)) {
+        errno = EIO;
+        return -1;
+    }
     const int count = RawDeviceBackend::read(fd, unit, sector, sectorData);
     m_sim->readSeen(fd, sector);
     return count;
