@@ -6,6 +6,9 @@
 #include <QLocalSocket>
 #include <QtEndian>
 
+#include <cerrno>
+#include <sys/socket.h>
+
 QByteArray QIPCReadWrite::encode(const QIPCNode &node)
 {
     const QByteArray data = node.getData();
@@ -20,10 +23,25 @@ QByteArray QIPCReadWrite::encode(const QIPCNode &node)
 bool QIPCReadWrite::write(QLocalSocket &socket, const QIPCNode &node)
 {
     const QByteArray frame = encode(node);
-    // True only when the whole frame was queued; a partial frame leaves the stream unusable.
-    const qint64 queued = socket.write(frame);
+    qint64 sent = 0;
+    // Straight to the descriptor when nothing waits before it: queuing in the socket arms its
+    // write notifier and disarms it once flushed, two event-loop wake-ups for every reply.
+    const int fd = int(socket.socketDescriptor());
+    if (fd >= 0 && socket.bytesToWrite() == 0 && socket.state() == QLocalSocket::ConnectedState) {
+        ssize_t n;
+        do {
+            n = ::send(fd, frame.constData(), size_t(frame.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        // A full socket buffer or a failure: the socket queues the rest and reports any error itself.
+        sent = qMax<qint64>(0, n);
+    }
+    if (sent == frame.size())
+        return true;
+    // True only when the whole rest was queued; a partial frame leaves the stream unusable.
+    const qint64 rest = frame.size() - sent;
+    const qint64 queued = socket.write(frame.constData() + sent, rest);
     socket.flush();
-    return queued == frame.size();
+    return queued == rest;
 }
 
 bool QIPCReadWrite::read(QLocalSocket &socket, QIPCNode &node)

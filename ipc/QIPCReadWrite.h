@@ -31,7 +31,9 @@ public:
 
     /// The frame bytes of @p node.
     static QByteArray encode(const QIPCNode &node);
-    /// Writes @p node as one frame in a single write and flushes; always true.
+    /// Writes @p node as one frame: to the socket's descriptor when nothing is queued before it,
+    /// else (and for what the descriptor did not take) queued and flushed. False when the socket
+    /// did not take the whole frame.
     static bool write(QLocalSocket &socket, const QIPCNode &node);
     /// Takes the next whole frame from @p socket into @p node; false when none is there.
     static bool read(QLocalSocket &socket, QIPCNode &node);
