@@ -1,6 +1,7 @@
 #include "CTManagerTables.h"
 
 #include <cstring>
+#include <iterator>
 
 CTManagerTables &CTManagerTables::instance()
 {
@@ -165,9 +166,35 @@ bool CTManagerTables::oneByOne(const QString &id) const
     return m_oneByOne.value(id, false);
 }
 
+int CTManagerTables::groupTask(const QString &id, const QByteArray &group) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_groupTasks.value(id).value(group, 0);
+}
+
+void CTManagerTables::setGroupTask(const QString &id, const QByteArray &group, int startCode)
+{
+    QMutexLocker lock(&m_mutex);
+    if (startCode)
+        m_groupTasks[id].insert(group, startCode);
+    else if (m_groupTasks.contains(id))
+        m_groupTasks[id].remove(group);
+}
+
+void CTManagerTables::retainGroupTasks(const QString &id, const QSet<QByteArray> &groups)
+{
+    QMutexLocker lock(&m_mutex);
+    auto tasks = m_groupTasks.find(id);
+    if (tasks == m_groupTasks.end())
+        return;
+    for (auto it = tasks->begin(); it != tasks->end();)
+        it = groups.contains(it.key()) ? std::next(it) : tasks->erase(it);
+}
+
 void CTManagerTables::reset()
 {
     QMutexLocker lock(&m_mutex);
+    m_groupTasks.clear();
     m_interfaces.clear();
     m_hostMacs.clear();
     m_controllers.clear();

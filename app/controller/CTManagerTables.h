@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
@@ -35,8 +36,8 @@ static_assert(sizeof(CTInterfaceIPInfo)
 /**
  * The controller back end's process-wide tables: interface -> network block,
  * device id -> current snapshot, device id -> previous snapshot (for event
- * detection) and device id -> one-by-one replacement flag. One mutex guards
- * all four; every access is one short lookup or replacement, never held
+ * detection), device id -> one-by-one replacement flag and device id -> running
+ * group tasks. One mutex guards all five; every access is one short lookup or replacement, never held
  * across a request to an enclosure.
  */
 class CTManagerTables
@@ -80,6 +81,16 @@ public:
     void setOneByOne(const QString &id, bool on);
     bool oneByOne(const QString &id) const;
 
+    // Expansions and migrations that an enclosure runs as a synchronisation, by group (its name
+    // and serial): their start event code (87 or 83). Kept here, not in a manager, so that a
+    // registry rebuild during the task does not forget it.
+    /// The start code of the task running on @p group of enclosure @p id; 0 when none is known.
+    int groupTask(const QString &id, const QByteArray &group) const;
+    /// Notes (@p startCode not 0) or forgets (0) the task of @p group.
+    void setGroupTask(const QString &id, const QByteArray &group, int startCode);
+    /// Forgets the tasks of @p id on groups not in @p groups.
+    void retainGroupTasks(const QString &id, const QSet<QByteArray> &groups);
+
     /// Empties everything (tests).
     void reset();
 
@@ -91,4 +102,5 @@ private:
     QMap<QString, CTControllerRecord> m_controllers;
     QMap<QString, CTControllerRecord> m_previous;
     QMap<QString, bool> m_oneByOne;
+    QMap<QString, QHash<QByteArray, int>> m_groupTasks;
 };

@@ -3,6 +3,7 @@
 #include "ZELKRuriRerMan.h"
 
 #include "HostRoot.h"
+#include "LibraryClock.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
 #include "zelkCTManager.h"
@@ -119,6 +120,7 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
     // answers from them until the facade swaps in the new one. Each registration
     // replaces its record; those of enclosures gone are dropped at the end.
     CTManagerTables &tables = CTManagerTables::instance();
+    LibraryClock::install();
 
     for (auto it = discovered.cbegin(); it != discovered.cend(); ++it) {
         const QString &address = it.key();

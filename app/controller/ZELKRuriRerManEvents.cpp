@@ -6,6 +6,7 @@
 #include "zelkCTManager.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <cstring>
 #include <memory>
@@ -13,6 +14,8 @@
 namespace {
 constexpr int kScrubStopped = 95;
 constexpr int kScanStopped = 49;
+constexpr int kExpansionStarted = 87;
+constexpr int kMigrationStarted = 83;
 
 struct DiskKey
 {
@@ -51,6 +54,21 @@ int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
     return -1;
 }
 
+QByteArray groupKey(const _RAID_PORT &group)
+{
+    return QByteArray(group.name, 40) + QByteArray(group.serial, 20);
+}
+
+/// The progress and end codes of a group task by its start code (87 expansion, 83 migration).
+int taskProgressCode(int started)
+{
+    return started == kExpansionStarted ? 86 : 82;
+}
+int taskEndCode(int started)
+{
+    return started == kExpansionStarted ? 85 : 81;
+}
+
 class EventSink
 {
 public:
@@ -71,6 +89,8 @@ public:
     }
     void group(int code, int raidIndex) { add(code, raidIndex, 0); }
     QList<_EVENT_TYPE> events;
+    /// Slots of groups that existed before and took in free disks in this pass.
+    QSet<int> joined;
     bool refresh = false;
     bool refreshArgument = false;
 
@@ -293,6 +313,10 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             if (index != -1) {
                 if (disk.role == 3) {
                     sink.add(38, index, port);
+                } else if (matchingSlot(was, now.raidPorts[index]) >= 0) {
+                    // A free disk taken into a group that was already there: an expansion or a
+                    // migration, which the group's own transition below reports, not a creation.
+                    sink.joined.insert(index);
                 } else {
                     sink.add(33, 1, port);
                     sink.refresh = true;
@@ -372,7 +396,15 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             sink.add(27, 0, port);
     }
 
-    // Pass D: RAID groups.
+    // Pass D: RAID groups. The enclosure runs an expansion or a migration that adds disks as a
+    // synchronisation (status 10); the task is known from the disks that joined, and is remembered
+    // until the group is normal again so that its progress and end carry the task's own codes.
+    QSet<QByteArray> groupsPresent;
+    for (const _RAID_PORT &group : now.raidPorts) {
+        if (group.valid)
+            groupsPresent.insert(groupKey(group));
+    }
+    tables.retainGroupTasks(m_id, groupsPresent);
     for (int k = 0; k < RuriRer::kRaidSlots; ++k) {
         const _RAID_PORT &group = now.raidPorts[k];
         if (!group.valid)
@@ -384,6 +416,12 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         if (old < 0)
             continue;
         const int oldStatus = was.raidPorts[old].status;
+        const QByteArray key = groupKey(group);
+        int task = tables.groupTask(m_id, key);
+        if (sink.joined.contains(k) && !task) {
+            task = group.raidType != was.raidPorts[old].raidType ? kMigrationStarted : kExpansionStarted;
+            tables.setGroupTask(m_id, key, task);
+        }
         int code = 0;
         switch (status * 100 + oldStatus) {
         case 202:
@@ -412,11 +450,24 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             code = stopped ? 95 : 94;
             break;
         }
+        case 303:
+            // Disks joined and the task ended between two passes.
+            if (task) {
+                sink.group(task, k);
+                code = taskEndCode(task);
+                sink.refresh = sink.refreshArgument = true;
+            }
+            break;
         case 309:
             code = 81;
             sink.refresh = sink.refreshArgument = true;
             break;
         case 310:
+            if (task) {
+                code = taskEndCode(task);
+                sink.refresh = sink.refreshArgument = true;
+                break;
+            }
             code = 78;
             if (getOnebyOneStatus())
                 sink.refresh = sink.refreshArgument = true;
@@ -444,16 +495,18 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             code = 83;
             break;
         case 1010:
-            code = 79;
+            code = task ? taskProgressCode(task) : 79;
             break;
         case 1003:
-            code = 80;
+            code = task ? task : 80;
             break;
         default:
             break;
         }
         if (code)
             sink.group(code, k);
+        if (status == 3)
+            tables.setGroupTask(m_id, key, 0);
     }
 
     // At most ten events go out per pass; the rest lead the next pass.

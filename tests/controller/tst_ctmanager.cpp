@@ -114,7 +114,24 @@ QList<int> codesOf(const _EVENT_TYPE *events, int count)
         codes.append(events[i].code);
     return codes;
 }
+
+/// One step of a group's life and the event codes the next pass reports for it.
+struct GroupStep
+{
+    GroupStep(std::function<bool(Registered &)> a, QList<int> c, QList<int> eventSlots = {})
+        : act(std::move(a))
+        , codes(std::move(c))
+        , raidSlots(std::move(eventSlots))
+    {
+    }
+    std::function<bool(Registered &)> act;
+    QList<int> codes;
+    QList<int> raidSlots; ///< of the group events; empty: all of slot 0
+};
+using GroupSteps = QList<GroupStep>;
 } // namespace
+
+Q_DECLARE_METATYPE(GroupSteps)
 
 class TestCtManager : public QObject
 {
@@ -136,6 +153,8 @@ private slots:
     void snapshotMapsGroupAndDisks();
     void pulledAndReturnedDiskEvents();
     void surplusEventsComeNextPass();
+    void groupTaskEvents_data();
+    void groupTaskEvents();
     void settingsMapOntoTheEnclosure();
     void locateIsSentOnce();
     void scanStopIsRemembered();
@@ -441,6 +460,107 @@ void TestCtManager::surplusEventsComeNextPass()
     // The two held back lead the next pass, before its own eight scan ends.
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 10);
     QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+}
+
+void TestCtManager::groupTaskEvents_data()
+{
+    // A RAID 5 group over ports 0-2 (slot 0), free disks on ports 3-5; tasks move only when a step
+    // advances them.
+    QTest::addColumn<GroupSteps>("steps");
+    auto serial = [](Registered &e) { return RuriRer::textOf(e.info()->raidPorts[0].serial, 21).trimmed(); };
+    auto advance = [](int percent) {
+        return [percent](Registered &e) {
+            e.sim()->withState([&](EnclosureSim &sim) { sim.storage.advanceTasks(percent); });
+            return true;
+        };
+    };
+    auto scrub
+        = [](bool start) { return [start](Registered &e) { return e.manager()->scrubbingRAID(0, start); }; };
+    auto create = [](Registered &e) {
+        _RAID_VOLUME group;
+        std::memset(&group, 0, sizeof group);
+        group.raidType = RURIRER_RAIDTYPE_RAID5;
+        group.diskCount = 3;
+        for (int i = 0; i < 3; ++i)
+            group.ports[i] = static_cast<unsigned char>(3 + i);
+        bool configuring = false;
+        QString configuringId;
+        return e.manager()->configRaid(configuring, configuringId, 1, &group, 0, nullptr, 1);
+    };
+    const QList<unsigned char> added { 3 };
+
+    QTest::newRow("a new group is a creation")
+        << GroupSteps { { create, { 33, 33, 33 } }, { advance(100), {} } };
+    QTest::newRow("a free disk joining a group is an expansion")
+        << GroupSteps { { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added); }, { 87 } },
+                        { advance(40), { 86 } },
+                        { advance(100), { 85 } } };
+    // A rescan registers the enclosure anew (a new manager) while the expansion runs.
+    auto registerAgain = [](Registered &e) {
+        freeRegistry(e.registry);
+        ZELKRuriRerMan::initAllController(e.registry, discovered(e.server.port()));
+        return e.manager() != nullptr;
+    };
+    QTest::newRow("an expansion outlives a rescan")
+        << GroupSteps { { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added); }, { 87 } },
+                        { [=](Registered &e) { return registerAgain(e) && advance(40)(e); }, { 86 } },
+                        { advance(100), { 85 } } };
+    QTest::newRow("joining with another level is a migration") << GroupSteps {
+        { [=](Registered &e) { return e.manager()->migrateRAID(serial(e), RURIRER_RAIDTYPE_RAID6, added); },
+          { 83 } },
+        { advance(40), { 82 } },
+        { advance(100), { 81 } }
+    };
+    QTest::newRow("an expansion over between two passes") << GroupSteps {
+        { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added) && advance(100)(e); },
+          { 87, 85 } }
+    };
+    QTest::newRow("scrubbing runs to its end")
+        << GroupSteps { { scrub(true), { 93 } }, { advance(40), { 92 } }, { advance(100), { 94 } } };
+    QTest::newRow("scrubbing stopped by the user") << GroupSteps {
+        { scrub(true), { 93 } }, { scrub(false), { 95 } }, { scrub(true), { 93 } }, { advance(100), { 94 } }
+    };
+    // Two groups leave scrubbing in one pass, one stopped by the user: the first in slot order
+    // carries the stop.
+    auto secondGroup = [](Registered &e) {
+        e.sim()->withState([](EnclosureSim &sim) {
+            sim.storage.addLun(sim.storage.addPool(5, { 4, 5, 6 }), QStringLiteral("LUN_2"), 100);
+        });
+        return true;
+    };
+    QTest::newRow("two groups leave scrubbing at once") << GroupSteps {
+        { secondGroup, { 33, 33, 33 }, {} },
+        { [=](Registered &e) { return scrub(true)(e) && e.manager()->scrubbingRAID(1, true); },
+          { 93, 93 },
+          { 0, 1 } },
+        { [=](Registered &e) { return e.manager()->scrubbingRAID(1, false) && advance(100)(e); },
+          { 95, 94 },
+          { 0, 1 } }
+    };
+}
+
+void TestCtManager::groupTaskEvents()
+{
+    QFETCH(GroupSteps, steps);
+    halvdesk::test::FakeClock clock; // the link refresh after an expansion polls for seconds
+    Registered enclosure(freeDisks(6), true, [](EnclosureSim &sim) {
+        sim.storage.taskMsPerPercent = 0;
+        const int pool = sim.storage.addPool(5, { 1, 2, 3 });
+        sim.storage.addLun(pool, QStringLiteral("LUN_1"), 100);
+    });
+    QVERIFY(enclosure.manager());
+    _EVENT_TYPE events[10];
+    int count = 0;
+    QCOMPARE(enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    for (int i = 0; i < steps.size(); ++i) {
+        QVERIFY2(steps.at(i).act(enclosure), qPrintable(QStringLiteral("step %1").arg(i)));
+        enclosure.manager()->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
+        QCOMPARE(codesOf(events, count), steps.at(i).codes);
+        for (int e = 0; e < count; ++e) {
+            if (events[e].code != 33)
+                QCOMPARE(int(events[e].raidIndex), steps.at(i).raidSlots.value(e, 0));
+        }
+    }
 }
 
 void TestCtManager::settingsMapOntoTheEnclosure()

@@ -454,8 +454,17 @@ void StorageModel::startTask(RaidGroup &group, RaidGroup::Task task, int targetL
     group.targetLevel = targetLevel;
     // The enclosure reports the new level while it synchronizes.
     group.level = targetLevel;
-    group.migrating = task != RaidGroup::Task::Rebuild;
-    group.status = task == RaidGroup::Task::Rebuild ? kStatusRebuilding : kStatusSynchronizing;
+    switch (task) {
+    case RaidGroup::Task::Rebuild:
+        group.status = kStatusRebuilding;
+        break;
+    case RaidGroup::Task::Scrub:
+        group.status = kStatusScrubbing;
+        break;
+    default:
+        group.status = kStatusSynchronizing;
+        break;
+    }
 }
 
 quint64 StorageModel::smallestMember(const RaidGroup &group) const
@@ -503,14 +512,18 @@ void StorageModel::refreshTasks()
         for (RaidGroup &group : p.members) {
             if (group.task == RaidGroup::Task::None || taskSpent(group, now, taskMsPerPercent) < 100)
                 continue;
-            group.level = group.targetLevel;
             if (group.task == RaidGroup::Task::Expand)
                 group.sizedBytes = smallestMember(group);
-            group.task = RaidGroup::Task::None;
-            group.migrating = false;
-            group.status = 0;
+            endTask(group);
         }
     }
+}
+
+void StorageModel::endTask(RaidGroup &group)
+{
+    group.level = group.targetLevel;
+    group.task = RaidGroup::Task::None;
+    group.status = 0;
 }
 
 void StorageModel::pullDisk(int slot)
@@ -747,7 +760,11 @@ QByteArray StorageModel::changeMembers(const QString &operation, const FormVars 
         return resultReply(NoSuchObject);
     const QString func = formValue(vars, QStringLiteral("func"));
     if (func == QLatin1String("scrubbing_manual")) {
-        group->scrubbing = formValue(vars, QStringLiteral("enable")) != QLatin1String("0");
+        const bool start = formValue(vars, QStringLiteral("enable")) != QLatin1String("0");
+        if (start && group->task == RaidGroup::Task::None && group->status == 0)
+            startTask(*group, RaidGroup::Task::Scrub, group->level);
+        else if (!start && group->task == RaidGroup::Task::Scrub)
+            endTask(*group);
         return resultReply(0);
     }
     if (func == QLatin1String("raid_set_config_parameters")) {

@@ -29,6 +29,7 @@ public:
     static constexpr quint64 GiB = quint64(1) << 30;
     /// Group statuses as the enclosure reports them (0 is normal).
     static constexpr int kStatusSynchronizing = 15;
+    static constexpr int kStatusScrubbing = 56;
     static constexpr int kStatusRebuilding = 6;
     static constexpr int kStatusDegraded = -7;
 
@@ -50,12 +51,10 @@ public:
         QList<int> spareSlots;
         int overProvisioning = 0;
         QString syncSpeed = QStringLiteral("middle");
-        bool scrubbing = false;
-        bool migrating = false;
         int status = 0;
-        /// A running expansion, migration or rebuild (statuses the client maps: 1 synchronizing, 2
-        /// rebuilding).
-        enum class Task { None, Expand, Migrate, Rebuild };
+        /// A running expansion, migration, rebuild or scrubbing (statuses the client maps: 1
+        /// synchronizing, 2 rebuilding, 7 scrubbing).
+        enum class Task { None, Expand, Migrate, Rebuild, Scrub };
         Task task = Task::None;
         qint64 taskStartMs = 0;
         int targetLevel = 0; ///< the level a migration ends with
@@ -234,6 +233,8 @@ private:
     int addNamespace(Subsystem &subsystem, const QString &devicePath);
 
     void startTask(RaidGroup &group, RaidGroup::Task task, int targetLevel);
+    /// The group is normal again, with the level its task ends with.
+    static void endTask(RaidGroup &group);
     /// The smallest capacity among the group's present data disks.
     quint64 smallestMember(const RaidGroup &group) const;
 
