@@ -167,6 +167,8 @@ public:
     bool refreshing() const;
     int waitingDialogType() const { return m_waitingDialog ? m_waitingType : 0; }
     bool isProgressWindowVisible() const;
+    /// True once start-up is over: the window is built and the start-up prompts have been offered.
+    bool startupFinished() const { return m_phaseTwoDone; }
     ProgressMessageBK *progressWindow() const { return m_progressWindow; }
     uchar configureType() const { return m_configureType; }
     void configRAIDFinish(bool success);

@@ -15,8 +15,11 @@
 #include "RaidRows.h"
 #include "RuriRerUtils.h"
 #include "SpareSettingPage.h"
+#include "UpgradeRaid.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -88,6 +91,14 @@ RaidConfigPage *raidPageShown(JourneyApp &app)
         return nullptr;
     auto *raidPage = qobject_cast<RaidConfigPage *>(app.mainPage()->subPage(MainPage::PageRaid));
     return app.mainPage()->currentSubPage() == raidPage && raidPage->actionMenu(0) ? raidPage : nullptr;
+}
+
+QString toText(const QList<int> &codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -206,6 +217,83 @@ private slots:
         spares->applyButton()->click();
         QVERIFY(!globalSpare());
         QTRY_VERIFY_WITH_TIMEOUT(spares->availableBlock()->findChild<QWidget *>("card_4"), 20000);
+    }
+
+    void expandedWithAFreeDisk()
+    {
+        LoopbackController enclosure(groupAndAFreeDisk());
+        makeGroupOfFour(enclosure);
+        // The expansion moves only when the journey moves it on.
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.taskMsPerPercent = 0; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        RaidConfigPage *raidPage = raidPageShown(app);
+        QTableWidget *table = raidPage->table();
+
+        // The log of the process holds the earlier journeys' events.
+        QVector<_EVENTLOG_DATA> earlier;
+        app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, earlier);
+        const int loggedBefore = earlier.size();
+
+        // Disk 5 ticked in "Add disks" and confirmed: RAID 5 is chosen, the preview shows the new capacity.
+        QString after;
+        QString confirmation;
+        app.answers().enqueue([&](QDialog *dialog) {
+            auto *upgrade = qobject_cast<UpgradeRaid *>(dialog);
+            if (!upgrade)
+                return int(QDialog::Rejected);
+            DiskComboBox *selector = upgrade->diskSelector();
+            selector->showPopup();
+            DiskItem *row = selector->itemAt(selector->getSelIndex(4));
+            DiskItem *last = selector->itemAt(selector->getDiskNum());
+            if (!row || !last || !last->selectButton())
+                return int(QDialog::Rejected);
+            row->checkBox()->click();
+            last->selectButton()->click();
+            after = upgrade->afterText();
+            QAbstractButton *apply = nullptr;
+            for (QAbstractButton *button : upgrade->findChildren<QAbstractButton *>())
+                apply = button->text() == QLatin1String("Apply") ? button : apply;
+            if (!apply || !apply->isEnabled())
+                return int(QDialog::Rejected);
+            app.answers().enqueue([&](QDialog *box) {
+                confirmation = box->windowTitle();
+                return JourneyApp::clickButton(QStringLiteral("Yes"))(box);
+            });
+            apply->click();
+            return upgrade->result();
+        });
+        QVERIFY(chooseAction(raidPage, 0, QStringLiteral("RAID Expand/Migrate")));
+        // The row's actions run queued, after the menu has closed.
+        QTRY_COMPARE_WITH_TIMEOUT(confirmation, QStringLiteral("RAID Expansion"), 20000);
+        QVERIFY2(after.endsWith(QLatin1String("TB")) || after.endsWith(QLatin1String("GB")),
+                 qPrintable(after));
+        QList<int> members;
+        enclosure.sim()->withState(
+            [&](EnclosureSim &sim) { members = sim.storage.pools.first().members.first().dataSlots; });
+        QCOMPARE(members, (QList<int> { 1, 2, 3, 4, 5 }));
+
+        // The page and the log follow the running task (its start is logged with its first
+        // progress), then the group is normal again and the end is logged.
+        QList<int> logged;
+        auto log = [&] {
+            QVector<_EVENTLOG_DATA> rows;
+            app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            logged.clear();
+            for (const _EVENTLOG_DATA &row : rows)
+                logged.prepend(row.MsgID); // newest first
+            logged = logged.mid(loggedBefore);
+            return logged;
+        };
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
+        QTRY_VERIFY_WITH_TIMEOUT(cellText(table, 0, RaidColumn::Status).contains(QLatin1String("(40%)")),
+                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(87), 60000);
+        enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
+        QTRY_VERIFY_WITH_TIMEOUT(!cellText(table, 0, RaidColumn::Status).contains(QLatin1Char('%')), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(85), 60000);
+        QVERIFY2(logged.count(87) == 1 && logged.indexOf(87) < logged.indexOf(85) && !logged.contains(33),
+                 qPrintable(toText(logged)));
     }
 };
 

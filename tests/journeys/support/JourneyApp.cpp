@@ -73,8 +73,10 @@ DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList 
 
 bool JourneyApp::showsDashboard(int enclosures) const
 {
-    return window()->getCurrentPageType() == RuriRerPage::MainPageType && mainPage()
-        && mainPage()->deviceSelector()->count() == enclosures;
+    // Start-up over: its prompts (the quick start) come after the dashboard is shown, and would
+    // take the answers a journey queues for its own dialogs.
+    return window()->startupFinished() && window()->getCurrentPageType() == RuriRerPage::MainPageType
+        && mainPage() && mainPage()->deviceSelector()->count() == enclosures;
 }
 
 MainPage *JourneyApp::mainPage() const

@@ -34,7 +34,7 @@ public:
     /// its check boxes when @p tick; the texts of the dialog's labels go to @p texts.
     static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr,
                                               bool tick = false);
-    /// True once the window shows the dashboard with @p enclosures in its selector.
+    /// True once start-up is over and the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
 
     /// The dashboard, once the window shows one.
