@@ -25,8 +25,16 @@ ChildProcessResult ChildProcess::run(const QString &program, const QStringList &
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(int(deadline.remainingTime())))
+    if (!process.waitForStarted(int(deadline.remainingTime()))) {
+        if (process.error() == QProcess::FailedToStart)
+            return result;
+        // Forked but not yet running when the limit ran out (a loaded machine): a time-out,
+        // not a tool that cannot be started.
+        result.started = true;
+        process.kill();
+        process.waitForFinished(-1);
         return result;
+    }
     result.started = true;
 
     // waitForFinished() is also false for a process that ended before the call, so ask its state.

@@ -300,15 +300,27 @@ private slots:
         f.mainWindow.creatingSlot = 1;
         f.mainWindow.deletingSlot = 1;
         // Ticks as the GUI thread receives them, in step with the bar's own slot.
+        // The bar gains 1 % per `ticksPerPercent` ticks of 100 ms: compared at every tick while
+        // the bar climbs (the bar's own slot runs first), so a starved test thread that looks
+        // only once the bar has stopped at 90 still sees the climb.
         int delivered = 0;
+        int worstDrift = 0;
+        QString worstAt;
         QObject receiver;
-        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver,
-                [&] { ++delivered; });
+        connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver, [&] {
+            ++delivered;
+            const int bar = f.bar();
+            if (bar < 1 || bar >= 90)
+                return;
+            const int drift = qAbs(delivered - (bar - 1) * ticksPerPercent);
+            if (drift > worstDrift) {
+                worstDrift = drift;
+                worstAt = QStringLiteral("%1 ticks, bar %2").arg(delivered).arg(bar);
+            }
+        });
         f.show(type);
         QVERIFY(waitUntil([&] { return f.bar() >= 10; }));
-        // The bar gains 1 % per `ticksPerPercent` ticks of 100 ms.
-        QVERIFY2(qAbs(delivered - (f.bar() - 1) * ticksPerPercent) <= ticksPerPercent,
-                 qPrintable(QStringLiteral("%1 ticks, bar %2").arg(delivered).arg(f.bar())));
+        QVERIFY2(worstDrift <= ticksPerPercent, qPrintable(worstAt));
         QVERIFY(waitUntil([&] { return f.bar() == 90; }, 15000));
         DeliveredTicks later(f.dialog()->timerThread());
         QVERIFY(later.waitFor(5));

@@ -204,6 +204,13 @@ void TestHostUnmount::commandTimeLimitKills()
     QVERIFY(!result.succeeded());
     QVERIFY(timer.elapsed() < 10000);
 
+    // A limit that runs out while the tool is still starting (as on a loaded machine) is a
+    // time-out: the tool was there and was stopped, it is not reported as missing.
+    const HostCommandResult slowStart
+        = HostCommand::run(QStringLiteral("/bin/sleep"), { QStringLiteral("30") }, 0);
+    QVERIFY(slowStart.started);
+    QVERIFY(!slowStart.finished);
+
     const HostCommandResult missing = HostCommand::run(QStringLiteral("no-such-tool-here"), {}, 200);
     QVERIFY(!missing.started);
     QVERIFY(!missing.succeeded());
