@@ -888,8 +888,6 @@ void MainPage::mouseButtonPress()
         m_raidPage->mouseButtonPress();
     if (m_diskPage)
         m_diskPage->mouseButtonPress();
-    if (m_sparePage)
-        m_sparePage->mouseButtonPress();
 }
 
 void MainPage::mouseButtonRelease()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DarkTheme.h"
+
 #include <QString>
 
 /// Style sheet pieces shared by the disks page and the S.M.A.R.T. dialog.
@@ -8,16 +10,7 @@ namespace DiskStyles {
 /// Slim scroll bars: a #777777 handle on a transparent track, no arrows.
 inline QString scrollBars()
 {
-    return QStringLiteral(
-        "QScrollBar:vertical {background: transparent; width: 15px; margin: 0px; border: none;}"
-        "QScrollBar:horizontal {background: transparent; height: 15px; margin: 0px; border: none;}"
-        "QScrollBar::handle:vertical {background: #777777; min-height: 30px; border-radius: 3px; margin: 2px "
-        "4px;}"
-        "QScrollBar::handle:horizontal {background: #777777; min-width: 30px; border-radius: 3px; margin: "
-        "4px 2px;}"
-        "QScrollBar::add-line, QScrollBar::sub-line {width: 0px; height: 0px; border: none; background: "
-        "none;}"
-        "QScrollBar::add-page, QScrollBar::sub-page {background: none;}");
+    return DarkTheme::scrollBarStyle();
 }
 
 /// The dark table header with the sort arrows.

@@ -2,6 +2,7 @@
 
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "DarkTheme.h"
 #include "MainWindowWidgetServices.h"
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -141,6 +143,8 @@ void SpareSettingPage::updateLayout()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea {background: transparent;}"));
+    // On the bar itself: the window's rules do not reach it where the page is shown on its own.
+    m_scroll->verticalScrollBar()->setStyleSheet(DarkTheme::scrollBarStyle());
     m_content = new QWidget(m_scroll);
     m_content->setObjectName(QStringLiteral("SpareContent"));
     m_content->setStyleSheet(QStringLiteral("#SpareContent {background: transparent;}"));
@@ -173,7 +177,8 @@ void SpareSettingPage::updateLayout()
     row->addStretch();
     top->addLayout(row);
     top->addSpacing(20);
-    top->addWidget(m_scroll);
+    // The list takes the page's whole height down to the buttons.
+    top->addWidget(m_scroll, 1);
 
     m_buttonBlock = new QWidget(this);
     m_buttonBlock->setObjectName(QStringLiteral("SpareButtons"));
@@ -199,12 +204,10 @@ void SpareSettingPage::updateLayout()
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addLayout(top);
-    page->addStretch();
+    page->addLayout(top, 1);
     page->addWidget(m_buttonBlock);
 
     updateLanguage();
-    m_scroll->setMaximumHeight(340 - m_description->sizeHint().height() - m_combo->height());
 
     connect(m_apply, &QAbstractButton::clicked, this, &SpareSettingPage::slotApply);
     connect(m_cancel, &QAbstractButton::clicked, this, &SpareSettingPage::slotCancel);
@@ -542,7 +545,8 @@ QWidget *SpareSettingPage::createSpareDiskWidget(const SPARE_ITEM_INFO &item, RU
         button = new Qcommon::PushButton(tr("Remove"), card);
         button->setObjectName(QStringLiteral("remove"));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton {color: #68BDFF; font-size: 17px; border: none;"
+        // The size of "Set as": two sizes side by side looked like a mistake, and 17 px cut the text.
+        button->setStyleSheet(QStringLiteral("QPushButton {color: #68BDFF; font-size: 14px; border: none;"
                                              " background: transparent; text-align: left;}"));
         mapAction(button, action({ QString::number(blockType), QStringLiteral("3"), item.diskSN }));
     } else if (blockType == RURIRER_DISKTYPE_FREE) {
@@ -673,19 +677,6 @@ void SpareSettingPage::spareApply()
             ApplyHelper::writeLog(id, record.code, record.raidSlot, record.diskSlot);
     }
     clearChange();
-}
-
-void SpareSettingPage::mouseButtonPress()
-{
-    QWidget *window = mainWindow();
-    if (!window)
-        return;
-    const int h
-        = window->height() - m_description->height() - m_buttonBlock->height() - m_combo->height() - 250;
-    if (h > 340) {
-        m_scroll->setMaximumHeight(QWIDGETSIZE_MAX);
-        m_scroll->setFixedHeight(h);
-    }
 }
 
 void SpareSettingPage::paintEvent(QPaintEvent *event)

@@ -42,7 +42,6 @@ public:
 
     void saveSettingCheck();
     void updateRAIDSN(QString raidSerial);
-    void mouseButtonPress();
 
     const SpareSettingModel &model() const { return m_model; }
     QComboBox *raidCombo() const { return m_combo; }

@@ -27,7 +27,7 @@ using namespace halvdesk::test;
 
 namespace {
 
-/// Stands for the main window: the page takes its width and list height from it.
+/// Stands for the main window: the page takes its width from it.
 QWidget *g_window = nullptr;
 
 void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
@@ -35,7 +35,6 @@ void showPage(SpareSettingPage &page, MaintenanceFixture &fixture)
     page.resize(950, 640);
     _CONTROLLER_INFO info = fixture.snapshot();
     page.slotDeviceChanged(info);
-    page.mouseButtonPress();
 }
 
 void save(QWidget *widget, const QString &name)

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QTest>
 
 using namespace halvdesk::test;
 
@@ -91,6 +93,23 @@ private slots:
         QVERIFY(header->text().contains("RAID Group 1"));
         QVERIFY(header->text().contains("RAID 5"));
         QVERIFY(!m_page->applyButton()->isEnabled());
+    }
+
+    // The list runs down to the buttons at any page height, and the cards' buttons share one size.
+    void listFillsThePageAndButtonsMatch()
+    {
+        m_page->resize(950, 700);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        auto *list = m_page->findChild<QScrollArea *>();
+        QWidget *buttons = m_page->applyButton()->parentWidget();
+        QCOMPARE(list->geometry().bottom() + 1, buttons->y());
+        auto *remove = m_page->enclosureBlock()->findChild<Qcommon::PushButton *>("remove");
+        auto *setAs = m_page->availableBlock()->findChild<Qcommon::PushButton *>("setAs");
+        remove->ensurePolished();
+        setAs->ensurePolished();
+        QCOMPARE(remove->font().pixelSize(), setAs->font().pixelSize());
+        QVERIFY(remove->width() >= remove->fontMetrics().horizontalAdvance(remove->text()));
     }
 
     void setAsMenuOffersTheGroup()

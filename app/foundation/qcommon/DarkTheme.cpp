@@ -24,6 +24,20 @@ QString listStyle(int pixelSize)
         .arg(pixelSize);
 }
 
+QString scrollBarStyle()
+{
+    return QStringLiteral(
+        "QScrollBar:vertical {background: transparent; width: 15px; margin: 0px; border: none;}"
+        "QScrollBar:horizontal {background: transparent; height: 15px; margin: 0px; border: none;}"
+        "QScrollBar::handle:vertical {background: #777777; min-height: 30px; border-radius: 3px; margin: 2px "
+        "4px;}"
+        "QScrollBar::handle:horizontal {background: #777777; min-width: 30px; border-radius: 3px; margin: "
+        "4px 2px;}"
+        "QScrollBar::add-line, QScrollBar::sub-line {width: 0px; height: 0px; border: none; background: "
+        "none;}"
+        "QScrollBar::add-page, QScrollBar::sub-page {background: none;}");
+}
+
 QPalette palette()
 {
     QPalette p;

@@ -12,6 +12,9 @@ QString menuStyle(int pixelSize = 13);
 /// Style sheet of a combo box's pop-up list (`QAbstractItemView`) at @p pixelSize.
 QString listStyle(int pixelSize = 13);
 
+/// Slim scroll bars: a #777777 handle on a transparent track, no arrows.
+QString scrollBarStyle();
+
 /// Dark colours for widgets that Qt draws from the palette (its own file dialog).
 QPalette palette();
 
