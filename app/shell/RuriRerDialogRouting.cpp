@@ -13,6 +13,7 @@
 #include "ProgressMessage.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbingThread.h"
+#include "RaidStatusLook.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
@@ -132,44 +133,11 @@ void RuriRerDialog::getRAIDStatusInfo(unsigned char status, int hostView, QStrin
                                       QString &text, int progress, const QString &deviceId,
                                       unsigned char raidSlot) const
 {
-    RuriRerUtils *utils = RuriRerUtils::getInstance();
-    switch (status) {
-    case 0:
-    case 11:
-        icon = QStringLiteral(":/images/ic_error_20.png");
-        colour = QStringLiteral("#FF4545");
-        text = QObject::tr("Failed");
-        return;
-    case 1:
-        icon = QStringLiteral(":/images/ic_warn_20.png");
-        colour = QStringLiteral("#F9962D");
-        text = QObject::tr("Degraded");
-        return;
-    case 2:
-        icon = QStringLiteral(":/images/ic_warn_20.png");
-        colour = QStringLiteral("#F9962D");
-        text = utils->getRaidInProgressString(deviceId, raidSlot, 2, progress);
-        return;
-    case 4:
-    case 7:
-    case 9:
-    case 10:
-        icon = QStringLiteral(":/images/gif_loading_12x12.gif");
-        colour = QStringLiteral("#FFFFFF");
-        text = utils->getRaidInProgressString(deviceId, raidSlot, status, progress);
-        return;
-    default:
-        break;
-    }
-    if (hostView == 2) {
-        icon = QStringLiteral(":/images/ic_warn_20.png");
-        colour = QStringLiteral("#F9962D");
-        text = QObject::tr("Unrecognized");
-        return;
-    }
-    icon = QStringLiteral(":/images/ic_ok_20.png");
-    colour = QStringLiteral("#39DC58");
-    text = QObject::tr("Normal");
+    // One rule with the page gallery's stand-in window, so both show the same translated words.
+    RaidStatusLook look = RaidStatusLook::of(status, hostView, progress, deviceId, raidSlot);
+    icon = look.icon;
+    colour = look.colour;
+    text = look.text;
 }
 
 unsigned int RuriRerDialog::getLogEvent(unsigned int first, unsigned int last, bool all,

@@ -1,5 +1,6 @@
 #include "FakePageHost.h"
 
+#include "RaidStatusLook.h"
 #include "RuriRerUtils.h"
 
 #include <QDialog>
@@ -140,45 +141,13 @@ void FakePageHost::getRAIDStatusInfo(unsigned char status, int formatState, QStr
                                      QString &text, int percent, const QString &deviceId,
                                      unsigned char raidSlot) const
 {
-    const QString warn = QStringLiteral(":/images/ic_warn_20.png");
-    switch (status) {
-    case RURIRER_RAIDSTATUS_FAILED:
-    case RURIRER_RAIDSTATUS_FAILED_OTHER:
-        icon = QStringLiteral(":/images/ic_error_20.png");
-        colour = QStringLiteral("#FF4545");
-        text = QStringLiteral("Failed");
-        return;
-    case RURIRER_RAIDSTATUS_DEGRADED:
-        icon = warn;
-        colour = QStringLiteral("#F9962D");
-        text = QStringLiteral("Degraded");
-        return;
-    case RURIRER_RAIDSTATUS_REBUILDING:
-        icon = warn;
-        colour = QStringLiteral("#F9962D");
-        text = RuriRerUtils::getInstance()->getRaidInProgressString(deviceId, raidSlot, status, percent);
-        if (text.isEmpty())
-            text = QStringLiteral("Rebuilding...(%1%)").arg(percent);
-        return;
-    case RURIRER_RAIDSTATUS_EXPANDING:
-    case RURIRER_RAIDSTATUS_SCRUBBING:
-    case RURIRER_RAIDSTATUS_MIGRATING:
-    case RURIRER_RAIDSTATUS_SYNCHRONIZING:
-        icon = QStringLiteral(":/images/gif_loading_12x12.gif");
-        colour = QStringLiteral("#FFFFFF");
-        text = RuriRerUtils::getInstance()->getRaidInProgressString(deviceId, raidSlot, status, percent);
-        return;
-    default:
-        if (formatState == 2) {
-            icon = warn;
-            colour = QStringLiteral("#F9962D");
-            text = QStringLiteral("Unrecognized");
-        } else {
-            icon = QStringLiteral(":/images/ic_ok_20.png");
-            colour = QStringLiteral("#39DC58");
-            text = QStringLiteral("Normal");
-        }
-    }
+    // The window's own rule, translated like the window.
+    RaidStatusLook look = RaidStatusLook::of(status, formatState, percent, deviceId, raidSlot);
+    if (status == RURIRER_RAIDSTATUS_REBUILDING && look.text.isEmpty())
+        look.text = QStringLiteral("Rebuilding...(%1%)").arg(percent);
+    icon = look.icon;
+    colour = look.colour;
+    text = look.text;
 }
 
 QString FakePageHost::GetRAIDErrorMsg(const _CONTROLLER_INFO &, const _RAID_PORT &raid, int kind) const
