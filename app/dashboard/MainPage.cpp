@@ -48,6 +48,8 @@
 namespace {
 
 constexpr int kMaxDevices = 12;
+constexpr int kLeftColumnWidth = 205;
+constexpr int kLeftColumnMargin = 15; // at the right, so the selector's list stays inside
 const QString kWhiteText = QStringLiteral("font-size: %1px;color:white");
 
 MainWindowPageServices *pageServices()
@@ -178,14 +180,29 @@ void MainPage::updateLayout()
     pageLayout->addLayout(right, 1);
 }
 
+void MainPage::showSerial(const QString &serial)
+{
+    m_serialLabel->setFont(windowFont(13));
+    m_serialLabel->ensurePolished();
+    QString text = tr("Serial No.: %1").arg(serial);
+    // Where the caption leaves too little room, the number takes a line of its own, whole.
+    const QFontMetrics metrics = m_serialLabel->fontMetrics();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, kLeftColumnWidth - kLeftColumnMargin, 1000),
+                                               Qt::TextWordWrap, text);
+    const int at = text.indexOf(serial);
+    if (at > 0 && wrapped.height() > metrics.height())
+        text = text.left(at).trimmed() + QLatin1Char('\n') + text.mid(at);
+    m_serialLabel->setText(text);
+}
+
 QWidget *MainPage::createLeftBlock()
 {
     auto *column = new QGroupBox(this);
     column->setStyleSheet(QStringLiteral("background-color: transparent;border: 0px;"));
-    column->setFixedWidth(205);
+    column->setFixedWidth(kLeftColumnWidth);
     auto *layout = new QVBoxLayout(column);
     layout->setSpacing(0);
-    layout->setContentsMargins(0, 15, 15, 0);
+    layout->setContentsMargins(0, 15, kLeftColumnMargin, 0);
     layout->setAlignment(Qt::AlignTop);
 
     m_selectorTitle = new QLabel(tr("Select device:"), column);
@@ -193,8 +210,8 @@ QWidget *MainPage::createLeftBlock()
     m_selectorTitle->setStyleSheet(kWhiteText.arg(15));
 
     m_selector = new QComboBox(column);
-    // The column is 205 px with a 15 px right margin: wider would cut the list off at the edge.
-    m_selector->setMinimumWidth(190);
+    // As wide as the column leaves: wider would cut the list off at the edge.
+    m_selector->setMinimumWidth(kLeftColumnWidth - kLeftColumnMargin);
     m_selector->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     m_selector->setFixedHeight(32);
     m_selector->setItemDelegate(new WordWrapItemDelegate(m_selector));
@@ -1066,8 +1083,7 @@ void MainPage::deviceUpdate(const QByteArray &key)
     }
     if (const DeviceItem *item = selectedItem()) {
         m_selectedSerial = item->serial;
-        m_serialLabel->setFont(windowFont(13));
-        m_serialLabel->setText(tr("Serial No.: %1").arg(item->serial));
+        showSerial(item->serial);
         updateActionStyle(int(item->pageFlags), item->initState);
     }
     if (MainPageHost *host = MainPageHost::instance())
@@ -1123,8 +1139,7 @@ void MainPage::slotDeviceChanged(int index)
     if (record.capabilities & Dashboard::CapOverview)
         fillOverview(d, *item);
 
-    m_serialLabel->setFont(windowFont(13));
-    m_serialLabel->setText(tr("Serial No.: %1").arg(item->serial));
+    showSerial(item->serial);
     m_serialLabel->show();
     m_selectedSerial = item->serial;
     showConnection(item->busType);

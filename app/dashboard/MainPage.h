@@ -204,6 +204,8 @@ private:
 
     void updateLayout();
     QWidget *createLeftBlock();
+    /// "Serial No.: %1" under the picture.
+    void showSerial(const QString &serial);
     QWidget *createHeader();
     void createMoreMenu(Qcommon::PushButton *moreButton);
     void createLanguageMenu();

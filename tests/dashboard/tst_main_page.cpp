@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace halvdesk::test;
 
@@ -117,6 +118,37 @@ private slots:
         page.slotRefreshGUIData();
         QCOMPARE(page.deviceSelector()->count(), 1);
         QCOMPARE(page.getSelDeviceSN(), QStringLiteral("A1"));
+    }
+
+    // A caption too long to share a line with the number puts the number on its own line, whole.
+    void serialNumberStaysWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("as written") << QString() << QStringLiteral("Serial No.: 24:5E:BE:00:18:01");
+        QTest::newRow("long caption") << QStringLiteral("Numéro de série de l'appareil : %1")
+                                      << QStringLiteral("Numéro de série de l'appareil :\n24:5E:BE:00:18:01");
+    }
+    void serialNumberStaysWhole()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        struct Caption : QTranslator
+        {
+            QString text;
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return qstrcmp(source, "Serial No.: %1") == 0 ? text : QString();
+            }
+        } translator;
+        translator.text = caption;
+        QCoreApplication::installTranslator(&translator);
+        add(SnapshotBuilder::kv73(QStringLiteral("24:5E:BE:00:18:01")).disks({ 0 }).build());
+        publish();
+        MainPage page;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(page.serialLabel()->text(), shown);
     }
 
     void productIdZeroGetsNoEntry()
