@@ -130,7 +130,7 @@ QStringList loadSpecs(const QString &dir)
     QFile file(dir + QLatin1String(kSpecFile));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), QString::SkipEmptyParts);
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void quitOnSignal(int)
