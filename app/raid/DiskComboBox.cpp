@@ -15,6 +15,10 @@
 
 namespace {
 constexpr int kRowHeight = 50;
+// A disk row: margins, check box, icon and spacing before the label and the usage bar, the bar
+// itself and a right margin. A list narrower than this opens wider than its field.
+constexpr int kBarWidth = 319;
+constexpr int kRowMinWidth = 10 + 18 + 10 + 22 + 10 + kBarWidth + 10;
 
 QString unitsText(unsigned long units)
 {
@@ -109,7 +113,7 @@ void DiskItem::buildDiskRow()
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         m_bar = new QProgressBar(this);
-        m_bar->setFixedSize(319, 8);
+        m_bar->setFixedSize(kBarWidth, 8);
         m_bar->setRange(0, 100);
         m_bar->setTextVisible(false);
         m_bar->setStyleSheet(
@@ -354,7 +358,7 @@ void DiskComboBox::addDisk(const QString &name, const QString &used, const QStri
     info.disabled = disabled;
     info.ssd = ssd;
 
-    const int rowWidth = qMax(width() - 2, 200);
+    const int rowWidth = qMax(width() - 2, kRowMinWidth);
     auto *row = new DiskItem(info, rowWidth, kind);
     auto *item = new QListWidgetItem(m_list);
     item->setSizeHint(QSize(rowWidth, kRowHeight));
@@ -395,7 +399,31 @@ void DiskComboBox::showPopup()
         row->setClick(committed);
     }
     QComboBox::showPopup();
+    fitPopupToRows();
     setEditText(m_summary);
+}
+
+void DiskComboBox::fitPopupToRows()
+{
+    QWidget *popup = view()->window();
+    if (!popup || popup == window())
+        return;
+    int rows = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        rows = qMax(rows, m_list->item(i)->sizeHint().width());
+    const int frame = popup->width() - m_list->viewport()->width();
+    const int wanted = rows + frame;
+    if (popup->width() >= wanted)
+        return;
+    QRect area = popup->geometry();
+    area.setWidth(wanted);
+    // Wider than the field: it keeps within the field's window, opening leftwards where it must.
+    const QRect windowArea(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    if (area.right() > windowArea.right())
+        area.moveRight(windowArea.right());
+    if (area.left() < windowArea.left())
+        area.moveLeft(windowArea.left());
+    popup->setGeometry(area);
 }
 
 int DiskComboBox::getSelDiskPort(QList<uchar> *out) const

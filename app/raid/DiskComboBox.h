@@ -132,6 +132,7 @@ public:
                  const QSize &iconSize, const uchar &slot, double usage, bool disabled, QString tooltip,
                  bool ssd, DISKITEMTYPE kind);
     void deleteDisk();
+    /// Opens the list, at least as wide as its rows (their usage bars) need.
     void showPopup() override;
 
     int getSelDiskPort(QList<uchar> *out) const;
@@ -172,6 +173,7 @@ public slots:
     void clearItemSlots();
 
 private:
+    void fitPopupToRows();
     QString capacityOfVolume() const;
 
     bool m_summaryFlag = false;

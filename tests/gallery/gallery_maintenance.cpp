@@ -15,6 +15,7 @@
 #include "Switch.h"
 #include "UpgradeRaid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -165,9 +166,20 @@ void upgrade()
         fixture.enclosure->maintenance.setMigrateTypes({ 5, 6 });
         fixture.enclosure->maintenance.setSupportedTypes({ 0, 1, 5, 6 });
         UpgradeRaid dialog(0, &info);
+        // The "Add disks" list open, drawn where it opens.
+        DiskComboBox *selector = dialog.diskSelector();
         save(&dialog, "upgrade_free_disks");
-        dialog.diskSelector()->itemAt(0)->setClick(true);
-        dialog.diskSelector()->selItemSlots();
+        selector->showPopup();
+        QApplication::processEvents();
+        if (QWidget *popup = selector->view()->window(); popup && popup != &dialog) {
+            QPixmap shot = dialog.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(dialog.mapFromGlobal(popup->geometry().topLeft()), popup->grab());
+            painter.end();
+            Gallery::savePixmap(shot, QStringLiteral("maintenance_upgrade_list_open"));
+        }
+        selector->itemAt(0)->setClick(true);
+        selector->selItemSlots();
         save(&dialog, "upgrade_selected");
     }
     _CONTROLLER_INFO info = ssdEnclosure(false);

@@ -139,6 +139,33 @@ private slots:
         box.hidePopup();
     }
 
+    void narrowFieldListShowsWholeRows()
+    {
+        // A field narrower than a row (the Expand/Migrate dialog's): the list opens wide enough
+        // for the usage bars and their texts.
+        QWidget window;
+        window.resize(600, 300);
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false, &window);
+        box.setGeometry(230, 20, 290, 30);
+        fill(box, { false, false });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box.showPopup();
+        QTRY_VERIFY(box.view()->isVisible());
+        QWidget *viewport = box.view()->viewport();
+        for (int slot = 0; slot < 2; ++slot) {
+            QProgressBar *bar = box.itemAt(box.getSelIndex(uchar(slot)))->usageBar();
+            const QRect shown(bar->mapTo(viewport, QPoint(0, 0)), bar->size());
+            QVERIFY2(
+                viewport->rect().contains(shown),
+                qPrintable(
+                    QStringLiteral("bar right edge %1, list %2").arg(shown.right()).arg(viewport->width())));
+        }
+        const QRect list(box.view()->window()->geometry());
+        QVERIFY(list.right() <= window.geometry().right());
+        box.hidePopup();
+    }
+
     void clearReportsEmptySelectionFirst()
     {
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
