@@ -1,6 +1,7 @@
 #include "RuriRerTray.h"
 
 #include "CZELKRaidAPI.h"
+#include "DarkTheme.h"
 #include "DesktopLauncher.h"
 #include "HalvdeskResources.h"
 #include "RuriRerUtils.h"
@@ -38,7 +39,7 @@ RuriRerTray::RuriRerTray()
     m_openVolumeMenu = new QMenu(tr("Open Volume"), this);
     m_trayMenu = new QMenu(this);
     for (QMenu *menu : { m_unmountMenu, m_openVolumeMenu, m_trayMenu })
-        menu->setStyleSheet(QStringLiteral("QMenu{font-size: 13px}"));
+        menu->setStyleSheet(DarkTheme::menuStyle(13)); // the window's other menus are dark too
     m_trayMenu->addAction(m_openAction);
     m_trayMenu->addAction(m_exitAction);
     m_notifier->setContextMenu(m_trayMenu);

@@ -165,6 +165,8 @@ private slots:
 
             const QStringList shown = windowTexts(window.get());
             const QStringList tray = trayTexts(window.get());
+            // Dark like every other menu of the window.
+            QVERIFY(qGray(window->trayMenu()->grab().toImage().pixel(2, 2)) < 0x40);
             // Each language's own name stays as it is in the language menu.
             QSet<QString> stale = wordedDifferently(code);
             for (const QString &own : languages.lanNames)
