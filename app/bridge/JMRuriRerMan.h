@@ -7,6 +7,8 @@
 #include <QStringList>
 
 /// A disk's bar in the RAID creation dialog: the capacity and four consecutive pieces (32 MiB units).
+struct JMFlashProgressSink;
+
 struct _DISKCAPACITY
 {
     qint64 total;
@@ -141,18 +143,24 @@ public:
 
     // Firmware update: controller images through the mailbox, bridge images through the chip library.
     int firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images) override;
-    int firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type);
+    /// Writes one image; its programming reports its work to @p progress (may be null).
+    int firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type,
+                       const JMFlashProgressSink *progress = nullptr);
     /// Writes a controller image (layout 1: one flash, 2: two); a result of JMControllerFlash::Result.
-    int firmwareUpdate(int layout, unsigned long size, unsigned char *image);
+    int firmwareUpdate(int layout, unsigned long size, unsigned char *image,
+                       const JMFlashProgressSink *progress = nullptr);
     /// Reads @p length bytes of flash 0 from the adapter's serial block; 0 when read, else 1.
     static int _ReadControllerFlash(int slot, int length, unsigned char *out);
     /// The adapter's serial block into @p out (its first 8 bytes cleared first); 0 when read, else 1.
     static int getPXASerialNumber(int slot, unsigned char, int length, unsigned char *out, unsigned short);
     /// Replaces the adapter's serial number in its serial block; 0 when written, else 1.
     static int setPXASerialNumber(int slot, const char *serial);
-    int firmware576Update(int slot, unsigned int size, unsigned char *image);
-    int firmware576BUpdate(int slot, unsigned int size, unsigned char *image);
-    int firmware580Update(int slot, unsigned int size, unsigned char *image);
+    int firmware576Update(int slot, unsigned int size, unsigned char *image,
+                          const JMFlashProgressSink *progress = nullptr);
+    int firmware576BUpdate(int slot, unsigned int size, unsigned char *image,
+                           const JMFlashProgressSink *progress = nullptr);
+    int firmware580Update(int slot, unsigned int size, unsigned char *image,
+                          const JMFlashProgressSink *progress = nullptr);
 
     // RAID configuration, progress and eject.
     bool configRaid(bool &configuring, QString &configuringId, int groupCount, _RAID_VOLUME *groups,

@@ -5,11 +5,13 @@
 #include "JMCommands.h"
 #include "JMControllerFlash.h"
 #include "JMFlashProgramming.h"
+#include "JMFlashProgress.h"
 #include "Logger.h"
 #include "MailboxTransport.h"
 #include "QIPCRAIDHelper.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -80,9 +82,26 @@ FlashSession::Lines serialBlockLines(const char *chipUnanswered)
     return { chipUnanswered, "[RURIRer] _ReadSector CreateFileA failed(%s)", nullptr, kAttempts };
 }
 
-/// One attempt of writing @p image to @p flash: clear status, erase, program, verify.
-int writeFlash(const Session &s, int flash, unsigned long size, const unsigned char *image)
+/// The work of one flash among the @p passes an image needs: its bytes written, then read back.
+struct PassProgress
 {
+    const JMFlashProgressSink *sink = nullptr;
+    unsigned passes = 1;
+    unsigned pass = 0;
+    unsigned long size = 0;
+
+    void at(unsigned long doneInPass) const
+    {
+        if (sink && sink->reached)
+            sink->reached(sink->context, unsigned(pass * 2 * size + doneInPass), unsigned(passes * 2 * size));
+    }
+};
+
+/// One attempt of writing @p image to @p flash: clear status, erase, program, verify.
+int writeFlash(const Session &s, int flash, unsigned long size, const unsigned char *image,
+               const PassProgress &progress)
+{
+    progress.at(0);
     _FlashClearStatus(s, flash);
     switch (busyWait(s, flash, 200)) {
     case Wait::TimedOut:
@@ -115,6 +134,7 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
         case Wait::Ready:
             break;
         }
+        progress.at(position + piece);
     }
     unsigned char back[kPiece];
     for (unsigned long position = 0; position < size; position += kPiece) {
@@ -127,19 +147,21 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
             QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Verify error");
             return VerifyFailed;
         }
+        progress.at(size + position + piece);
     }
     return Flashed;
 }
 
 /// Up to five attempts, 2 s apart; @p fifth tells whether the fifth was needed.
-int pass(const Session &s, int flash, unsigned long size, const unsigned char *image, bool *fifth = nullptr)
+int pass(const Session &s, int flash, unsigned long size, const unsigned char *image,
+         const PassProgress &progress, bool *fifth = nullptr)
 {
     int result = Flashed;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (attempt > 0)
             MailboxTransport::_Wait(2000);
         QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Flash upgrade(%d), retry(%d)", flash, attempt);
-        result = writeFlash(s, flash, size, image);
+        result = writeFlash(s, flash, size, image, progress);
         if (result == Flashed) {
             if (fifth)
                 *fifth = attempt == kAttempts - 1;
@@ -156,7 +178,8 @@ bool isAdapter(std::uint16_t productId)
 
 } // namespace
 
-int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *image)
+int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *image,
+                                 const JMFlashProgressSink *progress)
 {
     const int slot = getCtrlIndex();
     if (slot < 0)
@@ -198,17 +221,18 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     std::memcpy(image + 248, chip + 160, 4);
     const unsigned char running = _AccessChipCmd(flash.session);
     if (layout == 1)
-        return pass(flash.session, 0, size, image);
+        return pass(flash.session, 0, size, image, { progress, 1, 0, size });
     if (layout != 2)
         return BadLayout;
     // An unknown running flash is no flash select: write flash 0, then flash 1.
     const int first = running == 0 ? 1 : 0;
     const int second = running == 127 ? 1 : int(running);
+    const unsigned passes = first == second ? 1 : 2;
     bool fifth = false;
-    const int result = pass(flash.session, first, size, image, &fifth);
+    const int result = pass(flash.session, first, size, image, { progress, passes, 0, size }, &fifth);
     if (result != Flashed || fifth || first == second)
         return result;
-    return pass(flash.session, second, size, image);
+    return pass(flash.session, second, size, image, { progress, passes, 1, size });
 }
 
 int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)
@@ -305,13 +329,14 @@ std::uint32_t bridgeOf(int slot, int *coarse)
     return 0;
 }
 
-using Programming = int (*)(std::uint32_t, const unsigned char *, unsigned int);
+using Programming = int (*)(std::uint32_t, const unsigned char *, unsigned int, const JMFlashProgressSink *);
 
 /// Programs a bridge image; three tries in all, stopping at the first success.
-bool program(Programming fn, std::uint32_t handle, const unsigned char *image, unsigned int size)
+bool program(Programming fn, std::uint32_t handle, const unsigned char *image, unsigned int size,
+             const JMFlashProgressSink *progress)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (fn(handle, image, size))
+        if (fn(handle, image, size, progress))
             return true;
     }
     return false;
@@ -319,7 +344,8 @@ bool program(Programming fn, std::uint32_t handle, const unsigned char *image, u
 
 } // namespace
 
-int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *image)
+int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *image,
+                                    const JMFlashProgressSink *progress)
 {
     int coarse = -1;
     const std::uint32_t handle = bridgeOf(slot, &coarse);
@@ -330,7 +356,7 @@ int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS576SerialFlashProgramming, handle, image, size)) {
+    if (!program(JMS576SerialFlashProgramming, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576Update Update JMS576 Flash Fail!");
         return 12;
     }
@@ -344,7 +370,8 @@ int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *
     return 1;
 }
 
-int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char *image)
+int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char *image,
+                                     const JMFlashProgressSink *progress)
 {
     int coarse = -1;
     const std::uint32_t handle = bridgeOf(slot, &coarse);
@@ -355,7 +382,7 @@ int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char 
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS576BNewBondingSerialFlashProgramming, handle, image, size)) {
+    if (!program(JMS576BNewBondingSerialFlashProgramming, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware576BUpdate Update JMS576B Flash Fail!");
         return 12;
     }
@@ -369,7 +396,8 @@ int JMRuriRerMan::firmware576BUpdate(int slot, unsigned int size, unsigned char 
     return 1;
 }
 
-int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *image)
+int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *image,
+                                    const JMFlashProgressSink *progress)
 {
     int coarse = -1;
     const std::uint32_t handle = bridgeOf(slot, &coarse);
@@ -381,7 +409,7 @@ int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *
         QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update GetSerialNumber Fail!");
         return 21;
     }
-    if (!program(JMS580SerialFlashProgramming, handle, image, size)) {
+    if (!program(JMS580SerialFlashProgramming, handle, image, size, progress)) {
         QCOMMON_LOG(Debug, "[RURIRer] Firmware580Update Update JMS580 Flash Fail!");
         return 12;
     }
@@ -393,7 +421,8 @@ int JMRuriRerMan::firmware580Update(int slot, unsigned int size, unsigned char *
     return 1;
 }
 
-int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type)
+int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIRER_FWUPDATETYPE type,
+                                 const JMFlashProgressSink *progress)
 {
     const int slot = getCtrlIndex();
     if (slot < 0)
@@ -411,7 +440,7 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
             QReadLocker lock(&moduleLock());
             layout = g_JMControllers[slot].firmware.imageLayout;
         }
-        return firmwareUpdate(layout, size, image);
+        return firmwareUpdate(layout, size, image, progress);
     }
     case RURIRER_FWUPDATE_JMS562:
         if (isAdapter(m_productId)) {
@@ -421,7 +450,7 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
                 return 21; // nothing written: the serial could not be kept
             }
             QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 562 FW");
-            const int result = firmwareUpdate(1, size, image);
+            const int result = firmwareUpdate(1, size, image, progress);
             if (result != 0)
                 return result;
             char serial[21] = {};
@@ -433,20 +462,20 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
             return 0;
         }
         QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 562 FW");
-        return firmwareUpdate(1, size, image);
+        return firmwareUpdate(1, size, image, progress);
     case RURIRER_FWUPDATE_JMS576:
         QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 576 FW");
-        return bridgeResult(firmware576Update(slot, unsigned(size), image));
+        return bridgeResult(firmware576Update(slot, unsigned(size), image, progress));
     case RURIRER_FWUPDATE_JMS576B:
         QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 576B FW");
-        return bridgeResult(firmware576BUpdate(slot, unsigned(size), image));
+        return bridgeResult(firmware576BUpdate(slot, unsigned(size), image, progress));
     case RURIRER_FWUPDATE_JMS580:
     case RURIRER_FWUPDATE_JMS580B:
         QCOMMON_LOG(Debug,
                     type == RURIRER_FWUPDATE_JMS580
                         ? "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580 FW"
                         : "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 580B FW");
-        return bridgeResult(firmware580Update(slot, unsigned(size), image));
+        return bridgeResult(firmware580Update(slot, unsigned(size), image, progress));
     default:
         return 0;
     }
@@ -456,10 +485,13 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
 {
     if (!images)
         return NoController;
+    QList<quint64> sizes;
+    for (const _UPDATE_FW_FILE_INFO &entry : *images)
+        sizes << quint64(QFileInfo(entry.filePath).size());
+    JMFlashProgress progress(sizes, [this](int percent) { setFirmwarePercentage(percent); });
     for (int i = 0; i < images->size(); ++i) {
         const _UPDATE_FW_FILE_INFO &entry = images->at(i);
-        if (images->size() > 1 && i == images->size() - 1)
-            setFirmwarePercentage(90);
+        progress.beginImage(i);
         const QByteArray path = entry.filePath.toUtf8();
         QFile file(entry.filePath);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -476,7 +508,7 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         file.close();
         const int result = firmwareUpdate(static_cast<unsigned long>(bytes.size()),
                                           reinterpret_cast<unsigned char *>(bytes.data()),
-                                          RURIRER_FWUPDATETYPE(entry.updateType));
+                                          RURIRER_FWUPDATETYPE(entry.updateType), progress.sink());
         if (result != 0) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)",
                         path.constData(), int(entry.updateType), result);

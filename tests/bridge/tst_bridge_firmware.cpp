@@ -8,12 +8,14 @@
 #include "FakeClock.h"
 #include "JMChipLibrary.h"
 #include "JMFlashProgramming.h"
+#include "JMFlashProgress.h"
 #include "zelkUsbScsi.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +54,32 @@ QByteArray bridgeFlash(const QString &folder, int offset, int length)
     return file.read(length);
 }
 
+/**
+ * What a flash routine reports of its work, each report checked against the flash as it is then:
+ * the bytes reported written (the first half of the work) are there, read-back reports come after.
+ */
+struct CheckedReports
+{
+    std::function<QByteArray(unsigned length)>
+        flashStart; ///< the flash's first bytes, as the image lays them
+    QByteArray image;
+    QList<unsigned> done;
+    unsigned total = 0;
+    QStringList wrong;
+    JMFlashProgressSink sink { &CheckedReports::reached, this };
+
+    static void reached(void *context, unsigned done, unsigned total)
+    {
+        auto *self = static_cast<CheckedReports *>(context);
+        self->done << done;
+        self->total = total;
+        const unsigned written = qMin(done, unsigned(self->image.size()));
+        if (total != 2u * unsigned(self->image.size())
+            || self->flashStart(written) != self->image.left(int(written)))
+            self->wrong << QStringLiteral("%1 of %2").arg(done).arg(total);
+    }
+};
+
 } // namespace
 
 class TestBridgeFirmware : public QObject
@@ -82,7 +110,8 @@ private:
         if (!JMS5xxGetDeviceList(handles, &count) || count != 1)
             return 0;
         const auto *bytes = reinterpret_cast<const unsigned char *>(image.constData());
-        return JMS576SerialFlashProgramming(handles[0], bytes, unsigned(image.size())) ? handles[0] : 0;
+        return JMS576SerialFlashProgramming(handles[0], bytes, unsigned(image.size()), nullptr) ? handles[0]
+                                                                                                : 0;
     }
 
 private slots:
@@ -248,6 +277,111 @@ private slots:
             QCOMPARE(back.mid(4096, 50176 - 4096), QByteArray(50176 - 4096, '\0'));
     }
 
+    void progressReportsTheBytesInTheFlash_data()
+    {
+        QTest::addColumn<bool>("controller");
+        QTest::newRow("controller image") << true;
+        QTest::newRow("bridge image") << false;
+    }
+    void progressReportsTheBytesInTheFlash()
+    {
+        QFETCH(bool, controller);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        CheckedReports reports;
+        const QString chip = sim().chipFolder(0);
+        int result = -9;
+        if (controller) {
+            reports.image = controllerImage(3000);
+            reports.flashStart
+                = [this](unsigned length) { return sim().controllerFlash(0, 0).left(int(length)); };
+            result = manager->firmwareUpdate(1, reports.image.size(),
+                                             reinterpret_cast<unsigned char *>(reports.image.data()),
+                                             &reports.sink);
+        } else {
+            // The code area only: the chip keeps its own serial block in bytes 512 to 1023.
+            const QByteArray image = bridgeImage(50176, "576");
+            reports.image = image.left(50176);
+            reports.flashStart = [&](unsigned length) {
+                QByteArray start = bridgeFlash(chip, 0, int(length));
+                if (start.size() > 512)
+                    start.replace(512, qMin(512, start.size() - 512),
+                                  reports.image.mid(512, qMin(512, start.size() - 512)));
+                return start;
+            };
+            QByteArray bytes = image;
+            result = manager->firmwareUpdate(bytes.size(), reinterpret_cast<unsigned char *>(bytes.data()),
+                                             RURIRER_FWUPDATE_JMS576, &reports.sink);
+        }
+        QCOMPARE(result, 0);
+        QVERIFY2(reports.wrong.isEmpty(), qPrintable(reports.wrong.join(QStringLiteral(", "))));
+        // Step by step, in pieces, to the whole work.
+        QVERIFY(reports.done.size() > 10);
+        QVERIFY(std::is_sorted(reports.done.cbegin(), reports.done.cend()));
+        QCOMPARE(reports.done.last(), reports.total);
+    }
+
+    void progressOverTheImages_data()
+    {
+        QTest::addColumn<QList<quint64>>("sizes");
+        QTest::addColumn<QList<QList<int>>>("reports"); ///< image, done, total
+        QTest::addColumn<QList<int>>("published");
+        QTest::newRow("one image") << QList<quint64> { 4000 }
+                                   << QList<QList<int>> { { 0, 0, 8 }, { 0, 2, 8 }, { 0, 4, 8 }, { 0, 8, 8 } }
+                                   << QList<int> { 0, 25, 50, 99 };
+        QTest::newRow("by size") << QList<quint64> { 1000, 3000 }
+                                 << QList<QList<int>> { { 0, 10, 10 },
+                                                        { 1, 0, 10 },
+                                                        { 1, 5, 10 },
+                                                        { 1, 10, 10 } }
+                                 << QList<int> { 0, 25, 62, 99 };
+        QTest::newRow("a retry starts over")
+            << QList<quint64> { 1000 }
+            << QList<QList<int>> { { 0, 6, 10 }, { 0, 0, 10 }, { 0, 3, 10 }, { 0, 7, 10 } }
+            << QList<int> { 0, 60, 70 };
+    }
+    void progressOverTheImages()
+    {
+        QFETCH(QList<quint64>, sizes);
+        QFETCH(QList<QList<int>>, reports);
+        QFETCH(QList<int>, published);
+        QList<int> seen;
+        JMFlashProgress progress(sizes, [&](int percent) { seen << percent; });
+        for (const QList<int> &report : reports) {
+            progress.beginImage(report.at(0));
+            progress.sink()->reached(progress.sink()->context, unsigned(report.at(1)),
+                                     unsigned(report.at(2)));
+        }
+        QCOMPARE(seen, published);
+    }
+
+    void packageProgressEndsAt99OrWhereItFailed_data()
+    {
+        QTest::addColumn<bool>("bridgeFails");
+        QTest::newRow("flashed") << false;
+        QTest::newRow("bridge image not verified") << true;
+    }
+    void packageProgressEndsAt99OrWhereItFailed()
+    {
+        QFETCH(bool, bridgeFails);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        manager->setFirmwarePercentage(100); // what the last update's dialog left
+        if (bridgeFails)
+            setChip(sim().chipFolder(0), { { QStringLiteral("corruptreadback"), QStringLiteral("1") } });
+        QList<_UPDATE_FW_FILE_INFO> images {
+            { file(QStringLiteral("393.bin"), controllerImage(3000)), RURIRER_FWUPDATE_JMB393 },
+            { file(QStringLiteral("576.bin"), bridgeImage(50176, "576")), RURIRER_FWUPDATE_JMS576 }
+        };
+        QCOMPARE(manager->firmwareUpdate(&images), bridgeFails ? 12 : 0);
+        // 100 is the outcome's to show; a failure leaves the bar within the image that failed.
+        const int percent = manager->getFirmwareUpdatePercentage();
+        if (bridgeFails)
+            QVERIFY2(percent >= 5 && percent < 99, qPrintable(QString::number(percent)));
+        else
+            QCOMPARE(percent, 99);
+    }
+
     void wrongBridgeWritesNothing()
     {
         JMRuriRerMan *manager = start();
@@ -266,13 +400,11 @@ private slots:
         QList<_UPDATE_FW_FILE_INFO> none;
         QCOMPARE(manager->firmwareUpdate(&none), 0);
         QCOMPARE(manager->firmwareUpdate(static_cast<QList<_UPDATE_FW_FILE_INFO> *>(nullptr)), 19);
-        manager->setFirmwarePercentage(0);
         QList<_UPDATE_FW_FILE_INFO> two {
             { file(QStringLiteral("ct.bin"), "x"), RURIRER_FWUPDATE_CONTROLLER_IMAGE },
             { file(QStringLiteral("ct2.bin"), "y"), RURIRER_FWUPDATE_CONTROLLER_IMAGE }
         };
         QCOMPARE(manager->firmwareUpdate(&two), 0);
-        QCOMPARE(manager->getFirmwareUpdatePercentage(), 90);
         QList<_UPDATE_FW_FILE_INFO> missing { { files.path() + QStringLiteral("/none.bin"),
                                                 RURIRER_FWUPDATE_JMB393 } };
         QCOMPARE(manager->firmwareUpdate(&missing), 18);
@@ -297,7 +429,7 @@ private slots:
         setChip(sim().chipFolder(0), { { QStringLiteral("reg702b"), QStringLiteral("0") } });
         QVERIFY(!fn_checkLoadBinFileMatch(handles[0], bytes, unsigned(image.size())));
         // Too short for its family: refused before anything is written.
-        QVERIFY(!JMS580SerialFlashProgramming(handles[0], bytes, 1000));
+        QVERIFY(!JMS580SerialFlashProgramming(handles[0], bytes, 1000, nullptr));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
     }
 

@@ -110,11 +110,11 @@ const std::vector<Call> &calls()
         },
         [] {
             static std::vector<unsigned char> image(50176 + 512, 0x5A);
-            JMS576SerialFlashProgramming(Handle, image.data(), unsigned(image.size()));
+            JMS576SerialFlashProgramming(Handle, image.data(), unsigned(image.size()), nullptr);
         },
         [] {
             static std::vector<unsigned char> image(66560 + 512, 0xA5);
-            JMS583SerialFlashProgramming(Handle, image.data(), unsigned(image.size()));
+            JMS583SerialFlashProgramming(Handle, image.data(), unsigned(image.size()), nullptr);
         },
     };
     return table;

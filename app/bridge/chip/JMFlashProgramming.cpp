@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -51,6 +52,19 @@ unsigned roundUp512(unsigned n)
     return (n + 511) / 512 * 512;
 }
 
+/// Reports to a sink (if any) the work done out of a fixed total, never beyond it.
+struct Progress
+{
+    const JMFlashProgressSink *sink = nullptr;
+    unsigned total = 0;
+
+    void at(unsigned done) const
+    {
+        if (sink && sink->reached)
+            sink->reached(sink->context, std::min(done, total), total);
+    }
+};
+
 bool descriptor(uint32_t handle, uint8_t bufferId, uint8_t *boundary, unsigned *capacity)
 {
     uint8_t d[4] = {};
@@ -61,8 +75,12 @@ bool descriptor(uint32_t handle, uint8_t bufferId, uint8_t *boundary, unsigned *
     return true;
 }
 
+/// Told each piece read (its position and bytes); false fails the read there.
+using PieceCheck = std::function<bool(unsigned position, const unsigned char *bytes, unsigned count)>;
+
 /// Reads the code area through the buffer; false on a failed piece or an unusable capacity.
-bool bufferRead(uint32_t handle, unsigned base, unsigned char *out, unsigned length, bool selector)
+bool bufferRead(uint32_t handle, unsigned base, unsigned char *out, unsigned length, bool selector,
+                const PieceCheck &check = {})
 {
     uint8_t boundary = 0;
     unsigned capacity = 0;
@@ -78,13 +96,15 @@ bool bufferRead(uint32_t handle, unsigned base, unsigned char *out, unsigned len
     for (unsigned position = 0; position < capacity; position += kPiece) {
         if (!JM_ReadBuffer(handle, 0x01, id, base + position, scratch.data() + position, kPiece))
             return false;
+        if (check && !check(position, scratch.data() + position, kPiece))
+            return false;
     }
     std::memcpy(out, scratch.data(), length);
     return true;
 }
 
 bool bufferWrite(uint32_t handle, unsigned base, const unsigned char *image, unsigned length, bool loaderFlag,
-                 Loader loader)
+                 Loader loader, const Progress &progress)
 {
     uint8_t boundary = 0;
     unsigned capacity = 0;
@@ -116,11 +136,13 @@ bool bufferWrite(uint32_t handle, unsigned base, const unsigned char *image, uns
     for (unsigned position = 0; position < amount; position += kPiece) {
         if (!JM_WriteBuffer(handle, 0, 0x0E, scratch.data() + position, base + position, int(kPiece)))
             return false;
+        progress.at(std::min(position + kPiece, length));
     }
     return true;
 }
 
-int download(uint32_t handle, const unsigned char *image, unsigned length, Family family)
+int download(uint32_t handle, const unsigned char *image, unsigned length, Family family,
+             const JMFlashProgressSink *sink)
 {
     const FamilyInfo f = infoOf(family);
     // The code area and the NVRAM block behind it must both be in the image.
@@ -159,7 +181,10 @@ int download(uint32_t handle, const unsigned char *image, unsigned length, Famil
         loader = Loader::JMS583;
         break;
     }
-    if (!bufferWrite(handle, 0, image, f.code, loaderFlag, loader))
+    // The code area written, then read back.
+    const Progress progress { sink, 2 * f.code };
+    progress.at(0);
+    if (!bufferWrite(handle, 0, image, f.code, loaderFlag, loader, progress))
         return 0;
     if (family == Family::JMS583) {
         uint8_t block[kNvram] = {};
@@ -172,13 +197,19 @@ int download(uint32_t handle, const unsigned char *image, unsigned length, Famil
     } else if (loaderFlag && !JM_SetNVRAM_356(handle, nvram, image + f.code, kNvram, 1)) {
         return 0;
     }
+    // Each piece read back is compared (the chip keeps its own block in bytes 512 to 1023) before it counts.
+    const auto verified = [&](unsigned position, const unsigned char *bytes, unsigned count) {
+        const unsigned end = std::min(position + count, f.code);
+        for (unsigned i = position; i < end; ++i) {
+            if ((i < 512 || i >= 1024) && bytes[i - position] != image[i])
+                return false;
+        }
+        progress.at(f.code + end);
+        return true;
+    };
     std::vector<unsigned char> back(f.code + 8192, 0);
-    if (!bufferRead(handle, 0, back.data(), f.code, false))
+    if (!bufferRead(handle, 0, back.data(), f.code, false, verified))
         return 0;
-    for (unsigned i = 0; i < f.code; ++i) {
-        if ((i < 512 || i >= 1024) && back[i] != image[i])
-            return 0;
-    }
     if (loaderFlag && family != Family::JMS583) {
         uint8_t block[kNvram] = {};
         if (!JM_GetNVRAM_356(handle, nvram, block, kNvram) || std::memcmp(block, image + f.code, kNvram) != 0)
@@ -233,37 +264,41 @@ int fn_checkLoadBinFileMatch(uint32_t handle, const unsigned char *image, unsign
     return image[33] == 1 && (Is576BNewBonding(handle) ? marked576 : !marked576);
 }
 
-int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
+int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress)
 {
     uint8_t info[16] = {};
     if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05)
         return 0;
     if (info[5] == 0x79)
-        return download(handle, image, length, Family::JMS579);
+        return download(handle, image, length, Family::JMS579, progress);
     if (info[5] == 0x76)
-        return download(handle, image, length, Family::JMS576);
+        return download(handle, image, length, Family::JMS576, progress);
     return 0;
 }
 
-int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
+int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress)
 {
     uint8_t info[16] = {};
     if (!JM_GetChipInfo(handle, info, sizeof info) || std::memcmp(info + 8, "580", 3) != 0)
         return 0;
-    return download(handle, image, length, Family::JMS580);
+    return download(handle, image, length, Family::JMS580, progress);
 }
 
-int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
+int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                            const JMFlashProgressSink *progress)
 {
-    return JMS580SerialFlashProgramming(handle, image, length);
+    return JMS580SerialFlashProgramming(handle, image, length, progress);
 }
 
-int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
+int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress)
 {
     uint8_t info[16] = {};
     if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || info[5] != 0x83)
         return 0;
-    return download(handle, image, length, Family::JMS583);
+    return download(handle, image, length, Family::JMS583, progress);
 }
 
 int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)
@@ -311,7 +346,8 @@ int JMS567SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int l
     return 1;
 }
 
-int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length)
+int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress)
 {
     uint8_t info[16] = {};
     if (!image || length == 0 || !JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05
@@ -325,6 +361,8 @@ int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, un
     const unsigned total = roundUp512(length);
     std::vector<unsigned char> scratch(total + 8192, 0);
     std::memcpy(scratch.data(), image, length);
+    const Progress reported { progress, total };
+    reported.at(0);
     pause(500);
     unsigned position = 0;
     unsigned counter = 0;
@@ -343,6 +381,7 @@ int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, un
         if (!JM_SetNVRAM_356(handle, position, scratch.data() + position, int(piece), code))
             return 0;
         position += piece;
+        reported.at(position);
         first = false;
     }
     return 1;

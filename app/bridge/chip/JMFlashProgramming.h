@@ -10,11 +10,27 @@
 extern "C" {
 #endif
 
-int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
-int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
-int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
-int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
-int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length);
+/**
+ * Told during programming how much of the work is done: the bytes of the image written, then
+ * the bytes read back, out of @p total. A retry starts again from 0. Either member may be null.
+ */
+typedef struct JMFlashProgressSink
+{
+    void (*reached)(void *context, unsigned int done, unsigned int total);
+    void *context;
+} JMFlashProgressSink;
+
+/// @p progress may be null.
+int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress);
+int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress);
+int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                            const JMFlashProgressSink *progress);
+int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress);
+int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
+                                 const JMFlashProgressSink *progress);
 /// Reads the code area (@p length bytes) and then the 512-byte NVRAM block behind it into @p buffer.
 int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
 int JMS580SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);

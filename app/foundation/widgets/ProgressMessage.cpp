@@ -51,7 +51,6 @@ constexpr int kPercentRetryMs = 1000;
 constexpr int kPercentAppearRetries = 50;
 constexpr int kPercentFullRetries = 30;
 constexpr int kPercentNudgeEvery = 25;
-constexpr int kCreepMs = 300;
 constexpr int kFullBarShownMs = 800;
 
 const QString kDialogStyle = QStringLiteral("background-color: #2c2c2c");
@@ -113,11 +112,9 @@ void ProgressMessageTimerThread::run()
     m_controllerType = m_devices->controllerType(m_deviceSN);
     if (m_stopRequested)
         return;
+    // Controller and bridge enclosures alike publish how far the operation is.
     if (followsOutcomePercentage(m_progressType)) {
-        if (m_controllerType == kControllerEnclosure)
-            followEnclosurePercentage();
-        else
-            creep();
+        followEnclosurePercentage();
         return;
     }
     runTicks();
@@ -184,16 +181,6 @@ void ProgressMessageTimerThread::followEnclosurePercentage()
         if (sleepUnlessStopped(kPercentPollMs))
             return;
     }
-}
-
-void ProgressMessageTimerThread::creep()
-{
-    int value = 0;
-    do {
-        if (value < 99)
-            ++value;
-        emit TimeOut(value);
-    } while (!sleepUnlessStopped(kCreepMs));
 }
 
 // ---------------------------------------------------------------------------
@@ -493,7 +480,7 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         } else if (m_progressType == FirmwareUpdate) {
             // The full bar stays a moment: the update is seen to end rather than the box to vanish.
             QTimer::singleShot(kFullBarShownMs, this, [this] {
-                m_bar->setValue(100); // a creep tick still queued may have lowered it
+                m_bar->setValue(100); // a percentage tick still queued may have lowered it
                 slotCloseProgressBar();
             });
         } else {

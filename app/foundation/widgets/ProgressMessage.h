@@ -14,9 +14,8 @@ class QRoundProgressBar;
 /**
  * Paces the progress dialog while one operation runs: ticks for RAID creation
  * and removal (with rescans and a time-out), the enclosure's own percentage for
- * controller-enclosure firmware, initialisation and restore, a steady creep
- * otherwise. Runs once per shown operation; stop() never joins, the run ends at
- * its next check. Every wait goes through the clock seam.
+ * firmware updates, initialisation and restore. Runs once per shown operation; stop() never joins, the run
+ * ends at its next check. Every wait goes through the clock seam.
  */
 class ProgressMessageTimerThread : public QThread
 {
@@ -39,7 +38,6 @@ protected:
 private:
     void runTicks();
     void followEnclosurePercentage();
-    void creep();
     /// Sleeps through the clock seam; true when a stop was requested meanwhile.
     bool sleepUnlessStopped(int ms);
 

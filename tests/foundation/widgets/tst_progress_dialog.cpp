@@ -254,19 +254,36 @@ private slots:
         dialog->timerThread()->wait();
     }
 
-    void bridgeFirmwareCreepsTo99ThenClosesOnSuccess()
+    void bridgeFirmwareFollowsItsFlashingThenTheOutcome_data()
     {
+        QTest::addColumn<bool>("success");
+        QTest::newRow("flashed") << true;
+        QTest::newRow("failed") << false;
+    }
+    void bridgeFirmwareFollowsItsFlashingThenTheOutcome()
+    {
+        // The bridge back end publishes the share of the images written and read back (0 to 99).
+        QFETCH(bool, success);
         Fixture f(1);
         QSignalSpy showWnd(&f.backdrop, &ProgressMessageBK::showWnd);
+        f.devices.setScript({ 0, 0, 7, 7, 31, 31, 64, 99 }, 99);
+        TickRecorder ticks(f.dialog()->timerThread());
         f.show(0);
         QVERIFY(waitUntil([&] { return f.bar() == 99; }));
-        // 98 steps of 300 ms after the first.
-        QVERIFY(f.clock.sleptMs() >= 98 * 300);
-        DeliveredTicks later(f.dialog()->timerThread());
-        QVERIFY(later.waitFor(5));
+        QCOMPARE(ticks.values(), (QList<int> { 7, 31, 64, 99 }));
+        // The last byte written is not the end: the bar waits at 99 for the outcome.
+        QVERIFY(waitUntil([&] { return f.devices.readCount() >= 20; }));
         QCOMPARE(f.bar(), 99);
+        QVERIFY(f.dialog()->isVisible());
 
-        f.dialog()->slotCloseProgressMessage(true, 0);
+        f.dialog()->slotCloseProgressMessage(success, success ? 0 : 12);
+        if (!success) {
+            QVERIFY(!f.dialog()->isVisible());
+            QCOMPARE(f.answerer.presented(),
+                     QStringList { QStringLiteral("RURIRerMessageBox:Firmware Update") });
+            QCOMPARE(f.mainWindow.events.last(), (WrittenEvent { 6, 2, 0, 0 }));
+            return;
+        }
         // The full bar shows a moment before the box closes: the update is seen to end.
         QCOMPARE(f.bar(), 100);
         QVERIFY(f.dialog()->isVisible());
@@ -276,7 +293,6 @@ private slots:
         QVERIFY(waitUntil([&] { return !showWnd.isEmpty(); }));
         QCOMPARE(showWnd.first().first().toBool(), true);
         QVERIFY(!f.backdrop.isVisible());
-        QCOMPARE(f.devices.writtenValues(), QList<int> { 100 });
         QCOMPARE(f.mainWindow.events, (QList<WrittenEvent> { { 4, 2, 0, 0 }, { 5, 2, 0, 0 } }));
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
         QVERIFY(f.answerer.presented().isEmpty());
@@ -626,7 +642,8 @@ private slots:
     void newOperationReplacesARunningOne()
     {
         Fixture f(1);
-        f.show(0); // bridge firmware update: creeps until stopped
+        f.devices.setScript({}, 5);
+        f.show(0); // a firmware update: follows its percentage until stopped
         QVERIFY(waitUntil([&] { return f.bar() >= 5; }));
         f.backdrop.hide();
         f.show(1); // shown again without an outcome
