@@ -44,6 +44,11 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
         *previous = *it;
         *it = *fresh;
     }
+    // The slot's record answers the disk-type and space questions until the next rescan: it
+    // follows the disks and groups just read (written under the slot's lock, as a rescan does).
+    _CONTROLLER_INFO &live = g_JMControllers[slot].info;
+    std::memcpy(live.sataPorts, fresh->info.sataPorts, sizeof live.sataPorts);
+    std::memcpy(live.raidPorts, fresh->info.raidPorts, sizeof live.raidPorts);
 
     auto *g = reinterpret_cast<unsigned char *>(group);
     JMEventDetector detector(previous->info, fresh->info);

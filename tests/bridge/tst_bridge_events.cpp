@@ -200,6 +200,11 @@ private slots:
         QCOMPARE(QByteArray(events[0].deviceId), harness.sim().deviceId(0).toLatin1());
         QCOMPARE(int(previous->sataPorts[1].state), 1);
         QCOMPARE(int(current->sataPorts[1].state), 0);
+        // The disk questions the pages ask between rescans follow the change at once.
+        RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
+        QVERIFY(!manager->getDiskType(1, type, nullptr));
+        QVERIFY(manager->getDiskType(0, type, nullptr));
+        QCOMPARE(int(type), int(RURIRER_DISKTYPE_FREE));
         // Reported once: the kept snapshot is now the new one.
         QCOMPARE(manager->controllerEvent(nullptr, nullptr, &group, events, &count, false), 0);
         for (auto &entry : map) {
