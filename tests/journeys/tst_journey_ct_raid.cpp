@@ -12,6 +12,7 @@
 #include "MainPage.h"
 #include "PushButton.h"
 #include "RaidConfigPage.h"
+#include "RaidPages.h"
 #include "RaidRows.h"
 #include "RuriRerUtils.h"
 #include "SpareSettingPage.h"
@@ -21,44 +22,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace halvdesk::test;
 using EnclosureSimulation::EnclosureSim;
 
 namespace {
-
-/// The text a table cell shows, without its markup; an elided label's whole text (its tool tip).
-QString cellText(QTableWidget *table, int row, int column)
-{
-    QWidget *cell = table->cellWidget(row, column);
-    if (!cell)
-        return QString();
-    QStringList texts;
-    for (const QLabel *label : cell->findChildren<QLabel *>()) {
-        const QString shown = label->toolTip().isEmpty() ? label->text() : label->toolTip();
-        texts << QString(shown).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    }
-    return texts.join(QLatin1Char(' ')).simplified();
-}
-
-/// Triggers the entry @p text of the action menu of @p row, as a click on it does.
-bool chooseAction(RaidConfigPage *page, int row, const QString &text)
-{
-    QMenu *menu = page->actionMenu(row);
-    if (!menu)
-        return false;
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text && action->isEnabled()) {
-            action->trigger();
-            return true;
-        }
-    }
-    return false;
-}
 
 EnclosureSimulation::SimConfig hddEnclosure()
 {
@@ -82,15 +52,6 @@ void makeGroupOfFour(LoopbackController &enclosure)
         const int pool = sim.storage.addPool(5, { 1, 2, 3, 4 });
         sim.storage.addLun(pool, QStringLiteral("LUN_1"), 500);
     });
-}
-
-/// The dashboard showing the RAID page of the one enclosure.
-RaidConfigPage *raidPageShown(JourneyApp &app)
-{
-    if (!app.showsDashboard())
-        return nullptr;
-    auto *raidPage = qobject_cast<RaidConfigPage *>(app.mainPage()->subPage(MainPage::PageRaid));
-    return app.mainPage()->currentSubPage() == raidPage && raidPage->actionMenu(0) ? raidPage : nullptr;
 }
 
 QString toText(const QList<int> &codes)
@@ -130,7 +91,7 @@ private slots:
 
         // Remove the group.
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
-        QVERIFY(chooseAction(raidPage, 0, QStringLiteral("Remove RAID Group")));
+        QVERIFY(chooseRaidAction(raidPage, 0, QStringLiteral("Remove RAID Group")));
         auto *emptyPage = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
         QTRY_VERIFY_WITH_TIMEOUT(emptyPage && page->currentSubPage() == emptyPage, 60000);
         enclosure.sim()->withState([](EnclosureSim &sim) { QVERIFY(sim.storage.pools.isEmpty()); });
@@ -151,10 +112,10 @@ private slots:
         QVERIFY(promised.startsWith(QStringLiteral("Capacity: ")));
         promised.remove(QStringLiteral("Capacity: "));
         QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() == raidPage && raidPage->table()->rowCount() > 0
-                                     && !cellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty(),
+                                     && !shownCellText(raidPage->table(), 0, RaidColumn::Capacity).isEmpty(),
                                  60000);
-        QVERIFY2(cellText(raidPage->table(), 0, RaidColumn::Capacity).endsWith(promised),
-                 qPrintable(cellText(raidPage->table(), 0, RaidColumn::Capacity)
+        QVERIFY2(shownCellText(raidPage->table(), 0, RaidColumn::Capacity).endsWith(promised),
+                 qPrintable(shownCellText(raidPage->table(), 0, RaidColumn::Capacity)
                             + QStringLiteral(" / promised ") + promised));
         quint64 lunBytes = 0;
         int poolLevel = -9;
@@ -263,7 +224,7 @@ private slots:
             apply->click();
             return upgrade->result();
         });
-        QVERIFY(chooseAction(raidPage, 0, QStringLiteral("RAID Expand/Migrate")));
+        QVERIFY(chooseRaidAction(raidPage, 0, QStringLiteral("RAID Expand/Migrate")));
         // The row's actions run queued, after the menu has closed.
         QTRY_COMPARE_WITH_TIMEOUT(confirmation, QStringLiteral("RAID Expansion"), 20000);
         QVERIFY2(after.endsWith(QLatin1String("TB")) || after.endsWith(QLatin1String("GB")),
@@ -286,11 +247,12 @@ private slots:
             return logged;
         };
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(40); });
-        QTRY_VERIFY_WITH_TIMEOUT(cellText(table, 0, RaidColumn::Status).contains(QLatin1String("(40%)")),
+        QTRY_VERIFY_WITH_TIMEOUT(shownCellText(table, 0, RaidColumn::Status).contains(QLatin1String("(40%)")),
                                  60000);
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(87), 60000);
         enclosure.sim()->withState([](EnclosureSim &sim) { sim.storage.advanceTasks(100); });
-        QTRY_VERIFY_WITH_TIMEOUT(!cellText(table, 0, RaidColumn::Status).contains(QLatin1Char('%')), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownCellText(table, 0, RaidColumn::Status).contains(QLatin1Char('%')),
+                                 60000);
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(85), 60000);
         QVERIFY2(logged.count(87) == 1 && logged.indexOf(87) < logged.indexOf(85) && !logged.contains(33),
                  qPrintable(toText(logged)));

@@ -1,0 +1,299 @@
+// Bridge enclosures on the real window: groups of every level each model offers created and
+// removed (the RAID page and the disks page agree on them), and a disk's S.M.A.R.T. dialog
+// showing what the enclosure reports. One window for the whole program, on a KV-73 with four
+// disks and a KV-71 with two; the emulator's service runs in a process of its own, as root.
+#include "TestMain.h"
+
+#include "BridgeEnclosures.h"
+#include "CreateRAID.h"
+#include "DiskComboBox.h"
+#include "DiskInfoPage.h"
+#include "JourneyApp.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
+#include "SMARTInfo.h"
+#include "TextLabel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+constexpr int kKv73 = 0;
+constexpr int kKv71 = 1;
+const QStringList kEnclosureNames { QStringLiteral("KV-73 #1"), QStringLiteral("KV-71 #1") };
+
+/// What the disks page says of each disk, in disk order: "Disk N: " and its "RAID Group / Spare" cell.
+QString disksPageGroups(DiskInfoPage *page)
+{
+    QMap<int, QString> groups;
+    QTableWidget *table = page->fullTable();
+    if (table->isHidden())
+        return QStringLiteral("the disks page shows no groups");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString disk = shownCellText(table, row, 0);
+        if (disk.startsWith(QStringLiteral("Disk ")))
+            groups.insert(disk.section(QLatin1Char(' '), 1, 1).toInt(), shownCellText(table, row, 3));
+    }
+    QStringList lines;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        lines << QStringLiteral("Disk %1: %2").arg(it.key()).arg(it.value());
+    return lines.join(QStringLiteral("; "));
+}
+
+QString diskList(const QList<int> &ports)
+{
+    QStringList numbers;
+    for (int port : ports)
+        numbers << QString::number(port + 1);
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestJourneyBridgeStorage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BridgeEnclosures> m_enclosures;
+    std::unique_ptr<JourneyApp> m_app;
+
+    MainPage *page() const { return m_app->mainPage(); }
+
+    /// The dashboard of enclosure @p index with the sub-page @p type in front.
+    bool show(int index, MainPage::SubPageType type)
+    {
+        if (!m_app->showsDashboard(2))
+            return false;
+        QComboBox *selector = page()->deviceSelector();
+        const int item = selector->findText(kEnclosureNames.at(index));
+        if (item < 0)
+            return false;
+        if (selector->currentIndex() != item)
+            selector->setCurrentIndex(item);
+        if (page()->currentSubPage() != page()->subPage(type)
+            && page()->currentSubPage() != page()->subPage(type, true))
+            page()->tabButton(type)->click();
+        return page()->currentSubPage() == page()->subPage(type)
+            || page()->currentSubPage() == page()->subPage(type, true);
+    }
+
+    /// What the window shows, for a failure message.
+    QString shown() const
+    {
+        if (!m_app->mainPage())
+            return QStringLiteral("page %1").arg(m_app->window()->getCurrentPageType());
+        QStringList items;
+        for (int i = 0; i < page()->deviceSelector()->count(); ++i)
+            items << page()->deviceSelector()->itemText(i);
+        QWidget *current = page()->currentSubPage();
+        QString text = items.join(QLatin1Char('/')) + QStringLiteral(": ")
+            + (current ? QString::fromLatin1(current->metaObject()->className()) : QStringLiteral("none"));
+        for (int row = 0; raidPage() && row < raidPage()->table()->rowCount(); ++row)
+            text
+                += QStringLiteral(" | ") + shownCellText(raidPage()->table(), row, RaidColumn::Configuration);
+        return text;
+    }
+
+    /// The RAID page of the enclosure in front: groups and individual disks, and Create.
+    RaidConfigPage *raidPage() const
+    {
+        auto *raid = qobject_cast<RaidConfigPage *>(page()->subPage(MainPage::PageRaid));
+        return raid && page()->currentSubPage() == raid ? raid : nullptr;
+    }
+
+    /// The row of the RAID page showing a group (its configuration names a level and its disks), or -1.
+    static int groupRow(RaidConfigPage *raid)
+    {
+        static const QRegularExpression group(QStringLiteral("^(JBOD|RAID \\d+) \\(Disk "));
+        for (int row = 0; raid && row < raid->table()->rowCount(); ++row) {
+            if (group.match(shownCellText(raid->table(), row, RaidColumn::Configuration)).hasMatch())
+                return row;
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        m_enclosures = std::make_unique<BridgeEnclosures>(
+            QStringList { QStringLiteral("KV-73:4"), QStringLiteral("KV-71:2") });
+        QVERIFY(m_enclosures->isReady());
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(2), kLongMs);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_enclosures.reset();
+    }
+
+    void groupCreatedAndRemoved_data()
+    {
+        QTest::addColumn<int>("enclosure");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("ports");
+        QTest::addColumn<QList<int>>("spares"); ///< the disks left out that the enclosure keeps as spares
+        // What each model offers: the four-bay KV-73 every level, the KV-71 its two-disk ones.
+        QTest::newRow("KV-73 JBOD of 4")
+            << kKv73 << int(RURIRER_RAIDTYPE_JBOD) << QList<int> { 0, 1, 2, 3 } << QList<int> {};
+        QTest::newRow("KV-73 RAID 0 of 2")
+            << kKv73 << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 } << QList<int> {};
+        QTest::newRow("KV-73 RAID 1 of 2")
+            << kKv73 << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << QList<int> { 2, 3 };
+        QTest::newRow("KV-73 RAID 5 of 3")
+            << kKv73 << int(RURIRER_RAIDTYPE_RAID5) << QList<int> { 1, 2, 3 } << QList<int> { 0 };
+        QTest::newRow("KV-73 RAID 10 of 4")
+            << kKv73 << int(RURIRER_RAIDTYPE_RAID10) << QList<int> { 0, 1, 2, 3 } << QList<int> {};
+        QTest::newRow("KV-71 JBOD of 2")
+            << kKv71 << int(RURIRER_RAIDTYPE_JBOD) << QList<int> { 0, 1 } << QList<int> {};
+        QTest::newRow("KV-71 RAID 0 of 2")
+            << kKv71 << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 } << QList<int> {};
+        QTest::newRow("KV-71 RAID 1 of 2")
+            << kKv71 << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << QList<int> {};
+    }
+    void groupCreatedAndRemoved()
+    {
+        QFETCH(int, enclosure);
+        QFETCH(int, level);
+        QFETCH(QList<int>, ports);
+        QFETCH(QList<int>, spares);
+        QTRY_VERIFY2_WITH_TIMEOUT(show(enclosure, MainPage::PageRaid) && raidPage()
+                                      && groupRow(raidPage()) < 0 && raidPage()->createButton()->isEnabled(),
+                                  qPrintable(shown()), kLongMs);
+
+        // Create: the dialog offers the model's levels; the confirmations are answered as a user does.
+        QStringList offered;
+        QStringList boxes;
+        app().answers().enqueue([&](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create)
+                return int(QDialog::Rejected);
+            for (int i = 0; i < create->levelList()->count(); ++i)
+                offered << create->levelList()->itemText(i);
+            if (!create->selectLevel(level))
+                return int(QDialog::Rejected);
+            create->selectMembers(ports);
+            if (!spares.isEmpty())
+                app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &boxes));
+            app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &boxes));
+            create->createButton()->click();
+            return create->result();
+        });
+        raidPage()->createButton()->click();
+        const QStringList levels = enclosure == kKv73
+            ? QStringList { QStringLiteral("JBOD"), QStringLiteral("RAID 0"), QStringLiteral("RAID 1"),
+                            QStringLiteral("RAID 5"), QStringLiteral("RAID 10") }
+            : QStringList { QStringLiteral("JBOD"), QStringLiteral("RAID 0"), QStringLiteral("RAID 1") };
+        std::sort(offered.begin(), offered.end());
+        QStringList sortedLevels = levels;
+        std::sort(sortedLevels.begin(), sortedLevels.end());
+        QCOMPARE(offered, sortedLevels);
+        QCOMPARE(boxes.filter(QStringLiteral("will be set as enclosure spares")).size(),
+                 spares.isEmpty() ? 0 : 1);
+        QVERIFY(
+            !boxes.filter(QStringLiteral("All of the data on the selected disks will be deleted")).isEmpty());
+
+        // The RAID page shows the group with its disks...
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) >= 0, qPrintable(shown()), kLongMs);
+        RaidConfigPage *raid = raidPage();
+        const int row = groupRow(raid);
+        const QString levelName = levels.at(
+            QList<int> { int(RURIRER_RAIDTYPE_JBOD), int(RURIRER_RAIDTYPE_RAID0), int(RURIRER_RAIDTYPE_RAID1),
+                         int(RURIRER_RAIDTYPE_RAID5), int(RURIRER_RAIDTYPE_RAID10) }
+                .indexOf(level));
+        const QString configuration = shownCellText(raid->table(), row, RaidColumn::Configuration);
+        QVERIFY2(configuration.startsWith(QStringLiteral("%1 (Disk %2)").arg(levelName, diskList(ports))),
+                 qPrintable(configuration));
+        const QString name = QRegularExpression(QStringLiteral("RAID Group \\d+"))
+                                 .match(shownCellText(raid->table(), row, RaidColumn::Name))
+                                 .captured();
+        QVERIFY2(!name.isEmpty(), qPrintable(shownCellText(raid->table(), row, RaidColumn::Name)));
+        // ...and the disks page the same members, the spares the enclosure keeps, and the others free.
+        QTRY_VERIFY_WITH_TIMEOUT(show(enclosure, MainPage::PageDisk), kLongMs);
+        auto *disks = qobject_cast<DiskInfoPage *>(page()->subPage(MainPage::PageDisk));
+        QVERIFY(disks);
+        const int bays = enclosure == kKv73 ? 4 : 2;
+        QStringList expected;
+        QStringList free;
+        for (int port = 0; port < bays; ++port) {
+            const QString disk = QStringLiteral("Disk %1: ").arg(port + 1);
+            expected << disk
+                    + (ports.contains(port)        ? name + QStringLiteral(" --")
+                           : spares.contains(port) ? QStringLiteral("-- Enclosure Spare")
+                                                   : QStringLiteral("--"));
+            free << disk + QStringLiteral("--");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(disksPageGroups(disks), expected.join(QStringLiteral("; ")), kLongMs);
+
+        // Remove it: the RAID page lists individual disks again, the disks page free disks.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            show(enclosure, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) >= 0, kLongMs);
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage(), groupRow(raidPage()), QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(show(enclosure, MainPage::PageDisk), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(disksPageGroups(disks), free.join(QStringLiteral("; ")), kLongMs);
+    }
+
+    void smartDialogShowsWhatTheDiskReports()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(show(kKv73, MainPage::PageDisk), kLongMs);
+        auto *disks = qobject_cast<DiskInfoPage *>(page()->subPage(MainPage::PageDisk));
+        QVERIFY(disks);
+        QTableWidget *table = disks->fullTable();
+        int row = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (row = 0; row < table->rowCount(); ++row) {
+                    if (shownCellText(table, row, 0).startsWith(QStringLiteral("Disk 3")))
+                        return true;
+                }
+                return false;
+            }(),
+            kLongMs);
+        // The emulated disk 3 reports 35 degrees (attribute 194), 10 power-on hours (9), 20 reallocated (5).
+        QString temperature;
+        QString firmware;
+        QMap<int, QString> raw;
+        app().answers().enqueue([&](QDialog *dialog) {
+            if (auto *smart = qobject_cast<SMARTInfo *>(dialog)) {
+                temperature = smart->temperatureLabel()->text();
+                firmware = smart->firmwareLabel()->text();
+                for (int r = 0; r < smart->table()->rowCount(); ++r)
+                    raw.insert(smart->table()->item(r, 0)->text().toInt(),
+                               smart->table()->item(r, 5)->text());
+            }
+            return int(QDialog::Rejected);
+        });
+        auto *status = table->cellWidget(row, 4)->findChild<TextLabel *>();
+        QVERIFY(status);
+        QTest::mouseClick(status, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!temperature.isEmpty(), kLongMs);
+        QVERIFY2(temperature.contains(QStringLiteral("35%1C").arg(QChar(0x00B0))), qPrintable(temperature));
+        QCOMPARE(firmware, QStringLiteral("FW1.0"));
+        QCOMPARE(raw,
+                 (QMap<int, QString> { { 194, QStringLiteral("35") },
+                                       { 9, QStringLiteral("10") },
+                                       { 5, QStringLiteral("20") } }));
+    }
+
+private:
+    JourneyApp &app() { return *m_app; }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyBridgeStorage)
+#include "tst_journey_bridge_storage.moc"
