@@ -53,7 +53,6 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
 {
     setObjectName(QStringLiteral("Resync Priority"));
     setWindowTitle(tr("Resync Priority"));
-    setFixedSize(615, 170);
 
     auto *header = new QWidget(this);
     header->setFixedHeight(kHeaderHeight + 1);
@@ -107,6 +106,8 @@ PrioritySetting::PrioritySetting(const QString &deviceSN, const QString &raidSN,
     outer->setSpacing(0);
     outer->addWidget(header);
     outer->addLayout(body);
+    // 615 px wide, wider where a language's caption leaves the list too little room.
+    setFixedSize(qMax(615, outer->sizeHint().width()), 170);
 }
 
 PrioritySetting::~PrioritySetting()

@@ -7,6 +7,7 @@
 #include "FakeMainPageHost.h"
 #include "InitInfoPage.h"
 #include "MainPage.h"
+#include "OneTextTranslator.h"
 #include "OverviewBlock.h"
 #include "PushButton.h"
 #include "TestMain.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 using namespace halvdesk::test;
 
@@ -133,16 +133,7 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, shown);
-        struct Caption : QTranslator
-        {
-            QString text;
-            bool isEmpty() const override { return false; }
-            QString translate(const char *, const char *source, const char *, int) const override
-            {
-                return qstrcmp(source, "Serial No.: %1") == 0 ? text : QString();
-            }
-        } translator;
-        translator.text = caption;
+        halvdesk::test::OneTextTranslator translator("Serial No.: %1", caption);
         QCoreApplication::installTranslator(&translator);
         add(SnapshotBuilder::kv73(QStringLiteral("24:5E:BE:00:18:01")).disks({ 0 }).build());
         publish();

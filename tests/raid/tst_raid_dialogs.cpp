@@ -1,6 +1,7 @@
 // Recovery and resync priority dialogs, and creation and removal end to end with the real
 // configuration worker and progress dialog.
 #include "FakeClock.h"
+#include "OneTextTranslator.h"
 #include "TestMain.h"
 #include "Wait.h"
 #include "device/RaidPageFixture.h"
@@ -152,6 +153,29 @@ private slots:
         QFETCH(int, value);
         PrioritySetting dialog(QStringLiteral("x"), QStringLiteral("y"), stored);
         QCOMPARE(dialog.priorityList()->currentData().toInt(), value);
+    }
+
+    // 615 px wide as a rule; a long caption widens the dialog instead of pushing the list off its edge.
+    void priorityListStaysInside_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("as written") << QString();
+        QTest::newRow("long caption") << QStringLiteral("Приоритет ресинхронизации:");
+    }
+    void priorityListStaysInside()
+    {
+        QFETCH(QString, caption);
+        halvdesk::test::OneTextTranslator translator("Resync Priority:", caption);
+        QCoreApplication::installTranslator(&translator);
+        PrioritySetting dialog(QStringLiteral("x"), QStringLiteral("y"), 3);
+        QCoreApplication::removeTranslator(&translator);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.width() >= 615);
+        QVERIFY2(dialog.priorityList()->geometry().right() + 25 <= dialog.width(),
+                 qPrintable(QStringLiteral("list ends at %1 of %2")
+                                .arg(dialog.priorityList()->geometry().right())
+                                .arg(dialog.width())));
     }
 
     void unchangedPriorityIsRejectedWithoutACall()
