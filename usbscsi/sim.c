@@ -70,14 +70,20 @@ static int load(uint32_t handle, struct chip *c)
 
 static void save(const struct chip *c)
 {
+    /* Whole or not at all: tests read the state while the chip is busy. */
     char path[4224];
+    char temporary[4232];
     snprintf(path, sizeof path, "%s/zelk-chip", c->folder);
-    FILE *f = fopen(path, "w");
+    snprintf(temporary, sizeof temporary, "%s.tmp", path);
+    FILE *f = fopen(temporary, "w");
     if (!f)
         return;
     for (int i = 0; i < c->count; ++i)
         fprintf(f, "%s=%ld\n", c->keys[i], c->values[i]);
-    fclose(f);
+    if (fclose(f) == 0)
+        rename(temporary, path);
+    else
+        remove(temporary);
 }
 
 static FILE *flash(const struct chip *c)

@@ -120,6 +120,12 @@ bool BridgeEnclosures::replug(int enclosure)
     return run({ QStringLiteral("replug"), folder(), QString::number(enclosure) });
 }
 
+bool BridgeEnclosures::setGroupMounted(int enclosure, int slot, bool mounted)
+{
+    return run({ mounted ? QStringLiteral("mount") : QStringLiteral("unmount"), folder(),
+                 QString::number(enclosure), QString::number(slot) });
+}
+
 bool BridgeEnclosures::powerCycle()
 {
     const QString count = folder() + QStringLiteral("/power-cycles.txt");

@@ -35,6 +35,8 @@ public:
     bool startService();
     bool unplug(int enclosure);
     bool replug(int enclosure);
+    /// Shows the volume of the group in RAID slot @p slot as mounted on the host, or no longer.
+    bool setGroupMounted(int enclosure, int slot, bool mounted);
     /// Switches every enclosure off and on (they leave the host for a moment); true once done.
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).

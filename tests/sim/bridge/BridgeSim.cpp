@@ -89,6 +89,7 @@ struct BridgeSim::Controller
     QSet<QString> pendingReplies;
     int readFaultsAfterSectorZero = 0; ///< armed by failReadsAfterPartitionTable()
     int readFaults = 0; ///< reads still to fail
+    QSet<int> mountedGroups; ///< RAID slots whose volume the host shows mounted
 };
 
 BridgeSim::BridgeSim(const QString &folder)
@@ -472,6 +473,39 @@ void BridgeSim::setRaid(int enclosure, int slot, const Raid &raid)
         d.membership[segment][1] = std::uint8_t(slot);
         d.membership[segment][2] = std::uint8_t(m);
     }
+}
+
+void BridgeSim::setGroupMounted(int enclosure, int slot, bool mounted)
+{
+    QMutexLocker lock(&m_mutex);
+    Controller &c = *m_controllers.at(enclosure);
+    if (mounted)
+        c.mountedGroups.insert(slot);
+    else
+        c.mountedGroups.remove(slot);
+    writeMounts();
+}
+
+void BridgeSim::writeMounts()
+{
+    QList<halvdesk::test::HostFixture::Mount> mounts;
+    for (int e = 0; e < m_controllers.size(); ++e) {
+        const Controller &c = *m_controllers.at(e);
+        for (int slot = 0; slot < kPorts; ++slot) {
+            const Raid &raid = c.raids[slot];
+            if (!c.mountedGroups.contains(slot) || !raid.valid || raid.members.isEmpty())
+                continue;
+            const int port = raid.members.first().port;
+            const bool partitioned = c.setup.layout != Layout::Blank;
+            const int minor = 16 * (1 + e * kPorts + port) + (partitioned ? 1 : 0);
+            const QString name
+                = raid.name.isEmpty() ? QStringLiteral("RAID%1").arg(slot) : QString::fromLatin1(raid.name);
+            mounts.append({ blockName(e, port) + (partitioned ? QStringLiteral("1") : QString()),
+                            QStringLiteral("8:%1").arg(minor), QStringLiteral("/media/") + name,
+                            QStringLiteral("ext4") });
+        }
+    }
+    m_tree->setMounts(mounts);
 }
 
 BridgeSim::Disk BridgeSim::disk(int enclosure, int port) const

@@ -119,6 +119,12 @@ public:
     void setFault(int enclosure, Fault fault);
     void setNotification(int enclosure, int byte, unsigned char bits);
     void setRaid(int enclosure, int slot, const Raid &raid);
+    /**
+     * Shows the volume of RAID slot @p slot's group as mounted on the host, or no longer: a mount-table
+     * line for its host disk (the first member's, its first partition when it has one) at
+     * /media/<group name>. The host's table lists every group shown mounted whose slot holds a group.
+     */
+    void setGroupMounted(int enclosure, int slot, bool mounted);
     Disk disk(int enclosure, int port) const;
     Raid raid(int enclosure, int slot) const;
     std::uint16_t controllerNumber(int enclosure) const;
@@ -183,6 +189,7 @@ private:
     void writeAdapterTree(int enclosure);
     void writeSgNode(const QString &unit, int enclosure, int port);
     void writeImage(const QString &path, Layout layout);
+    void writeMounts();
     QString blockName(int enclosure, int port) const;
 
     QString m_folder;

@@ -2,9 +2,11 @@
 //   make DIR --enclosure KV-73:4[:gpt][:jms562] ...   writes the images and the host tree
 //   serve DIR --socket PATH                            serves DIR's images to DIR's owner
 //   unplug DIR INDEX, replug DIR INDEX                 pulls or puts back an enclosure's cable
+//   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
+//   not
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
-// DIR/power-cycles.txt counts the cycles done. Unplug and replug leave a request in DIR/control
-// (the user may not signal the root service); the service takes it within 20 ms.
+// DIR/power-cycles.txt counts the cycles done. Unplug, replug, mount and unmount leave a request in
+// DIR/control (the user may not signal the root service); the service takes it within 20 ms.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
 
@@ -30,14 +32,16 @@ const char *kSpecFile = "/enclosures.txt";
 const char *kControlFolder = "/control";
 constexpr int kPowerOffMs = 1500;
 
-/// Leaves "unplug N" or "replug N" for the serving emulator and waits until it took it.
-int requestPlug(const QString &dir, const QString &command, const QString &index)
+/// Leaves "unplug N", "replug N", "mount N SLOT" or "unmount N SLOT" for the serving emulator and waits
+/// until it took it.
+int request(const QString &dir, const QString &command, const QStringList &numbers)
 {
-    bool ok = false;
-    const int enclosure = index.toInt(&ok);
-    if (!ok || enclosure < 0) {
-        std::fprintf(stderr, "halvdesk-bridge-sim: bad enclosure index %s\n", qPrintable(index));
-        return 2;
+    for (const QString &number : numbers) {
+        bool ok = false;
+        if (number.toInt(&ok) < 0 || !ok) {
+            std::fprintf(stderr, "halvdesk-bridge-sim: bad number %s\n", qPrintable(number));
+            return 2;
+        }
     }
     const QString folder = dir + QLatin1String(kControlFolder);
     const QString name = QStringLiteral("%1/%2-%3")
@@ -45,7 +49,8 @@ int requestPlug(const QString &dir, const QString &command, const QString &index
                              .arg(QDateTime::currentMSecsSinceEpoch(), 15, 10, QLatin1Char('0'))
                              .arg(QCoreApplication::applicationPid());
     QFile file(name + QStringLiteral(".tmp"));
-    if (!file.open(QIODevice::WriteOnly) || file.write((command + QLatin1Char(' ') + index).toUtf8()) < 0) {
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write((QStringList { command } + numbers).join(QLatin1Char(' ')).toUtf8()) < 0) {
         std::fprintf(stderr, "halvdesk-bridge-sim: cannot write to %s\n", qPrintable(folder));
         return 1;
     }
@@ -66,7 +71,7 @@ int requestPlug(const QString &dir, const QString &command, const QString &index
 }
 
 /// The serving side: carries out and removes the requests left in the control folder.
-void takePlugRequests(const QString &dir, BridgeSim &sim)
+void takeRequests(const QString &dir, BridgeSim &sim)
 {
     QDir folder(dir + QLatin1String(kControlFolder));
     const QStringList requests = folder.entryList({ QStringLiteral("*.req") }, QDir::Files, QDir::Name);
@@ -80,12 +85,16 @@ void takePlugRequests(const QString &dir, BridgeSim &sim)
         const QList<QByteArray> words = text.split(' ');
         bool ok = false;
         const int enclosure = words.value(1).toInt(&ok);
-        if (words.size() != 2 || !ok || enclosure < 0 || enclosure >= sim.enclosureCount())
+        if (words.size() < 2 || !ok || enclosure < 0 || enclosure >= sim.enclosureCount())
             continue;
-        if (words.at(0) == "unplug")
+        const int slot = words.value(2).toInt(&ok);
+        const bool slotGiven = words.size() == 3 && ok && slot >= 0 && slot < 5;
+        if (words.size() == 2 && words.at(0) == "unplug")
             sim.unplug(enclosure);
-        else if (words.at(0) == "replug")
+        else if (words.size() == 2 && words.at(0) == "replug")
             sim.replug(enclosure);
+        else if (slotGiven && (words.at(0) == "mount" || words.at(0) == "unmount"))
+            sim.setGroupMounted(enclosure, slot, words.at(0) == "mount");
     }
 }
 
@@ -153,7 +162,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated bridge enclosures for Zelk Halvenor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("make, serve, unplug or replug"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("make, serve, unplug, replug, mount or unmount"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -165,7 +175,9 @@ int main(int argc, char *argv[])
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() == 3 && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")))
-        return requestPlug(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.at(2));
+        return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
+    if (args.size() == 4 && (args.at(0) == QLatin1String("mount") || args.at(0) == QLatin1String("unmount")))
+        return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() != 2)
         parser.showHelp(2);
     const QString dir = QFileInfo(args.at(1)).absoluteFilePath();
@@ -221,7 +233,7 @@ int main(int argc, char *argv[])
         int cycles = 0;
         QTimer powerSwitch;
         QObject::connect(&powerSwitch, &QTimer::timeout, [&] {
-            takePlugRequests(dir, sim);
+            takeRequests(dir, sim);
             if (!g_powerCycleRequested)
                 return;
             g_powerCycleRequested = 0;
