@@ -52,6 +52,11 @@ bool QIPCClient::isListening() const
     return m_worker->isListening();
 }
 
+bool QIPCClient::isSetUp() const
+{
+    return m_worker->isSetUp();
+}
+
 int QIPCClient::queryService(quint32 cmdId, const char *data, quint16 length, QByteArray &result,
                              unsigned long timeoutMs)
 {

@@ -43,6 +43,8 @@ public:
     bool waitServiceConnected(quint32 maxMs);
     bool isServiceConnected() const;
     bool isListening() const;
+    /// True once the worker's set-up has ended (listening or not).
+    bool isSetUp() const;
     /// The sequence number the next request will take.
     quint32 getSeqNum() const;
 

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -44,6 +45,8 @@ QIPCClientWorker::~QIPCClientWorker()
 
 void QIPCClientWorker::initIPCClient()
 {
+    // Whichever way the set-up ends, callers may tell "not listening" from "not yet".
+    const auto ended = qScopeGuard([this] { m_setUp = true; });
     if (m_serverName.isEmpty())
         return;
     QLocalServer::removeServer(m_serverName);

@@ -40,6 +40,8 @@ public:
     bool waitConnected(qint64 ms);
     /// Any thread: the server listens.
     bool isListening() const { return m_listening.load(); }
+    /// True once initIPCClient() has run to its end, listening or not.
+    bool isSetUp() const { return m_setUp.load(); }
     QString serverName() const { return m_serverName; }
     /**
      * Any thread: enters @p ipcNode in the pending table and writes its frame.
@@ -80,4 +82,5 @@ private:
     QMutex m_connectedMutex; ///< pairs with m_connectedChanged
     QWaitCondition m_connectedChanged; ///< signalled when a connection is made
     std::atomic<bool> m_listening { false };
+    std::atomic<bool> m_setUp { false };
 };

@@ -76,7 +76,7 @@ private slots:
     void emptyNameLeavesNoServer()
     {
         QIPCClient client(QString {});
-        QTest::qWait(20);
+        QVERIFY(waitUntil([&] { return client.isSetUp(); }));
         QVERIFY(!client.isListening());
         QByteArray result;
         QCOMPARE(client.queryService(QIPC_CMD_ECHO, result, 1000), -1);
