@@ -27,9 +27,10 @@ constexpr qint64 GrowthLimitKiB = Unbounded;
 #elif defined(__SANITIZE_ADDRESS__)
 // The sanitized service's size says little (shadow memory, a quarantine of freed blocks,
 // kept small for the service below), but its growth while it reads the stream stays far
-// below the stream: a service that kept what it read would pass the bound.
+// below the stream (about 6.5 MiB measured): a service that kept a third of what it read
+// would pass the bound.
 constexpr qint64 RssLimitKiB = Unbounded;
-constexpr qint64 GrowthLimitKiB = 40 * 1024;
+constexpr qint64 GrowthLimitKiB = 20 * 1024;
 #else
 constexpr qint64 RssLimitKiB = 48 * 1024;
 constexpr qint64 GrowthLimitKiB = Unbounded;
