@@ -111,7 +111,7 @@ QList<int> codesOf(const _EVENT_TYPE *events, int count)
 {
     QList<int> codes;
     for (int i = 0; i < count; ++i)
-        codes.append(events[i].code);
+        codes.append(int(events[i].code)); // a copy: the record is packed, its field misaligned
     return codes;
 }
 
