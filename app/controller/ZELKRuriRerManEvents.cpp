@@ -39,9 +39,14 @@ QMap<QString, DiskKey> diskTable(const _CONTROLLER_INFO &info)
     return table;
 }
 
+// A group is known by its name and serial (their bytes without the last, the terminator's place).
+constexpr int kGroupNameBytes = 40;
+constexpr int kGroupSerialBytes = 20;
+
 bool sameGroup(const _RAID_PORT &a, const _RAID_PORT &b)
 {
-    return std::memcmp(a.name, b.name, 40) == 0 && std::memcmp(a.serial, b.serial, 20) == 0;
+    return std::memcmp(a.name, b.name, kGroupNameBytes) == 0
+        && std::memcmp(a.serial, b.serial, kGroupSerialBytes) == 0;
 }
 
 /// The valid slot of @p info holding the same group as @p group; -1 when none.
@@ -56,7 +61,7 @@ int matchingSlot(const _CONTROLLER_INFO &info, const _RAID_PORT &group)
 
 QByteArray groupKey(const _RAID_PORT &group)
 {
-    return QByteArray(group.name, 40) + QByteArray(group.serial, 20);
+    return QByteArray(group.name, kGroupNameBytes) + QByteArray(group.serial, kGroupSerialBytes);
 }
 
 /// The progress and end codes of a group task by its start code (87 expansion, 83 migration).
