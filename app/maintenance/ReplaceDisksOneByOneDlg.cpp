@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +51,18 @@ double capacityValue(const QString &text)
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const double value = words.value(0).toDouble();
     return words.value(1) == QLatin1String("TB") ? value * 1024 : value;
+}
+
+/// The width column @p section needs for its header text: the text and the section's padding
+/// (the header's own size hint adds room for a sort arrow this table never shows).
+int headerTextWidth(const QHeaderView *header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, 1000, header->height());
+    option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(option.text) + option.rect.width() - label.width();
 }
 
 const _RAID_PORT &emptyGroup()
@@ -194,9 +207,13 @@ void ReplaceDisksOneByOneDlg::createTable()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSortingEnabled(false);
-    m_table->setWordWrap(false);
+    // Long texts (the disabled rows' description, long translations) wrap: a row grows past its
+    // 55 px only when its text needs more lines.
+    m_table->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setDefaultSectionSize(55);
+    m_table->verticalHeader()->setMinimumSectionSize(55);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setHorizontalHeaderLabels({ tr("Disk"), tr("Manufacturer / Model"), tr("Bus Type"),
                                          tr("Capacity"), tr("Status"), tr("Description"), tr("Action") });
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -205,7 +222,8 @@ void ReplaceDisksOneByOneDlg::createTable()
     m_table->setStyleSheet(QStringLiteral(
         "QTableWidget {background-color: #262626; color: white; font-size: 14px; border: 1px solid #4A4A4A;"
         " selection-background-color: #2F4E6E; gridline-color: #262626;}"
-        "QTableWidget::item {padding-left: 6px;}"
+        // The padding applies only to an item rule with a border (or background) of its own.
+        "QTableWidget::item {padding-left: 6px; border: 0px;}"
         "QTableCornerButton::section {background-color: #333333; border: none;}"));
     m_table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView {background-color: #333333;}"
@@ -218,9 +236,15 @@ void ReplaceDisksOneByOneDlg::setColumnWidths()
 {
     // Status is wider than 80 px so "Rebuilding...(40%)" is not cut off; disk, bus and capacity give way.
     const int widths[] = { 65, 180, 80, 95, 140, 0, 95 };
+    // A column is at least as wide as its header (headers do not wrap), the disk column also as its
+    // cells ("Disk 1" is one word with its number in many languages: "Laufwerk 1").
+    const auto *view = static_cast<const QAbstractItemView *>(m_table);
     for (int c = 0; c < ColumnCount; ++c) {
-        if (c != ColDescription)
-            m_table->setColumnWidth(c, widths[c]);
+        if (c == ColDescription)
+            continue;
+        const int content = c == ColDisk ? view->sizeHintForColumn(c) : 0;
+        m_table->setColumnWidth(
+            c, std::max({ widths[c], content, headerTextWidth(m_table->horizontalHeader(), c) }));
     }
     const int headerWidth = m_table->horizontalHeader()->width();
     m_table->horizontalHeader()->setMinimumSectionSize(40);

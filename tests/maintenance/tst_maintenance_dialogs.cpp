@@ -9,6 +9,7 @@
 #include "FakeWidgetHost.h"
 #include "MaintenanceDialogs.h"
 #include "MaintenanceFixture.h"
+#include "OneTextTranslator.h"
 #include "PushButton.h"
 #include "RaidScrubbing.h"
 #include "ReplaceDisksOneByOneDlg.h"
@@ -17,8 +18,10 @@
 #include "UpgradeRaid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTableWidget>
 
 using namespace halvdesk::test;
@@ -620,6 +623,75 @@ private slots:
         dialog.expandButton()->click();
         QVERIFY(!enclosure().maintenance.oneByOne.load());
         QCOMPARE(m_host->eventsWritten().first().code, 90u);
+    }
+
+    // Every text of the table shows whole, also where "Disk" is a longer word: the disabled rows'
+    // long description wraps instead of being cut, the disk column takes its header and cells.
+    void replaceTableShowsEveryTextWhole()
+    {
+        OneTextTranslator header("Disk", QStringLiteral("Laufwerk"));
+        OneTextTranslator disk("Disk %1", QStringLiteral("Laufwerk %1"));
+        QCoreApplication::installTranslator(&header);
+        QCoreApplication::installTranslator(&disk);
+        use(SnapshotBuilder::kv518ct(QStringLiteral("ENC518"))
+                .disks({ 0, 1, 2 }, SnapshotBuilder::kHdd4TB)
+                .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                .build());
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        info.sataPorts[0].activity = 2; // rebuilding: every row disabled, with the long description
+        info.raidPorts[0].progress = 37;
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget *table = dialog.table();
+        QCOMPARE(table->item(1, ReplaceDisksOneByOneDlg::ColDescription)->text(),
+                 QStringLiteral("No operations can be executed on the disk or the disk is busy."));
+
+        QStyle *style = table->style();
+        const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const QFontMetrics metrics = table->fontMetrics();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (!item)
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(table->viewport());
+                option.rect = table->visualItemRect(item);
+                option.text = item->text();
+                option.features = QStyleOptionViewItem::HasDisplay;
+                // The style gives the text's width less the item's padding; its height is the cell's.
+                const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+                const QRect room(text.left() + textMargin, option.rect.top(), text.width() - 2 * textMargin,
+                                 option.rect.height());
+                const QRect needed
+                    = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                           table->wordWrap() ? Qt::TextWordWrap : 0, item->text());
+                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                         qPrintable(QStringLiteral("%1,%2 \"%3\" needs %4x%5 px, has %6x%7 px")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(item->text())
+                                        .arg(needed.width())
+                                        .arg(needed.height())
+                                        .arg(room.width())
+                                        .arg(room.height())));
+            }
+        }
+        QHeaderView *columns = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QStyleOptionHeader option;
+            option.initFrom(columns);
+            option.rect = QRect(columns->sectionViewportPosition(column), 0, columns->sectionSize(column),
+                                columns->height());
+            option.text = table->horizontalHeaderItem(column)->text();
+            const QRect room = style->subElementRect(QStyle::SE_HeaderLabel, &option, columns);
+            QVERIFY2(columns->fontMetrics().horizontalAdvance(option.text) <= room.width(),
+                     qPrintable(QStringLiteral("header \"%1\" needs %2 px, has %3 px")
+                                    .arg(option.text)
+                                    .arg(columns->fontMetrics().horizontalAdvance(option.text))
+                                    .arg(room.width())));
+        }
     }
 
     void locate_data()
