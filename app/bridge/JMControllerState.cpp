@@ -9,8 +9,6 @@ namespace JMBridgeState {
 JMControllerSlot g_slots[kSlots];
 JMNumberRecord g_numbers[kSlots];
 _JMCONTROLLER g_JMControllers[kSlots];
-QMap<QString, _JMCONTROLLER> g_JMControllerMap;
-QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
 int g_discoveryCount = 0;
 int g_controllerCount = 0;
 bool g_configuring = false;
@@ -30,10 +28,69 @@ QMutex &controllerLock(int slot)
     return *locks[qBound(0, slot, kSlots - 1)];
 }
 
+namespace {
+
+QMap<QString, _JMCONTROLLER> g_JMControllerMap;
+QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
+
 QMutex &mapsMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+} // namespace
+
+void clearControllerRecords()
+{
+    QMutexLocker maps(&mapsMutex());
+    g_JMControllerMap.clear();
+}
+
+void registerController(const QString &id, const _JMCONTROLLER &record, bool changePending)
+{
+    QMutexLocker maps(&mapsMutex());
+    const auto known = g_JMControllerMap.find(id);
+    if (!changePending || known == g_JMControllerMap.end())
+        g_JMControllerMap.insert(id, record);
+    else
+        known->number = record.number;
+}
+
+bool replaceControllerRecord(const QString &id, const _JMCONTROLLER &fresh, _JMCONTROLLER *previous)
+{
+    QMutexLocker maps(&mapsMutex());
+    const auto it = g_JMControllerMap.find(id);
+    if (it == g_JMControllerMap.end() || it->number != fresh.number)
+        return false;
+    *previous = *it;
+    *it = fresh;
+    return true;
+}
+
+QStringList controllerRecordIds()
+{
+    QMutexLocker maps(&mapsMutex());
+    return g_JMControllerMap.keys();
+}
+
+QVector<JMInitialRaidParams> initialRaidParams(const QString &id)
+{
+    QMutexLocker maps(&mapsMutex());
+    return g_initialRaidParams.value(id);
+}
+
+void setInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params)
+{
+    QMutexLocker maps(&mapsMutex());
+    g_initialRaidParams.insert(id, params);
+}
+
+void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params)
+{
+    QMutexLocker maps(&mapsMutex());
+    if (!g_initialRaidParams.contains(id))
+        g_initialRaidParams.insert(id, params);
 }
 
 void resetForTests()
@@ -44,8 +101,11 @@ void resetForTests()
         g_numbers[i] = JMNumberRecord();
     }
     memset(static_cast<void *>(g_JMControllers), 0, sizeof g_JMControllers);
-    g_JMControllerMap.clear();
-    g_initialRaidParams.clear();
+    {
+        QMutexLocker maps(&mapsMutex());
+        g_JMControllerMap.clear();
+        g_initialRaidParams.clear();
+    }
     g_discoveryCount = 0;
     g_controllerCount = 0;
     g_configuring = false;

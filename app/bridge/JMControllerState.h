@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 
@@ -81,9 +83,6 @@ constexpr int kControllerWaitMs = 60000;
 extern JMControllerSlot g_slots[kSlots];
 extern JMNumberRecord g_numbers[kSlots];
 extern _JMCONTROLLER g_JMControllers[kSlots];
-extern QMap<QString, _JMCONTROLLER> g_JMControllerMap;
-/// Initial RAID parameters, kept per enclosure id and RAID slot.
-extern QMap<QString, QVector<JMInitialRaidParams>> g_initialRaidParams;
 extern int g_discoveryCount;
 extern int g_controllerCount;
 extern bool g_configuring;
@@ -91,10 +90,28 @@ extern QString g_configuringId;
 
 QReadWriteLock &moduleLock();
 QMutex &controllerLock(int slot);
-/// Guards g_JMControllerMap and g_initialRaidParams, which the operations of two enclosures,
-/// each holding the module lock only for reading, both change. A leaf: never held across a
-/// command to a device.
-QMutex &mapsMutex();
+
+/*
+ * The last record and the initial RAID parameters of each enclosure, by enclosure id. The
+ * operations of two enclosures change them at once, each holding the module lock only for
+ * reading, so each call below takes the maps' own mutex, a leaf never held across a command
+ * to a device.
+ */
+/// Forgets every enclosure's record (the first discovery).
+void clearControllerRecords();
+/// Keeps @p record as enclosure @p id's, unless a change is pending on an enclosure already
+/// known: then only its number is taken, so that the change is still found.
+void registerController(const QString &id, const _JMCONTROLLER &record, bool changePending);
+/// Puts @p fresh in place of enclosure @p id's record and gives the one it replaced in
+/// @p previous. False, and nothing changed, when the enclosure is not known under fresh's number.
+bool replaceControllerRecord(const QString &id, const _JMCONTROLLER &fresh, _JMCONTROLLER *previous);
+/// The ids of the enclosures with a record.
+QStringList controllerRecordIds();
+/// Enclosure @p id's RAID parameters per RAID slot, empty when none are kept.
+QVector<JMInitialRaidParams> initialRaidParams(const QString &id);
+void setInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
+/// Keeps @p params unless the enclosure has some already.
+void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
 
 /// Restores the state of a fresh process (tests).
 void resetForTests();

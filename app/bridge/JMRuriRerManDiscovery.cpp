@@ -210,8 +210,7 @@ bool finishSlot(int k, WorkingState &work)
     std::memset(record.locationText, 0, sizeof record.locationText);
     qstrncpy(record.locationText, g_slots[k].locationText.toLatin1().constData(), sizeof record.locationText);
     if (g_discoveryCount == 0) {
-        QMutexLocker maps(&mapsMutex());
-        g_JMControllerMap.clear();
+        clearControllerRecords();
         return true;
     }
     const QString deviceId = QString::fromUtf8(info.deviceId);
@@ -229,11 +228,7 @@ bool finishSlot(int k, WorkingState &work)
     }
     device.close();
     info.smartPollingTime = std::int32_t(RuriRerManBase::getDeviceSMARTPollingTime(deviceId));
-    QMutexLocker maps(&mapsMutex());
-    if (!pending || !g_JMControllerMap.contains(deviceId))
-        g_JMControllerMap.insert(deviceId, record);
-    else
-        g_JMControllerMap[deviceId].number = record.number;
+    registerController(deviceId, record, pending);
     return true;
 }
 

@@ -34,16 +34,8 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
     }
     const QString id = QString::fromUtf8(fresh->info.deviceId);
     auto previous = std::make_unique<_JMCONTROLLER>();
-    {
-        // Another enclosure's thread may change the map at the same time: it holds the module
-        // lock for reading too.
-        QMutexLocker maps(&mapsMutex());
-        auto it = g_JMControllerMap.find(id);
-        if (it == g_JMControllerMap.end() || it->number != fresh->number || fresh->number < kFirstNumber)
-            return 0;
-        *previous = *it;
-        *it = *fresh;
-    }
+    if (fresh->number < kFirstNumber || !replaceControllerRecord(id, *fresh, previous.get()))
+        return 0;
     // The slot's record answers the disk-type and space questions until the next rescan: it
     // follows the disks and groups just read (written under the slot's lock, as a rescan does).
     _CONTROLLER_INFO &live = g_JMControllers[slot].info;
@@ -56,12 +48,8 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
 
     if (g[0] == 4 || g[0] == 5) {
         // Only this enclosure's thread changes its entry: a copy is worked on between the
-        // mailbox commands and put back, so the maps' mutex is never held across them.
-        QVector<JMInitialRaidParams> cache;
-        {
-            QMutexLocker maps(&mapsMutex());
-            cache = g_initialRaidParams.value(id);
-        }
+        // mailbox commands and put back.
+        QVector<JMInitialRaidParams> cache = initialRaidParams(id);
         cache.resize(5);
         for (int k = 0; k < 5; ++k) {
             _RAID_PORT raid;
@@ -81,8 +69,7 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
                 std::memcpy(p.bytes, raid.raidData, 8);
             }
         }
-        QMutexLocker maps(&mapsMutex());
-        g_initialRaidParams.insert(id, cache);
+        setInitialRaidParams(id, cache);
     }
     // The caller's array holds ten records: the first ten are kept.
     const int kept = qMin(found.size(), RuriRer::kMaxEventsPerEnclosure);

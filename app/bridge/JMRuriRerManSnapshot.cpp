@@ -178,11 +178,7 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         std::memcpy(initial[r].bytes, raid.raidData, 8);
     }
     // Kept per enclosure, so that a second enclosure is not compared with the first one's groups.
-    {
-        QMutexLocker maps(&mapsMutex());
-        if (!g_initialRaidParams.contains(deviceId))
-            g_initialRaidParams.insert(deviceId, initial);
-    }
+    keepInitialRaidParams(deviceId, initial);
 
     work.number = MailboxCodec::readLe16(chip + JMCommands::kControllerNumberOffset);
     JMRecords::fillFirmwareInfo(chip, &work.firmware);

@@ -149,9 +149,9 @@ private slots:
         QVERIFY(harness->start());
         Registry registry;
         QCOMPARE(discover(registry), 1);
-        QVERIFY(JMBridgeState::g_JMControllerMap.isEmpty());
+        QVERIFY(JMBridgeState::controllerRecordIds().isEmpty());
         QCOMPARE(discover(registry), 1);
-        QVERIFY(JMBridgeState::g_JMControllerMap.contains(sim().deviceId(0)));
+        QVERIFY(JMBridgeState::controllerRecordIds().contains(sim().deviceId(0)));
     }
 
     void twoEnclosuresNumberedInDiskOrder()

@@ -3,11 +3,13 @@
 
 #include "BridgeSimHarness.h"
 #include "FakeClock.h"
+#include "JMControllerState.h"
 #include "JMEventDetector.h"
 #include "JMRuriRerMan.h"
 
 #include <QThread>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -216,6 +218,58 @@ private slots:
     // Two enclosures' change detections run on two threads at once, both holding the module
     // lock only for reading: the maps they share are changed under their own mutex (the
     // thread-sanitised suite reports a race otherwise).
+    // Each enclosure's poller changes the records of its own enclosure while the other's does
+    // the same, both holding the module lock only for reading. Many ids, so the maps' trees are
+    // rebuilt under both threads: without the maps' mutex entries are lost or the maps broken
+    // (and ThreadSanitizer reports the race).
+    void recordsOfTwoEnclosuresChangeAtOnce()
+    {
+        JMBridgeState::resetForTests();
+        constexpr int kIds = 200;
+        constexpr int kRounds = 100;
+        const auto idOf = [](int thread, int n) { return QStringLiteral("ZK%1-%2").arg(thread).arg(n); };
+        std::atomic<int> started { 0 };
+        QList<QThread *> pollers;
+        for (int thread = 0; thread < 2; ++thread) {
+            pollers << QThread::create([thread, idOf, &started] {
+                // Both begin together, so that their changes overlap.
+                started.fetch_add(1);
+                while (started.load() < 2)
+                    QThread::yieldCurrentThread();
+                _JMCONTROLLER record;
+                std::memset(static_cast<void *>(&record), 0, sizeof record);
+                record.number = std::uint16_t(JMBridgeState::kFirstNumber + thread);
+                for (int round = 0; round < kRounds; ++round) {
+                    for (int n = 0; n < kIds; ++n) {
+                        const QString id = idOf(thread, n);
+                        JMBridgeState::registerController(id, record, round % 2 == 1);
+                        _JMCONTROLLER previous;
+                        JMBridgeState::replaceControllerRecord(id, record, &previous);
+                        JMBridgeState::keepInitialRaidParams(id, QVector<JMInitialRaidParams>(5));
+                        QVector<JMInitialRaidParams> params = JMBridgeState::initialRaidParams(id);
+                        params[0].priority = static_cast<unsigned char>(round);
+                        JMBridgeState::setInitialRaidParams(id, params);
+                    }
+                }
+            });
+        }
+        for (QThread *poller : qAsConst(pollers))
+            poller->start();
+        for (QThread *poller : qAsConst(pollers)) {
+            QVERIFY(poller->wait(120000));
+            delete poller;
+        }
+        const QStringList ids = JMBridgeState::controllerRecordIds();
+        QCOMPARE(ids.size(), 2 * kIds);
+        for (int thread = 0; thread < 2; ++thread) {
+            for (int n = 0; n < kIds; ++n) {
+                const QVector<JMInitialRaidParams> params = JMBridgeState::initialRaidParams(idOf(thread, n));
+                QCOMPARE(params.size(), 5);
+                QCOMPARE(int(params.at(0).priority), kRounds - 1);
+            }
+        }
+    }
+
     void twoEnclosuresDetectChangesAtOnce()
     {
         halvdesk::test::FakeClock clock;

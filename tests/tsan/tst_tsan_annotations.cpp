@@ -9,6 +9,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -110,6 +111,33 @@ int finishedThreadHandOver()
     return value;
 }
 
+// Plain data written before a task is handed to Qt's pool is read by the task, and what the
+// task writes is read after a semaphore says it ended. Both ways of handing a function over;
+// the second goes to the pool's one thread, already running, as a snapshot's reads do.
+int threadPoolHandOver()
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    int value = 0;
+    int sent = Rounds;
+    QSemaphore done;
+    pool.start([&] {
+        value = sent;
+        done.release();
+    });
+    done.acquire();
+    sent = Rounds;
+    while (!pool.tryStart([&] {
+        value += sent;
+        done.release();
+    }))
+        QThread::yieldCurrentThread();
+    done.acquire();
+    const int result = value;
+    pool.waitForDone();
+    return result;
+}
+
 // Plain data written before a queued call is read by the receiving thread, and what it
 // writes there is read back after a blocking call. The receiver's class is one of ours,
 // as every receiver in the program is.
@@ -196,6 +224,7 @@ private slots:
         QTest::newRow("semaphore") << HandOver(semaphoreHandOver);
         QTest::newRow("finished thread") << HandOver(finishedThreadHandOver);
         QTest::newRow("posted event") << HandOver(postedEventHandOver);
+        QTest::newRow("thread pool") << HandOver(threadPoolHandOver);
     }
 
     // Under TSan a report ends the program (halt_on_error), so passing is the proof.
