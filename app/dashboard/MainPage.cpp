@@ -62,6 +62,19 @@ bool isInProgressStatus(int status)
     return status == 2 || status == 4 || status == 7 || status == 9 || status == 10;
 }
 
+/**
+ * The left column: fixed in width, so its wrapping labels need no height-for-width from the
+ * page. Passing theirs up would give the whole page one, which Qt takes from the preferred
+ * (not the minimum) heights of the other column: the tallest sub page's, even a hidden one,
+ * and the window's scroll area would then show a bar with nothing to scroll.
+ */
+class FixedWidthColumn : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 MainPage::MainPage(QWidget *parent)
@@ -197,7 +210,7 @@ void MainPage::showSerial(const QString &serial)
 
 QWidget *MainPage::createLeftBlock()
 {
-    auto *column = new QGroupBox(this);
+    auto *column = new FixedWidthColumn(this);
     column->setStyleSheet(QStringLiteral("background-color: transparent;border: 0px;"));
     column->setFixedWidth(kLeftColumnWidth);
     auto *layout = new QVBoxLayout(column);

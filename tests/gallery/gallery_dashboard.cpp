@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 
 using namespace halvdesk::test;
 
@@ -265,12 +266,18 @@ void mainPage()
             < RuriRer::textOf(b.deviceId, sizeof b.deviceId);
     });
     pages.setDevices(table);
+    // The window's standard size below its 52 px header, the page in a scroll area that scrolls
+    // only when the window is smaller than the page, as in the real window.
     QWidget window;
-    window.resize(1280, 800);
+    window.resize(1075, 654);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 52, 0, 0);
+    auto *scroller = new QScrollArea(&window);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
     auto *page = new MainPage(&window);
-    layout->addWidget(page);
+    scroller->setWidget(page);
+    layout->addWidget(scroller);
     window.show();
     for (int i = 0; i < page->deviceSelector()->count(); ++i) {
         page->deviceSelector()->setCurrentIndex(i);

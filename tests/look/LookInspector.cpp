@@ -11,10 +11,13 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -305,6 +308,33 @@ public:
                        .arg(visible));
     }
 
+    /// A scroll bar shown while the content would fit whole: the area's room without bars
+    /// holds the content's minimum size (its minimum height at that width, for wrapping text).
+    void scrollArea(const QScrollArea *area)
+    {
+        const QWidget *content = area->widget();
+        if (!content || !area->widgetResizable())
+            return;
+        const bool vertical = area->verticalScrollBar()->isVisible();
+        const bool horizontal = area->horizontalScrollBar()->isVisible();
+        if (!vertical && !horizontal)
+            return;
+        const QSize room = area->maximumViewportSize();
+        const QSize hint = content->minimumSizeHint();
+        const int width = content->minimumWidth() > 0 ? content->minimumWidth() : hint.width();
+        int height = content->minimumHeight() > 0 ? content->minimumHeight() : hint.height();
+        if (const QLayout *layout = content->layout(); layout && layout->hasHeightForWidth())
+            height = qMax(height, layout->minimumHeightForWidth(room.width()));
+        if (width <= room.width() && height <= room.height())
+            report(area, QString(),
+                   QStringLiteral("%1 scroll bar shown, but the content (at least %2x%3 px) fits %4x%5 px")
+                       .arg(vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"))
+                       .arg(width)
+                       .arg(height)
+                       .arg(room.width())
+                       .arg(room.height()));
+    }
+
     static bool isControl(const QWidget *widget)
     {
         return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
@@ -400,6 +430,8 @@ public:
                 tabBar(t);
             if (auto *v = qobject_cast<QAbstractItemView *>(widget))
                 itemView(v);
+            if (auto *s = qobject_cast<QScrollArea *>(widget))
+                scrollArea(s);
             if (auto *m = qobject_cast<QMenu *>(widget))
                 menu(m);
             if (auto *b = qobject_cast<QPushButton *>(widget); b && b->menu())
