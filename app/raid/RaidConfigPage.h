@@ -130,6 +130,11 @@ private:
     void buildActionCell(int row, const StorageInfo &cell);
     /// The two-line display of a name or configuration text at @p width.
     QString twoLineText(const QFont &font, const QString &text, int width) const;
+    /// The configuration text in a column @p columnWidth wide: a line too long breaks before its
+    /// disk list, which wraps between its numbers, so that a group of many disks reads whole.
+    QString configurationText(const QFont &font, const QString &text, int columnWidth) const;
+    /// Grows @p row to hold the configuration cell's lines (never shrinks it).
+    void fitRowToConfiguration(int row);
     /// The capacity words that fit in @p width, figures in the accent colour.
     QString capacityDisplay(const QFont &font, const QString &text, int width) const;
 

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -194,7 +195,59 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
         action.row = row;
         mapAction(button, &QPushButton::clicked, action);
     }
-    showLabelText(label, twoLineText(label->font(), text, m_table->columnWidth(column) - 8));
+    if (column == RaidColumn::Configuration) {
+        showLabelText(label, configurationText(label->font(), text, m_table->columnWidth(column)));
+        fitRowToConfiguration(row);
+    } else {
+        showLabelText(label, twoLineText(label->font(), text, m_table->columnWidth(column) - 8));
+    }
+}
+
+QString RaidConfigPage::configurationText(const QFont &font, const QString &text, int columnWidth) const
+{
+    // The cell's 10 px margin and 8 px before the next column's text.
+    const int width = columnWidth - 18;
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; };
+    QStringList shown;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (fits(line)) {
+            shown << line;
+            continue;
+        }
+        // "RAID 5 (Disk 1, 2, 3, 4)": the level on its own line, then the list ("（" in Chinese).
+        QString rest = line;
+        const int list = line.indexOf(QRegularExpression(QStringLiteral("[(\uFF08]")));
+        if (list > 0) {
+            shown << metrics.elidedText(line.left(list).trimmed(), Qt::ElideRight, qMax(width, 0));
+            rest = line.mid(list);
+        }
+        QString current;
+        for (const QString &word : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && !fits(longer)) {
+                shown << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        shown << metrics.elidedText(current, Qt::ElideRight, qMax(width, 0));
+    }
+    return shown.join(QLatin1Char('\n'));
+}
+
+void RaidConfigPage::fitRowToConfiguration(int row)
+{
+    QWidget *frame = m_table->cellWidget(row, RaidColumn::Configuration);
+    if (!frame)
+        return;
+    // Summed from the widgets: a layout skips them until the frame is first shown.
+    int needed = 2 * kVolumeListPadding;
+    for (QWidget *child : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        needed += child->sizeHint().height();
+    if (m_table->rowHeight(row) < needed)
+        m_table->setRowHeight(row, needed);
 }
 
 void RaidConfigPage::buildCapacityCell(int row, const QString &text)
@@ -473,9 +526,13 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
             else if (logicalIndex == RaidColumn::Format)
                 display = elide(label, label->fullText(),
                                 newSize - (qobject_cast<QVBoxLayout *>(frame->layout()) ? 32 : 8));
+            else if (logicalIndex == RaidColumn::Configuration)
+                display = configurationText(label->font(), label->fullText(), newSize);
             else
                 display = twoLineText(label->font(), label->fullText(), newSize - 8);
             showLabelText(label, display);
         }
+        if (logicalIndex == RaidColumn::Configuration)
+            fitRowToConfiguration(row);
     }
 }

@@ -152,6 +152,43 @@ private slots:
         QVERIFY(!capacity->text().endsWith(QLatin1String("...")));
     }
 
+    // Eight disks and a spare in a narrow column: the level, the disk list and the spare read whole,
+    // wrapped between the numbers, and the row is as tall as the lines; also after a resize.
+    void configurationOfManyDisksReadsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("resized");
+        QTest::newRow("page's proportion") << 170 << 170;
+        QTest::newRow("narrowed") << 170 << 110;
+        QTest::newRow("widened") << 110 << 400;
+    }
+
+    void configurationOfManyDisksReadsWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, resized);
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO info = Snapshots::kv518ctScrubbing();
+        info.raidPorts[0].members[7].present = 1;
+        info.sataPorts[7].role = 3; // the eighth disk is the group's spare
+        fixture.registerSnapshots({ info });
+        RaidConfigPage page;
+        page.resize(1000, 560);
+        page.table()->setColumnWidth(RaidColumn::Configuration, width);
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        QTableWidget *table = page.table();
+        table->setColumnWidth(RaidColumn::Configuration, resized);
+
+        TextLabel *label = labelsOf(table, 0, RaidColumn::Configuration).value(0);
+        QVERIFY(label);
+        QCOMPARE(label->fullText(), QStringLiteral("RAID 6 (Disk 1, 2, 3, 4, 5, 6, 7)\nSpare: Disk 8"));
+        QCOMPARE(label->text().simplified(), label->fullText().simplified());
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= resized - 10, qPrintable(line));
+        QVERIFY(table->rowHeight(0) >= label->sizeHint().height());
+    }
+
     void formatCellShowsEveryVolume_data()
     {
         QTest::addColumn<QStringList>("names");
