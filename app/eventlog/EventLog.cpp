@@ -38,10 +38,16 @@ const char kComboStyle[]
       " padding-left: 10px; padding-right: 10px; font-size: 14px; }"
       "QComboBox::drop-down { border: none; }"
       "QComboBox::down-arrow { image: url(:/images/ic_downlist_down.png); right: 3px; }"
-      "QComboBox QAbstractItemView { color: white; border: 1px solid white; border-radius: 4px;"
-      " background: #313131; outline: none; selection-background-color: #525252; }"
-      "QComboBox QAbstractItemView::item { min-height: 25px; padding-top: 2px; padding-bottom: 2px; }"
       "QToolTip { border: 1px solid #626262; color: white; background: black; font-size: 13px; }";
+// On the list itself: the open list is a window of its own, and a rule reaching it only through
+// the box ("QComboBox QAbstractItemView") was lost when the box got its sheet inside the styled
+// dialog, leaving the list white with the default blue selection. The item rule needs a border
+// for Qt to apply its padding.
+const char kDropDownListStyle[]
+    = "QListView { color: white; border: 1px solid white; border-radius: 4px; background: #313131;"
+      " outline: none; selection-background-color: #525252; font-size: 14px; }"
+      "QListView::item { min-height: 25px; padding-top: 2px; padding-bottom: 2px; border: 0px; }"
+      "QListView::item:selected { background: #525252; color: white; }";
 const char kFieldStyle[]
     = "QLineEdit { font-size: 14px; color: %1; background: #222222; border: 1px solid white;"
       " padding-left: 2px; padding-right: 2px; }";
@@ -91,6 +97,15 @@ Qcommon::PushButton *imageButton(const QString &name, const QString &normal, con
     button->setImage(normal, hover, disabled);
     button->handCursorOnHover = true;
     return button;
+}
+
+/// A drop-down of the viewer: the box and its open list dark.
+void styleDropDown(QComboBox *box)
+{
+    auto *list = new QListView(box);
+    box->setView(list);
+    box->setStyleSheet(QString::fromLatin1(kComboStyle));
+    list->setStyleSheet(QString::fromLatin1(kDropDownListStyle));
 }
 } // namespace
 
@@ -179,13 +194,12 @@ void EventLog::buildUi()
     setFilterIndicator(false);
     m_typeBox = new QComboBox(this);
     m_typeBox->setObjectName(QStringLiteral("typeBox"));
-    m_typeBox->setView(new QListView(m_typeBox));
+    styleDropDown(m_typeBox);
     // At least 188 px, wider where a language's longest type name needs it.
     m_typeBox->setFixedHeight(28);
     m_typeBox->setMinimumWidth(188);
     m_typeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_typeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_typeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
     m_typeBox->addItem(QObject::tr("All Event Types"), int(EVENTLOG_ALL));
     m_typeBox->addItem(QObject::tr("Information"), int(EVENTLOG_INFORMATION));
     m_typeBox->addItem(QObject::tr("Warning"), int(EVENTLOG_WARNING));
@@ -277,9 +291,8 @@ void EventLog::buildUi()
     m_pageInfoLabel->setObjectName(QStringLiteral("pageInfoLabel"));
     m_pageSizeBox = new QComboBox(this);
     m_pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
-    m_pageSizeBox->setView(new QListView(m_pageSizeBox));
+    styleDropDown(m_pageSizeBox);
     m_pageSizeBox->setFixedSize(80, 20);
-    m_pageSizeBox->setStyleSheet(QString::fromLatin1(kComboStyle));
     for (int size : { 10, 20, 50, 75, 100, 500, 1000 })
         m_pageSizeBox->addItem(QString::number(size), size);
     m_pageSizeBox->setCurrentIndex(4);

@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "Wait.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,6 +108,37 @@ private slots:
         QCOMPARE(label("pageInfoLabel"), QStringLiteral("No data to display"));
         QCOMPARE(m_viewer->windowFlags() & Qt::CustomizeWindowHint, Qt::CustomizeWindowHint);
         QCOMPARE(m_viewer->minimumWidth(), 900);
+    }
+
+    void openListsAreDark_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("event types") << QStringLiteral("typeBox");
+        QTest::newRow("page sizes") << QStringLiteral("pageSizeBox");
+    }
+
+    void openListsAreDark()
+    {
+        QFETCH(QString, box);
+        openViewer();
+        auto *combo = child<QComboBox>(qPrintable(box));
+        combo->showPopup();
+        QVERIFY(waitUntil([&] { return combo->view()->isVisible(); }));
+        QAbstractItemView *list = combo->view();
+        // The pointer over the second entry selects it.
+        list->setCurrentIndex(combo->model()->index(1, 0));
+        const QImage picture = list->window()->grab().toImage();
+        // Inside the list's border, beside the entries' texts.
+        const QPoint offset = list->viewport()->mapTo(list->window(), QPoint(0, 0));
+        const QRect plain = list->visualRect(combo->model()->index(0, 0));
+        const QRect selected = list->visualRect(combo->model()->index(1, 0));
+        const auto colour = [&](const QRect &entry) {
+            return QColor(picture.pixel(offset + QPoint(entry.width() - 4, entry.center().y()))).name();
+        };
+        QCOMPARE(colour(plain), QStringLiteral("#313131"));
+        QCOMPARE(colour(selected), QStringLiteral("#525252"));
+        QVERIFY2(plain.height() >= 25, qPrintable(QString::number(plain.height())));
+        combo->hidePopup();
     }
 
     void pagesThroughTheLog()

@@ -1,5 +1,6 @@
-// Gallery scenes of the event log viewer: an empty log, a page of every level with long and
-// two-line texts, the page sorted by date, and a keyword search on its second page.
+// Gallery scenes of the event log viewer: an empty log and its event type list open, a page of
+// every level with long and two-line texts, the page sorted by date, and a keyword search on its
+// second page.
 #include "Gallery.h"
 
 #include "CZELKRaidAPI.h"
@@ -7,6 +8,7 @@
 #include "EventStore.h"
 #include "FacadeEventTextSource.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -77,6 +79,13 @@ void emptyLog()
 {
     ViewerScene scene(0);
     scene.save("eventlog_empty");
+
+    // The event type list open: a window of its own, styled apart from the dialog.
+    auto *types = scene.child<QComboBox>("typeBox");
+    types->showPopup();
+    Gallery::settle();
+    Gallery::save(types->view()->window(), QStringLiteral("eventlog_type_list_open"));
+    types->hidePopup();
 }
 
 void page()
