@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "DashboardRecord.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -230,7 +231,7 @@ Qcommon::PushButton *EnclosurePicture::makeSlotButton(int model, int slot, const
     button->setFixedSize(kModels[model].slotSize);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(slotSheet(normal, hover));
-    button->setAccessibleName(tr("Disk %1: Empty").arg(slot + 1));
+    Retranslated::accessibleName(button, [slot] { return tr("Disk %1: Empty").arg(slot + 1); });
     const QString mapping = QStringLiteral("%1,%2").arg(kModels[model].shortId).arg(slot);
     connect(button, &QPushButton::clicked, this, [this, mapping] { emit slotClicked(mapping); });
     return button;
@@ -244,7 +245,7 @@ void EnclosurePicture::buildFrame(int model)
     // The slot row: a flat container whose buttons sit over the bays.
     auto *row = new Qcommon::PushButton(QString());
     row->setFocusPolicy(Qt::NoFocus);
-    row->setAccessibleName(tr("Disk Slots"));
+    Retranslated::accessibleName(row, [] { return tr("Disk Slots"); });
     QBoxLayout *rowLayout = nullptr;
     if (picture.layout == SlotLayout::Column) {
         rowLayout = new QVBoxLayout(row);
@@ -308,7 +309,7 @@ void EnclosurePicture::buildFrame(int model)
     container->setStyleSheet(QStringLiteral("QPushButton { background-color: transparent;border: 0px }"));
     container->setFixedHeight(picture.frameHeight);
     container->setFocusPolicy(Qt::NoFocus);
-    container->setAccessibleName(tr("Enclosure"));
+    Retranslated::accessibleName(container, [] { return tr("Enclosure"); });
     auto *grid = new QGridLayout(container);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -318,12 +319,12 @@ void EnclosurePicture::buildFrame(int model)
     info->setImage(QStringLiteral(":/images/ic_device_info_on.png"),
                    QStringLiteral(":/images/ic_device_info_on.png"));
     info->handCursorOnHover = true;
-    info->setAccessibleName(tr("Enclosure Information"));
+    Retranslated::accessibleName(info, [] { return tr("Enclosure Information"); });
     connect(info, &QPushButton::clicked, this, &EnclosurePicture::infoClicked);
 
     frame.base = new Qcommon::PushButton(QString());
     frame.base->setImage(QLatin1String(picture.base));
-    frame.base->setAccessibleName(tr("Enclosure"));
+    Retranslated::accessibleName(frame.base, [] { return tr("Enclosure"); });
 
     if (picture.infoAbove) {
         grid->addWidget(info, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
@@ -382,7 +383,7 @@ bool EnclosurePicture::refresh(_CONTROLLER_INFO &info)
         button->setStyleSheet(slotSheet(normal, hover));
         if (state == DISK_STATUS_ICON_NO_DISK) {
             button->handCursorOnHover = false;
-            button->setAccessibleName(tr("Disk %1: Empty").arg(slot + 1));
+            Retranslated::accessibleName(button, [slot] { return tr("Disk %1: Empty").arg(slot + 1); });
             continue;
         }
         if (state == DISK_STATUS_ICON_ERROR)
@@ -391,7 +392,7 @@ bool EnclosurePicture::refresh(_CONTROLLER_INFO &info)
             button->setToolTip(tr("Disk %1: Warning").arg(slot + 1));
         else
             button->setToolTip(tr("Disk %1: Good").arg(slot + 1));
-        button->setAccessibleName(button->toolTip());
+        Retranslated::accessibleName(button, [button] { return button->toolTip(); });
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "PopupPlacement.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -48,7 +49,7 @@ InfoPopupFrame::InfoPopupFrame(Arrow arrow, int formSpacing, QWidget *parent)
     m_close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                           QStringLiteral(":/images/ic_header_close_h.png"));
     m_close->handCursorOnHover = true;
-    m_close->setAccessibleName(tr("Close"));
+    Retranslated::accessibleName(m_close, [] { return tr("Close"); });
     connect(m_close, &QPushButton::clicked, this, &InfoPopupFrame::hideUI);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
@@ -126,7 +127,6 @@ void InfoPopupFrame::showRowsAt(const QPoint &pos)
             m_form->addRow(row.caption, row.field);
     }
     setWindowTitle(m_title->text());
-    m_close->setAccessibleName(tr("Close"));
     PopupPlacement::showAt(this, pos);
 }
 

@@ -5,6 +5,7 @@
 #include "DialogPresenter.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 
 #include <QBoxLayout>
@@ -50,7 +51,7 @@ void InitInfoPage::updateLayout()
 {
     m_picture = new Qcommon::PushButton(QString(), this);
     m_picture->setImage(QStringLiteral(":/images/device_not_initialized.png"), QString(), QString());
-    m_picture->setAccessibleName(tr("Enclosure not initialized"));
+    Retranslated::accessibleName(m_picture, [] { return tr("Enclosure not initialized"); });
 
     m_title = new QLabel(this);
     m_title->setStyleSheet(QStringLiteral("font-size: 18px;font-weight: bold;color: white"));

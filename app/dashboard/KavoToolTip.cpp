@@ -2,6 +2,7 @@
 
 #include "PopupPlacement.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -18,7 +19,7 @@ KavoToolTip::KavoToolTip(QWidget *parent)
     close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                         QStringLiteral(":/images/ic_header_close_h.png"));
     close->handCursorOnHover = true;
-    close->setAccessibleName(tr("Close"));
+    Retranslated::accessibleName(close, [] { return tr("Close"); });
     connect(close, &QPushButton::clicked, this, &KavoToolTip::hideUI);
     auto *closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(0, 0, 0, 0);

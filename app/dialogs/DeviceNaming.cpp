@@ -5,6 +5,7 @@
 #include "DialogStyles.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 
 #include <QFormLayout>
@@ -29,7 +30,7 @@ void DeviceNaming::updateLayout()
 
     m_nameField = new QLineEdit(this);
     m_nameField->setMaxLength(kMaxLength);
-    m_nameField->setAccessibleName(tr("Name"));
+    Retranslated::accessibleName(m_nameField, [] { return tr("Name"); });
     m_nameField->setFixedSize(330, 28);
     m_nameField->setStyleSheet(DialogStyles::lineEdit(true));
     connect(m_nameField, &QLineEdit::textChanged, this, &DeviceNaming::nameChanged);

@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ LocateNAS::LocateNAS(const QString &deviceId, const QString &displayName, ushort
     header->addSpacing(10);
     auto *close = new Qcommon::PushButton(this);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setAccessibleName(tr("Close"));
+    Retranslated::accessibleName(close, [] { return tr("Close"); });
     close->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                         QStringLiteral(":/images/ic_header_close_h.png"));
     connect(close, &QAbstractButton::clicked, this, &LocateNAS::clickCloseSlot);

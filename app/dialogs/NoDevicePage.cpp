@@ -4,6 +4,7 @@
 #include "HalvdeskResources.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "StateMonitorThread.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 
     m_logButton = new Qcommon::PushButton(this);
     m_logButton->setObjectName(QStringLiteral("logButton"));
-    m_logButton->setAccessibleName(tr("Event Log"));
+    Retranslated::accessibleName(m_logButton, [] { return tr("Event Log"); });
     m_logButton->setImage(QStringLiteral(":/images/ic_header_log.png"),
                           QStringLiteral(":/images/ic_header_log_h.png"),
                           QStringLiteral(":/images/ic_header_log_d.png"));
@@ -66,7 +67,7 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 
     m_moreButton = new Qcommon::PushButton(this);
     m_moreButton->setObjectName(QStringLiteral("moreButton"));
-    m_moreButton->setAccessibleName(tr("More"));
+    Retranslated::accessibleName(m_moreButton, [] { return tr("More"); });
     m_moreButton->setImage(QStringLiteral(":/images/ic_header_more.png"), QSize(36, 36),
                            QStringLiteral(":/images/ic_header_more_h.png"));
     m_moreButton->handCursorOnHover = true;
@@ -79,7 +80,7 @@ NoDevicePage::NoDevicePage(QWidget *parent)
 
     auto *picture = new Qcommon::PushButton(this);
     picture->setObjectName(QStringLiteral("pictureButton"));
-    picture->setAccessibleName(tr("No Devices Found"));
+    Retranslated::accessibleName(picture, [] { return tr("No Devices Found"); });
     picture->setImage(QStringLiteral(":/images/ic_no_device.png"));
     picture->setFlat(true);
 

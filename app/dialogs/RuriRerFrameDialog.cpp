@@ -3,6 +3,7 @@
 #include "DialogPlacement.h"
 #include "HalvdeskResources.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ QHBoxLayout *RuriRerFrameDialog::headerRow(const QString &title, bool withClose)
         m_closeButton = new Qcommon::PushButton(this);
         m_closeButton->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                                     QStringLiteral(":/images/ic_header_close_h.png"));
-        m_closeButton->setAccessibleName(tr("Close"));
+        Retranslated::accessibleName(m_closeButton, [] { return tr("Close"); });
         connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
         row->addWidget(m_closeButton);
     }

@@ -5,6 +5,7 @@
 #include "DialogStyles.h"
 #include "OptionWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ TempAlertSetting::TempAlertSetting(const QString &deviceId, QWidget *parent)
     m_field = new QLineEdit(QStringLiteral("%1").arg(current), this);
     m_field->setFixedSize(50, 30);
     m_field->setPlaceholderText(QStringLiteral("55-69"));
-    m_field->setAccessibleName(tr("Warning temperature"));
+    Retranslated::accessibleName(m_field, [] { return tr("Warning temperature"); });
     m_field->setStyleSheet(DialogStyles::lineEdit(valid));
     m_fahrenheit = DialogStyles::label(QString(), white14, this, false);
     setFahrenheit(current);

@@ -2,6 +2,7 @@
 
 #include "DiskPageRules.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
 
@@ -36,7 +37,7 @@ Qcommon::PushButton *infoButton(QWidget *parent)
     auto *button = new Qcommon::PushButton(parent);
     button->setImage(QStringLiteral(":/images/ic_fun_info.png"), QStringLiteral(":/images/ic_fun_info.png"));
     button->handCursorOnHover = true;
-    button->setAccessibleName(DiskDetailsPanel::tr("More Information"));
+    Retranslated::accessibleName(button, [] { return DiskDetailsPanel::tr("More Information"); });
     return button;
 }
 

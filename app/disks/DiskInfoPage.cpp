@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
@@ -67,7 +68,7 @@ void DiskInfoPage::updateLayout()
     m_polling1 = new QLabel(this);
     m_polling1->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     m_settings1 = new Qcommon::PushButton(this);
-    m_settings1->setAccessibleName(tr("S.M.A.R.T. Polling Time"));
+    Retranslated::accessibleName(m_settings1, [] { return tr("S.M.A.R.T. Polling Time"); });
     header->addWidget(m_count);
     header->addStretch();
     header->addWidget(m_polling1);
@@ -83,7 +84,7 @@ void DiskInfoPage::updateLayout()
     m_showLabel->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     // Styled with its list before it gets a parent, like the tables.
     m_selector = new QComboBox;
-    m_selector->setAccessibleName(tr("Show"));
+    Retranslated::accessibleName(m_selector, [] { return tr("Show"); });
     m_selector->setView(new QListView);
     m_selector->setFixedSize(200, 28);
     m_selector->setIconSize(QSize(20, 20));
@@ -98,7 +99,7 @@ void DiskInfoPage::updateLayout()
     m_polling2 = new QLabel(m_showRow);
     m_polling2->setStyleSheet(QStringLiteral("font-size: 15px;color: white"));
     m_settings2 = new Qcommon::PushButton(m_showRow);
-    m_settings2->setAccessibleName(tr("S.M.A.R.T. Polling Time"));
+    Retranslated::accessibleName(m_settings2, [] { return tr("S.M.A.R.T. Polling Time"); });
     showLayout->addWidget(m_showLabel);
     showLayout->addSpacing(10);
     showLayout->addWidget(m_selector);
@@ -187,8 +188,8 @@ void DiskInfoPage::retranslateHeaders()
                                              tr("RAID Group / Spare"), tr("Status"), QString() });
     m_compactTable->setHorizontalHeaderLabels(
         { tr("Disk"), tr("Manufacturer / Model"), tr("Capacity"), tr("Status") });
-    m_fullTable->setAccessibleName(tr("Disks"));
-    m_compactTable->setAccessibleName(tr("Disks"));
+    Retranslated::accessibleName(m_fullTable, [] { return tr("Disks"); });
+    Retranslated::accessibleName(m_compactTable, [] { return tr("Disks"); });
 }
 
 void DiskInfoPage::updateLanguage()

@@ -4,6 +4,7 @@
 #include "DarkTheme.h"
 #include "PlainText.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
 
@@ -159,7 +160,7 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
     row->setContentsMargins(3, 0, 0, 0); // the button fits the 30-pixel menu column
     auto *button = new Qcommon::PushButton(container);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
-    button->setAccessibleName(tr("Actions"));
+    Retranslated::accessibleName(button, [] { return tr("Actions"); });
     button->setStyleSheet(button->styleSheet()
                           + QStringLiteral(" QPushButton::menu-indicator {image: none; width: 0px;}"));
     button->handCursorOnHover = true;

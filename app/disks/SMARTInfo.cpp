@@ -3,6 +3,7 @@
 #include "DiskPageRules.h"
 #include "DiskStyles.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "TableSortItems.h"
 
@@ -197,7 +198,7 @@ void SMARTInfo::buildTable(const _CONTROLLER_INFO &info, int slot)
     // Parented by the layout only after it is styled (see DiskInfoPage::buildTable).
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("smartAttributes"));
-    m_table->setAccessibleName(tr("S.M.A.R.T. Attributes"));
+    Retranslated::accessibleName(m_table, [] { return tr("S.M.A.R.T. Attributes"); });
     m_table->setHorizontalHeaderLabels({ tr("ID"), tr("Description"), tr("Current"), tr("Worst"),
                                          tr("Threshold"), tr("Raw Value"), tr("Status") });
     const int widths[ColumnCount] = { 55, 190, 80, 80, 80, 90, 80 };

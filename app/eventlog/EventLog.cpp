@@ -10,6 +10,7 @@
 
 #include "DialogPresenter.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "WaitingDialog.h"
 
@@ -190,7 +191,7 @@ void EventLog::buildUi()
     // Filter bar.
     m_filterIndicator = new Qcommon::PushButton(this);
     m_filterIndicator->setObjectName(QStringLiteral("filterIndicator"));
-    m_filterIndicator->setAccessibleName(tr("Filter"));
+    Retranslated::accessibleName(m_filterIndicator, [] { return tr("Filter"); });
     setFilterIndicator(false);
     m_typeBox = new QComboBox(this);
     m_typeBox->setObjectName(QStringLiteral("typeBox"));
@@ -205,7 +206,7 @@ void EventLog::buildUi()
     m_typeBox->addItem(QObject::tr("Warning"), int(EVENTLOG_WARNING));
     m_typeBox->addItem(QObject::tr("Error"), int(EVENTLOG_ERROR));
     m_keywordField = new QLineEdit(this);
-    m_keywordField->setAccessibleName(tr("Keyword"));
+    Retranslated::accessibleName(m_keywordField, [] { return tr("Keyword"); });
     m_keywordField->setObjectName(QStringLiteral("keywordField"));
     m_keywordField->setFixedSize(250, 28);
     m_keywordField->setPlaceholderText(QObject::tr("Enter keywords"));
@@ -238,7 +239,7 @@ void EventLog::buildUi()
     // Table.
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("table"));
-    m_table->setAccessibleName(tr("Events"));
+    Retranslated::accessibleName(m_table, [] { return tr("Events"); });
     m_table->setStyleSheet(QString::fromLatin1(kTableStyle));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new EventLogDelegate(m_table));
@@ -276,12 +277,12 @@ void EventLog::buildUi()
     m_refreshButton
         = imageButton(QStringLiteral("refreshButton"), QStringLiteral(":/images/ic_page_refresh.png"),
                       QStringLiteral(":/images/ic_page_refresh_h.png"), QString(), this);
-    m_previousButton->setAccessibleName(tr("Previous Page"));
-    m_nextButton->setAccessibleName(tr("Next Page"));
-    m_refreshButton->setAccessibleName(tr("Refresh"));
+    Retranslated::accessibleName(m_previousButton, [] { return tr("Previous Page"); });
+    Retranslated::accessibleName(m_nextButton, [] { return tr("Next Page"); });
+    Retranslated::accessibleName(m_refreshButton, [] { return tr("Refresh"); });
     m_pageField = new QLineEdit(QStringLiteral("1"), this);
     m_pageField->setObjectName(QStringLiteral("pageField"));
-    m_pageField->setAccessibleName(tr("Page"));
+    Retranslated::accessibleName(m_pageField, [] { return tr("Page"); });
     m_pageField->setFixedSize(45, 18);
     m_pageField->setAlignment(Qt::AlignCenter);
     m_pageField->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(QStringLiteral("#68BDFF")));

@@ -5,6 +5,7 @@
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "Switch.h"
 
 #include <QComboBox>
@@ -85,7 +86,7 @@ void RaidScrubbing::updateLayout()
     switchRow->addSpacing(10);
     m_switch = new Switch(QString(), this);
     m_switch->setFixedWidth(60);
-    m_switch->setAccessibleName(tr("RAID Scrubbing Schedule"));
+    Retranslated::accessibleName(m_switch, [] { return tr("RAID Scrubbing Schedule"); });
     switchRow->addWidget(m_switch);
     switchRow->addStretch();
     body->addLayout(switchRow);

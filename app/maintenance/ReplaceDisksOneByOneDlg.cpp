@@ -9,6 +9,7 @@
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "RURIRerMessageBox.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "SnapshotGuard.h"
 
@@ -200,7 +201,7 @@ void ReplaceDisksOneByOneDlg::updateLayout()
 void ReplaceDisksOneByOneDlg::createTable()
 {
     m_table = new QTableWidget(0, ColumnCount, this);
-    m_table->setAccessibleName(tr("Member Disks"));
+    Retranslated::accessibleName(m_table, [] { return tr("Member Disks"); });
     AccessibleCells::follow(m_table);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();

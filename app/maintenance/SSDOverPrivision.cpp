@@ -8,6 +8,7 @@
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerLinks.h"
 
 #include <QGridLayout>
@@ -99,7 +100,7 @@ void SSDOverPrivision::updateLayout()
     m_field = new QLineEdit(this);
     m_field->setFixedSize(50, 28);
     m_field->setPlaceholderText(QStringLiteral("1-%1").arg(kMaxPercent));
-    m_field->setAccessibleName(tr("Reserved space"));
+    Retranslated::accessibleName(m_field, [] { return tr("Reserved space"); });
     m_field->setStyleSheet(QString::fromLatin1(kFieldStyle).arg(14).arg(QStringLiteral("white")));
     fieldRow->addWidget(m_field);
     fieldRow->addSpacing(6);

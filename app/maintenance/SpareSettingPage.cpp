@@ -7,6 +7,7 @@
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 
 #include <QComboBox>
@@ -345,7 +346,9 @@ QWidget *SpareSettingPage::buildRow(const QList<SPARE_ITEM_INFO> &items, const Q
                              QStringLiteral(":/images/ic_content_right_d.png"));
         button->setCursor(Qt::PointingHandCursor);
         button->setObjectName(QStringLiteral("arrow_%1").arg(side));
-        button->setAccessibleName(side == QLatin1String("left") ? tr("Previous Page") : tr("Next Page"));
+        Retranslated::accessibleName(button, [previous = side == QLatin1String("left")] {
+            return previous ? tr("Previous Page") : tr("Next Page");
+        });
         button->setEnabled(enabled);
         mapAction(button,
                   arrowPrefix.isEmpty() ? action({ QString::number(blockType), direction })

@@ -9,6 +9,7 @@
 #include "MaintenanceStyle.h"
 #include "MaintenanceWorkers.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 
 #include <QFormLayout>
@@ -154,7 +155,7 @@ void UpgradeRaid::updateLayout()
     // Steps.
     const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
     m_selector = new DiskComboBox(nullptr, DISKCOMBO_MEMBERS, refuseMixing, m_hasSolidState, nullptr);
-    m_selector->setAccessibleName(tr("Disks to Add"));
+    Retranslated::accessibleName(m_selector, [] { return tr("Disks to Add"); });
     m_selector->setParent(this);
     // 447 px as drawn originally does not fit the 600 px dialog beside its captions at this font size.
     m_selector->setFixedSize(kSelectorWidth, 30);

@@ -7,6 +7,7 @@
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
 #include "RaidCommon.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "Switch.h"
 
@@ -225,8 +226,8 @@ void CreateRAID::updateLayout()
         box->setFixedSize(447, 30);
     m_levelList->setStyleSheet(QLatin1String(kComboStyle));
     m_members->setCurrentIndex(-1);
-    m_levelList->setAccessibleName(tr("RAID Level"));
-    m_members->setAccessibleName(tr("Member Disks"));
+    Retranslated::accessibleName(m_levelList, [] { return tr("RAID Level"); });
+    Retranslated::accessibleName(m_members, [] { return tr("Member Disks"); });
     m_members->lineEdit()->setPlaceholderText(tr("----- Select disks -----"));
 
     auto *form = new QFormLayout;
@@ -240,7 +241,7 @@ void CreateRAID::updateLayout()
     if (bits & kBitPriority) {
         m_priorityCaption = caption(tr("Resync priority:"), this);
         m_priorityList = new QComboBox(this);
-        m_priorityList->setAccessibleName(tr("Resync Priority"));
+        Retranslated::accessibleName(m_priorityList, [] { return tr("Resync Priority"); });
         m_priorityList->setFixedSize(447, 30);
         m_priorityList->setStyleSheet(QLatin1String(kComboStyle));
         form->addRow(m_priorityCaption, m_priorityList);
@@ -255,13 +256,13 @@ void CreateRAID::updateLayout()
         info->setImage(QStringLiteral(":/images/ic_fun_info.png"),
                        QStringLiteral(":/images/ic_fun_info.png"));
         info->handCursorOnHover = true;
-        info->setAccessibleName(tr("Spare Disk Information"));
+        Retranslated::accessibleName(info, [] { return tr("Spare Disk Information"); });
         connect(info, &QPushButton::clicked, this, &CreateRAID::showSpareInfo);
         row->addWidget(m_spareCaption);
         row->addWidget(info);
         row->addStretch();
         m_spares = new DiskComboBox(nullptr, DISKCOMBO_SPARES, true, false, this);
-        m_spares->setAccessibleName(tr("Spare Disks"));
+        Retranslated::accessibleName(m_spares, [] { return tr("Spare Disks"); });
         m_spares->setFixedSize(447, 30);
         m_spares->setCurrentIndex(-1);
         m_spares->lineEdit()->setPlaceholderText(tr("----- Select disks -----"));
@@ -277,7 +278,7 @@ void CreateRAID::updateLayout()
     panel->addStrut(447);
     m_opSwitch = new Switch(m_opPanel);
     m_opSwitch->setEnabled(false);
-    m_opSwitch->setAccessibleName(tr("SSD Over-Provisioning"));
+    Retranslated::accessibleName(m_opSwitch, [] { return tr("SSD Over-Provisioning"); });
     m_opSwitch->setChecked(true);
     m_opLink = new QLabel(m_opPanel);
     m_opLink->setTextFormat(Qt::RichText);
@@ -309,7 +310,7 @@ void CreateRAID::updateLayout()
     m_reservedField = new QLineEdit(m_reservedRow);
     m_reservedField->setFixedSize(50, 28);
     m_reservedField->setPlaceholderText(QStringLiteral("1-60"));
-    m_reservedField->setAccessibleName(tr("Reserved space"));
+    Retranslated::accessibleName(m_reservedField, [] { return tr("Reserved space"); });
     m_reservedField->setStyleSheet(QLatin1String(kFieldStyle));
     m_reservedResult = new QLabel(QStringLiteral("% = 0 GB"), m_reservedRow);
     m_reservedResult->setStyleSheet(QStringLiteral("font-size: 14px; color: white;"));

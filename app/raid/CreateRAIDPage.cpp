@@ -5,6 +5,7 @@
 #include "DialogPresenter.h"
 #include "PushButton.h"
 #include "RaidCommon.h"
+#include "Retranslated.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ CreateRAIDPage::CreateRAIDPage(QWidget *parent)
     std::memset(&m_info, 0, sizeof m_info);
     m_picture = new Qcommon::PushButton(this);
     m_picture->setImage(QStringLiteral(":/images/ic_raid_empty.png"));
-    m_picture->setAccessibleName(tr("No RAID Groups"));
+    Retranslated::accessibleName(m_picture, [] { return tr("No RAID Groups"); });
     m_label = new QLabel(tr("No RAID Groups"), this);
     m_label->setStyleSheet(QStringLiteral("font-size: 14px;color: #C9C9C9"));
     m_label->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "PushButton.h"
 #include "RaidCommon.h"
 #include "RaidMaintenanceDialogs.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
 
@@ -101,7 +102,7 @@ void RaidConfigPage::buildLayout()
     m_modeInfoButton->setImage(QStringLiteral(":/images/ic_fun_info.png"),
                                QStringLiteral(":/images/ic_fun_info.png"));
     m_modeInfoButton->handCursorOnHover = true;
-    m_modeInfoButton->setAccessibleName(QObject::tr("Control Mode Information"));
+    Retranslated::accessibleName(m_modeInfoButton, [] { return QObject::tr("Control Mode Information"); });
     connect(m_modeInfoButton, &QPushButton::clicked, this, &RaidConfigPage::showModeInfo);
 
     m_createButton = new Qcommon::PushButton(QObject::tr("RAID Group"), this);
@@ -137,7 +138,7 @@ void RaidConfigPage::buildLayout()
 
     m_table = new QTableWidget(0, RaidColumn::Count, this);
     AccessibleCells::follow(m_table);
-    m_table->setAccessibleName(QObject::tr("RAID Groups"));
+    Retranslated::accessibleName(m_table, [] { return QObject::tr("RAID Groups"); });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
@@ -324,7 +325,6 @@ void RaidConfigPage::updateLanguage()
     m_createButton->setText(QObject::tr("RAID Group"));
     m_scrubbingButton->setFont(pageFont(17));
     m_scrubbingButton->setText(QObject::tr("RAID Scrubbing"));
-    m_table->setAccessibleName(QObject::tr("RAID Groups"));
 }
 
 void RaidConfigPage::slotRefreshGUIData()

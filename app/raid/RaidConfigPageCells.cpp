@@ -6,6 +6,7 @@
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
 #include "RaidMaintenanceDialogs.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
 
@@ -185,7 +186,7 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
     if (column == RaidColumn::Configuration && !extra.isEmpty() && RaidMaintenanceDialogs::instance()) {
         auto *button = new Qcommon::PushButton(frame);
         button->setImage(extra);
-        button->setAccessibleName(QObject::tr("Edit SSD Over-Provisioning"));
+        Retranslated::accessibleName(button, [] { return QObject::tr("Edit SSD Over-Provisioning"); });
         button->handCursorOnHover = true;
         frame->layout()->addWidget(button);
         RaidRowAction action;
@@ -452,7 +453,7 @@ void RaidConfigPage::buildActionCell(int row, const StorageInfo &cell)
     QWidget *frame = cellFrame(row, RaidColumn::Actions, false);
     auto *button = new Qcommon::PushButton(frame);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
-    button->setAccessibleName(QObject::tr("Actions"));
+    Retranslated::accessibleName(button, [] { return QObject::tr("Actions"); });
     button->handCursorOnHover = true;
     auto *menu = new QMenu(button);
     menu->setStyleSheet(DarkTheme::menuStyle(13));

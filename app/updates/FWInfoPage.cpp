@@ -14,6 +14,7 @@
 #include "MainWindowUpdateServices.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "RuriRerUtils.h"
 #include "SnapshotGuard.h"
 #include "UpdateServerProbe.h"
@@ -140,7 +141,7 @@ void FWInfoPage::updateLayout()
     m_statusLabel->setStyleSheet(QStringLiteral("font-size: %1px;color:#F9962D").arg(17));
     m_remindIcon = new Qcommon::PushButton(this);
     m_remindIcon->setImage(QStringLiteral(":/images/ic_remind.png"));
-    m_remindIcon->setAccessibleName(tr("Note"));
+    Retranslated::accessibleName(m_remindIcon, [] { return tr("Note"); });
     m_remindIcon->setFocusPolicy(Qt::NoFocus);
     m_remindIcon->hide();
     m_detailLabel = new QLabel(this);
@@ -220,7 +221,7 @@ QGroupBox *FWInfoPage::createBlock()
         "QLineEdit {font-size: 13px; color: white; background: transparent; border: 1px solid white;}"
         "QLineEdit:disabled {border: 1px solid rgba(255,255,255,102); color: rgba(255,255,255,102);}"));
     m_pathEdit->installEventFilter(this);
-    m_pathEdit->setAccessibleName(tr("Firmware File"));
+    Retranslated::accessibleName(m_pathEdit, [] { return tr("Firmware File"); });
 
     m_browseButton = new Qcommon::PushButton(block);
     m_browseButton->setIcon(QIcon(QStringLiteral(":/images/ic_btn_browse.png")));
@@ -230,12 +231,12 @@ QGroupBox *FWInfoPage::createBlock()
         "QPushButton {background: transparent; border: 1px solid white; border-radius: 10px; color: white;"
         " font-size: 14px; padding: 0 12px;}"
         "QPushButton:disabled {border-color: rgba(255,255,255,102); color: rgba(255,255,255,102);}"));
-    m_browseButton->setAccessibleName(tr("Browse"));
+    Retranslated::accessibleName(m_browseButton, [] { return tr("Browse"); });
     connect(m_browseButton, &QAbstractButton::clicked, this, &FWInfoPage::browseTriggered);
 
     auto *linkIcon = new Qcommon::PushButton(block);
     linkIcon->setImage(QStringLiteral(":/images/ic_remind.png"));
-    linkIcon->setAccessibleName(tr("Note"));
+    Retranslated::accessibleName(linkIcon, [] { return tr("Note"); });
     linkIcon->setFocusPolicy(Qt::NoFocus);
     m_linkLabel = new QLabel(block);
     m_linkLabel->setTextFormat(Qt::RichText);

@@ -6,6 +6,7 @@
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
 #include "PushButton.h"
+#include "Retranslated.h"
 #include "Utility.h"
 
 #include <QCheckBox>
@@ -126,7 +127,7 @@ QHBoxLayout *MessageBoxBase::buildHeader(bool trailingSpace)
     closeButton->setImageKeep(QStringLiteral(":/images/ic_header_close.png"), QSize(20, 20),
                               QStringLiteral(":/images/ic_header_close_h.png"));
     closeButton->handCursorOnHover = true;
-    closeButton->setAccessibleName(tr("Close"));
+    Retranslated::accessibleName(closeButton, [] { return tr("Close"); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *header = new QHBoxLayout;
@@ -145,16 +146,16 @@ Qcommon::PushButton *MessageBoxBase::buildIcon(int icon)
     iconButton->setImage(iconPath(icon));
     switch (icon) {
     case QMessageBox::Information:
-        iconButton->setAccessibleName(tr("Information"));
+        Retranslated::accessibleName(iconButton, [] { return tr("Information"); });
         break;
     case QMessageBox::Warning:
-        iconButton->setAccessibleName(tr("Warning"));
+        Retranslated::accessibleName(iconButton, [] { return tr("Warning"); });
         break;
     case QMessageBox::Critical:
-        iconButton->setAccessibleName(tr("Error"));
+        Retranslated::accessibleName(iconButton, [] { return tr("Error"); });
         break;
     case QMessageBox::Question:
-        iconButton->setAccessibleName(tr("Question"));
+        Retranslated::accessibleName(iconButton, [] { return tr("Question"); });
         break;
     default:
         break;
