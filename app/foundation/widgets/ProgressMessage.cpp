@@ -362,6 +362,10 @@ void ProgressMessage::writeEvent(uint code, int deviceIndex)
 
 void ProgressMessage::slotStartProgressBar(int percent)
 {
+    // A tick the timer thread queued before the outcome was handled belongs to the ended run:
+    // it must not take the full bar back to the last percentage read.
+    if (!m_startConnected)
+        return;
     if (isRaidOperation(m_progressType)) {
         if (m_bar->value() < 90) {
             // 1 % every 300 ms while removing, every 400 ms while creating.
@@ -479,10 +483,7 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
                     &ProgressMessage::slotCloseProgressBar, Qt::UniqueConnection);
         } else if (m_progressType == FirmwareUpdate) {
             // The full bar stays a moment: the update is seen to end rather than the box to vanish.
-            QTimer::singleShot(kFullBarShownMs, this, [this] {
-                m_bar->setValue(100); // a percentage tick still queued may have lowered it
-                slotCloseProgressBar();
-            });
+            QTimer::singleShot(kFullBarShownMs, this, [this] { slotCloseProgressBar(); });
         } else {
             slotCloseProgressBar();
         }

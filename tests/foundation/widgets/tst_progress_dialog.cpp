@@ -18,6 +18,8 @@
 #include <QMutex>
 #include <QSignalSpy>
 
+#include <thread>
+
 using namespace halvdesk::test;
 
 namespace {
@@ -276,6 +278,9 @@ private slots:
         QCOMPARE(f.bar(), 99);
         QVERIFY(f.dialog()->isVisible());
 
+        // The poll thread's last tick may still be queued when the outcome is handled: the flash
+        // publishes 99 and ends at once, and the poll (every 50 ms) reads the 99 a moment later.
+        std::thread([&] { emit f.dialog()->timerThread()->TimeOut(99); }).join();
         f.dialog()->slotCloseProgressMessage(success, success ? 0 : 12);
         if (!success) {
             QVERIFY(!f.dialog()->isVisible());
@@ -287,7 +292,13 @@ private slots:
         // The full bar shows a moment before the box closes: the update is seen to end.
         QCOMPARE(f.bar(), 100);
         QVERIFY(f.dialog()->isVisible());
-        QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
+        int lowestShown = 100;
+        QVERIFY(waitUntil([&] {
+            if (f.dialog()->isVisible())
+                lowestShown = std::min(lowestShown, f.bar());
+            return !f.dialog()->isVisible();
+        }));
+        QCOMPARE(lowestShown, 100);
         QVERIFY(!f.dialog()->isOpen());
         QCOMPARE(f.bar(), 0);
         QVERIFY(waitUntil([&] { return !showWnd.isEmpty(); }));
