@@ -2366,11 +2366,11 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Chcete-li vytvořit skupinu RAID, klepněte na „+RAID Group“ a vyberte typ RAID a disky. U zařízení KV-71/73 musí být přepínač režimu v režimu Software Control. Nastavení skupiny RAID se může lišit podle modelu zařízení.</translation>
+        <translation>Chcete-li vytvořit skupinu RAID, klepněte na „+ Skupina RAID“ a vyberte typ RAID a disky. U zařízení KV-71/73 musí být přepínač režimu v režimu Software Control. Nastavení skupiny RAID se může lišit podle modelu zařízení.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Poznámka: Tlačítko „+ RAID Group“ se nezobrazí, pokud externí zařízení RAID nepodporuje režim Software Control.</translation>
+        <translation>Poznámka: Tlačítko „+ Skupina RAID“ se nezobrazí, pokud externí zařízení RAID nepodporuje režim Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Klik på &quot;+RAID Group&quot;, og vælg RAID-type og diske for at oprette en RAID-gruppe. På KV-71/73-enheder skal tilstandsvælgeren stå i tilstanden Software Control. RAID-gruppens indstillinger kan variere afhængigt af enhedsmodellen.</translation>
+        <translation>Klik på &quot;+ RAID-gruppe&quot;, og vælg RAID-type og diske for at oprette en RAID-gruppe. På KV-71/73-enheder skal tilstandsvælgeren stå i tilstanden Software Control. RAID-gruppens indstillinger kan variere afhængigt af enhedsmodellen.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Bemærk: Knappen &quot;+ RAID Group&quot; vises ikke, hvis den eksterne RAID-enhed ikke understøtter tilstanden Software Control.</translation>
+        <translation>Bemærk: Knappen &quot;+ RAID-gruppe&quot; vises ikke, hvis den eksterne RAID-enhed ikke understøtter tilstanden Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Um eine RAID-Gruppe zu erstellen, klicken Sie auf „+RAID Group“ und wählen Sie RAID-Typ und Laufwerke aus. Bei KV-71/73-Geräten muss der Modusschalter auf „Software Control“ stehen. Die Einstellungen der RAID-Gruppe können je nach Gerätemodell abweichen.</translation>
+        <translation>Um eine RAID-Gruppe zu erstellen, klicken Sie auf „+ RAID-Gruppe“ und wählen Sie RAID-Typ und Laufwerke aus. Bei KV-71/73-Geräten muss der Modusschalter auf „Software Control“ stehen. Die Einstellungen der RAID-Gruppe können je nach Gerätemodell abweichen.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Hinweis: Die Schaltfläche „+ RAID Group“ erscheint nicht, wenn das externe RAID-Gerät den Modus „Software Control“ nicht unterstützt.</translation>
+        <translation>Hinweis: Die Schaltfläche „+ RAID-Gruppe“ erscheint nicht, wenn das externe RAID-Gerät den Modus „Software Control“ nicht unterstützt.</translation>
     </message>
     <message>
         <source>Disk Information</source>

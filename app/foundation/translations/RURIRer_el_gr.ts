@@ -2362,11 +2362,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Για να δημιουργήσετε ομάδα RAID, πατήστε «+RAID Group» και επιλέξτε τύπο RAID και δίσκους. Στις συσκευές KV-71/73 ο διακόπτης λειτουργίας πρέπει να είναι σε λειτουργία Software Control. Οι ρυθμίσεις της ομάδας RAID ίσως διαφέρουν ανάλογα με το μοντέλο.</translation>
+        <translation>Για να δημιουργήσετε ομάδα RAID, πατήστε «+ Ομάδα RAID» και επιλέξτε τύπο RAID και δίσκους. Στις συσκευές KV-71/73 ο διακόπτης λειτουργίας πρέπει να είναι σε λειτουργία Software Control. Οι ρυθμίσεις της ομάδας RAID ίσως διαφέρουν ανάλογα με το μοντέλο.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Σημείωση: Το κουμπί «+ RAID Group» δεν εμφανίζεται αν η εξωτερική συσκευή RAID δεν υποστηρίζει τη λειτουργία Software Control.</translation>
+        <translation>Σημείωση: Το κουμπί «+ Ομάδα RAID» δεν εμφανίζεται αν η εξωτερική συσκευή RAID δεν υποστηρίζει τη λειτουργία Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Esta configuración no es compatible. El adaptador RAID PXA debe instalarse en u
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Para crear un grupo RAID, haga clic en «+RAID Group» y seleccione el tipo de RAID y los discos. En los dispositivos KV-71/73, el selector de modo debe estar en Software Control. Los ajustes del grupo RAID pueden variar según el modelo del dispositivo.</translation>
+        <translation>Para crear un grupo RAID, haga clic en «+ Grupo RAID» y seleccione el tipo de RAID y los discos. En los dispositivos KV-71/73, el selector de modo debe estar en Software Control. Los ajustes del grupo RAID pueden variar según el modelo del dispositivo.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Nota: el botón «+ RAID Group» no aparece si el dispositivo RAID externo no admite el modo Software Control.</translation>
+        <translation>Nota: el botón «+ Grupo RAID» no aparece si el dispositivo RAID externo no admite el modo Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Luo RAID-ryhmä valitsemalla &quot;+RAID Group&quot; ja valitsemalla sitten RAID-tyyppi ja levyt. KV-71/73-laitteissa tilakytkimen on oltava Software Control -tilassa. RAID-ryhmän asetukset voivat vaihdella laitemallin mukaan.</translation>
+        <translation>Luo RAID-ryhmä valitsemalla &quot;+ RAID-ryhmä&quot; ja valitsemalla sitten RAID-tyyppi ja levyt. KV-71/73-laitteissa tilakytkimen on oltava Software Control -tilassa. RAID-ryhmän asetukset voivat vaihdella laitemallin mukaan.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Huomautus: &quot;+ RAID Group&quot; -painiketta ei näytetä, jos ulkoinen RAID-laite ei tue Software Control -tilaa.</translation>
+        <translation>Huomautus: &quot;+ RAID-ryhmä&quot; -painiketta ei näytetä, jos ulkoinen RAID-laite ei tue Software Control -tilaa.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Pour créer un groupe RAID, cliquez sur « +RAID Group », puis sélectionnez le type de RAID et les disques. Sur les appareils KV-71/73, le sélecteur de mode doit être en mode Software Control. Les réglages du groupe RAID peuvent varier selon le modèle.</translation>
+        <translation>Pour créer un groupe RAID, cliquez sur « + Groupe RAID », puis sélectionnez le type de RAID et les disques. Sur les appareils KV-71/73, le sélecteur de mode doit être en mode Software Control. Les réglages du groupe RAID peuvent varier selon le modèle.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Remarque : le bouton « + RAID Group » n&apos;apparaît pas si l&apos;appareil RAID externe ne prend pas en charge le mode Software Control.</translation>
+        <translation>Remarque : le bouton « + Groupe RAID » n&apos;apparaît pas si l&apos;appareil RAID externe ne prend pas en charge le mode Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

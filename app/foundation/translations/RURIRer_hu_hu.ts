@@ -2358,11 +2358,11 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>RAID-csoport létrehozásához kattintson a „+RAID Group” gombra, majd válassza ki a RAID-típust és a lemezeket. KV-71/73 eszközökön a módkapcsolónak Software Control módban kell lennie. A RAID-csoport beállításai eszköztípusonként eltérhetnek.</translation>
+        <translation>RAID-csoport létrehozásához kattintson a „+ RAID-csoport” gombra, majd válassza ki a RAID-típust és a lemezeket. KV-71/73 eszközökön a módkapcsolónak Software Control módban kell lennie. A RAID-csoport beállításai eszköztípusonként eltérhetnek.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Megjegyzés: a „+ RAID Group” gomb nem jelenik meg, ha a külső RAID-eszköz nem támogatja a Software Control módot.</translation>
+        <translation>Megjegyzés: a „+ RAID-csoport” gomb nem jelenik meg, ha a külső RAID-eszköz nem támogatja a Software Control módot.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Questa configurazione non è supportata. L&apos;adattatore RAID PXA deve essere 
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Per creare un gruppo RAID, fare clic su &quot;+RAID Group&quot; e selezionare il tipo di RAID e i dischi. Sui dispositivi KV-71/73 il selettore di modalità deve essere in modalità Software Control. Le impostazioni del gruppo RAID possono variare a seconda del modello.</translation>
+        <translation>Per creare un gruppo RAID, fare clic su &quot;+ Gruppo RAID&quot; e selezionare il tipo di RAID e i dischi. Sui dispositivi KV-71/73 il selettore di modalità deve essere in modalità Software Control. Le impostazioni del gruppo RAID possono variare a seconda del modello.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Nota: il pulsante &quot;+ RAID Group&quot; non compare se il dispositivo RAID esterno non supporta la modalità Software Control.</translation>
+        <translation>Nota: il pulsante &quot;+ Gruppo RAID&quot; non compare se il dispositivo RAID esterno non supporta la modalità Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2358,11 +2358,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>RAID グループを作成するには、「+RAID Group」をクリックし、RAID タイプとディスクを選択します。KV-71/73 デバイスでは、モードスイッチを Software Control モードに設定する必要があります。RAID グループの設定はデバイスのモデルによって異なる場合があります。</translation>
+        <translation>RAID グループを作成するには、「+ RAID グループ」をクリックし、RAID タイプとディスクを選択します。KV-71/73 デバイスでは、モードスイッチを Software Control モードに設定する必要があります。RAID グループの設定はデバイスのモデルによって異なる場合があります。</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>注: 外付け RAID デバイスが Software Control モードに対応していない場合、「+ RAID Group」ボタンは表示されません。</translation>
+        <translation>注: 外付け RAID デバイスが Software Control モードに対応していない場合、「+ RAID グループ」ボタンは表示されません。</translation>
     </message>
     <message>
         <source>Disk Information</source>

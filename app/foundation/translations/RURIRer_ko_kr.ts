@@ -2358,11 +2358,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>RAID 그룹을 만들려면 &quot;+RAID Group&quot;을 클릭한 다음 RAID 유형과 디스크를 선택하십시오. KV-71/73 장치의 경우 모드 스위치를 Software Control 모드로 설정해야 합니다. RAID 그룹 설정은 장치 모델에 따라 다를 수 있습니다.</translation>
+        <translation>RAID 그룹을 만들려면 &quot;+ RAID 그룹&quot;을 클릭한 다음 RAID 유형과 디스크를 선택하십시오. KV-71/73 장치의 경우 모드 스위치를 Software Control 모드로 설정해야 합니다. RAID 그룹 설정은 장치 모델에 따라 다를 수 있습니다.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>참고: 외장 RAID 장치가 Software Control 모드를 지원하지 않으면 &quot;+ RAID Group&quot; 버튼이 나타나지 않습니다.</translation>
+        <translation>참고: 외장 RAID 장치가 Software Control 모드를 지원하지 않으면 &quot;+ RAID 그룹&quot; 버튼이 나타나지 않습니다.</translation>
     </message>
     <message>
         <source>Disk Information</source>

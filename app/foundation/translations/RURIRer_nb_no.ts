@@ -2362,11 +2362,11 @@ Denne konfigurasjonen støttes ikke. PXA RAID-adapteren må installeres i en dat
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Klikk på «+RAID Group», og velg RAID-type og disker for å opprette en RAID-gruppe. På KV-71/73-enheter må modusbryteren stå i modusen Software Control. Innstillingene for RAID-gruppen kan variere avhengig av enhetsmodellen.</translation>
+        <translation>Klikk på «+ RAID-gruppe», og velg RAID-type og disker for å opprette en RAID-gruppe. På KV-71/73-enheter må modusbryteren stå i modusen Software Control. Innstillingene for RAID-gruppen kan variere avhengig av enhetsmodellen.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Merk: Knappen «+ RAID Group» vises ikke hvis den eksterne RAID-enheten ikke støtter modusen Software Control.</translation>
+        <translation>Merk: Knappen «+ RAID-gruppe» vises ikke hvis den eksterne RAID-enheten ikke støtter modusen Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Deze configuratie wordt niet ondersteund. De PXA RAID-adapter moet in een comput
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Klik op &quot;+RAID Group&quot; en selecteer het RAID-type en de schijven om een RAID-groep te maken. Bij KV-71/73-apparaten moet de modusschakelaar in de modus Software Control staan. De instellingen van de RAID-groep kunnen per apparaatmodel verschillen.</translation>
+        <translation>Klik op &quot;+ RAID-groep&quot; en selecteer het RAID-type en de schijven om een RAID-groep te maken. Bij KV-71/73-apparaten moet de modusschakelaar in de modus Software Control staan. De instellingen van de RAID-groep kunnen per apparaatmodel verschillen.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Opmerking: de knop &quot;+ RAID Group&quot; verschijnt niet als het externe RAID-apparaat de modus Software Control niet ondersteunt.</translation>
+        <translation>Opmerking: de knop &quot;+ RAID-groep&quot; verschijnt niet als het externe RAID-apparaat de modus Software Control niet ondersteunt.</translation>
     </message>
     <message>
         <source>Disk Information</source>

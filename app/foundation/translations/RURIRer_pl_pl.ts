@@ -2366,11 +2366,11 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Aby utworzyć grupę RAID, kliknij „+RAID Group”, a następnie wybierz typ RAID i dyski. W urządzeniach KV-71/73 przełącznik trybu musi być w trybie Software Control. Ustawienia grupy RAID mogą się różnić w zależności od modelu urządzenia.</translation>
+        <translation>Aby utworzyć grupę RAID, kliknij „+ Grupa RAID”, a następnie wybierz typ RAID i dyski. W urządzeniach KV-71/73 przełącznik trybu musi być w trybie Software Control. Ustawienia grupy RAID mogą się różnić w zależności od modelu urządzenia.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Uwaga: przycisk „+ RAID Group” nie pojawia się, jeśli zewnętrzne urządzenie RAID nie obsługuje trybu Software Control.</translation>
+        <translation>Uwaga: przycisk „+ Grupa RAID” nie pojawia się, jeśli zewnętrzne urządzenie RAID nie obsługuje trybu Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

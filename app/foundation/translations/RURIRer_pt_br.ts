@@ -2362,11 +2362,11 @@ Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Para criar um grupo RAID, clique em &quot;+RAID Group&quot; e selecione o tipo de RAID e os discos. Em dispositivos KV-71/73, a chave de modo deve estar no modo Software Control. As configurações do grupo RAID podem variar conforme o modelo do dispositivo.</translation>
+        <translation>Para criar um grupo RAID, clique em &quot;+ Grupo RAID&quot; e selecione o tipo de RAID e os discos. Em dispositivos KV-71/73, a chave de modo deve estar no modo Software Control. As configurações do grupo RAID podem variar conforme o modelo do dispositivo.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Observação: o botão &quot;+ RAID Group&quot; não aparece se o dispositivo RAID externo não for compatível com o modo Software Control.</translation>
+        <translation>Observação: o botão &quot;+ Grupo RAID&quot; não aparece se o dispositivo RAID externo não for compatível com o modo Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

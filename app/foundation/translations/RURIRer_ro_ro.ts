@@ -2366,11 +2366,11 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Pentru a crea un grup RAID, faceți clic pe „+RAID Group”, apoi selectați tipul RAID și discurile. La dispozitivele KV-71/73, comutatorul de mod trebuie să fie în modul Software Control. Setările grupului RAID pot varia în funcție de modelul dispozitivului.</translation>
+        <translation>Pentru a crea un grup RAID, faceți clic pe „+ Grup RAID”, apoi selectați tipul RAID și discurile. La dispozitivele KV-71/73, comutatorul de mod trebuie să fie în modul Software Control. Setările grupului RAID pot varia în funcție de modelul dispozitivului.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Notă: butonul „+ RAID Group” nu apare dacă dispozitivul RAID extern nu acceptă modul Software Control.</translation>
+        <translation>Notă: butonul „+ Grup RAID” nu apare dacă dispozitivul RAID extern nu acceptă modul Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

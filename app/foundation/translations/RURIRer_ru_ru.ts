@@ -2366,11 +2366,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Чтобы создать RAID-группу, нажмите «+RAID Group» и выберите тип RAID и диски. Для устройств KV-71/73 переключатель режимов должен быть в положении «Software Control». Параметры RAID-группы зависят от модели устройства.</translation>
+        <translation>Чтобы создать RAID-группу, нажмите «+ RAID-группа» и выберите тип RAID и диски. Для устройств KV-71/73 переключатель режимов должен быть в положении «Software Control». Параметры RAID-группы зависят от модели устройства.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Примечание. Кнопка «+ RAID Group» не отображается, если внешнее RAID-устройство не поддерживает режим «Software Control».</translation>
+        <translation>Примечание. Кнопка «+ RAID-группа» не отображается, если внешнее RAID-устройство не поддерживает режим «Software Control».</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2362,11 +2362,11 @@ Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en 
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Klicka på &quot;+RAID Group&quot; och välj RAID-typ och diskar för att skapa en RAID-grupp. På KV-71/73-enheter måste lägesväljaren stå i läget Software Control. RAID-gruppens inställningar kan variera beroende på enhetsmodell.</translation>
+        <translation>Klicka på &quot;+ RAID-grupp&quot; och välj RAID-typ och diskar för att skapa en RAID-grupp. På KV-71/73-enheter måste lägesväljaren stå i läget Software Control. RAID-gruppens inställningar kan variera beroende på enhetsmodell.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Obs! Knappen &quot;+ RAID Group&quot; visas inte om den externa RAID-enheten inte stöder läget Software Control.</translation>
+        <translation>Obs! Knappen &quot;+ RAID-grupp&quot; visas inte om den externa RAID-enheten inte stöder läget Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>

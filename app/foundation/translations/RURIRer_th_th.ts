@@ -2358,11 +2358,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>หากต้องการสร้างกลุ่ม RAID ให้คลิก &quot;+RAID Group&quot; แล้วเลือกประเภท RAID และดิสก์ สำหรับอุปกรณ์ KV-71/73 ต้องตั้งสวิตช์โหมดเป็นโหมด Software Control การตั้งค่ากลุ่ม RAID อาจแตกต่างกันตามรุ่นอุปกรณ์</translation>
+        <translation>หากต้องการสร้างกลุ่ม RAID ให้คลิก &quot;+ กลุ่ม RAID&quot; แล้วเลือกประเภท RAID และดิสก์ สำหรับอุปกรณ์ KV-71/73 ต้องตั้งสวิตช์โหมดเป็นโหมด Software Control การตั้งค่ากลุ่ม RAID อาจแตกต่างกันตามรุ่นอุปกรณ์</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>หมายเหตุ: ปุ่ม &quot;+ RAID Group&quot; จะไม่ปรากฏหากอุปกรณ์ RAID ภายนอกไม่รองรับโหมด Software Control</translation>
+        <translation>หมายเหตุ: ปุ่ม &quot;+ กลุ่ม RAID&quot; จะไม่ปรากฏหากอุปกรณ์ RAID ภายนอกไม่รองรับโหมด Software Control</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2358,11 +2358,11 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>RAID grubu oluşturmak için &quot;+RAID Group&quot; düğmesine tıklayın, ardından RAID türünü ve diskleri seçin. KV-71/73 cihazlarında mod anahtarı Software Control modunda olmalıdır. RAID grubu ayarları cihaz modeline göre değişebilir.</translation>
+        <translation>RAID grubu oluşturmak için &quot;+ RAID grubu&quot; düğmesine tıklayın, ardından RAID türünü ve diskleri seçin. KV-71/73 cihazlarında mod anahtarı Software Control modunda olmalıdır. RAID grubu ayarları cihaz modeline göre değişebilir.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Not: Harici RAID cihazı Software Control modunu desteklemiyorsa &quot;+ RAID Group&quot; düğmesi görünmez.</translation>
+        <translation>Not: Harici RAID cihazı Software Control modunu desteklemiyorsa &quot;+ RAID grubu&quot; düğmesi görünmez.</translation>
     </message>
     <message>
         <source>Disk Information</source>

@@ -2358,11 +2358,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>要创建 RAID 组，请单击“+RAID Group”，然后选择 RAID 类型和磁盘。对于 KV-71/73 设备，模式开关必须设为 Software Control 模式。RAID 组设置可能因设备型号而异。</translation>
+        <translation>要创建 RAID 组，请单击“+ RAID 组”，然后选择 RAID 类型和磁盘。对于 KV-71/73 设备，模式开关必须设为 Software Control 模式。RAID 组设置可能因设备型号而异。</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>注意：如果外置 RAID 设备不支持 Software Control 模式，将不会显示“+ RAID Group”按钮。</translation>
+        <translation>注意：如果外置 RAID 设备不支持 Software Control 模式，将不会显示“+ RAID 组”按钮。</translation>
     </message>
     <message>
         <source>Disk Information</source>

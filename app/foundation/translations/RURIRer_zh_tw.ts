@@ -2358,11 +2358,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>若要建立 RAID 群組，請按一下「+RAID Group」，然後選擇 RAID 類型與磁碟。KV-71/73 裝置的模式開關必須設為 Software Control 模式。RAID 群組設定可能因裝置型號而異。</translation>
+        <translation>若要建立 RAID 群組，請按一下「+ RAID 群組」，然後選擇 RAID 類型與磁碟。KV-71/73 裝置的模式開關必須設為 Software Control 模式。RAID 群組設定可能因裝置型號而異。</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>注意：如果外接 RAID 裝置不支援 Software Control 模式，將不會顯示「+ RAID Group」按鈕。</translation>
+        <translation>注意：如果外接 RAID 裝置不支援 Software Control 模式，將不會顯示「+ RAID 群組」按鈕。</translation>
     </message>
     <message>
         <source>Disk Information</source>

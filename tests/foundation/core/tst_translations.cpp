@@ -111,6 +111,23 @@ QStringList problemsOf(const Message &message)
     return problems;
 }
 
+QStringList translationFiles()
+{
+    return QDir(sourceFolder()).entryList({ QStringLiteral("RURIRer_*.ts") }, QDir::Files, QDir::Name);
+}
+
+/// Texts that name a button, and the button's own caption.
+struct QuotedButton
+{
+    const char *quoted;
+    const char *context;
+    const char *caption;
+};
+constexpr QuotedButton kQuotedButtons[] = {
+    { "\"+RAID Group\"", "QObject", "RAID Group" },
+    { "\"+ RAID Group\"", "QObject", "RAID Group" },
+};
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -121,8 +138,7 @@ private slots:
     void everyMessageIsTranslated_data()
     {
         QTest::addColumn<QString>("file");
-        const QStringList files
-            = QDir(sourceFolder()).entryList({ QStringLiteral("RURIRer_*.ts") }, QDir::Files, QDir::Name);
+        const QStringList files = translationFiles();
         QCOMPARE(files.size(), 23);
         for (const QString &file : files)
             QTest::newRow(qPrintable(file)) << file;
@@ -138,6 +154,37 @@ private slots:
         QStringList problems;
         for (const Message &message : messages)
             problems << problemsOf(message);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A help text that tells to click a button names it as the button reads in that language.
+    void quotedButtonsReadAsTheButtons_data() { everyMessageIsTranslated_data(); }
+
+    void quotedButtonsReadAsTheButtons()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QList<Message> messages = readMessages(sourceFolder() + QLatin1Char('/') + file, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList problems;
+        for (const QuotedButton &button : kQuotedButtons) {
+            QString caption;
+            for (const Message &message : messages) {
+                if (message.context == QLatin1String(button.context)
+                    && message.source == QLatin1String(button.caption))
+                    caption = message.forms.value(0);
+            }
+            QVERIFY2(!caption.isEmpty(), button.caption);
+            for (const Message &message : messages) {
+                if (!message.source.contains(QLatin1String(button.quoted)))
+                    continue;
+                for (const QString &form : message.forms) {
+                    if (!form.contains(caption))
+                        problems << QStringLiteral("[%1] \"%2\" does not name \"%3\"")
+                                        .arg(message.context, form, caption);
+                }
+            }
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
