@@ -19,13 +19,10 @@ int BridgeSimBackend::read(int fd, int unit, qint32 sector, QByteArray &sectorDa
 
 int BridgeSimBackend::write(int fd, int unit, qint32 sector, const QByteArray &sectorData)
 {
-    const int count = RawDeviceBackend::write(fd, unit, sector, sectorData);
-    if (count < 0)
-        return count;
+    // The controller answers a command in place before anything can read the sector, so only the
+    // answer is stored: one image write where the command and then its answer took two.
     const QByteArray reply = m_sim->written(fd, sector, sectorData);
-    if (!reply.isEmpty())
-        RawDeviceBackend::write(fd, unit, sector, reply);
-    return count;
+    return RawDeviceBackend::write(fd, unit, sector, reply.isEmpty() ? sectorData : reply);
 }
 
 bool BridgeSimBackend::reprobe(int fd, const QString &)
