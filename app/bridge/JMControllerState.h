@@ -10,6 +10,9 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
+
+class JMSlotMapCache;
 
 #pragma pack(push, 1)
 /// Firmware versions of one bridge enclosure, filled by the firmware-information refresh.
@@ -50,6 +53,8 @@ struct JMControllerSlot
     QString deviceId; ///< at most 20 characters
     int diskNumber = 0;
     QString locationText;
+    /// The enclosure's slot map as the last snapshot read it; made by the first snapshot.
+    std::shared_ptr<JMSlotMapCache> slotMaps;
 };
 
 /// The controller number a slot gives out (10 + slot) and whether it is taken.

@@ -7,12 +7,14 @@
 
 #include <memory>
 
-JMHostDiskView JMHostDiskView::read(unsigned locationId)
+using HostPlatform::SysfsDevices;
+
+JMHostDiskView JMHostDiskView::read(unsigned locationId, JMSlotMapCache *maps)
 {
     // The slot map and the per-disk readings look at the same disks: once is enough.
-    const HostPlatform::SysfsDevices::DiskReadScope readings;
+    const SysfsDevices::DiskReadScope readings;
     JMHostDiskView view;
-    view.m_slots = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationId);
+    view.m_slots = maps ? maps->slotDisks(locationId) : OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationId);
     for (const QList<JMDiskMapEntry> &disks : qAsConst(view.m_slots)) {
         for (const JMDiskMapEntry &entry : disks) {
             if (entry.diskNumber <= 0 || view.m_uses.contains(entry.diskNumber))
@@ -25,15 +27,16 @@ JMHostDiskView JMHostDiskView::read(unsigned locationId)
     return view;
 }
 
-std::future<JMHostDiskView> JMHostDiskView::readInBackground(unsigned locationId)
+std::future<JMHostDiskView> JMHostDiskView::readInBackground(unsigned locationId,
+                                                             std::shared_ptr<JMSlotMapCache> maps)
 {
     auto promise = std::make_shared<std::promise<JMHostDiskView>>();
     std::future<JMHostDiskView> future = promise->get_future();
     // Qt's shared pool keeps its threads from one snapshot to the next (a new thread's first
     // look-ups cost more than the reading itself); with no thread free it is read here.
     if (!QThreadPool::globalInstance()->tryStart(
-            [promise, locationId] { promise->set_value(read(locationId)); }))
-        promise->set_value(read(locationId));
+            [promise, locationId, maps] { promise->set_value(read(locationId, maps.get())); }))
+        promise->set_value(read(locationId, maps.get()));
     return future;
 }
 

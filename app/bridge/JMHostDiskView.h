@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JMSlotMapCache.h"
 #include "OSXJMDetector.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QMap>
 
 #include <future>
+#include <memory>
 
 /**
  * The host's side of one bridge enclosure's snapshot: the host disks of each slot and each such
@@ -22,10 +24,12 @@ public:
         unsigned long long usedBytes = 0;
     };
 
-    /// Reads the view of the enclosure at USB location @p locationId, in one disk-read scope.
-    static JMHostDiskView read(unsigned locationId);
+    /// Reads the view of the enclosure at USB location @p locationId, in one disk-read scope; the
+    /// slot map through @p maps when given.
+    static JMHostDiskView read(unsigned locationId, JMSlotMapCache *maps = nullptr);
     /// read() on a thread of Qt's global pool (here when none is free).
-    static std::future<JMHostDiskView> readInBackground(unsigned locationId);
+    static std::future<JMHostDiskView> readInBackground(unsigned locationId,
+                                                        std::shared_ptr<JMSlotMapCache> maps = {});
 
     /// Slot -> its host disks, as OSXJMDetector::JMSatatoDiskMapFromLocIDEx gives them.
     const QMap<int, QList<JMDiskMapEntry>> &slotDisks() const { return m_slots; }

@@ -112,7 +112,10 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         return false;
     }
     // The host's view of the enclosure's disks is read while the controller answers.
-    std::future<JMHostDiskView> hostView = JMHostDiskView::readInBackground(locationOf(slot));
+    if (!g_slots[slot].slotMaps)
+        g_slots[slot].slotMaps = std::make_shared<JMSlotMapCache>();
+    std::future<JMHostDiskView> hostView
+        = JMHostDiskView::readInBackground(locationOf(slot), g_slots[slot].slotMaps);
     std::uint32_t *signature = &g_slots[slot].signature;
     MailboxTransport::writeHandshake(fd, sector);
     unsigned char mode[JMCommands::kRaidModeLength];

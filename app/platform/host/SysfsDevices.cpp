@@ -78,6 +78,7 @@ struct DiskReadings
     QHash<QString, std::pair<bool, BlockDisk>> disks;
     bool haveMounts = false;
     QList<MountEntry> mounts;
+    QHash<QString, QStringList> holders; ///< block folder -> its holders
 };
 thread_local DiskReadings t_readings;
 
@@ -92,6 +93,7 @@ SysfsDevices::DiskReadScope::~DiskReadScope()
 {
     if (--t_readings.depth == 0) {
         t_readings.disks.clear();
+        t_readings.holders.clear();
         t_readings.mounts.clear();
         t_readings.haveMounts = false;
     }
@@ -186,7 +188,28 @@ QStringList SysfsDevices::entries(const QString &folder, EntryKind kind)
 
 QStringList SysfsDevices::holdersOf(const QString &blockFolder)
 {
-    return entries(blockFolder + QStringLiteral("/holders"));
+    if (t_readings.depth == 0)
+        return entries(blockFolder + QStringLiteral("/holders"));
+    auto found = t_readings.holders.constFind(blockFolder);
+    if (found == t_readings.holders.constEnd())
+        found = t_readings.holders.insert(blockFolder, entries(blockFolder + QStringLiteral("/holders")));
+    return *found;
+}
+
+QStringList SysfsDevices::diskPlacesStamp()
+{
+    QStringList stamp;
+    const QString blocks = HostRoot::path(QStringLiteral("/sys/block"));
+    for (const QString &name : entries(blocks)) {
+        // The link's own text names the device folder: one call, where resolving it takes two.
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(QFile::encodeName(blocks + QLatin1Char('/') + name).constData(),
+                                          target, sizeof target);
+        stamp.append(name + QLatin1Char('>')
+                     + QFile::decodeName(QByteArray(target, int(qMax<ssize_t>(length, 0)))));
+    }
+    stamp += entries(HostRoot::path(QStringLiteral("/sys/bus/scsi/devices")));
+    return stamp;
 }
 
 bool SysfsDevices::disk(const QString &name, BlockDisk *out)

@@ -65,8 +65,8 @@ public:
      * While one lives on a thread, disk() and diskByNumber() on that thread answer each disk from
      * its first reading: one view of the disks for a run of look-ups that reads every disk several
      * times (a controller snapshot maps its slots, then asks for each slot's disk again). The
-     * mount table is read once in a scope too. Scopes nest; the readings are dropped when the
-     * outermost one ends.
+     * mount table and each folder's holders are read once in a scope too. Scopes nest; the
+     * readings are dropped when the outermost one ends.
      */
     class DiskReadScope
     {
@@ -100,6 +100,12 @@ public:
     static QStringList entries(const QString &folder, EntryKind kind = EntryKind::All);
     /// Holder names of one block device folder (its "holders" subfolder), sorted.
     static QStringList holdersOf(const QString &blockFolder);
+    /**
+     * Where the host's disks are: each block device of /sys/block with the device folder its link
+     * names, then the SCSI units. Two equal stamps mean that no disk or unit came, went or moved in
+     * between (a disk's holders are not in it). Far cheaper than reading the disks.
+     */
+    static QStringList diskPlacesStamp();
 
     /// Reads a USB device folder; false when it is not one (no idVendor).
     static bool usbDevice(const QString &folder, UsbDeviceNode *out);

@@ -1,6 +1,7 @@
 #include "BridgeModels.h"
 #include "DiskNumbering.h"
 #include "HostFixture.h"
+#include "JMSlotMapCache.h"
 #include "MountTable.h"
 #include "OSXJMDetector.h"
 #include "SysfsDevices.h"
@@ -38,6 +39,47 @@ QList<int> numbers(const QList<JMDiskMapEntry> &entries)
     return out;
 }
 
+QMap<int, QList<int>> slotNumbers(const QMap<int, QList<JMDiskMapEntry>> &map)
+{
+    QMap<int, QList<int>> out;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(it.key(), numbers(it.value()));
+    return out;
+}
+
+constexpr unsigned kLocation21 = 0x02100000u;
+
+/// An enclosure at 2-1: sdb in slot 0; sdc in slot 1 with dm-2 on its partition; slot 2 without a disk.
+void addStackedEnclosure(HostFixture &fx)
+{
+    fx.addUsbDevice(bridge(QStringLiteral("2-1"), QStringLiteral("KV-73"), 0xE014));
+    fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK00"), QStringLiteral("2-1"),
+                    QStringLiteral("6:0:0:0")));
+    HostFixture::Disk stacked = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK01"),
+                                     QStringLiteral("2-1"), QStringLiteral("6:0:0:1"));
+    stacked.partitions = { { QStringLiteral("sdc1"), QStringLiteral("8:33") } };
+    fx.addDisk(stacked);
+    fx.addHolder(QStringLiteral("sdc1"), QStringLiteral("dm-2"), QStringLiteral("253:2"));
+    HostFixture::Disk empty = unit(QStringLiteral("sdx"), 0, QStringLiteral("KV-73 DISK02"),
+                                   QStringLiteral("2-1"), QStringLiteral("6:0:0:2"));
+    empty.withBlock = false;
+    fx.addDisk(empty);
+}
+
+/// Takes disk @p name out of the host tree entirely, its folder below its unit included.
+void dropDisk(HostFixture &fx, const QString &name)
+{
+    const QString folder = fx.blockFolder(name);
+    fx.removeDisk(name);
+    QVERIFY2(QDir(fx.root() + folder).removeRecursively(), qPrintable(folder));
+}
+
+JMSlotMapCache::SlotMap cachedMap(JMSlotMapCache &cache, unsigned location)
+{
+    const SysfsDevices::DiskReadScope readings;
+    return cache.slotDisks(location);
+}
+
 } // namespace
 
 class TestHostMapping : public QObject
@@ -54,6 +96,9 @@ private slots:
     void serialNumberDecoding();
     void slotMapOfOneEnclosure();
     void diskReadScopeReadsEachDiskAndTheMountTableOnce();
+    void slotMapCacheFollowsTheHostsDisks_data();
+    void slotMapCacheFollowsTheHostsDisks();
+    void slotMapCacheReadsTheUnitsOnceWhileTheDisksStay();
     void entryPathMatchesCanonicalPath_data();
     void entryPathMatchesCanonicalPath();
 };
@@ -236,6 +281,10 @@ void TestHostMapping::diskReadScopeReadsEachDiskAndTheMountTableOnce()
         fx.setMounts({});
         QCOMPARE(MountTable::read().size(), mounted); // the scope's reading
         QVERIFY(SysfsDevices::diskByNumber(2, &disk));
+        const QString sdbFolder = disk.sysPath;
+        QCOMPARE(SysfsDevices::holdersOf(sdbFolder), QStringList());
+        fx.addHolder(QStringLiteral("sdb"), QStringLiteral("dm-4"), QStringLiteral("253:4"));
+        QCOMPARE(SysfsDevices::holdersOf(sdbFolder), QStringList()); // the scope's reading
         QVERIFY(!SysfsDevices::disk(QStringLiteral("sdq"), &disk));
         QVERIFY(setModel("KV-73 DISK03\n"));
         fx.addDisk(unit(QStringLiteral("sdq"), 32, QStringLiteral("KV-73 DISK01"), QStringLiteral("2-1"),
@@ -253,6 +302,114 @@ void TestHostMapping::diskReadScopeReadsEachDiskAndTheMountTableOnce()
     QCOMPARE(disk.scsiModel, QStringLiteral("KV-73 DISK03"));
     QVERIFY(SysfsDevices::disk(QStringLiteral("sdq"), &disk));
     QCOMPARE(MountTable::read().size(), mounted - 1);
+    QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+    QCOMPARE(SysfsDevices::holdersOf(disk.sysPath), QStringList { QStringLiteral("dm-4") });
+}
+
+enum class HostChange {
+    DiskRemoved,
+    DiskInserted,
+    NamesSwapped,
+    NewHolder,
+    ExistingHolder,
+    Unplugged,
+    UnitAdded
+};
+Q_DECLARE_METATYPE(HostChange)
+
+void TestHostMapping::slotMapCacheFollowsTheHostsDisks_data()
+{
+    QTest::addColumn<HostChange>("change");
+    QTest::newRow("disk removed") << HostChange::DiskRemoved;
+    QTest::newRow("disk in the empty slot") << HostChange::DiskInserted;
+    QTest::newRow("two disks swap names") << HostChange::NamesSwapped;
+    QTest::newRow("new logical disk on a disk") << HostChange::NewHolder;
+    QTest::newRow("existing logical disk stacked on another disk") << HostChange::ExistingHolder;
+    QTest::newRow("enclosure unplugged") << HostChange::Unplugged;
+    QTest::newRow("unit without a disk added") << HostChange::UnitAdded;
+}
+
+void TestHostMapping::slotMapCacheFollowsTheHostsDisks()
+{
+    QFETCH(HostChange, change);
+    HostFixture fx;
+    addStackedEnclosure(fx);
+    JMSlotMapCache cache;
+    const auto before = slotNumbers(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(kLocation21));
+    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), before);
+    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), before);
+
+    switch (change) {
+    case HostChange::DiskRemoved:
+        fx.removeDisk(QStringLiteral("sdb"));
+        break;
+    case HostChange::DiskInserted:
+        fx.addDisk(unit(QStringLiteral("sdd"), 48, QStringLiteral("KV-73 DISK02"), QStringLiteral("2-1"),
+                        QStringLiteral("6:0:0:2")));
+        break;
+    case HostChange::NamesSwapped: {
+        // Same names, same units, each disk with its own stack: only the places the names point to tell.
+        dropDisk(fx, QStringLiteral("sdb"));
+        dropDisk(fx, QStringLiteral("sdc"));
+        HostFixture::Disk stacked = unit(QStringLiteral("sdc"), 32, QStringLiteral("KV-73 DISK00"),
+                                         QStringLiteral("2-1"), QStringLiteral("6:0:0:0"));
+        stacked.partitions = { { QStringLiteral("sdc1"), QStringLiteral("8:33") } };
+        fx.addDisk(stacked);
+        fx.addHolder(QStringLiteral("sdc1"), QStringLiteral("dm-2"), QStringLiteral("253:2"));
+        fx.addDisk(unit(QStringLiteral("sdb"), 16, QStringLiteral("KV-73 DISK01"), QStringLiteral("2-1"),
+                        QStringLiteral("6:0:0:1")));
+        break;
+    }
+    case HostChange::NewHolder:
+        fx.addHolder(QStringLiteral("sdb"), QStringLiteral("dm-3"), QStringLiteral("253:3"));
+        break;
+    case HostChange::ExistingHolder:
+        // dm-2 was a block device already: the list of block devices stays as it was.
+        fx.addHolder(QStringLiteral("sdb"), QStringLiteral("dm-2"), QStringLiteral("253:2"));
+        break;
+    case HostChange::Unplugged:
+        dropDisk(fx, QStringLiteral("sdb"));
+        dropDisk(fx, QStringLiteral("sdc"));
+        for (const char *address : { "6:0:0:0", "6:0:0:1", "6:0:0:2" })
+            fx.remove(QStringLiteral("/sys/bus/scsi/devices/") + QLatin1String(address));
+        fx.remove(QStringLiteral("/sys/bus/usb/devices/2-1"));
+        break;
+    case HostChange::UnitAdded: {
+        HostFixture::Disk empty = unit(QStringLiteral("sdy"), 0, QStringLiteral("KV-73 DISK03"),
+                                       QStringLiteral("2-1"), QStringLiteral("6:0:0:3"));
+        empty.withBlock = false;
+        fx.addDisk(empty);
+        break;
+    }
+    }
+
+    const auto after = slotNumbers(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(kLocation21));
+    QVERIFY(after != before);
+    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), after);
+}
+
+void TestHostMapping::slotMapCacheReadsTheUnitsOnceWhileTheDisksStay()
+{
+    HostFixture fx;
+    addStackedEnclosure(fx);
+    fx.addUsbDevice(bridge(QStringLiteral("2-2"), QStringLiteral("KV-71"), 0xE013));
+    fx.addDisk(unit(QStringLiteral("sdg"), 96, QStringLiteral("KV-71 DISK00"), QStringLiteral("2-2"),
+                    QStringLiteral("7:0:0:0")));
+    JMSlotMapCache cache;
+    const auto first = slotNumbers(cachedMap(cache, kLocation21));
+    QCOMPARE(first.value(0), QList<int> { 2 });
+
+    // A unit's identification does not change while its disk stays: it is not read again.
+    BlockDisk disk;
+    QVERIFY(SysfsDevices::disk(QStringLiteral("sdb"), &disk));
+    fx.write(disk.scsiDevicePath.mid(fx.root().size()) + QStringLiteral("/model"), "KV-73 DISK03    \n");
+    QVERIFY(slotNumbers(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(kLocation21)) != first);
+    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), first);
+
+    // Another enclosure's location is read afresh.
+    const auto other = slotNumbers(cachedMap(cache, 0x02200000u));
+    QCOMPARE(other.keys(), QList<int> { 0 });
+    QCOMPARE(other.value(0), QList<int> { 7 });
 }
 
 void TestHostMapping::entryPathMatchesCanonicalPath_data()
