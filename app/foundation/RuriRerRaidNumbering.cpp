@@ -58,6 +58,14 @@ bool RuriRerSettingsBase::getRAIDGroupIndex(const QString &deviceId, const QStri
     return false;
 }
 
+int RuriRerSettings::shownRAIDGroupNumber(const QString &deviceId, const QString &raidSerial, int slot)
+{
+    int number = 0;
+    if (getRAIDGroupIndex(deviceId, raidSerial, &number) && number >= 1)
+        return number;
+    return slot >= 0 ? slot + 1 : 0;
+}
+
 void RuriRerSettingsBase::getAvailRAIDGroupIndex(const QString &deviceId, int *number)
 {
     QSet<QString> names;

@@ -64,6 +64,9 @@ public:
         = 0;
     virtual void getAvailRAIDGroupIndex(const QString &deviceId, int *groupNumber) = 0;
     virtual int getRAIDGroupDiskID(const QString &deviceId, const QString &raidSerial) = 0;
+    /// The number a RAID group is shown under everywhere: its stored number, else its slot + 1
+    /// (0 for no slot).
+    int shownRAIDGroupNumber(const QString &deviceId, const QString &raidSerial, int slot);
 
     /// The one instance (a MacRuriRerSettings), made on the first call and not loaded.
     static RuriRerSettingsBase *getInstance();

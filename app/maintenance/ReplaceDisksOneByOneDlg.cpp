@@ -10,6 +10,7 @@
 #include "MaintenanceWorkers.h"
 #include "RURIRerMessageBox.h"
 #include "Retranslated.h"
+#include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "SnapshotGuard.h"
 
@@ -162,7 +163,10 @@ void ReplaceDisksOneByOneDlg::updateLayout()
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(5);
     const QString captions[] = { tr("RAID Group:"), tr("RAID Type:"), tr("Capacity:") };
-    const QString values[] = { tr("%1 RAID Group %2").arg(enclosure).arg(m_raidIndex + 1),
+    // The group's own number, as the RAID page names it (its slot may differ).
+    const QString serial = RuriRer::textOf(raid.serial, sizeof raid.serial).trimmed();
+    const int number = RuriRerSettings::getInstance()->shownRAIDGroupNumber(deviceId(), serial, m_raidIndex);
+    const QString values[] = { tr("%1 RAID Group %2").arg(enclosure).arg(number),
                                tr("%1 (Disk %2)").arg(level, disks.join(QStringLiteral(", "))),
                                MaintenanceStyle::capacityText(m_planned) };
     for (int r = 0; r < 3; ++r) {

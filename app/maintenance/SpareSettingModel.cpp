@@ -350,13 +350,11 @@ void SpareSettingModel::groupDisks(const QString &raidSerial, QList<SPARE_ITEM_I
 
 int SpareSettingModel::groupNumber(const QString &raidSerial) const
 {
-    int number = 0;
-    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
-    if (settings && settings->getRAIDGroupIndex(deviceId(), raidSerial, &number) && number >= 1)
-        return number;
     // No stored number: the group is named by its slot, never "255" or "-1".
     const int slot = raidSlotOf(raidSerial);
-    return slot >= 0 ? slot + 1 : 0;
+    RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+    return settings ? settings->shownRAIDGroupNumber(deviceId(), raidSerial, slot)
+                    : (slot >= 0 ? slot + 1 : 0);
 }
 
 QList<SpareOffer> SpareSettingModel::offersFor(const SPARE_ITEM_INFO &freeDisk) const

@@ -293,7 +293,8 @@ void SpareSettingPage::slotDeviceChanged(CONTROLLER_INFO &info)
     for (const auto &group : groups) {
         if (group.second.isEmpty())
             continue;
-        m_combo->addItem(tr("RAID Group %1").arg(group.first + 1), group.second);
+        // Named as its block and the other pages name it, not by its slot.
+        m_combo->addItem(tr("RAID Group %1").arg(m_model.groupNumber(group.second)), group.second);
         if (group.second == remembered)
             selected = m_combo->count() - 1;
     }

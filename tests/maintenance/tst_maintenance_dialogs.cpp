@@ -13,6 +13,7 @@
 #include "PushButton.h"
 #include "RaidScrubbing.h"
 #include "ReplaceDisksOneByOneDlg.h"
+#include "RuriRerSettings.h"
 #include "SSDOverPrivision.h"
 #include "Switch.h"
 #include "UpgradeRaid.h"
@@ -460,6 +461,26 @@ private slots:
     }
 
     // --- replace disks one by one ---
+
+    // The dialog names the group by the number the RAID page shows, not by its slot.
+    void replaceNamesTheGroupByItsNumber()
+    {
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        const QString serial
+            = RuriRer::textOf(info.raidPorts[0].serial, sizeof info.raidPorts[0].serial).trimmed();
+        // Another group took number 1 first.
+        int number = 0;
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        QVERIFY(settings->setRAIDGroupIndex(m_fixture->deviceId(), QStringLiteral("OTHER"), 1, nullptr));
+        QVERIFY(settings->setRAIDGroupIndex(m_fixture->deviceId(), serial, 1, &number));
+        QCOMPARE(number, 2);
+        ReplaceDisksOneByOneDlg dialog(0, &info);
+        QStringList texts;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.filter(QStringLiteral("RAID Group %1").arg(number)).size() == 1,
+                 qPrintable(texts.join('|')));
+    }
 
     void replaceSequence()
     {

@@ -7,6 +7,7 @@
 #include "FakeWidgetHost.h"
 #include "MaintenanceFixture.h"
 #include "PushButton.h"
+#include "RuriRerSettings.h"
 #include "SpareSettingPage.h"
 
 #include <QComboBox>
@@ -125,6 +126,21 @@ private slots:
         setAs->menu()->actions().at(0)->trigger();
         QVERIFY(m_page->applyButton()->isEnabled());
         QTRY_VERIFY(m_page->enclosureBlock()->findChild<QWidget *>("card_5"));
+    }
+
+    // A group whose stored number is not its slot + 1 has that number in the filter too.
+    void filterNamesTheGroupByItsNumber()
+    {
+        // Another group took number 1 first.
+        int number = 0;
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        QVERIFY(settings->setRAIDGroupIndex(m_fixture->deviceId(), QStringLiteral("OTHER"), 1, nullptr));
+        QVERIFY(settings->setRAIDGroupIndex(m_fixture->deviceId(), group(), 1, &number));
+        QCOMPARE(number, 2);
+        refresh();
+        const QString name = QStringLiteral("RAID Group %1").arg(number);
+        QCOMPARE(m_page->raidCombo()->itemText(1), name);
+        QVERIFY(m_page->raidBlocks().first()->findChild<QLabel *>("raidHeader")->text().contains(name));
     }
 
     void filterHidesOtherBlocksAndARefreshAppliesIt()
