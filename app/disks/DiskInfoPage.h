@@ -108,6 +108,10 @@ private:
     QWidget *statusCell(const DiskColumnInfo &disk, QTableWidget *table);
     QWidget *menuCell(const DiskColumnInfo &disk);
     void elideStatusLabel(TextLabel *label, int width) const;
+    /// Pixels of a status cell that its icon and margins take, left of the text.
+    int statusMargin(bool compact, const QWidget *cell) const;
+    /// Elides a status label to the room its cell leaves for the text.
+    void elideStatusInCell(TextLabel *label) const;
     void reelideColumn(QTableWidget *table, int column, int width);
     void showTip(QWidget *button, const QString &text);
 

@@ -21,11 +21,6 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-constexpr int kProgressMargin = 18;
-
-} // namespace
-
 void DiskInfoPage::itemClicked(const QString &code)
 {
     const QStringList fields = code.split(QLatin1Char('\t'));
@@ -88,8 +83,9 @@ void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PO
     const QString text = DiskPageRules::scanningText(m_info->sataPorts[slot].scanProgress);
     label->SetText(text);
     label->setToolTip(text);
-    const QFontMetrics metrics(label->font());
-    label->setText(DiskPageRules::elideStatus(text, metrics, m_fullTable->columnWidth(4) - kProgressMargin));
+    // The same room as when the row was built: the animation and the margins come first, and the
+    // closing ")%" would otherwise run under the menu column.
+    elideStatusInCell(label);
 }
 
 void DiskInfoPage::slotDiskSelChanged(int)

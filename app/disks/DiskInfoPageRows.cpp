@@ -187,6 +187,22 @@ void DiskInfoPage::elideStatusLabel(TextLabel *label, int width) const
         label->setText(shown);
 }
 
+int DiskInfoPage::statusMargin(bool compact, const QWidget *cell) const
+{
+    if (!compact)
+        return kStatusMargin;
+    auto *icon = cell ? cell->findChild<ImageLabel *>() : nullptr;
+    return 15 + (icon ? icon->getWidth() : 0);
+}
+
+void DiskInfoPage::elideStatusInCell(TextLabel *label) const
+{
+    const bool compact = m_compactTable->isAncestorOf(label);
+    const int width = compact ? m_compactTable->columnWidth(kCompactStatusColumn)
+                              : m_fullTable->columnWidth(kFullStatusColumn);
+    elideStatusLabel(label, width - statusMargin(compact, label->parentWidget()));
+}
+
 void DiskInfoPage::reelideColumn(QTableWidget *table, int column, int width)
 {
     const bool compact = table == m_compactTable;
@@ -197,12 +213,7 @@ void DiskInfoPage::reelideColumn(QTableWidget *table, int column, int width)
         if (!label)
             continue;
         if (column == status) {
-            int margin = kStatusMargin;
-            if (compact) {
-                auto *icon = cell->findChild<ImageLabel *>();
-                margin = 15 + (icon ? icon->getWidth() : 0);
-            }
-            elideStatusLabel(label, width - margin);
+            elideStatusLabel(label, width - statusMargin(compact, cell));
             continue;
         }
         const QFontMetrics metrics(label->font());

@@ -164,8 +164,13 @@ QString scanningText(int percent)
 
 QString elideStatus(const QString &text, const QFontMetrics &metrics, int width)
 {
-    const bool progress = text.endsWith(QLatin1String("%)"));
-    return metrics.elidedText(text, progress ? Qt::ElideMiddle : Qt::ElideRight, width);
+    const int figure = text.lastIndexOf(QLatin1Char('('));
+    if (!text.endsWith(QLatin1String("%)")) || figure <= 0 || metrics.horizontalAdvance(text) <= width)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    // A progress text keeps its whole figure: the words before it give way.
+    const QString percent = text.mid(figure);
+    return metrics.elidedText(text.left(figure), Qt::ElideRight, width - metrics.horizontalAdvance(percent))
+        + percent;
 }
 
 void sortDisks(QList<DiskColumnInfo> &disks, int section, Qt::SortOrder order, int columnCount, bool compact,

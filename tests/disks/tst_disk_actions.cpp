@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -42,6 +43,7 @@ private slots:
     void scanStartAndStop_data();
     void scanStartAndStop();
     void scanProgress();
+    void scanProgressFitsItsCell();
     void enablingTrim_data();
     void enablingTrim();
     void pollingTime();
@@ -222,6 +224,38 @@ void TestDiskActions::scanProgress()
     page.slotUpdateMediaPatrolProgress(QStringLiteral("24:5E:BE:00:18:01"), 6, &port);
     QCOMPARE(page.snapshot().sataPorts[6].scanProgress, 100);
     QCOMPARE(label->fullText(), QStringLiteral("Scanning for Bad Blocks...(60%)"));
+}
+
+// A progress report shows its whole elided text, percentage and ")" included, beside the animation,
+// at every width of the status column.
+void TestDiskActions::scanProgressFitsItsCell()
+{
+    DisksFixture fixture;
+    fixture.registerSnapshots({ DiskSnapshots::kv518ctMixed() });
+    DiskInfoPage page;
+    _CONTROLLER_INFO info = DiskSnapshots::kv518ctMixed();
+    page.slotDeviceChanged(info);
+    page.resize(820, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    _SATA_PORT port = info.sataPorts[6];
+    port.scanProgress = 60;
+    for (int width = 120; width <= 240; width += 3) {
+        page.fullTable()->setColumnWidth(4, width);
+        TextLabel *label = page.scanningLabel(QStringLiteral("S6PU0006"));
+        QVERIFY(label);
+        const QWidget *cell = label->parentWidget();
+        QTRY_COMPARE(cell->width(), width);
+        page.slotUpdateMediaPatrolProgress(QStringLiteral("24:5E:BE:00:18:01"), 6, &port);
+        QVERIFY(label->text().endsWith(QLatin1String("(60%)")));
+        cell->layout()->activate();
+        const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(right <= width,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2 in a %3-pixel column")
+                                .arg(label->text())
+                                .arg(right)
+                                .arg(width)));
+    }
 }
 
 void TestDiskActions::enablingTrim_data()

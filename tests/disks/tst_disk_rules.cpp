@@ -216,6 +216,9 @@ void TestDiskRules::modelElision()
     const int narrow = metrics.horizontalAdvance(scanning) * 2 / 3;
     QVERIFY(elideStatus(scanning, metrics, narrow).endsWith(QLatin1String("(37%)")));
     QVERIFY(elideStatus(scanning, metrics, narrow).contains(QChar(0x2026)));
+    // Also where little more than the figure fits.
+    const int tight = metrics.horizontalAdvance(QStringLiteral("(37%)")) * 2;
+    QVERIFY(elideStatus(scanning, metrics, tight).endsWith(QStringLiteral("\u2026(37%)")));
     QVERIFY(
         elideStatus(QStringLiteral("Normal, but a long explanation"), metrics, 60).endsWith(QChar(0x2026)));
 }
