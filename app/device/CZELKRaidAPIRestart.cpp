@@ -59,9 +59,15 @@ int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
 bool CZELKRaidAPI::waitRebootDiscover(QString id)
 {
     Qcommon::Clock *clock = Qcommon::Clock::instance();
+    // The window's exit ends the wait at the next cycle: the exit joins this thread, and the
+    // enclosure is looked for again at the next start.
+    const auto exiting = [this] {
+        const MainWindowServices *window = mainWindow();
+        return window && window->isExiting();
+    };
 
     // Creep the shared progress up by one point every two seconds, up to 90.
-    for (int counter = kRestartProgressCycles - 1; counter >= 0; --counter) {
+    for (int counter = kRestartProgressCycles - 1; counter >= 0 && !exiting(); --counter) {
         const int progress = firmwareUpdateProgressPercentage(id);
         const int next
             = (counter % 2) ? progress : (progress < kProgressCeiling ? progress + 1 : kProgressCeiling);
@@ -86,7 +92,7 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
     // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.
     bool holding = true;
     bool found = false;
-    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found; --cycle) {
+    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found && !exiting(); --cycle) {
         if (cycle % 300 == 0) {
             if (MainWindowServices *window = mainWindow())
                 window->requestControllerDiscovery();

@@ -980,6 +980,42 @@ private slots:
         m_api->setMainWindow(nullptr);
     }
 
+    void restartWaitEndsWithTheWindowsExit_data()
+    {
+        QTest::addColumn<bool>("exitingAtStart");
+        QTest::addColumn<int>("discoveries");
+        QTest::addColumn<int>("maxWaitMs");
+        QTest::newRow("exit before the wait") << true << 0 << 2000;
+        QTest::newRow("exit while the enclosure is searched") << false << 1 << 64000;
+    }
+
+    void restartWaitEndsWithTheWindowsExit()
+    {
+        QFETCH(bool, exitingAtStart);
+        QFETCH(int, discoveries);
+        QFETCH(int, maxWaitMs);
+        FakeClock clock;
+        clock.setRealWaitCapMs(0);
+        FakeMainWindow window;
+        window.exiting = exitingAtStart;
+        window.onDiscoveryRequest = [&window] { window.exiting = true; };
+        m_api->setMainWindow(&window);
+        const QString address = QStringLiteral("10.0.0.9");
+        m_controller->addEnclosure(address, controllerEnclosure(QStringLiteral("CT"), address));
+        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+
+        // The exit joins the initialisation thread: the wait must not hold it for its 11 minutes.
+        QVERIFY(m_api->lockHandle(true));
+        const qint64 started = clock.monotonicMs();
+        QCOMPARE(m_api->runInitDevice(QStringLiteral("CT")), CZELKRaidAPI::kRestartNotFound);
+        QVERIFY2(clock.monotonicMs() - started <= maxWaitMs,
+                 qPrintable(QString::number(clock.monotonicMs() - started)));
+        QCOMPARE(window.discoveryRequests.load(), discoveries);
+        QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
+        m_api->setMainWindow(nullptr);
+    }
+
     void bridgeAndFailedRestartsDoNotWait()
     {
         FakeClock clock;
