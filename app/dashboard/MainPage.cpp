@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 
@@ -73,6 +74,37 @@ class FixedWidthColumn : public QGroupBox
 public:
     using QGroupBox::QGroupBox;
     bool hasHeightForWidth() const override { return false; }
+};
+
+/**
+ * The overview list: shows whole blocks only, the room under the last whole one left empty,
+ * and scrolls a block at a time, so no block is shown cut while the list scrolls.
+ */
+class OverviewList : public QScrollArea
+{
+public:
+    OverviewList(int pitch, int spacing, QWidget *parent)
+        : QScrollArea(parent)
+        , m_pitch(pitch)
+        , m_spacing(spacing)
+    {
+        verticalScrollBar()->setSingleStep(pitch);
+    }
+
+protected:
+    // Also called for the viewport's resizing: the room is the area's own height.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const int rows = (height() + m_spacing) / m_pitch;
+        const int spare = rows > 0 ? height() - (rows * m_pitch - m_spacing) : 0;
+        if (viewportMargins().bottom() != spare)
+            setViewportMargins(0, 0, 0, spare);
+        QScrollArea::resizeEvent(event);
+    }
+
+private:
+    int m_pitch;
+    int m_spacing;
 };
 
 } // namespace
@@ -314,24 +346,30 @@ QWidget *MainPage::createLeftBlock()
     hintGrid->addWidget(m_hintLabel, 0, 1, Qt::AlignTop);
     m_hintRow->hide();
 
-    m_overviewArea = new QScrollArea(this);
+    constexpr int kBlockHeight = 50;
+    constexpr int kBlockSpacing = 5;
+    m_overviewArea = new OverviewList(kBlockHeight + kBlockSpacing, kBlockSpacing, this);
     m_overviewArea->setMinimumWidth(201);
+    // The bar without arrows or light parts: Qt draws its default ones where no rule says otherwise.
     m_overviewArea->setStyleSheet(QStringLiteral(
         "QScrollArea {background-color:transparent;border-top: 0px; border-bottom: 0px;border-right: "
         "0px;border-left: 0px;}"
         "QScrollArea > QWidget > QWidget { background: transparent; border: 0px; margin: 0px 0px 0px "
         "0px;}"
         "QScrollBar::handle:vertical {background-color: #777777;border-radius:4px;width:8px;}"
-        "QScrollBar:vertical {border: none;background-color: transparent;width:8px;}"));
+        "QScrollBar:vertical {border: none;background-color: transparent;width:8px;}"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {height: 0px; border: none;"
+        " background: none;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: none;}"));
     auto *content = new QWidget;
     auto *boxes = new QGridLayout(content);
     boxes->setSpacing(0);
     boxes->setContentsMargins(0, 0, 0, 0);
-    boxes->setVerticalSpacing(5);
+    boxes->setVerticalSpacing(kBlockSpacing);
     for (int i = 0; i < 8; ++i) {
         m_boxes[i] = new QGroupBox(content);
         m_boxes[i]->setStyleSheet(QStringLiteral("background-color: #262626;border: 0px;"));
-        m_boxes[i]->setFixedSize(201, 50);
+        m_boxes[i]->setFixedSize(201, kBlockHeight);
         m_boxes[i]->hide();
         boxes->addWidget(m_boxes[i], i, 0);
     }

@@ -105,6 +105,7 @@ public:
     EnclosurePicture *picture() const { return m_picture; }
     QGroupBox *overviewBox(int index) const;
     QLabel *overviewTitle() const { return m_overviewTitle; }
+    QScrollArea *overviewList() const { return m_overviewArea; }
     QLabel *serialLabel() const { return m_serialLabel; }
     Qcommon::PushButton *actionButton() const { return m_actionButton; }
     QMenu *actionMenu() const { return m_actionMenu; }

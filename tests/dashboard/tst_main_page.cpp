@@ -21,7 +21,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace halvdesk::test;
@@ -371,6 +374,36 @@ private slots:
         QLabel *unformatted = OverviewBlock::statusLabel(page.overviewBox(1));
         QCOMPARE(unformatted->toolTip(), QStringLiteral("Unformatted"));
         QVERIFY(unformatted->text().contains(QStringLiteral("<u>Individual Disk 2</u>")));
+    }
+
+    // More blocks than fit: whole blocks shown, a block per scroll step, a bar without arrows.
+    void longOverviewShowsWholeBlocks()
+    {
+        auto enclosure = add(Snapshots::kv73rFiveDisks());
+        enclosure->setSpareDisks({ 0, 1, 2, 3, 4 });
+        publish();
+        MainPage page;
+        page.resize(1075, 602); // below the header of the window at its standard size
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.overviewCount(), 5);
+        QScrollArea *list = page.overviewList();
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        const int pitch = page.overviewBox(1)->y() - page.overviewBox(0)->y();
+        const int shown = list->viewport()->height();
+        QVERIFY2((shown + pitch - page.overviewBox(0)->height()) % pitch == 0,
+                 qPrintable(QStringLiteral("%1 px shown").arg(shown)));
+        QCOMPARE(bar->singleStep(), pitch);
+        bar->setValue(bar->maximum());
+        QCOMPARE(page.overviewBox(4)->geometry().bottom() - bar->value(), shown - 1);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        for (QStyle::SubControl arrow : { QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine })
+            QVERIFY(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).height() <= 0);
     }
 
     // A slot click opens the disk pop-up only for a present disk below the bays.

@@ -250,7 +250,8 @@ void mainPage()
                                       Snapshots::kv73Empty(),
                                       Snapshots::kv518ctFailedRecoverable(),
                                       Snapshots::kv73UnformattedUnreadableAdapter(),
-                                      Snapshots::kv516ctNormal() };
+                                      Snapshots::kv516ctNormal(),
+                                      Snapshots::kv73rFiveDisks() };
     QList<FakeEnclosurePtr> enclosures;
     for (const _CONTROLLER_INFO &info : table) {
         auto enclosure
@@ -284,6 +285,10 @@ void mainPage()
         QApplication::processEvents();
         save(&window, QStringLiteral("main_page_%1").arg(i));
     }
+    // From the enclosure with the longest overview back to one whose overview fits.
+    page->deviceSelector()->setCurrentIndex(0);
+    QApplication::processEvents();
+    save(&window, QStringLiteral("main_page_after_a_long_overview"));
     page->switchPageSlot(MainPage::PageDisk);
     QApplication::processEvents();
     save(&window, QStringLiteral("main_page_disk_tab"));

@@ -404,6 +404,17 @@ _CONTROLLER_INFO kv73Empty()
     return builder.build();
 }
 
+_CONTROLLER_INFO kv73rFiveDisks()
+{
+    SnapshotBuilder builder = SnapshotBuilder::kv73(QStringLiteral("KV73R-0000-5A05"));
+    builder.disks({ 0, 1, 2, 3, 4 });
+    for (int p = 0; p < 5; ++p)
+        builder.diskFormat(p, 0, 4 + p);
+    _CONTROLLER_INFO info = builder.build();
+    info.productId = 0x14;
+    return info;
+}
+
 _CONTROLLER_INFO kv73HardwareControl()
 {
     return SnapshotBuilder::kv73()

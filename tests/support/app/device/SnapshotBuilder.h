@@ -118,6 +118,9 @@ _CONTROLLER_INFO kv73DegradedAndRebuilding();
 _CONTROLLER_INFO kv73Raid5AndFreeDisk();
 /// KV-73 with four free disks (nothing configured).
 _CONTROLLER_INFO kv73Empty();
+/// KV-73R (a KV-73 record with the rack model's product id) with five unformatted free disks:
+/// more overview blocks than the main page's column shows at the window's standard size.
+_CONTROLLER_INFO kv73rFiveDisks();
 /// KV-73 under hardware control (the caller sets the facade's RAID mode); one RAID 0.
 _CONTROLLER_INFO kv73HardwareControl();
 /// KV-516CT: six SSDs, one normal RAID 5 with 10 % over-provisioning and an enclosure spare.
