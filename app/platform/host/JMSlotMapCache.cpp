@@ -12,18 +12,37 @@ JMSlotMapCache::SlotMap JMSlotMapCache::slotDisks(unsigned locationId)
         QMutexLocker locker(&m_mutex);
         if (m_valid && m_locationId == locationId && m_stamp == stamp) {
             const SlotMap kept = m_map;
+            const QList<BlockDisk> disks = m_disks;
             locker.unlock();
+            // Same name in the same place: the same disk, but its partitions may have changed.
+            for (const BlockDisk &disk : disks) {
+                if (SysfsDevices::partitionsOf(disk.sysPath) == disk.partitions)
+                    SysfsDevices::DiskReadScope::remember(disk);
+            }
             if (holdersUnchanged(kept))
                 return kept;
         }
     }
     const SlotMap map = OSXJMDetector::JMSatatoDiskMapFromLocIDEx(locationId);
+    const QList<BlockDisk> disks = unitDisks(map);
     QMutexLocker locker(&m_mutex);
     m_valid = true;
     m_locationId = locationId;
     m_stamp = stamp;
     m_map = map;
+    m_disks = disks;
     return map;
+}
+
+QList<BlockDisk> JMSlotMapCache::unitDisks(const SlotMap &map)
+{
+    QList<BlockDisk> disks;
+    for (const QList<JMDiskMapEntry> &list : map) {
+        BlockDisk disk;
+        if (!list.isEmpty() && SysfsDevices::diskByNumber(list.last().diskNumber, &disk))
+            disks.append(disk);
+    }
+    return disks;
 }
 
 bool JMSlotMapCache::holdersUnchanged(const SlotMap &map)

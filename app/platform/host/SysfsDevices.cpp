@@ -186,6 +186,12 @@ QStringList SysfsDevices::entries(const QString &folder, EntryKind kind)
     return names;
 }
 
+void SysfsDevices::DiskReadScope::remember(const BlockDisk &disk)
+{
+    if (t_readings.depth > 0)
+        t_readings.disks.insert(disk.name, { true, disk });
+}
+
 QStringList SysfsDevices::holdersOf(const QString &blockFolder)
 {
     if (t_readings.depth == 0)
@@ -242,18 +248,7 @@ bool SysfsDevices::readDisk(const QString &name, BlockDisk *out)
     disk.sysPath = resolveEntry(link);
     disk.devNumber = readAttribute(disk.sysPath, QStringLiteral("dev"));
 
-    // Partitions are the subfolders with a "partition" attribute; the others have none.
-    for (const QString &child : entries(disk.sysPath, EntryKind::RealFolders)) {
-        const QString folder = disk.sysPath + QLatin1Char('/') + child;
-        bool ok = false;
-        const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
-        if (!ok || partitionNumber <= 0)
-            continue;
-        disk.partitions.append(
-            { child, partitionNumber, readAttribute(folder, QStringLiteral("dev")), folder });
-    }
-    std::sort(disk.partitions.begin(), disk.partitions.end(),
-              [](const BlockPartition &a, const BlockPartition &b) { return a.number < b.number; });
+    disk.partitions = partitionsOf(disk.sysPath);
 
     const QString deviceLink = disk.sysPath + QStringLiteral("/device");
     if (QFileInfo::exists(deviceLink + QStringLiteral("/vendor"))
@@ -266,6 +261,23 @@ bool SysfsDevices::readDisk(const QString &name, BlockDisk *out)
     }
     *out = disk;
     return true;
+}
+
+QList<BlockPartition> SysfsDevices::partitionsOf(const QString &diskFolder)
+{
+    // Partitions are the subfolders with a "partition" attribute; the others have none.
+    QList<BlockPartition> partitions;
+    for (const QString &child : entries(diskFolder, EntryKind::RealFolders)) {
+        const QString folder = diskFolder + QLatin1Char('/') + child;
+        bool ok = false;
+        const int partitionNumber = readAttribute(folder, QStringLiteral("partition")).toInt(&ok);
+        if (!ok || partitionNumber <= 0)
+            continue;
+        partitions.append({ child, partitionNumber, readAttribute(folder, QStringLiteral("dev")), folder });
+    }
+    std::sort(partitions.begin(), partitions.end(),
+              [](const BlockPartition &a, const BlockPartition &b) { return a.number < b.number; });
+    return partitions;
 }
 
 bool SysfsDevices::diskByNumber(int diskNumber, BlockDisk *out)

@@ -18,6 +18,12 @@ struct BlockPartition
     int number = 0; ///< partition number, 1 for "sdb1"; 0 for the whole disk in BlockDisk::devices()
     QString devNumber; ///< "major:minor"
     QString sysPath; ///< rooted folder of the device
+
+    bool operator==(const BlockPartition &other) const
+    {
+        return name == other.name && number == other.number && devNumber == other.devNumber
+            && sysPath == other.sysPath;
+    }
 };
 
 /// A whole disk as sysfs shows it.
@@ -75,6 +81,9 @@ public:
         ~DiskReadScope();
         /// In a scope on this thread, the table @p readFresh gave the first time; else readFresh().
         static QList<MountEntry> mountTable(const std::function<QList<MountEntry>()> &readFresh);
+        /// In a scope on this thread, later readings of disk @p disk answer it: a reading from
+        /// before that the caller has checked to be still true. Outside a scope it does nothing.
+        static void remember(const BlockDisk &disk);
         DiskReadScope(const DiskReadScope &) = delete;
         DiskReadScope &operator=(const DiskReadScope &) = delete;
     };
@@ -98,6 +107,8 @@ public:
     enum class EntryKind { All, RealFolders };
     /// The entry names of @p folder, sorted, without "." and ".." (and hidden ones); empty when unreadable.
     static QStringList entries(const QString &folder, EntryKind kind = EntryKind::All);
+    /// The partitions in a whole disk's device folder, in partition-number order, as disk() reads them.
+    static QList<BlockPartition> partitionsOf(const QString &diskFolder);
     /// Holder names of one block device folder (its "holders" subfolder), sorted.
     static QStringList holdersOf(const QString &blockFolder);
     /**

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
 
@@ -78,6 +80,48 @@ JMSlotMapCache::SlotMap cachedMap(JMSlotMapCache &cache, unsigned location)
 {
     const SysfsDevices::DiskReadScope readings;
     return cache.slotDisks(location);
+}
+
+/// A slot map with what a snapshot's disk-read scope says of each slot's disk: its partitions.
+struct SlotReading
+{
+    QMap<int, QList<int>> map;
+    QMap<int, QStringList> partitions; ///< disk number -> "name number dev" of each partition
+
+    bool operator==(const SlotReading &other) const
+    {
+        return map == other.map && partitions == other.partitions;
+    }
+    bool operator!=(const SlotReading &other) const { return !(*this == other); }
+};
+
+/// @p map read by @p readMap in a disk-read scope, and the scope's readings of the mapped disks.
+SlotReading readSlots(const std::function<JMSlotMapCache::SlotMap()> &readMap)
+{
+    const SysfsDevices::DiskReadScope readings;
+    SlotReading out;
+    const JMSlotMapCache::SlotMap map = readMap();
+    out.map = slotNumbers(map);
+    for (const QList<JMDiskMapEntry> &list : map) {
+        BlockDisk disk;
+        if (list.isEmpty() || !SysfsDevices::diskByNumber(list.last().diskNumber, &disk))
+            continue;
+        QStringList parts;
+        for (const BlockPartition &p : disk.partitions)
+            parts << QStringLiteral("%1 %2 %3").arg(p.name).arg(p.number).arg(p.devNumber);
+        out.partitions.insert(disk.diskNumber, parts);
+    }
+    return out;
+}
+
+SlotReading freshSlots(unsigned location)
+{
+    return readSlots([location] { return OSXJMDetector::JMSatatoDiskMapFromLocIDEx(location); });
+}
+
+SlotReading cachedSlots(JMSlotMapCache &cache, unsigned location)
+{
+    return readSlots([&cache, location] { return cache.slotDisks(location); });
 }
 
 } // namespace
@@ -313,7 +357,9 @@ enum class HostChange {
     NewHolder,
     ExistingHolder,
     Unplugged,
-    UnitAdded
+    UnitAdded,
+    PartitionAdded,
+    PartitionRenumbered
 };
 Q_DECLARE_METATYPE(HostChange)
 
@@ -327,6 +373,8 @@ void TestHostMapping::slotMapCacheFollowsTheHostsDisks_data()
     QTest::newRow("existing logical disk stacked on another disk") << HostChange::ExistingHolder;
     QTest::newRow("enclosure unplugged") << HostChange::Unplugged;
     QTest::newRow("unit without a disk added") << HostChange::UnitAdded;
+    QTest::newRow("partition added") << HostChange::PartitionAdded;
+    QTest::newRow("partition with another device number") << HostChange::PartitionRenumbered;
 }
 
 void TestHostMapping::slotMapCacheFollowsTheHostsDisks()
@@ -335,9 +383,9 @@ void TestHostMapping::slotMapCacheFollowsTheHostsDisks()
     HostFixture fx;
     addStackedEnclosure(fx);
     JMSlotMapCache cache;
-    const auto before = slotNumbers(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(kLocation21));
-    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), before);
-    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), before);
+    const SlotReading before = freshSlots(kLocation21);
+    QVERIFY(cachedSlots(cache, kLocation21) == before);
+    QVERIFY(cachedSlots(cache, kLocation21) == before);
 
     switch (change) {
     case HostChange::DiskRemoved:
@@ -381,11 +429,20 @@ void TestHostMapping::slotMapCacheFollowsTheHostsDisks()
         fx.addDisk(empty);
         break;
     }
+    case HostChange::PartitionAdded:
+        fx.write(fx.blockFolder(QStringLiteral("sdb")) + QStringLiteral("/sdb1/partition"), "1\n");
+        fx.write(fx.blockFolder(QStringLiteral("sdb")) + QStringLiteral("/sdb1/dev"), "8:17\n");
+        break;
+    case HostChange::PartitionRenumbered:
+        fx.write(fx.blockFolder(QStringLiteral("sdc1")) + QStringLiteral("/dev"), "259:1\n");
+        break;
     }
 
-    const auto after = slotNumbers(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(kLocation21));
+    const SlotReading after = freshSlots(kLocation21);
     QVERIFY(after != before);
-    QCOMPARE(slotNumbers(cachedMap(cache, kLocation21)), after);
+    const SlotReading cached = cachedSlots(cache, kLocation21);
+    QCOMPARE(cached.map, after.map);
+    QCOMPARE(cached.partitions, after.partitions);
 }
 
 void TestHostMapping::slotMapCacheReadsTheUnitsOnceWhileTheDisksStay()
