@@ -38,6 +38,7 @@ bool isSolidState(std::int32_t kind)
 }
 
 constexpr int kSelectorWidth = 290;
+constexpr int kSelectorMinimumWidth = 200;
 
 QString accentCapacity(quint32 units)
 {
@@ -157,8 +158,12 @@ void UpgradeRaid::updateLayout()
     m_selector = new DiskComboBox(nullptr, DISKCOMBO_MEMBERS, refuseMixing, m_hasSolidState, nullptr);
     Retranslated::accessibleName(m_selector, [] { return tr("Disks to Add"); });
     m_selector->setParent(this);
-    // 447 px as drawn originally does not fit the 600 px dialog beside its captions at this font size.
-    m_selector->setFixedSize(kSelectorWidth, 30);
+    // 447 px as drawn originally does not fit the 600 px dialog beside its captions at this font size;
+    // a longer caption (de, fr, hu) takes its room from the list, not from the dialog's edge.
+    m_selector->setFixedHeight(30);
+    m_selector->setMinimumWidth(kSelectorMinimumWidth);
+    m_selector->setMaximumWidth(kSelectorWidth);
+    m_selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (m_selector->lineEdit())
         m_selector->lineEdit()->setPlaceholderText(QObject::tr("----- Select disks -----"));
     fillDisks();

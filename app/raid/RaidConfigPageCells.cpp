@@ -451,6 +451,9 @@ void RaidConfigPage::buildActionCell(int row, const StorageInfo &cell)
     const bool maintenance = RaidMaintenanceDialogs::instance() != nullptr;
 
     QWidget *frame = cellFrame(row, RaidColumn::Actions, false);
+    // Centred, without the text cells' indent: the 30 px column showed 20 px of the 24 px button.
+    frame->layout()->setContentsMargins(0, 0, 0, 0);
+    frame->layout()->setAlignment(Qt::AlignCenter);
     auto *button = new Qcommon::PushButton(frame);
     button->setImage(QStringLiteral(":/images/item_btn_more.png"));
     Retranslated::accessibleName(button, [] { return QObject::tr("Actions"); });

@@ -361,6 +361,30 @@ public:
             report(widget, widget->toolTip(), QStringLiteral("enabled control without an accessible name"));
     }
 
+    /// A control that its parent or window shows only in part (item views and tab bars scroll).
+    void clipped(const QWidget *widget)
+    {
+        if (!isControl(widget) || qobject_cast<const QAbstractItemView *>(widget)
+            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QAbstractSlider *>(widget))
+            return;
+        // The enclosure pictures lay slot buttons over images with see-through margins, placed
+        // to the pixel: their geometry overlaps the frame by design, their drawing does not.
+        for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            if (w->inherits("EnclosurePicture"))
+                return;
+        }
+        const QRect shown = visibleRect(widget);
+        if (shown == widget->rect())
+            return;
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        report(widget, button ? shownButtonText(button->text()) : widget->accessibleName(),
+               QStringLiteral("control cut by its parent or window (%1x%2 of %3x%4 px shown)")
+                   .arg(shown.width())
+                   .arg(shown.height())
+                   .arg(widget->width())
+                   .arg(widget->height()));
+    }
+
     /// Text-bearing and control widgets, the ones whose overlap a user would notice.
     static bool showsSomething(const QWidget *widget)
     {
@@ -437,6 +461,7 @@ public:
             if (auto *b = qobject_cast<QPushButton *>(widget); b && b->menu())
                 menu(b->menu());
             name(widget);
+            clipped(widget);
             overlaps(widget);
         }
     }
