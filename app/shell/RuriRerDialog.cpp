@@ -1188,13 +1188,9 @@ void RuriRerDialog::closeByUser()
 
 void RuriRerDialog::slotSingleApp()
 {
-    if (isHidden()) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect box = frameGeometry();
-            box.moveCenter(screen->availableGeometry().center());
-            move(box.topLeft());
-        }
-    }
+    // A window back from the tray stays where the user left it: it is not moved. (A window never
+    // shown is placed by its first show.) Centring it by a frame the window manager may not have
+    // reported made it come back lower each time.
     if (isMinimized())
         showNormal();
     showUI();

@@ -261,6 +261,28 @@ private slots:
         QCOMPARE(RuriRerDialog::firstShowGeometry(available, 22), expected);
     }
 
+    // A second launch brings a window back from the tray where the user left it, however often.
+    void secondLaunchLeavesTheWindowWhereItWas()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        std::unique_ptr<RuriRerDialog> window = makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->move(130, 110);
+        const QRect placed = window->geometry();
+        for (int launch = 0; launch < 3; ++launch) {
+            window->hide();
+            window->slotSingleApp();
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->geometry(), placed);
+        }
+        // Already shown: raised where it is.
+        window->slotSingleApp();
+        QCOMPARE(window->geometry(), placed);
+    }
+
     void deviceLogFileName_data()
     {
         QTest::addColumn<QString>("id");
