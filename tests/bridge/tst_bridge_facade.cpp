@@ -7,10 +7,14 @@
 #include "DiskNumbering.h"
 #include "HostFixture.h"
 #include "JMBridgeFamily.h"
+#include "JMHostDiskView.h"
 #include "MountTable.h"
+
+#include <QThreadPool>
 
 #include <cstring>
 #include <memory>
+#include <sched.h>
 
 class TestBridgeFacade : public QObject
 {
@@ -92,6 +96,27 @@ private slots:
                 QCOMPARE(QByteArray(info->volumeNames[0]), QByteArray("Photos"));
         }
         HostPlatform::MountTable::setUsageProbe({});
+    }
+
+    void hostViewReadingGivesItsThreadBackAllCpus()
+    {
+        // The reading keeps off the requester's CPU; the pool's thread must not stay confined.
+        cpu_set_t all;
+        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+        if (CPU_COUNT(&all) < 2)
+            QSKIP("one CPU: nothing to keep off");
+        halvdesk::test::HostFixture fx;
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QVERIFY(pool->waitForDone(10000)); // ends the pool's threads: the next one serves both tasks
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QVERIFY(JMHostDiskView::readInBackground(0x02100000u).get().slotDisks().isEmpty());
+        cpu_set_t after;
+        CPU_ZERO(&after);
+        pool->start([&after] { sched_getaffinity(0, sizeof after, &after); });
+        QVERIFY(pool->waitForDone(10000));
+        pool->setMaxThreadCount(threads);
+        QVERIFY(CPU_EQUAL(&after, &all));
     }
 };
 
