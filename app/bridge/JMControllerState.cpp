@@ -4,6 +4,8 @@
 #include "MailboxTransport.h"
 #include "QIPCRAIDHelper.h"
 
+#include <cstring>
+
 namespace JMBridgeState {
 
 JMControllerSlot g_slots[kSlots];
@@ -93,6 +95,24 @@ void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams>
         g_initialRaidParams.insert(id, params);
 }
 
+void setControllerRecords(const _JMCONTROLLER (&records)[kSlots])
+{
+    QMutexLocker maps(&mapsMutex());
+    std::memcpy(static_cast<void *>(g_JMControllers), records, sizeof g_JMControllers);
+}
+
+_JM_FIRMWARE_INFO firmwareInfo(int slot)
+{
+    QMutexLocker maps(&mapsMutex());
+    return g_JMControllers[qBound(0, slot, kSlots - 1)].firmware;
+}
+
+void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware)
+{
+    QMutexLocker maps(&mapsMutex());
+    g_JMControllers[qBound(0, slot, kSlots - 1)].firmware = firmware;
+}
+
 void resetForTests()
 {
     QWriteLocker lock(&moduleLock());
@@ -100,9 +120,9 @@ void resetForTests()
         g_slots[i] = JMControllerSlot();
         g_numbers[i] = JMNumberRecord();
     }
-    memset(static_cast<void *>(g_JMControllers), 0, sizeof g_JMControllers);
     {
         QMutexLocker maps(&mapsMutex());
+        std::memset(static_cast<void *>(g_JMControllers), 0, sizeof g_JMControllers);
         g_JMControllerMap.clear();
         g_initialRaidParams.clear();
     }

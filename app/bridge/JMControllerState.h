@@ -118,6 +118,14 @@ void setInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> 
 /// Keeps @p params unless the enclosure has some already.
 void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
 
+/// The firmware record of controller slot @p slot. A firmware refresh writes it holding the
+/// slot's lock; the firmware page, the level list and the space questions read it without that
+/// lock (the GUI thread must not wait for a whole operation), so both go through these, under
+/// the maps' mutex, as does discovery when it puts every slot's record in place.
+void setControllerRecords(const _JMCONTROLLER (&records)[kSlots]);
+_JM_FIRMWARE_INFO firmwareInfo(int slot);
+void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware);
+
 /// Restores the state of a fresh process (tests).
 void resetForTests();
 

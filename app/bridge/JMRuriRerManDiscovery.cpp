@@ -303,7 +303,7 @@ int JMRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map
         else
             g_slots[k].deviceId.clear();
     }
-    std::memcpy(static_cast<void *>(g_JMControllers), work.records, sizeof work.records);
+    setControllerRecords(work.records);
     return count;
 }
 

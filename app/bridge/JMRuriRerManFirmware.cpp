@@ -92,7 +92,7 @@ bool JMRuriRerMan::updateFirmwareInfo()
         QCOMMON_LOG(Debug, "[RURIRer] GetFirmwareInfo _GetChipInfo failed");
         return false;
     }
-    _JM_FIRMWARE_INFO &firmware = g_JMControllers[slot].firmware;
+    _JM_FIRMWARE_INFO firmware = firmwareInfo(slot);
     const std::uint8_t cdb[12] = { 0xFF, 0x08, 0x03 };
     std::uint8_t data[12] = {};
     std::uint8_t sense[32] = {};
@@ -110,6 +110,7 @@ bool JMRuriRerMan::updateFirmwareInfo()
         QCOMMON_LOG(Debug, "[RURIRer] GetFirmwareInfo _Invoke5xxVendorCommand failed");
     device.close();
     JMRecords::fillFirmwareInfo(chip, &firmware);
+    setFirmwareInfo(slot, firmware);
     return true;
 }
 
@@ -122,11 +123,7 @@ int JMRuriRerMan::compareFWVersion(QString version, _FW_FILE_TYPE_ kind)
     JMRecords::productComponents(m_productId, &controller, &bridge);
     if (kind == FW_FILE_PACKAGE || (kind != controller && kind != bridge))
         return -2;
-    QString current;
-    {
-        QReadLocker lock(&moduleLock());
-        current = JMRecords::componentVersion(g_JMControllers[slot].firmware, kind);
-    }
+    const QString current = JMRecords::componentVersion(firmwareInfo(slot), kind);
     return FWUpdateNotification::_CompareVersionStrings(current, version, kind);
 }
 
@@ -138,10 +135,10 @@ QMap<_FW_FILE_TYPE_, QString> JMRuriRerMan::getFWComponentVersions()
     QMap<_FW_FILE_TYPE_, QString> current;
     if (slot < 0 || controller == FW_FILE_PACKAGE)
         return current;
-    QReadLocker lock(&moduleLock());
+    const _JM_FIRMWARE_INFO firmware = firmwareInfo(slot);
     for (_FW_FILE_TYPE_ kind : { controller, bridge }) {
         if (kind != FW_FILE_PACKAGE)
-            current.insert(kind, JMRecords::componentVersion(g_JMControllers[slot].firmware, kind));
+            current.insert(kind, JMRecords::componentVersion(firmware, kind));
     }
     return current;
 }

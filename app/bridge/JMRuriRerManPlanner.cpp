@@ -119,11 +119,7 @@ int JMRuriRerMan::getSupportedRaidType(unsigned char *types)
     const int slot = getCtrlIndex();
     if (slot < 0 || !types)
         return 0;
-    std::uint32_t bits = 0;
-    {
-        QReadLocker lock(&moduleLock());
-        bits = g_JMControllers[slot].firmware.capabilities;
-    }
+    const std::uint32_t bits = firmwareInfo(slot).capabilities;
     int n = 0;
     if (bits & 1) {
         types[n++] = RURIRER_RAIDTYPE_JBOD;

@@ -186,8 +186,7 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     work.number = MailboxCodec::readLe16(chip + JMCommands::kControllerNumberOffset);
     JMRecords::fillFirmwareInfo(chip, &work.firmware);
     // The bridge's own versions are read by the firmware refresh; keep the last ones.
-    std::memcpy(work.firmware.bridgeInfo, g_JMControllers[slot].firmware.bridgeInfo,
-                sizeof work.firmware.bridgeInfo);
+    std::memcpy(work.firmware.bridgeInfo, firmwareInfo(slot).bridgeInfo, sizeof work.firmware.bridgeInfo);
     info.productId = s.productId;
     if (!deviceId.isEmpty())
         qstrncpy(info.deviceId, deviceId.left(kDeviceIdChars).toUtf8().constData(), RuriRer::kDeviceIdBytes);

@@ -279,11 +279,7 @@ int JMRuriRerMan::getAvailableFreeDisks(_CONTROLLER_INFO *info, _DISK_SPACE *out
     const int slot = getCtrlIndex();
     if (slot < 0 || !info)
         return 0;
-    std::uint32_t capabilities = 0;
-    {
-        QReadLocker lock(&moduleLock());
-        capabilities = g_JMControllers[slot].firmware.capabilities;
-    }
+    const std::uint32_t capabilities = firmwareInfo(slot).capabilities;
     int count = 0;
     for (int port = 0; port < kPorts; ++port) {
         const _SATA_PORT &d = info->sataPorts[port];

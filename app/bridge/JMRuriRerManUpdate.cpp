@@ -436,10 +436,8 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
     case RURIRER_FWUPDATE_JMB393: {
         QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 393 FW");
         int layout = 1;
-        if (fourBay) {
-            QReadLocker lock(&moduleLock());
-            layout = g_JMControllers[slot].firmware.imageLayout;
-        }
+        if (fourBay)
+            layout = firmwareInfo(slot).imageLayout;
         return firmwareUpdate(layout, size, image, progress);
     }
     case RURIRER_FWUPDATE_JMS562:
