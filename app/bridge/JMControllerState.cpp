@@ -30,6 +30,38 @@ QMutex &controllerLock(int slot)
     return *locks[qBound(0, slot, kSlots - 1)];
 }
 
+QMutex &recordLock(int slot)
+{
+    static QMutex locks[kSlots];
+    return locks[qBound(0, slot, kSlots - 1)];
+}
+
+_CONTROLLER_INFO controllerInfo(int slot)
+{
+    QMutexLocker lock(&recordLock(slot));
+    return g_JMControllers[qBound(0, slot, kSlots - 1)].info;
+}
+
+void setControllerRecords(const _JMCONTROLLER (&records)[kSlots])
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        QMutexLocker record(&recordLock(slot));
+        std::memcpy(static_cast<void *>(&g_JMControllers[slot]), &records[slot], sizeof records[slot]);
+    }
+}
+
+_JM_FIRMWARE_INFO firmwareInfo(int slot)
+{
+    QMutexLocker record(&recordLock(slot));
+    return g_JMControllers[qBound(0, slot, kSlots - 1)].firmware;
+}
+
+void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware)
+{
+    QMutexLocker record(&recordLock(slot));
+    g_JMControllers[qBound(0, slot, kSlots - 1)].firmware = firmware;
+}
+
 namespace {
 
 QMap<QString, _JMCONTROLLER> g_JMControllerMap;
@@ -95,24 +127,6 @@ void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams>
         g_initialRaidParams.insert(id, params);
 }
 
-void setControllerRecords(const _JMCONTROLLER (&records)[kSlots])
-{
-    QMutexLocker maps(&mapsMutex());
-    std::memcpy(static_cast<void *>(g_JMControllers), records, sizeof g_JMControllers);
-}
-
-_JM_FIRMWARE_INFO firmwareInfo(int slot)
-{
-    QMutexLocker maps(&mapsMutex());
-    return g_JMControllers[qBound(0, slot, kSlots - 1)].firmware;
-}
-
-void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware)
-{
-    QMutexLocker maps(&mapsMutex());
-    g_JMControllers[qBound(0, slot, kSlots - 1)].firmware = firmware;
-}
-
 void resetForTests()
 {
     QWriteLocker lock(&moduleLock());
@@ -120,9 +134,10 @@ void resetForTests()
         g_slots[i] = JMControllerSlot();
         g_numbers[i] = JMNumberRecord();
     }
+    static const _JMCONTROLLER empty[kSlots] = {};
+    setControllerRecords(empty);
     {
         QMutexLocker maps(&mapsMutex());
-        std::memset(static_cast<void *>(g_JMControllers), 0, sizeof g_JMControllers);
         g_JMControllerMap.clear();
         g_initialRaidParams.clear();
     }

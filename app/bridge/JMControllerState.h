@@ -95,6 +95,20 @@ extern QString g_configuringId;
 
 QReadWriteLock &moduleLock();
 QMutex &controllerLock(int slot);
+/*
+ * A slot's record (`g_JMControllers[slot]`: its disks and groups, its firmware) is written by a
+ * rescan, change detection, eject and a firmware refresh, each holding the slot's controller lock,
+ * and read by the disk-type, space, planning and firmware questions, which do not hold it: the
+ * controller lock is held across whole operations (a RAID configuration's 10 s wait, a firmware
+ * flash) that a page's question must not wait for. Writers change the record, and readers copy it,
+ * under the slot's record lock, a leaf; discovery puts every slot's record in place the same way.
+ */
+QMutex &recordLock(int slot);
+/// A copy of slot @p slot's record of disks and groups, taken under its record lock.
+_CONTROLLER_INFO controllerInfo(int slot);
+_JM_FIRMWARE_INFO firmwareInfo(int slot);
+void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware);
+void setControllerRecords(const _JMCONTROLLER (&records)[kSlots]);
 
 /*
  * The last record and the initial RAID parameters of each enclosure, by enclosure id. The
@@ -117,14 +131,6 @@ QVector<JMInitialRaidParams> initialRaidParams(const QString &id);
 void setInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
 /// Keeps @p params unless the enclosure has some already.
 void keepInitialRaidParams(const QString &id, const QVector<JMInitialRaidParams> &params);
-
-/// The firmware record of controller slot @p slot. A firmware refresh writes it holding the
-/// slot's lock; the firmware page, the level list and the space questions read it without that
-/// lock (the GUI thread must not wait for a whole operation), so both go through these, under
-/// the maps' mutex, as does discovery when it puts every slot's record in place.
-void setControllerRecords(const _JMCONTROLLER (&records)[kSlots]);
-_JM_FIRMWARE_INFO firmwareInfo(int slot);
-void setFirmwareInfo(int slot, const _JM_FIRMWARE_INFO &firmware);
 
 /// Restores the state of a fresh process (tests).
 void resetForTests();

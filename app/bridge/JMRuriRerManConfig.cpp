@@ -492,6 +492,7 @@ bool JMRuriRerMan::ejectDevice(bool unmountOnly, bool &allUnmounted)
     }
     for (const QString &name : done)
         mounted.removeAll(name);
+    QMutexLocker record(&recordLock(slot));
     live.mountedCount = mounted.size();
     return allUnmounted;
 }

@@ -37,10 +37,13 @@ int JMRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_INF
     if (fresh->number < kFirstNumber || !replaceControllerRecord(id, *fresh, previous.get()))
         return 0;
     // The slot's record answers the disk-type and space questions until the next rescan: it
-    // follows the disks and groups just read (written under the slot's lock, as a rescan does).
-    _CONTROLLER_INFO &live = g_JMControllers[slot].info;
-    std::memcpy(live.sataPorts, fresh->info.sataPorts, sizeof live.sataPorts);
-    std::memcpy(live.raidPorts, fresh->info.raidPorts, sizeof live.raidPorts);
+    // follows the disks and groups just read (under the record lock, as a rescan writes it).
+    {
+        QMutexLocker record(&recordLock(slot));
+        _CONTROLLER_INFO &live = g_JMControllers[slot].info;
+        std::memcpy(live.sataPorts, fresh->info.sataPorts, sizeof live.sataPorts);
+        std::memcpy(live.raidPorts, fresh->info.raidPorts, sizeof live.raidPorts);
+    }
 
     auto *g = reinterpret_cast<unsigned char *>(group);
     JMEventDetector detector(previous->info, fresh->info);

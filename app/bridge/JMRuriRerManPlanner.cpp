@@ -144,7 +144,7 @@ bool JMRuriRerMan::isSupportDeleteAllRaid(int *raidSlots, int count, bool *hasPa
     if (slot < 0)
         return false;
     QReadLocker lock(&moduleLock());
-    const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+    const _CONTROLLER_INFO info = controllerInfo(slot);
     const int listed = count == 0 ? RuriRer::kRaidSlots : qMax(0, count);
     const unsigned char *first = nullptr;
     bool anyPassword = false;
@@ -200,7 +200,7 @@ void JMRuriRerMan::updateCreateRAIDInfo(int *preSel, int preSelCount, int *newSe
         d.flags = 0;
         getDiskFreeCapacity(std::uint8_t(port), &d.flags, d.taken, d.offset, raid, member);
         QReadLocker lock(&moduleLock());
-        const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+        const _CONTROLLER_INFO info = controllerInfo(slot);
         const _SATA_PORT &disk = info.sataPorts[qBound(0, port, RuriRer::kDiskSlots - 1)];
         d.capacity = disk.capacity;
         auto segment = [&](int which, std::uint32_t &size, bool &full) {

@@ -195,6 +195,7 @@ bool JMRuriRerMan::getRAIDMode(RAID_MODE &mode)
         unsigned char block[JMCommands::kRaidModeLength];
         ok = JMCommands::_GetRaidModeFromVendorSettings(box.fd(), box.sector(), box.signature(), block);
         if (ok) {
+            QMutexLocker record(&recordLock(slot));
             _JMCONTROLLER &live = g_JMControllers[slot];
             live.raidMode = block[84];
             live.raidModeValue = std::uint16_t(block[85] | block[86] << 8);
@@ -213,6 +214,7 @@ int JMRuriRerMan::getRAIDMode()
     if (!isEnclosureProduct(m_productId) || slot < 0)
         return RAID_MODE_NOT_READ;
     QReadLocker lock(&moduleLock());
+    QMutexLocker record(&recordLock(slot));
     const _JMCONTROLLER &live = g_JMControllers[slot];
     const bool software = live.raidMode && (live.raidModeValue & 0xFF) && (live.raidModeValue >> 8);
     return software ? RAID_MODE_SOFTWARE : RAID_MODE_HARDWARE;

@@ -324,7 +324,10 @@ bool JMRuriRerMan::updateDiskFormatType(_CONTROLLER_INFO *info)
             }
         }
     }
-    std::memcpy(static_cast<void *>(&g_JMControllers[slot].info), info, sizeof *info);
+    {
+        QMutexLocker record(&recordLock(slot));
+        std::memcpy(static_cast<void *>(&g_JMControllers[slot].info), info, sizeof *info);
+    }
     return changed || keptVolumes != info->volumeCount;
 }
 

@@ -121,7 +121,7 @@ std::uint64_t JMRuriRerMan::getDiskFreeCapacity(unsigned char port, unsigned cha
             memberIndex[i] = 0;
     }
     QReadLocker lock(&moduleLock());
-    const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+    const _CONTROLLER_INFO info = controllerInfo(slot);
     const _SATA_PORT &d = info.sataPorts[port];
     if (d.state == 1)
         return d.capacity;
@@ -191,7 +191,7 @@ std::uint64_t JMRuriRerMan::getDiskActualCapacity(unsigned char port, int *flags
     if (raidSlot)
         raidSlot[0] = raidSlot[1] = 0xFF;
     QReadLocker lock(&moduleLock());
-    const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+    const _CONTROLLER_INFO info = controllerInfo(slot);
     const _SATA_PORT &d = info.sataPorts[port];
     if (d.state == 1)
         return d.capacity;
@@ -223,7 +223,7 @@ bool JMRuriRerMan::getDiskType(unsigned char port, RURIRER_DISKTYPE &type, unsig
     if (slot < 0 || port >= RuriRer::kDiskSlots)
         return false;
     QReadLocker lock(&moduleLock());
-    const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+    const _CONTROLLER_INFO info = controllerInfo(slot);
     const _SATA_PORT &d = info.sataPorts[port];
     if (d.state == 1 && d.role == 3) {
         const unsigned char code = info.raidPorts[0].raidType;
@@ -310,7 +310,7 @@ std::uint64_t JMRuriRerMan::getSpareDiskSize(unsigned char raidIndex)
     if (slot < 0 || raidIndex >= RuriRer::kRaidSlots)
         return 0;
     QReadLocker lock(&moduleLock());
-    const _RAID_PORT &r = g_JMControllers[slot].info.raidPorts[raidIndex];
+    const _RAID_PORT r = controllerInfo(slot).raidPorts[raidIndex];
     const std::uint64_t c = r.capacity;
     const unsigned n = r.memberCount;
     if (n < 2)
@@ -339,7 +339,7 @@ int JMRuriRerMan::getAvailFreeDisksForSpare(unsigned char raidIndex, _DISK_SPACE
     auto info = std::make_unique<_CONTROLLER_INFO>();
     {
         QReadLocker lock(&moduleLock());
-        *info = g_JMControllers[slot].info;
+        *info = controllerInfo(slot);
     }
     _DISK_SPACE free {};
     const int found = getAvailableFreeDisks(info.get(), &free, false);
@@ -368,7 +368,7 @@ int JMRuriRerMan::spareList(_DISK_SPACE *out, bool enclosureSpares)
     QList<unsigned char> kinds;
     {
         QReadLocker lock(&moduleLock());
-        const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+        const _CONTROLLER_INFO info = controllerInfo(slot);
         for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
             const _SATA_PORT &d = info.sataPorts[port];
             const bool listed = enclosureSpares
@@ -405,7 +405,7 @@ int JMRuriRerMan::getRaidSpareDisks(unsigned char raidIndex, _DISK_SPACE *out)
     if (slot < 0)
         return 0;
     QReadLocker lock(&moduleLock());
-    const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+    const _CONTROLLER_INFO info = controllerInfo(slot);
     int count = 0;
     for (int port = 0; port < kPorts; ++port) {
         const _SATA_PORT &d = info.sataPorts[port];
@@ -425,7 +425,7 @@ int JMRuriRerMan::getAvailSpareRaids(_RURIRER_AVAIL_RAID_INFO *out)
     int entries = 0;
     {
         QReadLocker lock(&moduleLock());
-        const _CONTROLLER_INFO &info = g_JMControllers[slot].info;
+        const _CONTROLLER_INFO info = controllerInfo(slot);
         for (int port = 0; port < RuriRer::kDiskSlots; ++port) {
             const _SATA_PORT &d = info.sataPorts[port];
             if (d.state != 2 || d.role != 3 || d.ownerName[0] == '\0')
