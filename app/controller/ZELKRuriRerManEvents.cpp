@@ -96,6 +96,8 @@ public:
     QList<_EVENT_TYPE> events;
     /// Slots of groups that existed before and took in free disks in this pass.
     QSet<int> joined;
+    /// Slots of groups whose expansion or migration ended in this pass: their pools grew.
+    QSet<int> grown;
     bool refresh = false;
     bool refreshArgument = false;
 
@@ -441,6 +443,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
         case 304:
             code = 85;
             sink.refresh = sink.refreshArgument = true;
+            sink.grown.insert(k);
             break;
         case 307: {
             // A user's stop of any group's scrubbing accounts for the first group that leaves it.
@@ -461,21 +464,26 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
                 sink.group(task, k);
                 code = taskEndCode(task);
                 sink.refresh = sink.refreshArgument = true;
+                sink.grown.insert(k);
             }
             break;
         case 309:
             code = 81;
             sink.refresh = sink.refreshArgument = true;
+            sink.grown.insert(k);
             break;
         case 310:
             if (task) {
                 code = taskEndCode(task);
                 sink.refresh = sink.refreshArgument = true;
+                sink.grown.insert(k);
                 break;
             }
             code = 78;
-            if (getOnebyOneStatus())
+            if (getOnebyOneStatus()) {
                 sink.refresh = sink.refreshArgument = true;
+                sink.grown.insert(k);
+            }
             break;
         case 311:
             code = 10;
@@ -512,6 +520,23 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             sink.group(code, k);
         if (status == 3)
             tables.setGroupTask(m_id, key, 0);
+    }
+
+    // A pool that grew gives its new space to its LUN, as a lower over-provisioning does: the
+    // group's capacity (its LUN) is then what the expansion promised. The record handed out is
+    // read again, since a LUN's size is no state change that a later pass would report.
+    if (!sink.grown.isEmpty()) {
+        for (int k : qAsConst(sink.grown)) {
+            const int result = m_client->growPoolLun(k + 1);
+            if (result != zelkCTManager::Success)
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan growPoolLun(%d) failed(%d)", k + 1, result);
+        }
+        auto grown = std::make_unique<CTControllerRecord>();
+        std::memset(grown.get(), 0, sizeof *grown);
+        if (updateControllerInfo(grown.get(), m_client, m_interfaceName)) {
+            std::memcpy(fresh.get(), grown.get(), sizeof *fresh);
+            tables.advance(m_id, *fresh, nullptr);
+        }
     }
 
     // At most ten events go out per pass; the rest lead the next pass.

@@ -408,12 +408,28 @@ int zelkCTManager::changeRaidOverProvisioning(int poolId, int percent)
     result = setRaidOverProvisioning(raidId, percent, enclosureError);
     if (result != Success)
         return result;
+    return giveFreeSpaceToLun(poolId);
+}
 
+int zelkCTManager::growPoolLun(int poolId)
+{
+    OperationLock lock(operationMutex());
+    if (isAborted())
+        return Aborted;
+    if (!isConfigured())
+        return NotConfigured;
+    prepareStorageSession();
+    return giveFreeSpaceToLun(poolId);
+}
+
+int zelkCTManager::giveFreeSpaceToLun(int poolId)
+{
     QPoolInfo pool;
-    result = waitPoolReady(poolId, pool);
+    int result = waitPoolReady(poolId, pool);
     if (result != Success)
         return result;
 
+    int enclosureError = 0;
     QList<QLUNListInfo> rows;
     result = getLUNList(rows, enclosureError);
     if (result != Success)

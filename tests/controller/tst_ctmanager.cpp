@@ -467,6 +467,9 @@ void TestCtManager::groupTaskEvents_data()
     // A RAID 5 group over ports 0-2 (slot 0), free disks on ports 3-5; tasks move only when a step
     // advances them.
     QTest::addColumn<GroupSteps>("steps");
+    // After the steps the first group's LUN holds its whole pool: a pool that grew gives its
+    // space to its LUN.
+    QTest::addColumn<bool>("lunFillsPool");
     auto serial = [](Registered &e) { return RuriRer::textOf(e.info()->raidPorts[0].serial, 21).trimmed(); };
     auto advance = [](int percent) {
         return [percent](Registered &e) {
@@ -490,11 +493,12 @@ void TestCtManager::groupTaskEvents_data()
     const QList<unsigned char> added { 3 };
 
     QTest::newRow("a new group is a creation")
-        << GroupSteps { { create, { 33, 33, 33 } }, { advance(100), {} } };
+        << GroupSteps { { create, { 33, 33, 33 } }, { advance(100), {} } } << false;
     QTest::newRow("a free disk joining a group is an expansion")
         << GroupSteps { { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added); }, { 87 } },
                         { advance(40), { 86 } },
-                        { advance(100), { 85 } } };
+                        { advance(100), { 85 } } }
+        << true;
     // A rescan registers the enclosure anew (a new manager) while the expansion runs.
     auto registerAgain = [](Registered &e) {
         freeRegistry(e.registry);
@@ -504,22 +508,23 @@ void TestCtManager::groupTaskEvents_data()
     QTest::newRow("an expansion outlives a rescan")
         << GroupSteps { { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added); }, { 87 } },
                         { [=](Registered &e) { return registerAgain(e) && advance(40)(e); }, { 86 } },
-                        { advance(100), { 85 } } };
+                        { advance(100), { 85 } } }
+        << true;
     QTest::newRow("joining with another level is a migration") << GroupSteps {
         { [=](Registered &e) { return e.manager()->migrateRAID(serial(e), RURIRER_RAIDTYPE_RAID6, added); },
           { 83 } },
         { advance(40), { 82 } },
         { advance(100), { 81 } }
-    };
+    } << true;
     QTest::newRow("an expansion over between two passes") << GroupSteps {
         { [=](Registered &e) { return e.manager()->expandRAID(serial(e), added) && advance(100)(e); },
           { 87, 85 } }
-    };
+    } << true;
     QTest::newRow("scrubbing runs to its end")
-        << GroupSteps { { scrub(true), { 93 } }, { advance(40), { 92 } }, { advance(100), { 94 } } };
+        << GroupSteps { { scrub(true), { 93 } }, { advance(40), { 92 } }, { advance(100), { 94 } } } << false;
     QTest::newRow("scrubbing stopped by the user") << GroupSteps {
         { scrub(true), { 93 } }, { scrub(false), { 95 } }, { scrub(true), { 93 } }, { advance(100), { 94 } }
-    };
+    } << false;
     // Two groups leave scrubbing in one pass, one stopped by the user: the first in slot order
     // carries the stop.
     auto secondGroup = [](Registered &e) {
@@ -536,7 +541,7 @@ void TestCtManager::groupTaskEvents_data()
         { [=](Registered &e) { return e.manager()->scrubbingRAID(1, false) && advance(100)(e); },
           { 95, 94 },
           { 0, 1 } }
-    };
+    } << false;
 }
 
 void TestCtManager::groupTaskEvents()
@@ -561,6 +566,11 @@ void TestCtManager::groupTaskEvents()
                 QCOMPARE(int(events[e].raidIndex), steps.at(i).raidSlots.value(e, 0));
         }
     }
+    QFETCH(bool, lunFillsPool);
+    quint64 free = 0;
+    enclosure.sim()->withState(
+        [&](EnclosureSim &sim) { free = sim.storage.poolFreeBytes(sim.storage.pools.first()); });
+    QCOMPARE(free < StorageSim::StorageModel::GiB, lunFillsPool);
 }
 
 void TestCtManager::settingsMapOntoTheEnclosure()

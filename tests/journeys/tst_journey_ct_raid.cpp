@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace halvdesk::test;
@@ -256,6 +257,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(85), 60000);
         QVERIFY2(logged.count(87) == 1 && logged.indexOf(87) < logged.indexOf(85) && !logged.contains(33),
                  qPrintable(toText(logged)));
+
+        // The group (its LUN) has the capacity the dialog promised: the pool's new space went to it.
+        const QString promised = after.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shownCellText(table, 0, RaidColumn::Capacity).endsWith(promised),
+                                  qPrintable(shownCellText(table, 0, RaidColumn::Capacity)
+                                             + QStringLiteral(" / promised ") + promised),
+                                  60000);
     }
 };
 
