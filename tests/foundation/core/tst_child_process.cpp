@@ -20,10 +20,13 @@ private slots:
         QTest::addColumn<bool>("normalExit");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("succeeded");
-        QTest::newRow("exit 0") << "exit 0" << true << true << 0 << true;
-        QTest::newRow("exit 3") << "exit 3" << true << true << 3 << false;
-        QTest::newRow("killed by a signal") << "kill -9 $$" << true << false << -1 << false;
-        QTest::newRow("past the time limit") << "exec sleep 30" << false << false << -1 << false;
+        QTest::addColumn<int>("limitMs");
+        // A generous limit where the program ends by itself: a loaded machine may take seconds to
+        // start a shell, and that is no time-out.
+        QTest::newRow("exit 0") << "exit 0" << true << true << 0 << true << 30000;
+        QTest::newRow("exit 3") << "exit 3" << true << true << 3 << false << 30000;
+        QTest::newRow("killed by a signal") << "kill -9 $$" << true << false << -1 << false << 30000;
+        QTest::newRow("past the time limit") << "exec sleep 30" << false << false << -1 << false << 500;
     }
     void reportsHowTheProgramEnded()
     {
@@ -32,11 +35,12 @@ private slots:
         QFETCH(bool, normalExit);
         QFETCH(int, exitCode);
         QFETCH(bool, succeeded);
+        QFETCH(int, limitMs);
         QElapsedTimer timer;
         timer.start();
         const ChildProcessResult result
-            = ChildProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, 500);
-        QVERIFY(timer.elapsed() < 10000);
+            = ChildProcess::run(QStringLiteral("sh"), { QStringLiteral("-c"), script }, limitMs);
+        QVERIFY(timer.elapsed() < (finished ? limitMs : limitMs + 10000));
         QVERIFY(result.started);
         QCOMPARE(result.finished, finished);
         QCOMPARE(result.normalExit, normalExit);
