@@ -3,6 +3,7 @@
 #include "AccessibleCells.h"
 #include "ApplyHelper.h"
 #include "CZELKRaidAPI.h"
+#include "DarkTheme.h"
 #include "DialogPlacement.h"
 #include "DialogPresenter.h"
 #include "GroupPlanning.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -230,6 +232,9 @@ void ReplaceDisksOneByOneDlg::createTable()
         // The padding applies only to an item rule with a border (or background) of its own.
         "QTableWidget::item {padding-left: 6px; border: 0px;}"
         "QTableCornerButton::section {background-color: #333333; border: none;}"));
+    // Many disks with long models scroll: the slim dark bar, set on the bar itself as the table's
+    // rules above do not reach it.
+    m_table->verticalScrollBar()->setStyleSheet(DarkTheme::scrollBarStyle());
     m_table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView {background-color: #333333;}"
         "QHeaderView::section {background-color: #333333; color: white; font-size: 14px; border: none;"

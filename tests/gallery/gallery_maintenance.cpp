@@ -138,6 +138,18 @@ void replaceDialogs()
                           QMessageBox::Ok, QMessageBox::Warning);
     box.setButtonText(QMessageBox::Ok, QObject::tr("Stop Blinking"));
     save(&box, "replace_locate_box");
+
+    // Names at their longest: the enclosure's 14 characters, disks of 40-character models.
+    SnapshotBuilder longest = SnapshotBuilder::kv518ct(QStringLiteral("ENC518"));
+    longest.disks({ 0, 1, 2, 3 }, SnapshotBuilder::kHdd4TB).group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2, 3 });
+    for (int port = 0; port < 4; ++port)
+        longest.diskModel(port, QStringLiteral("WDC WD221KFGX-68B9KN0 EXTENDED 40 CHARS%1").arg(port));
+    _CONTROLLER_INFO named = longest.build();
+    MaintenanceFixture namedFixture(named);
+    namedFixture.enclosure->options.setCustomName(QStringLiteral("WWWWWWWWWWWWWW"));
+    namedFixture.api->initializeAllControllerInfo();
+    ReplaceDisksOneByOneDlg longestNames(0, &named);
+    save(&longestNames, "replace_longest_names");
 }
 
 void overProvisioning()

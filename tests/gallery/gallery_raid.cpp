@@ -94,6 +94,24 @@ static void raidShots()
     showPage(gallery, fixture, Snapshots::kv518ctFailedRecoverable(),
              QStringLiteral("raid_page_kv518ct_failed_recoverable"));
     showPage(gallery, fixture, Snapshots::kv518ctScrubbing(), QStringLiteral("raid_page_kv518ct_scrubbing"));
+    // Names at their longest: the enclosure's 14 characters, a group's 40 (its volume's name), eight
+    // disks of 40-character models in one group with a spare.
+    {
+        const QString model = QStringLiteral("WDC WD221KFGX-68B9KN0 EXTENDED 40 CHARS");
+        SnapshotBuilder longest = SnapshotBuilder::kv518ct();
+        longest.disks({ 0, 1, 2, 3, 4, 5, 6, 7 }, SnapshotBuilder::kHdd8TB)
+            .group(0, RURIRER_RAIDTYPE_RAID6, { 0, 1, 2, 3, 4, 5, 6 }, RURIRER_RAIDSTATUS_NORMAL,
+                   QStringLiteral("Familienarchiv Fotos und Videos 2010-26"))
+            .groupFormat(0, 1, 4, 30000000000000ull)
+            .spare(7, 0);
+        for (int port = 0; port < 8; ++port)
+            longest.diskModel(port, model + QString::number(port));
+        showPage(gallery, fixture, longest.build(), QStringLiteral("raid_page_longest_names"), nullptr,
+                 [&](FakeEnclosure &box) {
+                     box.options.setCustomName(QStringLiteral("WWWWWWWWWWWWWW"));
+                     fixture.api->initializeAllControllerInfo();
+                 });
+    }
     showPage(gallery, fixture, Snapshots::kv73UnformattedUnreadableAdapter(),
              QStringLiteral("raid_page_kv73_unformatted_adapter"));
     // A group with three host volumes (the list grows its row), free disks with two and one; at
