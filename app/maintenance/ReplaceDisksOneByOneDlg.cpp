@@ -530,7 +530,10 @@ void ReplaceDisksOneByOneDlg::updateExpandEnabled()
     const int type = raid.raidType;
     const bool growable = type == RURIRER_RAIDTYPE_RAID1 || type == RURIRER_RAIDTYPE_RAID5
         || type == RURIRER_RAIDTYPE_RAID6 || type == RURIRER_RAIDTYPE_RAID10;
-    m_expand->setEnabled(isValidGroup() && allGood && m_planned > raid.capacity
+    // The group's LUN is sized in whole GiB (32 units): a preview less than that above the
+    // group is the rounding of a LUN that already fills its pool, no room to expand.
+    constexpr quint32 kLunStep = 32;
+    m_expand->setEnabled(isValidGroup() && allGood && m_planned >= raid.capacity + kLunStep
                          && raid.status == RURIRER_RAIDSTATUS_NORMAL && growable);
 }
 

@@ -547,12 +547,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("warning");
+        // The group's capacity this many 32-MiB units below the preview; -1: the grown group's.
+        QTest::addColumn<int>("below");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("RAID 5 normal") << 5 << 3 << false << true;
-        QTest::newRow("RAID 0") << 0 << 3 << false << false;
-        QTest::newRow("JBOD") << 2 << 3 << false << false;
-        QTest::newRow("degraded") << 5 << 1 << false << false;
-        QTest::newRow("warning row") << 5 << 3 << true << false;
+        QTest::newRow("RAID 5 normal") << 5 << 3 << false << -1 << true;
+        QTest::newRow("RAID 0") << 0 << 3 << false << -1 << false;
+        QTest::newRow("JBOD") << 2 << 3 << false << -1 << false;
+        QTest::newRow("degraded") << 5 << 1 << false << -1 << false;
+        QTest::newRow("warning row") << 5 << 3 << true << -1 << false;
+        // A LUN that fills its pool, sized in whole GiB, is up to 31 units short of it.
+        QTest::newRow("LUN rounded to GiB") << 5 << 3 << false << 31 << false;
+        QTest::newRow("one GiB to gain") << 5 << 3 << false << 32 << true;
     }
 
     void expandRule()
@@ -565,6 +570,11 @@ private slots:
         if (warning)
             info.sataPorts[2].smartWarning = 1;
         use(info);
+        QFETCH(int, below);
+        if (below >= 0) {
+            info.raidPorts[0].capacity = ReplaceDisksOneByOneDlg(0, &info).plannedCapacity() - quint32(below);
+            use(info);
+        }
         ReplaceDisksOneByOneDlg dialog(0, &info);
         QTEST(dialog.expandButton()->isEnabled(), "enabled");
     }
