@@ -64,19 +64,17 @@ bool present(const _SATA_PORT &port)
     return port.state == 1 || port.state == 2 || port.state == 4;
 }
 
-/// The media kind from IDENTIFY of disk slot @p p (0 when unknown).
-int identifyMediaKind(int slot, int p, const char *model)
+/// The media kind from IDENTIFY of disk slot @p p (0 when unknown), asked through the snapshot's
+/// open mailbox device @p fd.
+int identifyMediaKind(int fd, int slot, int p, const char *model)
 {
-    JMRawDevice device;
-    if (!device.open(g_slots[slot].devicePath, 5, 500))
-        return 0;
     if (g_slots[slot].sector < 28)
         return 0;
     unsigned char buffer[JMCommands::kFisLength];
     std::memset(buffer, 0, sizeof buffer);
     buffer[12] = 0xA0; // device
     buffer[14] = 0xEC; // IDENTIFY DEVICE
-    if (!JMCommands::_SentFisCmd(device.fd(), int(g_slots[slot].sector), buffer, std::uint8_t(p),
+    if (!JMCommands::_SentFisCmd(fd, int(g_slots[slot].sector), buffer, std::uint8_t(p),
                                  &g_slots[slot].signature)) {
         QCOMMON_LOG(Debug, "[RURIRer] _GetDiskIdentifyInfo _SentFisCmd failed");
         return 0;
@@ -144,7 +142,6 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
         QCOMMON_LOG(Debug, failed, path.constData());
         return false;
     }
-    device.close();
 
     _CONTROLLER_INFO &info = work.info;
     const JMHostDiskView view = hostView.get();
@@ -167,8 +164,11 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
                 port.hostDiskUsed = use.usedBytes;
             }
         }
-        port.mediaKind = identifyMediaKind(slot, p, port.model);
+        // Through the device the snapshot already has open: an open and a close of the mailbox
+        // disk cost more than an exchange.
+        port.mediaKind = identifyMediaKind(fd, slot, p, port.model);
     }
+    device.close();
     const QString deviceId = s.deviceId;
     QVector<JMInitialRaidParams> initial(kPorts);
     for (int r = 0; r < kPorts; ++r) {

@@ -348,8 +348,8 @@ private slots:
         auto info = std::make_unique<_CONTROLLER_INFO>();
         sim().resetCounters();
         QVERIFY(registry.manager(sim().deviceId(0))->getControllerInfo(info.get()));
-        // 4 handshakes, 13 commands, 4 IDENTIFY exchanges with their opens and closes.
-        QCOMPARE(sim().requestCount(), quint64(48));
+        // 4 handshakes, 13 commands and 4 IDENTIFY exchanges, all through one open device.
+        QCOMPARE(sim().requestCount(), quint64(40));
         QVERIFY(!sim().replyOverwritten());
         QCOMPARE(QString::fromUtf8(info->deviceId), sim().deviceId(0));
     }
