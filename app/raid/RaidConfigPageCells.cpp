@@ -32,6 +32,8 @@ QString plainTip(const QString &text)
         .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
 }
 
+/// Room a cell's text leaves: the cell's 10 px left margin and 8 px before the next column.
+constexpr int kCellTextInset = 18;
 constexpr int kVolumeSpacing = 5;
 /// Room above and below a volume list that outgrows its row.
 constexpr int kVolumeListPadding = 8;
@@ -200,14 +202,13 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
         showLabelText(label, configurationText(label->font(), text, m_table->columnWidth(column)));
         fitRowToConfiguration(row);
     } else {
-        showLabelText(label, twoLineText(label->font(), text, m_table->columnWidth(column) - 8));
+        showLabelText(label, twoLineText(label->font(), text, m_table->columnWidth(column) - kCellTextInset));
     }
 }
 
 QString RaidConfigPage::configurationText(const QFont &font, const QString &text, int columnWidth) const
 {
-    // The cell's 10 px margin and 8 px before the next column's text.
-    const int width = columnWidth - 18;
+    const int width = columnWidth - kCellTextInset;
     const QFontMetrics metrics(font);
     const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; };
     QStringList shown;
@@ -257,7 +258,8 @@ void RaidConfigPage::buildCapacityCell(int row, const QString &text)
     TextLabel *label = makeLabel(frame, text);
     label->setTextFormat(Qt::RichText);
     frame->layout()->addWidget(label);
-    label->setText(capacityDisplay(label->font(), text, m_table->columnWidth(RaidColumn::Capacity) - 8));
+    label->setText(
+        capacityDisplay(label->font(), text, m_table->columnWidth(RaidColumn::Capacity) - kCellTextInset));
 }
 
 void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
@@ -286,7 +288,7 @@ void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
             action.name = cell.extra;
             mapAction(label, &TextLabel::clicked, action);
         }
-        showLabelText(label, elide(label, cell.text, width - 8));
+        showLabelText(label, elide(label, cell.text, width - kCellTextInset));
         return;
     }
     QWidget *frame = cellFrame(row, RaidColumn::Format, true);
@@ -515,7 +517,8 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
         if (logicalIndex == RaidColumn::Capacity) {
             TextLabel *label = labels.value(0);
             if (label && !label->fullText().isEmpty()) {
-                const QString text = capacityDisplay(label->font(), label->fullText(), newSize - 8);
+                const QString text
+                    = capacityDisplay(label->font(), label->fullText(), newSize - kCellTextInset);
                 if (label->text() != text)
                     label->setText(text);
             }
@@ -528,12 +531,13 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
             if (logicalIndex == RaidColumn::Status)
                 display = elide(label, label->fullText(), newSize - 35);
             else if (logicalIndex == RaidColumn::Format)
-                display = elide(label, label->fullText(),
-                                newSize - (qobject_cast<QVBoxLayout *>(frame->layout()) ? 32 : 8));
+                display
+                    = elide(label, label->fullText(),
+                            newSize - (qobject_cast<QVBoxLayout *>(frame->layout()) ? 32 : kCellTextInset));
             else if (logicalIndex == RaidColumn::Configuration)
                 display = configurationText(label->font(), label->fullText(), newSize);
             else
-                display = twoLineText(label->font(), label->fullText(), newSize - 8);
+                display = twoLineText(label->font(), label->fullText(), newSize - kCellTextInset);
             showLabelText(label, display);
         }
         if (logicalIndex == RaidColumn::Configuration)

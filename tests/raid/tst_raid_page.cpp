@@ -17,6 +17,15 @@ QString idOf(const _CONTROLLER_INFO &info)
     return RuriRer::textOf(info.deviceId, sizeof info.deviceId);
 }
 
+/// @p page showing the enclosure of @p info at 1000 x 560.
+void showEnclosure(RaidPageFixture &fixture, RaidConfigPage &page, const _CONTROLLER_INFO &info)
+{
+    fixture.registerSnapshots({ info });
+    page.resize(1000, 560);
+    _CONTROLLER_INFO record = fixture.record(idOf(info));
+    page.slotDeviceChanged(record);
+}
+
 QList<TextLabel *> labelsOf(QTableWidget *table, int row, int column)
 {
     QWidget *frame = table->cellWidget(row, column);
@@ -127,7 +136,7 @@ private slots:
         TextLabel *format = labelsOf(table, 0, RaidColumn::Format).value(0);
         QVERIFY(format && format->clickable);
         QCOMPARE(format->text(), QStringLiteral("<u>Unformatted</u>"));
-        table->setColumnWidth(RaidColumn::Name, 30);
+        table->setColumnWidth(RaidColumn::Name, 40);
         TextLabel *name = labelsOf(table, 0, RaidColumn::Name).value(0);
         QVERIFY(name->text().contains(QChar(0x2026)));
         QCOMPARE(name->fullText(), QStringLiteral("KV-73\nRAID Group 1"));
@@ -187,6 +196,24 @@ private slots:
         for (const QString &line : label->text().split(QLatin1Char('\n')))
             QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= resized - 10, qPrintable(line));
         QVERIFY(table->rowHeight(0) >= label->sizeHint().height());
+    }
+
+    // A text just too wide for its cell's label (the cell keeps a 10 px margin) is elided, not
+    // clipped: "Unformatted" in a Format column a few pixels narrower than it needs.
+    void textJustTooWideIsElided()
+    {
+        RaidPageFixture fixture;
+        RaidConfigPage page;
+        showEnclosure(fixture, page, Snapshots::kv73UnformattedUnreadableAdapter());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *table = page.table();
+        TextLabel *format = labelsOf(table, 0, RaidColumn::Format).value(0);
+        QVERIFY(format);
+        const int needed = format->fontMetrics().horizontalAdvance(format->fullText());
+        // The label has the column less the cell's 10 px margin: one pixel too few.
+        table->setColumnWidth(RaidColumn::Format, needed + 9);
+        QVERIFY2(format->text().contains(QChar(0x2026)), qPrintable(format->text()));
     }
 
     void formatCellShowsEveryVolume_data()
