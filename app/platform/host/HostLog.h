@@ -4,3 +4,6 @@
 
 /// Diagnostics of the host platform layer (Qt's debug output, never shown to the user).
 Q_DECLARE_LOGGING_CATEGORY(lcHostPlatform)
+/// A line per disk a poll reads: every enclosure's poll reads its disks, so these show only with
+/// QT_LOGGING_RULES="halvdesk.platform.host.disks.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcHostDiskReads)

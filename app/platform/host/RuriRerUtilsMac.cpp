@@ -63,7 +63,7 @@ int diskInformation(int diskNumber, unsigned long long &usedBytes, int depth)
     BlockDisk disk;
     if (depth > kMaxStackDepth || !SysfsDevices::diskByNumber(diskNumber, &disk))
         return 0;
-    qCDebug(lcHostPlatform) << "[getDiskInformation]" << DiskNumbering::bsdName(diskNumber) << disk.name;
+    qCDebug(lcHostDiskReads) << "[getDiskInformation]" << DiskNumbering::bsdName(diskNumber) << disk.name;
 
     const QList<MountEntry> mounts = MountTable::read();
     bool partitioned = !disk.partitions.isEmpty();
