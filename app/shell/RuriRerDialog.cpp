@@ -18,6 +18,7 @@
 #include "MainPageHost.h"
 #include "MainWindowPageServices.h"
 #include "MainWindowUpdateServices.h"
+#include "MappedTextSignal.h"
 #include "NoDevicePage.h"
 #include "OSXJMDetector.h"
 #include "ProgressMessage.h"
@@ -48,7 +49,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSessionManager>
-#include <QSignalMapper>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QThread>
@@ -416,8 +416,7 @@ void RuriRerDialog::finishRefresh()
 
 void RuriRerDialog::connectWindowSignals()
 {
-    connect(m_timerMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
-            &RuriRerDialog::slotActionTrigger);
+    connect(m_timerMapper, mappedTextSignal(), this, &RuriRerDialog::slotActionTrigger);
     connect(this, &RuriRerDialog::showBalloonTipSignal, this, &RuriRerTray::showBalloonTip);
     connect(this, &RuriRerDialog::showNoticeSignal, this, &RuriRerTray::showNotice);
     connect(this, &RuriRerDialog::refreshDevice, this, &RuriRerDialog::slotRefreshDevice);

@@ -4,6 +4,7 @@
 #include "DarkTheme.h"
 #include "DesktopLauncher.h"
 #include "HalvdeskResources.h"
+#include "MappedTextSignal.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSignalMapper>
 #include <QTimer>
 #include <QUrl>
 
@@ -45,11 +45,9 @@ RuriRerTray::RuriRerTray()
     m_notifier->setContextMenu(m_trayMenu);
 
     m_unmountMapper = new QSignalMapper(this);
-    connect(m_unmountMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
-            &RuriRerTray::itemClicked);
+    connect(m_unmountMapper, mappedTextSignal(), this, &RuriRerTray::itemClicked);
     m_openVolumeMapper = new QSignalMapper(this);
-    connect(m_openVolumeMapper, QOverload<const QString &>::of(&QSignalMapper::mapped), this,
-            &RuriRerTray::openDiskClicked);
+    connect(m_openVolumeMapper, mappedTextSignal(), this, &RuriRerTray::openDiskClicked);
 }
 
 RuriRerTray::~RuriRerTray() = default;
