@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-/// A disk's bar in the RAID creation dialog: the capacity and four consecutive pieces (32 MiB units).
 struct JMFlashProgressSink;
 
+/// A disk's bar in the RAID creation dialog: the capacity and four consecutive pieces (32 MiB units).
 struct _DISKCAPACITY
 {
     qint64 total;

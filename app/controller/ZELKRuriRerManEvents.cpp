@@ -93,6 +93,13 @@ public:
         events.append(event);
     }
     void group(int code, int raidIndex) { add(code, raidIndex, 0); }
+    /// The group in @p slot grew (an expansion or migration ended): its LUN takes the new space
+    /// and the window reads the enclosure again.
+    void poolGrew(int slot)
+    {
+        refresh = refreshArgument = true;
+        grown.insert(slot);
+    }
     QList<_EVENT_TYPE> events;
     /// Slots of groups that existed before and took in free disks in this pass.
     QSet<int> joined;
@@ -442,8 +449,7 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             break;
         case 304:
             code = 85;
-            sink.refresh = sink.refreshArgument = true;
-            sink.grown.insert(k);
+            sink.poolGrew(k);
             break;
         case 307: {
             // A user's stop of any group's scrubbing accounts for the first group that leaves it.
@@ -463,27 +469,22 @@ int ZELKRuriRerMan::controllerEvent(_CONTROLLER_INFO *previousOut, _CONTROLLER_I
             if (task) {
                 sink.group(task, k);
                 code = taskEndCode(task);
-                sink.refresh = sink.refreshArgument = true;
-                sink.grown.insert(k);
+                sink.poolGrew(k);
             }
             break;
         case 309:
             code = 81;
-            sink.refresh = sink.refreshArgument = true;
-            sink.grown.insert(k);
+            sink.poolGrew(k);
             break;
         case 310:
             if (task) {
                 code = taskEndCode(task);
-                sink.refresh = sink.refreshArgument = true;
-                sink.grown.insert(k);
+                sink.poolGrew(k);
                 break;
             }
             code = 78;
-            if (getOnebyOneStatus()) {
-                sink.refresh = sink.refreshArgument = true;
-                sink.grown.insert(k);
-            }
+            if (getOnebyOneStatus())
+                sink.poolGrew(k);
             break;
         case 311:
             code = 10;
