@@ -5,11 +5,14 @@
  */
 #include "devices.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #define MAX_KEYS 32
 
@@ -66,6 +69,30 @@ static int load(uint32_t handle, struct chip *c)
     }
     fclose(f);
     return 0;
+}
+
+/*
+ * Held around each request's read and rewrite of the state file, beside it as "zelk-chip.lock".
+ * Whoever edits the file meanwhile (a test pressing the eject button, a person trying it) takes
+ * it too, or the request's rewrite would drop the edit.
+ */
+static int lock_state(uint32_t handle)
+{
+    char folder[4096];
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0)
+        return -1;
+    char path[4224];
+    snprintf(path, sizeof path, "%s/zelk-chip.lock", folder);
+    const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        flock(fd, LOCK_EX);
+    return fd;
+}
+
+static void unlock_state(int fd)
+{
+    if (fd >= 0)
+        close(fd);
 }
 
 static void save(const struct chip *c)
@@ -365,12 +392,14 @@ int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *
     if (!cdb || cdbLength < 6 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
         return 0xFF;
     pthread_mutex_lock(&g_lock);
+    const int lock = lock_state(handle);
     struct chip c;
     int result = 0xFF;
     if (load(handle, &c) == 0) {
         result = execute(&c, cdb, data, dataLength);
         save(&c);
     }
+    unlock_state(lock);
     pthread_mutex_unlock(&g_lock);
     return result;
 }

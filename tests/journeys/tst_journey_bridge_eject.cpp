@@ -7,7 +7,6 @@
 #include "MainPage.h"
 
 #include <QComboBox>
-#include <QFile>
 
 #include <unistd.h>
 
@@ -38,10 +37,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
 
         // The chip answers the eject question with "yes" while the button is held.
-        QFile chip(enclosures.chipState(0));
-        QVERIFY(chip.open(QIODevice::Append));
-        chip.write("ejectanswer=0\n");
-        chip.close();
+        QVERIFY(enclosures.setChipValue(0, "ejectanswer", 0));
         const auto notices
             = [&] { return app.answers().presented().filter(QStringLiteral("Volumes Unmounted")).size(); };
         QTRY_COMPARE_WITH_TIMEOUT(notices(), 1, kLongMs);

@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace halvdesk::test {
@@ -143,6 +145,44 @@ QString BridgeEnclosures::chipState(int enclosure) const
 {
     return folder()
         + QStringLiteral("/root/sys/devices/pci0000:00/0000:00:14.0/usb2/2-%1/zelk-chip").arg(enclosure + 1);
+}
+
+bool BridgeEnclosures::setChipValue(int enclosure, const QByteArray &key, long value) const
+{
+    const QString path = chipState(enclosure);
+    const int lock = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+        if (lock >= 0)
+            ::close(lock);
+        return false;
+    }
+    QFile file(path);
+    bool written = file.open(QIODevice::ReadOnly);
+    QList<QByteArray> lines = written ? file.readAll().split('\n') : QList<QByteArray>();
+    file.close();
+    lines.removeAll(QByteArray());
+    const QByteArray line = key + '=' + QByteArray::number(qlonglong(value));
+    bool replaced = false;
+    for (QByteArray &existing : lines) {
+        if (existing.startsWith(key + '=')) {
+            existing = line;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        lines << line;
+    if (written) {
+        QFile temporary(path + QStringLiteral(".tmp"));
+        written = temporary.open(QIODevice::WriteOnly) && temporary.write(lines.join('\n') + '\n') > 0;
+        temporary.close();
+        written = written
+            && ::rename(QFile::encodeName(temporary.fileName()).constData(),
+                        QFile::encodeName(path).constData())
+                == 0;
+    }
+    ::close(lock);
+    return written;
 }
 
 } // namespace halvdesk::test

@@ -41,6 +41,9 @@ public:
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).
     QString chipState(int enclosure) const;
+    /// Sets @p key of the chip's state (as its requests do: under the state's lock, so that a
+    /// request running meanwhile cannot write the old state over the change); true once written.
+    bool setChipValue(int enclosure, const QByteArray &key, long value) const;
     QString folder() const { return m_dir.filePath(QStringLiteral("sim")); }
 
 private:
