@@ -84,8 +84,13 @@ StatusLook lookOf(FWSTATUS status)
     case FWSTATUS_CHECKING:
         return { QT_TRANSLATE_NOOP("FWInfoPage", "Checking the latest firmware version..."), "#F9962D",
                  nullptr };
-    case FWSTATUS_UP_TO_DATE:
     case FWSTATUS_NOT_COMPARABLE:
+        // Not "up to date": nothing says so, and the update stays offered.
+        return { QT_TRANSLATE_NOOP("FWInfoPage",
+                                   "The installed firmware version could not be compared with the latest "
+                                   "release."),
+                 "white", nullptr };
+    case FWSTATUS_UP_TO_DATE:
         break;
     }
     return { QT_TRANSLATE_NOOP("FWInfoPage", "The latest firmware version is installed."), "white", nullptr };
@@ -625,7 +630,16 @@ void FWInfoPage::slotUpdateFWTriggered()
     QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> package;
     const bool read = g_ZELKRaidAPI->getFWFileInfo(id, path, readPath, package);
     const bool named = g_ZELKRaidAPI->checkFWFileNameFormat(id, path);
-    if (!read || !named) {
+    if (!named) {
+        // The file may be sound: its name is what is refused, and the user can mend that.
+        QCOMMON_LOG(Error, "%s!checkFileNameFormat(%s)", kLogPrefix, qPrintable(path));
+        showFailure(tr("The file name \"%1\" does not match the %2. Firmware files carry the name of "
+                       "the model they are for; use the file under the name it was published with.")
+                        .arg(QFileInfo(path).fileName(),
+                             RuriRerUtils::getInstance()->getProductName(shown.productId)));
+        return;
+    }
+    if (!read) {
         failOpen(QStringLiteral("!checkFileNameFormat(%1)").arg(path));
         return;
     }
@@ -640,7 +654,9 @@ void FWInfoPage::slotUpdateFWTriggered()
         QString log;
         if (!FirmwareUpdatePlan::matchesRelease(
                 productId, m_package, MainWindowUpdateServices::instance()->firmwareReleaseInfo(), &log)) {
-            failOpen(log);
+            QCOMMON_LOG(Error, "%s%s", kLogPrefix, qPrintable(log));
+            showFailure(tr("The downloaded firmware is not the latest release that the update server "
+                           "lists. Nothing was installed."));
             return;
         }
     }

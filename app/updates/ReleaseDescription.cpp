@@ -67,6 +67,15 @@ QString textOf(QXmlStreamReader &reader)
     return reader.readElementText(QXmlStreamReader::SkipChildElements);
 }
 
+// "5.2.1" and "2402" give "5.2.1.2402"; a version that already ends in its build stays as it is.
+QString withBuild(const QString &version, const QString &build)
+{
+    const QString tail = build.trimmed();
+    if (version.isEmpty() || tail.isEmpty() || version.endsWith(QLatin1Char('.') + tail))
+        return version;
+    return version + QLatin1Char('.') + tail;
+}
+
 // Reads the children of a "firmware" element. Only the latest release carries a build
 // number, download addresses and the package's integrity fields.
 void readRelease(QXmlStreamReader &reader, FIRMWARE &release, bool latest, bool controllerEnclosure)
@@ -76,8 +85,6 @@ void readRelease(QXmlStreamReader &reader, FIRMWARE &release, bool latest, bool 
         _FW_FILE_TYPE_ kind;
         if (name == QLatin1String("version")) {
             release.version = textOf(reader);
-            if (controllerEnclosure)
-                release.componentVersions.insert(FW_FILE_CONTROLLER_IMAGE, release.version);
         } else if (componentKind(name, kind)) {
             release.componentVersions.insert(kind, textOf(reader));
         } else if (latest && name == QLatin1String("buildNumber")) {
@@ -94,6 +101,13 @@ void readRelease(QXmlStreamReader &reader, FIRMWARE &release, bool latest, bool 
             reader.skipCurrentElement();
         }
     }
+    // A controller enclosure reports its firmware, and its image names itself, as the version and
+    // the build joined by a point ("5.2.1.2402"); the description gives the build apart. Joined
+    // here, the release compares like with like wherever it is used.
+    if (controllerEnclosure && latest)
+        release.version = withBuild(release.version, release.build);
+    if (controllerEnclosure && !release.version.isEmpty())
+        release.componentVersions.insert(FW_FILE_CONTROLLER_IMAGE, release.version);
 }
 
 // Reads the siblings after a product's "productName"; stops early when the model name

@@ -5,22 +5,29 @@
 
 #include "CTManagerTables.h"
 #include "CZELKRaidAPI.h"
+#include "CheckBox.h"
 #include "ControllerBackend.h"
 #include "DialogAnswerer.h"
 #include "EnclosureSim.h"
 #include "FWInfoPage.h"
+#include "FWUpdateNotification.h"
 #include "FWUpdateRemind.h"
 #include "FakeClock.h"
 #include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "UpdateServerSim.h"
 #include "device/EmulatedEnclosure.h"
 #include "device/FakePageHost.h"
 #include "device/RecordingUpdateHost.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <atomic>
 #include <memory>
@@ -60,6 +67,44 @@ class TestFirmwareFlashCt : public QObject
     }
     /// The running version as the facade reads it from the enclosure's record.
     QString installedVersion() { return m_api->getFWVersion(m_id, nullptr); }
+
+    /// Lets a started flashing run to its end (the test fails when it does not end).
+    void flashingEnds()
+    {
+        // The poller's part, on a thread of its own as in the program: a rescan under
+        // the busy token whenever nobody else holds it.
+        std::atomic<bool> stop { false };
+        std::thread poller([&] {
+            while (!stop.load()) {
+                if (!m_api->isHandleLocked() && m_api->lockHandle(true)) {
+                    m_api->initializeAllControllerInfo();
+                    m_api->lockHandle(false);
+                }
+                QThread::msleep(1);
+            }
+        });
+        struct Stop
+        {
+            std::atomic<bool> &flag;
+            std::thread &thread;
+            ~Stop()
+            {
+                flag.store(true);
+                thread.join();
+            }
+        } stopper { stop, poller }; // also when the wait below fails
+        const QString success = QStringLiteral("close(1,0)");
+        QTRY_VERIFY_WITH_TIMEOUT(m_updateHost.calls.contains(success) || m_updateHost.calls.size() > 1,
+                                 60000);
+    }
+
+    bool uploadedAnything()
+    {
+        bool uploaded = false;
+        for (const RecordedRequest &request : sim()->requestsTo(QStringLiteral("firm_update")))
+            uploaded = uploaded || !request.uploadData.isEmpty();
+        return uploaded;
+    }
 
 private slots:
     void init()
@@ -171,32 +216,9 @@ private slots:
         // Like the poller, the test rescans only while nobody holds the busy token: the
         // facade lends it between its looks for the enclosure.
         const QString success = QStringLiteral("close(1,0)");
-        {
-            // The poller's part, on a thread of its own as in the program: a rescan under
-            // the busy token whenever nobody else holds it.
-            std::atomic<bool> stop { false };
-            std::thread poller([&] {
-                while (!stop.load()) {
-                    if (!m_api->isHandleLocked() && m_api->lockHandle(true)) {
-                        m_api->initializeAllControllerInfo();
-                        m_api->lockHandle(false);
-                    }
-                    QThread::msleep(1);
-                }
-            });
-            struct Stop
-            {
-                std::atomic<bool> &flag;
-                std::thread &thread;
-                ~Stop()
-                {
-                    flag.store(true);
-                    thread.join();
-                }
-            } stopper { stop, poller }; // also when the wait below fails
-            QTRY_VERIFY_WITH_TIMEOUT(m_updateHost.calls.contains(success) || m_updateHost.calls.size() > 1,
-                                     60000);
-        }
+        flashingEnds();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_updateHost.calls.contains(success));
         // The event log names both versions, the new one from the image itself.
         QCOMPARE(m_updateHost.calls.first(), QStringLiteral("versions(5.1.0.2301,%1)").arg(after));
@@ -215,6 +237,93 @@ private slots:
         QVERIFY(page.pathField()->text().isEmpty());
         QVERIFY(!m_api->isHandleLocked());
         QVERIFY(!m_api->isFirmwareUpdate());
+    }
+
+    // The automatic method with the release description as the update server gives it: the
+    // version, and the build apart. The enclosure runs 5.1.0.2301.
+    void latestReleaseFromTheServer_data()
+    {
+        QTest::addColumn<QByteArray>(
+            "served"); ///< version and build of the image under the release's address
+        QTest::addColumn<QString>("refusal"); ///< empty: flashed
+        QTest::newRow("the release") << QByteArray("5.2.1 2402") << QString();
+        QTest::newRow("an older image under the release's address")
+            << QByteArray("5.2.0 2400")
+            << "The downloaded firmware is not the latest release that the update server lists. Nothing "
+               "was installed.";
+    }
+
+    void latestReleaseFromTheServer()
+    {
+        QFETCH(QByteArray, served);
+        QFETCH(QString, refusal);
+        const QList<QByteArray> parts = served.split(' ');
+        const QByteArray bytes = EnclosureSim::firmwareImage("KV-518CT", parts.at(0), parts.at(1));
+        UpdateSim::UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/fw/KV-518CT_5.2.1.2402.img"), bytes);
+        QThread serverThread;
+        server.moveToThread(&serverThread);
+        serverThread.start();
+        struct Join
+        {
+            QThread &thread;
+            ~Join()
+            {
+                thread.quit();
+                thread.wait();
+            }
+        } join { serverThread };
+
+        const QByteArray description = "<r><p><productName>KV-518CT</productName><firmware>"
+                                       "<version>5.2.1</version><buildNumber>2402</buildNumber><downloadURL>"
+            + server.baseUrl().toLatin1() + "/fw/KV-518CT_5.2.1.2402.img</downloadURL></firmware></p></r>";
+        QXmlStreamReader reader(description);
+        FWUpdateNotification::ParseXML(reader, m_updateHost.releases);
+
+        FWInfoPage page;
+        _CONTROLLER_INFO info = record();
+        page.slotDeviceChanged(info);
+        QCOMPARE(page.latestVersionLabel()->text(), QStringLiteral("5.2.1.2402"));
+        QCOMPARE(int(page.status()), int(FWSTATUS_NEW_FIRMWARE));
+        QVERIFY(page.automaticButton()->isChecked());
+
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QDir(downloads).removeRecursively();
+        // Tried twice: a refused package is not saved a second time beside the first.
+        for (int attempt = 0; attempt < (refusal.isEmpty() ? 1 : 2); ++attempt) {
+            DialogAnswerer answers;
+            answers.enqueue([](QDialog *download) { return download->exec(); });
+            QStringList texts;
+            answers.enqueue([&texts](QDialog *dialog) {
+                if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
+                    texts << box->textLabel->text();
+                return int(QDialog::Accepted);
+            });
+            page.updateButton()->click();
+            if (!refusal.isEmpty()) {
+                QCOMPARE(texts, QStringList { refusal });
+                QVERIFY(!uploadedAnything());
+                QVERIFY(m_updateHost.calls.isEmpty());
+            }
+        }
+        QCOMPARE(QDir(downloads).entryList(QDir::Files),
+                 QStringList { QStringLiteral("KV-518CT_5.2.1.2402.img") });
+        if (!refusal.isEmpty()) {
+            QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
+            return;
+        }
+        flashingEnds();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_updateHost.calls.first(), QStringLiteral("versions(5.1.0.2301,5.2.1.2402)"));
+        QVERIFY(m_updateHost.calls.contains(QStringLiteral("close(1,0)")));
+        QVERIFY(uploadedAnything());
+        QCOMPARE(installedVersion(), QStringLiteral("5.2.1.2402"));
+        // The release runs now: the page says so and offers it no more.
+        QCOMPARE(page.currentVersionLabel()->text(), QStringLiteral("5.2.1.2402"));
+        QCOMPARE(int(page.status()), int(FWSTATUS_UP_TO_DATE));
+        QVERIFY(!page.automaticButton()->isEnabled());
     }
 
     void olderImageRefusedWithoutAgreement()

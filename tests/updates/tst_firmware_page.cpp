@@ -159,6 +159,51 @@ private slots:
         QVERIFY(page.localFileButton()->isEnabled());
     }
 
+    // Versions that cannot be compared are not "up to date": the page says what it knows and keeps
+    // the update offered.
+    void notComparableIsSaidAndTheUpdateOffered_data()
+    {
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("chips match no release") << 0x13 << "KV-73"
+                                                << "1.2.0"
+                                                << "JMB393 0.110-913, JMS576 1.02.03.04";
+        QTest::newRow("release without a version") << 0x100 << "PXA-B7KR"
+                                                   << ""
+                                                   << "JMS562 1.0.3";
+    }
+
+    void notComparableIsSaidAndTheUpdateOffered()
+    {
+        QFETCH(int, productId);
+        QFETCH(QString, model);
+        QFETCH(QString, latest);
+        QFETCH(QString, current);
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73(QStringLiteral("B-1")).build();
+        info.productId = std::uint16_t(productId);
+        FakeEnclosurePtr fake = enclose(info);
+        if (productId == 0x13)
+            fake->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") },
+                                                  { FW_FILE_JMS576, QStringLiteral("1.02.03.04") } });
+        else
+            fake->firmware.setComponentVersions({ { FW_FILE_JMS562, QStringLiteral("1.0.3") } });
+        updateHost.offer(model, latest, {});
+
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        QCOMPARE(int(page.status()), int(FWSTATUS_NOT_COMPARABLE));
+        QCOMPARE(page.currentVersionLabel()->text(), current);
+        QCOMPARE(page.latestVersionLabel()->text(), latest.isEmpty() ? QStringLiteral("--") : latest);
+        QCOMPARE(
+            page.statusLabel()->text(),
+            QStringLiteral("The installed firmware version could not be compared with the latest release."));
+        QVERIFY(page.automaticButton()->isEnabled());
+        QVERIFY(page.automaticButton()->isChecked());
+        QVERIFY(page.updateButton()->isEnabled());
+    }
+
     void unreachableServerSaysWhy_data()
     {
         QTest::addColumn<int>("failure");
@@ -290,7 +335,11 @@ private slots:
     {
         QTest::addColumn<int>("refusal");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name does not fit") << 0 << "Failed to open the firmware file.";
+        QTest::newRow("name does not fit")
+            << 0
+            << "The file name \"KV-518CT_2.0.0.img\" does not match the KV-518CT. Firmware files carry the "
+               "name "
+               "of the model they are for; use the file under the name it was published with.";
         QTest::newRow("package unreadable") << 1 << "Failed to open the firmware file.";
         QTest::newRow("downgrade refused by the enclosure") << 2 << "Cannot downgrade firmware.";
         QTest::newRow("image missing") << 3 << "Failed to open the firmware file.";

@@ -117,6 +117,44 @@ private slots:
         QVERIFY(!ReleaseProducts::releaseOf(*context, QStringLiteral("KV-73")));
     }
 
+    // An enclosure reports "5.2.1.2402" and its image names itself so: the release, whose build the
+    // description gives apart, must read the same to compare equal.
+    void controllerReleaseCarriesItsBuild_data()
+    {
+        QTest::addColumn<QByteArray>("product");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("build given apart")
+            << QByteArray("KV-518CT") << QByteArray("<version>5.2.1</version><buildNumber>2402</buildNumber>")
+            << "5.2.1.2402";
+        QTest::newRow("build before the version")
+            << QByteArray("KV-514CT") << QByteArray("<buildNumber>2402</buildNumber><version>5.2.1</version>")
+            << "5.2.1.2402";
+        QTest::newRow("version already with its build")
+            << QByteArray("KV-518CT")
+            << QByteArray("<version>5.2.1.2402</version><buildNumber>2402</buildNumber>") << "5.2.1.2402";
+        QTest::newRow("no build") << QByteArray("KV-518CT") << QByteArray("<version>5.2.1</version>")
+                                  << "5.2.1";
+        QTest::newRow("bridge enclosure keeps its package version")
+            << QByteArray("KV-73") << QByteArray("<version>1.2.0</version><buildNumber>0913</buildNumber>")
+            << "1.2.0";
+    }
+
+    void controllerReleaseCarriesItsBuild()
+    {
+        QFETCH(QByteArray, product);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, version);
+        auto context = parse("<r><p><productName>" + product + "</productName><firmware>" + firmware
+                             + "</firmware></p></r>");
+        const FW_RELEASE_INFO *block = ReleaseProducts::releaseOf(*context, QString::fromLatin1(product));
+        QVERIFY(block);
+        QCOMPARE(block->latest.version, version);
+        const bool controller = product.endsWith("CT");
+        QCOMPARE(block->latest.componentVersions.value(FW_FILE_CONTROLLER_IMAGE),
+                 controller ? version : QString());
+    }
+
     void parseLeavesOtherProductsAlone()
     {
         auto context = parse(kKv73);

@@ -865,6 +865,18 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Server aktualizací: %1. Aktualizovat můžete ručně z místního souboru.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Nainstalovanou verzi firmwaru nebylo možné porovnat s nejnovějším vydáním.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Název souboru „%1“ neodpovídá zařízení %2. Soubory firmwaru nesou v názvu model, pro který jsou určeny; použijte soubor pod názvem, pod kterým byl vydán.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Stažený firmware není nejnovějším vydáním, které uvádí aktualizační server. Nic nebylo nainstalováno.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2186,10 +2198,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizace %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 se nyní ukončí a nainstaluje novou verzi.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Soubor se nepodařilo stáhnout.</translation>
     </message>
@@ -2348,6 +2356,16 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
     <message>
         <source>Actions</source>
         <translation>Akce</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nová verze aplikace %1 byla stažena a ověřena:
+%2
+
+Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem balíčků svého systému a poté aplikaci %1 znovu spusťte.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Opdateringsserver: %1. Du kan opdatere manuelt fra en lokal fil.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Den installerede firmwareversion kunne ikke sammenlignes med den nyeste udgivelse.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Filnavnet &quot;%1&quot; passer ikke til %2. Firmwarefiler bærer navnet på den model, de er beregnet til; brug filen under det navn, den blev udgivet med.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Den hentede firmware er ikke den nyeste udgivelse, som opdateringsserveren angiver. Intet blev installeret.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1-opdatering</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 lukkes nu og installerer den nye version.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Filen kunne ikke hentes.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Denne konfiguration understøttes ikke. PXA RAID-adapteren skal installeres i en
     <message>
         <source>Actions</source>
         <translation>Handlinger</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye version af %1 er hentet og kontrolleret:
+%2
+
+Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, og start derefter %1 igen.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Update-Server: %1. Sie können manuell mit einer lokalen Datei aktualisieren.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Die installierte Firmware-Version konnte nicht mit der neuesten veröffentlichten Version verglichen werden.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Der Dateiname „%1“ passt nicht zum %2. Firmware-Dateien tragen den Namen des Modells, für das sie bestimmt sind; verwenden Sie die Datei unter dem Namen, unter dem sie veröffentlicht wurde.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Die heruntergeladene Firmware ist nicht die neueste Version, die der Update-Server nennt. Es wurde nichts installiert.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>%1-Update</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 wird jetzt beendet und installiert die neue Version.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Datei konnte nicht heruntergeladen werden.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     <message>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Die neue Version von %1 wurde heruntergeladen und geprüft:
+%2
+
+Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallationsprogramm Ihres Systems und starten Sie %1 anschließend neu.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Διακομιστής ενημερώσεων: %1. Μπορείτε να ενημερώσετε χειροκίνητα από τοπικό αρχείο.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Δεν ήταν δυνατή η σύγκριση της εγκατεστημένης έκδοσης υλικολογισμικού με την τελευταία έκδοση.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Το όνομα αρχείου «%1» δεν αντιστοιχεί στο %2. Τα αρχεία υλικολογισμικού φέρουν το όνομα του μοντέλου για το οποίο προορίζονται· χρησιμοποιήστε το αρχείο με το όνομα με το οποίο δημοσιεύτηκε.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Το υλικολογισμικό που λήφθηκε δεν είναι η τελευταία έκδοση που αναφέρει ο διακομιστής ενημερώσεων. Δεν εγκαταστάθηκε τίποτα.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ενημέρωση %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>Το %1 θα κλείσει τώρα και θα εγκαταστήσει τη νέα έκδοση.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Η λήψη του αρχείου απέτυχε.</translation>
     </message>
@@ -2344,6 +2352,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>Ενέργειες</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Η νέα έκδοση του %1 λήφθηκε και επαληθεύτηκε:
+%2
+
+Εμφάνιση του πακέτου στον φάκελό του; Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματός σας και, στη συνέχεια, ξεκινήστε ξανά το %1.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ This information is only available for SSDs.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Update server: %1. You can update manually using a local file.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>%1 Update</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 will now close and install the new version.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Failed to download file.</translation>
     </message>
@@ -2344,6 +2352,13 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

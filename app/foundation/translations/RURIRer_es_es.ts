@@ -861,6 +861,18 @@ Esta información solo está disponible para SSD.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Servidor de actualizaciones: %1. Puede actualizar manualmente con un archivo local.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>No se pudo comparar la versión de firmware instalada con la última versión publicada.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>El nombre de archivo «%1» no corresponde al %2. Los archivos de firmware llevan el nombre del modelo al que están destinados; use el archivo con el nombre con el que se publicó.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>El firmware descargado no es la última versión que indica el servidor de actualizaciones. No se ha instalado nada.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Actualización de %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 se cerrará e instalará la nueva versión.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>No se pudo descargar el archivo.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Esta configuración no es compatible. El adaptador RAID PXA debe instalarse en u
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nueva versión de %1 se ha descargado y verificado:
+%2
+
+¿Mostrar el paquete en su carpeta? Instálelo con el instalador de paquetes de su sistema y, después, vuelva a iniciar %1.</translation>
     </message>
 </context>
 <context>

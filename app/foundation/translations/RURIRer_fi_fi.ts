@@ -861,6 +861,18 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Päivityspalvelin: %1. Voit päivittää manuaalisesti paikallisesta tiedostosta.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Asennettua laiteohjelmistoversiota ei voitu verrata uusimpaan julkaisuun.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Tiedostonimi ”%1” ei vastaa laitetta %2. Laiteohjelmistotiedostojen nimessä on malli, jolle ne on tarkoitettu; käytä tiedostoa sillä nimellä, jolla se julkaistiin.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Ladattu laiteohjelmisto ei ole päivityspalvelimen ilmoittama uusin julkaisu. Mitään ei asennettu.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1-päivitys</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 suljetaan ja uusi versio asennetaan.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Tiedoston lataus epäonnistui.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
     <message>
         <source>Actions</source>
         <translation>Toiminnot</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Sovelluksen %1 uusi versio on ladattu ja tarkistettu:
+%2
+
+Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentimella ja käynnistä sitten %1 uudelleen.</translation>
     </message>
 </context>
 <context>

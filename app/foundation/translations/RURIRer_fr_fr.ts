@@ -861,6 +861,18 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Serveur de mise à jour : %1. Vous pouvez effectuer la mise à jour manuellement à partir d&apos;un fichier local.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Impossible de comparer la version du firmware installée avec la dernière version publiée.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Le nom de fichier « %1 » ne correspond pas au %2. Les fichiers de firmware portent le nom du modèle auquel ils sont destinés ; utilisez le fichier sous le nom avec lequel il a été publié.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Le firmware téléchargé n&apos;est pas la dernière version indiquée par le serveur de mise à jour. Rien n&apos;a été installé.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Mise à jour de %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 va se fermer et installer la nouvelle version.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Échec du téléchargement du fichier.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nouvelle version de %1 a été téléchargée et vérifiée :
+%2
+
+Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Frissítési kiszolgáló: %1. Helyi fájlból kézzel is frissíthet.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>A telepített firmware-verziót nem sikerült összevetni a legújabb kiadással.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>A(z) „%1” fájlnév nem illik ehhez: %2. A firmware-fájlok nevében szerepel a modell, amelyhez készültek; a fájlt azon a néven használja, amelyen kiadták.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>A letöltött firmware nem a frissítési kiszolgáló által megadott legújabb kiadás. Semmi sem lett telepítve.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>%1-frissítés</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>A(z) %1 most bezárul, és telepíti az új verziót.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Nem sikerült letölteni a fájlt.</translation>
     </message>
@@ -2340,6 +2348,16 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
     <message>
         <source>Actions</source>
         <translation>Műveletek</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A(z) %1 új verziója le lett töltve és ellenőrizve:
+%2
+
+Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjével, majd indítsa újra a(z) %1 alkalmazást.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Server di aggiornamento: %1. È possibile aggiornare manualmente da un file locale.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Impossibile confrontare la versione firmware installata con l&apos;ultima versione pubblicata.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Il nome del file «%1» non corrisponde al %2. I file firmware riportano nel nome il modello a cui sono destinati; usare il file con il nome con cui è stato pubblicato.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Il firmware scaricato non è l&apos;ultima versione indicata dal server degli aggiornamenti. Non è stato installato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Aggiornamento di %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 verrà chiuso e installerà la nuova versione.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Download del file non riuscito.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Questa configurazione non è supportata. L&apos;adattatore RAID PXA deve essere 
     <message>
         <source>Actions</source>
         <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>La nuova versione di %1 è stata scaricata e verificata:
+%2
+
+Mostrare il pacchetto nella sua cartella? Installalo con il programma di installazione dei pacchetti del sistema, quindi riavvia %1.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>アップデートサーバー: %1。ローカルファイルを使用して手動でアップデートできます。</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>インストールされているファームウェアのバージョンを最新リリースと比較できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>ファイル名「%1」は %2 に対応していません。ファームウェアファイルの名前には対象のモデル名が含まれます。公開されたときの名前のままファイルを使用してください。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>ダウンロードしたファームウェアは、アップデートサーバーが示す最新リリースではありません。何もインストールされていません。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 のアップデート</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 を終了して新しいバージョンをインストールします。</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>ファイルをダウンロードできませんでした。</translation>
     </message>
@@ -2340,6 +2348,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 の新しいバージョンをダウンロードし、検証しました:
+%2
+
+パッケージをフォルダーで表示しますか？ システムのパッケージインストーラーでインストールしてから、%1 を再起動してください。</translation>
     </message>
 </context>
 <context>

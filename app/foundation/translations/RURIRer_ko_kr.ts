@@ -857,6 +857,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>업데이트 서버: %1. 로컬 파일로 수동 업데이트할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>설치된 펌웨어 버전을 최신 릴리스와 비교할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>파일 이름 &quot;%1&quot;이(가) %2과(와) 맞지 않습니다. 펌웨어 파일 이름에는 해당 모델 이름이 들어 있습니다. 배포될 때의 이름 그대로 파일을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>다운로드한 펌웨어가 업데이트 서버에 표시된 최신 릴리스가 아닙니다. 아무것도 설치되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 업데이트</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1이(가) 종료되고 새 버전이 설치됩니다.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>파일을 다운로드하지 못했습니다.</translation>
     </message>
@@ -2340,6 +2348,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>작업</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1의 새 버전을 다운로드하고 확인했습니다:
+%2
+
+패키지를 폴더에서 표시하시겠습니까? 시스템의 패키지 설치 프로그램으로 설치한 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Oppdateringsserver: %1. Du kan oppdatere manuelt fra en lokal fil.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Den installerte fastvareversjonen kunne ikke sammenlignes med den nyeste utgivelsen.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Filnavnet «%1» passer ikke til %2. Fastvarefiler har navnet på modellen de er laget for; bruk filen under navnet den ble utgitt med.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Den nedlastede fastvaren er ikke den nyeste utgivelsen som oppdateringsserveren oppgir. Ingenting ble installert.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1-oppdatering</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 lukkes nå og installerer den nye versjonen.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Kunne ikke laste ned filen.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Denne konfigurasjonen støttes ikke. PXA RAID-adapteren må installeres i en dat
     <message>
         <source>Actions</source>
         <translation>Handlinger</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nye versjonen av %1 er lastet ned og kontrollert:
+%2
+
+Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og start deretter %1 på nytt.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Updateserver: %1. U kunt handmatig bijwerken met een lokaal bestand.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>De geïnstalleerde firmwareversie kon niet worden vergeleken met de nieuwste release.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>De bestandsnaam &quot;%1&quot; past niet bij de %2. Firmwarebestanden dragen de naam van het model waarvoor ze bedoeld zijn; gebruik het bestand onder de naam waarmee het is uitgebracht.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>De gedownloade firmware is niet de nieuwste release die de updateserver vermeldt. Er is niets geïnstalleerd.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>%1-update</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 wordt nu afgesloten en installeert de nieuwe versie.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Downloaden van bestand mislukt.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Deze configuratie wordt niet ondersteund. De PXA RAID-adapter moet in een comput
     <message>
         <source>Actions</source>
         <translation>Acties</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>De nieuwe versie van %1 is gedownload en gecontroleerd:
+%2
+
+Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma van uw systeem en start %1 daarna opnieuw.</translation>
     </message>
 </context>
 <context>

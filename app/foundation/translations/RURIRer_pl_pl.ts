@@ -865,6 +865,18 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Serwer aktualizacji: %1. Możesz zaktualizować ręcznie z pliku lokalnego.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Nie można porównać zainstalowanej wersji firmware z najnowszym wydaniem.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Nazwa pliku „%1” nie pasuje do urządzenia %2. Pliki firmware mają w nazwie model, dla którego są przeznaczone; użyj pliku pod nazwą, pod którą został opublikowany.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Pobrany firmware nie jest najnowszym wydaniem podanym przez serwer aktualizacji. Nic nie zostało zainstalowane.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2186,10 +2198,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizacja %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 zostanie zamknięty i zainstaluje nową wersję.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Nie udało się pobrać pliku.</translation>
     </message>
@@ -2348,6 +2356,16 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
     <message>
         <source>Actions</source>
         <translation>Akcje</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Nowa wersja programu %1 została pobrana i sprawdzona:
+%2
+
+Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów systemu, a następnie uruchom ponownie %1.</translation>
     </message>
 </context>
 <context>

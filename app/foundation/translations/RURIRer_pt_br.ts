@@ -861,6 +861,18 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Servidor de atualização: %1. Você pode atualizar manualmente com um arquivo local.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Não foi possível comparar a versão de firmware instalada com a versão mais recente publicada.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>O nome de arquivo &quot;%1&quot; não corresponde ao %2. Os arquivos de firmware trazem o nome do modelo a que se destinam; use o arquivo com o nome com que foi publicado.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>O firmware baixado não é a versão mais recente indicada pelo servidor de atualização. Nada foi instalado.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Atualização do %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>O %1 será fechado e instalará a nova versão.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Falha ao baixar o arquivo.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Esta configuração não é compatível. O adaptador RAID PXA deve ser instalado
     <message>
         <source>Actions</source>
         <translation>Ações</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>A nova versão do %1 foi baixada e verificada:
+%2
+
+Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sistema e, em seguida, inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,18 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Server de actualizări: %1. Puteți actualiza manual dintr-un fișier local.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Versiunea de firmware instalată nu a putut fi comparată cu cea mai recentă versiune publicată.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Numele fișierului „%1” nu se potrivește cu %2. Fișierele de firmware poartă numele modelului căruia îi sunt destinate; folosiți fișierul cu numele sub care a fost publicat.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Firmware-ul descărcat nu este cea mai recentă versiune indicată de serverul de actualizări. Nu s-a instalat nimic.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2186,10 +2198,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Actualizare %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 se va închide acum și va instala versiunea nouă.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Fișierul nu a putut fi descărcat.</translation>
     </message>
@@ -2348,6 +2356,16 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
     <message>
         <source>Actions</source>
         <translation>Acțiuni</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Noua versiune a %1 a fost descărcată și verificată:
+%2
+
+Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pachetelor al sistemului, apoi porniți din nou %1.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Сервер обновлений: %1. Можно обновить вручную из локального файла.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Не удалось сравнить установленную версию прошивки с последним выпуском.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Имя файла «%1» не подходит для %2. Файлы прошивки содержат в имени модель, для которой они предназначены; используйте файл под тем именем, под которым он был опубликован.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Загруженная прошивка не является последним выпуском, указанным сервером обновлений. Ничего не установлено.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2186,10 +2198,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Обновление %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 закроется и установит новую версию.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Не удалось загрузить файл.</translation>
     </message>
@@ -2348,6 +2356,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>Действия</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Новая версия %1 загружена и проверена:
+%2
+
+Показать пакет в его папке? Установите его с помощью установщика пакетов вашей системы, затем снова запустите %1.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,18 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Uppdateringsserver: %1. Du kan uppdatera manuellt från en lokal fil.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Den installerade firmwareversionen kunde inte jämföras med den senaste utgåvan.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>Filnamnet ”%1” passar inte till %2. Firmwarefiler bär namnet på den modell de är avsedda för; använd filen under det namn den publicerades med.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>Den hämtade firmwaren är inte den senaste utgåvan som uppdateringsservern anger. Ingenting installerades.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2182,10 +2194,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1-uppdatering</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 stängs nu och installerar den nya versionen.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Det gick inte att ladda ned filen.</translation>
     </message>
@@ -2344,6 +2352,16 @@ Den här konfigurationen stöds inte. PXA RAID-adaptern måste installeras i en 
     <message>
         <source>Actions</source>
         <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>Den nya versionen av %1 har hämtats och kontrollerats:
+%2
+
+Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram och starta sedan %1 igen.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>เซิร์ฟเวอร์อัปเดต: %1 คุณสามารถอัปเดตด้วยตนเองจากไฟล์ในเครื่อง</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>ไม่สามารถเปรียบเทียบเวอร์ชันเฟิร์มแวร์ที่ติดตั้งกับรุ่นล่าสุดที่เผยแพร่ได้</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>ชื่อไฟล์ &quot;%1&quot; ไม่ตรงกับ %2 ไฟล์เฟิร์มแวร์จะมีชื่อรุ่นที่ไฟล์นั้นใช้ด้วยอยู่ในชื่อ โปรดใช้ไฟล์ตามชื่อที่เผยแพร่</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>เฟิร์มแวร์ที่ดาวน์โหลดไม่ใช่รุ่นล่าสุดที่เซิร์ฟเวอร์อัปเดตระบุไว้ ไม่มีการติดตั้งใดๆ</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>อัปเดต %1</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 จะปิดและติดตั้งเวอร์ชันใหม่</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>ดาวน์โหลดไฟล์ไม่สำเร็จ</translation>
     </message>
@@ -2340,6 +2348,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>การทำงาน</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>ดาวน์โหลดและตรวจสอบ %1 เวอร์ชันใหม่แล้ว:
+%2
+
+แสดงแพ็กเกจในโฟลเดอร์หรือไม่ ติดตั้งด้วยโปรแกรมติดตั้งแพ็กเกจของระบบ แล้วเริ่ม %1 ใหม่</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>Güncelleme sunucusu: %1. Yerel bir dosyayla elle güncelleyebilirsiniz.</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>Yüklü ürün yazılımı sürümü en son yayımlanan sürümle karşılaştırılamadı.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>&quot;%1&quot; dosya adı %2 ile eşleşmiyor. Ürün yazılımı dosyalarının adında, hazırlandıkları model yer alır; dosyayı yayımlandığı adla kullanın.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>İndirilen ürün yazılımı, güncelleme sunucusunun bildirdiği en son sürüm değil. Hiçbir şey yüklenmedi.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 güncellemesi</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 şimdi kapanacak ve yeni sürümü yükleyecek.</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>Dosya indirilemedi.</translation>
     </message>
@@ -2340,6 +2348,16 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
     <message>
         <source>Actions</source>
         <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 uygulamasının yeni sürümü indirildi ve doğrulandı:
+%2
+
+Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin, ardından %1 uygulamasını yeniden başlatın.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>更新服务器：%1。您可以使用本地文件手动更新。</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>无法将已安装的固件版本与最新发布的版本进行比较。</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>文件名“%1”与 %2 不匹配。固件文件的名称中包含其适用的型号；请使用发布时的原始文件名。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>下载的固件不是更新服务器列出的最新版本。未安装任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 更新</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 将关闭并安装新版本。</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>下载文件失败。</translation>
     </message>
@@ -2340,6 +2348,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下载并验证：
+%2
+
+要在文件夹中显示该安装包吗？请使用系统的软件包安装程序安装，然后重新启动 %1。</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,18 @@ This information is only available for SSDs.</source>
         <source>Update server: %1. You can update manually using a local file.</source>
         <translation>更新伺服器：%1。您可以使用本機檔案手動更新。</translation>
     </message>
+    <message>
+        <source>The installed firmware version could not be compared with the latest release.</source>
+        <translation>無法將已安裝的韌體版本與最新發行的版本進行比較。</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
+        <translation>檔案名稱「%1」與 %2 不相符。韌體檔案的名稱包含其適用的型號；請使用發佈時的原始檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
+        <translation>下載的韌體不是更新伺服器列出的最新版本。未安裝任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -2178,10 +2190,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>%1 更新</translation>
     </message>
     <message>
-        <source>%1 will now close and install the new version.</source>
-        <translation>%1 將關閉並安裝新版本。</translation>
-    </message>
-    <message>
         <source>Failed to download file.</source>
         <translation>下載檔案失敗。</translation>
     </message>
@@ -2340,6 +2348,16 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     <message>
         <source>Actions</source>
         <translation>動作</translation>
+    </message>
+    <message>
+        <source>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
+        <translation>%1 的新版本已下載並驗證：
+%2
+
+要在資料夾中顯示此套件嗎？請使用系統的套件安裝程式安裝，然後重新啟動 %1。</translation>
     </message>
 </context>
 <context>
