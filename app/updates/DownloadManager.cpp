@@ -5,6 +5,7 @@
 #include "Logger.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -49,17 +50,46 @@ QString DownloadManager::safeFileName(const QUrl &url, const QString &suffix)
     return name;
 }
 
-QString DownloadManager::freeTargetPath(const QString &folder, const QString &name)
+namespace {
+
+/// @p name in @p folder for n = 0, else "name (n).ext".
+QString numberedPath(const QString &folder, const QString &name, int n)
 {
     const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name)))
+    if (n == 0)
         return dir.filePath(name);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
-    for (int n = 1;; ++n) {
-        const QString candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+    return dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+}
+
+} // namespace
+
+QString DownloadManager::freeTargetPath(const QString &folder, const QString &name)
+{
+    for (int n = 0;; ++n) {
+        const QString candidate = numberedPath(folder, name, n);
         if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString DownloadManager::sameFileIn(const QString &folder, const QString &name, qint64 size,
+                                    const QString &sha256)
+{
+    // The names freeTargetPath() hands out, in its order, as long as they are taken.
+    for (int n = 0;; ++n) {
+        const QString candidate = numberedPath(folder, name, n);
+        const QFileInfo info(candidate);
+        if (!info.exists())
+            return QString();
+        if (!info.isFile() || (size >= 0 && info.size() != size))
+            continue;
+        QFile file(candidate);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file)
+            && QString::fromLatin1(hash.result().toHex()) == sha256)
             return candidate;
     }
 }
@@ -72,6 +102,16 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     if (m_name.isEmpty()) {
         fail(tr("The download address does not name a file this program can use."));
         return;
+    }
+    // A file saved and verified before (an update tried again) is used as it is.
+    if (!request.sha256.isEmpty()) {
+        const QString kept = sameFileIn(request.folder, m_name, request.expectedSize, request.sha256);
+        if (!kept.isEmpty()) {
+            QCOMMON_LOG(Debug, "[RURIRer] DownloadManager::doDownload %s is already there", qPrintable(kept));
+            m_resultPath = kept;
+            finish();
+            return;
+        }
     }
     if (!CheckUpdateWorker::isAllowedUrl(request.url)
         || CheckUpdateWorker::isUnconfiguredHost(request.url.host())) {
@@ -168,6 +208,16 @@ void DownloadManager::onFinished()
     }
     if (!m_file->flush()) {
         fail(tr("Could not write the downloaded file."));
+        return;
+    }
+    // The same file saved by an earlier download is kept instead of a second copy beside it.
+    const QString kept = sameFileIn(m_request.folder, m_name, m_received, digest);
+    if (!kept.isEmpty()) {
+        m_file.reset();
+        QCOMMON_LOG(Debug, "[RURIRer] DownloadManager::slotDownloadFinished %s is already there",
+                    qPrintable(kept));
+        m_resultPath = kept;
+        finish();
         return;
     }
     const QString target = freeTargetPath(m_request.folder, m_name);

@@ -54,6 +54,9 @@ public:
     static QString safeFileName(const QUrl &url, const QString &suffix);
     /// @p name in @p folder, or "name (1).ext", "name (2).ext", ... when taken.
     static QString freeTargetPath(const QString &folder, const QString &name);
+    /// The file among those freeTargetPath() gave out for @p name whose SHA-256 (lower-case hex) is
+    /// @p sha256 and, unless @p size is -1, whose size is @p size; empty when none is.
+    static QString sameFileIn(const QString &folder, const QString &name, qint64 size, const QString &sha256);
 
 signals:
     void downloadCompleted();

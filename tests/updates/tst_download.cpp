@@ -128,6 +128,54 @@ private slots:
         QCOMPARE(filesIn(folder.path()).size(), 2);
     }
 
+    // An update tried again downloads the same package: the file saved before is used, never a
+    // second copy beside it.
+    void aSavedFileIsUsedAgain_data()
+    {
+        QTest::addColumn<bool>("described");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("size and hash described: not fetched again") << true << 1;
+        QTest::newRow("nothing described: fetched, the same bytes kept once") << false << 2;
+    }
+
+    void aSavedFileIsUsedAgain()
+    {
+        QFETCH(bool, described);
+        QFETCH(int, requests);
+        const QString path = QStringLiteral("/again/%1/KV-518CT_5.2.1.2402.img")
+                                 .arg(described ? QStringLiteral("described") : QStringLiteral("plain"));
+        server.setFile(path, kPackage);
+        QTemporaryDir folder;
+        QFile other(folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img")));
+        QStringList results;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            DownloadAPP dialog(8);
+            dialog.setFolder(folder.path());
+            dialog.setUrls({ server.baseUrl() + path });
+            if (described)
+                dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+            QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
+            results << dialog.resultPath();
+        }
+        QCOMPARE(server.requestCount(path), requests);
+        QCOMPARE(results.at(1), results.at(0));
+        QCOMPARE(filesIn(folder.path()), QStringList { QStringLiteral("KV-518CT_5.2.1.2402.img") });
+
+        // Other bytes under the name are the user's: kept, and the download goes beside them.
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("mine");
+        other.close();
+        DownloadAPP dialog(8);
+        dialog.setFolder(folder.path());
+        dialog.setUrls({ server.baseUrl() + path });
+        if (described)
+            dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+        QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.resultPath(), folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402 (1).img")));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("mine"));
+    }
+
     void faultsLeaveTheFolderUnchanged_data()
     {
         QTest::addColumn<int>("status");
