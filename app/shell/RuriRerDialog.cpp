@@ -1221,9 +1221,6 @@ void RuriRerDialog::doExit()
     }
     stopArchiveDebugLogThread();
     closeEventStore();
-    // A downloaded installer is never run: it is shown in the file manager for the user.
-    if (!m_pendingInstallerPath.isEmpty())
-        Qcommon::DesktopLauncher::instance()->revealInFileManager(m_pendingInstallerPath);
     m_initLoop.quit();
     QCoreApplication::quit();
 }

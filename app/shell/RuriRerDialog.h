@@ -238,7 +238,6 @@ public:
         m_selectedDevice = deviceIndex;
         m_selectedRaid = raidSlot;
     }
-    QString pendingInstallerPath() const { return m_pendingInstallerPath; }
     /// The checkers' results, as copies on the GUI thread.
     void takeApplicationResult(const _UPDTAE_NOTIFICATION_CTX_ &result);
     void takeFirmwareResult(const _FW_UPDTAE_NOTIFICATION_CTX_ &result);
@@ -518,7 +517,6 @@ private:
     int m_updateRequestTimeoutMs = 0;
     _UPDTAE_NOTIFICATION_CTX_ m_appUpdateResult;
     _FW_UPDTAE_NOTIFICATION_CTX_ m_fwUpdateResult;
-    QString m_pendingInstallerPath;
     QString m_latestFWVersions[9];
 
     // Workers and timers.

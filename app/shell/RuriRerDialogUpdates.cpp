@@ -3,6 +3,7 @@
 #include "RuriRerDialog.h"
 
 #include "CZELKRaidAPI.h"
+#include "DesktopLauncher.h"
 #include "DialogPresenter.h"
 #include "DownloadAPP.h"
 #include "FWUpdateNotification.h"
@@ -14,6 +15,7 @@
 #include "UpdateNotification.h"
 #include "UpdateServerProbe.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
@@ -118,7 +120,10 @@ void RuriRerDialog::setUpdateCheckTimer(int ms)
     }
     if (!RuriRerUtils::getInstance()->getCheckforUpdate())
         return;
-    // Single shot: a firing during a running check is remembered, not repeated.
+    // Single shot, unlike a repeating timer that a running check leaves armed: that timer would fire
+    // again and again (at once for 0 ms) until the check ends. A firing during a running check is
+    // remembered instead and runs one check after it (see checkUpdate), so a request that came
+    // while the older one was on its way (automatic checks switched on, say) is not lost.
     m_appCheckTimer = new QTimer(this);
     m_appCheckTimer->setSingleShot(true);
     connect(m_appCheckTimer, &QTimer::timeout, this, &RuriRerDialog::checkUpdate);
@@ -134,6 +139,7 @@ void RuriRerDialog::setFWUpdateCheckTimer(int ms)
     }
     if (!RuriRerUtils::getInstance()->getCheckforUpdate())
         return;
+    // Single shot, as the application check's timer and for the same reason.
     m_fwCheckTimer = new QTimer(this);
     m_fwCheckTimer->setSingleShot(true);
     connect(m_fwCheckTimer, &QTimer::timeout, this, &RuriRerDialog::slotFWCheckUpdate);
@@ -142,6 +148,8 @@ void RuriRerDialog::setFWUpdateCheckTimer(int ms)
 
 void RuriRerDialog::triggeredCheckforUpdate(bool)
 {
+    // The user's check reads the firmware description anew too, whatever was read today.
+    fwCheckforUpdate(true);
     m_manualAppCheck = true;
     if (m_appCheckThread)
         return;
@@ -151,6 +159,8 @@ void RuriRerDialog::triggeredCheckforUpdate(bool)
 void RuriRerDialog::checkUpdate()
 {
     if (m_appCheckThread) {
+        // Deliberate: the running check may have been asked before what prompted this one; one
+        // more check after it answers both (the timers are single shot, see setUpdateCheckTimer).
         m_appCheckAgain = true;
         return;
     }
@@ -237,17 +247,17 @@ void RuriRerDialog::updateNotify()
     const int answer = Qcommon::DialogPresenter::exec(&download);
     const QString file = download.resultPath();
     if (answer == 1 && !file.isEmpty()) {
-        const int install = RuriRerUtils::getInstance()->showMessageBox(
+        // A downloaded installer is never run from here: the verified package is shown in its
+        // folder, and the user installs it with the system's package installer.
+        const int show = RuriRerUtils::getInstance()->showMessageBox(
             QObject::tr("%1 Update").arg(QStringLiteral("Zelk Halvenor")),
-            QObject::tr("%1 will now close and install the new version.")
-                .arg(QStringLiteral("Zelk Halvenor")),
+            QObject::tr("The new version of %1 has been downloaded and verified:\n%2\n\nShow the package "
+                        "in its folder? Install it with your system's package installer, then start %1 "
+                        "again.")
+                .arg(QStringLiteral("Zelk Halvenor"), QDir::toNativeSeparators(file)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
-        if (install == QMessageBox::Yes) {
-            m_pendingInstallerPath = file;
-            doExit();
-        } else {
-            QFile::remove(file);
-        }
+        if (show == QMessageBox::Yes)
+            Qcommon::DesktopLauncher::instance()->revealInFileManager(file);
     } else if (!download.isCancelled()) {
         RuriRerUtils::getInstance()->showMessageBox(QString(), QObject::tr("Failed to download file."),
                                                     QMessageBox::Close, QMessageBox::Critical);
@@ -280,6 +290,7 @@ void RuriRerDialog::slotFWCheckUpdate()
 void RuriRerDialog::fwCheckforUpdate(bool force)
 {
     if (m_fwCheckThread) {
+        // Deliberate, as in checkUpdate: one more check after the running one, not one per firing.
         m_fwCheckAgain = true;
         return;
     }
@@ -347,10 +358,9 @@ void RuriRerDialog::fwUpdateNotify()
         RuriRer::setText(info.firmwareVersion, sizeof info.firmwareVersion, running);
         const int index = modelIndex(info.productId);
         if (index >= 0 && newlyReleased[index] && utils->versionCmp(running, latest) == -1) {
-            const QString notice = tr("%2: A new firmware version (%1) is available.")
-                                       .arg(latest, QLatin1String(kLatestModels[index]));
-            if (!notices.contains(notice))
-                notices << notice;
+            // One notice per outdated enclosure: two enclosures of one model give two.
+            notices << tr("%2: A new firmware version (%1) is available.")
+                           .arg(latest, QLatin1String(kLatestModels[index]));
         }
     }
     publishTable();

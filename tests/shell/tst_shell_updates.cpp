@@ -4,11 +4,13 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "DesktopLauncher.h"
 #include "DialogAnswerer.h"
 #include "FWUpdateNotification.h"
 #include "FakeClock.h"
 #include "MainPage.h"
 #include "PushButton.h"
+#include "RURIRerMessageBox.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "RuriRerLinks.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +36,18 @@ using UpdateSim::UpdateServerSim;
 namespace {
 
 constexpr unsigned short kKv518ct = 0x202;
+
+/// Records what the program asks the desktop to show, and shows nothing.
+class RecordingLauncher : public Qcommon::DesktopLauncher
+{
+public:
+    bool revealInFileManager(const QString &path) override
+    {
+        revealed << path;
+        return true;
+    }
+    QStringList revealed;
+};
 const QString kAppPath = QStringLiteral("/SoftwareReleaseS.xml");
 const QString kFwPath = QStringLiteral("/HalvDesk.xml");
 const QString kNewer = QStringLiteral("A newer version (1.3.8.0001) of Zelk Halvenor is available.");
@@ -242,12 +257,24 @@ private slots:
             window->setUpdateRequestTimeoutMs(300);
         const int shownAtStart = m_answerer->presented().size();
 
-        // A user's check: one dialog with the outcome.
+        // A user's check: one dialog with the outcome. It reads the firmware description anew too,
+        // which announces an enclosure running older firmware once, in a balloon.
         Shown shown;
         answerUpdateDialog(&shown);
         window->triggeredCheckforUpdate();
         QVERIFY(window->appCheckRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning(), 10000);
+        QVERIFY(window->fwCheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning() && !window->fwCheckRunning(), 10000);
+        settle();
+        if (answer == Answer::Serve)
+            QCOMPARE(m_server->requestCount(kFwPath), 1);
+        QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
+        const bool newerFirmware = latestFirmware == QLatin1String("5.2.0");
+        QCOMPARE(balloonMessages(),
+                 newerFirmware ? QStringList { QStringLiteral(
+                     "KV-518CT: A new firmware version (5.2.0) is available.") }
+                               : QStringList());
+        RecordingTrayNotifier::last()->balloons.clear();
         QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
         if (userMessage == QLatin1String("unreached")) {
             QVERIFY2(shown.message.startsWith(QLatin1String("Unable to check for update.<br>")),
@@ -280,8 +307,8 @@ private slots:
         RecordingTrayNotifier::last()->balloons.clear();
 
         // The firmware check, forced as the firmware page asks it, then automatic: no
-        // dialog either way; the latest version of the model is remembered, and an
-        // enclosure running older firmware is announced once.
+        // dialog either way; the latest version of the model stays remembered, and the
+        // enclosure announced by the user's check is not announced again.
         window->fwCheckforUpdate(true);
         QVERIFY(window->fwCheckRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!window->fwCheckRunning(), 10000);
@@ -293,13 +320,99 @@ private slots:
         settle();
         QCOMPARE(window->getFWLatestVersion(kKv518ct), latestFirmware);
         QCOMPARE(m_answerer->presented().size(), shownAtStart + 1);
-        const bool newerFirmware = latestFirmware == QLatin1String("5.2.0");
-        QCOMPARE(balloonMessages(),
-                 newerFirmware ? QStringList { QStringLiteral(
-                     "KV-518CT: A new firmware version (5.2.0) is available.") }
-                               : QStringList());
+        QCOMPARE(balloonMessages(), QStringList());
         // The automatic firmware check re-arms itself a week on.
         QCOMPARE(window->fwCheckTimer()->interval(), 604800000);
+    }
+
+    // One balloon per outdated enclosure: two of one model on old firmware give two.
+    void eachOutdatedEnclosureIsAnnounced()
+    {
+        m_server->setFile(kFwPath, firmwareDescription("5.2.0"));
+        pointAt(m_server->serverPort(), false);
+        QList<FakeEnclosurePtr> enclosures;
+        for (const QString &id : { QStringLiteral("CT-1"), QStringLiteral("CT-2"), QStringLiteral("CT-3") }) {
+            auto enclosure
+                = FakeEnclosurePtr::create(id, RURIRER_CONTROLLERTYPE_CONTROLLER, std::uint16_t(kKv518ct));
+            enclosure->setSnapshot(SnapshotBuilder::kv518ct(id).build());
+            // The third runs the release already.
+            enclosure->setFirmwareVersion(id == QLatin1String("CT-3") ? QStringLiteral("5.2.0")
+                                                                      : QStringLiteral("5.1.0"));
+            enclosures << enclosure;
+        }
+        m_family->setEnclosures(enclosures);
+        settings()->setCheckforUpdate(false);
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
+        m_window->slotInitContinue();
+        m_window->setUpdateRequestTimeoutMs(10000);
+        QCOMPARE(m_window->deviceCount(), 3);
+        RecordingTrayNotifier::last()->balloons.clear();
+
+        m_window->fwCheckforUpdate(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->fwCheckRunning(), 10000);
+        settle();
+        const QString notice = QStringLiteral("KV-518CT: A new firmware version (5.2.0) is available.");
+        // The tray's queue spaces the balloons.
+        QTRY_COMPARE_WITH_TIMEOUT(balloonMessages(), QStringList({ notice, notice }), 10000);
+        settle();
+        QCOMPARE(balloonMessages(), QStringList({ notice, notice }));
+    }
+
+    // The downloaded installer is never run: the user is told where it is and may have it shown
+    // in its folder; the program goes on.
+    void downloadedInstallerIsShownNotRun_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("revealed");
+        QTest::newRow("show it") << int(QMessageBox::Yes) << true;
+        QTest::newRow("not now") << int(QMessageBox::No) << false;
+    }
+
+    void downloadedInstallerIsShownNotRun()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, revealed);
+        m_server->setFile(kAppPath, appDescription("1.3.8", "0001"));
+        m_server->setFile(kFwPath, firmwareDescription("5.1.0"));
+        pointAt(m_server->serverPort(), false);
+        RuriRerDialog *window = makeWindow();
+        RecordingLauncher launcher;
+        Qcommon::DesktopLauncher::setInstance(&launcher);
+        QTemporaryDir downloads;
+        const QString installer = downloads.filePath(QStringLiteral("halvdesk.deb"));
+        QFile file(installer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("package");
+        file.close();
+
+        m_answerer->enqueueResult(1); // "Download"
+        m_answerer->enqueue([&installer](QDialog *dialog) {
+            // The download, as if it had saved and verified the installer.
+            QMetaObject::invokeMethod(dialog, "slotUpdateFinish", Q_ARG(QString, installer));
+            return dialog->result();
+        });
+        QString text;
+        m_answerer->enqueue([&text, button](QDialog *dialog) {
+            auto *box = qobject_cast<MessageBoxBase *>(dialog);
+            if (!box)
+                return int(QDialog::Rejected);
+            text = box->textLabel->text();
+            (button == QMessageBox::Yes ? box->yesButton : box->noButton)->click();
+            return box->result();
+        });
+        window->triggeredCheckforUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->appCheckRunning() && !window->fwCheckRunning(), 10000);
+        QTRY_VERIFY(!text.isEmpty());
+        Qcommon::DesktopLauncher::setInstance(nullptr);
+        QVERIFY2(text.contains(installer), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("package installer")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("will now close")), qPrintable(text));
+        QCOMPARE(launcher.revealed, revealed ? QStringList { installer } : QStringList());
+        QVERIFY(QFile::exists(installer));
+        QVERIFY(!window->isExiting());
     }
 
     void aFlashedEnclosureKeepsItsFirstVersion()
