@@ -34,21 +34,42 @@ struct FlashSession
     struct Lines
     {
         const char *chipUnanswered;
-        const char *openFailed = nullptr; ///< with the device path
+        const char *openGaveUp = nullptr; ///< with the device path, after the last failed open
         const char *sectorUnread = nullptr;
         int sectorReads = 1; ///< 100 ms apart
+        const char *openFailed = nullptr; ///< with the device path, after each failed open
+        const char *openRetry = nullptr; ///< with the device path, after the pause that follows it
+        const char *lockSector = nullptr; ///< with the mailbox sector, when it is no usable one
     };
+
+    bool openDevice(const QString &path, int pauseMs, const Lines &lines)
+    {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            if (device.open(path))
+                return true;
+            if (lines.openFailed)
+                QCOMMON_LOG(Debug, lines.openFailed, qPrintable(path));
+            // A caller that logs its retries pauses after every failure, the last one too.
+            if (lines.openRetry || attempt + 1 < kAttempts)
+                MailboxTransport::_Wait(pauseMs);
+            if (lines.openRetry)
+                QCOMMON_LOG(Debug, lines.openRetry, qPrintable(path));
+        }
+        if (lines.openGaveUp)
+            QCOMMON_LOG(Debug, lines.openGaveUp, qPrintable(path));
+        return false;
+    }
 
     bool open(int slot, int pauseMs, const Lines &lines)
     {
         JMControllerSlot &s = g_slots[slot];
-        if (!device.open(s.devicePath, 5, pauseMs)) {
-            if (lines.openFailed)
-                QCOMMON_LOG(Debug, lines.openFailed, qPrintable(s.devicePath));
+        if (!openDevice(s.devicePath, pauseMs, lines))
+            return false;
+        if (s.sector <= 10) {
+            if (lines.lockSector)
+                QCOMMON_LOG(Debug, lines.lockSector, int(s.sector));
             return false;
         }
-        if (s.sector <= 10)
-            return false;
         session = { device.fd(), int(s.sector), &s.signature };
         if (JMCommands::_GetChipInfo(session.fd, session.sector, session.signature, chip))
             return true;
@@ -97,39 +118,86 @@ struct PassProgress
     }
 };
 
-/// One attempt of writing @p image to @p flash: clear status, erase, program, verify.
-int writeFlash(const Session &s, int flash, unsigned long size, const unsigned char *image,
-               const PassProgress &progress)
+/**
+ * The support log's lines of one attempt, each written where its condition occurs. The time-out and
+ * error lines take the flash and the attempt index. The two procedures word some lines apart (and
+ * the dual one with two blanks), as support has always read them.
+ */
+struct AttemptLines
+{
+    const char *eraseTimeout;
+    const char *programNotSent; ///< nullptr: none
+    const char *programStatusUnread;
+    const char *programTimeout;
+    const char *readBackFailed;
+    const char *differs;
+};
+
+const AttemptLines kSingleLines {
+    "[RURIRer] FirmwareUpdate _Flash erase timeout(%d), retry(%d)",
+    nullptr,
+    "[RURIRer] FirmwareUpdate _FlashReadStatus failed",
+    "[RURIRer] FirmwareUpdate Flash write error(%d), retry(%d)",
+    "[RURIRer] FirmwareUpdate _FlashReadData failed",
+    "[RURIRer] FirmwareUpdate Verify error",
+};
+
+const AttemptLines kDualLines {
+    "[RURIRer] FirmwareUpdate  Flash erase timeout(%d), retry(%d)",
+    "[RURIRer] FirmwareUpdate  _FlashWriteData failed",
+    "[RURIRer] FirmwareUpdate  _FlashReadStatus failed",
+    "[RURIRer] FirmwareUpdate  Flash write error(%d), retey(%d)",
+    "[RURIRer] FirmwareUpdate  _FlashReadData failed",
+    "[RURIRer] FirmwareUpdate  Flash compare error(%d), retry(%d)",
+};
+
+constexpr const char *kStatusUnread = "[RURIRer] FirmwareUpdate _FlashReadStatus failed";
+
+/// Attempt @p attempt of writing @p image to @p flash: clear status, erase, program, verify.
+int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lines, unsigned long size,
+               const unsigned char *image, const PassProgress &progress)
 {
     progress.at(0);
     _FlashClearStatus(s, flash);
     switch (busyWait(s, flash, 200)) {
     case Wait::TimedOut:
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Flash clear status timeout(%d), retry(%d)", flash,
+                    attempt);
         return StillBusy;
     case Wait::ReadFailed:
+        QCOMMON_LOG(Debug, "%s", kStatusUnread);
         return StatusReadFailed;
     case Wait::Ready:
         break;
     }
-    if (!_FlashErase(s, flash))
+    if (!_FlashErase(s, flash)) {
+        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate _FlashErase failed");
         return EraseFailed;
+    }
     switch (busyWait(s, flash, 200)) {
     case Wait::TimedOut:
+        QCOMMON_LOG(Debug, lines.eraseTimeout, flash, attempt);
         return EraseFailed;
     case Wait::ReadFailed:
+        QCOMMON_LOG(Debug, "%s", kStatusUnread);
         return StatusReadFailed;
     case Wait::Ready:
         break;
     }
     for (unsigned long position = 0; position < size; position += kPiece) {
         const int piece = int(qMin<unsigned long>(kPiece, size - position));
-        if (!_FlashWriteData(s, flash, piece, std::uint32_t(position), image + position))
+        if (!_FlashWriteData(s, flash, piece, std::uint32_t(position), image + position)) {
+            if (lines.programNotSent)
+                QCOMMON_LOG(Debug, "%s", lines.programNotSent);
             return ProgramFailed;
+        }
         MailboxTransport::_Wait(100);
         switch (busyWait(s, flash, 100)) {
         case Wait::TimedOut:
+            QCOMMON_LOG(Debug, lines.programTimeout, flash, attempt);
             return ProgramFailed;
         case Wait::ReadFailed:
+            QCOMMON_LOG(Debug, "%s", lines.programStatusUnread);
             return StatusReadFailed;
         case Wait::Ready:
             break;
@@ -140,11 +208,11 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
     for (unsigned long position = 0; position < size; position += kPiece) {
         const int piece = int(qMin<unsigned long>(kPiece, size - position));
         if (!_FlashReadData(s, flash, piece, std::uint32_t(position), back)) {
-            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate _FlashReadData failed");
+            QCOMMON_LOG(Debug, "%s", lines.readBackFailed);
             return ReadBackFailed;
         }
         if (std::memcmp(back, image + position, size_t(piece)) != 0) {
-            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Verify error");
+            QCOMMON_LOG(Debug, lines.differs, flash, attempt);
             return VerifyFailed;
         }
         progress.at(size + position + piece);
@@ -153,15 +221,16 @@ int writeFlash(const Session &s, int flash, unsigned long size, const unsigned c
 }
 
 /// Up to five attempts, 2 s apart; @p fifth tells whether the fifth was needed.
-int pass(const Session &s, int flash, unsigned long size, const unsigned char *image,
+int pass(const Session &s, int flash, bool dual, unsigned long size, const unsigned char *image,
          const PassProgress &progress, bool *fifth = nullptr)
 {
     int result = Flashed;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (attempt > 0)
             MailboxTransport::_Wait(2000);
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Flash upgrade(%d), retry(%d)", flash, attempt);
-        result = writeFlash(s, flash, size, image, progress);
+        if (dual)
+            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Flash upgrade(%d), retry(%d)", flash, attempt);
+        result = writeFlash(s, flash, attempt, dual ? kDualLines : kSingleLines, size, image, progress);
         if (result == Flashed) {
             if (fifth)
                 *fifth = attempt == kAttempts - 1;
@@ -198,9 +267,14 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     if (!access.ok())
         return NoMailbox;
     FlashSession flash;
-    if (!flash.open(slot, 100,
-                    { "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed",
-                      nullptr, "[RURIRer] FirmwareUpdate pread failed" }))
+    FlashSession::Lines lines {
+        "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed",
+        "[RURIRer] FirmwareUpdate retry opendev too many times(%s)", "[RURIRer] FirmwareUpdate pread failed"
+    };
+    lines.openFailed = "[RURIRer] FirmwareUpdate opendev failed(%s)";
+    lines.openRetry = "[RURIRer] FirmwareUpdate retry opendev(%s)";
+    lines.lockSector = "[RURIRer] FirmwareUpdate Invalid LockSector(%d)";
+    if (!flash.open(slot, 100, lines))
         return NoMailbox;
     const unsigned char *chip = flash.chip;
     if (image[2] != chip[0]) {
@@ -221,7 +295,7 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     std::memcpy(image + 248, chip + 160, 4);
     const unsigned char running = _AccessChipCmd(flash.session);
     if (layout == 1)
-        return pass(flash.session, 0, size, image, { progress, 1, 0, size });
+        return pass(flash.session, 0, false, size, image, { progress, 1, 0, size });
     if (layout != 2)
         return BadLayout;
     // An unknown running flash is no flash select: write flash 0, then flash 1.
@@ -229,10 +303,10 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     const int second = running == 127 ? 1 : int(running);
     const unsigned passes = first == second ? 1 : 2;
     bool fifth = false;
-    const int result = pass(flash.session, first, size, image, { progress, passes, 0, size }, &fifth);
+    const int result = pass(flash.session, first, true, size, image, { progress, passes, 0, size }, &fifth);
     if (result != Flashed || fifth || first == second)
         return result;
-    return pass(flash.session, second, size, image, { progress, passes, 1, size });
+    return pass(flash.session, second, true, size, image, { progress, passes, 1, size });
 }
 
 int JMRuriRerMan::_ReadControllerFlash(int slot, int length, unsigned char *out)

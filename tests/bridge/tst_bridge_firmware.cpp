@@ -7,11 +7,14 @@
 #include "ControllerConstants.h"
 #include "FakeClock.h"
 #include "JMChipLibrary.h"
+#include "JMControllerState.h"
 #include "JMFlashProgramming.h"
 #include "JMFlashProgress.h"
+#include "Logger.h"
 #include "zelkUsbScsi.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -172,6 +175,100 @@ private slots:
         QByteArray image = controllerImage(300);
         QCOMPARE(manager->firmwareUpdate(1, image.size(), reinterpret_cast<unsigned char *>(image.data())),
                  10);
+    }
+
+    void controllerFlashFailuresAreLogged_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("lines"); ///< each line expected five times, "%p" the device path
+        QTest::addColumn<QStringList>("once");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("device does not open")
+            << "no device" << 1 << 9
+            << QStringList { "FirmwareUpdate opendev failed(%p)", "FirmwareUpdate retry opendev(%p)" }
+            << QStringList { "FirmwareUpdate retry opendev too many times(%p)" } << "Flash upgrade";
+        QTest::newRow("no usable mailbox sector")
+            << "sector 8" << 1 << 9 << QStringList() << QStringList { "FirmwareUpdate Invalid LockSector(8)" }
+            << "opendev failed";
+        QTest::newRow("erase never ends, one flash")
+            << "busy" << 1 << 10 << QStringList { "FirmwareUpdate _Flash erase timeout(0), retry(%n)" }
+            << QStringList() << "Flash upgrade";
+        QTest::newRow("erase never ends, two flashes")
+            << "busy" << 2 << 10
+            << QStringList { "FirmwareUpdate  Flash erase timeout(1), retry(%n)",
+                             "FirmwareUpdate Flash upgrade(1), retry(%n)" }
+            << QStringList() << "_Flash erase timeout";
+        QTest::newRow("write-protected, one flash")
+            << "protected 0" << 1 << 14 << QStringList { "FirmwareUpdate Verify error" } << QStringList()
+            << "compare error";
+        QTest::newRow("write-protected, two flashes")
+            << "protected 1" << 2 << 14 << QStringList { "FirmwareUpdate  Flash compare error(1), retry(%n)" }
+            << QStringList() << "Verify error";
+    }
+
+    // A user's support log is where a failed update is understood: each failure is logged where
+    // it occurs, as support reads it.
+    void controllerFlashFailuresAreLogged()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, layout);
+        QFETCH(int, result);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, once);
+        QFETCH(QString, absent);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const QString path = files.path() + QStringLiteral("/gone");
+        if (fault == QLatin1String("no device"))
+            JMBridgeState::g_slots[0].devicePath = path;
+        else if (fault == QLatin1String("sector 8"))
+            JMBridgeState::g_slots[0].sector = 8;
+        else if (fault == QLatin1String("busy"))
+            sim().setFlashBusyForever(0, true);
+        else if (fault.startsWith(QLatin1String("protected")))
+            sim().setFlashWriteProtected(0, fault.right(1).toInt(), true);
+        sim().setRunningFlash(0, 0); // two flashes: the other one, 1, is written first
+
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        const auto levels = logger->logLevel();
+        logger->setLogLevel(Qcommon::Logger::All);
+        QSignalSpy logged(logger, &Qcommon::Logger::updateLog);
+        QByteArray image = controllerImage(600);
+        const int code
+            = manager->firmwareUpdate(layout, image.size(), reinterpret_cast<unsigned char *>(image.data()));
+        logger->flush();
+        logger->setLogLevel(levels);
+        QCOMPARE(code, result);
+
+        QStringList log;
+        for (const QList<QVariant> &line : logged)
+            log << line.first().toString();
+        const auto count = [&log](const QString &text) {
+            int n = 0;
+            for (const QString &line : log)
+                n += line.endsWith(QStringLiteral("[RURIRer] ") + text) ? 1 : 0;
+            return n;
+        };
+        for (QString line : lines) {
+            line.replace(QStringLiteral("%p"), path);
+            if (line.contains(QStringLiteral("%n"))) {
+                for (int attempt = 0; attempt < 5; ++attempt)
+                    QVERIFY2(count(QString(line).replace(QStringLiteral("%n"), QString::number(attempt)))
+                                 == 1,
+                             qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
+            } else {
+                QVERIFY2(count(line) == 5,
+                         qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
+            }
+        }
+        for (QString line : once) {
+            line.replace(QStringLiteral("%p"), path);
+            QVERIFY2(count(line) == 1, qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
+        }
+        for (const QString &line : log)
+            QVERIFY2(!line.contains(absent), qPrintable(line));
     }
 
     void adapterSerialKeepsTheRestOfItsSector()

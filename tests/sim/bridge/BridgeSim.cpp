@@ -75,6 +75,7 @@ struct BridgeSim::Controller
     QByteArray flashes[2] = { QByteArray(0x50000, char(0xFF)), QByteArray(0x50000, char(0xFF)) };
     int busy[2] = { 0, 0 }; ///< status reads left with the busy bit set
     bool busyForever = false;
+    bool writeProtected[2] = { false, false };
     unsigned char runningFlash = 0;
     std::uint16_t versionWord = 0x0110; ///< of the running controller firmware
     std::uint16_t buildWord = 0x0913;
@@ -594,6 +595,12 @@ void BridgeSim::setFlashBusyForever(int enclosure, bool stuck)
     m_controllers.at(enclosure)->busyForever = stuck;
 }
 
+void BridgeSim::setFlashWriteProtected(int enclosure, int flash, bool protectedFlash)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->writeProtected[flash & 1] = protectedFlash;
+}
+
 int BridgeSim::flashWrites(int enclosure, int flash) const
 {
     QMutexLocker lock(&m_mutex);
@@ -906,16 +913,18 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
                 if (c.busy[flash] > 0 && c.busy[flash] < 1000000)
                     --c.busy[flash];
             } else if (cls == 0x31 && variant == 0x00) {
-                f.fill(char(0xFF));
+                if (!c.writeProtected[flash])
+                    f.fill(char(0xFF));
                 c.busy[flash] = c.busyForever ? 1000000 : 3; // a stuck erase keeps its busy bit
                 ++c.spiRequests[flash];
             } else if (cls == 0x31 && variant == 0x21 && inside) {
                 const int start = int(address) / 4096 * 4096;
-                f.replace(start, 4096, QByteArray(4096, char(0xFF)));
+                if (!c.writeProtected[flash])
+                    f.replace(start, 4096, QByteArray(4096, char(0xFF)));
                 c.busy[flash] = 2;
                 ++c.spiRequests[flash];
             } else if (cls == 0x33 && variant == 0xE5 && inside) {
-                for (int i = 0; i < length; ++i)
+                for (int i = 0; i < length && !c.writeProtected[flash]; ++i)
                     f[int(address) + i]
                         = char(uchar(f[int(address) + i]) & record[16 + i]); // flash bits only clear
                 c.busy[flash] = 1;

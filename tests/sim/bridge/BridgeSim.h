@@ -136,6 +136,11 @@ public:
     /// The busy bit of the SPI flashes never clears.
     void setFlashBusyForever(int enclosure, bool stuck);
     /**
+     * SPI flash @p flash is write-protected, as by its WP pin: erase and program requests are
+     * accepted and finish, but change nothing.
+     */
+    void setFlashWriteProtected(int enclosure, int flash, bool protectedFlash);
+    /**
      * Switches the enclosure off and on: the controller forgets its armed sectors and runs the
      * image in its running flash, the bridge chip the image in its serial flash. The emulator's
      * images carry their versions: a controller image its version word at bytes 8-9 and its
