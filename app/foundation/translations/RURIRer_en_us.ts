@@ -863,15 +863,15 @@ This information is only available for SSDs.</translation>
     </message>
     <message>
         <source>The installed firmware version could not be compared with the latest release.</source>
-        <translation type="unfinished"></translation>
+        <translation>The installed firmware version could not be compared with the latest release.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</translation>
     </message>
     <message>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</translation>
     </message>
 </context>
 <context>
@@ -2358,7 +2358,10 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
 %2
 
 Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new version of %1 has been downloaded and verified:
+%2
+
+Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</translation>
     </message>
 </context>
 <context>
