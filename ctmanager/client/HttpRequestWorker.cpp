@@ -364,24 +364,52 @@ QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray
     return reply;
 }
 
-bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit)
+bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
+                                     const std::function<void(const QByteArray &)> &sink)
 {
     QEventLoop loop;
     bool overLimit = false;
+    bool expired = false;
+    // What is held is bounded by what is read: the reply buffers at most a little before the
+    // network stack waits for it to be read, and every piece read counts against the bound,
+    // whatever length the peer announced (none at all with chunked encoding).
+    if (reply->readBufferSize() == 0)
+        reply->setReadBufferSize(ReadBufferBytes);
+    qint64 read = 0;
+    auto drain = [&] {
+        while (!overLimit && reply->bytesAvailable() > 0) {
+            const QByteArray piece = reply->readAll();
+            read += piece.size();
+            if (replyLimit > 0 && read > replyLimit) {
+                overLimit = true;
+                loop.quit();
+                return;
+            }
+            sink(piece);
+        }
+    };
+    connect(reply, &QNetworkReply::readyRead, &loop, drain);
     if (replyLimit > 0) {
-        // The announced length fails at once; a chunked or unannounced body when it grows past the bound.
-        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-            if (received > replyLimit || total > replyLimit) {
+        // An announced length past the bound fails before anything of the body is read.
+        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64 total) {
+            if (total > replyLimit) {
                 overLimit = true;
                 loop.quit();
             }
         });
     }
+    auto expire = [&] {
+        expired = true;
+        loop.quit();
+    };
     QTimer timeout;
     timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, expire);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, expire);
     connect(this, &HttpRequestWorker::stopTransferSignal, &loop, &QEventLoop::quit);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (inactivity) {
         auto restart = [&timeout] {
             if (timeout.isActive())
@@ -392,14 +420,18 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
     }
     if (timeoutMs > 0)
         timeout.start(timeoutMs);
+    if (total_deadline_msec > 0)
+        deadline.start(total_deadline_msec);
     m_watchdog.start();
     armMidnight();
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_watchdog.stop();
     m_midnight.stop();
+    if (reply->isFinished())
+        drain(); // what arrived with the end of the reply
+    disconnect(reply, nullptr, &loop, nullptr);
     if (overLimit) {
-        disconnect(reply, nullptr, &loop, nullptr);
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         response_body.clear();
@@ -408,10 +440,9 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
         error_text = QStringLiteral("reply larger than %1 bytes").arg(replyLimit);
         return false;
     }
-    const bool timedOut = timeoutMs > 0 && !timeout.isActive() && !reply->isFinished();
-    if (timedOut) {
-        disconnect(reply, nullptr, &loop, nullptr);
+    if (expired && !reply->isFinished()) {
         reply->abort();
+        response_body.clear();
         network_error = TimeoutError;
         http_status = 408;
         return false;
@@ -419,12 +450,10 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
     return reply->isFinished();
 }
 
-void HttpRequestWorker::takeReplyResult(QNetworkReply *reply, bool keepBody)
+void HttpRequestWorker::takeReplyResult(QNetworkReply *reply)
 {
     network_error = int(reply->error());
     http_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (keepBody)
-        response_body = reply->readAll();
     error_text = reply->errorString();
 }
 
@@ -488,8 +517,9 @@ int HttpRequestWorker::execute(HttpRequestInput *input)
     QNetworkReply *reply = send(input, body, nullptr);
     input->auth_basic = authBasic;
 
-    if (waitForReply(reply, input->timeout_msec, false, reply_limit))
-        takeReplyResult(reply, true);
+    if (waitForReply(reply, input->timeout_msec, false, reply_limit,
+                     [this](const QByteArray &piece) { response_body += piece; }))
+        takeReplyResult(reply);
     else if (network_error == 0)
         cutShort(reply);
     reply->deleteLater();
@@ -618,10 +648,11 @@ int HttpRequestWorker::upload(HttpRequestInput *input, const QString &submitName
     if (callback && !headerOnly)
         startUpdateProgressThread();
     // The request's time-out bounds silence, not the whole transfer of a large image.
-    const bool uploaded = waitForReply(reply, input->timeout_msec, true, reply_limit);
+    const bool uploaded = waitForReply(reply, input->timeout_msec, true, reply_limit,
+                                       [this](const QByteArray &piece) { response_body += piece; });
     stopUpdateProgressThread();
     if (uploaded) {
-        takeReplyResult(reply, true);
+        takeReplyResult(reply);
         if (network_error == 0) {
             // The last progress report may trail the reply: a finished upload sent its part.
             QMutexLocker lock(&m_progressMutex);
@@ -695,9 +726,8 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
     if (expectedTotal > DownloadBufferLimit)
         reply->setReadBufferSize(DownloadBufferLimit);
     bool writeFailed = false;
-    auto drain = [&] {
-        const QByteArray piece = reply->readAll();
-        if (!piece.isEmpty() && target.write(piece) != piece.size())
+    auto write = [&](const QByteArray &piece) {
+        if (target.write(piece) != piece.size())
             writeFailed = true;
         qint64 done;
         {
@@ -706,21 +736,17 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
         }
         setDone(done);
     };
-    connect(reply, &QNetworkReply::readyRead, this, drain);
     if (callback)
         startUpdateProgressThread();
     const int inactivityMs = input->timeout_msec > 0 ? input->timeout_msec : 60000;
     const qint64 limit = reply_limit > 0 ? qMax(reply_limit, expectedTotal) : 0;
-    const bool finished = waitForReply(reply, inactivityMs, true, limit);
+    const bool finished = waitForReply(reply, inactivityMs, true, limit, write);
     stopUpdateProgressThread();
-    disconnect(reply, &QNetworkReply::readyRead, this, nullptr);
     if (finished) {
         network_error = int(reply->error());
         http_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (network_error != 0)
             error_text = reply->errorString();
-        else
-            drain();
     } else if (network_error == 0) {
         qDebug() << "abort download request";
         cutShort(reply);

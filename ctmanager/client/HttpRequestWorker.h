@@ -15,6 +15,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -101,10 +102,10 @@ private:
 
 /**
  * One HTTP exchange. execute(), upload() and download() block their caller in
- * a local event loop until the reply finishes, the time-out passes, abort() is
- * called (also from another thread through a queued signal) or the wall-clock
- * watchdog sees the clock jump. A worker serves one request and lives in the
- * thread that calls it.
+ * a local event loop until the reply finishes, the time-out or the total deadline
+ * passes, abort() is called (also from another thread through a queued signal) or
+ * the wall-clock watchdog sees the clock jump. A worker serves one request and
+ * lives in the thread that calls it.
  */
 class ZELKCTMANAGER_EXPORT HttpRequestWorker : public QObject
 {
@@ -121,6 +122,13 @@ public:
     /// so that a broken or hostile peer cannot exhaust the program's memory.
     static constexpr qint64 DefaultReplyLimit = 16 * 1024 * 1024;
     static constexpr qint64 DownloadBufferLimit = 52428800;
+    /// What a reply holds unread before the network stack waits for it to be read.
+    static constexpr qint64 ReadBufferBytes = 1024 * 1024;
+    /// Total time of one request, however steadily its answer trickles in. The longest real
+    /// exchanges are a firmware image upload and a device-log download, each at most 1 GiB:
+    /// about 90 s on the enclosure's 100 Mbit/s link. A request still running after 15 minutes
+    /// (ten times that) is a peer dripping its answer, not a slow link.
+    static constexpr int DefaultTotalDeadlineMs = 15 * 60 * 1000;
     static constexpr int WatchdogIntervalMs = 60000;
 
     HttpRequestWorker();
@@ -157,6 +165,10 @@ public:
     int http_status = 200;
     /// A reply (or a download) longer than this fails with ReplyTooLarge; 0: no bound.
     qint64 reply_limit = DefaultReplyLimit;
+    /// A request not finished after this many milliseconds fails as a time-out (4, 408), even
+    /// while bytes keep coming: the input's time-out bounds silence in a transfer, this the
+    /// whole exchange. 0: no bound.
+    int total_deadline_msec = DefaultTotalDeadlineMs;
     /// Stop reason of the last transfer: 0 none, 1 wait ended with the reply running,
     /// 2 part short, other: the callback's result.
     uint stop_reason = 0;
@@ -178,11 +190,13 @@ private slots:
 private:
     QNetworkReply *send(HttpRequestInput *input, const QByteArray &body, QIODevice *stream);
     void prepareRequest(HttpRequestInput *input);
-    /// Runs the local loop until the reply finishes or a stop; true when it finished.
-    /// A reply growing past @p replyLimit bytes (0: no bound) is aborted and fails
-    /// with ReplyTooLarge before it fills the memory.
-    bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit);
-    void takeReplyResult(QNetworkReply *reply, bool keepBody);
+    /// Runs the local loop until the reply finishes or a stop; true when it finished. The body
+    /// goes to @p sink as it is read. A reply growing past @p replyLimit bytes (0: no bound) is
+    /// aborted and fails with ReplyTooLarge before it fills the memory; one that outlasts its
+    /// time-out (of silence with @p inactivity) or the total deadline fails as a time-out.
+    bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
+                      const std::function<void(const QByteArray &)> &sink);
+    void takeReplyResult(QNetworkReply *reply);
     void cutShort(QNetworkReply *reply);
     void resetResults();
     /// Ends a transfer that could not start with @p code as its network error.

@@ -7,6 +7,8 @@
 
 #include <QNetworkReply>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
@@ -59,6 +61,10 @@ private slots:
     void timeoutGives408();
     void abortIsNeverParsed();
     void replyPastItsBoundFails();
+    void unannouncedReplyIsReadOnlyToItsBound_data();
+    void unannouncedReplyIsReadOnlyToItsBound();
+    void drippingReplyEndsAtTheTotalDeadline_data();
+    void drippingReplyEndsAtTheTotalDeadline();
     void multipartBodyCarriesVarsThenFiles();
     void streamedUpload();
     void uploadWithoutFileSendsNothing();
@@ -85,7 +91,28 @@ private:
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(QLatin1String(path));
     }
+    /// Sends one request to the sign-in page as @p transfer ("execute", "upload" or "download").
+    int runTransfer(HttpRequestWorker &worker, const EnclosureSimThread &server, const QString &transfer,
+                    int timeoutMs, const QTemporaryDir &dir) const;
 };
+
+int TestCtHttp::runTransfer(HttpRequestWorker &worker, const EnclosureSimThread &server,
+                            const QString &transfer, int timeoutMs, const QTemporaryDir &dir) const
+{
+    HttpRequestInput input(url(server, "/cgi-bin/authLogin.cgi"), QStringLiteral("POST"), false);
+    input.set_timeout_msec(timeoutMs);
+    if (transfer == QLatin1String("upload")) {
+        QFile file(dir.filePath(QStringLiteral("image.img")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(1000, 'i')) != 1000)
+            return -1;
+        file.close();
+        input.add_file(QStringLiteral("f"), file.fileName(), QString(), QString(), 1000, 0, false);
+        return worker.upload(&input, QStringLiteral("s"), false);
+    }
+    if (transfer == QLatin1String("download"))
+        return worker.download(&input, 0, 0, nullptr, nullptr, dir.filePath(QStringLiteral("answer.xml")));
+    return worker.execute(&input);
+}
 
 void TestCtHttp::queryAndFormEncoding()
 {
@@ -172,6 +199,62 @@ void TestCtHttp::replyPastItsBoundFails()
     worker.reply_limit = 65536;
     QCOMPARE(worker.download(&log, 0, 0, nullptr, nullptr, target), int(HttpRequestWorker::ReplyTooLarge));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::newRow("in memory") << "execute";
+    QTest::newRow("upload's answer") << "upload";
+    QTest::newRow("into a file") << "download";
+}
+
+void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound()
+{
+    // A chunked answer announces no length: the bound holds by what is read, so the enclosure
+    // gets little more than the bound through the connection before the request fails.
+    QFETCH(QString, transfer);
+    EnclosureSimThread server;
+    server.sim()->injectFault({ Fault::Flood, 256, QStringLiteral("authLogin"), 1 });
+    QTemporaryDir dir;
+    HttpRequestWorker worker;
+    worker.reply_limit = 1 << 20;
+    QCOMPARE(runTransfer(worker, server, transfer, 20000, dir), int(HttpRequestWorker::ReplyTooLarge));
+    QCOMPARE(worker.http_status, 0);
+    QVERIFY(worker.response_body.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("answer.xml"))));
+    qint64 sent = 0;
+    server.sim()->withState([&](EnclosureSim &s) { sent = s.floodSent; });
+    // The bound, the reply's read buffer and the sockets' buffers; the whole answer is 256 MiB.
+    QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+}
+
+void TestCtHttp::drippingReplyEndsAtTheTotalDeadline_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::newRow("in memory, no time-out") << "execute" << -1;
+    QTest::newRow("upload, time-out of silence") << "upload" << 10000;
+    QTest::newRow("download, time-out of silence") << "download" << 10000;
+}
+
+void TestCtHttp::drippingReplyEndsAtTheTotalDeadline()
+{
+    // A byte every 50 ms is never silent for long, yet the request ends at its total deadline.
+    QFETCH(QString, transfer);
+    QFETCH(int, timeoutMs);
+    EnclosureSimThread server;
+    server.sim()->injectFault({ Fault::Slow, 20, QStringLiteral("authLogin"), 1 });
+    QTemporaryDir dir;
+    HttpRequestWorker worker;
+    worker.total_deadline_msec = 300;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(runTransfer(worker, server, transfer, timeoutMs, dir), int(HttpRequestWorker::TimeoutError));
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(worker.http_status, 408);
+    QVERIFY(worker.response_body.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("answer.xml"))));
 }
 
 void TestCtHttp::multipartBodyCarriesVarsThenFiles()

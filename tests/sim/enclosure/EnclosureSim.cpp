@@ -383,6 +383,7 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
     int delayMs = 0;
     int sentBytes = -1;
     int trickleRate = 0;
+    qint64 floodPadding = 0;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
@@ -440,6 +441,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
                 body = dispatch(request, status, contentType);
                 trickleRate = qMax(1, fault->value);
                 break;
+            case Fault::Flood:
+                body = dispatch(request, status, contentType);
+                floodPadding = qint64(qMax(0, fault->value)) << 20;
+                break;
             case Fault::Rewrite:
                 body = QString::fromUtf8(dispatch(request, status, contentType))
                            .replace(QRegularExpression(fault->pattern), fault->replacement)
@@ -465,6 +470,10 @@ void EnclosureSim::serve(QTcpSocket *socket, RecordedRequest request)
             if (guarded)
                 respond(guarded, status, body, contentType);
         });
+        return;
+    }
+    if (floodPadding > 0) {
+        flood(socket, body, floodPadding);
         return;
     }
     respond(socket, status, body, contentType, sentBytes, trickleRate);
@@ -508,6 +517,39 @@ void EnclosureSim::trickle(QTcpSocket *socket, const QByteArray &reply, int byte
             timer->deleteLater();
     });
     timer->start(intervalMs);
+}
+
+void EnclosureSim::flood(QTcpSocket *socket, const QByteArray &body, qint64 padding)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        --inFlight;
+        floodSent = 0;
+    }
+    auto chunk
+        = [](const QByteArray &data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; };
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n"
+                  "Connection: keep-alive\r\n\r\n"
+                  + chunk(body));
+    const int pieceBytes = 64 * 1024;
+    const QByteArray piece = chunk(QByteArray(pieceBytes, ' '));
+    auto left = std::make_shared<qint64>(padding);
+    // Only a little waits in the socket's own buffer: what goes out is what the client's side
+    // of the connection takes, so floodSent shows how much the client let in.
+    auto pump = [this, socket, left, piece, pieceBytes] {
+        while (*left > 0 && socket->bytesToWrite() < piece.size()) {
+            socket->write(piece);
+            *left -= pieceBytes;
+            QMutexLocker lock(&m_mutex);
+            floodSent += pieceBytes;
+        }
+        if (*left == 0) {
+            socket->write("0\r\n\r\n");
+            *left = -1;
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
 }
 
 bool EnclosureSim::sessionValid(const RecordedRequest &request) const

@@ -58,6 +58,8 @@ struct Fault
         CutShort, ///< status 200 promising the whole body; `value` bytes of it come, then the connection
                   ///< closes
         Slow, ///< the normal reply, trickled out at `value` bytes a second
+        Flood, ///< status 200 with no length (chunked): the normal reply, then `value` MiB of blanks, each
+               ///< piece written only once the one before has gone out (floodSent counts them)
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -188,6 +190,7 @@ public:
     int clockHour = -1; ///< when >= 0, the clock reply's "hour"
     int clockDn = 0; ///< the clock reply's "dn"; < 0 leaves it out
     bool emptyAuthSid = false; ///< sign-in replies carry an empty "authSid"
+    qint64 floodSent = 0; ///< bytes of the latest Flood answer handed to its connection
     int inFlight = 0; ///< requests received and not yet answered
     int maxInFlight = 0;
 
@@ -206,6 +209,8 @@ private:
     void respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType,
                  int sentBytes = -1, int bytesPerSecond = 0);
     void trickle(QTcpSocket *socket, const QByteArray &reply, int bytesPerSecond);
+    /// Answers chunked: @p body, then @p padding bytes written as fast as the client takes them.
+    void flood(QTcpSocket *socket, const QByteArray &body, qint64 padding);
     QByteArray dispatch(const RecordedRequest &request, int &status, QByteArray &contentType);
     bool sessionValid(const RecordedRequest &request) const;
 
