@@ -12,6 +12,11 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace {
+/// What a reply holds unread before the network stack waits for it to be read.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+} // namespace
+
 QString updateEndpointUrl(const QString &host, const QString &path, bool ssl, const QString &portKey)
 {
     const int port = RuriRerSettings::getInstance()->value(portKey, ssl ? 443 : 80).toInt();
@@ -175,10 +180,25 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     bool overLimit = false;
+    // What is held is bounded by what is read: the reply buffers a little before the network
+    // stack waits for it to be read, and the body read so far counts against the bound,
+    // whatever length the server announced (none at all with chunked encoding).
+    reply->setReadBufferSize(kReadBufferBytes);
+    QByteArray body;
+    auto drain = [&] {
+        while (!overLimit && reply->bytesAvailable() > 0) {
+            body += reply->readAll();
+            if (replyLimit > 0 && body.size() > replyLimit) {
+                overLimit = true;
+                loop.quit();
+            }
+        }
+    };
+    connect(reply, &QNetworkReply::readyRead, &loop, drain);
     if (replyLimit > 0) {
-        // An announced length past the bound fails at once, an unannounced one as it passes it.
-        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-            if (received > replyLimit || total > replyLimit) {
+        // An announced length past the bound fails before the body is read.
+        connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64 total) {
+            if (total > replyLimit) {
                 overLimit = true;
                 loop.quit();
             }
@@ -192,9 +212,11 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
     }
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (reply->isFinished())
+        drain();
+    disconnect(reply, nullptr, &loop, nullptr);
 
     if (overLimit) {
-        disconnect(reply, nullptr, &loop, nullptr);
         reply->abort();
         error = ReplyTooLarge;
         errorText = tr("The answer is larger than %n byte(s).", nullptr, int(replyLimit));
@@ -203,10 +225,9 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
         timer.stop();
         error = reply->error();
         httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        response = reply->readAll();
+        response = body;
         errorText = reply->errorString();
     } else {
-        disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         reply->abort();
         error = QNetworkReply::TimeoutError;
         httpStatus = 408;

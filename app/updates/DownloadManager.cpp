@@ -167,6 +167,12 @@ void DownloadManager::onReadyRead()
     // Only a successful answer is written; an error page is never kept.
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         return;
+    if (m_request.expectedSize >= 0 && m_received + chunk.size() > m_request.expectedSize) {
+        // More than the description announced is another file: refused before the rest comes.
+        m_errorText = tr("The downloaded file has the wrong size.");
+        m_reply->abort();
+        return;
+    }
     if (m_file->write(chunk) != chunk.size()) {
         m_errorText = tr("Could not write the downloaded file.");
         m_reply->abort();

@@ -222,6 +222,38 @@ private slots:
         QCOMPARE(filesIn(folder.path()), QStringList());
     }
 
+    void longerThanAnnouncedStopsAtOnce_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("its length named") << false;
+        QTest::newRow("chunked, no length") << true;
+    }
+
+    void longerThanAnnouncedStopsAtOnce()
+    {
+        // A body longer than the description's size is refused as soon as it passes that size,
+        // not after all of it was read.
+        QFETCH(bool, chunked);
+        const QString path
+            = chunked ? QStringLiteral("/long/chunked.img") : QStringLiteral("/long/named.img");
+        Route route;
+        route.generatedBytes = qint64(256) << 20;
+        route.fault = chunked ? Fault::Chunked : Fault::None;
+        server.setRoute(path, route);
+
+        QTemporaryDir folder;
+        DownloadAPP dialog(2);
+        dialog.setFolder(folder.path());
+        dialog.setUrls({ server.baseUrl() + path });
+        dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+        QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
+        QVERIFY(dialog.resultPath().isEmpty());
+        QCOMPARE(filesIn(folder.path()), QStringList());
+        // The size, the read buffer and the sockets' buffers; the whole body is 256 MiB.
+        const qint64 sent = server.generatedBytesSent(path);
+        QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+    }
+
     void mirrorThatAnswersWins()
     {
         QTcpServer closed;

@@ -237,6 +237,34 @@ private slots:
         QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 3);
     }
 
+    void answerIsReadOnlyToItsBound_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("its length named") << false;
+        QTest::newRow("chunked, no length") << true;
+    }
+
+    void answerIsReadOnlyToItsBound()
+    {
+        // However the server sends it, an answer past the bound fails once the bound is read:
+        // the server gets little more than that through the connection.
+        QFETCH(bool, chunked);
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        Route route;
+        route.generatedBytes = qint64(256) << 20;
+        route.fault = chunked ? Fault::Chunked : Fault::None;
+        server.setRoute(QStringLiteral("/big.xml"), route);
+        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/big.xml"), QStringLiteral("GET"),
+                                      false, nullptr);
+        input.set_timeout_msec(30000);
+        CheckUpdateWorker worker;
+        QCOMPARE(worker.execute(&input), int(CheckUpdateWorker::ReplyTooLarge));
+        QVERIFY(worker.response.isEmpty());
+        const qint64 sent = server.generatedBytesSent(QStringLiteral("/big.xml"));
+        QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
+    }
+
     void timeOutIsRetriedOnce()
     {
         halvdesk::test::FakeClock clock;

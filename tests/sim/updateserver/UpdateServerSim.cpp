@@ -9,6 +9,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace UpdateSim {
 
 UpdateServerSim::UpdateServerSim(QObject *parent)
@@ -74,6 +76,41 @@ int UpdateServerSim::requestCount(const QString &path) const
     for (const RecordedRequest &request : requests())
         count += request.path == path.toUtf8() ? 1 : 0;
     return count;
+}
+
+qint64 UpdateServerSim::generatedBytesSent(const QString &path) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_generatedSent.value(path);
+}
+
+void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, const Route &route,
+                                    const QString &path)
+{
+    const bool chunked = route.fault == Fault::Chunked;
+    socket->write(head
+                  + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n")
+                             : "Content-Length: " + QByteArray::number(route.generatedBytes) + "\r\n\r\n"));
+    auto left = std::make_shared<qint64>(route.generatedBytes);
+    // Only a little waits in the socket's own buffer, so what went out is what the client took.
+    auto pump = [this, socket, left, chunked, path] {
+        constexpr int kPiece = 64 * 1024;
+        while (*left > 0 && socket->bytesToWrite() < kPiece) {
+            const QByteArray data(int(qMin<qint64>(kPiece, *left)), 'g');
+            socket->write(chunked ? QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n" : data);
+            *left -= data.size();
+            QMutexLocker locker(&m_lock);
+            m_generatedSent[path] += data.size();
+        }
+        if (*left == 0) {
+            *left = -1;
+            if (chunked)
+                socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    pump();
 }
 
 void UpdateServerSim::incomingConnection(qintptr descriptor)
@@ -157,9 +194,13 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
         return;
     }
 
-    auto send = [socket, route, head = recorded.method == "HEAD"] {
+    auto send = [this, socket, route, head = recorded.method == "HEAD", path = QString::fromUtf8(routePath)] {
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status)
             + " Status\r\nContent-Type: " + route.contentType + "\r\nConnection: close\r\n";
+        if (route.generatedBytes > 0 && !head) {
+            sendGenerated(socket, reply, route, path);
+            return;
+        }
         const QByteArray body = head ? QByteArray() : route.body;
         if (route.fault == Fault::Chunked) {
             reply += "Transfer-Encoding: chunked\r\n\r\n";
