@@ -3,7 +3,9 @@
 #include "RuriRerSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace halvdesk::test {
@@ -17,6 +19,9 @@ inline void resetApplicationSettings()
     const QString path
         = Qcommon::Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
     QSettings(path, QSettings::IniFormat).clear();
+    // The file's folder, as an earlier run leaves it: a test that writes the file itself must
+    // not depend on another test having made it first.
+    QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
 } // namespace halvdesk::test
