@@ -123,19 +123,22 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         return result;
     switch (code) {
     case 7:
-        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_NORMAL_PLUGIN)");
+        // A disk came in and its group is sound (or keeps its backup state): nothing failed.
+        result.logLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_NORMAL_PLUGIN)");
+        result.logLineIsError = false;
         return result;
     case 12:
-        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BROKEN_PLUGIN)");
+        result.logLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BROKEN_PLUGIN)");
         return result;
     case 17:
-        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_DEGRADE_PLUGIN)");
+        result.logLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_DEGRADE_PLUGIN)");
         return result;
     case 23:
-        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BACKUP_PLUGIN)");
+        result.logLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(RAIDSTATE_BACKUP_PLUGIN)");
+        result.logLineIsError = false;
         return result;
     case 100:
-        result.errorLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(SYSTEMINFO_FAULT_VOLTAGE)");
+        result.logLine = QStringLiteral("[RURIRer] RuriRerDialog::writeLog(SYSTEMINFO_FAULT_VOLTAGE)");
         return result;
     default:
         break;
@@ -219,6 +222,12 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.EventType = RURIRER_EVENT_WARNING;
         break;
     case 3:
+        // The event's text names only these two buses; any other (a drive adapter reports SATA)
+        // would leave an event without a message on every connection.
+        if (slot != RURIRER_BUS_USB && slot != RURIRER_BUS_THUNDERBOLT) {
+            result.store = false;
+            return result;
+        }
         record.ConnectionType = slot;
         break;
     case 5:

@@ -41,7 +41,8 @@ public:
     {
         bool store = false; ///< a record was made
         _EVENTLOG_DATA record;
-        QString errorLine; ///< a log line written instead of a record
+        QString logLine; ///< a log line written instead of a record
+        bool logLineIsError = true; ///< false: an Info line, for a state where nothing failed
         bool attention = false;
         QString explanationTitle;
         QString explanationText;

@@ -86,8 +86,12 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount))
         return;
     EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
-    if (!result.errorLine.isEmpty())
-        QCOMMON_LOG(Error, "%s", qUtf8Printable(result.errorLine));
+    if (!result.logLine.isEmpty()) {
+        if (result.logLineIsError)
+            QCOMMON_LOG(Error, "%s", qUtf8Printable(result.logLine));
+        else
+            QCOMMON_LOG(Info, "%s", qUtf8Printable(result.logLine));
+    }
     if (!result.store)
         return;
     if (code == 48 && m_badBlockOverride >= 0)

@@ -249,7 +249,10 @@ bool UpdateNotification::_GetDownloadURL(QStringList &urls) const
         if (url.toLower().contains(ApplicationPlatform::installerSuffix()))
             urls.append(url);
     }
-    if (!remoteUrls.isEmpty())
+    // Addresses of which none is an installer are a fault of the description; a kept one is not.
+    if (!remoteUrls.isEmpty() && urls.isEmpty())
         QCOMMON_LOG(Error, "UpdateNotification::_GetDownloadURL URL (%d)", static_cast<int>(urls.size()));
+    else if (!remoteUrls.isEmpty())
+        QCOMMON_LOG(Info, "UpdateNotification::_GetDownloadURL URL (%d)", static_cast<int>(urls.size()));
     return !remoteUrls.isEmpty();
 }

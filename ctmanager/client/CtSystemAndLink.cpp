@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
+
+// The client's routine lines, quiet unless QT_LOGGING_RULES="zelk.ctmanager.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcCtClient)
 
 namespace {
 
@@ -192,8 +196,8 @@ int zelkCTManager::NVMeRelinkCable(NVME_RELINK_TYPE kind)
 int zelkCTManager::NVMeRelink(unsigned char connectionType, bool withUsb, int waitMs)
 {
     OperationLock lock(&m_operationMutex);
-    qDebug() << "NVMeRelink bConnectioninType " << connectionType << " isUsbNeed "
-             << (withUsb ? "true" : "false") << " waitms " << waitMs;
+    qCDebug(lcCtClient) << "NVMeRelink bConnectioninType " << connectionType << " isUsbNeed "
+                        << (withUsb ? "true" : "false") << " waitms " << waitMs;
     if (m_aborted)
         return Aborted;
     int (zelkCTManager::*present)(bool &) = nullptr;

@@ -12,6 +12,8 @@
 #include "TestMain.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QThread>
@@ -203,6 +205,8 @@ private slots:
     void linkSubnet();
     void searcherReportsEveryReply();
     void searcherWithoutSocket();
+    void finderLinesOnlyWhenAsked_data();
+    void finderLinesOnlyWhenAsked();
     void workerFindsEnclosure();
     void workerIgnoresForeignReplies_data();
     void workerIgnoresForeignReplies();
@@ -760,6 +764,50 @@ void TestCtFinder::searcherWithoutSocket()
     searcher.searchServer(); // nothing to send with
     FindCT finder(testPort(), [](const QString &) { return loopbackLink(); });
     QVERIFY(!finder.discover(QStringLiteral("lo"), 300000));
+}
+
+namespace {
+QMutex g_linesLock;
+QStringList g_lines;
+
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    QMutexLocker lock(&g_linesLock);
+    g_lines << text;
+}
+} // namespace
+
+void TestCtFinder::finderLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("asked for") << "halvdesk.controller.finder.debug=true" << true;
+}
+
+void TestCtFinder::finderLinesOnlyWhenAsked()
+{
+    // Every pass on every link opens the finder socket and enters discovery: those lines are
+    // for whoever asks for them, not for the standard error of every run.
+    QFETCH(QString, rules);
+    QFETCH(bool, shown);
+    QLoggingCategory::setFilterRules(rules);
+    {
+        QMutexLocker lock(&g_linesLock);
+        g_lines.clear();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+    QUdpSocket holder; // the pass ends at once: the port is taken
+    holder.bind(QHostAddress::AnyIPv4, testPort(), QUdpSocket::DontShareAddress);
+    FindCT finder(testPort(), [](const QString &) { return loopbackLink(); });
+    finder.discover(QStringLiteral("lo"), 300000);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QMutexLocker lock(&g_linesLock);
+    const bool discoverLines = !g_lines.filter(QStringLiteral("[discover]")).isEmpty();
+    const bool socketLines = !g_lines.filter(QStringLiteral("Open Socket on")).isEmpty();
+    QCOMPARE(discoverLines, shown);
+    QCOMPARE(socketLines, shown);
 }
 
 void TestCtFinder::workerFindsEnclosure()

@@ -161,6 +161,53 @@ private slots:
         QCOMPARE(result.record.DeviceName, QStringLiteral("DEV1 #1"));
     }
 
+    void stateLinesAreErrorsOnlyWhereSomethingFailed_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("disk in, group normal") << 7u << false;
+        QTest::newRow("disk in, group failed") << 12u << true;
+        QTest::newRow("disk in, group degraded") << 17u << true;
+        QTest::newRow("disk in, group in backup") << 23u << false;
+        QTest::newRow("voltage fault") << 100u << true;
+    }
+
+    void stateLinesAreErrorsOnlyWhereSomethingFailed()
+    {
+        QFETCH(uint, code);
+        QFETCH(bool, error);
+        const auto result = EventLogWriter::build(context(), code, 0, 0, 0);
+        QVERIFY(!result.store);
+        QVERIFY(!result.logLine.isEmpty());
+        QCOMPARE(result.logLineIsError, error);
+    }
+
+    void connectionBusIsRecordedOnlyWithItsText_data()
+    {
+        QTest::addColumn<int>("bus");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("USB") << int(RURIRER_BUS_USB) << true;
+        QTest::newRow("Thunderbolt") << int(RURIRER_BUS_THUNDERBOLT) << true;
+        QTest::newRow("drive adapter's SATA") << int(RURIRER_BUS_SATA) << false;
+        QTest::newRow("unknown") << int(RURIRER_BUS_UNKNOWN) << false;
+    }
+
+    void connectionBusIsRecordedOnlyWithItsText()
+    {
+        // A record the catalogue gives no text would be an empty line in the event log.
+        QFETCH(int, bus);
+        QFETCH(bool, stored);
+        const auto result = EventLogWriter::build(context(), 3, 0, uchar(bus), 0);
+        QCOMPARE(result.store, stored);
+        if (!stored)
+            return;
+        CZELKRaidAPI api;
+        QString message;
+        QString copy;
+        api.translateEventMessage(&result.record, message, copy);
+        QVERIFY(!message.isEmpty());
+    }
+
     void diskConnectedWithErrorBitsIsAnError()
     {
         m_table[0].sataPorts[1].errorBits = 0x0004;

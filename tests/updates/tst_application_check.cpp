@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "Logger.h"
 #include "RuriRerSettings.h"
 #include "UpdateNotification.h"
 #include "UpdateServerSim.h"
@@ -15,6 +16,13 @@ QByteArray description(const QByteArray &software, const QByteArray &between = Q
     return "<releases><app><applicationName>com.zelk.rurirer</applicationName><companyName>Zelk</companyName>"
         + between + "<platforms><platform>" + platform + "<software>" + software
         + "</software></platform></platforms></app></releases>";
+}
+
+QStringList g_logged;
+
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
 }
 
 _UPDTAE_NOTIFICATION_CTX_ g_result;
@@ -46,39 +54,44 @@ private slots:
         QTest::addColumn<bool>("entryRead");
         QTest::addColumn<bool>("newer");
         QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QString>("urlLineLevel"); ///< level of the line on the kept addresses, if any
         const QByteArray deb = "<downloadURL>https://m.one/halvdesk_1.3.8.DEB</downloadURL>"
                                "<downloadURL>https://m.one/halvdesk.deb?mirror=2</downloadURL>"
                                "<downloadURL>https://m.one/halvdesk.pkg</downloadURL>";
         QTest::newRow("newer version, builds not compared")
             << description("<version>1.3.8</version><buildNumber>0100</buildNumber>" + deb) << true << true
             << QStringList { QStringLiteral("https://m.one/halvdesk_1.3.8.DEB"),
-                             QStringLiteral("https://m.one/halvdesk.deb?mirror=2") };
+                             QStringLiteral("https://m.one/halvdesk.deb?mirror=2") }
+            << "Info";
         QTest::newRow("same version, newer build")
             << description("<version>1.3.7</version><buildNumber>0914</buildNumber>") << true << true
-            << QStringList();
+            << QStringList() << "";
         QTest::newRow("same version and build")
             << description("<version>1.3.7</version><buildNumber>0913</buildNumber>") << true << false
-            << QStringList();
+            << QStringList() << "";
         QTest::newRow("older build") << description("<version>1.3.7</version><buildNumber>0912</buildNumber>")
-                                     << true << false << QStringList();
+                                     << true << false << QStringList() << "";
         QTest::newRow("no remote build")
-            << description("<version>1.3.7</version>") << true << false << QStringList();
+            << description("<version>1.3.7</version>") << true << false << QStringList() << "";
         QTest::newRow("not comparable stores nothing")
-            << description("<version>1.4</version>" + deb) << true << false << QStringList();
+            << description("<version>1.4</version>" + deb) << true << false << QStringList() << "";
         QTest::newRow("other platform")
             << description("<version>9.0.0</version>", QByteArray(), "<platformName>Mac</platformName>")
-            << false << false << QStringList();
+            << false << false << QStringList() << "";
         QTest::newRow("platform name not first") << QByteArray(
             "<r><applicationName>com.zelk.rurirer</applicationName><platform><software><version>9.0.0"
             "</version></software><platformName>Linux</platformName></platform></r>")
-                                                 << false << false << QStringList();
+                                                 << false << false << QStringList() << "";
         QTest::newRow("a leaf before the platforms ends the reading")
             << description("<version>9.0.0</version>", "<note>read me</note>") << false << false
-            << QStringList();
+            << QStringList() << "";
         QTest::newRow("other application") << QByteArray(
             "<r><applicationName>com.other</applicationName><platform><platformName>Linux</platformName>"
             "<software><version>9.0.0</version></software></platform></r>")
-                                           << false << false << QStringList();
+                                           << false << false << QStringList() << "";
+        QTest::newRow("addresses without an installer")
+            << description("<version>1.3.8</version><downloadURL>https://m.one/halvdesk.pkg</downloadURL>")
+            << true << true << QStringList() << "Error";
     }
 
     void versions()
@@ -92,9 +105,23 @@ private slots:
         QXmlStreamReader reader(document);
         QCOMPARE(check.parseDescription(reader), entryRead);
         QCOMPARE(check.hasNewVersion, newer);
+        QFETCH(QString, urlLineLevel);
         QStringList kept;
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        const Qcommon::Logger::LogLevels levels = logger->logLevel();
+        logger->setLogLevel(Qcommon::Logger::All);
+        g_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepLine);
         check._GetDownloadURL(kept);
+        qInstallMessageHandler(previous);
+        logger->setLogLevel(levels);
         QCOMPARE(kept, urls);
+        // Only a description whose addresses hold no installer is an error.
+        const QStringList lines = g_logged.filter(QStringLiteral("_GetDownloadURL"));
+        QCOMPARE(lines.size(), urlLineLevel.isEmpty() ? 0 : 1);
+        if (!urlLineLevel.isEmpty())
+            QVERIFY2(lines.first().contains(QStringLiteral("[%1]").arg(urlLineLevel)),
+                     qPrintable(lines.first()));
         if (entryRead) {
             QCOMPARE(check.currentVersion, QStringLiteral("1.3.7"));
             QCOMPARE(check.currentBuild, QStringLiteral("0913"));

@@ -1,6 +1,7 @@
 #include "FindCT.h"
 
 #include "Clock.h"
+#include "FinderLog.h"
 #include "Logger.h"
 #include "QIPCRAIDHelper.h"
 #include "RuriRerSettings.h"
@@ -72,7 +73,7 @@ void FindCT::lookUpHostMac()
     const CTLink link = m_lookup(m_nic);
     if (link.running && !link.hostMac.isEmpty())
         m_strHostMacAddr = link.hostMac;
-    qDebug().noquote() << "[discover] m_strHostMacAddr " + m_strHostMacAddr;
+    qCDebug(lcFinder).noquote() << "[discover] m_strHostMacAddr " + m_strHostMacAddr;
 }
 
 bool FindCT::discover(const QString &nic, int timeoutMs)
@@ -84,7 +85,7 @@ bool FindCT::discover(const QString &nic, int timeoutMs)
         m_deadline = clock->monotonicMs() + timeoutMs;
     }
     m_nic = nic;
-    qDebug().noquote() << "[discover] enter " + nic;
+    qCDebug(lcFinder).noquote() << "[discover] enter " + nic;
     lookUpHostMac();
     // Wait for the link to show its MAC; an abort ends the wait.
     while (m_strHostMacAddr.isEmpty() && !m_abort.load() && remainingMs() >= 0) {

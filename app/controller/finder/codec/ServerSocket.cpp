@@ -1,5 +1,6 @@
 #include "ServerSocket.h"
 
+#include "FinderLog.h"
 #include "Logger.h"
 
 #include <QNetworkDatagram>
@@ -126,19 +127,19 @@ bool ServerSocket::Open(const QHostAddress &group, unsigned short port)
     m_socket = new QUdpSocket(this);
     m_socket->setProxy(QNetworkProxy::NoProxy); // the finder speaks to its own links only
     if (m_multicast) {
-        qDebug() << "Open Multicast Socket on " << port;
+        qCDebug(lcFinder) << "Open Multicast Socket on " << port;
         QCOMMON_LOG(Debug, "[ServerSocket] Open multicast Socket on %d", int(port));
     } else {
-        qDebug() << "Open Socket on " << port;
+        qCDebug(lcFinder) << "Open Socket on " << port;
         QCOMMON_LOG(Debug, "[ServerSocket] Open Socket on %d", int(port));
     }
     if (!m_socket->bind(QHostAddress::AnyIPv4, port, kShared)) {
         const QByteArray error = m_socket->errorString().toUtf8();
         QCOMMON_LOG(Debug, "[ServerSocket] Failed to open Socket for %d : %s", int(port), error.constData());
-        qDebug().noquote() << QStringLiteral("[ServerSocket] Failed to open Socket for %1:%2 : %3")
-                                  .arg(group.toString())
-                                  .arg(port)
-                                  .arg(QString::fromUtf8(error));
+        qCDebug(lcFinder).noquote() << QStringLiteral("[ServerSocket] Failed to open Socket for %1:%2 : %3")
+                                           .arg(group.toString())
+                                           .arg(port)
+                                           .arg(QString::fromUtf8(error));
         delete m_socket;
         m_socket = nullptr;
         return false;
@@ -146,7 +147,8 @@ bool ServerSocket::Open(const QHostAddress &group, unsigned short port)
     QCOMMON_LOG(Debug, "[ServerSocket] Open Socket on  %d successful", int(port));
     if (m_multicast) {
         m_group = group;
-        qDebug() << "joinMulticastGroup result:" << (m_socket->joinMulticastGroup(group) ? "true" : "false");
+        qCDebug(lcFinder) << "joinMulticastGroup result:"
+                          << (m_socket->joinMulticastGroup(group) ? "true" : "false");
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &ServerSocket::processPendingDatagrams);
     tieToLink();
@@ -157,7 +159,7 @@ void ServerSocket::Close()
 {
     if (!m_socket)
         return;
-    qDebug() << "Close Socket";
+    qCDebug(lcFinder) << "Close Socket";
     QCOMMON_LOG(Debug, "[ServerSocket]Close UDP socket");
     disconnect(m_socket, &QUdpSocket::readyRead, this, &ServerSocket::processPendingDatagrams);
     m_socket->close();
@@ -222,7 +224,7 @@ qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostA
         return writeMulticastDatagram(data, length, address, port);
     if (m_mode == AllInterfaces && m_socket
         && m_socket->writeDatagram(data, length, address, port) < length) {
-        qDebug() << "Send data error to " << address;
+        qCDebug(lcFinder) << "Send data error to " << address;
         QCOMMON_LOG(Debug, "[ServerSocket] Send data error to %s", utf8(address).constData());
     }
     const QList<QNetworkAddressEntry> entries = sendingEntries();
@@ -238,13 +240,13 @@ qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostA
             HostIPList::m_currentIPList.append(entry);
         }
         if (!sender.bind(entry.ip(), 0, kShared)) {
-            qDebug() << "fail to bind " << entry.ip() << ", error string:" << sender.errorString();
+            qCDebug(lcFinder) << "fail to bind " << entry.ip() << ", error string:" << sender.errorString();
             QCOMMON_LOG(Debug, "[ServerSocket] fail to bind  %s, error string: %s",
                         utf8(entry.ip()).constData(), sender.errorString().toUtf8().constData());
             continue;
         }
         if (sender.writeDatagram(data, length, address, port) < length) {
-            qDebug() << "Send data error to " << entry.ip();
+            qCDebug(lcFinder) << "Send data error to " << entry.ip();
             QCOMMON_LOG(Debug, "[ServerSocket] Send data error to  %s, error string: %s",
                         utf8(entry.ip()).constData(), sender.errorString().toUtf8().constData());
         }
@@ -262,9 +264,9 @@ qint64 ServerSocket::writeMulticastDatagram(const char *data, qint64 length, con
         if (!sender.bind(entry.ip(), port, kShared))
             continue;
         if (sender.writeDatagram(data, length, address, port) == length)
-            qDebug() << "Send data done through " << entry.ip();
+            qCDebug(lcFinder) << "Send data done through " << entry.ip();
         else
-            qDebug() << "Send data error to " << address;
+            qCDebug(lcFinder) << "Send data error to " << address;
     }
     return 0;
 }
@@ -279,7 +281,7 @@ void ServerSocket::processPendingDatagrams()
             continue;
         if (m_mode == AllInterfaces) {
             if (m_multicast)
-                qDebug() << "get packet through multicast from " << datagram.senderAddress();
+                qCDebug(lcFinder) << "get packet through multicast from " << datagram.senderAddress();
             emit DataArrival(sender, datagram.data(), QString());
             continue;
         }
@@ -292,7 +294,7 @@ void ServerSocket::processPendingDatagrams()
             || !link.holdsHost(sender))
             continue;
         if (m_multicast)
-            qDebug() << "get packet through multicast from " << datagram.senderAddress();
+            qCDebug(lcFinder) << "get packet through multicast from " << datagram.senderAddress();
         emit DataArrival(sender, datagram.data(), m_hostMac.isEmpty() ? link.hostMac : m_hostMac);
     }
 }

@@ -1,0 +1,3 @@
+#include "FinderLog.h"
+
+Q_LOGGING_CATEGORY(lcFinder, "halvdesk.controller.finder", QtInfoMsg)
