@@ -119,6 +119,10 @@ bool EventStore::open(const QString &path)
     }
     m_table = static_cast<CRURIRerDBLogEventInfoTable *>(table);
     m_available = true;
+    // SQLite falls back to reading a file it may not write, without a word.
+    m_readOnly = sqlite3_db_readonly(m_database->connection(), "main") == 1;
+    if (m_readOnly)
+        QCOMMON_LOG(Error, "[RURIRer] EventStore::open read-only(%s)", qUtf8Printable(path));
     return true;
 }
 
@@ -140,6 +144,12 @@ bool EventStore::isAvailable() const
 {
     QReadLocker lock(&m_lock);
     return m_available;
+}
+
+bool EventStore::isReadOnly() const
+{
+    QReadLocker lock(&m_lock);
+    return m_available && m_readOnly;
 }
 
 qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)

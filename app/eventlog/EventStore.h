@@ -53,6 +53,9 @@ public:
     void close();
     /// Whether events can be written and read.
     bool isAvailable() const;
+    /// Whether the open database takes no writes (a read-only file or folder): its events
+    /// are read, new ones are not kept.
+    bool isReadOnly() const;
 
     /**
      * Inserts @p record and then deletes the oldest rows while the table holds more
@@ -101,5 +104,6 @@ private:
     QString m_setAsidePath;
     CRURIRerDBLogEventInfoTable *m_table = nullptr; ///< owned by m_database
     bool m_available = false;
+    bool m_readOnly = false;
     unsigned int m_rowLimit = kMaxRows;
 };

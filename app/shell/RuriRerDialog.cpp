@@ -264,7 +264,43 @@ void RuriRerDialog::initDebugLog()
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         logger->InitLogFile(folder + QStringLiteral("RuriRerLog.log"), true, true);
+        if (!logger->isFileOpen())
+            reportStorageFault(QStringLiteral("RuriRerLog.log"));
     }
+    connect(
+        logger, &Qcommon::Logger::fileWriteFailed, this,
+        [this] { reportStorageFault(QStringLiteral("RuriRerLog.log")); }, Qt::QueuedConnection);
+}
+
+void RuriRerDialog::recordRunTimeStamp()
+{
+    if (g_ZELKRaidAPI && !g_ZELKRaidAPI->isAPRunning(true))
+        reportStorageFault(QStringLiteral("Cfg.jm"));
+}
+
+void RuriRerDialog::reportStorageFault(const QString &what)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, what] { reportStorageFault(what); }, Qt::QueuedConnection);
+        return;
+    }
+    // Once: the line itself may go to the very file that fails.
+    if (m_storageFaultReported)
+        return;
+    m_storageFaultReported = true;
+    QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::reportStorageFault %s not saved in(%s)",
+                qUtf8Printable(what), qUtf8Printable(m_dataFolder));
+    const QString folder = QDir::toNativeSeparators(m_dataFolder);
+    QTimer::singleShot(0, this, [folder] {
+        RuriRerUtils::getInstance()->showMessageBox(
+            tr("Data Not Saved"),
+            tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a file "
+               "in it read-only. Until this is put right, new events and log lines are not kept; what was "
+               "saved before stays as it was.")
+                .arg(folder.toHtmlEscaped()),
+            QMessageBox::Ok, QMessageBox::Warning);
+    });
 }
 
 bool RuriRerDialog::initEventLogDB()
@@ -273,6 +309,8 @@ bool RuriRerDialog::initEventLogDB()
     if (m_eventDBPath.isEmpty())
         return false;
     m_eventDBOpened = m_eventStore.open(m_eventDBPath);
+    if (!m_eventDBOpened || m_eventStore.isReadOnly())
+        reportStorageFault(QStringLiteral("EventLog.db"));
     const QString setAside = m_eventStore.setAsidePath();
     if (!setAside.isEmpty()) {
         // Said once, when the window runs: the next start finds the new log sound.

@@ -105,6 +105,13 @@ public:
     QString eventDBPath() const { return m_eventDBPath; }
     EventStore &eventStore() { return m_eventStore; }
     bool eventDBOpened() const { return m_eventDBOpened; }
+    /// Writes the run time stamp; a stamp that cannot be written is a storage fault.
+    void recordRunTimeStamp();
+    /// Something the program keeps in its data folder (@p what, for the log) could not be saved:
+    /// a full disk, a read-only folder or file. Says so once a run in a box over the window; the
+    /// program works on. Any thread.
+    void reportStorageFault(const QString &what);
+    bool storageFaultReported() const { return m_storageFaultReported; }
     LanguageSupport &languageSupport() { return m_language; }
 
     void setHideOnStart(bool hide) { m_hideOnStart = hide; }
@@ -427,6 +434,7 @@ private:
     QString m_fwInfoPath;
     EventStore m_eventStore;
     bool m_eventDBOpened = false;
+    bool m_storageFaultReported = false;
 
     int m_deviceCount = 0;
     std::array<_CONTROLLER_INFO, kMaxDevices> m_deviceTable {};

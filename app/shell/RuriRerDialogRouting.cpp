@@ -100,8 +100,8 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     QString copy;
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->translateEventMessage(&result.record, message, copy);
-    if (m_eventDBOpened)
-        m_eventStore.writeEvent(result.record);
+    if (m_eventDBOpened && m_eventStore.writeEvent(result.record) < 0)
+        reportStorageFault(QStringLiteral("EventLog.db"));
     if (!message.isEmpty()) {
         if (result.record.EventType == RURIRER_EVENT_WARNING)
             emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"), message, 2);

@@ -50,5 +50,5 @@ ShellAssembly::~ShellAssembly()
 void ShellAssembly::start()
 {
     emit m_window->initContinue();
-    m_api->isAPRunning(true);
+    m_window->recordRunTimeStamp();
 }

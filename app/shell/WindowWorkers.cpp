@@ -267,7 +267,10 @@ bool ArchiveDebugLogThread::checkOnce()
     long long size = 0;
     if (!RuriRerUtils::getInstance()->getFileSizeEx(path, size) || size <= m_threshold)
         return false;
-    RuriRerUtils::getInstance()->zipLogFiles(path);
+    // The log is emptied only once it is in an archive: a zip that fails (a full disk) keeps it.
+    QString zipPath;
+    if (!RuriRerUtils::getInstance()->zipLogFiles(zipPath))
+        return false;
     Qcommon::Logger::getInstance()->clearLog();
     return true;
 }

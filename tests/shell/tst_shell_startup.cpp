@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "FakeClock.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
@@ -12,6 +13,7 @@
 #include "ShellExit.h"
 #include "ShellFixture.h"
 #include "SingleInstance.h"
+#include "WindowWorkers.h"
 #include "device/FakeDeviceManager.h"
 #include <QAction>
 #include <QDir>
@@ -19,12 +21,14 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <memory>
@@ -145,6 +149,78 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QVERIFY2(told.contains(folder + QLatin1Char('/') + kept.first()), qPrintable(told));
         QFile::remove(folder + QLatin1Char('/') + kept.first());
+    }
+
+    void storageFaultIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("told");
+        QTest::newRow("nothing wrong") << QString() << 0;
+        QTest::newRow("event log takes no writes") << "events" << 1;
+        QTest::newRow("run time stamp cannot be written") << "stamp" << 1;
+        QTest::newRow("log file stops taking lines") << "log" << 1;
+    }
+
+    void storageFaultIsToldOnce()
+    {
+        // Whatever the data folder refuses, the user hears of it once and the window works on.
+        QFETCH(QString, fault);
+        QFETCH(int, told);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(folder));
+        const QString stamp = folder + QStringLiteral("/Cfg.jm");
+        const auto removeStamp = qScopeGuard([stamp] {
+            QDir(stamp).removeRecursively();
+            QFile::remove(stamp);
+        });
+        if (fault == QLatin1String("stamp"))
+            QVERIFY(QDir().mkpath(stamp)); // a folder in its place: no file can be written there
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(window->eventDBOpened());
+        if (fault == QLatin1String("events"))
+            QCOMPARE(sqlite3_exec(window->eventStore().connection(), "PRAGMA query_only = 1", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+        window->slotInitContinue();
+        window->writeLog(1, 0, 0, 0); // "connected", twice
+        window->writeLog(1, 0, 0, 0);
+        window->recordRunTimeStamp();
+        window->recordRunTimeStamp();
+        if (fault == QLatin1String("log")) {
+            emit Qcommon::Logger::getInstance()->fileWriteFailed();
+            emit Qcommon::Logger::getInstance()->fileWriteFailed();
+        }
+        QCOMPARE(window->deviceCount(), 1);
+        if (fault != QLatin1String("events"))
+            QVERIFY(window->eventStore().count() >= 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->storageFaultReported(), told > 0, 2000);
+        QTest::qWait(50); // the box is queued
+        QCoreApplication::processEvents();
+        const QStringList boxes = m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved"));
+        QCOMPARE(boxes.size(), told);
+    }
+
+    void logIsEmptiedOnlyOnceArchived()
+    {
+        // A zip that fails (a full disk) must not cost the log it was to keep.
+        FakeClock clock;
+        makeWindow();
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        QVERIFY(logger->isFileOpen());
+        const QByteArray marker = "kept through a failed archive";
+        logger->printLog(Qcommon::Logger::Error, "%s", marker.constData());
+        logger->flush();
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString zip = folder + QStringLiteral("/RuriRer_debug_logs_")
+            + clock.currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".zip");
+        const auto removeZip = qScopeGuard([zip] { QDir(zip).removeRecursively(); });
+        QVERIFY(QDir().mkpath(zip + QStringLiteral("/taken"))); // the archive's name is a folder's
+        ArchiveDebugLogThread archiver(folder, 1);
+        QVERIFY(!archiver.checkOnce());
+        QFile log(folder + QStringLiteral("/RuriRerLog.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(marker));
     }
 
     void savingTheLogFollowsTheSetting_data()

@@ -51,16 +51,22 @@ bool LoggerFile::isOpen() const
     return m_file && m_file->isOpen();
 }
 
-void LoggerFile::Write(const QString &text)
+bool LoggerFile::Write(const QString &text)
 {
     if (!isOpen() || text.isEmpty())
-        return;
+        return true;
     QTextStream stream(m_file.get());
     stream.setCodec("UTF-8");
     stream << text;
     stream.flush();
+    m_failing = stream.status() != QTextStream::Ok;
+    if (m_failing) {
+        m_file->unsetError();
+        return false;
+    }
     ++m_lineCount;
     m_written = true;
+    return true;
 }
 
 void LoggerFile::Reopen()
@@ -143,9 +149,16 @@ void Logger::processLog(QString log)
 {
     if (log.isEmpty())
         return;
-    QMutexLocker locker(&m_lock);
-    if (m_saveToFile.load() && m_file)
-        m_file->Write(log + QLatin1Char('\n'));
+    bool failed = false;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_saveToFile.load() && m_file) {
+            const bool wasFailing = m_file->isFailing();
+            failed = !m_file->Write(log + QLatin1Char('\n')) && !wasFailing;
+        }
+    }
+    if (failed)
+        emit fileWriteFailed();
 }
 
 bool Logger::InitLogFile(const QString &path, bool append, bool save)
@@ -162,6 +175,12 @@ bool Logger::InitLogFile(const QString &path, bool append, bool save)
     }
     m_saveToFile.store(save);
     return made;
+}
+
+bool Logger::isFileOpen()
+{
+    QMutexLocker locker(&m_lock);
+    return m_file && m_file->isOpen();
 }
 
 void Logger::Reopen()

@@ -26,8 +26,9 @@ public:
     LoggerFile(const LoggerFile &) = delete;
     LoggerFile &operator=(const LoggerFile &) = delete;
 
-    /// Appends @p text, which already ends with its line feed.
-    void Write(const QString &text);
+    /// Appends @p text, which already ends with its line feed; false when the file did not take
+    /// it (a full disk), true also when there is no file or nothing to write.
+    bool Write(const QString &text);
     /// Closes and opens the file again in the same mode.
     void Reopen();
     /// Truncates the file.
@@ -35,12 +36,15 @@ public:
 
     bool isOpen() const;
     int lineCount() const { return m_lineCount; }
+    /// Whether the last write failed.
+    bool isFailing() const { return m_failing; }
 
 private:
     bool open();
 
     std::unique_ptr<QFile> m_file;
     bool m_written = false;
+    bool m_failing = false;
     int m_lineCount = 0;
 };
 
@@ -100,6 +104,8 @@ public:
      * writer and its file could be opened.
      */
     bool InitLogFile(const QString &path, bool append, bool save);
+    /// Whether a file writer exists and its file is open.
+    bool isFileOpen();
     void Reopen();
     void clearLog();
 
@@ -115,6 +121,9 @@ public:
 
 signals:
     void updateLog(QString log);
+    /// The log file stopped taking lines (a full disk): emitted, on the logger's thread, by the
+    /// first write that fails after one that did not.
+    void fileWriteFailed();
 
 public slots:
     /// Writes @p log to the file when saving is on; runs on the logger's thread.

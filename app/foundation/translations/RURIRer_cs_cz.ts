@@ -2981,6 +2981,18 @@ a byl založen nový protokol událostí.</translation>
         <source>No network connection is available.</source>
         <translation>Není k dispozici síťové připojení.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Data nebyla uložena</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nemůže ukládat své záznamy do
+%1
+Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové události a řádky protokolu se neukládají; co bylo uloženo dříve, zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ og en ny hændelseslog er startet.</translation>
         <source>No network connection is available.</source>
         <translation>Der er ingen netværksforbindelse.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Data ikke gemt</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan ikke gemme sine data i
+%1
+Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, gemmes nye hændelser og loglinjer ikke; det, der allerede er gemt, forbliver uændret.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ und ein neues Ereignisprotokoll wurde begonnen.</translation>
         <source>No network connection is available.</source>
         <translation>Keine Netzwerkverbindung verfügbar.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Daten nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
+%1
+Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, werden neue Ereignisse und Protokollzeilen nicht gespeichert; was bereits gespeichert wurde, bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

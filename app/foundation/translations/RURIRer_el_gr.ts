@@ -2977,6 +2977,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>Δεν υπάρχει σύνδεση δικτύου.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Τα δεδομένα δεν αποθηκεύτηκαν</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
+%1
+Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, τα νέα συμβάντα και οι γραμμές καταγραφής δεν διατηρούνται· ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,16 @@ and a new event log was started.</translation>
         <source>No network connection is available.</source>
         <translation>No network connection is available.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

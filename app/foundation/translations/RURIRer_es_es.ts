@@ -2977,6 +2977,18 @@ y se ha iniciado un registro de eventos nuevo.</translation>
         <source>No network connection is available.</source>
         <translation>No hay conexión de red disponible.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Datos no guardados</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor no puede guardar sus registros en
+%1
+Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, los nuevos eventos y las líneas del registro no se conservarán; lo guardado anteriormente se mantiene intacto.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ ja uusi tapahtumaloki aloitettiin.</translation>
         <source>No network connection is available.</source>
         <translation>Verkkoyhteyttä ei ole.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Tietoja ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
+%1
+Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uusia tapahtumia ja lokirivejä ei tallenneta; aiemmin tallennettu säilyy ennallaan.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

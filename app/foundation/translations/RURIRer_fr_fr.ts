@@ -2977,6 +2977,18 @@ et un nouveau journal des événements a été commencé.</translation>
         <source>No network connection is available.</source>
         <translation>Aucune connexion réseau n&apos;est disponible.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Données non enregistrées</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
+%1
+Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouveaux événements et les lignes du journal ne sont pas conservés ; ce qui a déjà été enregistré reste intact.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

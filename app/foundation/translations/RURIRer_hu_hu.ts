@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>Nincs hálózati kapcsolat.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Az adatok nincsenek mentve</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
+%1
+Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új események és naplósorok nem kerülnek mentésre; a korábban mentettek változatlanok maradnak.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ ed è stato avviato un nuovo registro eventi.</translation>
         <source>No network connection is available.</source>
         <translation>Nessuna connessione di rete disponibile.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Dati non salvati</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor non riesce a salvare i propri dati in
+%1
+Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, i nuovi eventi e le righe del registro non vengono conservati; quanto salvato in precedenza rimane invariato.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>ネットワークに接続されていません。</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>データが保存されていません</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor は次の場所に記録を保存できません:
+%1
+ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいイベントとログの行は保存されません。これまでに保存された内容はそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>사용 가능한 네트워크 연결이 없습니다.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>데이터가 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
+%1
+디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 이벤트와 로그 줄은 저장되지 않으며, 이전에 저장된 내용은 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ og en ny hendelseslogg er startet.</translation>
         <source>No network connection is available.</source>
         <translation>Ingen nettverkstilkobling er tilgjengelig.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Data ikke lagret</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan ikke lagre dataene sine i
+%1
+Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, blir nye hendelser og logglinjer ikke tatt vare på; det som allerede er lagret, forblir uendret.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

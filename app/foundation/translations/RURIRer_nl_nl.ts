@@ -2977,6 +2977,18 @@ en er is een nieuw gebeurtenislogboek gestart.</translation>
         <source>No network connection is available.</source>
         <translation>Er is geen netwerkverbinding.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Gegevens niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
+%1
+Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, worden nieuwe gebeurtenissen en logregels niet bewaard; wat eerder is opgeslagen, blijft ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

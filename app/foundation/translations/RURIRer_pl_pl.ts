@@ -2981,6 +2981,18 @@ i rozpoczęto nowy dziennik zdarzeń.</translation>
         <source>No network connection is available.</source>
         <translation>Brak połączenia sieciowego.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Dane nie zostały zapisane</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nie może zapisać swoich danych w
+%1
+Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe zdarzenia i wiersze dziennika nie będą zachowywane; to, co zapisano wcześniej, pozostaje bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

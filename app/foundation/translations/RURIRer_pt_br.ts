@@ -2977,6 +2977,18 @@ e um novo log de eventos foi iniciado.</translation>
         <source>No network connection is available.</source>
         <translation>Nenhuma conexão de rede disponível.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Dados não salvos</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>O Zelk Halvenor não consegue salvar seus registros em
+%1
+O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novos eventos e linhas de log não serão mantidos; o que já foi salvo permanece como estava.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2981,6 +2981,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>Nu există conexiune la rețea.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Datele nu au fost salvate</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nu își poate salva înregistrările în
+%1
+Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, evenimentele noi și rândurile de jurnal nu sunt păstrate; ce a fost salvat anterior rămâne neschimbat.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2981,6 +2981,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>Нет подключения к сети.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Данные не сохранены</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor не может сохранять свои записи в
+%1
+Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые события и строки журнала не сохраняются; то, что было сохранено раньше, остаётся без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2977,6 +2977,18 @@ och en ny händelselogg startades.</translation>
         <source>No network connection is available.</source>
         <translation>Ingen nätverksanslutning är tillgänglig.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Data sparades inte</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan inte spara sina uppgifter i
+%1
+Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas sparas inte nya händelser och loggrader; det som redan sparats finns kvar.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>ไม่มีการเชื่อมต่อเครือข่าย</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>ไม่ได้บันทึกข้อมูล</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
+%1
+ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ เหตุการณ์ใหม่และบรรทัดบันทึกจะไม่ถูกเก็บไว้ ส่วนข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

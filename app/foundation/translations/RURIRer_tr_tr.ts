@@ -2973,6 +2973,18 @@ ve yeni bir olay günlüğü başlatıldı.</translation>
         <source>No network connection is available.</source>
         <translation>Kullanılabilir ağ bağlantısı yok.</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>Veriler kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
+%1
+Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni olaylar ve günlük satırları saklanmaz; daha önce kaydedilenler olduğu gibi kalır.</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>没有可用的网络连接。</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>数据未保存</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor 无法在以下位置保存记录：
+%1
+磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的事件和日志行将不会保存；之前已保存的内容保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>

@@ -2973,6 +2973,18 @@ and a new event log was started.</source>
         <source>No network connection is available.</source>
         <translation>沒有可用的網路連線。</translation>
     </message>
+    <message>
+        <source>Data Not Saved</source>
+        <translation>資料未儲存</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
+        <translation>Zelk Halvenor 無法在以下位置儲存記錄：
+%1
+磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的事件和日誌行將不會儲存；先前已儲存的內容維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>RuriRerFrameDialog</name>
