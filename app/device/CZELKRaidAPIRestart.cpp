@@ -146,7 +146,9 @@ bool CZELKRaidAPI::isAPRunning(bool write)
                                     .arg(now.date().toString(QStringLiteral("dd.MM.yyyy")),
                                          now.time().toString(QStringLiteral("HH:mm:ss")))
                                     .toLatin1();
-        return file.write(text) == text.size() && file.commit();
+        // The buffered text is flushed and checked here: commit() alone would put an empty file
+        // in place of the stamp when the flush fails (a full disk).
+        return file.write(text) == text.size() && file.flush() && file.commit();
     }
 
     QFile file(path);

@@ -15,6 +15,9 @@
 #include <memory>
 #include <thread>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace halvdesk::test;
 
 namespace {
@@ -1047,6 +1050,27 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("CurrentDate=01.02.2026\nCurrentTime=09:03:07\n"));
         QVERIFY(m_api->isAPRunning(false));
+    }
+
+    void runTimeStampSurvivesAFullDisk()
+    {
+        // A stamp that cannot be written leaves the earlier one whole and says so.
+        FakeClock clock(QDateTime(QDate(2026, 2, 1), QTime(9, 3, 7)));
+        QVERIFY(m_api->isAPRunning(true));
+        clock.setCurrentDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+        // A file-size limit below the stamp's length refuses the write as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const bool written = m_api->isAPRunning(true);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!written);
+        QFile file(CZELKRaidAPI::runTimeStampPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("CurrentDate=01.02.2026\nCurrentTime=09:03:07\n"));
     }
 
     void runTimeStampRead_data()
