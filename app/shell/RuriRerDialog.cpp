@@ -291,15 +291,23 @@ void RuriRerDialog::reportStorageFault(const QString &what)
     m_storageFaultReported = true;
     QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog::reportStorageFault %s not saved in(%s)",
                 qUtf8Printable(what), qUtf8Printable(m_dataFolder));
+    // Before the window shows (start-up) the box would sit behind it: it waits for the end of
+    // the second start-up phase.
+    if (m_phaseTwoDone)
+        showStorageFaultNotice();
+}
+
+void RuriRerDialog::showStorageFaultNotice()
+{
     const QString folder = QDir::toNativeSeparators(m_dataFolder);
-    QTimer::singleShot(0, this, [folder] {
+    QTimer::singleShot(0, this, [this, folder] {
         RuriRerUtils::getInstance()->showMessageBox(
             tr("Data Not Saved"),
             tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a file "
                "in it read-only. Until this is put right, new events and log lines are not kept; what was "
                "saved before stays as it was.")
                 .arg(folder.toHtmlEscaped()),
-            QMessageBox::Ok, QMessageBox::Warning);
+            QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
     });
 }
 
@@ -625,6 +633,8 @@ void RuriRerDialog::slotInitContinue()
         emit showAllowServiceDiskAccessMessage();
     startArchiveDebugLogThread();
     m_phaseTwoDone = true;
+    if (m_storageFaultReported)
+        showStorageFaultNotice();
 }
 
 void RuriRerDialog::loadLocalFirmwareRelease()

@@ -112,6 +112,8 @@ public:
     /// program works on. Any thread.
     void reportStorageFault(const QString &what);
     bool storageFaultReported() const { return m_storageFaultReported; }
+    /// The box of reportStorageFault(), queued, over the window.
+    void showStorageFaultNotice();
     LanguageSupport &languageSupport() { return m_language; }
 
     void setHideOnStart(bool hide) { m_hideOnStart = hide; }
