@@ -268,7 +268,8 @@ void RaidConfigPage::removeGroup(int slot, int tableRow)
         const _SATA_PORT &disk = m_info.sataPorts[member.port];
         volume.ports[listed] = member.port;
         volume.diskCapacities[listed] = member.capacity;
-        volume.diskKinds[listed] = member.memberKind;
+        // Which of the disk's two segments the member is: the bridge removes the group it names.
+        volume.diskOffsetFlags[listed] = member.memberKind;
         volume.diskOffsets[listed] = member.memberValue;
         std::memcpy(disks.models[listed], disk.model, sizeof disks.models[listed]);
         std::memcpy(disks.serials[listed], disk.serial, sizeof disks.serials[listed]);

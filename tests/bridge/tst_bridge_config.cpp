@@ -150,6 +150,86 @@ private slots:
         QCOMPARE(int(info.sataPorts[1].state), 2);
     }
 
+    // Three groups: RAID 0 on the first segments of disks 1 and 2, RAID 1 on disks 3 and 4, and a
+    // JBOD on the second segments of disks 1 and 2. A removal names members by disk and segment; the
+    // controller takes exactly the group they belong to and refuses a block naming a free segment or
+    // members of two groups. A removed group's data is gone, the others' stays.
+    void removalTakesExactlyTheNamedGroup_data()
+    {
+        QTest::addColumn<QList<int>>("ports");
+        QTest::addColumn<QList<int>>("segments");
+        QTest::addColumn<QList<int>>("left"); ///< RAID slots still holding a group
+        QTest::newRow("the second of three")
+            << QList<int> { 2, 3 } << QList<int> { 0, 0 } << QList<int> { 0, 2 };
+        QTest::newRow("the first of three")
+            << QList<int> { 0, 1 } << QList<int> { 0, 0 } << QList<int> { 1, 2 };
+        QTest::newRow("the one on second segments")
+            << QList<int> { 0, 1 } << QList<int> { 1, 1 } << QList<int> { 0, 1 };
+        QTest::newRow("one member named") << QList<int> { 3 } << QList<int> { 0 } << QList<int> { 0, 2 };
+        QTest::newRow("refused: members of two groups")
+            << QList<int> { 1, 2 } << QList<int> { 0, 0 } << QList<int> { 0, 1, 2 };
+        QTest::newRow("refused: a free segment")
+            << QList<int> { 2, 3 } << QList<int> { 1, 1 } << QList<int> { 0, 1, 2 };
+        QTest::newRow("refused: a segment index out of range")
+            << QList<int> { 2, 3 } << QList<int> { 0, 2 } << QList<int> { 0, 1, 2 };
+    }
+    void removalTakesExactlyTheNamedGroup()
+    {
+        QFETCH(QList<int>, ports);
+        QFETCH(QList<int>, segments);
+        QFETCH(QList<int>, left);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const auto group = [](unsigned char type, QVector<BridgeSim::RaidMember> members) {
+            BridgeSim::Raid raid;
+            raid.valid = 1;
+            raid.type = type;
+            raid.capacity = 20000;
+            raid.members = members;
+            return raid;
+        };
+        sim().setRaid(0, 0, group(RURIRER_RAIDTYPE_RAID0, { { 0, 0, 0, 10000 }, { 1, 0, 0, 10000 } }));
+        sim().setRaid(0, 1, group(RURIRER_RAIDTYPE_RAID1, { { 2, 0, 0, 29000 }, { 3, 0, 0, 29000 } }));
+        sim().setRaid(0, 2, group(RURIRER_RAIDTYPE_JBOD, { { 0, 1, 10000, 19000 }, { 1, 1, 10000, 19000 } }));
+        // A marker in each group's share of a disk: disk 1 holds groups 0 and 2, disk 3 group 1.
+        struct Marker
+        {
+            int slot;
+            int port;
+            qint64 at;
+        };
+        const QList<Marker> markers { { 0, 0, 2 << 20 }, { 2, 0, 40 << 20 }, { 1, 2, 2 << 20 } };
+        for (const Marker &marker : markers) {
+            QFile image(sim().imagePath(0, marker.port));
+            QVERIFY(image.open(QIODevice::ReadWrite) && image.seek(marker.at));
+            QCOMPARE(image.write(QByteArray("group %1").replace("%1", QByteArray::number(marker.slot))), 7);
+        }
+
+        _RAID_VOLUME v = volume(RURIRER_RAIDTYPE_RAID0, ports, 10000);
+        for (int i = 0; i < segments.size(); ++i)
+            v.diskOffsetFlags[i] = std::uint8_t(segments.at(i));
+        bool configuring = false;
+        QString id;
+        QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 2));
+
+        QList<int> valid;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (sim().raid(0, slot).valid)
+                valid << slot;
+        }
+        QCOMPARE(valid, left);
+        for (const Marker &marker : markers) {
+            QFile image(sim().imagePath(0, marker.port));
+            QVERIFY(image.open(QIODevice::ReadOnly) && image.seek(marker.at));
+            const bool kept = image.read(7) == QByteArray("group ") + QByteArray::number(marker.slot);
+            QVERIFY2(kept == left.contains(marker.slot),
+                     qPrintable(QStringLiteral("group %1").arg(marker.slot)));
+        }
+        // The disks say which groups they are in.
+        QCOMPARE(int(sim().disk(0, 2).state), left.contains(1) ? 2 : 1);
+        QCOMPARE(int(sim().disk(0, 0).state), left.contains(0) || left.contains(2) ? 2 : 1);
+    }
+
     void raidPercentage()
     {
         JMRuriRerMan *manager = start();

@@ -18,6 +18,7 @@
 #include "TextLabel.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -121,6 +122,37 @@ class TestJourneyBridgeStorage : public QObject
                 return row;
         }
         return -1;
+    }
+
+    /// The row of the RAID page whose configuration starts with @p configuration, or -1.
+    static int rowOf(RaidConfigPage *raid, const QString &configuration)
+    {
+        for (int row = 0; raid && row < raid->table()->rowCount(); ++row) {
+            if (shownCellText(raid->table(), row, RaidColumn::Configuration).startsWith(configuration))
+                return row;
+        }
+        return -1;
+    }
+
+    /// Creates a group of @p level on @p ports of the KV-73 as a user does (a group beside @p another
+    /// one first asks to stop all access to the enclosure); true once the page shows it.
+    bool createOnKv73(int level, const QList<int> &ports, const QString &configuration, bool another)
+    {
+        if (!show(kKv73, MainPage::PageRaid) || !raidPage())
+            return false;
+        app().answers().enqueue([this, level, ports, another](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(level))
+                return int(QDialog::Rejected);
+            create->selectMembers(ports);
+            if (another)
+                app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK")));
+            app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            create->createButton()->click();
+            return create->result();
+        });
+        raidPage()->createButton()->click();
+        return QTest::qWaitFor([&] { return raidPage() && rowOf(raidPage(), configuration) >= 0; }, kLongMs);
     }
 
 private slots:
@@ -251,6 +283,59 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()), kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(show(enclosure, MainPage::PageDisk), kLongMs);
         QTRY_COMPARE_WITH_TIMEOUT(disksPageGroups(disks), free.join(QStringLiteral("; ")), kLongMs);
+    }
+
+    // Two groups on the KV-73; the second removed: the first stays, with its data, and the page
+    // shows the second's disks as individual disks.
+    void secondOfTwoGroupsRemoved()
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(show(kKv73, MainPage::PageRaid) && raidPage() && groupRow(raidPage()) < 0
+                                      && raidPage()->createButton()->isEnabled(),
+                                  qPrintable(shown()), kLongMs);
+        const QString first = QStringLiteral("RAID 0 (Disk 1, 2)");
+        const QString second = QStringLiteral("RAID 1 (Disk 3, 4)");
+        QVERIFY2(createOnKv73(int(RURIRER_RAIDTYPE_RAID0), { 0, 1 }, first, false), qPrintable(shown()));
+        QVERIFY2(createOnKv73(int(RURIRER_RAIDTYPE_RAID1), { 2, 3 }, second, true), qPrintable(shown()));
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf(raidPage(), first) >= 0 && rowOf(raidPage(), second) >= 0,
+                                  qPrintable(shown()), kLongMs);
+
+        // What each group holds: a marker in the data of disk 1 (the first group) and disk 3 (the second).
+        const auto image = [&](int port) {
+            return m_enclosures->folder() + QStringLiteral("/root/dev/sd") + QChar('b' + kKv73 * 5 + port);
+        };
+        const qint64 at = 2 << 20;
+        const auto marker = [&](int port) {
+            QFile file(image(port));
+            return file.open(QIODevice::ReadOnly) && file.seek(at) ? file.read(8) : QByteArray();
+        };
+        for (int port : { 0, 2 }) {
+            QFile file(image(port));
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(at));
+            QCOMPARE(file.write("marker " + QByteArray::number(port)), 8);
+        }
+
+        // Remove the second: the box names it alone.
+        const QString secondName
+            = QRegularExpression(QStringLiteral("RAID Group \\d+"))
+                  .match(shownCellText(raidPage()->table(), rowOf(raidPage(), second), RaidColumn::Name))
+                  .captured();
+        QStringList texts;
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), &texts, true));
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), second), QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && rowOf(raidPage(), second) < 0, qPrintable(shown()), kLongMs);
+        QVERIFY2(texts.join(QLatin1Char(' ')).contains(secondName), qPrintable(texts.join(QLatin1Char(' '))));
+        // The first group is still there, with its data; the second's disks are individual disks.
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf(raidPage(), QStringLiteral("-")) >= 0, qPrintable(shown()), kLongMs);
+        QVERIFY2(rowOf(raidPage(), first) >= 0, qPrintable(shown()));
+        QCOMPARE(raidPage()->table()->rowCount(), 3);
+        QCOMPARE(marker(0), QByteArray("marker 0"));
+        QCOMPARE(marker(2), QByteArray(8, '\0'));
+
+        // Leave the enclosure without groups.
+        app().answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage(), rowOf(raidPage(), first), QStringLiteral("Remove RAID Group")));
+        QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) < 0, qPrintable(shown()), kLongMs);
     }
 
     void smartDialogShowsWhatTheDiskReports()

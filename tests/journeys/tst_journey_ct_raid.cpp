@@ -135,6 +135,52 @@ private slots:
         QCOMPARE(lunText, promised);
     }
 
+    // The enclosure can hold two groups (the program creates one; the enclosure's own interface
+    // more): removing the second leaves the first with its volume.
+    void secondOfTwoGroupsRemoved()
+    {
+        EnclosureSimulation::SimConfig config = hddEnclosure();
+        config.disks = 5;
+        config.groups = 2; // RAID 5 of disks 1-3 and RAID 1 of disks 4 and 5, each with a volume
+        LoopbackController enclosure(config);
+        QString firstLun;
+        enclosure.sim()->withState([&](EnclosureSim &sim) { firstLun = sim.storage.luns.first().serial; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        RaidConfigPage *raidPage = raidPageShown(app);
+        const auto rowOf = [&](const QString &configuration) {
+            for (int row = 0; row < raidPage->table()->rowCount(); ++row) {
+                if (shownCellText(raidPage->table(), row, RaidColumn::Configuration)
+                        .startsWith(configuration))
+                    return row;
+            }
+            return -1;
+        };
+        const QString first = QStringLiteral("RAID 5 (Disk 1, 2, 3)");
+        const QString second = QStringLiteral("RAID 1 (Disk 4, 5)");
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(first) >= 0 && rowOf(second) >= 0, 60000);
+
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"))); // stop all access
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage, rowOf(second), QStringLiteral("Remove RAID Group")));
+        const auto pools = [&] {
+            int count = 0;
+            enclosure.sim()->withState([&](EnclosureSim &sim) { count = sim.storage.pools.size(); });
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pools() == 1 && rowOf(second) < 0 && rowOf(first) >= 0, 60000);
+        QList<int> members;
+        QStringList luns;
+        enclosure.sim()->withState([&](EnclosureSim &sim) {
+            for (const auto &pool : qAsConst(sim.storage.pools))
+                members += pool.members.first().dataSlots;
+            for (const auto &lun : qAsConst(sim.storage.luns))
+                luns << lun.serial;
+        });
+        QCOMPARE(members, (QList<int> { 1, 2, 3 }));
+        QCOMPARE(luns, QStringList { firstLun });
+    }
+
     void spareSetAndRemoved()
     {
         LoopbackController enclosure(groupAndAFreeDisk());

@@ -116,6 +116,42 @@ private slots:
         QCOMPARE(int(fixture.host.configRequests().first().groups.first().diskCount), 1);
     }
 
+    // A bridge disk can hold two groups, one per segment: the removal names each member's segment,
+    // as the enclosure takes the group that the named disk segments belong to.
+    void removalNamesTheMembersSegments_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("segment");
+        QTest::newRow("group on the first segments") << 0 << 0;
+        QTest::newRow("group on the second segments") << 1 << 1;
+    }
+    void removalNamesTheMembersSegments()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, segment);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73()
+                                          .disks({ 0, 1, 2, 3 })
+                                          .group(0, RURIRER_RAIDTYPE_RAID0, { 0, 1 })
+                                          .group(1, RURIRER_RAIDTYPE_JBOD, { 0, 1 })
+                                          .onSecondSegments(1)
+                                          .build();
+        PageUnderTest test(fixture, info);
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Ok)); // stop all access
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes, nullptr, true));
+        test.page.dispatch(test.removal(slot));
+        const auto requests = fixture.host.configRequests();
+        QCOMPARE(requests.size(), 1);
+        const _RAID_VOLUME &volume = requests.first().groups.first();
+        QCOMPARE(int(volume.diskCount), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(int(volume.ports[k]), k);
+            QCOMPARE(int(volume.diskOffsetFlags[k]), segment);
+            QCOMPARE(int(volume.diskKinds[k]), 0); // member marks: none on a removal
+        }
+    }
+
     void removalWithTwoGroupsAsksToStopAccess_data()
     {
         QTest::addColumn<bool>("acknowledged");

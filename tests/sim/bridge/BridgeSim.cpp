@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <unistd.h>
 
 using namespace MailboxCodec;
@@ -18,6 +19,7 @@ using namespace MailboxCodec;
 namespace {
 
 constexpr qint64 kImageBytes = 64ll * 1024 * 1024;
+constexpr qint64 kDataStart = 1024 * 1024; ///< where the data of the disk's groups begins in its image
 constexpr int kPorts = 5;
 
 struct DiskPreset
@@ -689,22 +691,39 @@ void BridgeSim::applyConfig(Controller &c)
     const QByteArray config = c.pendingConfig;
     c.pendingConfig.clear();
     const auto *block = reinterpret_cast<const unsigned char *>(config.constData());
+    // Removals, as the controller checks them before it changes anything: each entry names a disk
+    // segment in a group, and the entries of one volume all name members of the same group. A block
+    // that names a free segment, or members of two groups for one volume, is refused whole.
+    QMap<int, int> removals; // volume index in the block -> RAID slot
     for (int e = 0; e < 20; ++e) {
         const unsigned char *entry = block + 16 * e;
         const unsigned char code = entry[0];
+        if (code != 0xD8 && code != 0x98 && code != 0x99)
+            continue;
         const int port = entry[4];
-        if ((code == 0xD8 || code == 0x98 || code == 0x99) && port < kPorts) {
-            const int segment = entry[5] & 1;
-            const int slot = c.disks[port].membership[segment][1];
-            if (slot < kPorts && c.raids[slot].valid) {
-                for (const RaidMember &m : c.raids[slot].members) {
-                    Disk &d = c.disks[m.port];
-                    std::memset(d.membership[m.segment], 0, 3);
-                    d.state = (d.membership[0][0] || d.membership[1][0]) ? 2 : 1;
-                }
-                c.raids[slot] = Raid();
-            }
+        const int segment = entry[5];
+        int slot = -1;
+        if (port < kPorts && segment < 2) {
+            const unsigned char *member = c.disks[port].membership[segment];
+            if (member[0] == 1 && member[1] < kPorts && c.raids[member[1]].valid)
+                slot = member[1];
         }
+        if (slot < 0 || removals.value(entry[1], slot) != slot) {
+            qWarning("BridgeSim: configuration refused, entry %d names disk %d segment %d", e, port, segment);
+            return;
+        }
+        removals.insert(entry[1], slot);
+    }
+    for (int slot : removals) {
+        if (!c.raids[slot].valid)
+            continue; // named by two volumes
+        for (const RaidMember &m : c.raids[slot].members) {
+            Disk &d = c.disks[m.port];
+            std::memset(d.membership[m.segment], 0, 3);
+            d.state = (d.membership[0][0] || d.membership[1][0]) ? 2 : 1;
+            dropMemberData(c, m);
+        }
+        c.raids[slot] = Raid();
     }
     for (int i = 0; i < 5; ++i) {
         const unsigned char *g = block + 320 + 32 * i;
@@ -740,6 +759,30 @@ void BridgeSim::applyConfig(Controller &c)
     }
     reserveEnclosureSpares(c);
     c.notifications[4] |= 0x01;
+}
+
+void BridgeSim::dropMemberData(const Controller &c, const RaidMember &member)
+{
+    // The image is the disk scaled down: its first MiB holds the host's partition table and the
+    // mailbox sectors, the rest the member's share of the disk in proportion to offset and size.
+    int enclosure = 0;
+    while (enclosure < m_controllers.size() && m_controllers.at(enclosure).get() != &c)
+        ++enclosure;
+    const Disk &d = c.disks[member.port];
+    if (enclosure == m_controllers.size() || d.capacity == 0)
+        return;
+    const qint64 area = kImageBytes - kDataStart;
+    const auto at
+        = [&](qint64 units) { return kDataStart + area * qMin<qint64>(units, d.capacity) / d.capacity; };
+    const qint64 from = at(member.offset);
+    const qint64 to = at(qint64(member.offset) + member.size);
+    const int fd
+        = ::open(QFile::encodeName(imagePath(enclosure, member.port)).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (to > from && ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, to - from) != 0)
+        qWarning("BridgeSim: the data of disk %d was not dropped", member.port);
+    ::close(fd);
 }
 
 void BridgeSim::reserveEnclosureSpares(Controller &c)

@@ -187,6 +187,8 @@ private:
     QByteArray answer(Controller &c, const unsigned char *plain);
     void tick();
     void applyConfig(Controller &c);
+    /// Drops what a removed group kept on @p member's share of its disk (zeros in the image).
+    void dropMemberData(const Controller &c, const RaidMember &member);
     void reserveEnclosureSpares(Controller &c);
     void writeChip(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;

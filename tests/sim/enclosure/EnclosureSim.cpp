@@ -181,12 +181,18 @@ EnclosureSim::EnclosureSim(const SimConfig &cfg, QObject *parent)
         }
     }
     if (cfg.withGroup && cfg.disks > 0) {
-        QList<int> members;
-        for (int slot = 1; slot <= cfg.disks; ++slot)
-            members.append(slot);
-        const int level = cfg.disks >= 3 ? 5 : (cfg.disks == 2 ? 1 : 0);
-        const int pool = storage.addPool(level, members);
-        storage.addLun(pool, QStringLiteral("LUN_1"), 500);
+        // The disks in order, split as evenly as they go (the first groups take one more).
+        const int groups = qBound(1, cfg.groups, cfg.disks);
+        int slot = 1;
+        for (int g = 0; g < groups; ++g) {
+            QList<int> members;
+            const int size = cfg.disks / groups + (g < cfg.disks % groups ? 1 : 0);
+            for (int k = 0; k < size; ++k)
+                members.append(slot++);
+            const int level = size >= 3 ? 5 : (size == 2 ? 1 : 0);
+            const int pool = storage.addPool(level, members);
+            storage.addLun(pool, QStringLiteral("LUN_%1").arg(g + 1), 500);
+        }
     }
     hardware = {
         { QStringLiteral("reset/enable"), QStringLiteral("1") },

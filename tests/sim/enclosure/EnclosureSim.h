@@ -106,6 +106,9 @@ struct SimConfig
     int disks = 8;
     QString password = QStringLiteral("vomtelik");
     bool withGroup = true; ///< one pool over all disks with one LUN in the default subsystem
+    /// With a group: how many, the disks split between them in order (the enclosure's own interface
+    /// makes more than the one group the program creates).
+    int groups = 1;
     QString listenAddress = QStringLiteral("127.0.0.1"); ///< the HTTP server's address
     quint64 diskBytes = 0; ///< capacity of every disk; 0: the storage model's default
     QString media; ///< "SSD" or "HDD" for every disk; empty: odd slots SSDs, even slots HDDs

@@ -29,6 +29,9 @@ int main(int argc, char *argv[])
                                             QStringLiteral("password"), QStringLiteral("vomtelik"));
     const QCommandLineOption noGroupOption(QStringLiteral("no-group"),
                                            QStringLiteral("Start without a RAID group."));
+    const QCommandLineOption groupsOption(
+        QStringLiteral("groups"), QStringLiteral("RAID groups to start with, the disks split between them."),
+        QStringLiteral("count"), QStringLiteral("1"));
     const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
                                           QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption finderOption(QStringLiteral("finder"),
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
         QStringLiteral("media"), QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
         QStringLiteral("media"), QStringLiteral("mixed"));
     parser.addOption(serialOption);
-    parser.addOptions({ diskSizeOption, mediaOption });
+    parser.addOptions({ diskSizeOption, mediaOption, groupsOption });
     parser.addOptions({ portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption,
                         finderOption, macOption, uninitialisedOption });
     parser.process(app);
@@ -61,6 +64,7 @@ int main(int argc, char *argv[])
     config.disks = qBound(0, parser.value(disksOption).toInt(), 8);
     config.password = parser.value(passwordOption);
     config.withGroup = !parser.isSet(noGroupOption);
+    config.groups = qBound(1, parser.value(groupsOption).toInt(), 8);
     config.listenAddress = parser.value(listenOption);
     config.diskBytes = qBound<quint64>(1, parser.value(diskSizeOption).toULongLong(), 1u << 20)
         * StorageSim::StorageModel::GiB;

@@ -118,7 +118,9 @@ QString HostFixture::addDisk(const Disk &disk)
     mkdir(block + QStringLiteral("/holders"));
     link(block + QStringLiteral("/device"), unit);
     link(QStringLiteral("/sys/block/") + disk.name, block);
-    write(QStringLiteral("/dev/") + disk.name, QByteArray());
+    // A node already there keeps what it holds: a disk keeps its data when the host looks again.
+    if (!QFileInfo::exists(root() + QStringLiteral("/dev/") + disk.name))
+        write(QStringLiteral("/dev/") + disk.name, QByteArray());
     int number = 1;
     for (const auto &partition : disk.partitions) {
         write(block + QLatin1Char('/') + partition.first + QStringLiteral("/partition"),

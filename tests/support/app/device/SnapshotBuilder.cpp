@@ -237,7 +237,7 @@ SnapshotBuilder &SnapshotBuilder::group(int slot, RURIRER_RAIDTYPE type, const Q
         d.memberPosition = std::uint8_t(members);
         _RAID_MEMBER &m = r.members[members];
         m.present = 1;
-        m.memberKind = 1;
+        m.memberKind = 0; // the disk's first segment
         m.port = std::uint8_t(p);
         m.capacity = d.capacity;
         r.disks[members].port = std::uint8_t(p);
@@ -249,6 +249,14 @@ SnapshotBuilder &SnapshotBuilder::group(int slot, RURIRER_RAIDTYPE type, const Q
     r.memberCount = std::uint8_t(members);
     r.diskCount = std::uint8_t(members);
     r.capacity = groupCapacity(type, members, smallest);
+    return *this;
+}
+
+SnapshotBuilder &SnapshotBuilder::onSecondSegments(int slot)
+{
+    _RAID_PORT &r = raid(slot);
+    for (int m = 0; m < r.memberCount && m < RuriRer::kRaidMembers; ++m)
+        r.members[m].memberKind = 1;
     return *this;
 }
 

@@ -71,6 +71,8 @@ public:
     SnapshotBuilder &group(int slot, RURIRER_RAIDTYPE type, const QList<int> &ports,
                            RURIRER_RAIDSTATUS status = RURIRER_RAIDSTATUS_NORMAL,
                            const QString &name = QString());
+    /// The group's members sit on the second segments of their disks (a bridge disk can hold two groups).
+    SnapshotBuilder &onSecondSegments(int slot);
     SnapshotBuilder &groupStatus(int slot, RURIRER_RAIDSTATUS status, int percent = 0);
     SnapshotBuilder &groupSerial(int slot, const QString &serial);
     SnapshotBuilder &groupName(int slot, const QString &name);
