@@ -495,7 +495,10 @@ void CreateRAID::selectMembers(const QList<int> &ports)
         if (DiskItem *row = m_members->itemAt(m_members->getSelIndex(uchar(slot))))
             row->setClick(true);
     }
-    m_members->selItemSlots();
+    // As a user does: Select takes the ticks only while it is offered.
+    DiskItem *header = m_members->itemAt(m_members->listWidget()->count() - 1);
+    if (header && header->selectButton())
+        header->selectButton()->click();
 }
 
 void CreateRAID::selectSpares(const QList<int> &ports)

@@ -58,7 +58,7 @@ public:
     int overProvisioningPercentage() const { return m_opPercentage; }
     /// Selects level @p level in the level list; false when it is not offered.
     bool selectLevel(int level);
-    /// Ticks the member rows of @p ports and commits them with Select.
+    /// Ticks the member rows of @p ports and clicks Select (which takes them only while enabled).
     void selectMembers(const QList<int> &ports);
     /// The same for the spare selector.
     void selectSpares(const QList<int> &ports);

@@ -5,6 +5,7 @@
 #include "RuriRerUtils.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 50;
@@ -365,7 +368,7 @@ void DiskComboBox::addDisk(const QString &name, const QString &used, const QStri
     item->setFlags(Qt::ItemIsEnabled);
     m_list->setItemWidget(item, row);
     if (row->isDiskRow()) {
-        connect(row, &DiskItem::itemClicked, this, &DiskComboBox::slotItemSelChanged);
+        connect(row, &DiskItem::itemClicked, this, [this, row] { tickChanged(row); });
     } else {
         connect(row, &DiskItem::itemClear, this, &DiskComboBox::clearItemSlots);
         connect(row, &DiskItem::itemSelChanged, this, &DiskComboBox::selItemSlots);
@@ -389,18 +392,85 @@ DiskItem *DiskComboBox::itemAt(int index) const
 
 void DiskComboBox::showPopup()
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        DiskItem *row = itemAt(i);
-        if (!row || !row->isDiskRow() || !row->isCheckEnabled())
-            continue;
-        bool committed = false;
-        for (int c = 0; c < m_committedCount; ++c)
-            committed = committed || m_committed[c] == row->info().slot;
-        row->setClick(committed);
-    }
     QComboBox::showPopup();
+    // However the list closes (a click outside it, Escape, another window), the ticks are settled.
+    view()->window()->installEventFilter(this);
     fitPopupToRows();
     setEditText(m_summary);
+}
+
+bool DiskComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == view()->window() && !m_holdTicks)
+        settleTicks();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void DiskComboBox::settleTicks()
+{
+    if (std::equal(m_pending, m_pending + m_pendingCount, m_committed, m_committed + m_committedCount))
+        return;
+    bool selectable = false;
+    for (int i = 0; i < m_list->count(); ++i) {
+        DiskItem *row = itemAt(i);
+        if (row && !row->isDiskRow() && row->selectButton())
+            selectable = selectable || row->selectButton()->isEnabled();
+    }
+    // The disks ticked are the selection, as Select would take them; ticks that Select would not
+    // take (none, or too few for the level) stay to be completed, and nothing is selected meanwhile.
+    if (selectable && m_pendingCount > 0) {
+        selItemSlots();
+        return;
+    }
+    m_committedCount = 0;
+    m_summaryFlag = false;
+    m_summary.clear();
+    setEditText(QString());
+    emit selClicked(this, false);
+}
+
+bool DiskComboBox::allowsTicks() const
+{
+    bool first = true;
+    bool firstSsd = false;
+    for (int i = 0; i < m_list->count(); ++i) {
+        DiskItem *row = itemAt(i);
+        if (!row || !row->isDiskRow() || !row->isClicked())
+            continue;
+        if (first) {
+            first = false;
+            firstSsd = row->info().ssd;
+            if (m_ssdOnly && !firstSsd)
+                return false;
+        } else if (m_refuseMixing && row->info().ssd != firstSsd) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DiskComboBox::tickChanged(DiskItem *row)
+{
+    if (!row->isClicked() || allowsTicks()) {
+        slotItemSelChanged();
+        return;
+    }
+    // Refused at the tick: the disks ticked before stay. Unticking reports the change.
+    row->setClick(false);
+    // The box would open underneath the still open list; the list opens again after it.
+    const bool open = view()->isVisible();
+    m_holdTicks = true;
+    if (open)
+        hidePopup();
+    RuriRerUtils::getInstance()->showMessageBox(
+        tr("SSDs and HDDs can not be used in the same RAID group"),
+        tr("A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect "
+           "the "
+           "disks."),
+        QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), window());
+    m_holdTicks = false;
+    if (open)
+        showPopup();
 }
 
 void DiskComboBox::fitPopupToRows()
@@ -578,33 +648,6 @@ void DiskComboBox::slotItemSelChanged()
 
 void DiskComboBox::selItemSlots()
 {
-    bool first = true;
-    bool firstSsd = false;
-    bool refused = false;
-    for (int i = 0; i < m_list->count() && !refused; ++i) {
-        DiskItem *row = itemAt(i);
-        if (!row || !row->isDiskRow() || !row->isClicked())
-            continue;
-        if (first) {
-            first = false;
-            firstSsd = row->info().ssd;
-            refused = m_ssdOnly && !firstSsd;
-        } else {
-            refused = m_refuseMixing && row->info().ssd != firstSsd;
-        }
-    }
-    if (refused) {
-        // The box would open underneath the still open list.
-        hidePopup();
-        RuriRerUtils::getInstance()->showMessageBox(
-            tr("SSDs and HDDs can not be used in the same RAID group"),
-            tr("A RAID group can only contain disks of the same type (all HDDs or all SSDs). Please reselect "
-               "the "
-               "disks."),
-            QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), window());
-        showPopup();
-        return;
-    }
     emit selClicked(this, true);
     m_committedCount = m_pendingCount;
     std::copy(m_pending, m_pending + m_pendingCount, m_committed);

@@ -110,10 +110,10 @@ private:
 };
 
 /**
- * A multi-select disk list in a combo box. Ticks are provisional until "Select"
- * commits them (after the SSD/HDD mixing check); the committed disks show as a
- * summary in the edit field. Knows nothing of devices: the owner adds rows and
- * answers its signals.
+ * A multi-select disk list in a combo box. A tick that would mix SSDs and HDDs
+ * (where the selector refuses that) is refused at once; "Select", or closing the
+ * list, commits the ticked disks, which show as a summary in the edit field.
+ * Knows nothing of devices: the owner adds rows and answers its signals.
  */
 class DiskComboBox : public QComboBox
 {
@@ -172,7 +172,15 @@ public slots:
     void selItemSlots();
     void clearItemSlots();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    /// Whether the ticked disks keep to the selector's rules on SSDs and HDDs.
+    bool allowsTicks() const;
+    void tickChanged(DiskItem *row);
+    /// The list closed: what is ticked becomes the selection, or nothing is selected.
+    void settleTicks();
     void fitPopupToRows();
     QString capacityOfVolume() const;
 
@@ -188,4 +196,5 @@ private:
     QString m_capacityText;
     DISKCOMBOTYPE m_kind;
     bool m_ssdOnly;
+    bool m_holdTicks = false; ///< the list closes for a box and opens again: nothing to settle
 };

@@ -4,8 +4,10 @@
 
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
+#include "DiskComboBox.h"
 #include "Switch.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,9 +223,71 @@ private slots:
         QVERIFY(dialog.selectLevel(RURIRER_RAIDTYPE_RAID1));
         DialogAnswerer answerer;
         dialog.selectMembers({ 0, 2 });
+        // Refused at the SSD's tick: the HDD stays ticked, too few for RAID 1 to be selected.
         QCOMPARE(answerer.presented().size(), 1);
+        QList<uchar> ticked;
+        dialog.memberSelector()->getSelDiskPort(&ticked);
+        QCOMPARE(ticked, QList<uchar> { 0 });
         QVERIFY(!dialog.createButton()->isEnabled());
         QVERIFY(dialog.memberSelector()->committedSlots().isEmpty());
+    }
+
+    // Closing the disk list (a click outside it) takes the ticked disks as Select does: the group
+    // created is the one the field shows.
+    void closingTheListSelectsTheTickedDisks_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("selected"); ///< with Select, before the list opens again
+        QTest::addColumn<QList<int>>("ticked"); ///< then, and the list closed without Select
+        QTest::addColumn<QList<int>>("created"); ///< empty: Create stays disabled
+        QTest::newRow("RAID 1 of two")
+            << int(RURIRER_RAIDTYPE_RAID1) << QList<int> {} << QList<int> { 0, 1 } << QList<int> { 0, 1 };
+        QTest::newRow("RAID 1 of three")
+            << int(RURIRER_RAIDTYPE_RAID1) << QList<int> {} << QList<int> { 0, 1, 2 } << QList<int> {};
+        QTest::newRow("a disk added after Select") << int(RURIRER_RAIDTYPE_RAID0) << QList<int> { 0, 1 }
+                                                   << QList<int> { 2 } << QList<int> { 0, 1, 2 };
+        QTest::newRow("RAID 1 grown to three after Select")
+            << int(RURIRER_RAIDTYPE_RAID1) << QList<int> { 0, 1 } << QList<int> { 2 } << QList<int> {};
+    }
+    void closingTheListSelectsTheTickedDisks()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, created);
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv518ct().disks({ 0, 1, 2, 3 }).build();
+        fixture.registerSnapshots({ info });
+        CreateRAID dialog(info);
+        QVERIFY(dialog.selectLevel(level));
+        dialog.show();
+        if (!selected.isEmpty())
+            dialog.selectMembers(selected);
+        DiskComboBox *members = dialog.memberSelector();
+        members->showPopup();
+        for (int slot : ticked)
+            members->itemAt(members->getSelIndex(uchar(slot)))->checkBox()->click();
+        members->hidePopup();
+        QCOMPARE(dialog.createButton()->isEnabled(), !created.isEmpty());
+        QCOMPARE(members->committedSlots(), created);
+        if (created.isEmpty()) {
+            QVERIFY(members->currentText().isEmpty());
+            return;
+        }
+        QStringList names;
+        for (int slot : created)
+            names << QStringLiteral("Disk %1").arg(slot + 1);
+        QVERIFY2(members->currentText().startsWith(names.join(QStringLiteral(", ")) + QStringLiteral(" (")),
+                 qPrintable(members->currentText()));
+        DialogAnswerer answerer;
+        answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
+        dialog.createButton()->click();
+        QCOMPARE(fixture.host.configRequests().size(), 1);
+        const _RAID_VOLUME &group = fixture.host.configRequests().first().groups.first();
+        QList<int> sent;
+        for (int i = 0; i < group.diskCount; ++i)
+            sent << group.ports[i];
+        QCOMPARE(sent, created);
     }
 
     void spareCandidatesAndRecord()

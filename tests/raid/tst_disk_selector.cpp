@@ -1,4 +1,5 @@
-// The multi-select disk list: provisional ticks, Select with the mixing rule, Clear, summary.
+// The multi-select disk list: ticks refused at once where they mix kinds, Select or closing the list commits,
+// Clear, summary.
 #include "DialogAnswerer.h"
 #include "TestMain.h"
 
@@ -54,20 +55,68 @@ private slots:
         QCOMPARE(DiskComboBox::usagePercent(used, total), percent);
     }
 
-    void openingDropsUncommittedTicks()
+    // However the list closes, the ticked disks are what is selected: committed as Select commits
+    // them, or, where Select would not take them, nothing is selected and the ticks wait to be completed.
+    void closingTheListSettlesTheTicks_data()
     {
+        QTest::addColumn<QList<int>>("ticked"); ///< after "Disk 1" was selected
+        QTest::addColumn<QList<int>>("unticked");
+        QTest::addColumn<bool>("selectable"); ///< the owner leaves Select enabled
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QList<bool>>("reported"); ///< selClicked on closing
+        QTest::addColumn<QList<uchar>>("shown"); ///< ticked when the list opens again
+        QTest::newRow("a disk more") << QList<int> { 2 } << QList<int> {} << true
+                                     << QStringLiteral("Disk 1, Disk 3") << QList<bool> { true }
+                                     << QList<uchar> { 0, 2 };
+        QTest::newRow("another disk")
+            << QList<int> { 1 } << QList<int> { 0 } << true << QStringLiteral("Disk 2")
+            << QList<bool> { true } << QList<uchar> { 1 };
+        QTest::newRow("nothing ticked") << QList<int> {} << QList<int> { 0 } << true << QString()
+                                        << QList<bool> { false } << QList<uchar> {};
+        QTest::newRow("ticks Select would not take")
+            << QList<int> { 1 } << QList<int> {} << false << QString() << QList<bool> { false }
+            << QList<uchar> { 0, 1 };
+        QTest::newRow("unchanged") << QList<int> {} << QList<int> {} << true << QStringLiteral("Disk 1")
+                                   << QList<bool> {} << QList<uchar> { 0 };
+    }
+    void closingTheListSettlesTheTicks()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, unticked);
+        QFETCH(bool, selectable);
+        QFETCH(QString, summary);
+        QFETCH(QList<bool>, reported);
+        QFETCH(QList<uchar>, shown);
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
         fill(box, { false, false, false });
+        box.show();
         tick(box, 0);
         box.selItemSlots();
         QCOMPARE(box.summary(), QStringLiteral("Disk 1"));
-        tick(box, 2);
-        QCOMPARE(box.getSelDiskPort(nullptr), 2);
+        QSignalSpy selected(&box, &DiskComboBox::selClicked);
         box.showPopup();
+        for (int slot : ticked)
+            tick(box, slot);
+        for (int slot : unticked)
+            tick(box, slot, false);
+        if (!selectable)
+            box.setSelBtnEnable(false); // as an owner does for a count the level cannot take
         box.hidePopup();
-        QList<uchar> ticked;
-        QCOMPARE(box.getSelDiskPort(&ticked), 1);
-        QCOMPARE(ticked, QList<uchar> { 0 });
+        QList<bool> got;
+        for (const QList<QVariant> &signal : qAsConst(selected))
+            got << signal.at(1).toBool();
+        QCOMPARE(got, reported);
+        QCOMPARE(box.summary(), summary);
+        QCOMPARE(box.lineEdit()->text(), summary);
+        QList<int> committed;
+        for (uchar slot : shown)
+            committed << slot;
+        QCOMPARE(box.committedSlots(), selectable ? committed : QList<int> {});
+        box.showPopup();
+        QList<uchar> now;
+        box.getSelDiskPort(&now);
+        QCOMPARE(now, shown);
+        box.hidePopup();
     }
 
     void disabledRowUntouched()
@@ -83,47 +132,82 @@ private slots:
         QVERIFY(box.itemAt(box.getSelIndex(1))->isClicked());
     }
 
-    void mixingRule_data()
+    // A tick that breaks the selector's rule on SSDs and HDDs is refused at once, with the warning;
+    // the disks ticked before stay ticked.
+    void mixingRefusedAtTheTick_data()
     {
         QTest::addColumn<bool>("refuseMixing");
         QTest::addColumn<bool>("ssdOnly");
-        QTest::addColumn<QList<bool>>("disks");
-        QTest::addColumn<bool>("committed");
-        QTest::newRow("HDD then SSD refused") << true << false << QList<bool> { false, true } << false;
-        QTest::newRow("HDD then SSD allowed") << false << false << QList<bool> { false, true } << true;
-        QTest::newRow("SSD-only, HDD first") << false << true << QList<bool> { false, true } << false;
+        QTest::addColumn<QList<bool>>("disks"); ///< SSD or not, by slot
+        QTest::addColumn<QList<int>>("order"); ///< slots in the order the user ticks them
+        QTest::addColumn<QList<uchar>>("ticked");
+        QTest::newRow("HDD then SSD refused")
+            << true << false << QList<bool> { false, true } << QList<int> { 0, 1 } << QList<uchar> { 0 };
+        QTest::newRow("HDD then SSD allowed")
+            << false << false << QList<bool> { false, true } << QList<int> { 0, 1 } << QList<uchar> { 0, 1 };
+        QTest::newRow("an SSD among HDDs refused, the HDDs kept")
+            << true << false << QList<bool> { false, false, true, false } << QList<int> { 0, 1, 2, 3 }
+            << QList<uchar> { 0, 1, 3 };
+        QTest::newRow("SSD-only, HDD first")
+            << false << true << QList<bool> { false, true } << QList<int> { 0, 1 } << QList<uchar> { 1 };
+        QTest::newRow("SSD-only, an HDD above the ticked SSD")
+            << false << true << QList<bool> { false, true } << QList<int> { 1, 0 } << QList<uchar> { 1 };
         QTest::newRow("SSD-only tests the first only")
-            << false << true << QList<bool> { true, false } << true;
-        QTest::newRow("all SSDs") << true << true << QList<bool> { true, true } << true;
+            << false << true << QList<bool> { true, false } << QList<int> { 0, 1 } << QList<uchar> { 0, 1 };
+        QTest::newRow("all SSDs") << true << true << QList<bool> { true, true } << QList<int> { 1, 0 }
+                                  << QList<uchar> { 0, 1 };
     }
-    void mixingRule()
+    void mixingRefusedAtTheTick()
     {
         QFETCH(bool, refuseMixing);
         QFETCH(bool, ssdOnly);
         QFETCH(QList<bool>, disks);
-        QFETCH(bool, committed);
-        DialogAnswerer answerer;
+        QFETCH(QList<int>, order);
+        QFETCH(QList<uchar>, ticked);
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, refuseMixing, ssdOnly);
-        fill(box, disks);
+        DialogAnswerer answerer;
+        QStringList texts;
         bool listOpenUnderBox = false;
-        answerer.enqueue([&](QDialog *) {
+        answerer.enqueue([&](QDialog *dialog) {
             listOpenUnderBox = box.view()->isVisible();
+            texts << dialog->windowTitle();
             return int(QDialog::Accepted);
         });
+        fill(box, disks);
         box.show();
         box.showPopup();
+        // The owner never hears of a refused tick: every selection it is told of keeps to the rule.
+        QStringList reported;
+        connect(&box, &DiskComboBox::updateSelection, this, [&](int *ports, int count, uchar) {
+            QString kinds;
+            for (int i = 0; i < count; ++i)
+                kinds += disks.at(ports[i]) ? QLatin1Char('S') : QLatin1Char('H');
+            reported << kinds;
+        });
+        for (int slot : order)
+            tick(box, slot);
+        const bool refused = ticked.size() < order.size();
+        QCOMPARE(answerer.presented().size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(texts,
+                     QStringList { QStringLiteral("SSDs and HDDs can not be used in the same RAID group") });
+            // Not hidden behind the list it came from; the list is open again after it.
+            QVERIFY(!listOpenUnderBox);
+            QVERIFY(box.view()->isVisible());
+        }
+        QList<uchar> now;
+        box.getSelDiskPort(&now);
+        QCOMPARE(now, ticked);
+        for (const QString &kinds : qAsConst(reported)) {
+            QVERIFY2(!ssdOnly || !kinds.startsWith(QLatin1Char('H')), qPrintable(kinds));
+            QVERIFY2(!refuseMixing || kinds.count(kinds.left(1)) == kinds.size(), qPrintable(kinds));
+        }
+        // Select takes the ticked disks.
         QSignalSpy selected(&box, &DiskComboBox::selClicked);
-        for (int i = 0; i < disks.size(); ++i)
-            tick(box, i);
         box.selItemSlots();
-        // The refusal is not hidden behind the list it came from.
-        QVERIFY(!listOpenUnderBox);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(box.committedSlots().size(), ticked.size());
         box.hidePopup();
-        QCOMPARE(selected.count(), committed ? 1 : 0);
-        QCOMPARE(answerer.presented().size(), committed ? 0 : 1);
-        QCOMPARE(box.committedSlots().size(), committed ? disks.size() : 0);
-        // A refused Select restores the committed (empty) ticks.
-        QCOMPARE(box.getSelDiskPort(nullptr), committed ? disks.size() : 0);
     }
 
     void clickOnTheTextOpensTheList()

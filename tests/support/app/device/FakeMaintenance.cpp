@@ -326,6 +326,10 @@ void FakeDeviceManager::updateCreateRAIDInfo(int *currentPorts, int currentCount
     const std::uint64_t reserved = newPercentage > 0 ? units * std::uint64_t(newPercentage) / 100 : 0;
     volume.capacity = static_cast<std::uint32_t>(units - reserved);
     volume.reserved = static_cast<std::uint32_t>(reserved);
+    // The members, as the managers' planners list them.
+    volume.diskCount = static_cast<unsigned char>(newList.size());
+    for (int i = 0; i < newList.size(); ++i)
+        volume.ports[i] = static_cast<unsigned char>(newList.at(i));
     if (!diskCallback)
         return;
     const std::uint32_t smallest

@@ -98,6 +98,8 @@ public:
             volume.capacity = ports.isEmpty() ? 0 : data;
             volume.capacityLeft = volume.capacity;
             volume.diskCount = uchar(ports.size());
+            for (int i = 0; i < ports.size() && i < 8; ++i)
+                volume.ports[i] = uchar(ports.at(i));
             volume.overProvisioningMax = RuriRer::overProvisioningLimit(volume.capacity);
             volume.reserved = volume.capacity / 10;
             for (int port : ports) {
