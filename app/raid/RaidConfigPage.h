@@ -84,6 +84,12 @@ public:
     TextLabel *statusLabel(const QString &serial) const { return m_statusLabels.value(serial); }
     /// Lets the next shown page size its columns again (each process sizes them once).
     static void resetColumnSizing();
+    /**
+     * Column widths for @p room pixels: each column its @p base width, grown to what its content
+     * @p needs where other columns can spare the room; when not all fits, the columns needing less
+     * than their share get their need and the others share the rest by their base widths.
+     */
+    static QVector<int> fitWidths(const QVector<int> &needs, const QVector<int> &base, int room);
     /// Carries out one row action (what a click on its element does).
     void dispatch(const RaidRowAction &action);
 
@@ -103,6 +109,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void itemClicked(int actionId);
@@ -135,6 +142,11 @@ private:
     QString configurationText(const QFont &font, const QString &text, int columnWidth) const;
     /// Grows @p row to hold the configuration cell's lines (never shrinks it).
     void fitRowToConfiguration(int row);
+    /// The width column @p column needs to show its header and every cell's text whole, on one
+    /// line, or (@p wrapped) broken as the configuration breaks its lines.
+    int columnNeed(int column, bool wrapped = false) const;
+    /// Lets the text columns grow to their content where the table has room (until the user sizes them).
+    void fitColumnsToContent();
     /// The capacity words that fit in @p width, figures in the accent colour.
     QString capacityDisplay(const QFont &font, const QString &text, int width) const;
 
@@ -163,4 +175,7 @@ private:
     QVBoxLayout *m_pageLayout = nullptr;
     QVector<RaidRowAction> m_actions;
     QMap<int, QMenu *> m_menus;
+    bool m_fittingColumns = false; ///< the page itself is setting column widths
+    bool m_headerPressed = false; ///< a mouse button is down on the table header
+    bool m_userSizedColumns = false; ///< the user has dragged a column's edge: the widths are theirs
 };

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 
 namespace LookInspector {
@@ -28,6 +29,8 @@ namespace LookInspector {
 namespace {
 
 constexpr int kSlack = 1; // pixels of rounding a text may exceed its room by
+constexpr int kCellGap = 8; // what a cell's text keeps clear of the next column
+constexpr int kHeaderRoom = 36; // a header section's padding and sort arrow
 
 QString plainText(const QString &text, Qt::TextFormat format)
 {
@@ -286,6 +289,85 @@ public:
         }
     }
 
+    /// What a cell widget needs to show its texts whole: the right edge of its widest text (an
+    /// elided label's whole text is its tooltip) or of its other controls, and a small gap.
+    static int cellNeed(const QWidget *cell)
+    {
+        int need = 0;
+        for (const QWidget *child : cell->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(cell))
+                continue;
+            const int left = child->mapTo(cell, QPoint(0, 0)).x();
+            if (const auto *l = qobject_cast<const QLabel *>(child)) {
+                QString text = plainText(l->text(), l->textFormat()).trimmed();
+                if (isElided(text) && !l->toolTip().isEmpty())
+                    text = plainText(l->toolTip(), Qt::AutoText).trimmed();
+                if (!text.isEmpty() && l->pixmap(Qt::ReturnByValue).isNull())
+                    need = qMax(need, left + widestLine(l->fontMetrics(), text));
+                else
+                    need = qMax(need, left + child->width());
+            } else if (qobject_cast<const QAbstractButton *>(child)) {
+                need = qMax(need, left + child->width());
+            }
+        }
+        return need + kCellGap;
+    }
+
+    /// A table that grows its columns to their texts (property "columnsFitContent") whose cell widget
+    /// elides a text that the table has room for: other columns, or the width right of the last one,
+    /// could give the column what its texts need.
+    void tableRoom(QTableView *view)
+    {
+        if (!view->property("columnsFitContent").toBool())
+            return;
+        QAbstractItemModel *model = view->model();
+        QHeaderView *header = view->horizontalHeader();
+        if (!model || !header || header->isHidden())
+            return;
+        const int columns = model->columnCount(view->rootIndex());
+        const int rows = qMin(model->rowCount(view->rootIndex()), 200);
+        QVector<int> needs(columns, 0);
+        QVector<QList<QPair<int, QLabel *>>> elided(columns);
+        bool cells = false;
+        for (int column = 0; column < columns; ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            if (!title.isEmpty())
+                needs[column] = header->fontMetrics().horizontalAdvance(title) + kHeaderRoom;
+            for (int row = 0; row < rows; ++row) {
+                QWidget *cell = view->indexWidget(model->index(row, column, view->rootIndex()));
+                if (!cell || !cell->isVisible())
+                    continue;
+                cells = true;
+                needs[column] = qMax(needs[column], cellNeed(cell));
+                for (QLabel *l : cell->findChildren<QLabel *>()) {
+                    if (l->isVisibleTo(cell) && isElided(plainText(l->text(), l->textFormat())))
+                        elided[column] << qMakePair(row, l);
+                }
+            }
+        }
+        if (!cells)
+            return;
+        int spare = view->viewport()->width() - header->length();
+        for (int column = 0; column < columns; ++column) {
+            if (!header->isSectionHidden(column))
+                spare += qMax(0, header->sectionSize(column) - needs[column]);
+        }
+        for (int column = 0; column < columns; ++column) {
+            const int missing = needs[column] - header->sectionSize(column);
+            if (missing <= 0 || missing > spare)
+                continue;
+            for (const auto &cut : qAsConst(elided[column]))
+                report(cut.second, plainText(cut.second->text(), cut.second->textFormat()),
+                       QStringLiteral("cell %1,%2 elided while the table has %3 px to spare (needs %4 more)")
+                           .arg(cut.first)
+                           .arg(column)
+                           .arg(spare)
+                           .arg(missing));
+        }
+    }
+
     void menu(const QMenu *menu)
     {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<QMenu *>(menu));
@@ -454,6 +536,8 @@ public:
                 tabBar(t);
             if (auto *v = qobject_cast<QAbstractItemView *>(widget))
                 itemView(v);
+            if (auto *t = qobject_cast<QTableView *>(widget))
+                tableRoom(t);
             if (auto *s = qobject_cast<QScrollArea *>(widget))
                 scrollArea(s);
             if (auto *m = qobject_cast<QMenu *>(widget))

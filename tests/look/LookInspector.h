@@ -10,8 +10,10 @@ class QWidget;
  * label, button, check box, combo box, tab, table cell or menu entry shows only in
  * part (without an ellipsis backed by a tooltip), visible siblings that overlap,
  * dialogs without a title, enabled controls without an accessible name, table
- * cells whose widget shows text that assistive technology cannot read, menu
- * entries without text. Each problem is one line naming the widget and its text.
+ * cells whose widget shows text that assistive technology cannot read, cells of a
+ * table that grows its columns to their texts eliding a text the table has room
+ * for, menu entries without text.
+ * Each problem is one line naming the widget and its text.
  */
 namespace LookInspector {
 

@@ -8,10 +8,33 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTranslator>
+
+#include <numeric>
 
 using namespace halvdesk::test;
 
 namespace {
+/// Texts of a language that runs long, by source text.
+class LongTexts : public QTranslator
+{
+public:
+    explicit LongTexts(const QHash<QString, QString> &texts)
+        : m_texts(texts)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~LongTexts() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return m_texts.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
 QString idOf(const _CONTROLLER_INFO &info)
 {
     return RuriRer::textOf(info.deviceId, sizeof info.deviceId);
@@ -38,21 +61,54 @@ class RaidPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The count beside the title counts what the title names.
+    void headerByModeAndCount_data()
+    {
+        QTest::addColumn<_CONTROLLER_INFO>("info");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a group and two individual disks")
+            << SnapshotBuilder::kv73()
+                   .disks({ 0, 1, 2, 3 })
+                   .group(0, RURIRER_RAIDTYPE_RAID0, { 0, 1 })
+                   .diskFormat(2, 0, 6)
+                   .diskFormat(3, 0, 7)
+                   .build()
+            << QStringLiteral("RAID Groups:") << QStringLiteral("1") << 3;
+        QTest::newRow("two groups") << SnapshotBuilder::kv73()
+                                           .disks({ 0, 1, 2, 3 })
+                                           .group(0, RURIRER_RAIDTYPE_RAID0, { 0, 1 })
+                                           .group(1, RURIRER_RAIDTYPE_RAID1, { 2, 3 })
+                                           .build()
+                                    << QStringLiteral("RAID Groups:") << QStringLiteral("2") << 2;
+        QTest::newRow("individual disks only")
+            << SnapshotBuilder::kv73()
+                   .disks({ 0, 1, 2 })
+                   .diskFormat(0, 0, 5)
+                   .diskFormat(1, 0, 6)
+                   .diskFormat(2, 0, 7)
+                   .build()
+            << QStringLiteral("Individual Disks:") << QStringLiteral("3") << 3;
+    }
     void headerByModeAndCount()
     {
+        QFETCH(_CONTROLLER_INFO, info);
+        QFETCH(QString, title);
+        QFETCH(QString, count);
+        QFETCH(int, rows);
         RaidPageFixture fixture;
         RaidConfigPage page;
         page.updateLanguage(); // before any record
         QCOMPARE(page.titleLabel()->text(), QStringLiteral("Individual Disks:"));
-        const _CONTROLLER_INFO info = Snapshots::kv73Raid5AndFreeDisk();
         fixture.registerSnapshots({ info });
         _CONTROLLER_INFO record = fixture.record(idOf(info));
-        record.sataPorts[3].hostDiskNumber = 6; // listed free disk
         int changed = 0;
         connect(&page, &RaidConfigPage::raidChanged, this, [&] { ++changed; });
         page.slotDeviceChanged(record);
-        QCOMPARE(page.titleLabel()->text(), QStringLiteral("RAID Groups:"));
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("2"));
+        QCOMPARE(page.table()->rowCount(), rows);
+        QCOMPARE(page.titleLabel()->text(), title);
+        QCOMPARE(page.countLabel()->text(), count);
         QCOMPARE(page.modeLabel()->text(), QStringLiteral("Software Control"));
         QCOMPARE(changed, 1);
     }
@@ -196,6 +252,95 @@ private slots:
         for (const QString &line : label->text().split(QLatin1Char('\n')))
             QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= resized - 10, qPrintable(line));
         QVERIFY(table->rowHeight(0) >= label->sizeHint().height());
+    }
+
+    void fitWidths_data()
+    {
+        QTest::addColumn<QVector<int>>("needs");
+        QTest::addColumn<QVector<int>>("base");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QVector<int>>("widths");
+        QTest::newRow("all fit their base") << QVector<int> { 50, 60, 70 } << QVector<int> { 100, 100, 100 }
+                                            << 300 << QVector<int> { 100, 100, 100 };
+        QTest::newRow("one grows, taken from the roomy ones")
+            << QVector<int> { 50, 160, 70 } << QVector<int> { 100, 100, 100 } << 300
+            << QVector<int> { 62, 160, 78 };
+        QTest::newRow("all needed exactly") << QVector<int> { 100, 150, 50 } << QVector<int> { 100, 100, 100 }
+                                            << 300 << QVector<int> { 100, 150, 50 };
+        QTest::newRow("not all fit: the modest keep their need")
+            << QVector<int> { 50, 400, 400 } << QVector<int> { 100, 100, 100 } << 300
+            << QVector<int> { 50, 125, 125 };
+        QTest::newRow("not all fit: shared by the base")
+            << QVector<int> { 500, 500 } << QVector<int> { 100, 300 } << 400 << QVector<int> { 100, 300 };
+    }
+    void fitWidths()
+    {
+        QFETCH(QVector<int>, needs);
+        QFETCH(QVector<int>, base);
+        QFETCH(int, room);
+        QFETCH(QVector<int>, widths);
+        const QVector<int> fitted = RaidConfigPage::fitWidths(needs, base, room);
+        QCOMPARE(fitted, widths);
+        QCOMPARE(std::accumulate(fitted.cbegin(), fitted.cend(), 0), room);
+    }
+
+    // A language whose texts run long: a column grows to its text where others have room, at the
+    // page's smallest size too; nothing in the table is elided, and the columns fill the table.
+    void cellsGrowToTheirTextWhereThereIsRoom_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<int>("column");
+        QTest::newRow("de Format") << QStringLiteral("Unformatted") << QStringLiteral("Nicht formatiert")
+                                   << int(RaidColumn::Format);
+        QTest::newRow("ru Format") << QStringLiteral("Unformatted") << QStringLiteral("Не отформатирован")
+                                   << int(RaidColumn::Format);
+        QTest::newRow("ja Format") << QStringLiteral("Unformatted") << QStringLiteral("未フォーマット")
+                                   << int(RaidColumn::Format);
+        QTest::newRow("ja Name") << QStringLiteral("%1\nRAID Group %2")
+                                 << QStringLiteral("%1\nRAID グループ %2") << int(RaidColumn::Name);
+    }
+    void cellsGrowToTheirTextWhereThereIsRoom()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(int, column);
+        LongTexts texts({ { source, translation } });
+        RaidPageFixture fixture;
+        const _CONTROLLER_INFO info = SnapshotBuilder::kv73()
+                                          .disks({ 0, 1, 2, 3 })
+                                          .group(0, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                                          .groupFormat(0, 0, 4)
+                                          .diskFormat(2, 0, 6)
+                                          .diskFormat(3, 0, 7)
+                                          .build();
+        fixture.registerSnapshots({ info }).first()->options.setCustomName(QStringLiteral("Lab-Box2"));
+        fixture.api->initializeAllControllerInfo();
+        RaidConfigPage page;
+        page.resize(728, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        _CONTROLLER_INFO record = fixture.record(idOf(info));
+        page.slotDeviceChanged(record);
+        QTableWidget *table = page.table();
+        const QString shownPart
+            = QString(translation).remove(QStringLiteral("%1")).remove(QStringLiteral("%2")).trimmed();
+        bool shown = false;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int c = 0; c < RaidColumn::Actions; ++c) {
+                for (TextLabel *label : labelsOf(table, row, c)) {
+                    QVERIFY2(!label->text().contains(QChar(0x2026))
+                                 && !label->text().endsWith(QLatin1String("...")),
+                             qPrintable(QStringLiteral("%1,%2: %3").arg(row).arg(c).arg(label->text())));
+                    shown = shown || (c == column && label->fullText().contains(shownPart));
+                }
+            }
+        }
+        QVERIFY2(shown, qPrintable(translation));
+        int sum = 0;
+        for (int c = 0; c <= RaidColumn::Actions; ++c)
+            sum += table->columnWidth(c);
+        QCOMPARE(sum, table->viewport()->width());
     }
 
     // A text just too wide for its cell's label (the cell keeps a 10 px margin) is elided, not
