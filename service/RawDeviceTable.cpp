@@ -1,5 +1,7 @@
 #include "RawDeviceTable.h"
 
+#include "BridgeUsbIdentity.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -66,14 +68,19 @@ struct UnitSpan
     }
 };
 
-/// A block device that is a whole disk, not a partition of one.
-bool isWholeDisk(dev_t device)
-{
-    const QString base = QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device));
-    return QFileInfo::exists(base) && !QFileInfo::exists(base + QStringLiteral("/partition"));
-}
-
 } // namespace
+
+bool RawDeviceTable::isEnclosureDisk(dev_t device) const
+{
+    const QString base
+        = m_sysfsRoot + QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device));
+    if (!QFileInfo::exists(base) || QFileInfo::exists(base + QStringLiteral("/partition")))
+        return false;
+    // Loop, RAM, virtual and the host's own disks are left to their owners: only what this
+    // system manages, by the identity its detection uses.
+    return !BridgeUsbIdentity::bridgeUsbDeviceAbove(QFileInfo(base).canonicalFilePath(), m_sysfsRoot)
+                .isEmpty();
+}
 
 RawDeviceTable::RawDeviceTable(const QStringList &imageDirectories, std::shared_ptr<RawDeviceBackend> backend)
     : m_backend(backend ? std::move(backend) : std::make_shared<RawDeviceBackend>())
@@ -189,7 +196,7 @@ int RawDeviceTable::openChecked(const QByteArray &resolved, bool image, int *uni
         *error = image ? EINVAL : ENOTBLK;
         return -1;
     }
-    if (!image && !isWholeDisk(before.st_rdev)) {
+    if (!image && !isEnclosureDisk(before.st_rdev)) {
         *error = EACCES;
         return -1;
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <sys/types.h>
 
 /**
  * Sector I/O of the raw-device table's entries. This base is the product's:
@@ -37,7 +38,9 @@ public:
  * The raw devices this service opened, in the order of opening, and the only
  * descriptors it will read, write or close for a peer.
  *
- * Only whole-disk block devices under /dev are opened, for reading and writing
+ * Only whole-disk block devices under /dev are opened, and only those of the
+ * bridge enclosures this system manages (the disk lies under a USB device with a
+ * bridge's identity, BridgeUsbIdentity), for reading and writing
  * with uncached I/O (so a sector read right after a write comes from the
  * device) and a shared advisory lock. Sectors are 512 bytes; I/O goes through
  * aligned buffers in units of the device's logical block size. Regular files
@@ -85,6 +88,9 @@ public:
     qint64 closeKept(qint64 idleMs);
     int keptCount() const { return m_kept.size(); }
 
+    /// Where sysfs is read for the whole-disk and enclosure checks ("" for the real tree; tests only).
+    void setSysfsRoot(const QString &root) { m_sysfsRoot = root; }
+
     QList<int> descriptors() const;
     bool contains(int fd) const { return indexOf(fd) >= 0; }
     QStringList imageDirectories() const { return m_imageDirectories; }
@@ -101,11 +107,14 @@ private:
     int indexOf(int fd) const;
     int openChecked(const QByteArray &resolved, bool image, int *unit, int *error) const;
     bool isInsideImageDirectory(const QString &resolved) const;
+    /// A whole disk (not a partition) of a bridge enclosure.
+    bool isEnclosureDisk(dev_t device) const;
     /// A kept descriptor of @p resolved that still holds the object the path names, moved back
     /// into the table; -1 when there is none (a stale one is closed).
     int takeKept(const QByteArray &resolved);
 
     QStringList m_imageDirectories;
+    QString m_sysfsRoot;
     QList<Entry> m_entries;
     QList<Entry> m_kept; ///< closed by the peer, not yet by the system; never used for I/O
     bool m_keepClosed = false;

@@ -1,6 +1,7 @@
 // The service's commands, raw-device table and peer policy, in process.
 #include "TestMain.h"
 
+#include "BridgeUsbIdentity.h"
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "QIPCPeerPolicy.h"
@@ -20,6 +21,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -590,6 +592,127 @@ private slots:
         QCOMPARE(qipcoscmd(&request).execute(reply), int(qipccmd::NotHandled));
         QCOMPARE(qipcoscmd(nullptr).execute(reply), int(qipccmd::NoRequest));
         QCOMPARE(reply.getCmdId(), QIPC_INVALID_ID);
+    }
+
+    void enclosureIdentityInSysfs_data()
+    {
+        QTest::addColumn<QStringList>("usbDevices"); // from the root hub down: "vendor product name"
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("bridge KV-73") << QStringList { "3a7e 0013 KV-73" } << true;
+        QTest::newRow("bridge KV-71, second revision") << QStringList { "3a7e e013 KV-71" } << true;
+        QTest::newRow("bridge behind a hub") << QStringList { "05e3 0610 Hub", "3a7e 0014 KV-73R" } << true;
+        QTest::newRow("product string of another model") << QStringList { "3a7e 0013 KV-73R" } << false;
+        QTest::newRow("maker's controller enclosure id") << QStringList { "3a7e 0202 KV-518CT" } << false;
+        QTest::newRow("another vendor") << QStringList { "0bda 0013 KV-73" } << false;
+        QTest::newRow("other USB disk behind a bridge")
+            << QStringList { "3a7e 0013 KV-73", "0781 5581 Ultra" } << false;
+        QTest::newRow("not on USB") << QStringList() << false;
+    }
+
+    void enclosureIdentityInSysfs()
+    {
+        QFETCH(QStringList, usbDevices);
+        QFETCH(bool, accepted);
+        QTemporaryDir root;
+        QString folder = root.filePath(QStringLiteral("sys/devices/pci0000:00/0000:00:14.0"));
+        QString usbFolder = folder + QStringLiteral("/usb2");
+        folder = usbFolder;
+        int port = 0;
+        for (const QString &device : usbDevices) {
+            const QStringList fields = device.split(QLatin1Char(' '));
+            usbFolder = folder + QStringLiteral("/2-%1").arg(++port);
+            QVERIFY(QDir().mkpath(usbFolder));
+            for (const auto &[name, value] : { std::pair { "idVendor", fields.at(0) },
+                                               { "idProduct", fields.at(1) },
+                                               { "product", fields.at(2) } }) {
+                QFile file(usbFolder + QLatin1Char('/') + QLatin1String(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(value.toLatin1() + '\n');
+            }
+            folder = usbFolder + QStringLiteral("/2-%1:1.0").arg(port);
+        }
+        const QString disk = folder + QStringLiteral("/host6/target6:0:0/6:0:0:0/block/sdb");
+        QVERIFY(QDir().mkpath(disk));
+        QCOMPARE(BridgeUsbIdentity::bridgeUsbDeviceAbove(disk, root.path()),
+                 accepted ? usbFolder : QString());
+    }
+
+    void realDisksOutsideEnclosuresAreRefused()
+    {
+        if (geteuid() != 0)
+            QSKIP("opening block devices needs root");
+        // Whatever whole disks this machine has (loop, RAM, virtual, its own): none is an enclosure's.
+        QStringList tried;
+        for (const QString &name :
+             QDir(QStringLiteral("/sys/block")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString node = QStringLiteral("/dev/") + name;
+            struct stat info
+            {
+            };
+            if (::stat(QFile::encodeName(node).constData(), &info) != 0 || !S_ISBLK(info.st_mode))
+                continue;
+            RawDeviceTable devices;
+            const RawDeviceTable::OpenResult result = devices.open(node, 18);
+            QVERIFY2(result.fd < 0, qPrintable(node));
+            QCOMPARE(result.error, EACCES);
+            tried << node;
+        }
+        if (tried.isEmpty())
+            QSKIP("no block device here");
+    }
+
+    void enclosureDiskOpensByItsSysfsIdentity_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a bridge's disk") << "KV-73" << 0;
+        QTest::newRow("anything else") << "Flash Drive" << int(EACCES);
+    }
+
+    void enclosureDiskOpensByItsSysfsIdentity()
+    {
+        QFETCH(QString, product);
+        QFETCH(int, error);
+        if (geteuid() != 0)
+            QSKIP("opening block devices needs root");
+        // A real block device (its number only) placed in a sysfs tree of the test's under a USB device.
+        QString node;
+        struct stat info
+        {
+        };
+        for (const QString &name :
+             QDir(QStringLiteral("/sys/block")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString candidate = QStringLiteral("/dev/") + name;
+            if (name.startsWith(QLatin1String("loop"))
+                && ::stat(QFile::encodeName(candidate).constData(), &info) == 0 && S_ISBLK(info.st_mode)) {
+                node = candidate;
+                break;
+            }
+        }
+        if (node.isEmpty())
+            QSKIP("no loop device here");
+        QTemporaryDir root;
+        const QString usb = root.filePath(QStringLiteral("sys/devices/pci0000:00/usb2/2-1"));
+        const QString disk = usb + QStringLiteral("/2-1:1.0/host6/target6:0:0/6:0:0:0/block/sdb");
+        QVERIFY(QDir().mkpath(disk));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("sys/dev/block"))));
+        for (const auto &[name, value] : { std::pair { "idVendor", QString("3a7e") },
+                                           { "idProduct", QString("0013") },
+                                           { "product", product } }) {
+            QFile file(usb + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(value.toLatin1() + '\n');
+        }
+        QVERIFY(QFile::link(disk,
+                            root.filePath(QStringLiteral("sys/dev/block/%1:%2"))
+                                .arg(major(info.st_rdev))
+                                .arg(minor(info.st_rdev))));
+        RawDeviceTable devices;
+        devices.setSysfsRoot(root.path());
+        const RawDeviceTable::OpenResult result = devices.open(node, 18);
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.fd >= 0, error == 0);
+        QVERIFY(devices.closeAll());
     }
 
     void policyConfigFile_data()

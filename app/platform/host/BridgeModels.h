@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RuriRerUtils.h"
+#include "BridgeUsbIdentity.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,7 +8,7 @@
 namespace HostPlatform {
 
 /// USB vendor id of the maker's bridge enclosures.
-constexpr quint16 kZelkUsbVendorId = 0x3A7E;
+constexpr quint16 kZelkUsbVendorId = BridgeUsbIdentity::VendorId;
 
 /// One bridge enclosure model: its USB product name.
 struct BridgeModel
@@ -16,11 +16,11 @@ struct BridgeModel
     const char *name;
 
     /// True for the maker's vendor id with a product id of this model (each model has
-    /// two hardware revisions; the one id table is RuriRerUtils::getProductName()).
+    /// two hardware revisions; the one id table is BridgeUsbIdentity's, which the service shares).
     bool hasUsbId(quint16 vendorId, quint16 productId) const
     {
-        return vendorId == kZelkUsbVendorId
-            && RuriRerUtils::getInstance()->getProductName(productId) == QLatin1String(name);
+        return BridgeUsbIdentity::isBridgeUsbId(vendorId, productId)
+            && BridgeUsbIdentity::modelOfProduct(productId) == QLatin1String(name);
     }
 };
 
@@ -30,11 +30,7 @@ constexpr BridgeModel kBridgeModels[] = { { "KV-73" }, { "KV-73R" }, { "KV-71" }
 /// True for the maker's vendor id with a product id of one of the models above.
 inline bool isBridgeUsbId(quint16 vendorId, quint16 productId)
 {
-    for (const BridgeModel &model : kBridgeModels) {
-        if (model.hasUsbId(vendorId, productId))
-            return true;
-    }
-    return false;
+    return BridgeUsbIdentity::isBridgeUsbId(vendorId, productId);
 }
 
 /**

@@ -57,9 +57,10 @@ QList<UsbDeviceNode> bridgeUsbDevices()
     QList<UsbDeviceNode> found;
     for (const BridgeModel &model : kBridgeModels) {
         for (const UsbDeviceNode &device : devices) {
-            // The product name must be the model's exactly: "KV-73R" is no "KV-73".
+            // The product name must be the model's exactly: "KV-73R" is no "KV-73". The service
+            // opens disks by the same identity.
             if (device.product == QLatin1String(model.name)
-                && model.hasUsbId(device.vendorId, device.productId))
+                && BridgeUsbIdentity::isBridgeDevice(device.vendorId, device.productId, device.product))
                 found.append(device);
         }
     }
