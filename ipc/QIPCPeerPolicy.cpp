@@ -119,11 +119,13 @@ QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path)
     return PathVerdict::Usable;
 }
 
-bool QIPCPeerPolicy::isAllowedPeer(int fd, QString *who) const
+bool QIPCPeerPolicy::isAllowedPeer(int fd, QString *who, uid_t *uid) const
 {
     struct ucred credentials
     {
     };
+    if (uid)
+        *uid = uid_t(-1);
     socklen_t length = sizeof(credentials);
     if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
         || length != sizeof(credentials)) {
@@ -131,6 +133,8 @@ bool QIPCPeerPolicy::isAllowedPeer(int fd, QString *who) const
             *who = QStringLiteral("unknown peer");
         return false;
     }
+    if (uid)
+        *uid = credentials.uid;
     if (who)
         *who = QStringLiteral("pid %1 uid %2 gid %3")
                    .arg(credentials.pid)

@@ -28,6 +28,8 @@ public:
     static QIPCPeerPolicy fromConfigFile(const QString &path);
 
     QStringList allowedGroups() const { return m_groupNames; }
+    /// The ids of allowedGroups(), in the same order.
+    QVector<gid_t> allowedGids() const { return m_gids; }
     /// Also serves @p uid (emulators and tests serving their own user; never the product).
     void trustUid(uid_t uid)
     {
@@ -40,8 +42,9 @@ public:
     enum class PathVerdict { Usable, Missing, Symlink, NotSocket, UntrustedOwner };
     /// lstat verdict on the listening socket's path, made before connecting to it.
     PathVerdict checkSocketPath(const QString &path) const;
-    /// True when the process at the other end of the connected socket @p fd may be served.
-    bool isAllowedPeer(int fd, QString *who = nullptr) const;
+    /// True when the process at the other end of the connected socket @p fd may be served;
+    /// @p uid: its user (uid_t(-1) when unknown).
+    bool isAllowedPeer(int fd, QString *who = nullptr, uid_t *uid = nullptr) const;
 
     static QString verdictText(PathVerdict verdict);
 

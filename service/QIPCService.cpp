@@ -3,6 +3,7 @@
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "QIPCReadWrite.h"
+#include "QIPCSocketNames.h"
 #include "QLocalSocketWrapper.h"
 #include "qipccmd.h"
 
@@ -11,7 +12,11 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCServiceOptions &options)
@@ -35,7 +40,65 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     m_serverName = serverName;
     m_reconnectTimer = new QTimer(this);
     m_reconnectTimer->setSingleShot(true);
+    if (isSocketFolder(m_serverName))
+        makeSocketFolder();
     connectToIPCClient();
+}
+
+void QIPCService::makeSocketFolder()
+{
+    const QByteArray folder = QFile::encodeName(socketPath(m_serverName.chopped(1)));
+    if (::mkdir(folder.constData(), 0700) != 0) {
+        if (errno != EEXIST)
+            qWarning().noquote() << "QIPCService: cannot make" << QFile::decodeName(folder)
+                                 << strerror(errno);
+        return;
+    }
+    // Members of the first allowed group make their sockets in it; the sticky bit keeps each
+    // user's socket from every other user.
+    const QVector<gid_t> gids = m_policy.allowedGids();
+    const gid_t group = gids.isEmpty() ? 0 : gids.first();
+    if (::chown(folder.constData(), 0, group) != 0 || ::chmod(folder.constData(), 01770) != 0)
+        qWarning().noquote() << "QIPCService: cannot give" << QFile::decodeName(folder) << "to its group"
+                             << strerror(errno);
+}
+
+QStringList QIPCService::socketCandidates() const
+{
+    if (!isSocketFolder(m_serverName))
+        return { socketPath(m_serverName) };
+    const QString folder = socketPath(m_serverName.chopped(1));
+    struct stat folderInfo
+    {
+    };
+    // Only a folder of root's: a user who could rename entries in it could hand us any socket.
+    if (::lstat(QFile::encodeName(folder).constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)
+        || folderInfo.st_uid != 0
+        || ((folderInfo.st_mode & (S_IWGRP | S_IWOTH)) && !(folderInfo.st_mode & S_ISVTX)))
+        return {};
+    QList<QPair<qint64, QString>> found;
+    const QStringList names = QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        uid_t uid = 0;
+        if (!QIPCSocketNames::uidOfSocketName(name, &uid))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat info
+        {
+        };
+        // A socket named for another user is someone's squatting on that user's name: passed over.
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISSOCK(info.st_mode)
+            || info.st_uid != uid || m_policy.checkSocketPath(path) != QIPCPeerPolicy::PathVerdict::Usable)
+            continue;
+        found.append({ qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, path });
+    }
+    // The application started last is most likely the one of the user at the screen.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList paths;
+    for (const auto &entry : qAsConst(found))
+        paths << entry.second;
+    return paths;
 }
 
 QIPCService::~QIPCService() = default;
@@ -83,6 +146,7 @@ void QIPCService::dropConnection()
         m_connection->deleteLater();
     m_connection = nullptr;
     m_peerVerified = false;
+    m_peerIsRoot = false;
     // A peer's kept devices are never handed to the next one.
     m_devices.closeKept(0);
 }
@@ -100,14 +164,23 @@ void QIPCService::connectToIPCClient()
     startReconnectTimer(false);
     dropConnection();
 
-    const QString path = socketPath(m_serverName);
-    const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(path);
-    if (verdict != QIPCPeerPolicy::PathVerdict::Usable) {
-        qDebug().noquote() << "QIPCService: not connecting," << path << "is"
-                           << QIPCPeerPolicy::verdictText(verdict);
+    if (m_candidates.isEmpty())
+        m_candidates = socketCandidates();
+    QString path;
+    while (path.isEmpty() && !m_candidates.isEmpty()) {
+        const QString candidate = m_candidates.takeFirst();
+        const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(candidate);
+        if (verdict == QIPCPeerPolicy::PathVerdict::Usable)
+            path = candidate;
+        else
+            qDebug().noquote() << "QIPCService: not connecting," << candidate << "is"
+                               << QIPCPeerPolicy::verdictText(verdict);
+    }
+    if (path.isEmpty()) {
         startReconnectTimer(true);
         return;
     }
+    m_connectionPath = path;
 
     auto *socket = new QLocalSocket(this);
     auto *wrapper = new QLocalSocketWrapper(socket, this);
@@ -133,14 +206,15 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
     if (pLocalSocketWrapper != m_connection)
         return;
     QString who;
-    if (!m_policy.isAllowedPeer(int(pLocalSocketWrapper->getLocalSocket()->socketDescriptor()), &who)) {
-        qDebug().noquote() << "QIPCService: refusing peer" << who;
-        dropConnection();
-        startReconnectTimer(true);
+    uid_t uid = uid_t(-1);
+    if (!m_policy.isAllowedPeer(int(pLocalSocketWrapper->getLocalSocket()->socketDescriptor()), &who, &uid)) {
+        qWarning().noquote() << "QIPCService: refusing peer" << who << "on" << m_connectionPath;
+        connectionFailed();
         return;
     }
-    qDebug().noquote() << "QIPCService: connected to" << who;
+    qDebug().noquote() << "QIPCService: connected to" << who << "on" << m_connectionPath;
     m_peerVerified = true;
+    m_peerIsRoot = uid == 0;
     // Requests may have arrived together with the connection.
     onSocketReadyRead(pLocalSocketWrapper);
 }
@@ -150,8 +224,29 @@ void QIPCService::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
     if (pLocalSocketWrapper != m_connection)
         return;
     qDebug() << "onSocketDisconnected";
+    // A served peer that left: the next round looks at the folder afresh.
+    const bool served = m_peerVerified;
+    if (served)
+        m_candidates.clear();
     dropConnection();
-    startReconnectTimer(true);
+    if (served)
+        startReconnectTimer(true);
+    else
+        connectionFailed();
+}
+
+void QIPCService::connectionFailed()
+{
+    dropConnection();
+    if (m_candidates.isEmpty()) {
+        startReconnectTimer(true);
+        return;
+    }
+    // Queued: a failed connection may report itself from inside connectToServer().
+    m_reconnectTimer->stop();
+    disconnect(m_reconnectTimer, &QTimer::timeout, this, &QIPCService::connectToIPCClient);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &QIPCService::connectToIPCClient);
+    m_reconnectTimer->start(0);
 }
 
 void QIPCService::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
@@ -161,15 +256,20 @@ void QIPCService::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
         return;
     if (socketError == QLocalSocket::ConnectionRefusedError)
         removeStaleSocketFile();
-    dropConnection();
-    startReconnectTimer(true);
+    if (m_peerVerified) {
+        m_candidates.clear();
+        dropConnection();
+        startReconnectTimer(true);
+        return;
+    }
+    connectionFailed();
 }
 
 void QIPCService::removeStaleSocketFile()
 {
     // Nobody listens on it: remove it only if it is still a socket of a trusted owner.
-    const QString path = socketPath(m_serverName);
-    if (m_policy.checkSocketPath(path) != QIPCPeerPolicy::PathVerdict::Usable)
+    const QString path = m_connectionPath;
+    if (path.isEmpty() || m_policy.checkSocketPath(path) != QIPCPeerPolicy::PathVerdict::Usable)
         return;
     if (::unlink(QFile::encodeName(path).constData()) == 0)
         qDebug().noquote() << "QIPCService: removed stale socket file" << path;
@@ -208,7 +308,7 @@ void QIPCService::serve(QIPCNode &request)
     std::unique_ptr<qipccmd> command;
     switch (qipcCommandFamily(code)) {
     case QIPCCommandFamily::System:
-        command = std::make_unique<qipcsyscmd>(&request);
+        command = std::make_unique<qipcsyscmd>(&request, m_peerIsRoot);
         break;
     case QIPCCommandFamily::Host:
         command = std::make_unique<qipcoscmd>(&request);
@@ -218,11 +318,18 @@ void QIPCService::serve(QIPCNode &request)
             = std::make_unique<qipcraidcmd>(&request, m_devices, m_clock ? *m_clock : ServiceClock::system());
         break;
     case QIPCCommandFamily::None:
-        qDebug().nospace() << "Unknown cmd id:" << code;
-        return;
+        break;
     }
     QIPCNode reply;
-    command->execute(reply);
+    if (!command || command->execute(reply) != qipccmd::Handled
+        || reply.getData().size() > QIPCReadWrite::MaxPayloadSize) {
+        // Unknown, or an answer larger than a frame may be (a huge echo): the requester still gets
+        // its own sequence number back, with no payload, which it reads as a failure.
+        qDebug().nospace() << "Request " << request.getSeqNum() << " code " << code << " answered empty";
+        reply.setSeqNum(request.getSeqNum());
+        reply.setCmdId(code);
+        reply.setData(QByteArray());
+    }
     if (m_devices.keptCount() > 0 && !m_keptDevicesTimer->isActive())
         closeDueDevices();
     if (m_connection && m_connection->getLocalSocket()

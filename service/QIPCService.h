@@ -36,12 +36,16 @@ struct QIPCServiceOptions
  * The service's end of the IPC channel: connects to the application's socket,
  * serves only a peer the policy allows, answers each whole request frame in
  * order, and retries the connection after a failure or a loss.
+ *
+ * A server name ending in "/" is a folder of users' sockets (QIPCSocketNames):
+ * the service makes it when it is missing and tries the sockets in it, newest
+ * first, serving one application at a time.
  */
 class QIPCService : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
+    static constexpr const char *DefaultServerName = "/run/halvdesk/";
     /// Replies queued for a peer beyond which no further request is read until it reads some.
     static constexpr qint64 MaxUnsentReplyBytes = 4 << 20;
     /// Requests read ahead: room for two of the largest frames.
@@ -59,6 +63,14 @@ public:
     /// Path of the socket file for @p serverName: the name itself when absolute, else in the temporary
     /// folder.
     static QString socketPath(const QString &serverName);
+    /// True for a server name that is a folder of users' sockets.
+    static bool isSocketFolder(const QString &serverName) { return serverName.endsWith(QLatin1Char('/')); }
+    /**
+     * The sockets to try, in order: the one of a plain server name; in a socket folder, each
+     * "qipc-<uid>.key" socket owned by that uid and the policy allows, newest first. None when the
+     * folder is not a directory of root's.
+     */
+    QStringList socketCandidates() const;
     bool isConnected() const;
 
 public slots:
@@ -70,8 +82,12 @@ public slots:
 
 private:
     void dropConnection();
+    /// After a failed or refused connection: the next socket of this round now, else a later round.
+    void connectionFailed();
     void serve(QIPCNode &request);
     void removeStaleSocketFile();
+    /// Makes the socket folder (root's, the first allowed group's, 1770) when it is missing.
+    void makeSocketFolder();
     /// Closes the kept raw devices that are due and arms the timer for the next.
     void closeDueDevices();
 
@@ -80,7 +96,10 @@ private:
     RawDeviceTable m_devices;
     std::shared_ptr<ServiceClock> m_clock;
     QPointer<QLocalSocketWrapper> m_connection;
+    QString m_connectionPath; ///< the socket of m_connection
+    QStringList m_candidates; ///< sockets left to try in this round
     bool m_peerVerified = false;
+    bool m_peerIsRoot = false;
     QTimer *m_reconnectTimer = nullptr;
     int m_reconnectIntervalMs;
     QTimer *m_keptDevicesTimer = nullptr;

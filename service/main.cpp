@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     // Test harness options: they widen what the service touches, so only root may give them.
     const QCommandLineOption socketOption(
         QStringLiteral("socket"),
-        QStringLiteral("Connect to <path> instead of the application's socket (root only)."),
+        QStringLiteral("Connect to <path> instead of the users' sockets in /run/halvdesk; a path ending "
+                       "in / is a folder of users' sockets (root only)."),
         QStringLiteral("path"));
     const QCommandLineOption imageDirOption(
         QStringLiteral("image-dir"), QStringLiteral("Also allow disk-image files in <dir> (root only)."),

@@ -32,15 +32,21 @@ protected:
     QIPCNode *m_request;
 };
 
-/// Echo and quit.
+/// Echo and quit. Quit ends the service only for a root peer; any other peer is answered "REFUSED".
 class qipcsyscmd : public qipccmd
 {
 public:
-    using qipccmd::qipccmd;
+    explicit qipcsyscmd(QIPCNode *request, bool peerIsRoot = false)
+        : qipccmd(request)
+        , m_peerIsRoot(peerIsRoot)
+    {
+    }
     int execute(QIPCNode &reply) override;
 
 private:
     void rwTestAck(QIPCNode &reply);
+
+    bool m_peerIsRoot;
 };
 
 /// Disk usage, host route, ARP entry.

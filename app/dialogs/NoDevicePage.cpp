@@ -315,26 +315,48 @@ void NoDevicePage::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
 }
 
-void NoDevicePage::setServiceStopped(bool stopped)
+void NoDevicePage::setServiceProblem(ServiceProblem problem, const QString &socketPath,
+                                     const QStringList &groups)
 {
-    if (m_serviceStopped == stopped)
+    if (m_serviceProblem == problem && m_socketPath == socketPath && m_groups == groups)
         return;
-    m_serviceStopped = stopped;
+    m_serviceProblem = problem;
+    m_socketPath = socketPath;
+    m_groups = groups;
     updateAdvice();
+}
+
+QString NoDevicePage::adviceText() const
+{
+    // The socket folder belongs to the first allowed group.
+    const QString group = m_groups.value(0, QStringLiteral("disk"));
+    switch (m_serviceProblem) {
+    case ServiceProblem::Stopped:
+        return tr("The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be "
+                  "reached. They are shown again as soon as the service runs again.");
+    case ServiceProblem::NoSocket:
+        return tr("Zelk Halvenor could not create the connection for its service (%1), so enclosures "
+                  "connected by USB cannot be reached. Check that the service is installed and that you "
+                  "are a member of the group \"%2\" (log out and log in again after joining it), then "
+                  "restart Zelk Halvenor.")
+            .arg(m_socketPath, group);
+    case ServiceProblem::NotAllowed:
+        return tr("Your user account may not use the Zelk Halvenor service, so enclosures connected by "
+                  "USB cannot be reached. Ask your administrator to add you to the group \"%1\", then "
+                  "log out and log in again.")
+            .arg(group);
+    case ServiceProblem::None:
+        break;
+    }
+    return tr("Ensure that the external storage device is powered on and connected to your "
+              "computer. If your computer "
+              "cannot detect the device, disconnect then reconnect the device to the "
+              "computer. Alternatively, power "
+              "off the device, disconnect then reconnect the power cord to the device, and "
+              "power on the device again.");
 }
 
 void NoDevicePage::updateAdvice()
 {
-    if (m_serviceStopped) {
-        m_adviceLabel->setText(
-            tr("The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be "
-               "reached. They are shown again as soon as the service runs again."));
-        return;
-    }
-    m_adviceLabel->setText(tr("Ensure that the external storage device is powered on and connected to your "
-                              "computer. If your computer "
-                              "cannot detect the device, disconnect then reconnect the device to the "
-                              "computer. Alternatively, power "
-                              "off the device, disconnect then reconnect the power cord to the device, and "
-                              "power on the device again."));
+    m_adviceLabel->setText(adviceText());
 }

@@ -37,9 +37,21 @@ public:
     /// The same through two readers (tests script them).
     void setPollerFlags(std::function<bool()> rescanPending, std::function<bool()> passRunning);
 
-    /// While the disk-access service is gone the advice says so: USB enclosures come back with it.
-    void setServiceStopped(bool stopped);
-    bool isServiceStopped() const { return m_serviceStopped; }
+    /// Why enclosures connected by USB cannot be reached, when the disk-access service is the cause.
+    enum class ServiceProblem {
+        None, ///< the service is fine (or was never needed): the advice is about the enclosure
+        Stopped, ///< the service was connected and went away
+        NoSocket, ///< the socket the service connects to could not be made
+        NotAllowed, ///< the service's policy does not let this user use it
+    };
+    /**
+     * The advice names the problem and what to do: @p socketPath for NoSocket, @p groups (the
+     * service's allowed groups) for NoSocket and NotAllowed.
+     */
+    void setServiceProblem(ServiceProblem problem, const QString &socketPath = QString(),
+                           const QStringList &groups = QStringList());
+    ServiceProblem serviceProblem() const { return m_serviceProblem; }
+    QString adviceText() const;
 
     Qcommon::PushButton *reloadButton() const { return m_reloadButton; }
     QMenu *moreMenu() const { return m_moreMenu; }
@@ -94,5 +106,7 @@ private:
     Qcommon::PushButton *m_reloadButton = nullptr;
     std::function<bool()> m_rescanPending;
     std::function<bool()> m_passRunning;
-    bool m_serviceStopped = false;
+    ServiceProblem m_serviceProblem = ServiceProblem::None;
+    QString m_socketPath;
+    QStringList m_groups;
 };

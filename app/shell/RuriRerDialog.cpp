@@ -157,7 +157,14 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
         // Connected first, read second: a change in between still arrives as a signal.
         connect(pIPCHelper->client(), &QIPCClient::serviceConnectionChanged, this,
                 &RuriRerDialog::slotServiceConnectionChanged);
-        m_serviceStopped = !pIPCHelper->client()->isServiceConnected();
+        connect(pIPCHelper->client(), &QIPCClient::setUpEnded, this, &RuriRerDialog::updateServiceAdvice);
+        m_serviceConnected = pIPCHelper->client()->isServiceConnected();
+        m_serviceSeen = m_serviceConnected;
+        m_serviceAllowed = m_options.serviceAccess ? m_options.serviceAccess(&m_serviceGroups)
+                                                   : QIPCRAIDHelper::userMayUseService(&m_serviceGroups);
+        if (!m_serviceAllowed)
+            QCOMMON_LOG(Error, "[RURIRer] the disk-access service does not serve this user (groups: %s)",
+                        qUtf8Printable(m_serviceGroups.join(QLatin1Char(','))));
     }
     m_checkEjectThread = new CheckEjectThread(this);
     m_smartInfoThread = new SmartInfoThread;
@@ -679,7 +686,7 @@ void RuriRerDialog::wirePages()
 {
     if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage)) {
         page->setPoller(&m_stateMonitor);
-        page->setServiceStopped(m_serviceStopped);
+        updateServiceAdvice();
         connect(page, &NoDevicePage::logRequested, this, &RuriRerDialog::showLog, Qt::UniqueConnection);
         connect(page, &NoDevicePage::checkForUpdateRequested, this, &RuriRerDialog::triggeredCheckforUpdate,
                 Qt::UniqueConnection);

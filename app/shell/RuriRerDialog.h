@@ -62,6 +62,9 @@ struct ShellOptions
     /// After this long the window shows (once the splash's time is up) even while the first scan runs,
     /// with "Searching..." until it ends.
     int firstShowBoundMs = 2500;
+    /// Whether the disk-access service lets this user use it, and the groups it allows (null: the
+    /// service's own configuration, QIPCRAIDHelper::userMayUseService).
+    std::function<bool(QStringList *groups)> serviceAccess;
 };
 
 /// A device's display number and the enclosure name it was numbered under.
@@ -337,6 +340,8 @@ public slots:
     void JMDeviceChange(int changed);
     /// The disk-access service connected or went: the enclosures behind it come or go now.
     void slotServiceConnectionChanged(bool connected);
+    /// The no-device page's advice follows the service channel's state.
+    void updateServiceAdvice();
     void discoverCTDevice();
     void slotActionTrigger(const QString &key);
     void slotUpdateSmartInfo(QString deviceId, bool changed);
@@ -457,7 +462,10 @@ private:
     bool m_firstScanDone = false;
     bool m_pendingRescan = false;
     std::atomic<bool> m_ejectedFlag { false };
-    bool m_serviceStopped = false; ///< the disk-access service is not connected
+    bool m_serviceConnected = false; ///< the disk-access service is connected
+    bool m_serviceSeen = false; ///< it was connected at some time in this run
+    bool m_serviceAllowed = true; ///< its policy lets this user use it
+    QStringList m_serviceGroups; ///< the groups its policy allows
 
     StateMonitorThread m_stateMonitor;
     ConfigureRaidThread m_configRaidThread;

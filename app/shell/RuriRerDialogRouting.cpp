@@ -11,6 +11,8 @@
 #include "MainPage.h"
 #include "NoDevicePage.h"
 #include "ProgressMessage.h"
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
 #include "RURIRerMessageBox.h"
 #include "RaidScrubbingThread.h"
 #include "RaidStatusLook.h"
@@ -459,14 +461,33 @@ void RuriRerDialog::JMDeviceChange(int changed)
 
 void RuriRerDialog::slotServiceConnectionChanged(bool connected)
 {
-    if (m_serviceStopped == !connected)
+    if (m_serviceConnected == connected)
         return;
-    m_serviceStopped = !connected;
+    m_serviceConnected = connected;
+    m_serviceSeen = m_serviceSeen || connected;
     QCOMMON_LOG(Info, "[RURIRer] disk-access service %s", connected ? "connected" : "stopped");
-    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage))
-        page->setServiceStopped(m_serviceStopped);
+    updateServiceAdvice();
     // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
+}
+
+void RuriRerDialog::updateServiceAdvice()
+{
+    auto *page = qobject_cast<NoDevicePage *>(noDevicePage);
+    QIPCClient *client = pIPCHelper ? pIPCHelper->client() : nullptr;
+    if (!page || !client)
+        return;
+    using Problem = NoDevicePage::ServiceProblem;
+    // The service is blamed only for what it is: a user it refuses, a socket it cannot reach, or
+    // a service that was there and went; never for an enclosure that is simply not there.
+    Problem problem = Problem::None;
+    if (!m_serviceAllowed)
+        problem = Problem::NotAllowed;
+    else if (client->isSetUp() && !client->isListening())
+        problem = Problem::NoSocket;
+    else if (m_serviceSeen && !m_serviceConnected)
+        problem = Problem::Stopped;
+    page->setServiceProblem(problem, client->serverName(), m_serviceGroups);
 }
 
 void RuriRerDialog::slotdeviceChange()

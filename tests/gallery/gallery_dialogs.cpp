@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 using namespace optiontest;
 
 namespace {
@@ -105,6 +107,16 @@ void dialogs()
         NoDevicePage page(&main);
         page.setGeometry(0, 0, 1200, 748);
         save(&page, QStringLiteral("no_device"));
+        // Each way the disk-access service can keep USB enclosures away.
+        using Problem = NoDevicePage::ServiceProblem;
+        const QStringList groups { QStringLiteral("disk") };
+        for (const auto &[problem, name] : { std::pair { Problem::Stopped, "no_device_service_stopped" },
+                                             { Problem::NoSocket, "no_device_service_no_socket" },
+                                             { Problem::NotAllowed, "no_device_service_not_allowed" } }) {
+            page.setServiceProblem(problem, QStringLiteral("/run/halvdesk/qipc-1000.key"), groups);
+            save(&page, QLatin1String(name));
+        }
+        page.setServiceProblem(Problem::None);
         page.setPollerFlags([] { return true; }, [] { return false; });
         page.reloadButton()->click();
         save(&page, QStringLiteral("no_device_reload_disabled"));

@@ -132,6 +132,7 @@ private slots:
             QRegularExpression(QStringLiteral("^%1/lib/libzelkUsbScsi\\.so(\\.[0-9]+)*$").arg(prefix)),
             QRegularExpression(QStringLiteral("^%1/translations/[A-Za-z_]+\\.qm$").arg(prefix)),
             QRegularExpression(QStringLiteral("^/lib/systemd/system/halvdeskService\\.service$")),
+            QRegularExpression(QStringLiteral("^/usr/lib/tmpfiles\\.d/halvdesk\\.conf$")),
             QRegularExpression(QStringLiteral("^/etc/zelk/halvdeskService\\.conf$")),
             QRegularExpression(QStringLiteral("^/usr/share/applications/halvdesk\\.desktop$")),
             QRegularExpression(QStringLiteral("^/usr/share/icons/hicolor/64x64/apps/halvdesk\\.png$")),
@@ -176,8 +177,10 @@ private slots:
         const QString bin = QStringLiteral(HALVDESK_PREFIX) + QStringLiteral("/bin/");
         QFile unit(tree() + QStringLiteral("/lib/systemd/system/halvdeskService.service"));
         QVERIFY(unit.open(QIODevice::ReadOnly));
-        QVERIFY(
-            unit.readAll().contains(("\nExecStart=" + bin + QStringLiteral("halvdeskService\n")).toUtf8()));
+        const QByteArray unitText = unit.readAll();
+        QVERIFY(unitText.contains(("\nExecStart=" + bin + QStringLiteral("halvdeskService\n")).toUtf8()));
+        // Whatever ends it (a peer's quit, a fault), the service comes back.
+        QVERIFY(unitText.contains("\nRestart=always\n"));
         QFile desktop(tree() + QStringLiteral("/usr/share/applications/halvdesk.desktop"));
         QVERIFY(desktop.open(QIODevice::ReadOnly));
         QVERIFY(desktop.readAll().contains(("\nExec=" + bin + QStringLiteral("halvdesk\n")).toUtf8()));

@@ -58,6 +58,26 @@ public:
 
     bool listen() { return m_server.listen(m_socketPath); }
 
+    /**
+     * Listens on the socket as the process @p uid with group @p gid shows to the service: the
+     * peer credentials it reads are those of the listen() call. The file stays root's.
+     */
+    bool listenAs(uid_t uid, gid_t gid)
+    {
+        const int fd = bindSocket(m_socketPath);
+        if (fd < 0)
+            return false;
+        bool listening = false;
+        if (::setegid(gid) == 0 && ::seteuid(uid) == 0)
+            listening = ::listen(fd, 8) == 0;
+        const bool restored = ::seteuid(0) == 0 && ::setegid(0) == 0;
+        if (!listening || !restored || !m_server.listen(fd)) {
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+
     void startService(const QString &socketPath = QString())
     {
         QStringList arguments { QStringLiteral("--socket"),

@@ -4,12 +4,16 @@
 #include "ServiceHarness.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,7 +181,7 @@ private slots:
     {
         ServiceHarness service;
         QVERIFY(service.start());
-        // Codes of no family get no reply; codes a family does not handle get a blank one.
+        // Codes of no family and codes a family does not handle are answered too, in order.
         service.send(1, 0x00010100, QByteArray());
         service.send(2, 0x01000000, QByteArray());
         service.send(3, 0x00000003, QByteArray());
@@ -190,7 +194,7 @@ private slots:
             if (reply.getSeqNum() == 5)
                 break;
         }
-        QCOMPARE(seqs, (QList<quint32> { QIPC_INVALID_ID, QIPC_INVALID_ID, 5 }));
+        QCOMPARE(seqs, (QList<quint32> { 1, 2, 3, 4, 5 }));
     }
 
     void coalescedRequestsAnsweredInOrder()
@@ -374,6 +378,110 @@ private slots:
         reply >> state >> text;
         QCOMPARE(state, -1);
         QCOMPARE(text, QString("invalid disk name"));
+    }
+
+    void everyRequestGetsItsOwnReply_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("code of no family") << 0x01020304u << QByteArray("x");
+        QTest::newRow("unknown system code") << 0x00000007u << QByteArray();
+        QTest::newRow("unknown host code") << 0x00000700u << QByteArray();
+        QTest::newRow("unknown raw-device code") << 0x00190000u << QByteArray(8, '\0');
+        // Its echo would exceed the largest frame a reader takes.
+        QTest::newRow("echo of the largest payload")
+            << quint32(QIPC_CMD_ECHO) << QByteArray(QIPCReadWrite::MaxPayloadSize - 4, 'e');
+    }
+
+    void everyRequestGetsItsOwnReply()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QByteArray, payload);
+        ServiceHarness service;
+        QVERIFY(service.start());
+        service.send(4711, code, payload);
+        QIPCNode reply;
+        QVERIFY(service.receive(reply));
+        QCOMPARE(reply.getSeqNum(), 4711u);
+        QCOMPARE(reply.getCmdId(), code);
+        QVERIFY(reply.getData().isEmpty());
+        // The connection goes on.
+        QCOMPARE(service.exchange(QIPC_CMD_ECHO, "next"), QByteArray("[QIPCService ACK] next"));
+    }
+
+    void quitFromAnAllowedUserIsRefused()
+    {
+        const struct group *disk = getgrnam("disk");
+        if (!disk)
+            QSKIP("no group disk here");
+        // A user the default policy serves (through the group disk), but not root.
+        ServiceHarness service;
+        QVERIFY(service.listenAs(65534, disk->gr_gid));
+        service.startService();
+        QVERIFY(service.acceptConnection());
+        QCOMPARE(service.exchange(QIPC_CMD_QUIT, QByteArray()), QByteArray("REFUSED"));
+        QCOMPARE(service.exchange(QIPC_CMD_ECHO, "still here"), QByteArray("[QIPCService ACK] still here"));
+        QCOMPARE(service.process().state(), QProcess::Running);
+    }
+
+    void socketFolderIsMadeForTheAllowedGroup()
+    {
+        const struct group *disk = getgrnam("disk");
+        if (!disk)
+            QSKIP("no group disk here");
+        QTemporaryDir runtime;
+        const QString folder = runtime.filePath(QStringLiteral("halvdesk"));
+        ServiceHarness service;
+        service.startService(folder + QLatin1Char('/'));
+        QVERIFY(waitUntil([&] { return QFileInfo::exists(folder); }));
+        struct stat info
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(01770));
+        QCOMPARE(info.st_uid, uid_t(0));
+        QCOMPARE(info.st_gid, disk->gr_gid);
+    }
+
+    void socketFolderServesOnlyItsOwnersSockets()
+    {
+        QTemporaryDir runtime;
+        const QString folder = runtime.filePath(QStringLiteral("halvdesk"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01770) == 0);
+        // The user's own socket first; then, newer and so tried first, a socket named for another
+        // user (taken by root here, so that only the name gives it away) and one of another name.
+        QLocalServer own, squatted, unnamed;
+        QVERIFY(own.listen(folder + QStringLiteral("/qipc-0.key")));
+        QVERIFY(squatted.listen(folder + QStringLiteral("/qipc-65534.key")));
+        QVERIFY(unnamed.listen(folder + QStringLiteral("/other.key")));
+        const struct timespec earlier[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(own.fullServerName()).constData(), earlier,
+                             AT_SYMLINK_NOFOLLOW),
+                 0);
+        ServiceHarness service;
+        service.startService(folder + QLatin1Char('/'));
+        QVERIFY(waitUntil([&] { return own.hasPendingConnections(); }));
+        QVERIFY(!squatted.hasPendingConnections());
+        QVERIFY(!unnamed.hasPendingConnections());
+    }
+
+    void socketFolderOfAnotherUserIsNotUsed()
+    {
+        QTemporaryDir runtime;
+        const QString folder = runtime.filePath(QStringLiteral("halvdesk"));
+        QVERIFY(QDir().mkpath(folder));
+        // A user who owns the folder could rename any socket in it to a name we trust.
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        QLocalServer own;
+        QVERIFY(own.listen(folder + QStringLiteral("/qipc-0.key")));
+        ServiceHarness service;
+        service.startService(folder + QLatin1Char('/'));
+        // The service makes a round through the folder every 50 ms: several rounds pass here.
+        QTest::qWait(300);
+        QVERIFY(!own.hasPendingConnections());
+        QCOMPARE(service.process().state(), QProcess::Running);
     }
 
     void quitAnswersAndEnds()

@@ -45,7 +45,14 @@ private slots:
         QVERIFY(unit.open(QIODevice::ReadOnly));
         const QByteArray unitText = unit.readAll();
         QVERIFY(unitText.contains("ExecStart=/opt/zelk/halvdesk/bin/halvdeskService"));
-        QVERIFY(unitText.contains("Restart=on-failure"));
+        // Whatever ends it (a peer's quit, a fault), the service comes back.
+        QVERIFY(unitText.contains("\nRestart=always\n"));
+
+        // The users' socket folder: the allowed group creates in it, the sticky bit keeps each
+        // user's socket from the others, everybody else stays out.
+        QFile tmpfiles(root.filePath(QStringLiteral("usr/lib/tmpfiles.d/halvdesk.conf")));
+        QVERIFY(tmpfiles.open(QIODevice::ReadOnly));
+        QVERIFY(tmpfiles.readAll().contains("\nd /run/halvdesk 1770 root disk -\n"));
 
         const QFileInfo policy(root.filePath(QStringLiteral("etc/zelk/halvdeskService.conf")));
         QVERIFY(!(policy.permissions() & (QFile::WriteGroup | QFile::WriteOther)));

@@ -1470,6 +1470,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Více</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor nemohl vytvořit spojení pro svou službu (%1), proto nelze přistupovat ke skříním připojeným přes USB. Zkontrolujte, zda je služba nainstalována a zda jste členem skupiny „%2“ (po přidání do skupiny se odhlaste a znovu přihlaste), a poté Zelk Halvenor restartujte.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Váš uživatelský účet nesmí používat službu Zelk Halvenor, proto nelze přistupovat ke skříním připojeným přes USB. Požádejte správce, aby vás přidal do skupiny „%1“, a poté se odhlaste a znovu přihlaste.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Mere</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor kunne ikke oprette forbindelsen til sin tjeneste (%1), så kabinetter tilsluttet via USB kan ikke nås. Kontrollér, at tjenesten er installeret, og at du er medlem af gruppen &quot;%2&quot; (log ud og ind igen, når du er blevet medlem), og genstart derefter Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Din brugerkonto må ikke bruge Zelk Halvenor-tjenesten, så kabinetter tilsluttet via USB kan ikke nås. Bed din administrator om at føje dig til gruppen &quot;%1&quot;, og log derefter ud og ind igen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor konnte die Verbindung für seinen Dienst (%1) nicht anlegen, daher sind per USB angeschlossene Gehäuse nicht erreichbar. Prüfen Sie, ob der Dienst installiert ist und ob Sie Mitglied der Gruppe „%2“ sind (melden Sie sich nach dem Beitritt ab und wieder an), und starten Sie Zelk Halvenor dann neu.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Ihr Benutzerkonto darf den Zelk Halvenor-Dienst nicht verwenden, daher sind per USB angeschlossene Gehäuse nicht erreichbar. Bitten Sie Ihren Administrator, Sie der Gruppe „%1“ hinzuzufügen, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Περισσότερα</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Το Zelk Halvenor δεν μπόρεσε να δημιουργήσει τη σύνδεση για την υπηρεσία του (%1), οπότε τα περιβλήματα που είναι συνδεδεμένα μέσω USB δεν είναι προσβάσιμα. Ελέγξτε ότι η υπηρεσία είναι εγκατεστημένη και ότι είστε μέλος της ομάδας «%2» (αποσυνδεθείτε και συνδεθείτε ξανά αφού προστεθείτε σε αυτήν) και, στη συνέχεια, επανεκκινήστε το Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Ο λογαριασμός χρήστη σας δεν επιτρέπεται να χρησιμοποιεί την υπηρεσία Zelk Halvenor, οπότε τα περιβλήματα που είναι συνδεδεμένα μέσω USB δεν είναι προσβάσιμα. Ζητήστε από τον διαχειριστή σας να σας προσθέσει στην ομάδα «%1» και, στη συνέχεια, αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor no ha podido crear la conexión para su servicio (%1), por lo que no se puede acceder a los gabinetes conectados por USB. Compruebe que el servicio está instalado y que usted es miembro del grupo «%2» (cierre la sesión y vuelva a iniciarla después de unirse a él) y, a continuación, reinicie Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Su cuenta de usuario no puede usar el servicio de Zelk Halvenor, por lo que no se puede acceder a los gabinetes conectados por USB. Pida a su administrador que le añada al grupo «%1» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

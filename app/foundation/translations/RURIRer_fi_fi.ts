@@ -1466,6 +1466,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Lisää</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor ei voinut luoda yhteyttä palveluaan varten (%1), joten USB:n kautta liitettyihin koteloihin ei saada yhteyttä. Tarkista, että palvelu on asennettu ja että olet ryhmän ”%2” jäsen (kirjaudu ulos ja takaisin sisään liityttyäsi ryhmään), ja käynnistä sitten Zelk Halvenor uudelleen.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Käyttäjätilisi ei saa käyttää Zelk Halvenor -palvelua, joten USB:n kautta liitettyihin koteloihin ei saada yhteyttä. Pyydä järjestelmänvalvojaa lisäämään sinut ryhmään ”%1” ja kirjaudu sitten ulos ja takaisin sisään.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

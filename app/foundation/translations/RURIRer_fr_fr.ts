@@ -1466,6 +1466,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor n’a pas pu créer la connexion avec son service (%1) : les boîtiers connectés en USB sont inaccessibles. Vérifiez que le service est installé et que vous êtes membre du groupe « %2 » (déconnectez-vous puis reconnectez-vous après l’avoir rejoint), puis redémarrez Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Votre compte utilisateur n’est pas autorisé à utiliser le service Zelk Halvenor : les boîtiers connectés en USB sont inaccessibles. Demandez à votre administrateur de vous ajouter au groupe « %1 », puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1462,6 +1462,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>More</source>
         <translation>Továbbiak</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>A Zelk Halvenor nem tudta létrehozni a kapcsolatot a szolgáltatásához (%1), ezért az USB-n csatlakoztatott házak nem érhetők el. Ellenőrizze, hogy a szolgáltatás telepítve van-e, és hogy tagja-e a(z) „%2” csoportnak (a csatlakozás után jelentkezzen ki, majd be újra), majd indítsa újra a Zelk Halvenort.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Felhasználói fiókja nem használhatja a Zelk Halvenor szolgáltatást, ezért az USB-n csatlakoztatott házak nem érhetők el. Kérje meg a rendszergazdát, hogy vegye fel a(z) „%1” csoportba, majd jelentkezzen ki, és jelentkezzen be újra.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>More</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor non è riuscito a creare la connessione per il suo servizio (%1), quindi i contenitori collegati tramite USB non sono raggiungibili. Verificare che il servizio sia installato e di essere membri del gruppo &quot;%2&quot; (dopo l’aggiunta al gruppo disconnettersi e accedere di nuovo), quindi riavviare Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Il suo account utente non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

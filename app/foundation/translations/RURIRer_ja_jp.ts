@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor がサービス用の接続 (%1) を作成できなかったため、USB で接続されたエンクロージャーにアクセスできません。サービスがインストールされていること、およびグループ「%2」のメンバーであることを確認し (グループに追加された後は一度ログアウトして再度ログインしてください)、Zelk Halvenor を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>お使いのユーザーアカウントは Zelk Halvenor サービスの使用を許可されていないため、USB で接続されたエンクロージャーにアクセスできません。管理者にグループ「%1」への追加を依頼し、その後一度ログアウトして再度ログインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>더 보기</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor가 서비스용 연결(%1)을 만들지 못해 USB로 연결된 인클로저에 접근할 수 없습니다. 서비스가 설치되어 있는지, 그리고 &quot;%2&quot; 그룹의 구성원인지 확인한 후(그룹에 추가된 뒤에는 로그아웃했다가 다시 로그인하십시오) Zelk Halvenor를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>사용자 계정이 Zelk Halvenor 서비스를 사용할 수 없으므로 USB로 연결된 인클로저에 접근할 수 없습니다. 관리자에게 &quot;%1&quot; 그룹에 추가해 달라고 요청한 후 로그아웃했다가 다시 로그인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Mer</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor kunne ikke opprette forbindelsen for tjenesten sin (%1), så kabinetter som er koblet til via USB, kan ikke nås. Kontroller at tjenesten er installert, og at du er medlem av gruppen «%2» (logg ut og inn igjen etter at du er blitt medlem), og start deretter Zelk Halvenor på nytt.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Brukerkontoen din har ikke tilgang til Zelk Halvenor-tjenesten, så kabinetter som er koblet til via USB, kan ikke nås. Be administratoren om å legge deg til i gruppen «%1», og logg deretter ut og inn igjen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1466,6 +1466,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>More</source>
         <translation>Meer</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor kon de verbinding voor zijn service (%1) niet maken, dus behuizingen die via USB zijn aangesloten, zijn niet bereikbaar. Controleer of de service is geïnstalleerd en of u lid bent van de groep ‘%2’ (meld u na het lid worden af en weer aan) en start Zelk Halvenor daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Uw gebruikersaccount mag de Zelk Halvenor-service niet gebruiken, dus behuizingen die via USB zijn aangesloten, zijn niet bereikbaar. Vraag uw beheerder om u toe te voegen aan de groep ‘%1’ en meld u daarna af en weer aan.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

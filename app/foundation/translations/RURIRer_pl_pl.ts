@@ -1470,6 +1470,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor nie mógł utworzyć połączenia dla swojej usługi (%1), dlatego obudowy podłączone przez USB są nieosiągalne. Sprawdź, czy usługa jest zainstalowana i czy należysz do grupy „%2” (po dołączeniu do niej wyloguj się i zaloguj ponownie), a następnie uruchom ponownie Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Twoje konto użytkownika nie może korzystać z usługi Zelk Halvenor, dlatego obudowy podłączone przez USB są nieosiągalne. Poproś administratora o dodanie Cię do grupy „%1”, a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

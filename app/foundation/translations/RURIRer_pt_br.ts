@@ -1466,6 +1466,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>More</source>
         <translation>Mais</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>O Zelk Halvenor não conseguiu criar a conexão para o seu serviço (%1), por isso os gabinetes conectados por USB não podem ser acessados. Verifique se o serviço está instalado e se você é membro do grupo &quot;%2&quot; (saia e entre novamente na sessão depois de entrar no grupo) e, em seguida, reinicie o Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Sua conta de usuário não tem permissão para usar o serviço do Zelk Halvenor, por isso os gabinetes conectados por USB não podem ser acessados. Peça ao administrador que adicione você ao grupo &quot;%1&quot; e, em seguida, saia e entre novamente na sessão.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1470,6 +1470,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Mai mult</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor nu a putut crea conexiunea pentru serviciul său (%1), așa că incintele conectate prin USB nu pot fi accesate. Verificați dacă serviciul este instalat și dacă sunteți membru al grupului „%2” (după ce ați fost adăugat, deconectați-vă și conectați-vă din nou), apoi reporniți Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Contul dvs. de utilizator nu are voie să folosească serviciul Zelk Halvenor, așa că incintele conectate prin USB nu pot fi accesate. Cereți administratorului să vă adauge în grupul „%1”, apoi deconectați-vă și conectați-vă din nou.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1470,6 +1470,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor не удалось создать соединение для своей службы (%1), поэтому корпуса, подключённые по USB, недоступны. Убедитесь, что служба установлена и что вы входите в группу «%2» (после добавления в группу выйдите из системы и войдите снова), затем перезапустите Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Вашей учётной записи не разрешено пользоваться службой Zelk Halvenor, поэтому корпуса, подключённые по USB, недоступны. Попросите администратора добавить вас в группу «%1», затем выйдите из системы и войдите снова.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

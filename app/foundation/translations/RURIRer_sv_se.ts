@@ -1466,6 +1466,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Mer</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor kunde inte skapa anslutningen för sin tjänst (%1), så kabinett som är anslutna via USB kan inte nås. Kontrollera att tjänsten är installerad och att du är medlem i gruppen ”%2” (logga ut och in igen när du har gått med i den) och starta sedan om Zelk Halvenor.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Ditt användarkonto får inte använda Zelk Halvenor-tjänsten, så kabinett som är anslutna via USB kan inte nås. Be administratören att lägga till dig i gruppen ”%1” och logga sedan ut och in igen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

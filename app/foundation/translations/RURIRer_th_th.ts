@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>เพิ่มเติม</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor ไม่สามารถสร้างการเชื่อมต่อสำหรับบริการของตน (%1) จึงไม่สามารถเข้าถึงตู้ที่เชื่อมต่อผ่าน USB ได้ ตรวจสอบว่าได้ติดตั้งบริการแล้ว และคุณเป็นสมาชิกของกลุ่ม &quot;%2&quot; (หลังจากเข้าร่วมกลุ่มแล้ว ให้ออกจากระบบแล้วเข้าสู่ระบบใหม่) จากนั้นเริ่ม Zelk Halvenor ใหม่</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>บัญชีผู้ใช้ของคุณไม่ได้รับอนุญาตให้ใช้บริการ Zelk Halvenor จึงไม่สามารถเข้าถึงตู้ที่เชื่อมต่อผ่าน USB ได้ ขอให้ผู้ดูแลระบบเพิ่มคุณเข้าในกลุ่ม &quot;%1&quot; จากนั้นออกจากระบบแล้วเข้าสู่ระบบใหม่</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>Diğer</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor, hizmeti için bağlantıyı (%1) oluşturamadı; bu nedenle USB ile bağlı kasalara erişilemiyor. Hizmetin kurulu olduğunu ve &quot;%2&quot; grubunun üyesi olduğunuzu denetleyin (gruba katıldıktan sonra oturumu kapatıp yeniden açın), ardından Zelk Halvenor’u yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>Kullanıcı hesabınızın Zelk Halvenor hizmetini kullanma izni yok; bu nedenle USB ile bağlı kasalara erişilemiyor. Yöneticinizden sizi &quot;%1&quot; grubuna eklemesini isteyin, ardından oturumu kapatıp yeniden açın.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

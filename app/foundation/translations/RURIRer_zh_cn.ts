@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor 无法为其服务创建连接（%1），因此无法访问通过 USB 连接的机箱。请检查服务是否已安装，以及您是否为“%2”组的成员（加入该组后请注销并重新登录），然后重新启动 Zelk Halvenor。</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>您的用户帐户无权使用 Zelk Halvenor 服务，因此无法访问通过 USB 连接的机箱。请让管理员将您加入“%1”组，然后注销并重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

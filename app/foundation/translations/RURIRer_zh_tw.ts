@@ -1462,6 +1462,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
+        <translation>Zelk Halvenor 無法為其服務建立連線（%1），因此無法存取透過 USB 連接的機殼。請檢查服務是否已安裝，以及您是否為「%2」群組的成員（加入該群組後請登出並重新登入），然後重新啟動 Zelk Halvenor。</translation>
+    </message>
+    <message>
+        <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
+        <translation>您的使用者帳戶無權使用 Zelk Halvenor 服務，因此無法存取透過 USB 連接的機殼。請要求管理員將您加入「%1」群組，然後登出並重新登入。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>

@@ -16,6 +16,7 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
     connect(m_thread, &QThread::started, m_worker, &QIPCClientWorker::initIPCClient);
     connect(m_worker, &QIPCClientWorker::serviceConnectionChanged, this,
             &QIPCClient::serviceConnectionChanged, Qt::DirectConnection);
+    connect(m_worker, &QIPCClientWorker::setUpEnded, this, &QIPCClient::setUpEnded, Qt::DirectConnection);
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);
 }
@@ -55,6 +56,11 @@ bool QIPCClient::isListening() const
 bool QIPCClient::isSetUp() const
 {
     return m_worker->isSetUp();
+}
+
+QString QIPCClient::serverName() const
+{
+    return m_worker->serverName();
 }
 
 int QIPCClient::queryService(quint32 cmdId, const char *data, quint16 length, QByteArray &result,

@@ -45,6 +45,8 @@ public:
     bool isListening() const;
     /// True once the worker's set-up has ended (listening or not).
     bool isSetUp() const;
+    /// The socket it listens on (or tried to).
+    QString serverName() const;
     /// The sequence number the next request will take.
     quint32 getSeqNum() const;
 
@@ -52,6 +54,8 @@ signals:
     /// From the IPC worker thread: the service connected (true) or its connection went (false).
     /// Requests in flight have already failed when false arrives.
     void serviceConnectionChanged(bool connected);
+    /// From the IPC worker thread: the set-up ended; false when the socket could not be made.
+    void setUpEnded(bool listening);
 
 private:
     quint32 nextSeqNum();

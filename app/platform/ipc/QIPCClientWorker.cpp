@@ -43,31 +43,39 @@ QIPCClientWorker::~QIPCClientWorker()
     m_listening = false;
 }
 
+QString QIPCClientWorker::listenError() const
+{
+    QMutexLocker locker(&m_errorMutex);
+    return m_listenError;
+}
+
 void QIPCClientWorker::initIPCClient()
 {
     // Whichever way the set-up ends, callers may tell "not listening" from "not yet".
-    const auto ended = qScopeGuard([this] { m_setUp = true; });
+    const auto ended = qScopeGuard([this] {
+        m_setUp = true;
+        emit setUpEnded(m_listening.load());
+    });
     if (m_serverName.isEmpty())
         return;
+    // Our own socket left by an earlier run; another user's in the sticky socket folder stays.
     QLocalServer::removeServer(m_serverName);
     m_server = new QLocalServer(this);
     // Only this user (and root, which the service is) may connect.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     IPC_LOG("QIPCClient: socket options %d", int(m_server->socketOptions()));
     if (!m_server->listen(m_serverName)) {
-        IPC_LOG("QIPCClient: not able to start the server => %s", qUtf8Printable(m_serverName));
-        if (!QLocalServer::removeServer(m_serverName)) {
-            IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(m_server->errorString()));
-            delete m_server;
-            m_server = nullptr;
-            return;
+        const QString error = m_server->errorString();
+        // The user learns it on the no-device page; the log keeps the system's words.
+        QCOMMON_LOG(Error, "[IPC] cannot make the service's socket %s: %s", qUtf8Printable(m_serverName),
+                    qUtf8Printable(error));
+        {
+            QMutexLocker locker(&m_errorMutex);
+            m_listenError = error;
         }
-        if (!m_server->listen(m_serverName)) {
-            IPC_LOG("QIPCClient: start server failure again: %s", qUtf8Printable(m_server->errorString()));
-            m_server->deleteLater();
-            m_server = nullptr;
-            return;
-        }
+        delete m_server;
+        m_server = nullptr;
+        return;
     }
     IPC_LOG("QIPCClient: serverName => %s", qUtf8Printable(m_serverName));
     connect(m_server, &QLocalServer::newConnection, this, &QIPCClientWorker::onSocketNewConnection);

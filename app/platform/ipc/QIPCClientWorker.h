@@ -42,6 +42,8 @@ public:
     bool isListening() const { return m_listening.load(); }
     /// True once initIPCClient() has run to its end, listening or not.
     bool isSetUp() const { return m_setUp.load(); }
+    /// Once set up without listening: why the socket could not be made (the system's words).
+    QString listenError() const;
     QString serverName() const { return m_serverName; }
     /**
      * Any thread: enters @p ipcNode in the pending table and writes its frame.
@@ -55,6 +57,8 @@ public:
 signals:
     /// A service connection was made (true) or the current one went (false).
     void serviceConnectionChanged(bool connected);
+    /// The set-up ended: the server listens, or its socket could not be made (listenError()).
+    void setUpEnded(bool listening);
 
 public slots:
     void initIPCClient();
@@ -83,4 +87,6 @@ private:
     QWaitCondition m_connectedChanged; ///< signalled when a connection is made
     std::atomic<bool> m_listening { false };
     std::atomic<bool> m_setUp { false };
+    mutable QMutex m_errorMutex; ///< guards m_listenError
+    QString m_listenError;
 };

@@ -3,6 +3,8 @@
 #include "IpcLog.h"
 #include "QIPCClient.h"
 #include "QIPCCmdId.h"
+#include "QIPCPeerPolicy.h"
+#include "QIPCSocketNames.h"
 #include "QIPCStream.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <unistd.h>
 
 QIPCRAIDHelper *pIPCHelper = nullptr;
 
@@ -57,7 +60,21 @@ QString QIPCRAIDHelper::configuredServerName(const QString &folder)
 {
     const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(ConfigFileName));
     QSettings settings(path, QSettings::NativeFormat);
-    return settings.value(QStringLiteral("QIPCKey"), QString::fromLatin1(DefaultServerName)).toString();
+    return settings.value(QStringLiteral("QIPCKey"), defaultServerName()).toString();
+}
+
+QString QIPCRAIDHelper::defaultServerName()
+{
+    return QIPCSocketNames::defaultSocketPath(::getuid());
+}
+
+bool QIPCRAIDHelper::userMayUseService(QStringList *groups)
+{
+    const QIPCPeerPolicy policy
+        = QIPCPeerPolicy::fromConfigFile(QString::fromLatin1(QIPCPeerPolicy::DefaultConfigPath));
+    if (groups)
+        *groups = policy.allowedGroups();
+    return policy.isAllowedUid(::getuid(), ::getgid());
 }
 
 void QIPCRAIDHelper::startup(quint32 waitMs)

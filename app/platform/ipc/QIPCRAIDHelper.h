@@ -21,7 +21,6 @@ class QThread;
 class QIPCRAIDHelper
 {
 public:
-    static constexpr const char *DefaultServerName = "/tmp/zelk.halvdesk.qipc.key";
     static constexpr const char *ConfigFileName = "qipc.conf";
     static constexpr unsigned long LongTimeoutMs = 60000; ///< echo, open, close, close-all
     static constexpr unsigned long ShortTimeoutMs = 5000; ///< sector read and write, ARP, route
@@ -43,6 +42,13 @@ public:
 
     /// The socket name: key QIPCKey of "qipc.conf" in @p folder, else the default.
     static QString configuredServerName(const QString &folder);
+    /// This user's socket in the folder the service looks in (QIPCSocketNames).
+    static QString defaultServerName();
+    /**
+     * Whether the service's policy (its root-owned configuration, as the service reads it) lets
+     * this process's user use it; @p groups: the groups it allows.
+     */
+    static bool userMayUseService(QStringList *groups = nullptr);
 
     int opendev(const QString &path, int flags, int *error = nullptr);
     int closedev(int fd);

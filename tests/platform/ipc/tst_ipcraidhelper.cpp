@@ -76,9 +76,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no file") << QByteArray() << "/tmp/zelk.halvdesk.qipc.key";
+        // By default each user's socket lies in the folder only the service's group may write.
+        const QString own = QStringLiteral("/run/halvdesk/qipc-%1.key").arg(::getuid());
+        QTest::newRow("no file") << QByteArray() << own;
         QTest::newRow("key set") << QByteArray("QIPCKey=/run/other.key\n") << "/run/other.key";
-        QTest::newRow("other keys only") << QByteArray("Other=1\n") << "/tmp/zelk.halvdesk.qipc.key";
+        QTest::newRow("other keys only") << QByteArray("Other=1\n") << own;
     }
 
     void socketNameFromConfiguration()
