@@ -1468,7 +1468,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
-        <translation>Το Zelk Halvenor δεν μπόρεσε να δημιουργήσει τη σύνδεση για την υπηρεσία του (%1), οπότε τα περιβλήματα που είναι συνδεδεμένα μέσω USB δεν είναι προσβάσιμα. Ελέγξτε ότι η υπηρεσία είναι εγκατεστημένη και ότι είστε μέλος της ομάδας «%2» (αποσυνδεθείτε και συνδεθείτε ξανά αφού προστεθείτε σε αυτήν) και, στη συνέχεια, επανεκκινήστε το Zelk Halvenor.</translation>
+        <translation>Το Zelk Halvenor δεν μπόρεσε να δημιουργήσει τη σύνδεση για την υπηρεσία του (%1), επομένως δεν είναι δυνατή η πρόσβαση στα περιβλήματα που συνδέονται μέσω USB. Ελέγξτε ότι η υπηρεσία είναι εγκατεστημένη και ότι είστε μέλος της ομάδας «%2» (αποσυνδεθείτε και συνδεθείτε ξανά αφού προστεθείτε σε αυτήν) και, στη συνέχεια, επανεκκινήστε το Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
