@@ -58,12 +58,11 @@ private slots:
         QTest::addColumn<QString>("absent");
 
         // A service that never came (a controller user without it) is not one that stopped.
-        QTest::newRow("service never connected") << true << true
-                                                 << QStringList { "Ensure that the external storage device" }
-                                                 << "service has stopped";
-        QTest::newRow("socket cannot be made")
-            << false << true << QStringList { "(%1)", "group \"staff\"", "restart" }
+        QTest::newRow("service never connected")
+            << true << true << QStringList { "Ensure that the external storage device" }
             << "service has stopped";
+        QTest::newRow("socket cannot be made")
+            << false << true << QStringList { "(%1)", "group \"staff\"", "restart" } << "service has stopped";
         QTest::newRow("user not allowed")
             << true << false << QStringList { "may not use", "group \"staff\"", "log out" }
             << "service has stopped";
@@ -93,7 +92,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
         for (const QString &text : expected)
-            QTRY_VERIFY2(adviceOf(app.window()).contains(text.arg(socketPath)), qPrintable(adviceOf(app.window())));
+            QTRY_VERIFY2(adviceOf(app.window()).contains(text.arg(socketPath)),
+                         qPrintable(adviceOf(app.window())));
         QVERIFY2(!adviceOf(app.window()).contains(absent), qPrintable(adviceOf(app.window())));
     }
 };
