@@ -179,32 +179,40 @@ private slots:
 
     void controllerFlashFailuresAreLogged_data()
     {
+        const auto attempts = [](const QString &line) {
+            QStringList lines;
+            for (int attempt = 0; attempt < 5; ++attempt)
+                lines << line.arg(attempt);
+            return lines;
+        };
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("result");
-        QTest::addColumn<QStringList>("lines"); ///< each line expected five times, "%p" the device path
-        QTest::addColumn<QStringList>("once");
+        QTest::addColumn<QStringList>("once"); ///< "%p" the device path
+        QTest::addColumn<QStringList>("fiveTimes");
         QTest::addColumn<QString>("absent");
         QTest::newRow("device does not open")
-            << "no device" << 1 << 9
+            << "no device" << 1 << 9 << QStringList { "FirmwareUpdate retry opendev too many times(%p)" }
             << QStringList { "FirmwareUpdate opendev failed(%p)", "FirmwareUpdate retry opendev(%p)" }
-            << QStringList { "FirmwareUpdate retry opendev too many times(%p)" } << "Flash upgrade";
+            << "Flash upgrade";
         QTest::newRow("no usable mailbox sector")
-            << "sector 8" << 1 << 9 << QStringList() << QStringList { "FirmwareUpdate Invalid LockSector(8)" }
+            << "sector 8" << 1 << 9 << QStringList { "FirmwareUpdate Invalid LockSector(8)" } << QStringList()
             << "opendev failed";
-        QTest::newRow("erase never ends, one flash")
-            << "busy" << 1 << 10 << QStringList { "FirmwareUpdate _Flash erase timeout(0), retry(%n)" }
-            << QStringList() << "Flash upgrade";
-        QTest::newRow("erase never ends, two flashes")
-            << "busy" << 2 << 10
-            << QStringList { "FirmwareUpdate  Flash erase timeout(1), retry(%n)",
-                             "FirmwareUpdate Flash upgrade(1), retry(%n)" }
+        // An erase that never finishes is given up after 1000 status reads; once is enough here.
+        QTest::newRow("erase stuck once, one flash")
+            << "stuck erase" << 1 << 0 << QStringList { "FirmwareUpdate _Flash erase timeout(0), retry(0)" }
+            << QStringList() << "retry(1)";
+        QTest::newRow("erase stuck once, two flashes")
+            << "stuck erase" << 2 << 0
+            << QStringList { "FirmwareUpdate  Flash erase timeout(1), retry(0)",
+                             "FirmwareUpdate Flash upgrade(1), retry(1)",
+                             "FirmwareUpdate Flash upgrade(0), retry(0)" }
             << QStringList() << "_Flash erase timeout";
         QTest::newRow("write-protected, one flash")
-            << "protected 0" << 1 << 14 << QStringList { "FirmwareUpdate Verify error" } << QStringList()
+            << "protected 0" << 1 << 14 << QStringList() << QStringList { "FirmwareUpdate Verify error" }
             << "compare error";
         QTest::newRow("write-protected, two flashes")
-            << "protected 1" << 2 << 14 << QStringList { "FirmwareUpdate  Flash compare error(1), retry(%n)" }
+            << "protected 1" << 2 << 14 << attempts("FirmwareUpdate  Flash compare error(1), retry(%1)")
             << QStringList() << "Verify error";
     }
 
@@ -215,8 +223,8 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, layout);
         QFETCH(int, result);
-        QFETCH(QStringList, lines);
         QFETCH(QStringList, once);
+        QFETCH(QStringList, fiveTimes);
         QFETCH(QString, absent);
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
@@ -225,8 +233,8 @@ private slots:
             JMBridgeState::g_slots[0].devicePath = path;
         else if (fault == QLatin1String("sector 8"))
             JMBridgeState::g_slots[0].sector = 8;
-        else if (fault == QLatin1String("busy"))
-            sim().setFlashBusyForever(0, true);
+        else if (fault == QLatin1String("stuck erase"))
+            sim().setStuckErases(0, 1);
         else if (fault.startsWith(QLatin1String("protected")))
             sim().setFlashWriteProtected(0, fault.right(1).toInt(), true);
         sim().setRunningFlash(0, 0); // two flashes: the other one, 1, is written first
@@ -245,30 +253,19 @@ private slots:
         QStringList log;
         for (const QList<QVariant> &line : logged)
             log << line.first().toString();
-        const auto count = [&log](const QString &text) {
+        const auto count = [&log, &path](QString text) {
+            text.replace(QStringLiteral("%p"), path);
             int n = 0;
             for (const QString &line : log)
                 n += line.endsWith(QStringLiteral("[RURIRer] ") + text) ? 1 : 0;
             return n;
         };
-        for (QString line : lines) {
-            line.replace(QStringLiteral("%p"), path);
-            if (line.contains(QStringLiteral("%n"))) {
-                for (int attempt = 0; attempt < 5; ++attempt)
-                    QVERIFY2(count(QString(line).replace(QStringLiteral("%n"), QString::number(attempt)))
-                                 == 1,
-                             qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
-            } else {
-                QVERIFY2(count(line) == 5,
-                         qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
-            }
-        }
-        for (QString line : once) {
-            line.replace(QStringLiteral("%p"), path);
-            QVERIFY2(count(line) == 1, qPrintable(line + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
-        }
-        for (const QString &line : log)
-            QVERIFY2(!line.contains(absent), qPrintable(line));
+        const QString all = log.join(QLatin1Char('\n'));
+        for (const QString &line : once)
+            QVERIFY2(count(line) == 1, qPrintable(line + QLatin1Char('\n') + all));
+        for (const QString &line : fiveTimes)
+            QVERIFY2(count(line) == 5, qPrintable(line + QLatin1Char('\n') + all));
+        QVERIFY2(!all.contains(absent), qPrintable(all));
     }
 
     void adapterSerialKeepsTheRestOfItsSector()

@@ -78,6 +78,7 @@ struct BridgeSim::Controller
     int busy[2] = { 0, 0 }; ///< status reads left with the busy bit set
     bool busyForever = false;
     bool writeProtected[2] = { false, false };
+    int stuckErases = 0; ///< whole-chip erases still to keep their busy bit
     unsigned char runningFlash = 0;
     std::uint16_t versionWord = 0x0110; ///< of the running controller firmware
     std::uint16_t buildWord = 0x0913;
@@ -597,6 +598,12 @@ void BridgeSim::setFlashBusyForever(int enclosure, bool stuck)
     m_controllers.at(enclosure)->busyForever = stuck;
 }
 
+void BridgeSim::setStuckErases(int enclosure, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->stuckErases = count;
+}
+
 void BridgeSim::setFlashWriteProtected(int enclosure, int flash, bool protectedFlash)
 {
     QMutexLocker lock(&m_mutex);
@@ -958,7 +965,10 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             } else if (cls == 0x31 && variant == 0x00) {
                 if (!c.writeProtected[flash])
                     f.fill(char(0xFF));
-                c.busy[flash] = c.busyForever ? 1000000 : 3; // a stuck erase keeps its busy bit
+                // A stuck erase keeps its busy bit (until the status is cleared).
+                c.busy[flash] = c.busyForever || c.stuckErases > 0 ? 1000000 : 3;
+                if (c.stuckErases > 0)
+                    --c.stuckErases;
                 ++c.spiRequests[flash];
             } else if (cls == 0x31 && variant == 0x21 && inside) {
                 const int start = int(address) / 4096 * 4096;

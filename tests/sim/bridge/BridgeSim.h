@@ -135,6 +135,8 @@ public:
     void setRunningFlash(int enclosure, unsigned char flash);
     /// The busy bit of the SPI flashes never clears.
     void setFlashBusyForever(int enclosure, bool stuck);
+    /// The next @p count whole-chip erases never finish: their busy bit stays until the status is cleared.
+    void setStuckErases(int enclosure, int count);
     /**
      * SPI flash @p flash is write-protected, as by its WP pin: erase and program requests are
      * accepted and finish, but change nothing.
