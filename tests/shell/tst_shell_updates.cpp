@@ -106,6 +106,17 @@ class TestShellUpdates : public QObject
         settings()->setValue(QStringLiteral("SoftwareInfoPath"), kAppPath);
     }
 
+    /// Starts the window on the family's enclosures, without start-up checks.
+    void startWindow()
+    {
+        settings()->setCheckforUpdate(false);
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
+        m_window->slotInitContinue();
+    }
+
     /// The window after its start, with one KV-518CT running 5.1.0 and automatic checks armed by the test
     /// only.
     RuriRerDialog *makeWindow()
@@ -115,12 +126,7 @@ class TestShellUpdates : public QObject
         enclosure->setSnapshot(SnapshotBuilder::kv518ct(QStringLiteral("CT-1")).build());
         enclosure->setFirmwareVersion(QStringLiteral("5.1.0"));
         m_family->setEnclosures({ enclosure });
-        settings()->setCheckforUpdate(false); // no start-up checks
-        ShellOptions options;
-        options.hostDetection = false;
-        options.controllerDiscovery = false;
-        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
-        m_window->slotInitContinue();
+        startWindow();
         settings()->setCheckforUpdate(true);
         // Generous: a loaded runner must not turn an answered check into a time-out.
         m_window->setUpdateRequestTimeoutMs(10000);
@@ -341,12 +347,7 @@ private slots:
             enclosures << enclosure;
         }
         m_family->setEnclosures(enclosures);
-        settings()->setCheckforUpdate(false);
-        ShellOptions options;
-        options.hostDetection = false;
-        options.controllerDiscovery = false;
-        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
-        m_window->slotInitContinue();
+        startWindow();
         m_window->setUpdateRequestTimeoutMs(10000);
         QCOMPARE(m_window->deviceCount(), 3);
         RecordingTrayNotifier::last()->balloons.clear();
@@ -444,12 +445,7 @@ private slots:
         enclosure->setSnapshot(SnapshotBuilder::kv73(id).disks({ 0, 1 }).build());
         enclosure->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") } });
         m_family->setEnclosures({ enclosure });
-        settings()->setCheckforUpdate(false);
-        ShellOptions options;
-        options.hostDetection = false;
-        options.controllerDiscovery = false;
-        m_window = std::make_unique<RuriRerDialog>(nullptr, options);
-        m_window->slotInitContinue();
+        startWindow();
 
         m_window->addUpdatedFWDevice(id, QStringLiteral("1.06"));
         QMap<_FW_FILE_TYPE_, QString> chips;
