@@ -2987,13 +2987,15 @@ and a new event log was started.</translation>
     </message>
     <message>
         <source>Data Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Not Saved</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot save its records in
 %1
 The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</translation>
     </message>
 </context>
 <context>
