@@ -115,6 +115,7 @@ private slots:
     void queriesLeaveFromTheLinkAddresses_data();
     void queriesLeaveFromTheLinkAddresses();
     void twoLinksInOneSubnet();
+    void queriesLeaveThroughTheirLink();
     void unpluggedLinkDropsEnclosure();
 
 private:
@@ -320,6 +321,31 @@ void TestCtNetns::twoLinksInOneSubnet()
         QCOMPARE(halvdesk::test::runWorker(worker).size(), link == kHostLink ? 1 : 0);
     }
     QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv4") }), QString());
+}
+
+void TestCtNetns::queriesLeaveThroughTheirLink()
+{
+    // A newer link holding the host link's own address: a broadcast bound to that address alone
+    // leaves through the newer link, and the enclosure never hears the queries.
+    QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("hdv6"),
+                  QStringLiteral("type"), QStringLiteral("veth"), QStringLiteral("peer"),
+                  QStringLiteral("name"), QStringLiteral("hdv7") }),
+             QString());
+    struct Remove
+    {
+        ~Remove() { ip({ QStringLiteral("link"), QStringLiteral("del"), QStringLiteral("hdv6") }); }
+    } remove;
+    QCOMPARE(ip({ QStringLiteral("addr"), QStringLiteral("add"), kHostAddress + QStringLiteral("/24"),
+                  QStringLiteral("dev"), QStringLiteral("hdv6") }),
+             QString());
+    for (const QString &link : { QStringLiteral("hdv6"), QStringLiteral("hdv7") })
+        QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("set"), link, QStringLiteral("up") }),
+                 QString());
+    const int queriesBefore = m_responder->queries();
+    auto *worker = new FindCTWorker(kHostLink);
+    worker->setListenTimeMs(3000);
+    QCOMPARE(halvdesk::test::runWorker(worker).size(), 1);
+    QVERIFY(m_responder->queries() > queriesBefore);
 }
 
 void TestCtNetns::unpluggedLinkDropsEnclosure()

@@ -228,6 +228,9 @@ qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostA
         QCOMMON_LOG(Debug, "[ServerSocket] Send data error to %s", utf8(address).constData());
     }
     const QList<QNetworkAddressEntry> entries = sendingEntries();
+    // Bound to a link's address alone, a broadcast leaves through whichever link the kernel finds
+    // holding that address first: a second link with the same address would take every query.
+    const int linkIndex = m_mode == OneInterface ? QNetworkInterface::interfaceIndexFromName(m_nicName) : 0;
     {
         QWriteLocker lock(&HostIPList::m_currentIPListLock);
         HostIPList::m_currentIPList.clear();
@@ -245,7 +248,10 @@ qint64 ServerSocket::writeDatagram(const char *data, qint64 length, const QHostA
                         utf8(entry.ip()).constData(), sender.errorString().toUtf8().constData());
             continue;
         }
-        if (sender.writeDatagram(data, length, address, port) < length) {
+        QNetworkDatagram datagram(QByteArray(data, int(length)), address, port);
+        if (linkIndex > 0)
+            datagram.setInterfaceIndex(uint(linkIndex));
+        if (sender.writeDatagram(datagram) < length) {
             qCDebug(lcFinder) << "Send data error to " << entry.ip();
             QCOMMON_LOG(Debug, "[ServerSocket] Send data error to  %s, error string: %s",
                         utf8(entry.ip()).constData(), sender.errorString().toUtf8().constData());

@@ -41,7 +41,8 @@ public:
 
 /**
  * The finder's UDP endpoint: one receiving socket on the finder port, queries sent from
- * every suitable local IPv4 address (mode 0) or only from the named link's (mode 1).
+ * every suitable local IPv4 address (mode 0) or only from the named link's and through that
+ * link (mode 1).
  * In mode 1 a datagram is passed on only when it came in on that link from a host of its
  * subnet, and the receiving socket is tied to the link: Linux hands a unicast datagram on a
  * shared port to one of the sharing sockets only, so each link's finder must be the one its
