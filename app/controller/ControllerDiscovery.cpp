@@ -10,7 +10,9 @@ ControllerDiscovery::ControllerDiscovery(std::function<void()> rescan, CTDetecto
     , m_detector(detector ? detector : ControllerBackend::createDetector())
 {
     m_detector->setParent(this);
-    connect(m_detector, &CTDetector::ruriRerDeviceChange, this, [this](const CTAddressMap &enclosures) {
+    connect(m_detector, &CTDetector::ruriRerDeviceChange, this, [this](const QList<CTDevInfo> &found) {
+        // The facade keys the enclosures by address.
+        const CTAddressMap enclosures = CTDetector::toAddressMap(found);
         if (g_ZELKRaidAPI)
             g_ZELKRaidAPI->updateCTDevIPPortInfo(enclosures);
         if (m_rescan)

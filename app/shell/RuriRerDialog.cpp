@@ -194,9 +194,9 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
             m_options.controllerDetector ? m_options.controllerDetector() : nullptr);
         m_discovery->setParent(this);
         connect(m_discovery, &ControllerDiscovery::enclosuresReported, this,
-                [this](int) { m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0); });
+                [this](int) { m_discoveryRunning.store(m_discovery->detector()->duringDiscovering()); });
         m_discovery->start();
-        m_discoveryRunning.store(m_discovery->detector()->activeWorkers() > 0);
+        m_discoveryRunning.store(m_discovery->detector()->duringDiscovering());
     }
     // The waits before the first scan run in the event loop, behind the splash; the window shows
     // with "Searching..." once the bound passes while they or the scan go on.
@@ -368,7 +368,7 @@ bool RuriRerDialog::startupWaitsOver()
     if (m_discovery && g_ZELKRaidAPI && !m_discoveryWaitOver) {
         // One cycle per call: first until an enclosure is known or discovery rests, then, with exactly
         // one known, a while longer for a second one.
-        const bool discovering = m_discovery->detector()->activeWorkers() > 0;
+        const bool discovering = m_discovery->detector()->duringDiscovering();
         if (!m_discoveryCyclesFirstDone) {
             if (m_discoveryCycles < m_options.discoveryWaitCycles && discovering && known == 0) {
                 ++m_discoveryCycles;

@@ -2,6 +2,7 @@
 // and reminders, and its per-enclosure timers.
 #include "RuriRerDialog.h"
 
+#include "CTDetector.h"
 #include "CZELKRaidAPI.h"
 #include "Clock.h"
 #include "ControllerDiscovery.h"
@@ -558,8 +559,10 @@ void RuriRerDialog::discoverCTDevice()
 {
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->clearCTDevIPPortInfo();
-    if (m_discovery)
+    if (m_discovery) {
         m_discovery->start();
+        m_discoveryRunning.store(m_discovery->detector()->duringDiscovering());
+    }
 }
 
 // --- timers ------------------------------------------------------------------------------------

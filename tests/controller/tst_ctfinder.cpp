@@ -124,6 +124,12 @@ CTLink loopbackLink()
     return link;
 }
 
+/// The list of the detector's last report.
+QList<CTDevInfo> reportedList(const QSignalSpy &reports)
+{
+    return reports.last().at(0).value<QList<CTDevInfo>>();
+}
+
 /// The emulated enclosure on 127.0.0.2: HTTP and the finder responder in one thread.
 struct LoopbackEnclosure
 {
@@ -214,6 +220,10 @@ private slots:
     void stopListenEndsPromptly();
     void detectorReportsAndForgets();
     void rediscoveryForgetsSilentEnclosure();
+    void refoundEnclosureReportsOnlyNews_data();
+    void refoundEnclosureReportsOnlyNews();
+    void secondFindReportsBothAtOnce();
+    void idleSearchListensAgainWhenALinkComes();
     void discoveryRegistersThroughTheFacade();
 };
 
@@ -911,15 +921,17 @@ void TestCtFinder::detectorReportsAndForgets()
     detector.setReportDelayMs(100);
     detector.setLinkPollMs(200);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
-    detector.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && !reports.last().at(0).value<CTAddressMap>().isEmpty(),
-                             10000);
-    const auto map = reports.last().at(0).value<CTAddressMap>();
-    QCOMPARE(map.firstKey(), kEnclosureAddress);
-    QCOMPARE(map.first().interfaceName, QStringLiteral("lo"));
+    detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && !reportedList(reports).isEmpty(), 10000);
+    const QList<CTDevInfo> list = reportedList(reports);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().address, kEnclosureAddress);
+    QCOMPARE(list.first().interfaceName, QStringLiteral("lo"));
+    // The link has yielded its enclosure: nothing searches it any more.
+    QVERIFY(!detector.duringDiscovering());
     // The link goes away: its enclosure leaves the list.
     links.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(reports.last().at(0).value<CTAddressMap>().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(reportedList(reports).isEmpty(), 5000);
     detector.stop();
 }
 
@@ -931,15 +943,157 @@ void TestCtFinder::rediscoveryForgetsSilentEnclosure()
     detector.setReportDelayMs(100);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
     detector.discoverCTDev();
-    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && !reports.last().at(0).value<CTAddressMap>().isEmpty(),
-                             10000);
-    // Gone while its link stays up: a rediscovery must not bring back its old address.
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && !reportedList(reports).isEmpty(), 10000);
+    // Gone while its link stays up: a rediscovery forgets it without a report (the owner empties
+    // its own list first), and its old address does not come back.
     enclosure.change([](FinderResponder::Settings &s) { s.silent = true; });
     reports.clear();
     detector.discoverCTDev();
+    QVERIFY(detector.getCurrentCTDev().isEmpty());
+    QTest::qWait(2500); // past the listening period
+    QVERIFY(reports.isEmpty());
+    QVERIFY(detector.getCurrentCTDev().isEmpty());
+    // The link's search stays, idle, until the link goes or the next rediscovery.
+    QVERIFY(detector.duringDiscovering());
+    detector.stop();
+}
+
+namespace {
+/// A worker on a link that never comes up: it waits for the link until it is stopped.
+FindCTWorker *waitingWorker(const QString &link)
+{
+    return new FindCTWorker(link, testPort(), [](const QString &name) {
+        CTLink down;
+        down.name = name;
+        return down;
+    });
+}
+
+CTDevInfo foundOn(const QString &link, const QString &address = kEnclosureAddress, int port = 8080)
+{
+    CTDevInfo info;
+    info.enclosureMac = QStringLiteral("02-5A-4C-4B-00-01");
+    info.hostMac = kHostMac;
+    info.address = address;
+    info.port = port;
+    info.initialised = true;
+    info.interfaceName = link;
+    return info;
+}
+} // namespace
+
+void TestCtFinder::refoundEnclosureReportsOnlyNews_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("initialised");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("the same") << "ct0" << kEnclosureAddress << 8080 << true << false;
+    QTest::newRow("new address") << "ct0" << QStringLiteral("127.0.0.3") << 8080 << true << true;
+    QTest::newRow("new port") << "ct0" << kEnclosureAddress << 8081 << true << true;
+    QTest::newRow("set up since") << "ct0" << kEnclosureAddress << 8080 << false << false;
+    QTest::newRow("through another link") << "ct1" << kEnclosureAddress << 8080 << true << false;
+}
+
+void TestCtFinder::refoundEnclosureReportsOnlyNews()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QFETCH(bool, initialised);
+    QFETCH(bool, reported);
+    CTDetector detector([] { return QStringList { QStringLiteral("ct0") }; }, &waitingWorker);
+    detector.setReportDelayMs(60000);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    detector.discoverCTDev();
+    // The last search ends with the find: the list goes out at once.
+    detector.slotCTProfileReceived(QStringLiteral("ct0"), foundOn(QStringLiteral("ct0")));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(!detector.duringDiscovering());
+
+    // The enclosure answers again on a link searched anew.
+    detector.addCTNetworkInterface(link);
+    CTDevInfo again = foundOn(link, address, port);
+    again.initialised = initialised;
+    detector.slotCTProfileReceived(link, again);
+    QCOMPARE(reports.size(), reported ? 2 : 1);
+    // Whatever was reported, the list holds what the enclosure said last.
+    const QList<CTDevInfo> now = detector.getCurrentCTDev();
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(now.first().address, address);
+    QCOMPARE(now.first().port, port);
+    QCOMPARE(now.first().initialised, initialised);
+    QCOMPARE(now.first().interfaceName, link);
+    if (reported)
+        QCOMPARE(reportedList(reports).first().address, address);
+}
+
+void TestCtFinder::secondFindReportsBothAtOnce()
+{
+    CTDetector detector(
+        [] {
+            return QStringList { QStringLiteral("ct0"), QStringLiteral("ct1") };
+        },
+        &waitingWorker);
+    detector.setReportDelayMs(60000);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    detector.discoverCTDev();
+    QVERIFY(detector.duringDiscovering());
+    // The first find waits for the other link's search.
+    detector.slotCTProfileReceived(QStringLiteral("ct0"), foundOn(QStringLiteral("ct0")));
+    QCOMPARE(reports.size(), 0);
+    QVERIFY(detector.duringDiscovering());
+    // The second ends every search: one list with both goes out at once.
+    CTDevInfo second = foundOn(QStringLiteral("ct1"), QStringLiteral("127.0.0.3"));
+    second.enclosureMac = QStringLiteral("02-5A-4C-4B-00-11");
+    detector.slotCTProfileReceived(QStringLiteral("ct1"), second);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reportedList(reports).size(), 2);
+    QVERIFY(!detector.duringDiscovering());
+    // A find that was under way when its link's search ended is not taken.
+    detector.slotCTProfileReceived(QStringLiteral("ct0"),
+                                   foundOn(QStringLiteral("ct0"), QStringLiteral("127.0.0.4")));
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(detector.getCurrentCTDev().first().address, kEnclosureAddress);
+}
+
+void TestCtFinder::idleSearchListensAgainWhenALinkComes()
+{
+    LoopbackEnclosure enclosure;
+    enclosure.change([](FinderResponder::Settings &settings) { settings.silent = true; });
+    QStringList links { QStringLiteral("lo") };
+    CTDetector detector([&links] { return links; },
+                        [](const QString &link) {
+                            return link == QLatin1String("lo") ? loopbackWorker(500) : waitingWorker(link);
+                        });
+    detector.setReportDelayMs(100);
+    QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
+    detector.discoverCTDev();
+    const int queries = [&] {
+        QTest::qWait(2000); // the listening period is long over
+        return enclosure.responder.queries();
+    }();
+    QVERIFY(queries >= 1);
+    // The search stays (idle) and asks no more.
+    QVERIFY(detector.duringDiscovering());
+    QTest::qWait(1500);
+    QCOMPARE(enclosure.responder.queries(), queries);
+    QVERIFY(reports.isEmpty());
+    // The enclosure answers now; a new link starts every idle search again.
+    enclosure.change([](FinderResponder::Settings &settings) { settings.silent = false; });
+    detector.slotConfigurationAdded(QStringLiteral("ct9")); // not an enclosure link
+    QTest::qWait(200);
+    QCOMPARE(enclosure.responder.queries(), queries);
+    links.append(QStringLiteral("ct9"));
+    detector.slotConfigurationAdded(QStringLiteral("ct9"));
     QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 10000);
-    QVERIFY(reports.last().at(0).value<CTAddressMap>().isEmpty());
-    QVERIFY(detector.found().isEmpty());
+    QCOMPARE(reportedList(reports).size(), 1);
+    QCOMPARE(reportedList(reports).first().interfaceName, QStringLiteral("lo"));
+    // The link that yielded its enclosure is no longer searched; the other still is.
+    QVERIFY(detector.duringDiscovering());
+    detector.slotConfigurationRemoved(QStringLiteral("ct9"));
+    QVERIFY(!detector.duringDiscovering());
     detector.stop();
 }
 

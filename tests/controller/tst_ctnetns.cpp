@@ -358,13 +358,13 @@ void TestCtNetns::unpluggedLinkDropsEnclosure()
                         });
     detector.setReportDelayMs(200);
     QSignalSpy reports(&detector, &CTDetector::ruriRerDeviceChange);
-    detector.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!detector.found().isEmpty(), 20000);
+    detector.discoverCTDev();
+    QTRY_VERIFY_WITH_TIMEOUT(!detector.getCurrentCTDev().isEmpty(), 20000);
     // The host end goes down: the kernel's link message drops the enclosure.
     QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("down") }),
              QString());
-    QTRY_VERIFY_WITH_TIMEOUT(detector.found().isEmpty(), 5000);
-    QVERIFY(reports.last().at(0).value<CTAddressMap>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(detector.getCurrentCTDev().isEmpty(), 5000);
+    QVERIFY(reports.last().at(0).value<QList<CTDevInfo>>().isEmpty());
     detector.stop();
     QCOMPARE(ip({ QStringLiteral("link"), QStringLiteral("set"), kHostLink, QStringLiteral("up") }),
              QString());

@@ -3,6 +3,7 @@
 #include "LinkWatcher.h"
 #include "RuriRerUtilsMac.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
@@ -17,9 +18,10 @@ CTDetector::CTDetector(LinkProvider links, WorkerFactory factory, QObject *paren
                         : WorkerFactory([](const QString &link) { return new FindCTWorker(link); }))
 {
     qRegisterMetaType<CTAddressMap>("CTAddressMap");
+    qRegisterMetaType<QList<CTDevInfo>>("QList<CTDevInfo>");
     m_reportTimer = new QTimer(this);
     m_reportTimer->setSingleShot(true);
-    connect(m_reportTimer, &QTimer::timeout, this, &CTDetector::report);
+    connect(m_reportTimer, &QTimer::timeout, this, &CTDetector::slotDeviceChangeTimerTick);
     m_linkTimer = new QTimer(this);
     connect(m_linkTimer, &QTimer::timeout, this, &CTDetector::pollLinks);
     m_linkTimer->setInterval(10000);
@@ -49,7 +51,7 @@ CTDetector::LinkProvider CTDetector::defaultLinks(const QStringList &extraLinks)
     };
 }
 
-CTAddressMap CTDetector::toAddressMap(const QMap<QString, CTDevInfo> &found)
+CTAddressMap CTDetector::toAddressMap(const QList<CTDevInfo> &found)
 {
     CTAddressMap map;
     for (const CTDevInfo &info : found) {
@@ -69,121 +71,219 @@ void CTDetector::setLinkPollMs(int ms)
     m_linkTimer->setInterval(ms);
 }
 
-void CTDetector::start()
+QStringList CTDetector::findCTUSBNetworkInterface() const
 {
-    m_knownLinks = m_links();
-    for (const QString &link : qAsConst(m_knownLinks)) {
-        if (m_workers.contains(link) || !CTLink::fromSystem(link).running)
-            continue;
-        Search search;
-        search.thread = new QThread(this);
-        search.thread->setObjectName(QStringLiteral("zelk.finder.") + link);
-        search.worker = m_factory(link);
-        search.worker->moveToThread(search.thread);
-        connect(search.thread, &QThread::finished, search.worker, &QObject::deleteLater);
-        connect(search.worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::onFound,
-                Qt::QueuedConnection);
-        connect(search.worker, &FindCTWorker::finished, this, &CTDetector::onFinished, Qt::QueuedConnection);
-        connect(search.thread, &QThread::started, search.worker, &FindCTWorker::startListen,
-                Qt::UniqueConnection);
-        m_workers.insert(link, search);
-        search.thread->start();
+    return m_links();
+}
+
+bool CTDetector::checkIsCTInterface(const QString &name) const
+{
+    return findCTUSBNetworkInterface().contains(name);
+}
+
+QStringList CTDetector::runningLinks() const
+{
+    QStringList running;
+    for (const QString &link : findCTUSBNetworkInterface()) {
+        if (CTLink::fromSystem(link).running)
+            running.append(link);
     }
-    m_linkTimer->start();
-    if (m_workers.isEmpty())
-        report();
+    return running;
 }
 
 void CTDetector::discoverCTDev()
 {
-    stop();
-    m_found.clear();
-    start();
+    clearWorkerThread();
+    const QStringList links = findCTUSBNetworkInterface();
+    m_runningLinks = runningLinks();
+    for (const QString &link : links)
+        addCTNetworkInterface(link);
+    m_linkTimer->start();
 }
 
-void CTDetector::endSearch(const QString &link)
+bool CTDetector::duringDiscovering() const
 {
-    const Search search = m_workers.take(link);
-    if (!search.thread)
+    for (QThread *thread : m_workers) {
+        if (thread && !thread->isFinished())
+            return true;
+    }
+    return false;
+}
+
+QList<CTDevInfo> CTDetector::getCurrentCTDev() const
+{
+    return m_devices.values();
+}
+
+FindCTWorker *CTDetector::workerOf(const QString &name) const
+{
+    for (auto it = m_workers.cbegin(); it != m_workers.cend(); ++it) {
+        if (it.key()->linkName() == name)
+            return it.key();
+    }
+    return nullptr;
+}
+
+void CTDetector::addCTNetworkInterface(const QString &name)
+{
+    if (workerOf(name))
         return;
-    search.worker->stopListen();
-    search.thread->quit();
+    FindCTWorker *worker = m_factory(name);
+    auto *thread = new QThread;
+    thread->setObjectName(QStringLiteral("zelk.finder.") + name);
+    m_workers.insert(worker, thread);
+    worker->moveToThread(thread);
+    // The worker goes with its thread's last events, also when the thread is left to end alone.
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
+    connect(thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
+    connect(this, &CTDetector::startListenCTDev, worker, &FindCTWorker::startListen);
+    thread->start();
+    // Every worker listens again: one still in its listening period runs the next one after it.
+    emit startListenCTDev();
+}
+
+void CTDetector::teardown(FindCTWorker *worker)
+{
+    QThread *thread = m_workers.take(worker);
+    worker->stopListen();
+    disconnect(worker, &FindCTWorker::CTProfileReceived, this, &CTDetector::slotCTProfileReceived);
+    disconnect(thread, &QThread::finished, this, &CTDetector::slotRMFindCTWorker);
+    disconnect(this, &CTDetector::startListenCTDev, worker, &FindCTWorker::startListen);
+    const QString link = worker->linkName();
+    thread->quit();
     // A probe in flight is aborted; the thread ends within seconds at most, so exit never hangs.
-    if (search.thread->wait(kThreadStopWaitMs)) {
-        delete search.thread;
+    if (thread->wait(kThreadStopWaitMs)) {
+        delete thread; // the worker went with the thread's last events
         return;
     }
     // Still busy: let it end on its own rather than destroy a running thread.
     qWarning("finder thread of %s did not end in time", qPrintable(link));
-    search.thread->setParent(nullptr);
-    connect(search.thread, &QThread::finished, search.thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+void CTDetector::rmFindCTWorker(const QString &name)
+{
+    if (FindCTWorker *worker = workerOf(name))
+        teardown(worker);
+}
+
+void CTDetector::clearWorkerThread()
+{
+    while (!m_workers.isEmpty())
+        teardown(m_workers.firstKey());
+    m_devices.clear();
 }
 
 void CTDetector::stop()
 {
     m_linkTimer->stop();
     m_reportTimer->stop();
-    const QStringList links = m_workers.keys();
-    for (const QString &link : links)
-        endSearch(link);
+    clearWorkerThread();
 }
 
-void CTDetector::onFound(const QString &link, const CTDevInfo &info)
+void CTDetector::slotRMFindCTWorker()
 {
-    if (!m_knownLinks.contains(link))
-        return;
-    m_found.insert(info.enclosureMac, info);
-    m_reportTimer->start(m_reportDelayMs);
-}
-
-void CTDetector::onFinished(const QString &link)
-{
-    endSearch(link);
-    if (m_workers.isEmpty()) {
-        m_reportTimer->stop();
-        report();
+    // A thread that ended on its own took its worker with its last events: only the pair goes.
+    auto *thread = qobject_cast<QThread *>(sender());
+    for (auto it = m_workers.begin(); it != m_workers.end(); ++it) {
+        if (it.value() == thread) {
+            m_workers.erase(it);
+            thread->deleteLater();
+            return;
+        }
     }
+}
+
+void CTDetector::slotConfigurationAdded(const QString &name)
+{
+    qDebug() << "[CTDetector] slotConfigurationAdded: " << name;
+    if (!name.isEmpty() && checkIsCTInterface(name))
+        addCTNetworkInterface(name);
+}
+
+void CTDetector::slotConfigurationRemoved(const QString &name)
+{
+    qDebug() << "[CTDetector] slotConfigurationRemoved: " << name;
+    if (!name.isEmpty())
+        rmCTNetworkInterface(name);
+}
+
+void CTDetector::rmCTNetworkInterface(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    rmFindCTWorker(name);
+    // Whatever was found behind the link is gone with it.
+    bool removed = false;
+    for (auto it = m_devices.begin(); it != m_devices.end();) {
+        if (it->interfaceName == name) {
+            it = m_devices.erase(it);
+            removed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (removed)
+        emitDevChangeSig();
+}
+
+void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, const CTDevInfo &info)
+{
+    qDebug() << "[CTDetector] slotCTProfileReceived IP: " << info.address << ", port: " << info.port;
+    // A find queued before its link was removed or searched anew belongs to no search any more.
+    if (!workerOf(networkInterfacename))
+        return;
+    rmFindCTWorker(networkInterfacename);
+    auto it = m_devices.find(info.enclosureMac);
+    if (it == m_devices.end()) {
+        CTDevInfo entry = info;
+        entry.interfaceName = networkInterfacename;
+        m_devices.insert(entry.enclosureMac, entry);
+        emitDevChangeSig();
+        return;
+    }
+    // Only a new address or port is news; the rest is updated for the next list.
+    const bool changed = it->address != info.address || it->port != info.port;
+    it->address = info.address;
+    it->port = info.port;
+    it->initialised = info.initialised;
+    it->interfaceName = networkInterfacename;
+    it->hostMac = info.hostMac;
+    if (changed)
+        emitDevChangeSig();
+}
+
+void CTDetector::emitDevChangeSig()
+{
+    if (!m_workers.isEmpty()) {
+        m_reportTimer->start(m_reportDelayMs);
+        return;
+    }
+    m_reportTimer->stop();
+    slotDeviceChangeTimerTick();
+}
+
+void CTDetector::slotDeviceChangeTimerTick()
+{
+    const QList<CTDevInfo> list = getCurrentCTDev();
+    qDebug() << "[CTDetector] emitDevChangeSig ctlist size: " << list.size();
+    emit ruriRerDeviceChange(list);
 }
 
 void CTDetector::pollLinks()
 {
-    const QStringList now = m_links();
-    bool changed = false;
-    for (const QString &link : qAsConst(m_knownLinks)) {
-        const bool gone = !now.contains(link) || !CTLink::fromSystem(link).running;
-        if (!gone)
-            continue;
-        endSearch(link);
-        for (auto it = m_found.begin(); it != m_found.end();) {
-            if (it->interfaceName == link) {
-                it = m_found.erase(it);
-                changed = true;
-            } else {
-                ++it;
-            }
-        }
+    // The host's link list stands in for network configurations: a link counts while it is up and
+    // running.
+    const QStringList now = runningLinks();
+    const QStringList before = m_runningLinks;
+    m_runningLinks = now;
+    for (const QString &link : before) {
+        if (!now.contains(link))
+            slotConfigurationRemoved(link);
     }
-    QStringList fresh;
     for (const QString &link : now) {
-        if (CTLink::fromSystem(link).running)
-            fresh.append(link);
+        if (!before.contains(link))
+            slotConfigurationAdded(link);
     }
-    m_knownLinks = fresh;
-    // A link that came (back) and has no enclosure yet is searched.
-    for (const QString &link : qAsConst(fresh)) {
-        bool hasEnclosure = false;
-        for (const CTDevInfo &info : qAsConst(m_found))
-            hasEnclosure = hasEnclosure || info.interfaceName == link;
-        if (!hasEnclosure && !m_workers.contains(link) && CTLink::fromSystem(link).running) {
-            start();
-            break;
-        }
-    }
-    if (changed)
-        report();
-}
-
-void CTDetector::report()
-{
-    emit ruriRerDeviceChange(toAddressMap(m_found));
 }

@@ -3,9 +3,9 @@
 #include "DeviceRecords.h"
 #include "FindCT.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -13,6 +13,7 @@
 /// The facade's table of discovered controller enclosures, keyed by IPv4 address.
 using CTAddressMap = QMap<QString, CTDEVICEINFO>;
 Q_DECLARE_METATYPE(CTAddressMap)
+Q_DECLARE_METATYPE(QList<CTDevInfo>)
 
 class LinkWatcher;
 class QThread;
@@ -21,14 +22,17 @@ class QTimer;
 /**
  * Watches the enclosure links (the USB network links of controller enclosures
  * and the links named with --ct-link) and reports the controller enclosures
- * found on them: one FindCTWorker on its own thread per link; the list goes out
- * a settle time after the last change while links are still searched, and at
- * once when none is left. Lives on the GUI thread.
+ * found on them: one FindCTWorker on its own thread per link still searched; a
+ * link's worker goes once its enclosure is found, and one whose listening period
+ * ended without a find waits for the next start. The complete list goes out a
+ * settle time after the last change while links are still searched, and at once
+ * when none is left. Lives on the GUI thread.
  */
 class CTDetector : public QObject
 {
     Q_OBJECT
 public:
+    using CTDevInfo = ::CTDevInfo;
     using LinkProvider = std::function<QStringList()>;
     using WorkerFactory = std::function<FindCTWorker *(const QString &link)>;
 
@@ -38,46 +42,65 @@ public:
     /// The default links: the USB enclosure links and @p extraLinks.
     static LinkProvider defaultLinks(const QStringList &extraLinks);
     /// The facade's table of discovered enclosures, keyed by address.
-    static CTAddressMap toAddressMap(const QMap<QString, CTDevInfo> &found);
+    static CTAddressMap toAddressMap(const QList<CTDevInfo> &found);
 
+    /// The settle time before a list goes out while links are still searched (10 s).
     void setReportDelayMs(int ms) { m_reportDelayMs = ms; }
-    /// How often the link list is looked at again besides the kernel's link messages.
+    /// How often the links are looked at again besides the kernel's link messages.
     void setLinkPollMs(int ms);
-    QMap<QString, CTDevInfo> found() const { return m_found; }
-    int activeWorkers() const { return m_workers.size(); }
 
-public slots:
-    /// Starts searching every link that has no search running.
-    void start();
     /**
-     * Searches every link anew (start-up and the user's rediscovery): the running searches
-     * end and the enclosures found so far are forgotten without a report; the next list
-     * names only what answers again.
+     * Searches every enclosure link anew (start-up and the user's rediscovery): the running
+     * searches end and the enclosures found so far are forgotten without a report; the next
+     * list names only what answers again. From then on links that come and go are followed.
      */
     void discoverCTDev();
-    /// Stops every search; waits a few seconds at most for the threads.
+    /// Whether some link is still searched (a worker whose thread runs).
+    bool duringDiscovering() const;
+    /// The enclosures found, in enclosure-MAC order.
+    QList<CTDevInfo> getCurrentCTDev() const;
+    /// The enclosure links of the host.
+    QStringList findCTUSBNetworkInterface() const;
+    bool checkIsCTInterface(const QString &name) const;
+    /// Starts a search on @p name unless one runs there; every idle search listens again.
+    void addCTNetworkInterface(const QString &name);
+    /// The link went away: its search ends and its enclosure leaves the list.
+    void rmCTNetworkInterface(const QString &name);
+    void rmFindCTWorker(const QString &name);
+    /// Ends every search and forgets every enclosure, without a report.
+    void clearWorkerThread();
+    /// Reports the list after the settle time while links are searched, else at once.
+    void emitDevChangeSig();
+    /// Stops following the links and ends every search (exit).
     void stop();
 
+public slots:
+    void slotConfigurationAdded(const QString &name);
+    void slotConfigurationRemoved(const QString &name);
+    void slotCTProfileReceived(const QString &networkInterfacename, const CTDevInfo &info);
+
 signals:
-    void ruriRerDeviceChange(CTAddressMap enclosures);
+    /// The complete current list (not a difference), in enclosure-MAC order.
+    void ruriRerDeviceChange(QList<CTDevInfo> currentCTDevInfo);
+    /// Starts a listening period on every worker (queued behind a running one).
+    void startListenCTDev();
+
+private slots:
+    void slotDeviceChangeTimerTick();
+    void slotRMFindCTWorker();
 
 private:
-    struct Search
-    {
-        QThread *thread = nullptr;
-        FindCTWorker *worker = nullptr;
-    };
-    void onFound(const QString &link, const CTDevInfo &info);
-    void onFinished(const QString &link);
+    FindCTWorker *workerOf(const QString &name) const;
+    void teardown(FindCTWorker *worker);
+    /// The enclosure links that are up and running now.
+    QStringList runningLinks() const;
     void pollLinks();
-    void report();
-    void endSearch(const QString &link);
 
     LinkProvider m_links;
     WorkerFactory m_factory;
-    QMap<QString, Search> m_workers;
-    QMap<QString, CTDevInfo> m_found; ///< by enclosure MAC
-    QStringList m_knownLinks;
+    QMap<FindCTWorker *, QThread *> m_workers;
+    QMap<QString, CTDevInfo> m_devices; ///< by enclosure MAC
+    QStringList m_runningLinks; ///< as the last look at the links saw them
     QTimer *m_reportTimer = nullptr;
     QTimer *m_linkTimer = nullptr;
     LinkWatcher *m_watcher = nullptr;
