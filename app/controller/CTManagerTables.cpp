@@ -132,7 +132,13 @@ QStringList CTManagerTables::seedPrevious()
     QMutexLocker lock(&m_mutex);
     QStringList seeded;
     for (auto it = m_controllers.cbegin(); it != m_controllers.cend(); ++it) {
-        if (!m_previous.contains(it.key())) {
+        const auto previous = m_previous.constFind(it.key());
+        // A new enclosure is registered with its identity only: that is no state to compare the
+        // set-up enclosure with, whose first snapshot takes its place.
+        const bool identityOnly = previous != m_previous.cend()
+            && previous->info.controllerType != RURIRER_CONTROLLERTYPE_CONTROLLER
+            && it->info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER;
+        if (previous == m_previous.cend() || identityOnly) {
             m_previous.insert(it.key(), *it);
             seeded.append(it.key());
         }

@@ -69,7 +69,8 @@ public:
     bool previous(const QString &id, CTControllerRecord *record) const;
     /// Drops previous records whose id is not in @p keep; returns the dropped ids.
     QStringList prunePrevious(const QSet<QString> &keep);
-    /// Seeds a previous record for every current one that has none; returns the seeded ids.
+    /// Seeds a previous record for every current one that has none, or only the identity of a
+    /// new enclosure that is set up now; returns the seeded ids.
     QStringList seedPrevious();
     /**
      * One event pass's swap: when a previous record exists it goes to @p previous

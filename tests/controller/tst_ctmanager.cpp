@@ -147,6 +147,7 @@ private slots:
     void registryRoom();
     void uninitialisedEnclosureRegistersIdentity_data();
     void uninitialisedEnclosureRegistersIdentity();
+    void setUpLosesNoGroupItNeverShowed();
     void reprobedEnclosureKeepsItsLink();
     void recordStaysReadableDuringARebuild();
     void previousSnapshotsFollowTheRegistry();
@@ -315,6 +316,47 @@ void TestCtManager::uninitialisedEnclosureRegistersIdentity()
     QCOMPARE(info->capabilities, 0x071FE97Eu);
     QCOMPARE(int(info->bayCount), 0);
     QCOMPARE(int(info->initialised), 0);
+}
+
+void TestCtManager::setUpLosesNoGroupItNeverShowed()
+{
+    // A new enclosure whose disks still carry an old group: until its set-up it shows its identity
+    // only, so the group the set-up clears was never shown and nobody removed it, and the disks
+    // shown after it were not connected by anyone.
+    SimConfig config;
+    config.initialised = false;
+    Registered enclosure(config, false);
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    const QString id = enclosure.registry.firstKey();
+    _EVENT_TYPE events[10];
+    int count = -1;
+    QCOMPARE(manager->controllerEvent(nullptr, nullptr, nullptr, events, &count, true), 0);
+    auto stored = std::make_unique<CTControllerRecord>();
+    QVERIFY(CTManagerTables::instance().controller(id, stored.get()));
+    QCOMPARE(int(stored->info.bayCount), 0);
+    for (const _RAID_PORT &group : stored->info.raidPorts)
+        QVERIFY(!group.valid);
+
+    // The set-up starts from empty disks; the enclosure comes back set up and is registered anew.
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        sim.storage.pools.clear();
+        sim.storage.luns.clear();
+        sim.initialised = true;
+    });
+    Registry again;
+    ZELKRuriRerMan::initAllController(again, discovered(enclosure.server.port()));
+    QCOMPARE(again.size(), 1);
+    count = -1;
+    static_cast<ZELKRuriRerMan *>(again.first().manager)
+        ->controllerEvent(nullptr, nullptr, nullptr, events, &count, true);
+    const QList<int> codes = codesOf(events, qMax(count, 0));
+    freeRegistry(again);
+    QString text;
+    for (int code : codes)
+        text += QString::number(code) + QLatin1Char(' ');
+    // Neither a removed group nor disks connected: the set-up enclosure's first snapshot is its start.
+    QVERIFY2(codes.isEmpty(), qPrintable(QStringLiteral("events: ") + text));
 }
 
 void TestCtManager::recordStaysReadableDuringARebuild()

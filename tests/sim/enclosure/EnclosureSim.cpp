@@ -702,6 +702,9 @@ QByteArray EnclosureSim::authLogin(const RecordedRequest &request)
             .finish();
     }
     if (hasFormVar(request.vars, QStringLiteral("user"))) {
+        // A new enclosure has no administrator yet: its normal interface opens after the set-up.
+        if (!initialised)
+            return XmlReply(false).element(QStringLiteral("errorValue"), -1).finish();
         const QString pwd
             = QString::fromUtf8(QByteArray::fromBase64(request.var(QStringLiteral("pwd")).toLatin1()));
         if (request.var(QStringLiteral("user")) != QLatin1String("admin") || pwd != config.password)

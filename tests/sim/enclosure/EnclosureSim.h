@@ -158,7 +158,8 @@ public:
     SimConfig config;
     StorageSim::StorageModel storage;
     StorageSim::QuickSetupMachine quick; ///< "quick.cgi" of an uninitialised enclosure (no session)
-    /// Set up: a finished initialisation or recovery sets it, and the enclosure restarts.
+    /// Set up: a finished initialisation or recovery sets it, and the enclosure restarts. Until
+    /// then nobody signs in: the normal interface waits for the set-up.
     bool initialised = true;
     QList<SimDisk> disks;
     QString hostName = QStringLiteral("KV-518CT-Office");
