@@ -1,9 +1,9 @@
 #include "CTDetector.h"
 
+#include "FinderLog.h"
 #include "LinkWatcher.h"
 #include "RuriRerUtilsMac.h"
 
-#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
@@ -197,14 +197,14 @@ void CTDetector::slotRMFindCTWorker()
 
 void CTDetector::slotConfigurationAdded(const QString &name)
 {
-    qDebug() << "[CTDetector] slotConfigurationAdded: " << name;
+    qCDebug(lcFinder) << "[CTDetector] slotConfigurationAdded: " << name;
     if (!name.isEmpty() && checkIsCTInterface(name))
         addCTNetworkInterface(name);
 }
 
 void CTDetector::slotConfigurationRemoved(const QString &name)
 {
-    qDebug() << "[CTDetector] slotConfigurationRemoved: " << name;
+    qCDebug(lcFinder) << "[CTDetector] slotConfigurationRemoved: " << name;
     if (!name.isEmpty())
         rmCTNetworkInterface(name);
 }
@@ -230,7 +230,7 @@ void CTDetector::rmCTNetworkInterface(const QString &name)
 
 void CTDetector::slotCTProfileReceived(const QString &networkInterfacename, const CTDevInfo &info)
 {
-    qDebug() << "[CTDetector] slotCTProfileReceived IP: " << info.address << ", port: " << info.port;
+    qCDebug(lcFinder) << "[CTDetector] slotCTProfileReceived IP: " << info.address << ", port: " << info.port;
     // A find queued before its link was removed or searched anew belongs to no search any more.
     if (!workerOf(networkInterfacename))
         return;
@@ -267,7 +267,7 @@ void CTDetector::emitDevChangeSig()
 void CTDetector::slotDeviceChangeTimerTick()
 {
     const QList<CTDevInfo> list = getCurrentCTDev();
-    qDebug() << "[CTDetector] emitDevChangeSig ctlist size: " << list.size();
+    qCDebug(lcFinder) << "[CTDetector] emitDevChangeSig ctlist size: " << list.size();
     emit ruriRerDeviceChange(list);
 }
 
