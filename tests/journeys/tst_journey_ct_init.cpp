@@ -5,6 +5,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "CreateRAIDPage.h"
+#include "EventStore.h"
 #include "InitInfoPage.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
@@ -58,6 +59,17 @@ private slots:
             QCOMPARE(start->text(), button);
             QVERIFY(start->isVisible());
 
+            // The log of the process holds the earlier rows' events.
+            auto logged = [&app] {
+                QVector<_EVENTLOG_DATA> rows;
+                app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+                QList<int> codes;
+                for (const _EVENTLOG_DATA &row : rows)
+                    codes.prepend(row.MsgID); // newest first
+                return codes;
+            };
+            const int loggedBefore = logged().size();
+
             app.answers().enqueue(JourneyApp::clickButton(answer));
             // What the progress window shows while the enclosure sets itself up and restarts.
             int shownPercent = 0;
@@ -81,6 +93,14 @@ private slots:
             else
                 QVERIFY(qobject_cast<CreateRAIDPage *>(page->currentSubPage()));
             QTRY_VERIFY_WITH_TIMEOUT(!app.window()->progressWindow()->isVisible(), 20000);
+            // A few poll passes of the set-up enclosure: the old group on its disks was never shown,
+            // so nothing was removed, and no disk was connected.
+            QTest::qWait(500);
+            const QList<int> codes = logged().mid(loggedBefore);
+            QString text;
+            for (int code : codes)
+                text += QString::number(code) + QLatin1Char(' ');
+            QVERIFY2(!codes.contains(36) && !codes.contains(27), qPrintable(text));
         }
         int pools = -1;
         bool initialised = false;
