@@ -537,6 +537,8 @@ void MainPage::createLanguageMenu()
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(14);
     m_languageMenu->setFont(arial);
+    // Its own rules: those of the menu above would size the entries at 13 px, the font's size aside.
+    m_languageMenu->setStyleSheet(DarkTheme::menuStyle(14));
     m_languageGroup = new QActionGroup(this);
     m_languageGroup->setExclusive(true);
     connect(m_languageGroup, &QActionGroup::triggered, this, &MainPage::languageChanged);
@@ -956,6 +958,9 @@ void MainPage::mouseButtonPress()
         m_raidPage->mouseButtonPress();
     if (m_diskPage)
         m_diskPage->mouseButtonPress();
+    // The spare list re-fits to the window; it has nothing to undo when the resize ends.
+    if (m_sparePage)
+        m_sparePage->mouseButtonPress();
 }
 
 void MainPage::mouseButtonRelease()

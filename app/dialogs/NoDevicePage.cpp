@@ -144,8 +144,10 @@ void NoDevicePage::createMenus()
     m_helpMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_help.png")));
     m_languageMenu = new QMenu(m_moreMenu);
     m_languageMenu->setIcon(QIcon(QStringLiteral(":/images/ic_menu_earth.png")));
-    for (QMenu *menu : { m_moreMenu, m_aboutMenu, m_helpMenu, m_languageMenu })
+    for (QMenu *menu : { m_moreMenu, m_aboutMenu, m_helpMenu })
         menu->setStyleSheet(DarkTheme::menuStyle(13));
+    // The rules carry the size: the language names are as large as the menu's font says.
+    m_languageMenu->setStyleSheet(DarkTheme::menuStyle(languageMenuFont().pixelSize()));
 
     m_checkUpdateAction = new QAction(this);
     m_aboutAction = new QAction(this);

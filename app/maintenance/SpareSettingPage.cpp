@@ -30,6 +30,8 @@ constexpr int kAvailableHeight = 132;
 constexpr int kRaidHeight = 142;
 constexpr int kRaidHeightWithSpares = 207;
 constexpr int kWidthMargin = 267;
+/// Below this the list is not fixed to the window's height.
+constexpr int kListMinimumHeight = 340;
 const QChar kTab = QLatin1Char('\t');
 
 QString action(std::initializer_list<QString> fields)
@@ -681,6 +683,22 @@ void SpareSettingPage::spareApply()
             ApplyHelper::writeLog(id, record.code, record.raidSlot, record.diskSlot);
     }
     clearChange();
+}
+
+void SpareSettingPage::mouseButtonPress()
+{
+    QWidget *window = mainWindow();
+    if (!window)
+        return;
+    const int h
+        = window->height() - m_description->height() - m_buttonBlock->height() - m_combo->height() - 250;
+    if (h > kListMinimumHeight) {
+        m_scroll->setFixedHeight(h);
+        return;
+    }
+    // Too low for a list of its own height: it runs down to the buttons, whatever a taller window set.
+    m_scroll->setMinimumHeight(0);
+    m_scroll->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 void SpareSettingPage::paintEvent(QPaintEvent *event)

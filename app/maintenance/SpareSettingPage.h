@@ -42,6 +42,8 @@ public:
 
     void saveSettingCheck();
     void updateRAIDSN(QString raidSerial);
+    /// A live resize of the main window goes on: the list's height follows the window's.
+    void mouseButtonPress();
 
     const SpareSettingModel &model() const { return m_model; }
     QComboBox *raidCombo() const { return m_combo; }

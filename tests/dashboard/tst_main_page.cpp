@@ -5,11 +5,13 @@
 #include "DialogAnswerer.h"
 #include "EnclosurePicture.h"
 #include "FakeMainPageHost.h"
+#include "FakeWidgetHost.h"
 #include "InitInfoPage.h"
 #include "MainPage.h"
 #include "OneTextTranslator.h"
 #include "OverviewBlock.h"
 #include "PushButton.h"
+#include "SpareSettingPage.h"
 #include "TestMain.h"
 #include "TextLabel.h"
 #include "device/FakePageHost.h"
@@ -318,6 +320,31 @@ private slots:
         QVERIFY(page.tabButton(MainPage::PageRaid)
                     ->styleSheet()
                     .contains(QStringLiteral("ic_tab_raid_disabled.png")));
+    }
+
+    // A live resize of the window reaches the spare page: its list follows the window's height; the
+    // end of the resize leaves it so (the spare page has nothing to undo).
+    void liveResizeReachesTheSparePage()
+    {
+        FakeWidgetHost windowHost;
+        QWidget window;
+        window.resize(1000, 1100);
+        windowHost.widget = &window;
+        MainPage page;
+        auto *spare = page.findChild<SpareSettingPage *>();
+        QVERIFY(spare);
+        auto *list = spare->findChild<QScrollArea *>();
+        QVERIFY(list);
+        QCOMPARE(list->minimumHeight(), 0);
+        page.mouseButtonPress();
+        const int fitted = list->minimumHeight();
+        QVERIFY(fitted > 340);
+        QCOMPARE(list->maximumHeight(), fitted);
+        page.mouseButtonRelease();
+        QCOMPARE(list->minimumHeight(), fitted);
+        window.resize(1000, 1200);
+        page.mouseButtonPress();
+        QCOMPARE(list->minimumHeight(), fitted + 100);
     }
 
     void emptyLanguageListGivesEnglish()

@@ -113,6 +113,44 @@ private slots:
         QVERIFY(remove->width() >= remove->fontMetrics().horizontalAdvance(remove->text()));
     }
 
+    // During a live resize the list is as high as the window leaves it; a window too low for a list
+    // of at least 341 pixels gives it back to the page, which runs it down to the buttons.
+    void liveResizeFitsTheListToTheWindow()
+    {
+        QWidget window;
+        m_host->widget = &window;
+        m_page->resize(950, 700);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        auto *list = m_page->findChild<QScrollArea *>();
+        QWidget *buttons = m_page->applyButton()->parentWidget();
+        const struct
+        {
+            int windowHeight;
+            bool fixed;
+        } steps[] = { { 1100, true }, { 1300, true }, { 500, false }, { 900, true }, { 400, false } };
+        int fixedAt1100 = 0;
+        for (const auto &step : steps) {
+            window.resize(1000, step.windowHeight);
+            if (step.fixed) {
+                m_page->resize(950, 700);
+                QCoreApplication::processEvents();
+            }
+            m_page->mouseButtonPress();
+            QCOMPARE(list->minimumHeight() == list->maximumHeight(), step.fixed);
+            if (step.windowHeight == 1100)
+                fixedAt1100 = list->minimumHeight();
+            if (step.fixed) {
+                QCOMPARE(list->minimumHeight() - fixedAt1100, step.windowHeight - 1100);
+            } else {
+                // Not left at the height a taller window gave it.
+                m_page->resize(950, 400);
+                QCoreApplication::processEvents();
+                QCOMPARE(list->geometry().bottom() + 1, buttons->y());
+            }
+        }
+    }
+
     void setAsMenuOffersTheGroup()
     {
         auto *setAs
