@@ -2,48 +2,20 @@
 #include "ShellExit.h"
 #include "SingleAppServer.h"
 #include "SingleInstance.h"
-#include "Splash.h"
-
-#include <QScreen>
+#include "StartupSplash.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QResource>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSystemSemaphore>
 #include <QTextCodec>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-namespace {
-
-/// The splash, centred on the primary screen and painted before this returns.
-Splash *showSplash()
-{
-    auto *splash = new Splash;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->setClosesItself(false);
-    splash->adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect box = splash->frameGeometry();
-        box.moveCenter(screen->geometry().center());
-        splash->move(box.topLeft());
-    }
-    splash->show();
-    QDeadlineTimer deadline(500);
-    while (!deadline.hasExpired() && !(splash->windowHandle() && splash->windowHandle()->isExposed()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-    return splash;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -60,8 +32,14 @@ int main(int argc, char *argv[])
     QSharedMemory memory(SingleInstance::sharedMemoryKey());
     if (SingleInstance::hasExistInstance(memory)) {
         {
+            // Said on the terminal too: the window that comes forward may be on another screen.
             SingleAppClient client(SingleInstance::serverName());
-            client.sendShowWindowReq();
+            if (client.sendShowWindowReq())
+                std::fprintf(stderr,
+                             "Zelk Halvenor is already running: its window is brought to the front.\n");
+            else
+                std::fprintf(stderr,
+                             "Zelk Halvenor is already running, but its window could not be reached.\n");
         }
         semaphore.release();
         return 1;
@@ -81,7 +59,7 @@ int main(int argc, char *argv[])
     // run behind the splash, which stays until the window follows it.
     const QStringList options = QCoreApplication::arguments().mid(1);
     const bool hidden = SingleInstance::startHidden(options);
-    Splash *splash = hidden ? nullptr : showSplash();
+    StartupSplash startup(!hidden);
 
     // "-h" means "start hidden", so there is no help option; unknown arguments
     // such as "/hide" are left to the shell.
@@ -106,7 +84,8 @@ int main(int argc, char *argv[])
     window->move(-1000, -1000);
     window->hide();
     window->setHideOnStart(hidden);
-    window->setSplash(splash);
+    window->setSplash(startup.splash());
+    startup.releaseLanguage();
 
     auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
     QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, window, &RuriRerDialog::slotSingleApp);

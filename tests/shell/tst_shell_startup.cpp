@@ -5,6 +5,7 @@
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
 #include "FakeClock.h"
+#include "LanguageSupport.h"
 #include "Logger.h"
 #include "MainPage.h"
 #include "RuriRerDialog.h"
@@ -13,6 +14,8 @@
 #include "ShellExit.h"
 #include "ShellFixture.h"
 #include "SingleInstance.h"
+#include "Splash.h"
+#include "StartupSplash.h"
 #include "WindowWorkers.h"
 #include "device/FakeDeviceManager.h"
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -79,6 +83,47 @@ private slots:
         QFETCH(QString, option);
         QFETCH(bool, hidden);
         QCOMPARE(SingleInstance::startHidden({ option }), hidden);
+    }
+
+    // The splash speaks the language the user chose, though the window that installs it comes later.
+    void splashSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << 1031 << "de_de";
+        QTest::newRow("French") << 1036 << "fr_fr";
+        QTest::newRow("Russian") << 1049 << "ru_ru";
+        QTest::newRow("Polish") << 1045 << "pl_pl";
+    }
+
+    void splashSpeaksTheChosenLanguage()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, code);
+        const QString file
+            = LanguageSupport::defaultTranslationFolder() + QStringLiteral("/RURIRer_%1.qm").arg(code);
+        QTranslator expected;
+        if (!expected.load(file))
+            QSKIP("the translation is not installed in this build");
+        const QString slogan = expected.translate("Splash", "Protect your data, expand your storage");
+        QVERIFY(!slogan.isEmpty());
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        const QVariant before = settings->value(QStringLiteral("LanguageId"));
+        QVERIFY(settings->setValue(QStringLiteral("LanguageId"), id, Qcommon::Settings::ValueText));
+        QStringList shown;
+        {
+            StartupSplash startup(true);
+            QVERIFY(startup.splash());
+            for (const QLabel *label : startup.splash()->findChildren<QLabel *>())
+                shown << label->text();
+            startup.releaseLanguage();
+            startup.splash()->close();
+        }
+        if (before.isValid())
+            settings->setValue(QStringLiteral("LanguageId"), before, Qcommon::Settings::ValueText);
+        else
+            settings->remove(QStringLiteral("LanguageId"));
+        QVERIFY2(shown.contains(slogan), qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void instanceNamesCarryTheUser()

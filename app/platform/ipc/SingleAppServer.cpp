@@ -52,7 +52,8 @@ SingleAppClient::SingleAppClient(const QString &name, QObject *parent)
 {
 }
 
-void SingleAppClient::sendShowWindowReq()
+bool SingleAppClient::sendShowWindowReq()
 {
     m_socket.connectToServer(m_name, QIODevice::ReadWrite);
+    return m_socket.state() == QLocalSocket::ConnectedState;
 }

@@ -41,7 +41,8 @@ public:
                              QObject *parent = nullptr);
 
     /// Starts the connection and returns; on Linux the connection is made (or fails) before it returns.
-    void sendShowWindowReq();
+    /// True when the running instance was reached.
+    bool sendShowWindowReq();
 
 private:
     QString m_name;
