@@ -59,6 +59,7 @@
 
 RuriRerDialog *g_ruriRerDlg = nullptr;
 QFont g_font;
+int RuriRerDialog::s_liveWindows = 0;
 
 namespace {
 
@@ -114,6 +115,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
     , m_apVersion(QString::fromLatin1(kVersion))
 {
     Q_UNUSED(parent)
+    ++s_liveWindows;
     Qcommon::initResources();
     m_apShortVersion = m_apVersion.section(QLatin1Char('.'), 0, 2);
 
@@ -245,6 +247,9 @@ RuriRerDialog::~RuriRerDialog()
     m_eventStore.close();
     if (g_ruriRerDlg == this)
         g_ruriRerDlg = nullptr;
+    // The settings object goes with the last window: a caller that made several keeps it until then.
+    if (--s_liveWindows == 0)
+        RuriRerSettings::destroyInstance();
 }
 
 // --- construction -----------------------------------------------------------
@@ -429,6 +434,9 @@ void RuriRerDialog::showWindowDuringFirstScan()
     if (!m_layoutBuilt || m_firstScanDone || !m_splashTimeUp || !m_firstShowBoundReached || m_hideOnStart
         || m_exiting.load() || isVisible())
         return;
+    // Until the scan ends the page says nothing: "No Devices Found" is not known yet.
+    if (noDevicePage && getCurrentPageType() == NoDevicePageType)
+        noDevicePage->hide();
     setTrayIcon(QStringLiteral("*"), false);
     // Queued: the box runs its own loop, which the scan's end closes.
     QTimer::singleShot(0, this, [this] {
@@ -490,6 +498,11 @@ void RuriRerDialog::connectWindowSignals()
 
 void RuriRerDialog::slotInitContinue()
 {
+    if (m_hideOnStart && !notifier()->isSystemTrayAvailable()) {
+        // No tray icon would bring a hidden window back: it shows as at any start.
+        QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog::slotInitContinue no tray host: the window shows");
+        m_hideOnStart = false;
+    }
     if (RuriRerUtils::getInstance()->getRegion() != 1 && RuriRerUtils::getInstance()->getRegion() != 2) {
         // The region comes first; the splash would stand beside its dialog.
         closeSplash();
@@ -585,7 +598,7 @@ void RuriRerDialog::slotInitContinue()
     if (m_deviceCount > 0)
         setMainPage();
     else
-        setNoDevicePage();
+        setNoDevicePage(); // shown again where a long first search hid it
 
     connect(this, &RuriRerDialog::InfoChanged, mainPage, &MainPage::slotRefreshGUIData);
     connect(this, &RuriRerDialog::duringGetFWInfo, mainPage, &MainPage::slotDuringGetFWInfo);
@@ -1267,13 +1280,18 @@ void RuriRerDialog::doExit()
     if (m_discovery)
         m_discovery->stop();
     m_stateMonitor.stop();
-    // A device operation in progress ends first; the loop keeps the workers' signals flowing.
+    // A device operation or poll pass in progress ends first, however long it takes: what it reports
+    // is stored before the store closes. The loop keeps the workers' signals flowing meanwhile.
     Qcommon::Clock *clock = Qcommon::Clock::instance();
-    const qint64 deadline = clock->monotonicMs() + qint64(kJoinTimeoutMs) * 3;
-    while (g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked() && clock->monotonicMs() < deadline) {
+    bool waited = false;
+    while (g_ZELKRaidAPI && g_ZELKRaidAPI->isHandleLocked()) {
+        waited = true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         clock->sleepMs(1);
     }
+    // The report the pass posted before it let the flag go.
+    if (waited)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     stopArchiveDebugLogThread();
     closeEventStore();
     m_initLoop.quit();

@@ -430,6 +430,9 @@ private:
     /// Sets g_font and the application font for the language in force.
     void applyLanguageFont();
 
+    /// Windows alive in this process (GUI thread only).
+    static int s_liveWindows;
+
     ShellOptions m_options;
     LanguageSupport m_language;
     std::unique_ptr<ShellServices> m_services;

@@ -210,9 +210,11 @@ bool RuriRerDialog::refreshing() const
 void RuriRerDialog::slotShowMessage(QString title, QString text, int buttons, int icon, QString detail,
                                     int linkAction, QString linkText, QWidget *parent)
 {
-    RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
-                                                QMessageBox::Icon(icon), detail, linkAction, linkText,
-                                                parent);
+    runMessage([&] {
+        RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::StandardButtons(buttons),
+                                                    QMessageBox::Icon(icon), detail, linkAction, linkText,
+                                                    parent);
+    });
 }
 
 bool RuriRerDialog::isProgressWindowVisible() const
@@ -504,6 +506,9 @@ void RuriRerDialog::checkEventChange()
 void RuriRerDialog::slotRefreshDevice()
 {
     wakePoller(true);
+    // A message of the window (an unmount's notice) stays alone on top: the rescan runs without a box.
+    if (messageOpen())
+        return;
     // "Refreshing..." only while the poller has the request in hand.
     if (m_stateMonitor.isPassRunning()) {
         emit showWaitingDlg(2);

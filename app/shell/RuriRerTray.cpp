@@ -1,6 +1,7 @@
 #include "RuriRerTray.h"
 
 #include "CZELKRaidAPI.h"
+#include "Clock.h"
 #include "DarkTheme.h"
 #include "DesktopLauncher.h"
 #include "HalvdeskResources.h"
@@ -72,10 +73,9 @@ void RuriRerTray::traySetIcon(int state, int raidCount, const QString &devices, 
         m_iconName = QStringLiteral(":/images/halvdesk_tray_error.ico");
         break;
     case TrayDegraded:
-        m_iconName = QStringLiteral(":/images/halvdesk_tray_warn.ico");
-        break;
     case TrayRebuilding:
-        m_iconName = QStringLiteral(":/images/halvdesk_tray_rebuild.ico");
+        // A rebuild is a warning until it ends: the tool tip tells the two apart.
+        m_iconName = QStringLiteral(":/images/halvdesk_tray_warn.ico");
         break;
     default:
         m_iconName = trayDeviceCount() > 0 ? QStringLiteral(":/images/halvdesk_tray_ok.ico")
@@ -190,8 +190,17 @@ void RuriRerTray::showNotice(QString title, QString message, int icon)
         trayShowBalloonTip(title, message, QString(), icon, 5000);
         return;
     }
-    RuriRerUtils::getInstance()->showMessageBox(title, message, QMessageBox::Ok, QMessageBox::Icon(icon),
-                                                QString(), 0, QString(), this);
+    runMessage([&] {
+        RuriRerUtils::getInstance()->showMessageBox(title, message, QMessageBox::Ok, QMessageBox::Icon(icon),
+                                                    QString(), 0, QString(), this);
+    });
+}
+
+void RuriRerTray::runMessage(const std::function<void()> &show)
+{
+    ++m_messagesOpen;
+    show();
+    --m_messagesOpen;
 }
 
 void RuriRerTray::slotEnableCloseAction(bool enable, QString name)
@@ -344,25 +353,46 @@ void RuriRerTray::listStartVolumes(const QStringList &volumes)
 
 void RuriRerTray::itemClicked(const QString &bsdName)
 {
-    RuriRerUtilsMac unmounter;
+    auto *unmounter = new RuriRerUtilsMac;
     bool answered = false;
     bool success = false;
+    bool timedOut = false;
     QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&unmounter, &RuriRerUtilsMac::asyncFinish, &loop, [&](QVariant result) {
-        answered = true;
-        success = result.toBool();
+    // The limit is kept on the application clock; reaching it closes the box as an answer does.
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + kUnmountTimeoutMs;
+    QTimer watch;
+    watch.setInterval(kUnmountWatchMs);
+    connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (answered || clock->monotonicMs() < deadline)
+            return;
+        watch.stop();
+        timedOut = true;
         trayCloseWaiting(1);
         loop.quit();
     });
-    limit.start(kUnmountTimeoutMs);
-    unmounter.unmountbyVolumeNameAsync(bsdName);
+    connect(unmounter, &RuriRerUtilsMac::asyncFinish, &loop, [&](QVariant result) {
+        if (timedOut)
+            return;
+        answered = true;
+        success = result.toBool();
+        watch.stop();
+        trayCloseWaiting(1);
+        loop.quit();
+    });
+    watch.start();
+    unmounter->unmountbyVolumeNameAsync(bsdName);
     // The waiting dialog may return at once (another one is open): wait for the answer all the same.
     trayShowWaiting(1);
-    if (!answered && limit.isActive())
+    if (!answered && !timedOut)
         loop.exec();
+    if (answered) {
+        delete unmounter;
+    } else {
+        // Its worker is still inside the unmount: the object goes when that ends, not the GUI with it.
+        unmounter->setParent(this);
+        connect(unmounter, &RuriRerUtilsMac::asyncFinish, unmounter, &QObject::deleteLater);
+    }
     trayUnmountDone(answered && success, bsdName);
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,8 +29,10 @@ public:
     enum TrayState { TrayNormal = 0, TrayFailed = 1, TrayDegraded = 2, TrayRebuilding = 3 };
     static constexpr int kBalloonSpacingMs = 5000;
     static constexpr int kBalloonShownMs = 10000;
-    /// Above the service's own 30 s unmount limit.
+    /// Above the host tool's own 30 s unmount limit.
     static constexpr int kUnmountTimeoutMs = 40000;
+    /// How often the unmount's limit is looked at on the application clock.
+    static constexpr int kUnmountWatchMs = 200;
 
     RuriRerTray();
     ~RuriRerTray() override;
@@ -72,6 +75,9 @@ public slots:
 protected:
     /// Shows, raises and activates the window.
     void showUI();
+    /// Runs one of the window's message boxes; while one is open no waiting box covers it.
+    void runMessage(const std::function<void()> &show);
+    bool messageOpen() const { return m_messagesOpen > 0; }
     void centreOnScreen();
     // What the window tells the tray.
     virtual int trayDeviceCount() const { return 0; }
@@ -114,6 +120,7 @@ private:
     QStringList m_knownVolumes;
     mutable QMutex m_balloonMutex;
     QList<BalloonRequest> m_balloonQueue;
+    int m_messagesOpen = 0;
     bool m_stateShown = false;
     int m_trayState = TrayNormal;
     int m_trayRaidCount = 0;

@@ -7,6 +7,7 @@
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "RaidConfigPage.h"
+#include "SingleAppServer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,12 +15,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 
 using namespace halvdesk::test;
 
 class TestJourneyCtStart : public QObject
 {
     Q_OBJECT
+
+    /// A show-window socket of this test's own, in its temporary folder.
+    QTemporaryDir m_folder;
+    const QString m_serverName = m_folder.filePath(QStringLiteral("show-window"));
 
 private slots:
     void firstStartShowsTheEnclosure()
@@ -32,6 +38,23 @@ private slots:
         QCOMPARE(page->serialLabel()->text().contains(QStringLiteral("Q23CT0001")), true);
         // The enclosure holds one RAID group: its page is the one shown.
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<RaidConfigPage *>(page->currentSubPage()), 10000);
+    }
+
+    // "halvdesk -h" where no tray host runs (offscreen has none): no icon could bring a hidden
+    // window back, so it shows; a second launch brings it forward again after the user hid it.
+    void hiddenStartWithoutATrayShowsTheWindow()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure), true);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), 10000);
+        SingleAppServer server(m_serverName);
+        QObject::connect(&server, &SingleAppServer::sigShowWindowReq, app.window(),
+                         &RuriRerDialog::slotSingleApp);
+        app.window()->showMinimized();
+        SingleAppClient second(m_serverName);
+        QVERIFY(second.sendShowWindowReq());
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible() && !app.window()->isMinimized(), 10000);
     }
 
     void renamed()

@@ -9,16 +9,21 @@
 #include "DiskNumbering.h"
 #include "EventLogWriter.h"
 #include "FakeClock.h"
+#include "FakeTools.h"
 #include "HostDiskVolumes.h"
 #include "HostFixture.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "Wait.h"
+#include "WaitingDialog.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEventLoop>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QTimer>
 
@@ -363,10 +368,29 @@ private slots:
             QCOMPARE(tray->iconName, QStringLiteral(":/images/halvdesk_tray.ico"));
             QCOMPARE(tray->toolTip, QStringLiteral("Zelk Halvenor"));
             QVERIFY(tray->visible);
-            window->traySetIcon(RuriRerTray::TrayRebuilding, 1, QString(), 37, true);
-            QCOMPARE(tray->toolTip, QStringLiteral("Zelk Halvenor\n(RAID Rebuilding...37%)"));
-            window->traySetIcon(RuriRerTray::TrayFailed, 2, QString(), 0, true);
-            QCOMPARE(tray->iconName, QStringLiteral(":/images/halvdesk_tray_error.ico"));
+            // Each state's icon and tool tip.
+            const struct
+            {
+                int state;
+                int progress;
+                const char *icon;
+                const char *toolTip;
+            } states[] = {
+                { RuriRerTray::TrayFailed, 0, ":/images/halvdesk_tray_error.ico",
+                  "Zelk Halvenor\n(RAID Failed)" },
+                { RuriRerTray::TrayDegraded, 0, ":/images/halvdesk_tray_warn.ico",
+                  "Zelk Halvenor\n(RAID Degraded)" },
+                // A rebuild shows the warning icon; the tool tip tells it from a degraded group.
+                { RuriRerTray::TrayRebuilding, 37, ":/images/halvdesk_tray_warn.ico",
+                  "Zelk Halvenor\n(RAID Rebuilding...37%)" },
+                { RuriRerTray::TrayNormal, 0, ":/images/halvdesk_tray.ico", "Zelk Halvenor" },
+            };
+            for (const auto &row : states) {
+                window->traySetIcon(row.state, 2, QString(), row.progress, true);
+                QCOMPARE(tray->iconName, QString::fromLatin1(row.icon));
+                QCOMPARE(tray->toolTip, QString::fromLatin1(row.toolTip));
+                QVERIFY(!QIcon(tray->iconName).isNull());
+            }
 
             // Five balloons: the first at once, the rest queued 5 s apart.
             for (int i = 0; i < 5; ++i)
@@ -441,6 +465,48 @@ private slots:
         QCOMPARE(window->queuedBalloons() - balloons, volumes.size());
         window->slotdriveLetterChange(hostNames);
         QCOMPARE(window->queuedBalloons() - balloons, volumes.size());
+    }
+
+    // The unmount's limit is kept on the application clock: an unmount that never answers closes
+    // its box when the limit passes and is reported as failed.
+    void hungUnmountClosesItsBox()
+    {
+        HostFixture host;
+        host.addMountedVolumes(QStringLiteral("sdb"), { QStringLiteral("Photos") });
+        const QString volume = DiskNumbering::bsdName(DiskNumbering::numberOf(QStringLiteral("sdb")), 1);
+        FakeTools tools;
+        const QString release = tools.argsFile() + QStringLiteral(".release");
+        // The unmount tool hangs until the test lets it go.
+        QVERIFY(tools.install({ QStringLiteral("udisksctl"), QStringLiteral("umount") },
+                              "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(release)
+                                  + "' ]; do sleep 0.02; done\nexit 1\n"));
+        FakeClock clock;
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        auto window = makeWindow();
+        window->slotdriveLetterChange({ volume });
+        QCOMPARE(window->knownVolumes(), QStringList { volume });
+
+        constexpr int kStillOpen = 42;
+        int boxResult = -1;
+        m_answerer->enqueue([&](QDialog *dialog) {
+            if (!qobject_cast<WaitingDialog *>(dialog))
+                return int(QDialog::Rejected);
+            // The unmount still runs when its limit has passed.
+            clock.advance(RuriRerTray::kUnmountTimeoutMs + 1);
+            QTimer::singleShot(5000, dialog, [dialog] { dialog->done(kStillOpen); });
+            boxResult = dialog->exec();
+            return boxResult;
+        });
+        window->itemClicked(volume);
+        QCOMPARE(boxResult, int(QDialog::Rejected));
+        QVERIFY2(m_answerer->presented()
+                     .join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("Failed to Unmount Volume")),
+                 qPrintable(m_answerer->presented().join(QLatin1Char('\n'))));
+        QFile(release).open(QIODevice::WriteOnly);
+        window.reset();
     }
 
     void volumesMountedAtStartAreListedQuietly()

@@ -5,6 +5,7 @@
 
 #include "FakeClock.h"
 #include "RecordingTrayNotifier.h"
+#include "RuriRerSettings.h"
 #include "ShellExit.h"
 #include "ShellFixture.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -88,6 +90,76 @@ private slots:
         }
         QVERIFY(!window->isVisible());
         QCOMPARE(window->isExiting(), ends);
+    }
+
+    // A poll pass longer than any bound: the event store stays open until it has ended.
+    void exitWaitsForALongPollPass()
+    {
+        FakeClock clock;
+        auto enclosure = m_shell.addEnclosure(QStringLiteral("KV1"), RURIRER_CONTROLLERTYPE_BRIDGE, 0x13);
+        RuriRerDialog *window = startWindow();
+        QCOMPARE(window->deviceCount(), 1);
+        FakeCallGate &gate = enclosure->pollGate;
+        gate.hold(QStringLiteral("controllerEvent"));
+        enclosure->queueEvents(2, { enclosure->event(27, 0, 1) });
+        QVERIFY(gate.waitHeld(10000));
+
+        std::atomic<bool> released { false };
+        std::thread releaser([&] {
+            while (!window->isExiting())
+                std::this_thread::yield();
+            // Far past what the exit once gave a pass; the exit's loop turns a while on that time.
+            clock.advance(5 * qint64(RuriRerDialog::kJoinTimeoutMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            released.store(true);
+            gate.release();
+        });
+        window->doExit();
+        const bool waitedForThePass = released.load();
+        releaser.join();
+        QVERIFY2(waitedForThePass, "the event store closed while the poll pass was still running");
+        QVERIFY(!window->eventDBOpened());
+    }
+
+    // The settings object goes with the last window; a window that outlives another keeps it.
+    void settingsGoWithTheLastWindow()
+    {
+        RuriRerDialog *first = m_shell.makeWindow();
+        ShellOptions options;
+        options.hostDetection = false;
+        options.controllerDiscovery = false;
+        auto second = std::make_unique<RuriRerDialog>(nullptr, options);
+        bool destroyed = false;
+        QObject::connect(RuriRerSettings::getInstance(), &QObject::destroyed, [&] { destroyed = true; });
+        QVERIFY(first != second.get());
+        m_shell.window.reset(); // the first goes while the second lives
+        QVERIFY(!destroyed);
+        second.reset();
+        QVERIFY(destroyed);
+    }
+
+    // Started hidden ("-h"): the window stays hidden only while a tray icon can bring it back.
+    void hiddenStartFollowsTheTray_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("tray icon shown") << true << false;
+        QTest::newRow("no tray host") << false << true;
+    }
+
+    void hiddenStartFollowsTheTray()
+    {
+        QFETCH(bool, tray);
+        QFETCH(bool, shown);
+        RuriRerDialog *window = m_shell.makeWindow();
+        RecordingTrayNotifier::last()->available = tray;
+        window->setHideOnStart(true);
+        window->slotInitContinue();
+        QVERIFY(window->startupFinished());
+        QCOMPARE(window->isVisible(), shown);
+        // A second launch brings it forward either way.
+        window->slotSingleApp();
+        QVERIFY(window->isVisible());
     }
 
     void exitWaitsForARunningConfiguration()

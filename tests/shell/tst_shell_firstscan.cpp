@@ -1,5 +1,6 @@
 // The first scan behind a slow enclosure: the window does not wait for it past
-// its bound; it shows with "Searching..." and the enclosure follows when it answers.
+// its bound; it shows with "Searching..." (and no page that already says no device is found)
+// and the enclosure follows when it answers.
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
@@ -41,6 +42,7 @@ private slots:
         DialogAnswerer answerer;
         bool searchingOverShownWindow = false;
         bool scanRunningMeanwhile = false;
+        bool noDevicePageUnderTheBox = true;
         RuriRerDialog *window = nullptr;
         // The box stays until the scan's end closes it, as for the user.
         answerer.enqueue([&](QDialog *dialog) {
@@ -48,6 +50,9 @@ private slots:
                 return int(QDialog::Rejected);
             searchingOverShownWindow = window->isVisible();
             scanRunningMeanwhile = !window->firstScanDone();
+            // Nothing under the box says "No Devices Found" before the search has ended.
+            QWidget *noDevice = window->getPageByType(RuriRerPage::NoDevicePageType);
+            noDevicePageUnderTheBox = noDevice && noDevice->isVisible();
             return dialog->exec();
         });
 
@@ -64,6 +69,7 @@ private slots:
 
         QVERIFY2(searchingOverShownWindow, qPrintable(answerer.presented().join(QLatin1Char(','))));
         QVERIFY(scanRunningMeanwhile);
+        QVERIFY(!noDevicePageUnderTheBox);
         QVERIFY(!shell.waitingDialogType());
         QCOMPARE(shell.deviceCount(), 1);
         QCOMPARE(shell.getCurrentPageType(), int(RuriRerPage::MainPageType));

@@ -13,7 +13,7 @@
 
 namespace halvdesk::test {
 
-JourneyApp::JourneyApp(const ShellAssembly::Options &options)
+JourneyApp::JourneyApp(const ShellAssembly::Options &options, bool startHidden)
     : m_clock(std::make_unique<FakeClock>())
     , m_answers(std::make_unique<DialogAnswerer>())
 {
@@ -23,7 +23,10 @@ JourneyApp::JourneyApp(const ShellAssembly::Options &options)
     m_clock->setRealWaitCapMs(20);
     m_clock->setMaxStepMs(2000);
     m_assembly = std::make_unique<ShellAssembly>(options);
-    window()->show();
+    if (startHidden)
+        window()->setHideOnStart(true);
+    else
+        window()->show();
     m_assembly->start();
 }
 

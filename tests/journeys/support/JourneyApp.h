@@ -20,7 +20,8 @@ class LoopbackController;
 class JourneyApp
 {
 public:
-    explicit JourneyApp(const ShellAssembly::Options &options);
+    /// @p startHidden: started as "halvdesk -h" is, else shown as the test harness shows it.
+    explicit JourneyApp(const ShellAssembly::Options &options, bool startHidden = false);
     ~JourneyApp();
     JourneyApp(const JourneyApp &) = delete;
     JourneyApp &operator=(const JourneyApp &) = delete;

@@ -258,6 +258,7 @@ int FakeDeviceManager::controllerEvent(_CONTROLLER_INFO *snapshot, _CONTROLLER_I
                                        _NOTIFICATION_GROUP *, _EVENT_TYPE *events, int *count, bool refresh)
 {
     m_enclosure->record(QStringLiteral("controllerEvent(%1)").arg(refresh));
+    m_enclosure->pollGate.pass(QStringLiteral("controllerEvent"));
     const QList<_EVENT_TYPE> pending = m_enclosure->takeEvents();
     const int n = std::min<int>(pending.size(), RuriRer::kMaxEventsPerEnclosure);
     for (int i = 0; i < n; ++i)

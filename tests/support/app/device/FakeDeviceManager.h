@@ -114,6 +114,8 @@ public:
     }; ///< below 2: accepted (and stored); 2 as the base default
     std::atomic<bool> pollingAccepted { true };
     FakeCallGate diskGate;
+    // Holds controllerEvent: a poll pass that takes as long as a test wants.
+    FakeCallGate pollGate;
 
     // Dashboard: initialisation state, the pre-check's answer, restorable storage, restart answer.
     std::atomic<int> initState { 0 };
