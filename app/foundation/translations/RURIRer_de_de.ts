@@ -194,7 +194,7 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation>Dienst zuerst (langsam)</translation>
+        <translation>Vorrang für Zugriffe (langsam)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
@@ -202,7 +202,7 @@ RAID 10 wird für Anwendungs- und Datenbankspeicher empfohlen. Sie verlieren die
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation>Resync zuerst (schnell)</translation>
+        <translation>Vorrang für Resynchronisierung (schnell)</translation>
     </message>
     <message>
         <source>Good</source>
@@ -526,7 +526,7 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Gehäuse-Ersatz</translation>
+        <translation>Gehäuse-Ersatzlaufwerk</translation>
     </message>
     <message>
         <source>Disk %1
@@ -771,7 +771,7 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     </message>
     <message>
         <source>Unmount Volumes and Restart Enclosure to Finish the Update</source>
-        <translation>Volumes auswerfen und Gehäuse neu starten, um das Update abzuschließen</translation>
+        <translation>Volumes aushängen und Gehäuse neu starten, um das Update abzuschließen</translation>
     </message>
     <message>
         <source>Checking the latest firmware version...</source>
@@ -843,7 +843,7 @@ Diese Information ist nur für SSDs verfügbar.</translation>
     </message>
     <message>
         <source>The new firmware has been written to the enclosure. To start it, unmount all volumes and then restart the enclosure.</source>
-        <translation>Die neue Firmware wurde in das Gehäuse geschrieben. Um sie zu starten, werfen Sie alle Volumes aus und starten Sie das Gehäuse neu.</translation>
+        <translation>Die neue Firmware wurde in das Gehäuse geschrieben. Um sie zu starten, hängen Sie alle Volumes aus und starten Sie das Gehäuse neu.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1284,7 +1284,7 @@ informationen</translation>
     </message>
     <message>
         <source>Unmount Volumes</source>
-        <translation>Volumes auswerfen</translation>
+        <translation>Volumes aushängen</translation>
     </message>
     <message>
         <source>About Zelk Halvenor</source>
@@ -1487,7 +1487,7 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Service First (Low speed)</source>
-        <translation>Dienst zuerst (langsam)</translation>
+        <translation>Vorrang für Zugriffe (langsam)</translation>
     </message>
     <message>
         <source>Default (Medium speed)</source>
@@ -1495,7 +1495,7 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Resync First (High speed)</source>
-        <translation>Resync zuerst (schnell)</translation>
+        <translation>Vorrang für Resynchronisierung (schnell)</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1665,7 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Bereinigung …(%1 %)</translation>
+        <translation>Konsistenzprüfung …(%1 %)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1957,19 +1957,19 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Bereinigung der RAID-Gruppe gestartet. RAID-Gruppe: %1, Gerät: %2.</translation>
+        <translation>Konsistenzprüfung der RAID-Gruppe gestartet. RAID-Gruppe: %1, Gerät: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Bereinigung der RAID-Gruppe abgeschlossen. RAID-Gruppe: %1, reparierte Blöcke: %2, Gerät: %3</translation>
+        <translation>Konsistenzprüfung der RAID-Gruppe abgeschlossen. RAID-Gruppe: %1, reparierte Blöcke: %2, Gerät: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Bereinigung der RAID-Gruppe beendet. Der Vorgang wurde vom Benutzer beendet. RAID-Gruppe: %1, Gerät: %2</translation>
+        <translation>Konsistenzprüfung der RAID-Gruppe beendet. Der Vorgang wurde vom Benutzer beendet. RAID-Gruppe: %1, Gerät: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Bereinigung der RAID-Gruppe fehlgeschlagen. RAID-Gruppe: %1, Gerät: %2.</translation>
+        <translation>Konsistenzprüfung der RAID-Gruppe fehlgeschlagen. RAID-Gruppe: %1, Gerät: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2099,7 +2099,7 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-Bereinigung</translation>
+        <translation>RAID-Konsistenzprüfung</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2155,15 +2155,15 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     </message>
     <message>
         <source>Volume Unmounted</source>
-        <translation>Volume ausgeworfen</translation>
+        <translation>Volume ausgehängt</translation>
     </message>
     <message>
         <source>Volume %1 has been safely unmounted.</source>
-        <translation>Volume %1 wurde sicher ausgeworfen.</translation>
+        <translation>Volume %1 wurde sicher ausgehängt.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volume</source>
-        <translation>Volume konnte nicht ausgeworfen werden</translation>
+        <translation>Volume konnte nicht ausgehängt werden</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
@@ -2558,11 +2558,11 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>RAID-Bereinigung starten</translation>
+        <translation>RAID-Konsistenzprüfung starten</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Die RAID-Bereinigung dauert lange. Währenddessen kann die Speicherleistung sinken. Die Prüfung kann Laufwerksprobleme aufdecken, die durch lange Nutzung entstanden sind. Sorgen Sie vorher für eine Datensicherung. Möchten Sie wirklich fortfahren?</translation>
+        <translation>Die RAID-Konsistenzprüfung dauert lange. Währenddessen kann die Speicherleistung sinken. Die Prüfung kann Laufwerksprobleme aufdecken, die durch lange Nutzung entstanden sind. Sorgen Sie vorher für eine Datensicherung. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2598,11 +2598,11 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>RAID-Bereinigung beenden</translation>
+        <translation>RAID-Konsistenzprüfung beenden</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-Bereinigung</translation>
+        <translation>RAID-Konsistenzprüfung</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2659,11 +2659,11 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Die RAID-Bereinigung prüft die Sektoren einer RAID-5- oder RAID-6-Gruppe und versucht, fehlerhafte Sektoren automatisch zu reparieren.</translation>
+        <translation>Die RAID-Konsistenzprüfung liest die Sektoren einer RAID-5- oder RAID-6-Gruppe und versucht, fehlerhafte Sektoren automatisch zu reparieren.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Zeitplan der RAID-Bereinigung</translation>
+        <translation>Zeitplan der RAID-Konsistenzprüfung</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2679,7 +2679,7 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Zeitplan der RAID-Bereinigung einstellen</translation>
+        <translation>Zeitplan der RAID-Konsistenzprüfung einstellen</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2711,11 +2711,11 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Der Zeitplan der RAID-Bereinigung konnte nicht festgelegt werden. Bitte versuchen Sie es erneut.</translation>
+        <translation>Der Zeitplan der RAID-Konsistenzprüfung konnte nicht festgelegt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Sie können die RAID-Bereinigung für alle RAID-5- und RAID-6-Gruppen nach Zeitplan ausführen.</translation>
+        <translation>Sie können die RAID-Konsistenzprüfung für alle RAID-5- und RAID-6-Gruppen nach Zeitplan ausführen.</translation>
     </message>
 </context>
 <context>
@@ -2909,15 +2909,15 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     </message>
     <message>
         <source>Volumes Unmounted</source>
-        <translation>Volumes ausgeworfen</translation>
+        <translation>Volumes ausgehängt</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation>Alle Volumes des externen RAID-Gehäuses „%1“ wurden sicher ausgeworfen.</translation>
+        <translation>Alle Volumes des externen RAID-Gehäuses „%1“ wurden sicher ausgehängt.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
-        <translation>Volumes konnten nicht ausgeworfen werden</translation>
+        <translation>Volumes konnten nicht ausgehängt werden</translation>
     </message>
     <message>
         <source>One or more volumes are currently in use. Stop all processes that are using the volumes and then try again.</source>
@@ -3025,7 +3025,7 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     </message>
     <message>
         <source>Unmount Volume</source>
-        <translation>Volume auswerfen</translation>
+        <translation>Volume aushängen</translation>
     </message>
     <message>
         <source>Open Volume</source>
@@ -3283,7 +3283,7 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Gehäuse-Ersatz</translation>
+        <translation>Gehäuse-Ersatzlaufwerk</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
@@ -3450,7 +3450,7 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <name>WaitingDialog</name>
     <message>
         <source>Unmounting...</source>
-        <translation>Wird ausgeworfen …</translation>
+        <translation>Wird ausgehängt …</translation>
     </message>
     <message>
         <source>Refreshing...</source>
