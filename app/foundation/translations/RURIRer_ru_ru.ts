@@ -167,7 +167,7 @@ RAID 10 рекомендуется для приложений и баз дан�
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation>Резерв SSD (over-provisioning):</translation>
+        <translation>Запасная область SSD:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
@@ -175,11 +175,11 @@ RAID 10 рекомендуется для приложений и баз дан�
     </message>
     <message>
         <source>SSD over provisioning is not supported when using RAID 0 or JBOD.</source>
-        <translation>Резервирование места на SSD не поддерживается для RAID 0 и JBOD.</translation>
+        <translation>Запасная область SSD недоступна для RAID 0 и JBOD.</translation>
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation>Резерв:</translation>
+        <translation>Зарезервировано:</translation>
     </message>
     <message>
         <source>Create</source>
@@ -279,11 +279,11 @@ RAID 10 рекомендуется для приложений и баз дан�
     </message>
     <message>
         <source>SSD Over-Provisioning</source>
-        <translation>Резерв SSD (over-provisioning)</translation>
+        <translation>Запасная область SSD</translation>
     </message>
     <message>
         <source>Reserved space</source>
-        <translation>Резерв</translation>
+        <translation>Зарезервированное место</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,7 @@ RAID 10 рекомендуется для приложений и баз дан�
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>RAID-группа / резерв</translation>
+        <translation>RAID-группа / резервный диск</translation>
     </message>
     <message>
         <source>Status</source>
@@ -524,11 +524,11 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>Выделенный резерв</translation>
+        <translation>Выделенный резервный диск</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Резерв корпуса</translation>
+        <translation>Резервный диск корпуса</translation>
     </message>
     <message>
         <source>Disk %1
@@ -1669,7 +1669,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Очистка...(%1%)</translation>
+        <translation>Проверка целостности...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1961,19 +1961,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Начата очистка RAID-группы. RAID-группа: %1, устройство: %2.</translation>
+        <translation>Начата проверка целостности RAID-группы. RAID-группа: %1, устройство: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Очистка RAID-группы завершена. RAID-группа: %1, исправлено блоков: %2, устройство: %3</translation>
+        <translation>Проверка целостности RAID-группы завершена. RAID-группа: %1, исправлено блоков: %2, устройство: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Очистка RAID-группы остановлена пользователем. RAID-группа: %1, устройство: %2</translation>
+        <translation>Проверка целостности RAID-группы остановлена пользователем. RAID-группа: %1, устройство: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Не удалось выполнить очистку RAID-группы. RAID-группа: %1, устройство: %2.</translation>
+        <translation>Не удалось выполнить проверку целостности RAID-группы. RAID-группа: %1, устройство: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2103,7 +2103,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Очистка RAID</translation>
+        <translation>Проверка целостности RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2359,7 +2359,7 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation>Резерв SSD (over-provisioning)</translation>
+        <translation>Изменить запасную область SSD</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -2510,7 +2510,7 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation>Резерв SSD (over-provisioning)</translation>
+        <translation>Изменить запасную область SSD</translation>
     </message>
     <message>
         <source>A task associated with the selected RAID group is still running. Wait until the task has finished and try again.</source>
@@ -2562,11 +2562,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Запуск очистки RAID</translation>
+        <translation>Запустить проверку целостности RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Очистка RAID занимает много времени, и в это время скорость работы хранилища может снизиться. Проверка может выявить проблемы дисков, возникшие при долгом использовании. Перед продолжением позаботьтесь о резервной копии данных. Продолжить?</translation>
+        <translation>Проверка целостности RAID занимает много времени, и в это время скорость работы хранилища может снизиться. Проверка может выявить проблемы дисков, возникшие при долгом использовании. Перед продолжением позаботьтесь о резервной копии данных. Продолжить?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2586,11 +2586,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Edit Resync Priority</source>
-        <translation>Приоритет ресинхронизации</translation>
+        <translation>Изменить приоритет ресинхронизации</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
-        <translation>Расширение/миграция RAID</translation>
+        <translation>Расширить/сменить уровень RAID</translation>
     </message>
     <message>
         <source>Assign Spare Disks</source>
@@ -2598,15 +2598,15 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation>Поочерёдная замена дисков</translation>
+        <translation>Заменить диски по одному</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Остановить очистку RAID</translation>
+        <translation>Остановить проверку целостности RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Очистка RAID</translation>
+        <translation>Проверить целостность RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2632,7 +2632,7 @@ RAID-группа %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>Резерв: диск %1</translation>
+        <translation>Резервный: диск %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2663,11 +2663,11 @@ All data in the RAID group will be deleted.</source>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Очистка RAID проверяет секторы группы RAID 5 или RAID 6 и автоматически пытается исправить сбойные секторы.</translation>
+        <translation>Проверка целостности RAID читает секторы группы RAID 5 или RAID 6 и автоматически пытается исправить сбойные секторы.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Расписание очистки RAID</translation>
+        <translation>Расписание проверки целостности RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2683,7 +2683,7 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Настройка расписания очистки RAID</translation>
+        <translation>Настройка расписания проверки целостности RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2715,11 +2715,11 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Не удалось задать расписание очистки RAID. Повторите попытку.</translation>
+        <translation>Не удалось задать расписание проверки целостности RAID. Повторите попытку.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Очистку RAID для всех групп RAID 5 и RAID 6 можно запускать по расписанию.</translation>
+        <translation>Проверку целостности RAID для всех групп RAID 5 и RAID 6 можно запускать по расписанию.</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation>Поочерёдная замена дисков</translation>
+        <translation>Заменить диски по одному</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -3127,23 +3127,23 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation>Резерв:</translation>
+        <translation>Зарезервировано:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
-        <translation>Объём резерва нельзя будет увеличить позже.</translation>
+        <translation>Размер запасной области нельзя будет увеличить позже.</translation>
     </message>
     <message>
         <source>Edit SSD Over-Provisioning</source>
-        <translation>Резерв SSD (over-provisioning)</translation>
+        <translation>Изменить запасную область SSD</translation>
     </message>
     <message>
         <source>Failed to change SSD over-provisioning. Please try again.</source>
-        <translation>Не удалось изменить резерв SSD. Повторите попытку.</translation>
+        <translation>Не удалось изменить запасную область SSD. Повторите попытку.</translation>
     </message>
     <message>
         <source>Reserved space</source>
-        <translation>Резерв</translation>
+        <translation>Зарезервированное место</translation>
     </message>
 </context>
 <context>
@@ -3287,7 +3287,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Резерв корпуса</translation>
+        <translation>Резервный диск корпуса</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
@@ -3379,7 +3379,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1 (диск %2) + выделенный резерв (диск %3)</translation>
+        <translation>RAID %1 (диск %2) + выделенный резервный (диск %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
