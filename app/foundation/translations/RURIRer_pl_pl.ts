@@ -247,7 +247,7 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     </message>
     <message>
         <source>The estimated capacity is smaller than the minimum allowable storage pool capacity (%1). Please select another disk combination.</source>
-        <translation>Szacowana pojemność jest mniejsza niż minimalna dozwolona pojemność puli pamięci (%1). Wybierz inny zestaw dysków.</translation>
+        <translation>Szacowana pojemność jest mniejsza niż minimalna dozwolona pojemność puli pamięci masowej (%1). Wybierz inny zestaw dysków.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -422,7 +422,7 @@ RAID 10 jest zalecany dla aplikacji i baz danych. Tracisz połowę całkowitej p
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>Grupa RAID / Zapas</translation>
+        <translation>Grupa RAID / dysk zapasowy</translation>
     </message>
     <message>
         <source>Status</source>
@@ -524,11 +524,11 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>Dedykowany zapas</translation>
+        <translation>Dedykowany dysk zapasowy</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Zapas obudowy</translation>
+        <translation>Dysk zapasowy obudowy</translation>
     </message>
     <message>
         <source>Disk %1
@@ -966,7 +966,7 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
         <translation>Niektóre dyski były wcześniej zainstalowane w KV-CT:
 - Kliknij Zainicjuj urządzenie, aby przywrócić domyślne ustawienia KV-CT i usunąć wszystkie dane z dysków.
-- Kliknij Przywróć konfigurację pamięci, aby przywrócić ustawienia pamięci (bez ustawień urządzenia) bez usuwania danych z dysków.</translation>
+- Kliknij Przywróć konfigurację pamięci masowej, aby przywrócić ustawienia pamięci masowej (bez ustawień urządzenia) bez usuwania danych z dysków.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
@@ -986,7 +986,7 @@ Przed obniżeniem wersji wykonaj kopię zapasową wszystkich danych z urządzeni
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation>Przywróć konfigurację pamięci</translation>
+        <translation>Przywróć konfigurację pamięci masowej</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
@@ -1566,7 +1566,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation>Nie udało się przywrócić konfiguracji pamięci</translation>
+        <translation>Nie udało się przywrócić konfiguracji pamięci masowej</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
@@ -1669,7 +1669,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Czyszczenie...(%1%)</translation>
+        <translation>Sprawdzanie spójności...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1897,15 +1897,15 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Rozpoczęto przywracanie konfiguracji pamięci zewnętrznego urządzenia RAID. Urządzenie: %1.</translation>
+        <translation>Rozpoczęto przywracanie konfiguracji pamięci masowej zewnętrznego urządzenia RAID. Urządzenie: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Zakończono przywracanie konfiguracji pamięci zewnętrznego urządzenia RAID. Urządzenie: %1.</translation>
+        <translation>Zakończono przywracanie konfiguracji pamięci masowej zewnętrznego urządzenia RAID. Urządzenie: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation>Przywracanie konfiguracji pamięci zewnętrznego urządzenia RAID nie powiodło się. Urządzenie: %1.</translation>
+        <translation>Przywracanie konfiguracji pamięci masowej zewnętrznego urządzenia RAID nie powiodło się. Urządzenie: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
@@ -1961,19 +1961,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Rozpoczęto czyszczenie grupy RAID. Grupa RAID: %1, urządzenie: %2.</translation>
+        <translation>Rozpoczęto sprawdzanie spójności grupy RAID. Grupa RAID: %1, urządzenie: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Zakończono czyszczenie grupy RAID. Grupa RAID: %1, naprawione bloki: %2, urządzenie: %3</translation>
+        <translation>Zakończono sprawdzanie spójności grupy RAID. Grupa RAID: %1, naprawione bloki: %2, urządzenie: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Czyszczenie grupy RAID zatrzymane przez użytkownika. Grupa RAID: %1, urządzenie: %2</translation>
+        <translation>Sprawdzanie spójności grupy RAID zatrzymane przez użytkownika. Grupa RAID: %1, urządzenie: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Czyszczenie grupy RAID nie powiodło się. Grupa RAID: %1, urządzenie: %2.</translation>
+        <translation>Sprawdzanie spójności grupy RAID nie powiodło się. Grupa RAID: %1, urządzenie: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2103,7 +2103,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Czyszczenie RAID</translation>
+        <translation>Sprawdzanie spójności RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2263,7 +2263,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation>Przywróć konfigurację pamięci</translation>
+        <translation>Przywróć konfigurację pamięci masowej</translation>
     </message>
     <message>
         <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
@@ -2271,7 +2271,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
-        <translation>Urządzenie przywróci ustawienia pamięci wykryte na dyskach (bez ustawień urządzenia) bez usuwania danych użytkownika.</translation>
+        <translation>Urządzenie przywróci ustawienia pamięci masowej wykryte na dyskach (bez ustawień urządzenia) bez usuwania danych użytkownika.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2562,11 +2562,11 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Rozpocznij czyszczenie RAID</translation>
+        <translation>Rozpocznij sprawdzanie spójności RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Czyszczenie RAID trwa długo, a w jego trakcie wydajność pamięci może spaść. Ta kontrola może ujawnić problemy dysków wynikające z długotrwałego użytkowania. Przed kontynuacją zadbaj o kopię zapasową danych. Czy na pewno chcesz kontynuować?</translation>
+        <translation>Sprawdzanie spójności RAID trwa długo, a w jego trakcie wydajność pamięci masowej może spaść. Ta kontrola może ujawnić problemy dysków wynikające z długotrwałego użytkowania. Przed kontynuacją zadbaj o kopię zapasową danych. Czy na pewno chcesz kontynuować?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2598,15 +2598,15 @@ Ta konfiguracja nie jest obsługiwana. Adapter RAID PXA musi być zainstalowany 
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation>Wymieniaj dyski pojedynczo</translation>
+        <translation>Wymień dyski pojedynczo</translation>
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Zatrzymaj czyszczenie RAID</translation>
+        <translation>Zatrzymaj sprawdzanie spójności RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Czyszczenie RAID</translation>
+        <translation>Sprawdź spójność RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2632,7 +2632,7 @@ Grupa RAID %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>Zapas: dysk %1</translation>
+        <translation>Zapasowy: dysk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2663,11 +2663,11 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Czyszczenie RAID skanuje sektory grupy RAID 5 lub RAID 6 i automatycznie próbuje naprawić uszkodzone sektory.</translation>
+        <translation>Sprawdzanie spójności RAID skanuje sektory grupy RAID 5 lub RAID 6 i automatycznie próbuje naprawić uszkodzone sektory.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Harmonogram czyszczenia RAID</translation>
+        <translation>Harmonogram sprawdzania spójności RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2683,7 +2683,7 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Konfiguruj harmonogram czyszczenia RAID</translation>
+        <translation>Skonfiguruj harmonogram sprawdzania spójności RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2715,11 +2715,11 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Nie udało się ustawić harmonogramu czyszczenia RAID. Spróbuj ponownie.</translation>
+        <translation>Nie udało się ustawić harmonogramu sprawdzania spójności RAID. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Możesz uruchamiać czyszczenie RAID wszystkich grup RAID 5 i RAID 6 według harmonogramu.</translation>
+        <translation>Możesz uruchamiać sprawdzanie spójności RAID wszystkich grup RAID 5 i RAID 6 według harmonogramu.</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     </message>
     <message>
         <source>Replace Disks One by One</source>
-        <translation>Wymieniaj dyski pojedynczo</translation>
+        <translation>Wymień dyski pojedynczo</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -3287,11 +3287,11 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Zapas obudowy</translation>
+        <translation>Dysk zapasowy obudowy</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>Dedykowany: grupa RAID %1</translation>
+        <translation>Dedykowany dla grupy RAID %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3314,7 +3314,7 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <name>Splash</name>
     <message>
         <source>Protect your data, expand your storage</source>
-        <translation>Chroń dane, rozszerzaj pamięć</translation>
+        <translation>Chroń dane, rozszerzaj pamięć masową</translation>
     </message>
 </context>
 <context>
@@ -3379,7 +3379,7 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1 (dysk %2) + dedykowany zapas (dysk %3)</translation>
+        <translation>RAID %1 (dysk %2) + dedykowany dysk zapasowy (dysk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
