@@ -522,7 +522,7 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>Toegewezen reserve</translation>
+        <translation>Vaste reserveschijf</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
@@ -961,8 +961,8 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
         <translation>Sommige schijven zaten eerder in een KV-CT:
-- Klik op Apparaat initialiseren om de KV-CT terug te zetten naar de standaardinstellingen en alle gegevens op de schijven te verwijderen.
-- Klik op Opslagconfiguratie herstellen om de opslaginstellingen (niet de apparaatinstellingen) te herstellen zonder gegevens op de schijven te verwijderen.</translation>
+- Klik op Apparaat initialiseren om de KV-CT te resetten naar de standaardinstellingen en alle gegevens op de schijven te verwijderen.
+- Klik op Opslagconfiguratie terugzetten om de opslaginstellingen (niet de apparaatinstellingen) terug te zetten zonder gegevens op de schijven te verwijderen.</translation>
     </message>
     <message>
         <source>Failed to initializing. Please try again.</source>
@@ -982,7 +982,7 @@ Maak vóór het downgraden een back-up van alle gegevens op het apparaat. Zelk i
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation>Opslagconfiguratie herstellen</translation>
+        <translation>Opslagconfiguratie terugzetten</translation>
     </message>
     <message>
         <source>Click Initialize Device to start using the %1.</source>
@@ -1526,7 +1526,7 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Restoring...</source>
-        <translation>Herstellen...</translation>
+        <translation>Terugzetten...</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1562,11 +1562,11 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Failed to Restore Storage Configuration</source>
-        <translation>Herstellen van de opslagconfiguratie mislukt</translation>
+        <translation>Terugzetten van de opslagconfiguratie mislukt</translation>
     </message>
     <message>
         <source>Unable to restore settings. Please restart your KV device.</source>
-        <translation>Kan de instellingen niet herstellen. Start uw KV-apparaat opnieuw op.</translation>
+        <translation>Kan de instellingen niet terugzetten. Start uw KV-apparaat opnieuw op.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1797,19 +1797,19 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation>Toegewezen reserveschijf aan RAID-groep toegewezen. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
+        <translation>Vaste reserveschijf aan RAID-groep toegewezen. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation>Toegewezen reserveschijf losgemaakt van RAID-groep. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
+        <translation>Vaste reserveschijf losgemaakt van RAID-groep. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation>Toewijzen van toegewezen reserveschijf aan RAID-groep mislukt. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
+        <translation>Toewijzen van vaste reserveschijf aan RAID-groep mislukt. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation>Losmaken van toegewezen reserveschijf van RAID-groep mislukt. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
+        <translation>Losmaken van vaste reserveschijf van RAID-groep mislukt. RAID-groep: %1, schijf: %2, apparaat: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
@@ -1893,15 +1893,15 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Herstellen van opslagconfiguratie van extern RAID-apparaat gestart. Apparaat: %1.</translation>
+        <translation>Terugzetten van opslagconfiguratie van extern RAID-apparaat gestart. Apparaat: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Herstellen van opslagconfiguratie van extern RAID-apparaat voltooid. Apparaat: %1.</translation>
+        <translation>Terugzetten van opslagconfiguratie van extern RAID-apparaat voltooid. Apparaat: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation>Herstellen van opslagconfiguratie van extern RAID-apparaat mislukt. Apparaat: %1.</translation>
+        <translation>Terugzetten van opslagconfiguratie van extern RAID-apparaat mislukt. Apparaat: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
@@ -1961,7 +1961,7 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Scrubben van RAID-groep voltooid. RAID-groep: %1, herstelde blokken: %2, apparaat: %3</translation>
+        <translation>Scrubben van RAID-groep voltooid. RAID-groep: %1, gerepareerde blokken: %2, apparaat: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
@@ -2031,7 +2031,7 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Reset</source>
-        <translation>Herstellen</translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Event Type</source>
@@ -2259,7 +2259,7 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>Restore Storage Configuration</source>
-        <translation>Opslagconfiguratie herstellen</translation>
+        <translation>Opslagconfiguratie terugzetten</translation>
     </message>
     <message>
         <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
@@ -2267,11 +2267,11 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     </message>
     <message>
         <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
-        <translation>Het apparaat herstelt de opslaginstellingen die op de schijven zijn gevonden (niet de apparaatinstellingen) zonder gebruikersgegevens te verwijderen.</translation>
+        <translation>Het apparaat zet de opslaginstellingen terug die op de schijven zijn gevonden (niet de apparaatinstellingen), zonder gebruikersgegevens te verwijderen.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Herstellen</translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2408,7 +2408,7 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     </message>
     <message>
         <source>You can assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group. If a disk in a RAID group fails, the system automatically uses the spare disk to rebuild the RAID group.</source>
-        <translation>U kunt een schijf toewijzen als reserveschijf van de behuizing voor alle RAID-groepen, of als toegewezen reserveschijf voor een bepaalde RAID-groep. Als een schijf in een RAID-groep uitvalt, bouwt het systeem de RAID-groep automatisch opnieuw op met de reserveschijf.</translation>
+        <translation>U kunt een schijf toewijzen als reserveschijf van de behuizing voor alle RAID-groepen, of als vaste reserveschijf voor een bepaalde RAID-groep. Als een schijf in een RAID-groep uitvalt, bouwt het systeem de RAID-groep automatisch opnieuw op met de reserveschijf.</translation>
     </message>
     <message>
         <source>Note: Spare disk settings might vary depending on the device model.</source>
@@ -2659,7 +2659,7 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>RAID-scrubbing scant de sectoren van een RAID 5- of RAID 6-groep en probeert defecte sectoren automatisch te herstellen.</translation>
+        <translation>RAID-scrubbing scant de sectoren van een RAID 5- of RAID 6-groep en probeert defecte sectoren automatisch te repareren.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
@@ -3231,7 +3231,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>Assign a disk as an enclosure spare for all RAID groups, or as a dedicated spare for a specific RAID group.</source>
-        <translation>Wijs een schijf toe als reserveschijf van de behuizing voor alle RAID-groepen, of als toegewezen reserveschijf voor een bepaalde RAID-groep.</translation>
+        <translation>Wijs een schijf toe als reserveschijf van de behuizing voor alle RAID-groepen, of als vaste reserveschijf voor een bepaalde RAID-groep.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
@@ -3247,7 +3247,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>Dedicated Spare Disks</source>
-        <translation>Toegewezen reserveschijven</translation>
+        <translation>Vaste reserveschijven</translation>
     </message>
     <message>
         <source>RAID Type:</source>
@@ -3287,7 +3287,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>Toegewezen: RAID-groep %1</translation>
+        <translation>Vast voor RAID-groep %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3375,7 +3375,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1 (schijf %2) + toegewezen reserve (schijf %3)</translation>
+        <translation>RAID %1 (schijf %2) + vaste reserveschijf (schijf %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
