@@ -422,7 +422,7 @@ RAID 10 je doporučen pro aplikace a databáze. Přijdete o polovinu celkové ka
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>Skupina RAID / Náhradní</translation>
+        <translation>Skupina RAID / náhradní disk</translation>
     </message>
     <message>
         <source>Status</source>
@@ -524,7 +524,7 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>Vyhrazený náhradní</translation>
+        <translation>Vyhrazený náhradní disk</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
@@ -1669,7 +1669,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Čištění...(%1 %)</translation>
+        <translation>Kontrola konzistence...(%1 %)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1961,19 +1961,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Zahájeno čištění skupiny RAID. Skupina RAID: %1, zařízení: %2.</translation>
+        <translation>Zahájena kontrola konzistence skupiny RAID. Skupina RAID: %1, zařízení: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Čištění skupiny RAID dokončeno. Skupina RAID: %1, opravené bloky: %2, zařízení: %3</translation>
+        <translation>Kontrola konzistence skupiny RAID dokončena. Skupina RAID: %1, opravené bloky: %2, zařízení: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Čištění skupiny RAID zastavil uživatel. Skupina RAID: %1, zařízení: %2</translation>
+        <translation>Kontrolu konzistence skupiny RAID zastavil uživatel. Skupina RAID: %1, zařízení: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Čištění skupiny RAID se nezdařilo. Skupina RAID: %1, zařízení: %2.</translation>
+        <translation>Kontrola konzistence skupiny RAID se nezdařila. Skupina RAID: %1, zařízení: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2103,7 +2103,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Čištění RAID</translation>
+        <translation>Kontrola konzistence RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2562,11 +2562,11 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Spustit čištění RAID</translation>
+        <translation>Spustit kontrolu konzistence RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Čištění RAID trvá dlouho a během něj se může snížit výkon úložiště. Kontrola může odhalit problémy disků způsobené dlouhodobým používáním. Před pokračováním si zajistěte zálohu dat. Opravdu chcete pokračovat?</translation>
+        <translation>Kontrola konzistence RAID trvá dlouho a během ní se může snížit výkon úložiště. Kontrola může odhalit problémy disků způsobené dlouhodobým používáním. Před pokračováním si zajistěte zálohu dat. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2602,11 +2602,11 @@ Tato konfigurace není podporována. Adaptér PXA RAID musí být nainstalován 
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Zastavit čištění RAID</translation>
+        <translation>Zastavit kontrolu konzistence RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Čištění RAID</translation>
+        <translation>Kontrola konzistence RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2632,7 +2632,7 @@ Skupina RAID %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>Náhradní: disk %1</translation>
+        <translation>Náhradní disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2663,11 +2663,11 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Čištění RAID prochází sektory skupiny RAID 5 nebo RAID 6 a automaticky se pokouší opravit vadné sektory.</translation>
+        <translation>Kontrola konzistence RAID prochází sektory skupiny RAID 5 nebo RAID 6 a automaticky se pokouší opravit vadné sektory.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Plán čištění RAID</translation>
+        <translation>Plán kontroly konzistence RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2683,7 +2683,7 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Nastavit plán čištění RAID</translation>
+        <translation>Nastavit plán kontroly konzistence RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2715,11 +2715,11 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Plán čištění RAID se nepodařilo nastavit. Zkuste to znovu.</translation>
+        <translation>Plán kontroly konzistence RAID se nepodařilo nastavit. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Čištění RAID můžete spouštět podle plánu na všech skupinách RAID 5 a RAID 6.</translation>
+        <translation>Kontrolu konzistence RAID můžete spouštět podle plánu na všech skupinách RAID 5 a RAID 6.</translation>
     </message>
 </context>
 <context>
@@ -3291,7 +3291,7 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>Vyhrazený: skupina RAID %1</translation>
+        <translation>Vyhrazený pro skupinu RAID %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3379,7 +3379,7 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1 (disk %2) + vyhrazený náhradní (disk %3)</translation>
+        <translation>RAID %1 (disk %2) + vyhrazený náhradní disk (disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>

@@ -1300,7 +1300,7 @@ Information</source>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation>認識されません</translation>
+        <translation>未認識</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -2127,7 +2127,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Unrecognized</source>
-        <translation>認識されません</translation>
+        <translation>未認識</translation>
     </message>
     <message>
         <source>Normal</source>

@@ -420,7 +420,7 @@ RAID 10 uygulama veya veritabanı depolaması için önerilir. Yüksek arıza ko
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>RAID grubu / Yedek</translation>
+        <translation>RAID grubu / Yedek disk</translation>
     </message>
     <message>
         <source>Status</source>
@@ -520,11 +520,11 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>Özel yedek</translation>
+        <translation>Özel yedek disk</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Kasa yedeği</translation>
+        <translation>Kasa yedek diski</translation>
     </message>
     <message>
         <source>Disk %1
@@ -1292,7 +1292,7 @@ bilgileri</translation>
     </message>
     <message>
         <source>Degraded</source>
-        <translation>Bozulmuş</translation>
+        <translation>Zayıflamış</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -1308,7 +1308,7 @@ bilgileri</translation>
     </message>
     <message>
         <source>The external RAID device contains two degraded RAID 1 groups. To rebuild one of the groups, disconnect the RAID device and then replace one of the drives with a new drive.</source>
-        <translation>Harici RAID cihazında bozulmuş iki RAID 1 grubu var. Gruplardan birini yeniden oluşturmak için RAID cihazını çıkarın ve sürücülerden birini yeni bir sürücüyle değiştirin.</translation>
+        <translation>Harici RAID cihazında zayıflamış iki RAID 1 grubu var. Gruplardan birini yeniden oluşturmak için RAID cihazını çıkarın ve sürücülerden birini yeni bir sürücüyle değiştirin.</translation>
     </message>
     <message>
         <source>If the host device stops supplying power to the %1, RAID rebuilding will pause until power is restored.</source>
@@ -1661,7 +1661,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Temizleniyor...(%1%)</translation>
+        <translation>Tutarlılık denetleniyor...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1745,11 +1745,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation>Harici RAID grubu bozulmuş durumda. RAID grubu: %1, cihaz: %2. Tüm üye disklerin durumunu denetleyin.</translation>
+        <translation>Harici RAID grubu zayıflamış durumda. RAID grubu: %1, cihaz: %2. Tüm üye disklerin durumunu denetleyin.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation>Harici RAID grubu bozulmuş durumda. RAID grubu: %1, cihaz: %2. RAID yeniden oluşturulmaya çalışılıyor...</translation>
+        <translation>Harici RAID grubu zayıflamış durumda. RAID grubu: %1, cihaz: %2. RAID yeniden oluşturulmaya çalışılıyor...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
@@ -1953,19 +1953,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID grubu temizleme başladı. RAID grubu: %1, cihaz: %2.</translation>
+        <translation>RAID grubu tutarlılık denetimi başladı. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>RAID grubu temizleme tamamlandı. RAID grubu: %1, onarılan blok: %2, cihaz: %3</translation>
+        <translation>RAID grubu tutarlılık denetimi tamamlandı. RAID grubu: %1, onarılan blok: %2, cihaz: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>RAID grubu temizleme kullanıcı tarafından durduruldu. RAID grubu: %1, cihaz: %2</translation>
+        <translation>RAID grubu tutarlılık denetimi kullanıcı tarafından durduruldu. RAID grubu: %1, cihaz: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID grubu temizlenemedi. RAID grubu: %1, cihaz: %2.</translation>
+        <translation>RAID grubu tutarlılık denetimi başarısız oldu. RAID grubu: %1, cihaz: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2095,7 +2095,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID temizleme</translation>
+        <translation>RAID tutarlılık denetimi</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2171,7 +2171,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Degraded</source>
-        <translation>Bozulmuş</translation>
+        <translation>Zayıflamış</translation>
     </message>
     <message>
         <source>Check SATA Port Multiplier</source>
@@ -2217,7 +2217,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>%1
 (RAID Degraded)</source>
         <translation>%1
-(RAID bozulmuş)</translation>
+(RAID zayıflamış)</translation>
     </message>
     <message>
         <source>%1
@@ -2554,11 +2554,11 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>RAID temizlemeyi başlat</translation>
+        <translation>RAID tutarlılık denetimini başlat</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>RAID temizleme uzun sürer ve çalışırken depolama performansı düşebilir. Bu denetim, uzun süreli kullanımdan kaynaklanan disk sorunlarını ortaya çıkarabilir. Devam etmeden önce bir veri yedekleme planınız olmalıdır. Devam etmek istediğinizden emin misiniz?</translation>
+        <translation>RAID tutarlılık denetimi uzun sürer ve çalışırken depolama performansı düşebilir. Bu denetim, uzun süreli kullanımdan kaynaklanan disk sorunlarını ortaya çıkarabilir. Devam etmeden önce bir veri yedekleme planınız olmalıdır. Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2594,11 +2594,11 @@ Bu yapılandırma desteklenmez. PXA RAID bağdaştırıcısı bir bilgisayara ve
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>RAID temizlemeyi durdur</translation>
+        <translation>RAID tutarlılık denetimini durdur</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID temizleme</translation>
+        <translation>RAID tutarlılık denetimi</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2624,7 +2624,7 @@ RAID grubu %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>Yedek: Disk %1</translation>
+        <translation>Yedek disk %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2655,11 +2655,11 @@ RAID grubundaki tüm veriler silinecek.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>RAID temizleme, RAID 5 veya RAID 6 grubunun sektörlerini tarar ve bozuk sektörleri otomatik olarak onarmaya çalışır.</translation>
+        <translation>RAID tutarlılık denetimi, RAID 5 veya RAID 6 grubunun sektörlerini tarar ve bozuk sektörleri otomatik olarak onarmaya çalışır.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>RAID temizleme zamanlaması</translation>
+        <translation>RAID tutarlılık denetimi zamanlaması</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2675,7 +2675,7 @@ RAID grubundaki tüm veriler silinecek.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>RAID temizleme zamanlamasını yapılandır</translation>
+        <translation>RAID tutarlılık denetimi zamanlamasını yapılandır</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2707,11 +2707,11 @@ RAID grubundaki tüm veriler silinecek.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>RAID temizleme zamanlaması ayarlanamadı. Lütfen yeniden deneyin.</translation>
+        <translation>RAID tutarlılık denetimi zamanlaması ayarlanamadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>RAID temizlemeyi tüm RAID 5 ve RAID 6 gruplarında bir zamanlamaya göre çalıştırabilirsiniz.</translation>
+        <translation>RAID tutarlılık denetimini tüm RAID 5 ve RAID 6 gruplarında bir zamanlamaya göre çalıştırabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -2925,11 +2925,11 @@ RAID grubundaki tüm veriler silinecek.</translation>
     </message>
     <message>
         <source>RAID group degraded. Disk %1 has failed. Replace the disk with a new disk of the same model and capacity to rebuild the group.</source>
-        <translation>RAID grubu bozulmuş durumda. Disk %1 arızalandı. Grubu yeniden oluşturmak için diski aynı model ve kapasitede yeni bir diskle değiştirin.</translation>
+        <translation>RAID grubu zayıflamış durumda. Disk %1 arızalandı. Grubu yeniden oluşturmak için diski aynı model ve kapasitede yeni bir diskle değiştirin.</translation>
     </message>
     <message>
         <source>RAID group degraded. One or more disks are disconnected. Reconnect the disks to rebuild the group.</source>
-        <translation>RAID grubu bozulmuş durumda. Bir veya daha fazla diskin bağlantısı kesildi. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
+        <translation>RAID grubu zayıflamış durumda. Bir veya daha fazla diskin bağlantısı kesildi. Grubu yeniden oluşturmak için diskleri yeniden bağlayın.</translation>
     </message>
     <message>
         <source>RAID group failed. Disk %1 has failed. Replace the disk to create a new RAID group.</source>
@@ -3279,11 +3279,11 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>Kasa yedeği</translation>
+        <translation>Kasa yedek diski</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>Özel: RAID grubu %1</translation>
+        <translation>RAID grubu %1 için özel</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3371,7 +3371,7 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1 (Disk %2) + özel yedek (Disk %3)</translation>
+        <translation>RAID %1 (Disk %2) + özel yedek disk (Disk %3)</translation>
     </message>
     <message>
         <source>Capacity: %1</source>

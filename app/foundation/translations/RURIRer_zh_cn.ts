@@ -420,7 +420,7 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>RAID 组 / 备用</translation>
+        <translation>RAID 组 / 备用磁盘</translation>
     </message>
     <message>
         <source>Status</source>
@@ -520,11 +520,11 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>专用备用</translation>
+        <translation>专用备用磁盘</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>机箱备用</translation>
+        <translation>机箱备用磁盘</translation>
     </message>
     <message>
         <source>Disk %1
@@ -1661,7 +1661,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>正在清理...(%1%)</translation>
+        <translation>正在检查一致性...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1953,19 +1953,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>已开始清理 RAID 组。RAID 组：%1，设备：%2。</translation>
+        <translation>已开始 RAID 组一致性检查。RAID 组：%1，设备：%2。</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>RAID 组清理完成。RAID 组：%1，已修复块：%2，设备：%3</translation>
+        <translation>RAID 组一致性检查完成。RAID 组：%1，已修复块：%2，设备：%3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>已停止清理 RAID 组。任务已被用户停止。RAID 组：%1，设备：%2</translation>
+        <translation>已停止 RAID 组一致性检查。任务已被用户停止。RAID 组：%1，设备：%2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID 组清理失败。RAID 组：%1，设备：%2。</translation>
+        <translation>RAID 组一致性检查失败。RAID 组：%1，设备：%2。</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2095,7 +2095,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID 数据清理</translation>
+        <translation>RAID 一致性检查</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2554,11 +2554,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>开始 RAID 数据清理</translation>
+        <translation>开始 RAID 一致性检查</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>RAID 数据清理需要很长时间，运行期间存储性能可能会下降。此检查可能会发现长期使用导致的磁盘问题。继续之前，应准备好数据备份方案。确定要继续吗？</translation>
+        <translation>RAID 一致性检查需要很长时间，运行期间存储性能可能会下降。此检查可能会发现长期使用导致的磁盘问题。继续之前，应准备好数据备份方案。确定要继续吗？</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2594,11 +2594,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>停止 RAID 数据清理</translation>
+        <translation>停止 RAID 一致性检查</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID 数据清理</translation>
+        <translation>RAID 一致性检查</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2624,7 +2624,7 @@ RAID 组 %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>备用：磁盘 %1</translation>
+        <translation>备用盘：磁盘 %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2655,11 +2655,11 @@ RAID 组中的所有数据都将被删除。</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>RAID 数据清理会扫描 RAID 5 或 RAID 6 组的扇区，并自动尝试修复故障扇区。</translation>
+        <translation>RAID 一致性检查会扫描 RAID 5 或 RAID 6 组的扇区，并自动尝试修复故障扇区。</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>RAID 数据清理计划</translation>
+        <translation>RAID 一致性检查计划</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2675,7 +2675,7 @@ RAID 组中的所有数据都将被删除。</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>配置 RAID 数据清理计划</translation>
+        <translation>配置 RAID 一致性检查计划</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2707,11 +2707,11 @@ RAID 组中的所有数据都将被删除。</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>设置 RAID 数据清理计划失败。请重试。</translation>
+        <translation>设置 RAID 一致性检查计划失败。请重试。</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>您可以按计划对所有 RAID 5 和 RAID 6 组运行 RAID 数据清理。</translation>
+        <translation>您可以按计划对所有 RAID 5 和 RAID 6 组运行 RAID 一致性检查。</translation>
     </message>
 </context>
 <context>
@@ -3279,11 +3279,11 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>机箱备用</translation>
+        <translation>机箱备用磁盘</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>专用：RAID 组 %1</translation>
+        <translation>专用于 RAID 组 %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3371,7 +3371,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1（磁盘 %2）+ 专用备用（磁盘 %3）</translation>
+        <translation>RAID %1（磁盘 %2）+ 专用备用磁盘（磁盘 %3）</translation>
     </message>
     <message>
         <source>Capacity: %1</source>

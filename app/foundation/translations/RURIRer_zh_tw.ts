@@ -420,7 +420,7 @@ RAID 10 is recommended for application or database storage. You will lose half o
     </message>
     <message>
         <source>RAID Group / Spare</source>
-        <translation>RAID 群組 / 備用</translation>
+        <translation>RAID 群組 / 備用磁碟</translation>
     </message>
     <message>
         <source>Status</source>
@@ -520,11 +520,11 @@ This information is only available for SSDs.</source>
     </message>
     <message>
         <source>Dedicated Spare</source>
-        <translation>專用備用</translation>
+        <translation>專用備用磁碟</translation>
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>機殼備用</translation>
+        <translation>機殼備用磁碟</translation>
     </message>
     <message>
         <source>Disk %1
@@ -1661,7 +1661,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>正在清理...(%1%)</translation>
+        <translation>正在檢查一致性...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1953,19 +1953,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>已開始清理 RAID 群組。RAID 群組：%1，裝置：%2。</translation>
+        <translation>已開始 RAID 群組一致性檢查。RAID 群組：%1，裝置：%2。</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>RAID 群組清理完成。RAID 群組：%1，已修復區塊：%2，裝置：%3</translation>
+        <translation>RAID 群組一致性檢查完成。RAID 群組：%1，已修復區塊：%2，裝置：%3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>已停止清理 RAID 群組。工作已由使用者停止。RAID 群組：%1，裝置：%2</translation>
+        <translation>已停止 RAID 群組一致性檢查。工作已由使用者停止。RAID 群組：%1，裝置：%2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID 群組清理失敗。RAID 群組：%1，裝置：%2。</translation>
+        <translation>RAID 群組一致性檢查失敗。RAID 群組：%1，裝置：%2。</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2095,7 +2095,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID 資料清理</translation>
+        <translation>RAID 一致性檢查</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2554,11 +2554,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>開始 RAID 資料清理</translation>
+        <translation>開始 RAID 一致性檢查</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>RAID 資料清理需要很長時間，執行期間儲存效能可能下降。此檢查可能會發現長期使用造成的磁碟問題。繼續之前，應備妥資料備份計畫。確定要繼續嗎？</translation>
+        <translation>RAID 一致性檢查需要很長時間，執行期間儲存效能可能下降。此檢查可能會發現長期使用造成的磁碟問題。繼續之前，應備妥資料備份計畫。確定要繼續嗎？</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2594,11 +2594,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>停止 RAID 資料清理</translation>
+        <translation>停止 RAID 一致性檢查</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID 資料清理</translation>
+        <translation>RAID 一致性檢查</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2624,7 +2624,7 @@ RAID 群組 %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>備用：磁碟 %1</translation>
+        <translation>備用碟：磁碟 %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2655,11 +2655,11 @@ RAID 群組中的所有資料都將被刪除。</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>RAID 資料清理會掃描 RAID 5 或 RAID 6 群組的磁區，並自動嘗試修復故障磁區。</translation>
+        <translation>RAID 一致性檢查會掃描 RAID 5 或 RAID 6 群組的磁區，並自動嘗試修復故障磁區。</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>RAID 資料清理排程</translation>
+        <translation>RAID 一致性檢查排程</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2675,7 +2675,7 @@ RAID 群組中的所有資料都將被刪除。</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>設定 RAID 資料清理排程</translation>
+        <translation>設定 RAID 一致性檢查排程</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2707,11 +2707,11 @@ RAID 群組中的所有資料都將被刪除。</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>設定 RAID 資料清理排程失敗。請再試一次。</translation>
+        <translation>設定 RAID 一致性檢查排程失敗。請再試一次。</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>您可以依排程對所有 RAID 5 與 RAID 6 群組執行 RAID 資料清理。</translation>
+        <translation>您可以依排程對所有 RAID 5 與 RAID 6 群組執行 RAID 一致性檢查。</translation>
     </message>
 </context>
 <context>
@@ -3279,11 +3279,11 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>Enclosure Spare</source>
-        <translation>機殼備用</translation>
+        <translation>機殼備用磁碟</translation>
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>專用：RAID 群組 %1</translation>
+        <translation>專用於 RAID 群組 %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3371,7 +3371,7 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>RAID %1 (Disk %2) + Dedicated Spare (Disk %3)</source>
-        <translation>RAID %1（磁碟 %2）+ 專用備用（磁碟 %3）</translation>
+        <translation>RAID %1（磁碟 %2）+ 專用備用磁碟（磁碟 %3）</translation>
     </message>
     <message>
         <source>Capacity: %1</source>
