@@ -1665,7 +1665,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Καθαρισμός...(%1%)</translation>
+        <translation>Έλεγχος συνέπειας...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1957,19 +1957,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Ξεκίνησε ο καθαρισμός ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2.</translation>
+        <translation>Ξεκίνησε ο έλεγχος συνέπειας ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Ολοκληρώθηκε ο καθαρισμός ομάδας RAID. Ομάδα RAID: %1, επιδιορθωμένα μπλοκ: %2, συσκευή: %3</translation>
+        <translation>Ολοκληρώθηκε ο έλεγχος συνέπειας ομάδας RAID. Ομάδα RAID: %1, επιδιορθωμένα μπλοκ: %2, συσκευή: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Ο χρήστης διέκοψε τον καθαρισμό ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2</translation>
+        <translation>Ο χρήστης διέκοψε τον έλεγχο συνέπειας ομάδας RAID. Ομάδα RAID: %1, συσκευή: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Ο καθαρισμός ομάδας RAID απέτυχε. Ομάδα RAID: %1, συσκευή: %2.</translation>
+        <translation>Ο έλεγχος συνέπειας ομάδας RAID απέτυχε. Ομάδα RAID: %1, συσκευή: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2099,7 +2099,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Καθαρισμός RAID</translation>
+        <translation>Έλεγχος συνέπειας RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2558,11 +2558,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Έναρξη καθαρισμού RAID</translation>
+        <translation>Έναρξη ελέγχου συνέπειας RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Ο καθαρισμός RAID διαρκεί πολύ και η απόδοση αποθήκευσης ίσως μειωθεί κατά την εκτέλεση. Ο έλεγχος μπορεί να αποκαλύψει προβλήματα δίσκων από μακροχρόνια χρήση. Φροντίστε για αντίγραφα ασφαλείας πριν συνεχίσετε. Θέλετε σίγουρα να συνεχίσετε;</translation>
+        <translation>Ο έλεγχος συνέπειας RAID διαρκεί πολύ και η απόδοση αποθήκευσης ίσως μειωθεί κατά την εκτέλεση. Ο έλεγχος μπορεί να αποκαλύψει προβλήματα δίσκων από μακροχρόνια χρήση. Φροντίστε για αντίγραφα ασφαλείας πριν συνεχίσετε. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2598,11 +2598,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Διακοπή καθαρισμού RAID</translation>
+        <translation>Διακοπή ελέγχου συνέπειας RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Καθαρισμός RAID</translation>
+        <translation>Έλεγχος συνέπειας RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2659,11 +2659,11 @@ All data in the RAID group will be deleted.</source>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Ο καθαρισμός RAID σαρώνει τους τομείς μιας ομάδας RAID 5 ή RAID 6 και επιχειρεί αυτόματα να επιδιορθώσει τους κατεστραμμένους τομείς.</translation>
+        <translation>Ο έλεγχος συνέπειας RAID σαρώνει τους τομείς μιας ομάδας RAID 5 ή RAID 6 και επιχειρεί αυτόματα να επιδιορθώσει τους κατεστραμμένους τομείς.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Πρόγραμμα καθαρισμού RAID</translation>
+        <translation>Πρόγραμμα ελέγχου συνέπειας RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2679,7 +2679,7 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Ρύθμιση προγράμματος καθαρισμού RAID</translation>
+        <translation>Ρύθμιση προγράμματος ελέγχου συνέπειας RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2711,11 +2711,11 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Αποτυχία ορισμού προγράμματος καθαρισμού RAID. Δοκιμάστε ξανά.</translation>
+        <translation>Αποτυχία ορισμού προγράμματος ελέγχου συνέπειας RAID. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Μπορείτε να προγραμματίσετε καθαρισμό RAID για όλες τις ομάδες RAID 5 και RAID 6.</translation>
+        <translation>Μπορείτε να προγραμματίσετε έλεγχο συνέπειας RAID για όλες τις ομάδες RAID 5 και RAID 6.</translation>
     </message>
 </context>
 <context>

@@ -1665,7 +1665,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Puhdistetaan...(%1 %)</translation>
+        <translation>Tarkistetaan eheyttä...(%1 %)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1957,19 +1957,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID-ryhmän puhdistus aloitettiin. RAID-ryhmä: %1, laite: %2.</translation>
+        <translation>RAID-ryhmän eheystarkistus aloitettiin. RAID-ryhmä: %1, laite: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>RAID-ryhmän puhdistus valmis. RAID-ryhmä: %1, korjatut lohkot: %2, laite: %3</translation>
+        <translation>RAID-ryhmän eheystarkistus valmis. RAID-ryhmä: %1, korjatut lohkot: %2, laite: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Käyttäjä lopetti RAID-ryhmän puhdistuksen. RAID-ryhmä: %1, laite: %2</translation>
+        <translation>Käyttäjä lopetti RAID-ryhmän eheystarkistuksen. RAID-ryhmä: %1, laite: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>RAID-ryhmän puhdistus epäonnistui. RAID-ryhmä: %1, laite: %2.</translation>
+        <translation>RAID-ryhmän eheystarkistus epäonnistui. RAID-ryhmä: %1, laite: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2099,7 +2099,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-puhdistus</translation>
+        <translation>RAID-eheystarkistus</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2558,11 +2558,11 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Aloita RAID-puhdistus</translation>
+        <translation>Aloita RAID-eheystarkistus</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>RAID-puhdistus kestää kauan, ja tallennuksen suorituskyky voi heikentyä sen aikana. Tarkistus voi paljastaa pitkäaikaisesta käytöstä johtuvia levyongelmia. Varmista ennen jatkamista, että sinulla on varmuuskopiointisuunnitelma. Haluatko varmasti jatkaa?</translation>
+        <translation>RAID-eheystarkistus kestää kauan, ja tallennuksen suorituskyky voi heikentyä sen aikana. Tarkistus voi paljastaa pitkäaikaisesta käytöstä johtuvia levyongelmia. Varmista ennen jatkamista, että sinulla on varmuuskopiointisuunnitelma. Haluatko varmasti jatkaa?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2598,11 +2598,11 @@ Tätä kokoonpanoa ei tueta. PXA RAID -sovitin on asennettava tietokoneeseen tai
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Lopeta RAID-puhdistus</translation>
+        <translation>Lopeta RAID-eheystarkistus</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-puhdistus</translation>
+        <translation>RAID-eheystarkistus</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2659,11 +2659,11 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>RAID-puhdistus käy läpi RAID 5- tai RAID 6 -ryhmän sektorit ja yrittää korjata vialliset sektorit automaattisesti.</translation>
+        <translation>RAID-eheystarkistus käy läpi RAID 5- tai RAID 6 -ryhmän sektorit ja yrittää korjata vialliset sektorit automaattisesti.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>RAID-puhdistuksen ajoitus</translation>
+        <translation>RAID-eheystarkistuksen ajoitus</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2679,7 +2679,7 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Määritä RAID-puhdistuksen ajoitus</translation>
+        <translation>Määritä RAID-eheystarkistuksen ajoitus</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2711,11 +2711,11 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>RAID-puhdistuksen ajoituksen asettaminen epäonnistui. Yritä uudelleen.</translation>
+        <translation>RAID-eheystarkistuksen ajoituksen asettaminen epäonnistui. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Voit ajastaa RAID-puhdistuksen kaikille RAID 5- ja RAID 6 -ryhmille.</translation>
+        <translation>Voit ajastaa RAID-eheystarkistuksen kaikille RAID 5- ja RAID 6 -ryhmille.</translation>
     </message>
 </context>
 <context>

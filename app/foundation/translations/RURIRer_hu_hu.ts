@@ -1661,7 +1661,7 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Tisztítás...(%1%)</translation>
+        <translation>Konzisztencia-ellenőrzés...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1953,19 +1953,19 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>A RAID-csoport tisztítása elindult. RAID-csoport: %1, eszköz: %2.</translation>
+        <translation>A RAID-csoport konzisztencia-ellenőrzése elindult. RAID-csoport: %1, eszköz: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>A RAID-csoport tisztítása befejeződött. RAID-csoport: %1, javított blokkok: %2, eszköz: %3</translation>
+        <translation>A RAID-csoport konzisztencia-ellenőrzése befejeződött. RAID-csoport: %1, javított blokkok: %2, eszköz: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>A RAID-csoport tisztítását a felhasználó leállította. RAID-csoport: %1, eszköz: %2</translation>
+        <translation>A RAID-csoport konzisztencia-ellenőrzését a felhasználó leállította. RAID-csoport: %1, eszköz: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>A RAID-csoport tisztítása nem sikerült. RAID-csoport: %1, eszköz: %2.</translation>
+        <translation>A RAID-csoport konzisztencia-ellenőrzése nem sikerült. RAID-csoport: %1, eszköz: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2095,7 +2095,7 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-tisztítás</translation>
+        <translation>RAID-konzisztencia-ellenőrzés</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2554,11 +2554,11 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>RAID-tisztítás indítása</translation>
+        <translation>RAID-konzisztencia-ellenőrzés indítása</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>A RAID-tisztítás sokáig tart, és közben csökkenhet a tároló teljesítménye. Az ellenőrzés feltárhatja a hosszú használatból eredő lemezproblémákat. Folytatás előtt gondoskodjon adatmentésről. Biztosan folytatja?</translation>
+        <translation>A RAID-konzisztencia-ellenőrzés sokáig tart, és közben csökkenhet a tároló teljesítménye. Az ellenőrzés feltárhatja a hosszú használatból eredő lemezproblémákat. Folytatás előtt gondoskodjon adatmentésről. Biztosan folytatja?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2594,11 +2594,11 @@ Ez a konfiguráció nem támogatott. A PXA RAID-adaptert számítógépbe vagy N
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>RAID-tisztítás leállítása</translation>
+        <translation>RAID-konzisztencia-ellenőrzés leállítása</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-tisztítás</translation>
+        <translation>RAID-konzisztencia-ellenőrzés</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2655,11 +2655,11 @@ A RAID-csoport összes adata törlődik.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>A RAID-tisztítás átvizsgálja a RAID 5 vagy RAID 6 csoport szektorait, és automatikusan megpróbálja kijavítani a hibás szektorokat.</translation>
+        <translation>A RAID-konzisztencia-ellenőrzés átvizsgálja a RAID 5 vagy RAID 6 csoport szektorait, és automatikusan megpróbálja kijavítani a hibás szektorokat.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>RAID-tisztítás ütemezése</translation>
+        <translation>RAID-konzisztencia-ellenőrzés ütemezése</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2675,7 +2675,7 @@ A RAID-csoport összes adata törlődik.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>RAID-tisztítás ütemezésének beállítása</translation>
+        <translation>RAID-konzisztencia-ellenőrzés ütemezésének beállítása</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2707,11 +2707,11 @@ A RAID-csoport összes adata törlődik.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Nem sikerült beállítani a RAID-tisztítás ütemezését. Próbálja újra.</translation>
+        <translation>Nem sikerült beállítani a RAID-konzisztencia-ellenőrzés ütemezését. Próbálja újra.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>A RAID-tisztítást ütemezetten futtathatja az összes RAID 5 és RAID 6 csoporton.</translation>
+        <translation>A RAID-konzisztencia-ellenőrzést ütemezetten futtathatja az összes RAID 5 és RAID 6 csoporton.</translation>
     </message>
 </context>
 <context>

@@ -1669,7 +1669,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Curățare...(%1%)</translation>
+        <translation>Verificare consistență...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1961,19 +1961,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>A început curățarea grupului RAID. Grup RAID: %1, dispozitiv: %2.</translation>
+        <translation>A început verificarea consistenței grupului RAID. Grup RAID: %1, dispozitiv: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Curățarea grupului RAID s-a finalizat. Grup RAID: %1, blocuri reparate: %2, dispozitiv: %3</translation>
+        <translation>Verificarea consistenței grupului RAID s-a finalizat. Grup RAID: %1, blocuri reparate: %2, dispozitiv: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Curățarea grupului RAID a fost oprită de utilizator. Grup RAID: %1, dispozitiv: %2</translation>
+        <translation>Verificarea consistenței grupului RAID a fost oprită de utilizator. Grup RAID: %1, dispozitiv: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Curățarea grupului RAID nu a reușit. Grup RAID: %1, dispozitiv: %2.</translation>
+        <translation>Verificarea consistenței grupului RAID nu a reușit. Grup RAID: %1, dispozitiv: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2103,7 +2103,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Curățare RAID</translation>
+        <translation>Verificare consistență RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2562,11 +2562,11 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>Pornire curățare RAID</translation>
+        <translation>Pornire verificare consistență RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>Curățarea RAID durează mult, iar performanța stocării poate scădea în timpul rulării. Verificarea poate scoate la iveală probleme ale discurilor cauzate de utilizarea îndelungată. Asigurați-vă că aveți un plan de backup înainte de a continua. Sigur doriți să continuați?</translation>
+        <translation>Verificarea consistenței RAID durează mult, iar performanța stocării poate scădea în timpul rulării. Verificarea poate scoate la iveală probleme ale discurilor cauzate de utilizarea îndelungată. Asigurați-vă că aveți un plan de backup înainte de a continua. Sigur doriți să continuați?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2602,11 +2602,11 @@ Această configurație nu este acceptată. Adaptorul RAID PXA trebuie instalat �
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>Oprire curățare RAID</translation>
+        <translation>Oprire verificare consistență RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Curățare RAID</translation>
+        <translation>Verificare consistență RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2663,11 +2663,11 @@ Toate datele din grupul RAID vor fi șterse.</translation>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>Curățarea RAID scanează sectoarele unui grup RAID 5 sau RAID 6 și încearcă să repare automat sectoarele defecte.</translation>
+        <translation>Verificarea consistenței RAID scanează sectoarele unui grup RAID 5 sau RAID 6 și încearcă să repare automat sectoarele defecte.</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>Program curățare RAID</translation>
+        <translation>Program verificare consistență RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2683,7 +2683,7 @@ Toate datele din grupul RAID vor fi șterse.</translation>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>Configurare program curățare RAID</translation>
+        <translation>Configurare program verificare consistență RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2715,11 +2715,11 @@ Toate datele din grupul RAID vor fi șterse.</translation>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>Programul curățării RAID nu a putut fi setat. Încercați din nou.</translation>
+        <translation>Programul verificării consistenței RAID nu a putut fi setat. Încercați din nou.</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>Puteți programa curățarea RAID pentru toate grupurile RAID 5 și RAID 6.</translation>
+        <translation>Puteți programa verificarea consistenței RAID pentru toate grupurile RAID 5 și RAID 6.</translation>
     </message>
 </context>
 <context>

@@ -1661,7 +1661,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>กำลังขัดข้อมูล...(%1%)</translation>
+        <translation>กำลังตรวจสอบข้อมูล...(%1%)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -1953,19 +1953,19 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>เริ่มขัดข้อมูลกลุ่ม RAID กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+        <translation>เริ่มตรวจสอบข้อมูลกลุ่ม RAID กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>ขัดข้อมูลกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1, บล็อกที่ซ่อมแล้ว: %2, อุปกรณ์: %3</translation>
+        <translation>ตรวจสอบข้อมูลกลุ่ม RAID เสร็จสิ้น กลุ่ม RAID: %1, บล็อกที่ซ่อมแล้ว: %2, อุปกรณ์: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>หยุดขัดข้อมูลกลุ่ม RAID ผู้ใช้หยุดงาน กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+        <translation>หยุดตรวจสอบข้อมูลกลุ่ม RAID ผู้ใช้หยุดงาน กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>ขัดข้อมูลกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
+        <translation>ตรวจสอบข้อมูลกลุ่ม RAID ไม่สำเร็จ กลุ่ม RAID: %1, อุปกรณ์: %2</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
@@ -2095,7 +2095,7 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>การขัดข้อมูล RAID</translation>
+        <translation>การตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2554,11 +2554,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Start RAID Scrubbing</source>
-        <translation>เริ่มการขัดข้อมูล RAID</translation>
+        <translation>เริ่มการตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>การขัดข้อมูล RAID ใช้เวลานาน และประสิทธิภาพการจัดเก็บอาจลดลงระหว่างการทำงาน การตรวจสอบนี้อาจพบปัญหาดิสก์ที่เกิดจากการใช้งานเป็นเวลานาน คุณควรมีแผนสำรองข้อมูลก่อนดำเนินการต่อ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
+        <translation>การตรวจสอบข้อมูล RAID ใช้เวลานาน และประสิทธิภาพการจัดเก็บอาจลดลงระหว่างการทำงาน การตรวจสอบนี้อาจพบปัญหาดิสก์ที่เกิดจากการใช้งานเป็นเวลานาน คุณควรมีแผนสำรองข้อมูลก่อนดำเนินการต่อ แน่ใจหรือไม่ว่าต้องการดำเนินการต่อ</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2594,11 +2594,11 @@ This configuration is not supported. The PXA RAID adapter must be installed in a
     </message>
     <message>
         <source>Stop RAID Scrubbing</source>
-        <translation>หยุดการขัดข้อมูล RAID</translation>
+        <translation>หยุดการตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>การขัดข้อมูล RAID</translation>
+        <translation>การตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
@@ -2655,11 +2655,11 @@ All data in the RAID group will be deleted.</source>
     <name>RaidScrubbing</name>
     <message>
         <source>RAID Scrubbing scans the sectors of a RAID 5 or RAID 6 group and automatically attempts to repair failed sectors.</source>
-        <translation>การขัดข้อมูล RAID จะสแกนเซกเตอร์ของกลุ่ม RAID 5 หรือ RAID 6 และพยายามซ่อมเซกเตอร์ที่เสียโดยอัตโนมัติ</translation>
+        <translation>การตรวจสอบข้อมูล RAID จะสแกนเซกเตอร์ของกลุ่ม RAID 5 หรือ RAID 6 และพยายามซ่อมเซกเตอร์ที่เสียโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>RAID Scrubbing Schedule</source>
-        <translation>กำหนดเวลาการขัดข้อมูล RAID</translation>
+        <translation>กำหนดเวลาการตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -2675,7 +2675,7 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Configure RAID Scrubbing Schedule</source>
-        <translation>ตั้งค่ากำหนดเวลาการขัดข้อมูล RAID</translation>
+        <translation>ตั้งค่ากำหนดเวลาการตรวจสอบข้อมูล RAID</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2707,11 +2707,11 @@ All data in the RAID group will be deleted.</source>
     </message>
     <message>
         <source>Failed to set the RAID scrubbing schedule. Please try again.</source>
-        <translation>ตั้งกำหนดเวลาการขัดข้อมูล RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+        <translation>ตั้งกำหนดเวลาการตรวจสอบข้อมูล RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>You can run RAID scrubbing on all RAID 5 and RAID 6 groups on a schedule.</source>
-        <translation>คุณสามารถตั้งเวลาการขัดข้อมูล RAID สำหรับกลุ่ม RAID 5 และ RAID 6 ทั้งหมดได้</translation>
+        <translation>คุณสามารถตั้งเวลาการตรวจสอบข้อมูล RAID สำหรับกลุ่ม RAID 5 และ RAID 6 ทั้งหมดได้</translation>
     </message>
 </context>
 <context>
