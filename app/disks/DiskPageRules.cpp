@@ -1,6 +1,7 @@
 #include "DiskPageRules.h"
 
 #include "RuriRerUtils.h"
+#include "SizeUnits.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -260,7 +261,7 @@ QString writesText(std::int64_t gigabytes)
 {
     if (gigabytes == -1)
         return QStringLiteral("--");
-    return QStringLiteral("%1 GB").arg(static_cast<quint64>(gigabytes));
+    return SizeUnits::text(QString::number(static_cast<quint64>(gigabytes)), SizeUnits::Unit::GB);
 }
 
 bool lifeKnown(int percent)

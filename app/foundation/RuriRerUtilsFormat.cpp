@@ -1,16 +1,20 @@
 // Capacity texts and version comparison.
 #include "RuriRerUtils.h"
+#include "SizeUnits.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-struct SizeUnit
+struct SizeStep
 {
-    const char *name;
+    SizeUnits::Unit unit;
     double divisor;
 };
-const SizeUnit kSizeUnits[] = { { "KB", 1e3 }, { "MB", 1e6 }, { "GB", 1e9 }, { "TB", 1e12 } };
+const SizeStep kSizeSteps[] = { { SizeUnits::Unit::KB, 1e3 },
+                                { SizeUnits::Unit::MB, 1e6 },
+                                { SizeUnits::Unit::GB, 1e9 },
+                                { SizeUnits::Unit::TB, 1e12 } };
 
 /// Adds one to the last digit of @p digits, carrying over '9's and skipping the point.
 QString roundUpLastDigit(QString digits)
@@ -43,6 +47,26 @@ QString threeSignificantDigits(double quotient)
 }
 } // namespace
 
+QString SizeUnits::name(Unit unit)
+{
+    switch (unit) {
+    case Unit::KB:
+        return QCoreApplication::translate("RuriRerUtils", "KB", "size unit: 1000 bytes");
+    case Unit::MB:
+        return QCoreApplication::translate("RuriRerUtils", "MB", "size unit: 1000 KB");
+    case Unit::GB:
+        return QCoreApplication::translate("RuriRerUtils", "GB", "size unit: 1000 MB");
+    case Unit::TB:
+        return QCoreApplication::translate("RuriRerUtils", "TB", "size unit: 1000 GB");
+    }
+    return {};
+}
+
+QString SizeUnits::text(const QString &number, Unit unit)
+{
+    return number + QLatin1Char(' ') + name(unit);
+}
+
 void RuriRerUtils::getShortSizeString(QString &value, QString &unit, long long bytes, bool atLeastOneKB) const
 {
     if (bytes < 0)
@@ -50,7 +74,7 @@ void RuriRerUtils::getShortSizeString(QString &value, QString &unit, long long b
     const int digits = QString::number(bytes).size();
     if (digits <= 3) {
         if (atLeastOneKB) {
-            unit = QStringLiteral("KB");
+            unit = SizeUnits::name(SizeUnits::Unit::KB);
             value = bytes > 0 ? QStringLiteral("1") : QStringLiteral("0");
         } else {
             unit = bytes < 2 ? QObject::tr("Byte") : QObject::tr("Bytes");
@@ -59,19 +83,19 @@ void RuriRerUtils::getShortSizeString(QString &value, QString &unit, long long b
         return;
     }
     if (digits >= 15) {
-        unit = QStringLiteral("TB");
+        unit = SizeUnits::name(SizeUnits::Unit::TB);
         value = QString::number(double(bytes) / 1e12, 'f', 2);
         return;
     }
     int index = digits >= 13 ? 3 : digits >= 10 ? 2 : digits >= 7 ? 1 : 0;
-    double quotient = double(bytes) / kSizeUnits[index].divisor;
+    double quotient = double(bytes) / kSizeSteps[index].divisor;
     // A count just under a unit boundary (999,999,999 bytes) formats as
     // 1000.000: it belongs to the next unit, not to "100".
     if (QString::number(quotient, 'f', 3).size() > 7 && index < 3) {
         ++index;
-        quotient = double(bytes) / kSizeUnits[index].divisor;
+        quotient = double(bytes) / kSizeSteps[index].divisor;
     }
-    unit = QString::fromLatin1(kSizeUnits[index].name);
+    unit = SizeUnits::name(kSizeSteps[index].unit);
     value = threeSignificantDigits(quotient);
 }
 
@@ -80,9 +104,9 @@ int RuriRerUtils::getCapacityInGB(bool inSectors, unsigned long value, QString &
     const float count = float(value);
     const float gigabytes = inSectors ? count * 512.0f / 1e9f : count * 33554432.0f / 1e9f;
     if (gigabytes >= 1000.0f)
-        text = QString::asprintf("%.2f TB", double(gigabytes / 1000.0f));
+        text = SizeUnits::text(QString::asprintf("%.2f", double(gigabytes / 1000.0f)), SizeUnits::Unit::TB);
     else
-        text = QString::asprintf("%.2f GB", double(gigabytes));
+        text = SizeUnits::text(QString::asprintf("%.2f", double(gigabytes)), SizeUnits::Unit::GB);
     return text.size();
 }
 

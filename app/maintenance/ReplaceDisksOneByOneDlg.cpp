@@ -13,6 +13,7 @@
 #include "Retranslated.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
+#include "SizeUnits.h"
 #include "SnapshotGuard.h"
 
 #include <QGridLayout>
@@ -54,7 +55,7 @@ double capacityValue(const QString &text)
 {
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const double value = words.value(0).toDouble();
-    return words.value(1) == QLatin1String("TB") ? value * 1024 : value;
+    return words.value(1) == SizeUnits::name(SizeUnits::Unit::TB) ? value * 1024 : value;
 }
 
 /// The width column @p section needs for its header text: the text and the section's padding

@@ -10,6 +10,7 @@
 #include "PushButton.h"
 #include "Retranslated.h"
 #include "RuriRerLinks.h"
+#include "SizeUnits.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -180,17 +181,17 @@ void SSDOverPrivision::reservedSpaceChanged()
     const bool valid = t.isEmpty() || quint32(v) <= m_percent;
     if (valid) {
         setFieldColour("white");
-        QString capacity = QStringLiteral("0 GB");
-        QString reserved = QStringLiteral("0 GB");
+        const QString zero = SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB);
+        QString capacity = zero;
+        QString reserved = zero;
         if (!t.isEmpty())
             calculateCapacityandReservedSpace(v, capacity, reserved);
         if (t.isEmpty() || quint32(v) == m_percent) {
             m_totalLabel->setText(m_totalText);
         } else {
             const QStringList words = capacity.split(QLatin1Char(' '));
-            m_totalLabel->setText(words.size() == 2
-                                      ? MaintenanceStyle::accentNumber(capacity)
-                                      : QStringLiteral("<font color=\"#68BDFF\">%1</font> GB").arg(capacity));
+            m_totalLabel->setText(MaintenanceStyle::accentNumber(
+                words.size() == 2 ? capacity : SizeUnits::text(capacity, SizeUnits::Unit::GB)));
         }
         const QStringList words = reserved.split(QLatin1Char(' '));
         m_reservedLabel->setText(words.size() == 2
@@ -198,7 +199,9 @@ void SSDOverPrivision::reservedSpaceChanged()
                                      : QStringLiteral("% = %1").arg(reserved));
     } else {
         setFieldColour("red");
-        m_reservedLabel->setText(QStringLiteral("% = <font color=\"#68BDFF\">0</font> GB"));
+        m_reservedLabel->setText(
+            QStringLiteral("% = ")
+            + MaintenanceStyle::accentNumber(SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB)));
         m_totalLabel->setText(m_totalText);
     }
     applyButton()->setEnabled(v >= 1 && quint32(v) < m_percent);

@@ -9,6 +9,7 @@
 #include "RaidCommon.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
+#include "SizeUnits.h"
 #include "Switch.h"
 
 #include <QComboBox>
@@ -312,7 +313,8 @@ void CreateRAID::updateLayout()
     m_reservedField->setPlaceholderText(QStringLiteral("1-60"));
     Retranslated::accessibleName(m_reservedField, [] { return tr("Reserved space"); });
     m_reservedField->setStyleSheet(QLatin1String(kFieldStyle));
-    m_reservedResult = new QLabel(QStringLiteral("% = 0 GB"), m_reservedRow);
+    m_reservedResult = new QLabel(
+        QStringLiteral("% = ") + SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB), m_reservedRow);
     m_reservedResult->setStyleSheet(QStringLiteral("font-size: 14px; color: white;"));
     reserved->addWidget(caption(tr("Reserved Space:"), m_reservedRow));
     reserved->addWidget(m_reservedField);
@@ -807,13 +809,14 @@ void CreateRAID::reservedSpaceChanged()
     const int limit = int(m_volume.overProvisioningMax);
     if (empty || (value >= 1 && value <= limit)) {
         markReservedSpace(true);
-        QString reserved = QStringLiteral("0 GB");
+        QString reserved = SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB);
         if (!empty)
             RuriRerUtils::getInstance()->getCapacityInGB(false, m_volume.reserved, reserved);
         m_reservedResult->setText(QStringLiteral("% = %1").arg(reserved));
     } else {
         markReservedSpace(false);
-        m_reservedResult->setText(QStringLiteral("% = 0 GB"));
+        m_reservedResult->setText(QStringLiteral("% = ")
+                                  + SizeUnits::text(QStringLiteral("0"), SizeUnits::Unit::GB));
     }
     m_opPercentage = value;
 }

@@ -4,6 +4,7 @@
 #include "MainWindowPageServices.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
+#include "SizeUnits.h"
 
 #include <QCoreApplication>
 
@@ -61,7 +62,8 @@ QString RaidRowBuilder::capacityText(std::uint64_t usedBytes, unsigned long tota
     QString usedUnit;
     utils->getShortSizeString(usedNumber, usedUnit, static_cast<long long>(usedBytes), true);
     return QStringLiteral("%1 %2 / %3 %4")
-        .arg(usedNumber, usedUnit, parts.value(0, QStringLiteral("0")), parts.value(1, QStringLiteral("GB")));
+        .arg(usedNumber, usedUnit, parts.value(0, QStringLiteral("0")),
+             parts.value(1, SizeUnits::name(SizeUnits::Unit::GB)));
 }
 
 QList<int> RaidRowBuilder::actionCodes(int slot) const

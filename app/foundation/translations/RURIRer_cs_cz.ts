@@ -3041,6 +3041,29 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     </message>
 </context>
 <context>
+    <name>RuriRerUtils</name>
+    <message>
+        <source>KB</source>
+        <comment>size unit: 1000 bytes</comment>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <comment>size unit: 1000 KB</comment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <comment>size unit: 1000 MB</comment>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <comment>size unit: 1000 GB</comment>
+        <translation>TB</translation>
+    </message>
+</context>
+<context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>

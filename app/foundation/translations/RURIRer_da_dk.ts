@@ -3037,6 +3037,29 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     </message>
 </context>
 <context>
+    <name>RuriRerUtils</name>
+    <message>
+        <source>KB</source>
+        <comment>size unit: 1000 bytes</comment>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <comment>size unit: 1000 KB</comment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <comment>size unit: 1000 MB</comment>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <comment>size unit: 1000 GB</comment>
+        <translation>TB</translation>
+    </message>
+</context>
+<context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>

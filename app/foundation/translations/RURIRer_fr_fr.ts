@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>To configure audio alerts on this screen, the device&apos;s hardware audio alert switch must be set to &quot;On&quot;.</source>
-        <translation>Pour configurer les alertes sonores ici, le commutateur matériel d&apos;alerte sonore de l&apos;appareil doit être sur « On ».</translation>
+        <translation>Pour configurer les alertes sonores ici, le commutateur matériel d&apos;alerte sonore de l&apos;appareil doit être sur «&#x202f;On&#x202f;».</translation>
     </message>
     <message>
         <source>Turn audio alerts on or off.</source>
@@ -150,23 +150,23 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>RAID type:</source>
-        <translation>Type de RAID :</translation>
+        <translation>Type de RAID&#x202f;:</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation>Disques :</translation>
+        <translation>Disques&#x202f;:</translation>
     </message>
     <message>
         <source>Resync priority:</source>
-        <translation>Priorité de resynchronisation :</translation>
+        <translation>Priorité de resynchronisation&#x202f;:</translation>
     </message>
     <message>
         <source>Spare Disk:</source>
-        <translation>Disque de secours :</translation>
+        <translation>Disque de secours&#x202f;:</translation>
     </message>
     <message>
         <source>SSD Over-Provisioning:</source>
-        <translation>Sur-provisionnement SSD :</translation>
+        <translation>Sur-provisionnement SSD&#x202f;:</translation>
     </message>
     <message>
         <source>Reserve space on the SSDs to improve write performance and disk life span. For more information, click &lt;a href=%1&gt;here&lt;/a&gt;.</source>
@@ -178,7 +178,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>Reserved Space:</source>
-        <translation>Espace réservé :</translation>
+        <translation>Espace réservé&#x202f;:</translation>
     </message>
     <message>
         <source>Create</source>
@@ -190,7 +190,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>Learn more: Mode Switch Settings</source>
-        <translation>En savoir plus : réglages du sélecteur de mode</translation>
+        <translation>En savoir plus&#x202f;: réglages du sélecteur de mode</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
@@ -222,7 +222,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>The valid range is 1-%1%. This value cannot be increased later.</source>
-        <translation>Plage autorisée : 1 à %1 %. Cette valeur ne pourra pas être augmentée ultérieurement.</translation>
+        <translation>Plage autorisée&#x202f;: 1 à %1 %. Cette valeur ne pourra pas être augmentée ultérieurement.</translation>
     </message>
     <message>
         <source>The spare disk will automatically replace a failed disk in the RAID group.</source>
@@ -230,7 +230,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation>En savoir plus : positions du sélecteur de mode</translation>
+        <translation>En savoir plus&#x202f;: positions du sélecteur de mode</translation>
     </message>
     <message>
         <source>Not All Disks in the External RAID Enclosure are utilized</source>
@@ -238,7 +238,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>One or more disks have not been selected to create an external RAID group. Those disks will be set as enclosure spares until further configuration and cannot be used independently. Would you like to continue?</source>
-        <translation>Un ou plusieurs disques n&apos;ont pas été sélectionnés pour créer un groupe RAID externe. Ces disques seront définis comme disques de secours du boîtier jusqu&apos;à une nouvelle configuration et ne pourront pas être utilisés individuellement. Voulez-vous continuer ?</translation>
+        <translation>Un ou plusieurs disques n&apos;ont pas été sélectionnés pour créer un groupe RAID externe. Ces disques seront définis comme disques de secours du boîtier jusqu&apos;à une nouvelle configuration et ne pourront pas être utilisés individuellement. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <source>After subtracting system reserved space, the selected disks can only provide %1 of storage space.</source>
@@ -254,7 +254,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>All of the data on the selected disks will be deleted. Are you sure you want to continue?</source>
-        <translation>Toutes les données des disques sélectionnés seront supprimées. Voulez-vous vraiment continuer ?</translation>
+        <translation>Toutes les données des disques sélectionnés seront supprimées. Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>RAID Level</source>
@@ -300,11 +300,11 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     <name>DeviceNaming</name>
     <message>
         <source>Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#x202f;:</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
+        <translation>Nom de l&apos;appareil&#x202f;:</translation>
     </message>
     <message>
         <source>Give the device a custom name to help identify it more easily.</source>
@@ -312,7 +312,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>The name must consist of 1-14 characters from the following groups: A-Z, a-z, 0-9, - (hyphen).</source>
-        <translation>Le nom doit comporter de 1 à 14 caractères parmi les groupes suivants : A-Z, a-z, 0-9, - (trait d&apos;union).</translation>
+        <translation>Le nom doit comporter de 1 à 14 caractères parmi les groupes suivants&#x202f;: A-Z, a-z, 0-9, - (trait d&apos;union).</translation>
     </message>
     <message>
         <source>Rename Device</source>
@@ -327,7 +327,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     <name>DiskComboBox</name>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacité : %1</translation>
+        <translation>Capacité&#x202f;: %1</translation>
     </message>
     <message>
         <source>SSDs and HDDs can not be used in the same RAID group</source>
@@ -343,7 +343,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source> (Capacity: %1)</source>
-        <translation> (Capacité : %1)</translation>
+        <translation> (Capacité&#x202f;: %1)</translation>
     </message>
 </context>
 <context>
@@ -354,35 +354,35 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation>Informations S.M.A.R.T. :</translation>
+        <translation>Informations S.M.A.R.T.&#x202f;:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation>Type de bus :</translation>
+        <translation>Type de bus&#x202f;:</translation>
     </message>
     <message>
         <source>Power-on hours:</source>
-        <translation>Heures de fonctionnement :</translation>
+        <translation>Heures de fonctionnement&#x202f;:</translation>
     </message>
     <message>
         <source>Total host writes:</source>
-        <translation>Écritures totales de l&apos;hôte :</translation>
+        <translation>Écritures totales de l&apos;hôte&#x202f;:</translation>
     </message>
     <message>
         <source>Total NAND writes:</source>
-        <translation>Écritures NAND totales :</translation>
+        <translation>Écritures NAND totales&#x202f;:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation>Durée de vie restante estimée :</translation>
+        <translation>Durée de vie restante estimée&#x202f;:</translation>
     </message>
     <message>
         <source>SSD Trim:</source>
-        <translation>SSD Trim :</translation>
+        <translation>SSD Trim&#x202f;:</translation>
     </message>
     <message>
         <source>Error</source>
@@ -429,7 +429,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>Show:</source>
-        <translation>Afficher :</translation>
+        <translation>Afficher&#x202f;:</translation>
     </message>
     <message>
         <source>All disks</source>
@@ -437,7 +437,7 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
     </message>
     <message>
         <source>Disks installed: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</source>
-        <translation>Disques installés : &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
+        <translation>Disques installés&#x202f;: &lt;font color=&quot;#3CAAFF&quot;&gt;%1&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Disk %1</source>
@@ -448,9 +448,9 @@ Le RAID 10 est recommandé pour le stockage d&apos;applications ou de bases de d
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant :
-Appareil : %1 (%2)
-Disque : %3
+        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant&#x202f;:
+Appareil&#x202f;: %1 (%2)
+Disque&#x202f;: %3
 Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA doit être installé dans un ordinateur ou un NAS.</translation>
     </message>
     <message>
@@ -463,15 +463,15 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Are you sure you want to stop scanning disks for bad blocks?</source>
-        <translation>Voulez-vous vraiment arrêter la recherche de blocs défectueux ?</translation>
+        <translation>Voulez-vous vraiment arrêter la recherche de blocs défectueux&#x202f;?</translation>
     </message>
     <message>
         <source>This might take a long time. Continue?</source>
-        <translation>Cette opération peut être longue. Continuer ?</translation>
+        <translation>Cette opération peut être longue. Continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Enable SSD Trim?</source>
-        <translation>Activer SSD Trim ?</translation>
+        <translation>Activer SSD Trim&#x202f;?</translation>
     </message>
     <message>
         <source>SSD Trim has been enabled.</source>
@@ -500,8 +500,8 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     <message numerus="yes">
         <source>S.M.A.R.T. polling time: %n minute(s)</source>
         <translation>
-            <numerusform>Intervalle d&apos;interrogation S.M.A.R.T. : %n minute</numerusform>
-            <numerusform>Intervalle d&apos;interrogation S.M.A.R.T. : %n minutes</numerusform>
+            <numerusform>Intervalle d&apos;interrogation S.M.A.R.T.&#x202f;: %n minute</numerusform>
+            <numerusform>Intervalle d&apos;interrogation S.M.A.R.T.&#x202f;: %n minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -643,19 +643,19 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     <name>EnclosurePicture</name>
     <message>
         <source>Disk %1: Error</source>
-        <translation>Disque %1 : erreur</translation>
+        <translation>Disque %1&#x202f;: erreur</translation>
     </message>
     <message>
         <source>Disk %1: Warning</source>
-        <translation>Disque %1 : avertissement</translation>
+        <translation>Disque %1&#x202f;: avertissement</translation>
     </message>
     <message>
         <source>Disk %1: Good</source>
-        <translation>Disque %1 : bon</translation>
+        <translation>Disque %1&#x202f;: bon</translation>
     </message>
     <message>
         <source>Disk %1: Empty</source>
-        <translation>Disque %1 : vide</translation>
+        <translation>Disque %1&#x202f;: vide</translation>
     </message>
     <message>
         <source>Disk Slots</source>
@@ -706,7 +706,7 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Display item: %1-%2, Total: %3</source>
-        <translation>Éléments affichés : %1-%2, total : %3</translation>
+        <translation>Éléments affichés&#x202f;: %1-%2, total&#x202f;: %3</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -787,15 +787,15 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Current firmware version:</source>
-        <translation>Version actuelle du firmware :</translation>
+        <translation>Version actuelle du firmware&#x202f;:</translation>
     </message>
     <message>
         <source>Latest firmware version:</source>
-        <translation>Dernière version du firmware :</translation>
+        <translation>Dernière version du firmware&#x202f;:</translation>
     </message>
     <message>
         <source>Update method:</source>
-        <translation>Méthode de mise à jour :</translation>
+        <translation>Méthode de mise à jour&#x202f;:</translation>
     </message>
     <message>
         <source>Automatically install the latest firmware version</source>
@@ -803,7 +803,7 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Select a local firmware file:</source>
-        <translation>Sélectionner un fichier de firmware local :</translation>
+        <translation>Sélectionner un fichier de firmware local&#x202f;:</translation>
     </message>
     <message>
         <source>Update Firmware</source>
@@ -859,7 +859,7 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Update server: %1. You can update manually using a local file.</source>
-        <translation>Serveur de mise à jour : %1. Vous pouvez effectuer la mise à jour manuellement à partir d&apos;un fichier local.</translation>
+        <translation>Serveur de mise à jour&#x202f;: %1. Vous pouvez effectuer la mise à jour manuellement à partir d&apos;un fichier local.</translation>
     </message>
     <message>
         <source>The installed firmware version could not be compared with the latest release.</source>
@@ -890,7 +890,7 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#x202f;:</translation>
     </message>
     <message>
         <source>Select an external RAID device model to view all of its Mode switch positions.</source>
@@ -932,7 +932,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     <name>FanSetting</name>
     <message>
         <source>Fan mode:</source>
-        <translation>Mode du ventilateur :</translation>
+        <translation>Mode du ventilateur&#x202f;:</translation>
     </message>
     <message>
         <source>When set to Auto, the fan speed changes automatically according to the internal temperature of the device.</source>
@@ -960,7 +960,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
         <source>Some of the disks were previously installed in a KV-CT:
 - Click Initialize Device to reset the KV-CT to its default settings and delete all data on the disks.
 - Click Restore Storage Configuration to restore storage settings (but not device settings) without deleting data on the disks.</source>
-        <translation>Certains disques étaient auparavant installés dans un KV-CT :
+        <translation>Certains disques étaient auparavant installés dans un KV-CT&#x202f;:
 - Cliquez sur Initialiser l&apos;appareil pour rétablir les réglages par défaut du KV-CT et supprimer toutes les données des disques.
 - Cliquez sur Restaurer la configuration de stockage pour restaurer les réglages de stockage (mais pas ceux de l&apos;appareil) sans supprimer les données des disques.</translation>
     </message>
@@ -997,7 +997,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     <name>KavoToolTip</name>
     <message>
         <source>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;Learn more: Mode Switch Positions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;En savoir plus : positions du sélecteur de mode&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot; &quot; style=&quot;color: #68BDFF&quot;&gt;En savoir plus&#x202f;: positions du sélecteur de mode&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1012,35 +1012,35 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     <name>KavoToolTip2</name>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#x202f;:</translation>
     </message>
     <message>
         <source>Manufacturer / Model:</source>
-        <translation>Fabricant / Modèle :</translation>
+        <translation>Fabricant / Modèle&#x202f;:</translation>
     </message>
     <message>
         <source>Disk type:</source>
-        <translation>Type de disque :</translation>
+        <translation>Type de disque&#x202f;:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
         <source>RAID group:</source>
-        <translation>Groupe RAID :</translation>
+        <translation>Groupe RAID&#x202f;:</translation>
     </message>
     <message>
         <source>S.M.A.R.T. information:</source>
-        <translation>Informations S.M.A.R.T. :</translation>
+        <translation>Informations S.M.A.R.T.&#x202f;:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation>Type de bus :</translation>
+        <translation>Type de bus&#x202f;:</translation>
     </message>
     <message>
         <source>Estimated remaining life:</source>
-        <translation>Durée de vie restante estimée :</translation>
+        <translation>Durée de vie restante estimée&#x202f;:</translation>
     </message>
     <message>
         <source>Disk %1 Information</source>
@@ -1071,47 +1071,47 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
     <message>
         <source>Enclosure health:</source>
-        <translation>État du boîtier :</translation>
+        <translation>État du boîtier&#x202f;:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation>Fabricant :</translation>
+        <translation>Fabricant&#x202f;:</translation>
     </message>
     <message>
         <source>Enclosure model:</source>
-        <translation>Modèle du boîtier :</translation>
+        <translation>Modèle du boîtier&#x202f;:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation>Numéro de série :</translation>
+        <translation>Numéro de série&#x202f;:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>Version du firmware :</translation>
+        <translation>Version du firmware&#x202f;:</translation>
     </message>
     <message>
         <source>Bus type:</source>
-        <translation>Type de bus :</translation>
+        <translation>Type de bus&#x202f;:</translation>
     </message>
     <message>
         <source>System temperature:</source>
-        <translation>Température système :</translation>
+        <translation>Température système&#x202f;:</translation>
     </message>
     <message>
         <source>System fan speed:</source>
-        <translation>Vitesse du ventilateur système :</translation>
+        <translation>Vitesse du ventilateur système&#x202f;:</translation>
     </message>
     <message>
         <source>System fan %1 speed:</source>
-        <translation>Vitesse du ventilateur système %1 :</translation>
+        <translation>Vitesse du ventilateur système %1&#x202f;:</translation>
     </message>
     <message>
         <source>CPU fan speed:</source>
-        <translation>Vitesse du ventilateur du processeur :</translation>
+        <translation>Vitesse du ventilateur du processeur&#x202f;:</translation>
     </message>
     <message>
         <source>Fan mode:</source>
-        <translation>Mode du ventilateur :</translation>
+        <translation>Mode du ventilateur&#x202f;:</translation>
     </message>
     <message>
         <source>%1 Information</source>
@@ -1157,7 +1157,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
     <message>
         <source>The drive LEDs will blink and the enclosure will beep until you press &quot;Stop&quot;.</source>
-        <translation>Les voyants des disques clignotent et le boîtier émet des bips jusqu&apos;à ce que vous appuyiez sur « Arrêter ».</translation>
+        <translation>Les voyants des disques clignotent et le boîtier émet des bips jusqu&apos;à ce que vous appuyiez sur «&#x202f;Arrêter&#x202f;».</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1172,7 +1172,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     <name>MainPage</name>
     <message>
         <source>Select device:</source>
-        <translation>Sélectionner l&apos;appareil :</translation>
+        <translation>Sélectionner l&apos;appareil&#x202f;:</translation>
     </message>
     <message>
         <source>%1 Connection</source>
@@ -1188,7 +1188,7 @@ Sauvegardez toutes les données de l&apos;appareil avant de rétrograder. Zelk n
     </message>
     <message>
         <source>You can click &quot; + Storage&quot; to create a RAID group or format the individual disk to use as a storage space.</source>
-        <translation>Cliquez sur « + Storage » pour créer un groupe RAID ou formater le disque individuel comme espace de stockage.</translation>
+        <translation>Cliquez sur «&#x202f;+ Storage&#x202f;» pour créer un groupe RAID ou formater le disque individuel comme espace de stockage.</translation>
     </message>
     <message>
         <source>RAID
@@ -1256,7 +1256,7 @@ firmware</translation>
     </message>
     <message>
         <source>Serial No.: %1</source>
-        <translation>N° de série : %1</translation>
+        <translation>N° de série&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
@@ -1456,7 +1456,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service has stopped, so enclosures connected by USB cannot be reached. They are shown again as soon as the service runs again.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté : les boîtiers connectés en USB sont inaccessibles. Ils réapparaîtront dès que le service fonctionnera de nouveau.</translation>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté&#x202f;: les boîtiers connectés en USB sont inaccessibles. Ils réapparaîtront dès que le service fonctionnera de nouveau.</translation>
     </message>
     <message>
         <source>Event Log</source>
@@ -1483,7 +1483,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Resync Priority:</source>
-        <translation>Priorité de resynchronisation :</translation>
+        <translation>Priorité de resynchronisation&#x202f;:</translation>
     </message>
     <message>
         <source>Service First (Low speed)</source>
@@ -1693,11 +1693,11 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>External RAID device connected. Device: %1.</source>
-        <translation>Appareil RAID externe connecté. Appareil : %1.</translation>
+        <translation>Appareil RAID externe connecté. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>External RAID device disconnected. Device: %1.</source>
-        <translation>Appareil RAID externe déconnecté. Appareil : %1.</translation>
+        <translation>Appareil RAID externe déconnecté. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>USB</source>
@@ -1709,307 +1709,307 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Connected using bus type &quot;%2&quot;. Device: %1.</source>
-        <translation>Connecté via le type de bus « %2 ». Appareil : %1.</translation>
+        <translation>Connecté via le type de bus «&#x202f;%2&#x202f;». Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Started updating external RAID device firmware. Device: %1.</source>
-        <translation>Début de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Début de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation>Mise à jour du firmware de l&apos;appareil RAID externe terminée. Appareil : %1, ancienne version : %2, nouvelle version : %3.</translation>
+        <translation>Mise à jour du firmware de l&apos;appareil RAID externe terminée. Appareil&#x202f;: %1, ancienne version&#x202f;: %2, nouvelle version&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Finished updating external RAID device firmware. Device: %1.</source>
-        <translation>Mise à jour du firmware de l&apos;appareil RAID externe terminée. Appareil : %1.</translation>
+        <translation>Mise à jour du firmware de l&apos;appareil RAID externe terminée. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1, Old version: %2, New Version: %3.</source>
-        <translation>Échec de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil : %1, ancienne version : %2, nouvelle version : %3.</translation>
+        <translation>Échec de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil&#x202f;: %1, ancienne version&#x202f;: %2, nouvelle version&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Failed to update external RAID device firmware. Device: %1.</source>
-        <translation>Échec de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Échec de la mise à jour du firmware de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Finished rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Reconstruction du groupe RAID externe terminée. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Reconstruction du groupe RAID externe terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Started rebuilding external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Début de la reconstruction du groupe RAID externe. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Début de la reconstruction du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>External RAID group failed. RAID group: %1, Device: %2.</source>
-        <translation>Groupe RAID externe défaillant. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Groupe RAID externe défaillant. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to rebuild external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation>Échec de la reconstruction du groupe RAID externe. Groupe RAID : %1, appareil : %2. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
+        <translation>Échec de la reconstruction du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Check the status of all member disks.</source>
-        <translation>Groupe RAID externe dégradé. Groupe RAID : %1, appareil : %2. Vérifiez l&apos;état de tous les disques membres.</translation>
+        <translation>Groupe RAID externe dégradé. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2. Vérifiez l&apos;état de tous les disques membres.</translation>
     </message>
     <message>
         <source>External RAID group degraded. RAID group: %1, Device: %2. Attempting to rebuild RAID...</source>
-        <translation>Groupe RAID externe dégradé. Groupe RAID : %1, appareil : %2. Tentative de reconstruction du RAID...</translation>
+        <translation>Groupe RAID externe dégradé. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2. Tentative de reconstruction du RAID...</translation>
     </message>
     <message>
         <source>Disk connected. Disk: %2, Device: %1.</source>
-        <translation>Disque connecté. Disque : %2, appareil : %1.</translation>
+        <translation>Disque connecté. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Disk disconnected. Disk: %2, Device: %1.</source>
-        <translation>Disque déconnecté. Disque : %2, appareil : %1.</translation>
+        <translation>Disque déconnecté. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Disk failed. Disk: %2, Device: %1.</source>
-        <translation>Disque défaillant. Disque : %2, appareil : %1.</translation>
+        <translation>Disque défaillant. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>A bad disk detected. Check the disk for errors. Disk: %2, Device: %1.</source>
-        <translation>Disque défectueux détecté. Recherchez les erreurs sur le disque. Disque : %2, appareil : %1.</translation>
+        <translation>Disque défectueux détecté. Recherchez les erreurs sur le disque. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Started creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Début de la création du groupe RAID externe. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Début de la création du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Finished creating external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Création du groupe RAID externe terminée. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Création du groupe RAID externe terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to create external RAID group. RAID group: %1, Device: %2. Check the status of the device and all member disks.</source>
-        <translation>Échec de la création du groupe RAID externe. Groupe RAID : %1, appareil : %2. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
+        <translation>Échec de la création du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
     </message>
     <message>
         <source>Started removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Début de la suppression du groupe RAID externe. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Début de la suppression du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Finished removing external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Suppression du groupe RAID externe terminée. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Suppression du groupe RAID externe terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to remove external RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Échec de la suppression du groupe RAID externe. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Échec de la suppression du groupe RAID externe. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Assigned dedicated spare disk to RAID group. RAID Group: %1, Disk: %2, Device:%3.</source>
-        <translation>Disque de secours dédié attribué au groupe RAID. Groupe RAID : %1, disque : %2, appareil : %3.</translation>
+        <translation>Disque de secours dédié attribué au groupe RAID. Groupe RAID&#x202f;: %1, disque&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Unassigned dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation>Disque de secours dédié retiré du groupe RAID. Groupe RAID : %1, disque : %2, appareil : %3.</translation>
+        <translation>Disque de secours dédié retiré du groupe RAID. Groupe RAID&#x202f;: %1, disque&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Failed to assign dedicated spare disk to RAID group. RAID group: %1, Disk: %2, Device:%3.</source>
-        <translation>Échec de l&apos;attribution du disque de secours dédié au groupe RAID. Groupe RAID : %1, disque : %2, appareil : %3.</translation>
+        <translation>Échec de l&apos;attribution du disque de secours dédié au groupe RAID. Groupe RAID&#x202f;: %1, disque&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Failed to unassign dedicated spare disk from RAID group. RAID group: %1, Disk: %2, Device: %3.</source>
-        <translation>Échec du retrait du disque de secours dédié du groupe RAID. Groupe RAID : %1, disque : %2, appareil : %3.</translation>
+        <translation>Échec du retrait du disque de secours dédié du groupe RAID. Groupe RAID&#x202f;: %1, disque&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Started scanning for bad blocks. Disk: %1, Device: %2.</source>
-        <translation>Début de la recherche de blocs défectueux. Disque : %1, appareil : %2.</translation>
+        <translation>Début de la recherche de blocs défectueux. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to scan for bad blocks. Disk: %1, Device: %2.</source>
-        <translation>Échec de la recherche de blocs défectueux. Disque : %1, appareil : %2.</translation>
+        <translation>Échec de la recherche de blocs défectueux. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Finished scanning for bad blocks. Disk: %1, Device: %3, Bad blocks detected: %2.</source>
-        <translation>Recherche de blocs défectueux terminée. Disque : %1, appareil : %3, blocs défectueux détectés : %2.</translation>
+        <translation>Recherche de blocs défectueux terminée. Disque&#x202f;: %1, appareil&#x202f;: %3, blocs défectueux détectés&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk: %1, Device: %2.</source>
-        <translation>Recherche de blocs défectueux arrêtée par l&apos;utilisateur. Disque : %1, appareil : %2.</translation>
+        <translation>Recherche de blocs défectueux arrêtée par l&apos;utilisateur. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Stopped scanning for bad blocks. Scan was stopped by user. Disk:%1, Device: %3, Bad blocks detected: %2.</source>
-        <translation>Recherche de blocs défectueux arrêtée par l&apos;utilisateur. Disque : %1, appareil : %3, blocs défectueux détectés : %2.</translation>
+        <translation>Recherche de blocs défectueux arrêtée par l&apos;utilisateur. Disque&#x202f;: %1, appareil&#x202f;: %3, blocs défectueux détectés&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Changed resync priority of external RAID group. RAID group: %1, Device: %2, New Priority: %3.</source>
-        <translation>Priorité de resynchronisation du groupe RAID externe modifiée. Groupe RAID : %1, appareil : %2, nouvelle priorité : %3.</translation>
+        <translation>Priorité de resynchronisation du groupe RAID externe modifiée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2, nouvelle priorité&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Disk status has returned to normal. Disk: %2, Device: %1.</source>
-        <translation>L&apos;état du disque est redevenu normal. Disque : %2, appareil : %1.</translation>
+        <translation>L&apos;état du disque est redevenu normal. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Detected disk error during SMART polling. Disk: %2, Device: %1.</source>
-        <translation>Erreur de disque détectée lors de l&apos;interrogation S.M.A.R.T. Disque : %2, appareil : %1.</translation>
+        <translation>Erreur de disque détectée lors de l&apos;interrogation S.M.A.R.T. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Disk temperature is below the warning threshold. Disk: %2, Device: %1.</source>
-        <translation>La température du disque est inférieure au seuil d&apos;avertissement. Disque : %2, appareil : %1.</translation>
+        <translation>La température du disque est inférieure au seuil d&apos;avertissement. Disque&#x202f;: %2, appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Disk temperature warning. Disk: %2, Device: %1, Current temperature: %3, Warning Threshold: %4.</source>
-        <translation>Avertissement de température du disque. Disque : %2, appareil : %1, température actuelle : %3, seuil d&apos;avertissement : %4.</translation>
+        <translation>Avertissement de température du disque. Disque&#x202f;: %2, appareil&#x202f;: %1, température actuelle&#x202f;: %3, seuil d&apos;avertissement&#x202f;: %4.</translation>
     </message>
     <message>
         <source>Set warning temperature threshold to %1. Device: %2.</source>
-        <translation>Seuil d&apos;avertissement de température réglé sur %1. Appareil : %2.</translation>
+        <translation>Seuil d&apos;avertissement de température réglé sur %1. Appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to set warning temperature threshold. Device: %1.</source>
-        <translation>Échec du réglage du seuil d&apos;avertissement de température. Appareil : %1.</translation>
+        <translation>Échec du réglage du seuil d&apos;avertissement de température. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Auto. Device: %1.</source>
-        <translation>Vitesse du ventilateur réglée sur Auto. Appareil : %1.</translation>
+        <translation>Vitesse du ventilateur réglée sur Auto. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to High. Device: %1.</source>
-        <translation>Vitesse du ventilateur réglée sur Élevée. Appareil : %1.</translation>
+        <translation>Vitesse du ventilateur réglée sur Élevée. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Low. Device: %1.</source>
-        <translation>Vitesse du ventilateur réglée sur Faible. Appareil : %1.</translation>
+        <translation>Vitesse du ventilateur réglée sur Faible. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Set fan rotation speed to Medium. Device: %1.</source>
-        <translation>Vitesse du ventilateur réglée sur Moyenne. Appareil : %1.</translation>
+        <translation>Vitesse du ventilateur réglée sur Moyenne. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Failed to set fan rotation speed. Device: %1.</source>
-        <translation>Échec du réglage de la vitesse du ventilateur. Appareil : %1.</translation>
+        <translation>Échec du réglage de la vitesse du ventilateur. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Started initializing external RAID device. Device: %1.</source>
-        <translation>Début de l&apos;initialisation de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Début de l&apos;initialisation de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Finished initializing external RAID device. Device: %1.</source>
-        <translation>Initialisation de l&apos;appareil RAID externe terminée. Appareil : %1.</translation>
+        <translation>Initialisation de l&apos;appareil RAID externe terminée. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Failed to initialize external RAID device. Device: %1.</source>
-        <translation>Échec de l&apos;initialisation de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Échec de l&apos;initialisation de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Started restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Début de la restauration de la configuration de stockage de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Début de la restauration de la configuration de stockage de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Finished restoring external RAID device storage configuration. Device: %1.</source>
-        <translation>Restauration de la configuration de stockage de l&apos;appareil RAID externe terminée. Appareil : %1.</translation>
+        <translation>Restauration de la configuration de stockage de l&apos;appareil RAID externe terminée. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Failed to restore external RAID device storage configuration. Device: %1.</source>
-        <translation>Échec de la restauration de la configuration de stockage de l&apos;appareil RAID externe. Appareil : %1.</translation>
+        <translation>Échec de la restauration de la configuration de stockage de l&apos;appareil RAID externe. Appareil&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Enabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation>Alertes sonores du boîtier RAID externe activées. Boîtier : %1.</translation>
+        <translation>Alertes sonores du boîtier RAID externe activées. Boîtier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Disabled external RAID enclosure audio alerts. Enclosure: %1.</source>
-        <translation>Alertes sonores du boîtier RAID externe désactivées. Boîtier : %1.</translation>
+        <translation>Alertes sonores du boîtier RAID externe désactivées. Boîtier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation>Nom personnalisé du boîtier RAID externe défini. Boîtier : %1.</translation>
+        <translation>Nom personnalisé du boîtier RAID externe défini. Boîtier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Failed to set external RAID enclosure custom name. Enclosure: %1.</source>
-        <translation>Échec de la définition du nom personnalisé du boîtier RAID externe. Boîtier : %1.</translation>
+        <translation>Échec de la définition du nom personnalisé du boîtier RAID externe. Boîtier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Finished migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation>Migration du groupe RAID terminée. Groupe RAID : %1, appareil : %2, nouveau type de RAID : %3.</translation>
+        <translation>Migration du groupe RAID terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2, nouveau type de RAID&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Started migrating RAID group. RAID group: %1, Device: %2, New RAID type: %3.</source>
-        <translation>Début de la migration du groupe RAID. Groupe RAID : %1, appareil : %2, nouveau type de RAID : %3.</translation>
+        <translation>Début de la migration du groupe RAID. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2, nouveau type de RAID&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Failed to migrate RAID group. RAID group: %1. Device: %2</source>
-        <translation>Échec de la migration du groupe RAID. Groupe RAID : %1. Appareil : %2</translation>
+        <translation>Échec de la migration du groupe RAID. Groupe RAID&#x202f;: %1. Appareil&#x202f;: %2</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation>Extension du groupe RAID terminée. Groupe RAID : %1. Appareil : %2.</translation>
+        <translation>Extension du groupe RAID terminée. Groupe RAID&#x202f;: %1. Appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. RAID group: %1. Device: %2.</source>
-        <translation>Début de l&apos;extension du groupe RAID. Groupe RAID : %1. Appareil : %2.</translation>
+        <translation>Début de l&apos;extension du groupe RAID. Groupe RAID&#x202f;: %1. Appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. RAID group: %1. Device: %2.</source>
-        <translation>Échec de l&apos;extension du groupe RAID. Groupe RAID : %1. Appareil : %2.</translation>
+        <translation>Échec de l&apos;extension du groupe RAID. Groupe RAID&#x202f;: %1. Appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Started expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation>Début de l&apos;extension du groupe RAID par remplacement des disques un par un. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Début de l&apos;extension du groupe RAID par remplacement des disques un par un. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to expand RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation>Échec de l&apos;extension du groupe RAID par remplacement des disques un par un. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Échec de l&apos;extension du groupe RAID par remplacement des disques un par un. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Finished expanding RAID group. Expansion was performed by replacing the disks one by one. RAID group: %1, Device: %2.</source>
-        <translation>Extension du groupe RAID par remplacement des disques un par un terminée. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Extension du groupe RAID par remplacement des disques un par un terminée. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Started scrubbing RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Début de la vérification de cohérence du groupe RAID. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Début de la vérification de cohérence du groupe RAID. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Finished scrubbing RAID group. RAID group: %1, Blocks repaired: %2, Device: %3</source>
-        <translation>Vérification de cohérence du groupe RAID terminée. Groupe RAID : %1, blocs réparés : %2, appareil : %3</translation>
+        <translation>Vérification de cohérence du groupe RAID terminée. Groupe RAID&#x202f;: %1, blocs réparés&#x202f;: %2, appareil&#x202f;: %3</translation>
     </message>
     <message>
         <source>Stopped scrubbing RAID group. The task was stopped by the user. RAID group: %1, Device: %2</source>
-        <translation>Vérification de cohérence du groupe RAID arrêtée par l&apos;utilisateur. Groupe RAID : %1, appareil : %2</translation>
+        <translation>Vérification de cohérence du groupe RAID arrêtée par l&apos;utilisateur. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2</translation>
     </message>
     <message>
         <source>Failed to scrub RAID group. RAID group: %1, Device: %2.</source>
-        <translation>Échec de la vérification de cohérence du groupe RAID. Groupe RAID : %1, appareil : %2.</translation>
+        <translation>Échec de la vérification de cohérence du groupe RAID. Groupe RAID&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Started recovering %1. RAID group: %2, Device: %3.</source>
-        <translation>Début de la récupération de %1. Groupe RAID : %2, appareil : %3.</translation>
+        <translation>Début de la récupération de %1. Groupe RAID&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Finished recovering %1. RAID group: %2, Device: %3.</source>
-        <translation>Récupération de %1 terminée. Groupe RAID : %2, appareil : %3.</translation>
+        <translation>Récupération de %1 terminée. Groupe RAID&#x202f;: %2, appareil&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Failed to recover %1. RAID group: %2, Device: %3. Check the status of the device and all member disks.</source>
-        <translation>Échec de la récupération de %1. Groupe RAID : %2, appareil : %3. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
+        <translation>Échec de la récupération de %1. Groupe RAID&#x202f;: %2, appareil&#x202f;: %3. Vérifiez l&apos;état de l&apos;appareil et de tous les disques membres.</translation>
     </message>
     <message>
         <source>System fan error. Fan: %1, Device: %2.</source>
-        <translation>Erreur du ventilateur système. Ventilateur : %1, appareil : %2.</translation>
+        <translation>Erreur du ventilateur système. Ventilateur&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>CPU fan error. Fan: %1, Device: %2.</source>
-        <translation>Erreur du ventilateur du processeur. Ventilateur : %1, appareil : %2.</translation>
+        <translation>Erreur du ventilateur du processeur. Ventilateur&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>System fan is working normally. Fan: %1, Device: %2.</source>
-        <translation>Le ventilateur système fonctionne normalement. Ventilateur : %1, appareil : %2.</translation>
+        <translation>Le ventilateur système fonctionne normalement. Ventilateur&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>CPU fan is working normally. Fan: %1, Device: %2.</source>
-        <translation>Le ventilateur du processeur fonctionne normalement. Ventilateur : %1, appareil : %2.</translation>
+        <translation>Le ventilateur du processeur fonctionne normalement. Ventilateur&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature warning. The temperature has exceeded the threshold. Device: %1, Threshold: %2.</source>
-        <translation>Avertissement de température de l&apos;appareil RAID externe : la température a dépassé le seuil. Appareil : %1, seuil : %2.</translation>
+        <translation>Avertissement de température de l&apos;appareil RAID externe&#x202f;: la température a dépassé le seuil. Appareil&#x202f;: %1, seuil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>External RAID device temperature is below the warning threshold. Device: %1, Threshold: %2.</source>
-        <translation>La température de l&apos;appareil RAID externe est inférieure au seuil d&apos;avertissement. Appareil : %1, seuil : %2.</translation>
+        <translation>La température de l&apos;appareil RAID externe est inférieure au seuil d&apos;avertissement. Appareil&#x202f;: %1, seuil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Fan speed set to %1 from the fan speed hardware switch. Device: %2.</source>
-        <translation>Vitesse du ventilateur réglée sur %1 par le commutateur matériel. Appareil : %2.</translation>
+        <translation>Vitesse du ventilateur réglée sur %1 par le commutateur matériel. Appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Disk %1
@@ -2055,7 +2055,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all log messages?</source>
-        <translation>Voulez-vous vraiment effacer tous les messages du journal ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les messages du journal&#x202f;?</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2083,11 +2083,11 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>To configure RAID settings using Zelk Halvenor, set the mode switch on the back of the device to &quot;Software Control&quot;.</source>
-        <translation>Pour configurer le RAID avec Zelk Halvenor, placez le sélecteur de mode situé à l&apos;arrière de l&apos;appareil sur « Software Control ».</translation>
+        <translation>Pour configurer le RAID avec Zelk Halvenor, placez le sélecteur de mode situé à l&apos;arrière de l&apos;appareil sur «&#x202f;Software Control&#x202f;».</translation>
     </message>
     <message>
         <source>RAID Groups:</source>
-        <translation>Groupes RAID :</translation>
+        <translation>Groupes RAID&#x202f;:</translation>
     </message>
     <message>
         <source>Software Control</source>
@@ -2123,7 +2123,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Individual Disks:</source>
-        <translation>Disques individuels :</translation>
+        <translation>Disques individuels&#x202f;:</translation>
     </message>
     <message>
         <source>Hardware Control</source>
@@ -2167,7 +2167,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Volume &quot;%1&quot; is currently in use. Stop all processes that are using the volume and then try again.</source>
-        <translation>Le volume « %1 » est en cours d&apos;utilisation. Arrêtez tous les processus qui l&apos;utilisent, puis réessayez.</translation>
+        <translation>Le volume «&#x202f;%1&#x202f;» est en cours d&apos;utilisation. Arrêtez tous les processus qui l&apos;utilisent, puis réessayez.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -2195,7 +2195,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>The Zelk Halvenor service may not open the enclosure&apos;s disks. It serves programs running as root or in one of the groups named by &quot;AllowedGroups&quot; in /etc/zelk/halvdeskService.conf (&quot;disk&quot; when not set). Add your user to such a group, log in again and restart Zelk Halvenor.</source>
-        <translation>Le service Zelk Halvenor n&apos;est pas autorisé à ouvrir les disques du boîtier. Il ne sert que les programmes exécutés en tant que root ou dans l&apos;un des groupes indiqués par « AllowedGroups » dans /etc/zelk/halvdeskService.conf (« disk » par défaut). Ajoutez votre utilisateur à l&apos;un de ces groupes, reconnectez-vous et redémarrez Zelk Halvenor.</translation>
+        <translation>Le service Zelk Halvenor n&apos;est pas autorisé à ouvrir les disques du boîtier. Il ne sert que les programmes exécutés en tant que root ou dans l&apos;un des groupes indiqués par «&#x202f;AllowedGroups&#x202f;» dans /etc/zelk/halvdeskService.conf («&#x202f;disk&#x202f;» par défaut). Ajoutez votre utilisateur à l&apos;un de ces groupes, reconnectez-vous et redémarrez Zelk Halvenor.</translation>
     </message>
     <message>
         <source>%1 Update</source>
@@ -2235,7 +2235,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Open Volume: %1</source>
-        <translation>Ouvrir le volume : %1</translation>
+        <translation>Ouvrir le volume&#x202f;: %1</translation>
     </message>
     <message>
         <source>Detected volume %1 </source>
@@ -2263,7 +2263,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>All data on the disks will be deleted. Are you sure you want to continue?</source>
-        <translation>Toutes les données des disques seront supprimées. Voulez-vous vraiment continuer ?</translation>
+        <translation>Toutes les données des disques seront supprimées. Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>The device will restore storage settings (but not device settings) detected on the disks without deleting user data.</source>
@@ -2283,7 +2283,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation>Groupe RAID « %1 » créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;&lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau.</translation>
+        <translation>Groupe RAID «&#x202f;%1&#x202f;» créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;&lt;a href=&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau.</translation>
     </message>
     <message>
         <source>[%1] Unable to read data on this computer</source>
@@ -2297,7 +2297,7 @@ Warning: Formatting will erase all data.</source>
         <translation>Système de fichiers inconnu.
 
 Utilisez l&apos;&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau pour formater le disque.
-Avertissement : le formatage effacera toutes les données.</translation>
+Avertissement&#x202f;: le formatage effacera toutes les données.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
@@ -2308,9 +2308,9 @@ Avertissement : le formatage effacera toutes les données.</translation>
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant :
-Appareil : %1 (%2)
-Disque : %3
+        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant&#x202f;:
+Appareil&#x202f;: %1 (%2)
+Disque&#x202f;: %3
 Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA doit être installé dans un ordinateur ou un NAS.</translation>
     </message>
     <message>
@@ -2319,7 +2319,7 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation>Le mode individuel n&apos;offre ni la protection contre les pannes de disque ni la stabilité du RAID. Voulez-vous créer maintenant un groupe RAID sur le boîtier ?</translation>
+        <translation>Le mode individuel n&apos;offre ni la protection contre les pannes de disque ni la stabilité du RAID. Voulez-vous créer maintenant un groupe RAID sur le boîtier&#x202f;?</translation>
     </message>
     <message>
         <source>Format Disk</source>
@@ -2331,19 +2331,19 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Assigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disque attribué comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
+        <translation>Disque attribué comme disque de secours du boîtier. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Unassigned disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Disque retiré des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
+        <translation>Disque retiré des disques de secours du boîtier. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to assign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Échec de l&apos;attribution du disque comme disque de secours du boîtier. Disque : %1, appareil : %2.</translation>
+        <translation>Échec de l&apos;attribution du disque comme disque de secours du boîtier. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Failed to unassign disk as an enclosure spare disk. Disk: %1, Device: %2.</source>
-        <translation>Échec du retrait du disque des disques de secours du boîtier. Disque : %1, appareil : %2.</translation>
+        <translation>Échec du retrait du disque des disques de secours du boîtier. Disque&#x202f;: %1, appareil&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Control Mode Information</source>
@@ -2388,11 +2388,11 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
     </message>
     <message>
         <source>To create a RAID group, click &quot;+RAID Group&quot; and then select the RAID type and disks. For KV-71/73 devices, the mode switch must be set to Software Control Mode. RAID group settings might vary depending on the device model.</source>
-        <translation>Pour créer un groupe RAID, cliquez sur « + Groupe RAID », puis sélectionnez le type de RAID et les disques. Sur les appareils KV-71/73, le sélecteur de mode doit être en mode Software Control. Les réglages du groupe RAID peuvent varier selon le modèle.</translation>
+        <translation>Pour créer un groupe RAID, cliquez sur «&#x202f;+ Groupe RAID&#x202f;», puis sélectionnez le type de RAID et les disques. Sur les appareils KV-71/73, le sélecteur de mode doit être en mode Software Control. Les réglages du groupe RAID peuvent varier selon le modèle.</translation>
     </message>
     <message>
         <source>Note: The &quot;+ RAID Group&quot; button will not appear if the external RAID device does not support Software Control mode.</source>
-        <translation>Remarque : le bouton « + Groupe RAID » n&apos;apparaît pas si l&apos;appareil RAID externe ne prend pas en charge le mode Software Control.</translation>
+        <translation>Remarque&#x202f;: le bouton «&#x202f;+ Groupe RAID&#x202f;» n&apos;apparaît pas si l&apos;appareil RAID externe ne prend pas en charge le mode Software Control.</translation>
     </message>
     <message>
         <source>Disk Information</source>
@@ -2412,7 +2412,7 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
     </message>
     <message>
         <source>Note: Spare disk settings might vary depending on the device model.</source>
-        <translation>Remarque : les réglages des disques de secours peuvent varier selon le modèle.</translation>
+        <translation>Remarque&#x202f;: les réglages des disques de secours peuvent varier selon le modèle.</translation>
     </message>
     <message>
         <source>Firmware Information</source>
@@ -2455,18 +2455,18 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
     </message>
     <message>
         <source>Do you want to view the Quick Start guide next time you run %1?</source>
-        <translation>Voulez-vous afficher le guide de démarrage rapide au prochain lancement de %1 ?</translation>
+        <translation>Voulez-vous afficher le guide de démarrage rapide au prochain lancement de %1&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
-        <translation>En mode « Hardware Control », la configuration RAID est définie par le sélecteur de mode situé à l&apos;arrière de l&apos;appareil. Pour configurer des groupes RAID avec Zelk Halvenor, placez le sélecteur sur « Software Control ».</translation>
+        <translation>En mode «&#x202f;Hardware Control&#x202f;», la configuration RAID est définie par le sélecteur de mode situé à l&apos;arrière de l&apos;appareil. Pour configurer des groupes RAID avec Zelk Halvenor, placez le sélecteur sur «&#x202f;Software Control&#x202f;».</translation>
     </message>
     <message>
         <source>In &quot;Software Control&quot; mode you can configure RAID settings using Zelk Halvenor or Kavo.</source>
-        <translation>En mode « Software Control », vous pouvez configurer le RAID avec Zelk Halvenor ou Kavo.</translation>
+        <translation>En mode «&#x202f;Software Control&#x202f;», vous pouvez configurer le RAID avec Zelk Halvenor ou Kavo.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
@@ -2474,7 +2474,7 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the desktop&apos;s &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;disk tool&lt;/a&gt;.</source>
-        <translation>Groupe RAID « %1 » créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau.</translation>
+        <translation>Groupe RAID «&#x202f;%1&#x202f;» créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau.</translation>
     </message>
     <message>
         <source>[%1] Unable to read data</source>
@@ -2488,7 +2488,7 @@ Warning: Formatting will erase all data.</source>
         <translation>Système de fichiers inconnu.
 
 Utilisez l&apos;&lt;a href=&quot;%1&quot; style=&quot;color: #68BDFF&quot;&gt;utilitaire de disques&lt;/a&gt; du bureau pour formater le disque.
-Avertissement : le formatage effacera toutes les données.</translation>
+Avertissement&#x202f;: le formatage effacera toutes les données.</translation>
     </message>
     <message>
         <source>Incompatible External RAID Device Configuration</source>
@@ -2499,9 +2499,9 @@ Avertissement : le formatage effacera toutes les données.</translation>
 Device: %1 (%2)
 Disk: %3
 This configuration is not supported. The PXA RAID adapter must be installed in a computer or NAS.</source>
-        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant :
-Appareil : %1 (%2)
-Disque : %3
+        <translation>Un adaptateur RAID externe PXA est installé dans l&apos;appareil RAID Zelk suivant&#x202f;:
+Appareil&#x202f;: %1 (%2)
+Disque&#x202f;: %3
 Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA doit être installé dans un ordinateur ou un NAS.</translation>
     </message>
     <message>
@@ -2522,11 +2522,11 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Learn more: Mode Switch Positions</source>
-        <translation>En savoir plus : positions du sélecteur de mode</translation>
+        <translation>En savoir plus&#x202f;: positions du sélecteur de mode</translation>
     </message>
     <message>
         <source>Note: If the disk is not automatically removed from your computer system after the RAID group is removed, please disconnect the external RAID enclosure and then reconnect it.</source>
-        <translation>Remarque : si le disque n&apos;est pas retiré automatiquement de votre système après la suppression du groupe RAID, déconnectez puis reconnectez le boîtier RAID externe.</translation>
+        <translation>Remarque&#x202f;: si le disque n&apos;est pas retiré automatiquement de votre système après la suppression du groupe RAID, déconnectez puis reconnectez le boîtier RAID externe.</translation>
     </message>
     <message>
         <source>I have read the above and understand that all data on the disks will be deleted.</source>
@@ -2534,7 +2534,7 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Failed to remove RAID group &quot;%1&quot;.</source>
-        <translation>Échec de la suppression du groupe RAID « %1 ».</translation>
+        <translation>Échec de la suppression du groupe RAID «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>Format Disk</source>
@@ -2550,7 +2550,7 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>Individual mode does not provide the disk failure protection or stability of RAID. Would you like to create a RAID group on the enclosure now?</source>
-        <translation>Le mode individuel n&apos;offre ni la protection contre les pannes de disque ni la stabilité du RAID. Voulez-vous créer maintenant un groupe RAID sur le boîtier ?</translation>
+        <translation>Le mode individuel n&apos;offre ni la protection contre les pannes de disque ni la stabilité du RAID. Voulez-vous créer maintenant un groupe RAID sur le boîtier&#x202f;?</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
@@ -2562,7 +2562,7 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>RAID scrubbing will take a long time. Storage performance might be degraded while RAID scrubbing is running. This check may reveal disk problems that exist due to long-term use. You should have a data backup plan in place before continuing. Are you sure you want to continue?</source>
-        <translation>La vérification de cohérence RAID prend beaucoup de temps et peut réduire les performances de stockage pendant son exécution. Cette vérification peut révéler des problèmes de disque dus à une utilisation prolongée. Prévoyez une sauvegarde de vos données avant de continuer. Voulez-vous vraiment continuer ?</translation>
+        <translation>La vérification de cohérence RAID prend beaucoup de temps et peut réduire les performances de stockage pendant son exécution. Cette vérification peut révéler des problèmes de disque dus à une utilisation prolongée. Prévoyez une sauvegarde de vos données avant de continuer. Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>RAID Rebuilding</source>
@@ -2628,7 +2628,7 @@ Groupe RAID %2</translation>
     </message>
     <message>
         <source>Spare: Disk %1</source>
-        <translation>Secours : disque %1</translation>
+        <translation>Secours&#x202f;: disque %1</translation>
     </message>
     <message>
         <source>Individual Disk %1</source>
@@ -2651,7 +2651,7 @@ individuel %1</translation>
     <message>
         <source>Are you sure you want to remove RAID group &quot;%1&quot;?
 All data in the RAID group will be deleted.</source>
-        <translation>Voulez-vous vraiment supprimer le groupe RAID « %1 » ?
+        <translation>Voulez-vous vraiment supprimer le groupe RAID «&#x202f;%1&#x202f;»&#x202f;?
 Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
 </context>
@@ -2726,15 +2726,15 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation>Groupe RAID :</translation>
+        <translation>Groupe RAID&#x202f;:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation>Type de RAID :</translation>
+        <translation>Type de RAID&#x202f;:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
@@ -2854,7 +2854,7 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
     <message>
         <source>Expand the capacity of the RAID group might take a long time. Continue?</source>
-        <translation>L&apos;extension de la capacité du groupe RAID peut être longue. Continuer ?</translation>
+        <translation>L&apos;extension de la capacité du groupe RAID peut être longue. Continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Member Disks</source>
@@ -2877,11 +2877,11 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chips of the enclosure: the SCSI generic driver (sg) is not usable. Load the &quot;sg&quot; kernel module and make sure your user may open the /dev/sg devices.</source>
-        <translation>Zelk Halvenor ne peut pas accéder aux puces de pont du boîtier : le pilote SCSI générique (sg) est inutilisable. Chargez le module du noyau « sg » et vérifiez que votre utilisateur peut ouvrir les périphériques /dev/sg.</translation>
+        <translation>Zelk Halvenor ne peut pas accéder aux puces de pont du boîtier&#x202f;: le pilote SCSI générique (sg) est inutilisable. Chargez le module du noyau «&#x202f;sg&#x202f;» et vérifiez que votre utilisateur peut ouvrir les périphériques /dev/sg.</translation>
     </message>
     <message>
         <source>%2: A new firmware version (%1) is available.</source>
-        <translation>%2 : une nouvelle version du firmware (%1) est disponible.</translation>
+        <translation>%2&#x202f;: une nouvelle version du firmware (%1) est disponible.</translation>
     </message>
     <message>
         <source>%1 RAID Group %2</source>
@@ -2889,7 +2889,7 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
     <message>
         <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Groupe RAID « %1 » créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;outil &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disques&lt;/a&gt;.</translation>
+        <translation>Groupe RAID «&#x202f;%1&#x202f;» créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;outil &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disques&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Format RAID Group</source>
@@ -2913,7 +2913,7 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
     <message>
         <source>All volumes on external RAID enclosure &quot;%1&quot; have been safely unmounted.</source>
-        <translation>Tous les volumes du boîtier RAID externe « %1 » ont été démontés en toute sécurité.</translation>
+        <translation>Tous les volumes du boîtier RAID externe «&#x202f;%1&#x202f;» ont été démontés en toute sécurité.</translation>
     </message>
     <message>
         <source>Failed to Unmount Volumes</source>
@@ -3037,6 +3037,29 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
 </context>
 <context>
+    <name>RuriRerUtils</name>
+    <message>
+        <source>KB</source>
+        <comment>size unit: 1000 bytes</comment>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <comment>size unit: 1000 KB</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <comment>size unit: 1000 MB</comment>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <comment>size unit: 1000 GB</comment>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
     <name>SMARTInfo</name>
     <message>
         <source>S.M.A.R.T. Information</source>
@@ -3119,11 +3142,11 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Total capacity:</source>
-        <translation>Capacité totale :</translation>
+        <translation>Capacité totale&#x202f;:</translation>
     </message>
     <message>
         <source>Reserved space:</source>
-        <translation>Espace réservé :</translation>
+        <translation>Espace réservé&#x202f;:</translation>
     </message>
     <message>
         <source>You cannot increase the over-provisioning amount later.</source>
@@ -3197,18 +3220,18 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Specify how often disks are checked for S.M.A.R.T. errors, in minutes. Allowed values: 1-60. Polling frequently may affect disk performance.</source>
-        <translation>Indiquez la fréquence, en minutes, de recherche d&apos;erreurs S.M.A.R.T. sur les disques. Valeurs autorisées : 1 à 60. Des interrogations fréquentes peuvent affecter les performances des disques.</translation>
+        <translation>Indiquez la fréquence, en minutes, de recherche d&apos;erreurs S.M.A.R.T. sur les disques. Valeurs autorisées&#x202f;: 1 à 60. Des interrogations fréquentes peuvent affecter les performances des disques.</translation>
     </message>
     <message>
         <source>S.M.A.R.T. polling time:</source>
-        <translation>Intervalle d&apos;interrogation S.M.A.R.T. :</translation>
+        <translation>Intervalle d&apos;interrogation S.M.A.R.T.&#x202f;:</translation>
     </message>
 </context>
 <context>
     <name>SnapshotGuard</name>
     <message>
         <source>The enclosure or RAID group shown changed while this was open. Nothing was done; please try again.</source>
-        <translation>Le boîtier ou le groupe RAID affiché a changé pendant que cette fenêtre était ouverte. Rien n&apos;a été fait ; veuillez réessayer.</translation>
+        <translation>Le boîtier ou le groupe RAID affiché a changé pendant que cette fenêtre était ouverte. Rien n&apos;a été fait&#x202f;; veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -3223,7 +3246,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Available Disks: %1</source>
-        <translation>Disques disponibles : %1</translation>
+        <translation>Disques disponibles&#x202f;: %1</translation>
     </message>
     <message>
         <source>Enclosure Spare Disks</source>
@@ -3235,7 +3258,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>RAID Group:</source>
-        <translation>Groupe RAID :</translation>
+        <translation>Groupe RAID&#x202f;:</translation>
     </message>
     <message>
         <source>All RAID Groups</source>
@@ -3251,11 +3274,11 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation>Type de RAID :</translation>
+        <translation>Type de RAID&#x202f;:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
         <source>Good</source>
@@ -3287,7 +3310,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Dedicated: RAID Group %1</source>
-        <translation>Dédié : groupe RAID %1</translation>
+        <translation>Dédié&#x202f;: groupe RAID %1</translation>
     </message>
     <message>
         <source>Apply Spare Disks Settings</source>
@@ -3295,7 +3318,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Are you sure you want to apply the new RAID spare disk settings?</source>
-        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID ?</translation>
+        <translation>Voulez-vous vraiment appliquer les nouveaux réglages des disques de secours RAID&#x202f;?</translation>
     </message>
     <message>
         <source>Previous Page</source>
@@ -3321,11 +3344,11 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Temperature threshold (%1C):</source>
-        <translation>Seuil de température (%1C) :</translation>
+        <translation>Seuil de température (%1C)&#x202f;:</translation>
     </message>
     <message>
         <source>Specify a temperature threshold for the device. When the temperature exceeds the threshold, the device will beep and the health status will change to &quot;Warning&quot;.</source>
-        <translation>Indiquez un seuil de température pour l&apos;appareil. Lorsque la température dépasse ce seuil, l&apos;appareil émet un bip et son état passe à « Avertissement ».</translation>
+        <translation>Indiquez un seuil de température pour l&apos;appareil. Lorsque la température dépasse ce seuil, l&apos;appareil émet un bip et son état passe à «&#x202f;Avertissement&#x202f;».</translation>
     </message>
     <message>
         <source>Device Temperature Threshold</source>
@@ -3363,7 +3386,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Current configuration:</source>
-        <translation>Configuration actuelle :</translation>
+        <translation>Configuration actuelle&#x202f;:</translation>
     </message>
     <message>
         <source>Single (Disk %1)</source>
@@ -3379,7 +3402,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Capacity: %1</source>
-        <translation>Capacité : %1</translation>
+        <translation>Capacité&#x202f;: %1</translation>
     </message>
     <message>
         <source>Step 1.</source>
@@ -3391,23 +3414,23 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>Add disks:</source>
-        <translation>Ajouter des disques :</translation>
+        <translation>Ajouter des disques&#x202f;:</translation>
     </message>
     <message>
         <source>Select RAID type:</source>
-        <translation>Type de RAID :</translation>
+        <translation>Type de RAID&#x202f;:</translation>
     </message>
     <message>
         <source>Capacity:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#x202f;:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation>Avant :</translation>
+        <translation>Avant&#x202f;:</translation>
     </message>
     <message>
         <source>After:</source>
-        <translation>Après :</translation>
+        <translation>Après&#x202f;:</translation>
     </message>
     <message>
         <source>RAID Expand/Migrate</source>
@@ -3439,7 +3462,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>All data on the selected disks will be deleted. This process might take a long time. Are you sure you want to continue?</source>
-        <translation>Toutes les données des disques sélectionnés seront supprimées. Cette opération peut être longue. Voulez-vous vraiment continuer ?</translation>
+        <translation>Toutes les données des disques sélectionnés seront supprimées. Cette opération peut être longue. Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Disks to Add</source>
@@ -3473,7 +3496,7 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     </message>
     <message>
         <source>%1 has failed. If a disk was accidentally unplugged, re-insert the disk, ensure that it has been detected, and then click &quot;Recover&quot;.</source>
-        <translation>%1 est défaillant. Si un disque a été débranché par erreur, réinsérez-le, vérifiez qu&apos;il est détecté, puis cliquez sur « Récupérer ».</translation>
+        <translation>%1 est défaillant. Si un disque a été débranché par erreur, réinsérez-le, vérifiez qu&apos;il est détecté, puis cliquez sur «&#x202f;Récupérer&#x202f;».</translation>
     </message>
     <message>
         <source>If a disk failed and it cannot be detected or repaired, then the RAID group cannot be recovered.</source>

@@ -1,9 +1,11 @@
+#include "IsolatedEnvironment.h"
 #include "RuriRerUtils.h"
 #include "TestMain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -45,6 +47,8 @@ private slots:
     void shortSize();
     void capacityInGB_data();
     void capacityInGB();
+    void sizeUnitsInTheLanguage_data();
+    void sizeUnitsInTheLanguage();
     void versionCompare_data();
     void versionCompare();
     void raidNames_data();
@@ -136,6 +140,53 @@ void TestUtilsFormat::capacityInGB()
     QString out;
     QCOMPARE(utils()->getCapacityInGB(inSectors, static_cast<unsigned long>(count), out), text.size());
     QCOMPARE(out, text);
+}
+
+// Every capacity text names its unit as the language does, through the built translations.
+void TestUtilsFormat::sizeUnitsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qlonglong>("bytes");
+    QTest::addColumn<QString>("shortSize");
+    QTest::addColumn<QString>("capacity"); // of the same bytes in 32 MiB units
+    const struct
+    {
+        const char *language;
+        const char *kb, *mb, *gb, *tb;
+    } languages[] = { { "en_us", "KB", "MB", "GB", "TB" },
+                      { "fr_fr", "Ko", "Mo", "Go", "To" },
+                      { "ru_ru", "КБ", "МБ", "ГБ", "ТБ" } };
+    for (const auto &l : languages) {
+        const QString name = QLatin1String(l.language);
+        const auto unit = [](const char *text) { return QString::fromUtf8(text); };
+        QTest::newRow(qPrintable(name + QStringLiteral(" 1,234 bytes")))
+            << name << 1234LL << QStringLiteral("1.23 ") + unit(l.kb) << QStringLiteral("0.00 ") + unit(l.gb);
+        QTest::newRow(qPrintable(name + QStringLiteral(" 12,345,678 bytes")))
+            << name << 12345678LL << QStringLiteral("12.3 ") + unit(l.mb)
+            << QStringLiteral("0.00 ") + unit(l.gb);
+        QTest::newRow(qPrintable(name + QStringLiteral(" 500 GiB")))
+            << name << 536870912000LL << QStringLiteral("536 ") + unit(l.gb)
+            << QStringLiteral("536.87 ") + unit(l.gb);
+        QTest::newRow(qPrintable(name + QStringLiteral(" 4 TB")))
+            << name << 4000000000000LL << QStringLiteral("4.00 ") + unit(l.tb)
+            << QStringLiteral("4.00 ") + unit(l.tb);
+    }
+}
+
+void TestUtilsFormat::sizeUnitsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qlonglong, bytes);
+    QTranslator translator;
+    QVERIFY(translator.load(halvdesk::test::buildDir()
+                            + QStringLiteral("/translations/RURIRer_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QString value, unit, capacity;
+    utils()->getShortSizeString(value, unit, bytes, true);
+    utils()->getCapacityInGB(false, static_cast<unsigned long>(bytes >> 25), capacity);
+    QCoreApplication::removeTranslator(&translator);
+    QTEST(value + QLatin1Char(' ') + unit, "shortSize");
+    QTEST(capacity, "capacity");
 }
 
 void TestUtilsFormat::versionCompare_data()
