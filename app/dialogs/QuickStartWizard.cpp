@@ -43,7 +43,7 @@ PageText pageText(int number)
         return { QuickStartPage::tr("Disk Information"),
                  QuickStartPage::tr(
                      "On this screen you can view basic disk information and the status of each disk. "
-                     "Click on a disk status for more details, including its  S.M.A.R.T. information."),
+                     "Click on a disk status for more details, including its S.M.A.R.T. information."),
                  QString() };
     case 4:
         return { QuickStartPage::tr("Spare Disk Settings"),

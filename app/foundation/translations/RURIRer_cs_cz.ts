@@ -2403,10 +2403,6 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
         <translation>Informace o discích</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Na této obrazovce vidíte základní informace a stav každého disku. Klepnutím na stav disku zobrazíte podrobnosti včetně  informací S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Náhradní disky</translation>
     </message>
@@ -2433,6 +2429,10 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Systémové protokoly zaznamenávají všechny události externí skříně RAID a pomáhají při řešení potíží. Zprávy můžete filtrovat, prohledávat a exportovat do souboru CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Na této obrazovce vidíte základní informace a stav každého disku. Klepnutím na stav disku zobrazíte podrobnosti včetně informací S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

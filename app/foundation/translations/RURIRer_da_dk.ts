@@ -2399,10 +2399,6 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
         <translation>Diskoplysninger</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>På denne skærm kan du se grundlæggende oplysninger og status for hver disk. Klik på en disks status for at få flere oplysninger, herunder dens  S.M.A.R.T.-oplysninger.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Reservediske</translation>
     </message>
@@ -2429,6 +2425,10 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Systemlogfilerne registrerer alle hændelser i det eksterne RAID-kabinet for at hjælpe med fejlfinding. Du kan filtrere og søge i meddelelserne og eksportere dem alle til en CSV-fil.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>På denne skærm kan du se grundlæggende oplysninger og status for hver disk. Klik på en disks status for at få flere oplysninger, herunder dens S.M.A.R.T.-oplysninger.</translation>
     </message>
 </context>
 <context>

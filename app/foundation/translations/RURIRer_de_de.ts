@@ -2399,10 +2399,6 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
         <translation>Laufwerksinformationen</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Hier sehen Sie grundlegende Informationen und den Zustand jedes Laufwerks. Klicken Sie auf einen Laufwerksstatus, um Details einschließlich der  S.M.A.R.T.-Informationen anzuzeigen.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Ersatzlaufwerkeinstellungen</translation>
     </message>
@@ -2429,6 +2425,10 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Die Systemprotokolle erfassen alle Ereignisse des externen RAID-Gehäuses und helfen bei der Fehlersuche. Sie können die Meldungen filtern, durchsuchen und alle als CSV-Datei exportieren.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Hier sehen Sie grundlegende Informationen und den Zustand jedes Laufwerks. Klicken Sie auf einen Laufwerksstatus, um Details einschließlich der S.M.A.R.T.-Informationen anzuzeigen.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Πληροφορίες δίσκων</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Σε αυτή την οθόνη βλέπετε βασικές πληροφορίες και την κατάσταση κάθε δίσκου. Πατήστε την κατάσταση ενός δίσκου για λεπτομέρειες, όπως τις  πληροφορίες S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Εφεδρικοί δίσκοι</translation>
     </message>
@@ -2429,6 +2425,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Τα αρχεία καταγραφής συστήματος καταγράφουν όλα τα συμβάντα του εξωτερικού περιβλήματος RAID για αντιμετώπιση προβλημάτων. Μπορείτε να φιλτράρετε, να αναζητάτε και να εξάγετε όλα τα μηνύματα σε αρχείο CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Σε αυτή την οθόνη βλέπετε βασικές πληροφορίες και την κατάσταση κάθε δίσκου. Πατήστε την κατάσταση ενός δίσκου για λεπτομέρειες, όπως τις πληροφορίες S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Disk Information</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Spare Disk Settings</translation>
     </message>
@@ -2429,6 +2425,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Información de discos</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>En esta pantalla puede ver la información básica y el estado de cada disco. Haga clic en el estado de un disco para ver más detalles, incluida su  información S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Discos de repuesto</translation>
     </message>
@@ -2429,6 +2425,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Los registros del sistema guardan todos los eventos de la caja RAID externa para ayudar a resolver problemas. Puede filtrar y buscar mensajes y exportarlos todos a un archivo CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>En esta pantalla puede ver la información básica y el estado de cada disco. Haga clic en el estado de un disco para ver más detalles, incluida su información S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
         <translation>Levyjen tiedot</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Tässä näkymässä näet levyjen perustiedot ja kunkin levyn tilan. Valitse levyn tila nähdäksesi lisätietoja, kuten levyn  S.M.A.R.T.-tiedot.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Varalevyt</translation>
     </message>
@@ -2429,6 +2425,10 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Järjestelmälokit tallentavat kaikki ulkoisen RAID-kotelon tapahtumat vianmäärityksen tueksi. Voit suodattaa ja hakea lokiviestejä sekä viedä kaikki viestit CSV-tiedostoon.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Tässä näkymässä näet levyjen perustiedot ja kunkin levyn tilan. Valitse levyn tila nähdäksesi lisätietoja, kuten levyn S.M.A.R.T.-tiedot.</translation>
     </message>
 </context>
 <context>

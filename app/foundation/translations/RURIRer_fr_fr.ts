@@ -2399,10 +2399,6 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
         <translation>Informations sur les disques</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Cet écran affiche les informations de base et l&apos;état de chaque disque. Cliquez sur l&apos;état d&apos;un disque pour obtenir plus de détails, notamment ses  informations S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Disques de secours</translation>
     </message>
@@ -2429,6 +2425,10 @@ Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;in
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Les journaux système enregistrent tous les événements du boîtier RAID externe pour faciliter le dépannage. Vous pouvez filtrer et rechercher les messages, et les exporter tous dans un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Cet écran affiche les informations de base et l&apos;état de chaque disque. Cliquez sur l&apos;état d&apos;un disque pour obtenir plus de détails, notamment ses informations S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

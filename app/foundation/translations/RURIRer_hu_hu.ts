@@ -2395,10 +2395,6 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
         <translation>Lemezadatok</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Ezen a képernyőn láthatja a lemezek alapadatait és állapotát. Egy lemez állapotára kattintva további részleteket láthat, például a  S.M.A.R.T.-adatokat.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Tartaléklemezek beállításai</translation>
     </message>
@@ -2425,6 +2421,10 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>A rendszernaplók a külső RAID-ház összes eseményét rögzítik a hibaelhárítás segítésére. A naplóüzenetek szűrhetők, kereshetők, és mind exportálhatók CSV-fájlba.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Ezen a képernyőn láthatja a lemezek alapadatait és állapotát. Egy lemez állapotára kattintva további részleteket láthat, például a S.M.A.R.T.-adatokat.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
         <translation>Informazioni dischi</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>In questa schermata sono visualizzate le informazioni di base e lo stato di ogni disco. Fare clic sullo stato di un disco per altri dettagli, incluse le  informazioni S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Dischi di riserva</translation>
     </message>
@@ -2429,6 +2425,10 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>I registri di sistema registrano tutti gli eventi del contenitore RAID esterno per facilitare la risoluzione dei problemi. È possibile filtrare e cercare i messaggi ed esportarli tutti in un file CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>In questa schermata sono visualizzate le informazioni di base e lo stato di ogni disco. Fare clic sullo stato di un disco per altri dettagli, incluse le informazioni S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

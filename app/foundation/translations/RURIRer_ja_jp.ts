@@ -2395,10 +2395,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>ディスク情報</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>この画面では、ディスクの基本情報と各ディスクの状態を確認できます。ディスクの状態をクリックすると、 S.M.A.R.T. 情報を含む詳細が表示されます。</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>スペアディスク設定</translation>
     </message>
@@ -2425,6 +2421,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>システムログには、外付け RAID エンクロージャーで発生したすべてのイベントが記録され、トラブルシューティングに役立ちます。ログメッセージの絞り込みや検索、CSV ファイルへのエクスポートができます。</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>この画面では、ディスクの基本情報と各ディスクの状態を確認できます。ディスクの状態をクリックすると、S.M.A.R.T. 情報を含む詳細が表示されます。</translation>
     </message>
 </context>
 <context>

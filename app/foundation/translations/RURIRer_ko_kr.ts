@@ -2395,10 +2395,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>디스크 정보</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>이 화면에서 디스크 기본 정보와 각 디스크의 상태를 볼 수 있습니다. 디스크 상태를 클릭하면  S.M.A.R.T. 정보를 포함한 자세한 내용을 볼 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>예비 디스크 설정</translation>
     </message>
@@ -2425,6 +2421,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>시스템 로그는 외장 RAID 인클로저에서 발생하는 모든 이벤트를 기록하여 문제 해결에 도움을 줍니다. 로그 메시지를 필터링하고 검색할 수 있으며 모든 메시지를 CSV 파일로 내보낼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>이 화면에서 디스크 기본 정보와 각 디스크의 상태를 볼 수 있습니다. 디스크 상태를 클릭하면 S.M.A.R.T. 정보를 포함한 자세한 내용을 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>

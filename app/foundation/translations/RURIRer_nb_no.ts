@@ -2399,10 +2399,6 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
         <translation>Diskinformasjon</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>På dette skjermbildet ser du grunnleggende informasjon og status for hver disk. Klikk på en disks status for å se flere detaljer, blant annet  S.M.A.R.T.-informasjonen.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Reservedisker</translation>
     </message>
@@ -2429,6 +2425,10 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Systemloggene registrerer alle hendelser i det eksterne RAID-kabinettet for å hjelpe med feilsøking. Du kan filtrere og søke i meldingene og eksportere alle til en CSV-fil.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>På dette skjermbildet ser du grunnleggende informasjon og status for hver disk. Klikk på en disks status for å se flere detaljer, blant annet S.M.A.R.T.-informasjonen.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
         <translation>Schijfinformatie</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Op dit scherm ziet u basisinformatie en de status van elke schijf. Klik op de status van een schijf voor meer details, waaronder de  S.M.A.R.T.-informatie.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Reserveschijven</translation>
     </message>
@@ -2429,6 +2425,10 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>De systeemlogboeken leggen alle gebeurtenissen van de externe RAID-behuizing vast om te helpen bij het oplossen van problemen. U kunt de berichten filteren en doorzoeken en alle berichten exporteren naar een CSV-bestand.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Op dit scherm ziet u basisinformatie en de status van elke schijf. Klik op de status van een schijf voor meer details, waaronder de S.M.A.R.T.-informatie.</translation>
     </message>
 </context>
 <context>

@@ -2403,10 +2403,6 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
         <translation>Informacje o dyskach</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Na tym ekranie widać podstawowe informacje i stan każdego dysku. Kliknij stan dysku, aby wyświetlić szczegóły, w tym  informacje S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Dyski zapasowe</translation>
     </message>
@@ -2433,6 +2429,10 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Dzienniki systemowe rejestrują wszystkie zdarzenia zewnętrznej obudowy RAID, co ułatwia rozwiązywanie problemów. Komunikaty można filtrować, przeszukiwać i eksportować do pliku CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Na tym ekranie widać podstawowe informacje i stan każdego dysku. Kliknij stan dysku, aby wyświetlić szczegóły, w tym informacje S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
         <translation>Informações dos discos</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Nesta tela você vê as informações básicas e o status de cada disco. Clique no status de um disco para ver mais detalhes, incluindo as  informações S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Discos reserva</translation>
     </message>
@@ -2429,6 +2425,10 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Os logs do sistema registram todos os eventos do gabinete RAID externo para ajudar na solução de problemas. Você pode filtrar e pesquisar as mensagens e exportar todas para um arquivo CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Nesta tela você vê as informações básicas e o status de cada disco. Clique no status de um disco para ver mais detalhes, incluindo as informações S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

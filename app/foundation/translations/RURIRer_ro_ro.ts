@@ -2403,10 +2403,6 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
         <translation>Informații discuri</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>În acest ecran vedeți informațiile de bază și starea fiecărui disc. Faceți clic pe starea unui disc pentru detalii, inclusiv  informațiile S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Discuri de rezervă</translation>
     </message>
@@ -2433,6 +2429,10 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Jurnalele de sistem înregistrează toate evenimentele carcasei RAID externe pentru a ajuta la depanare. Puteți filtra și căuta mesajele și le puteți exporta pe toate într-un fișier CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>În acest ecran vedeți informațiile de bază și starea fiecărui disc. Faceți clic pe starea unui disc pentru detalii, inclusiv informațiile S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

@@ -2403,10 +2403,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>Сведения о дисках</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Здесь отображаются основные сведения о дисках и состояние каждого из них. Нажмите на состояние диска, чтобы узнать подробности, включая  данные S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Резервные диски</translation>
     </message>
@@ -2433,6 +2429,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Системные журналы фиксируют все события внешнего RAID-корпуса и помогают в устранении неполадок. Сообщения можно фильтровать, искать и экспортировать в файл CSV.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Здесь отображаются основные сведения о дисках и состояние каждого из них. Нажмите на состояние диска, чтобы узнать подробности, включая данные S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

@@ -2399,10 +2399,6 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
         <translation>Diskinformation</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>På den här skärmen ser du grundläggande information och status för varje disk. Klicka på en disks status för mer information, bland annat dess  S.M.A.R.T.-information.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Reservdiskar</translation>
     </message>
@@ -2429,6 +2425,10 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Systemloggarna registrerar alla händelser i det externa RAID-kabinettet för att underlätta felsökning. Du kan filtrera och söka bland meddelandena och exportera alla till en CSV-fil.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>På den här skärmen ser du grundläggande information och status för varje disk. Klicka på en disks status för mer information, bland annat dess S.M.A.R.T.-information.</translation>
     </message>
 </context>
 <context>

@@ -2395,10 +2395,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>ข้อมูลดิสก์</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>หน้าจอนี้แสดงข้อมูลพื้นฐานและสถานะของดิสก์แต่ละลูก คลิกสถานะดิสก์เพื่อดูรายละเอียดเพิ่มเติม รวมถึง ข้อมูล S.M.A.R.T.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>การตั้งค่าดิสก์สำรอง</translation>
     </message>
@@ -2425,6 +2421,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>บันทึกระบบจะบันทึกเหตุการณ์ทั้งหมดที่เกิดขึ้นบนตัวเครื่อง RAID ภายนอกเพื่อช่วยในการแก้ไขปัญหา คุณสามารถกรองและค้นหาข้อความบันทึก และส่งออกข้อความทั้งหมดเป็นไฟล์ CSV</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>หน้าจอนี้แสดงข้อมูลพื้นฐานและสถานะของดิสก์แต่ละลูก คลิกสถานะดิสก์เพื่อดูรายละเอียดเพิ่มเติม รวมถึง ข้อมูล S.M.A.R.T.</translation>
     </message>
 </context>
 <context>

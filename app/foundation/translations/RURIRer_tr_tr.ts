@@ -2395,10 +2395,6 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
         <translation>Disk bilgileri</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>Bu ekranda temel disk bilgilerini ve her diskin durumunu görebilirsiniz. S.M.A.R.T. bilgileri dahil  daha fazla ayrıntı için bir disk durumuna tıklayın.</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>Yedek disk ayarları</translation>
     </message>
@@ -2425,6 +2421,10 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>Sistem günlükleri, sorun gidermeye yardımcı olmak için harici RAID kasasında oluşan tüm olayları kaydeder. Günlük iletilerini filtreleyebilir, arayabilir ve tümünü bir CSV dosyasına aktarabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>Bu ekranda temel disk bilgilerini ve her diskin durumunu görebilirsiniz. S.M.A.R.T. bilgileri dahil daha fazla ayrıntı için bir disk durumuna tıklayın.</translation>
     </message>
 </context>
 <context>

@@ -2395,10 +2395,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>磁盘信息</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>在此界面中，您可以查看磁盘基本信息和每块磁盘的状态。单击磁盘状态可查看更多详细信息，包括 S.M.A.R.T. 信息。</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>备用磁盘设置</translation>
     </message>
@@ -2425,6 +2421,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>系统日志记录外置 RAID 机箱上发生的所有事件，以便排查问题。您可以筛选和搜索日志消息，并将所有消息导出为 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>在此界面中，您可以查看磁盘基本信息和每块磁盘的状态。单击磁盘状态可查看更多详细信息，包括 S.M.A.R.T. 信息。</translation>
     </message>
 </context>
 <context>

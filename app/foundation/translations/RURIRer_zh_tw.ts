@@ -2395,10 +2395,6 @@ Show the package in its folder? Install it with your system&apos;s package insta
         <translation>磁碟資訊</translation>
     </message>
     <message>
-        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its  S.M.A.R.T. information.</source>
-        <translation>在此畫面中，您可以檢視磁碟基本資訊與每顆磁碟的狀態。按一下磁碟狀態可檢視更多詳細資訊，包括 S.M.A.R.T. 資訊。</translation>
-    </message>
-    <message>
         <source>Spare Disk Settings</source>
         <translation>備用磁碟設定</translation>
     </message>
@@ -2425,6 +2421,10 @@ Show the package in its folder? Install it with your system&apos;s package insta
     <message>
         <source>The system logs record all events that occur on the external RAID enclosure to help with troubleshooting. You can filter and search the log messages and export all messages in a CSV file.</source>
         <translation>系統記錄會記下外接 RAID 機殼上發生的所有事件，協助疑難排解。您可以篩選與搜尋記錄訊息，並將所有訊息匯出為 CSV 檔案。</translation>
+    </message>
+    <message>
+        <source>On this screen you can view basic disk information and the status of each disk. Click on a disk status for more details, including its S.M.A.R.T. information.</source>
+        <translation>在此畫面中，您可以檢視磁碟基本資訊與每顆磁碟的狀態。按一下磁碟狀態可檢視更多詳細資訊，包括 S.M.A.R.T. 資訊。</translation>
     </message>
 </context>
 <context>

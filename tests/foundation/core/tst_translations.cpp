@@ -1,5 +1,6 @@
 // The translation sources: every message of every language finished, with the source's place
-// markers, markup and accelerators; the built English file gives real plural forms.
+// markers, markup and accelerators, no word a reader would take for another, French spacing
+// that does not break; the built English file gives real plural forms.
 #include "IsolatedEnvironment.h"
 #include "TestMain.h"
 
@@ -98,7 +99,12 @@ QStringList problemsOf(const Message &message)
         return { where + message.type };
     if (message.forms.isEmpty() || message.forms.contains(QString()))
         return { where + QStringLiteral("empty") };
+    static const QRegularExpression doubleSpace(QStringLiteral("\\S  \\S"));
+    if (doubleSpace.match(message.source).hasMatch())
+        problems << where + QStringLiteral("two spaces in the source");
     for (const QString &form : message.forms) {
+        if (doubleSpace.match(form).hasMatch())
+            problems << where + QStringLiteral("two spaces in \"%1\"").arg(form);
         if (placeMarkers(form) != placeMarkers(message.source))
             problems << where + QStringLiteral("place markers differ in \"%1\"").arg(form);
         if (message.source.contains(QLatin1String("%n")) && !form.contains(QLatin1String("%n")))
@@ -127,6 +133,56 @@ constexpr QuotedButton kQuotedButtons[] = {
     { "\"+RAID Group\"", "QObject", "RAID Group" },
     { "\"+ RAID Group\"", "QObject", "RAID Group" },
 };
+
+/// A word a language must not use where the source says something: a native reader takes it
+/// for something else (cleaning for scrubbing, ejecting for unmounting, memory for storage).
+struct AvoidedWord
+{
+    const char *language;
+    const char *source; // pattern on the source text
+    const char *avoided; // pattern on every form of its translation
+    const char *why;
+};
+constexpr AvoidedWord kAvoidedWords[] = {
+    { "de_de", "unmount", "auswerf|ausgeworf|werfen", "unmounting is not ejecting" },
+    { "de_de", "^(Service|Resync) First", "zuerst", "says which work has priority" },
+    { "de_de", "^Enclosure Spare$", "Ersatz$", "a spare is a disk" },
+    { "de_de", "scrub", "bereinig", "scrubbing checks, it does not clean" },
+    { "fr_fr", "scrub", "nettoy", "scrubbing checks, it does not clean" },
+    { "ru_ru", "scrub", "очист", "scrubbing checks, it does not clean" },
+    { "pl_pl", "scrub", "czyszcz", "scrubbing checks, it does not clean" },
+    { "cs_cz", "scrub", "čišt", "scrubbing checks, it does not clean" },
+    { "tr_tr", "scrub", "temizl", "scrubbing checks, it does not clean" },
+    { "el_gr", "scrub", "καθαρισμ", "scrubbing checks, it does not clean" },
+    { "fi_fi", "scrub", "puhdist", "scrubbing checks, it does not clean" },
+    { "hu_hu", "scrub", "tisztít", "scrubbing checks, it does not clean" },
+    { "ro_ro", "scrub", "curăț", "scrubbing checks, it does not clean" },
+    { "th_th", "scrub", "ขัด", "scrubbing checks, it does not clean" },
+    { "zh_cn", "scrub", "清理", "scrubbing checks, it does not clean" },
+    { "zh_tw", "scrub", "清理", "scrubbing checks, it does not clean" },
+    { "pl_pl", "storage", "pamię\\w+\\b(?!\\s+masow)", "storage is not memory" },
+    { "pl_pl", "^Replace Disks One by One$", "^Wymieniaj", "a menu item in the perfective" },
+    { "pl_pl", "spare", "\\bzapas\\b", "a spare is a disk" },
+    { "ru_ru",
+      "^(Edit Resync Priority|Edit SSD Over-Provisioning|Replace Disks One by One|Start RAID Scrubbing)$",
+      "^(Приоритет|Резерв|Поочерёдная|Запуск)", "an action is a verb" },
+    { "ru_ru", "spare|over.?provision|reserved space", "\\bрезерв\\b", "spares and over-provisioning apart" },
+    { "nl_nl", "dedicated", "toegewezen reserve", "toegewezen means assigned" },
+    { "nl_nl", "^(Reset|Restore)$", "^Herstellen$", "Recover is Herstellen" },
+    { "cs_cz", "^(Dedicated|Enclosure) Spare$|^Spare: ", "náhradní(:|$)", "a spare is a disk" },
+    { "tr_tr", "^(Dedicated|Enclosure) Spare$", "yedek$|yedeği$", "a spare is a disk" },
+    { "zh_cn", "^(Dedicated|Enclosure) Spare$", "备用$", "a spare is a disk" },
+    { "zh_tw", "^(Dedicated|Enclosure) Spare$", "備用$", "a spare is a disk" },
+    { "tr_tr", "\\bdegraded\\b", "bozul", "degraded is not corrupted" },
+    { "ja_jp", "^Unrecognized$", "ません", "a status, not a sentence" },
+};
+
+/// @p text without markup tags and links, whose spaces are not typography.
+QString plainText(QString text)
+{
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|https?://\\S+"));
+    return text.remove(markup);
+}
 
 } // namespace
 
@@ -183,6 +239,66 @@ private slots:
                         problems << QStringLiteral("[%1] \"%2\" does not name \"%3\"")
                                         .arg(message.context, form, caption);
                 }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void avoidedWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("avoided");
+        for (const AvoidedWord &word : kAvoidedWords) {
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1: %2").arg(QLatin1String(word.language), QLatin1String(word.why))))
+                << word.language << word.source << word.avoided;
+        }
+    }
+
+    void avoidedWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, avoided);
+        const auto options
+            = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+        const QRegularExpression sourcePattern(source, options);
+        const QRegularExpression avoidedPattern(avoided, options);
+        QVERIFY(sourcePattern.isValid() && avoidedPattern.isValid());
+        QString error;
+        const QList<Message> messages
+            = readMessages(sourceFolder() + QStringLiteral("/RURIRer_%1.ts").arg(language), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList problems;
+        int matched = 0;
+        for (const Message &message : messages) {
+            if (!sourcePattern.match(message.source).hasMatch())
+                continue;
+            ++matched;
+            for (const QString &form : message.forms) {
+                if (avoidedPattern.match(form).hasMatch())
+                    problems << QStringLiteral("[%1] \"%2\"").arg(message.context, form);
+            }
+        }
+        QVERIFY2(matched > 0, "no source text matches: the row checks nothing");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // French sets : ; ? ! and the inside of « » off with a narrow no-break space, so that no
+    // line starts with the mark; an ordinary space lets the line break there.
+    void frenchSpacesDoNotBreak()
+    {
+        QString error;
+        const QList<Message> messages
+            = readMessages(sourceFolder() + QStringLiteral("/RURIRer_fr_fr.ts"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QRegularExpression breakable(QStringLiteral(" [:;?!»]|« "));
+        QStringList problems;
+        for (const Message &message : messages) {
+            for (const QString &form : message.forms) {
+                if (breakable.match(plainText(form)).hasMatch())
+                    problems << QStringLiteral("[%1] \"%2\"").arg(message.context, form);
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
