@@ -2602,7 +2602,7 @@ Diese Konfiguration wird nicht unterstützt. Der PXA-RAID-Adapter muss in einem 
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>RAID-Konsistenzprüfung</translation>
+        <translation>RAID-Konsistenz prüfen</translation>
     </message>
     <message>
         <source>Unformatted</source>

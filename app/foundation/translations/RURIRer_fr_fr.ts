@@ -1665,7 +1665,7 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Scrubbing...(%1%)</source>
-        <translation>Vérification de cohérence...(%1 %)</translation>
+        <translation>Vérification...(%1 %)</translation>
     </message>
     <message>
         <source>Migrating...(%1%)</source>
@@ -2602,7 +2602,7 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
     </message>
     <message>
         <source>RAID Scrubbing</source>
-        <translation>Vérification de cohérence RAID</translation>
+        <translation>Vérifier la cohérence RAID</translation>
     </message>
     <message>
         <source>Unformatted</source>
