@@ -222,10 +222,18 @@ void StateMonitorThread::rescan(bool retry)
     QCOMMON_LOG(Debug, "[RURIRer] StateMonitorThread::run InitializeAllControllerInfo Controller Count(%d)",
                 count);
 
-    // A configuration or a progress window expects the enclosure back: retry a rescan that found nothing.
-    if (retry && count == 0 && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
+    // A configuration or a progress window expects the enclosure back: retry a rescan that found nothing,
+    // or that misses the enclosure under configuration (it may re-enumerate while the change takes
+    // effect). What is still missing after the retries has left.
+    auto missing = [api, &count] {
+        if (count == 0)
+            return true;
+        const QString configuring = api->isRaidConfigure() ? api->configuringDeviceId() : QString();
+        return !configuring.isEmpty() && !api->isDeviceExisted(configuring);
+    };
+    if (retry && missing() && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
         const int tries = (window && window->isDeletingBrokenRaid()) ? 12 : api->isRaidConfigure() ? 30 : 3;
-        for (int attempt = 0; attempt < tries && count == 0; ++attempt) {
+        for (int attempt = 0; attempt < tries && missing(); ++attempt) {
             sleepMs(kSecondMs);
             api->setNotificationFlag(true);
             count = api->initializeAllControllerInfo();

@@ -126,6 +126,7 @@ public:
     bool isExiting() const { return m_exiting.load(); }
     bool firstScanDone() const { return m_firstScanDone; }
     StateMonitorThread &stateMonitor() { return m_stateMonitor; }
+    ConfigureRaidThread &configureRaidThread() { return m_configRaidThread; }
 
     // --- device table and display names ---
     int deviceCount() const { return m_deviceCount; }
@@ -414,6 +415,10 @@ private:
     /// timer).
     void logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
     void handleEvents(const RuriRerEventInfoList &reports);
+    /// The enclosure whose RAID creation or removal the progress window follows; empty when none.
+    QString enclosureUnderConfiguration() const;
+    /// Ends the wait for a RAID creation or removal whose enclosure left before its result was seen.
+    void endConfigurationOfDeparted(const QString &deviceId);
     void wakePoller(bool rescan);
     void finishRefresh();
     void showProgress(int type, const QString &name);

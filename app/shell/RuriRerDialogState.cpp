@@ -133,10 +133,12 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     if (!g_ZELKRaidAPI)
         return;
     // Running S.M.A.R.T. timers survive a pass: restarting them all each pass would starve polling.
+    // The poller gave an enclosure under configuration its time to come back: one missing now has left.
+    const QString configuring = enclosureUnderConfiguration();
 
     if (!update) {
         g_ZELKRaidAPI->setInitState(false);
-        if (m_deviceCount > 0 && !progressVisible) {
+        if (m_deviceCount > 0 && (!progressVisible || !configuring.isEmpty())) {
             for (int i = 0; i < m_deviceCount; ++i)
                 writeLog(2, uchar(i), 0, 0);
         }
@@ -157,6 +159,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         setNoDevicePage();
         setTrayIcon(QString(), false);
         emit InfoChanged();
+        if (!configuring.isEmpty())
+            endConfigurationOfDeparted(configuring);
         return;
     }
 
@@ -170,7 +174,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         const QString id = idOf(m_deviceTable[i]);
         if (ids.contains(id))
             continue;
-        if (!progressVisible) {
+        if (!progressVisible || id == configuring) {
             writeLog(2, uchar(i), 0, 0);
             logged = true;
         }
@@ -292,6 +296,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         });
         setMainPage();
     }
+    if (!configuring.isEmpty() && getControllerIndex(configuring) < 0)
+        endConfigurationOfDeparted(configuring);
     updateSmartTimer();
     updateRaidScrubTimer();
 
@@ -348,6 +354,28 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     setTrayIcon(newIds, false);
     if (!isProgressWindowVisible())
         emit InfoChanged();
+}
+
+QString RuriRerDialog::enclosureUnderConfiguration() const
+{
+    if ((m_configureType != 1 && m_configureType != 2) || !isProgressWindowVisible())
+        return QString();
+    QMutexLocker locker(&m_stateLock);
+    return m_progressDeviceId;
+}
+
+void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
+{
+    // Its new state can no longer be seen: without this the window would stay covered until the
+    // progress times out or the enclosure comes back.
+    QCOMMON_LOG(Error, "[RURIRer] RuriRerDialog the enclosure %s left during a RAID configuration",
+                deviceId.toUtf8().constData());
+    slotUpdateProgressWindowState();
+    configRAIDFinish(false);
+    // Queued: the failure box waits for the user, and this pass goes on meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this] { emit closeProgressMessage(false, ProgressMessage::EnclosureLeft); },
+        Qt::QueuedConnection);
 }
 
 void RuriRerDialog::diskTransitions()

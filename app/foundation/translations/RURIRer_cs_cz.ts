@@ -1580,6 +1580,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Skříň byla odpojena během vytváření skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Skříň byla odpojena během odebírání skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev oprettet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev fjernet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe erstellt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe entfernt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Το περίβλημα αποσυνδέθηκε ενώ δημιουργούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Το περίβλημα αποσυνδέθηκε ενώ αφαιρούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>La caja se desconectó mientras se creaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>La caja se desconectó mientras se eliminaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

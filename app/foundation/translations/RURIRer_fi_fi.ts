@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Kotelo irrotettiin RAID-ryhmän luonnin aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Kotelo irrotettiin RAID-ryhmän poiston aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Le boîtier a été déconnecté pendant la création du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Le boîtier a été déconnecté pendant la suppression du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

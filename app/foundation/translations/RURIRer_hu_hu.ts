@@ -1572,6 +1572,14 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>A ház le lett választva a RAID-csoport létrehozása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>A ház le lett választva a RAID-csoport eltávolítása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Il contenitore è stato scollegato durante la creazione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Il contenitore è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

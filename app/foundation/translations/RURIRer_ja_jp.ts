@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID グループの作成中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID グループの削除中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

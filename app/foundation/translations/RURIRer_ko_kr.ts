@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID 그룹을 만드는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID 그룹을 제거하는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

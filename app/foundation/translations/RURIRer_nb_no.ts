@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet ble koblet fra mens RAID-gruppen ble opprettet. Koble det til igjen og kontroller RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet ble koblet fra mens RAID-gruppen ble fjernet. Koble det til igjen og kontroller RAID-gruppene.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1576,6 +1576,14 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd gemaakt. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd verwijderd. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1580,6 +1580,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Obudowa została odłączona podczas tworzenia grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Obudowa została odłączona podczas usuwania grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

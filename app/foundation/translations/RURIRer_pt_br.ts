@@ -1576,6 +1576,14 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>O gabinete foi desconectado enquanto o grupo RAID era criado. Conecte-o novamente e verifique os grupos RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>O gabinete foi desconectado enquanto o grupo RAID era removido. Conecte-o novamente e verifique os grupos RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

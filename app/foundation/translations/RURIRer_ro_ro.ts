@@ -1580,6 +1580,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Carcasa a fost deconectată în timp ce grupul RAID era creat. Conectați-o din nou și verificați grupurile RAID.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Carcasa a fost deconectată în timp ce grupul RAID era eliminat. Conectați-o din nou și verificați grupurile RAID.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

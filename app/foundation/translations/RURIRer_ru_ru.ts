@@ -1580,6 +1580,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Корпус был отключён во время создания RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Корпус был отключён во время удаления RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

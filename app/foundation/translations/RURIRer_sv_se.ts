@@ -1576,6 +1576,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet kopplades från medan RAID-gruppen skapades. Anslut det igen och kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Kabinettet kopplades från medan RAID-gruppen togs bort. Anslut det igen och kontrollera dess RAID-grupper.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

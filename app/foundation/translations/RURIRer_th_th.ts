@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังสร้างกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังลบกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

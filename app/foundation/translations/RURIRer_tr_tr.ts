@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID grubu oluşturulurken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID grubu kaldırılırken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>创建 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>删除 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

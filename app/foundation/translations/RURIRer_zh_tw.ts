@@ -1572,6 +1572,14 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>建立 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>移除 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

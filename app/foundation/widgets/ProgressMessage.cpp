@@ -514,14 +514,14 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
             Error,
             "[RURIRer] ProgressMessage::slotCloseProgressMessage Remove RAID failed(deviceSN = %s)(%d)",
             id.constData(), code);
-        reportRaidFailure(deviceIndex);
+        reportRaidFailure(deviceIndex, code);
         break;
     case CreateRaid:
         QCOMMON_LOG(
             Error,
             "[RURIRer] ProgressMessage::slotCloseProgressMessage Create RAID failed(deviceSN = %s)(%d)",
             id.constData(), code);
-        reportRaidFailure(deviceIndex);
+        reportRaidFailure(deviceIndex, code);
         break;
     case InitDevice:
         if (code == 5 || code == 6 || code == 1) {
@@ -620,8 +620,20 @@ void ProgressMessage::showRaidFailureBox()
                        QMessageBox::Critical);
 }
 
-void ProgressMessage::reportRaidFailure(int deviceIndex)
+void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
 {
+    if (code == EnclosureLeft) {
+        // Whether the change took effect cannot be known: the user is told where to look. The
+        // enclosure's departure is in the event log.
+        const bool creating = m_progressType == CreateRaid;
+        showFailureBox(creating ? tr("Create RAID Group") : tr("Remove RAID Group"),
+                       creating ? tr("The enclosure was disconnected while the RAID group was being created. "
+                                     "Connect it again and check its RAID groups.")
+                                : tr("The enclosure was disconnected while the RAID group was being removed. "
+                                     "Connect it again and check its RAID groups."),
+                       QMessageBox::Warning);
+        return;
+    }
     showRaidFailureBox();
     if (deviceIndex != -1)
         writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);

@@ -61,6 +61,9 @@ class ProgressMessage : public QDialog
     Q_OBJECT
 
 public:
+    /// The outcome code of a RAID creation or removal whose enclosure left before its result was seen.
+    static constexpr int EnclosureLeft = -100;
+
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
     ~ProgressMessage() override;
 
@@ -108,7 +111,7 @@ private:
     void reportFailure(int code, int deviceIndex);
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.
-    void reportRaidFailure(int deviceIndex);
+    void reportRaidFailure(int deviceIndex, int code);
     /// Writes the failure event of a timed-out RAID operation; false when it went through.
     bool writeTimeoutEvent();
 

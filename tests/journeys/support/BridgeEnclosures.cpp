@@ -117,6 +117,11 @@ bool BridgeEnclosures::unplug(int enclosure)
     return run({ QStringLiteral("unplug"), folder(), QString::number(enclosure) });
 }
 
+bool BridgeEnclosures::unplugWhenConfigured(int enclosure)
+{
+    return run({ QStringLiteral("unplug-when-configured"), folder(), QString::number(enclosure) });
+}
+
 bool BridgeEnclosures::replug(int enclosure)
 {
     return run({ QStringLiteral("replug"), folder(), QString::number(enclosure) });

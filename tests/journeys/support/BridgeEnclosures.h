@@ -34,6 +34,8 @@ public:
     bool stopService();
     bool startService();
     bool unplug(int enclosure);
+    /// The enclosure's cable is pulled right after its next RAID configuration took effect.
+    bool unplugWhenConfigured(int enclosure);
     bool replug(int enclosure);
     /// Shows the volume of the group in RAID slot @p slot as mounted on the host, or no longer.
     bool setGroupMounted(int enclosure, int slot, bool mounted);

@@ -86,6 +86,7 @@ struct BridgeSim::Controller
     QByteArray pendingConfig; ///< a 3/4 block not applied yet
     int pendingCountdown = 0; ///< requests until it takes effect
     bool plugged = true;
+    bool unplugWhenConfigured = false; ///< the cable goes right after the next configuration took effect
     QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
     QByteArray unpluggedFlash;
     QSet<QString> armed;
@@ -395,6 +396,17 @@ int BridgeSim::bayCount(const QString &model)
 void BridgeSim::unplug(int enclosure)
 {
     QMutexLocker lock(&m_mutex);
+    unplugLocked(enclosure);
+}
+
+void BridgeSim::unplugWhenConfigured(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->unplugWhenConfigured = true;
+}
+
+void BridgeSim::unplugLocked(int enclosure)
+{
     Controller &c = *m_controllers.at(enclosure);
     if (!c.plugged)
         return;
@@ -819,9 +831,16 @@ bool BridgeSim::reprobed(int fd)
     if (unit.enclosure < 0)
         return false;
     Controller &c = *m_controllers.at(unit.enclosure);
-    if (!c.pendingConfig.isEmpty())
+    const bool configured = !c.pendingConfig.isEmpty();
+    if (configured)
         applyConfig(c);
     writeTree(unit.enclosure);
+    if (configured && c.unplugWhenConfigured) {
+        // The groups are written; the host never gets to see them, nor the disk it re-probes.
+        c.unplugWhenConfigured = false;
+        unplugLocked(unit.enclosure);
+        return false;
+    }
     return true;
 }
 

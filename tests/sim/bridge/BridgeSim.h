@@ -112,6 +112,9 @@ public:
      * disks, groups and chip state for replug(), which puts it back as a new plug does.
      */
     void unplug(int enclosure);
+    /// Pulls the cable right after the enclosure's next RAID configuration took effect (at the host's
+    /// re-probe of the disk), before the host sees the new groups: a user unplugging it meanwhile.
+    void unplugWhenConfigured(int enclosure);
     void replug(int enclosure);
     bool isPlugged(int enclosure) const;
     /// Disk bays of a model (the emulator refuses more disks than that).
@@ -191,6 +194,7 @@ private:
     void applyConfig(Controller &c);
     /// Drops what a removed group kept on @p member's share of its disk (zeros in the image).
     void dropMemberData(const Controller &c, const RaidMember &member);
+    void unplugLocked(int enclosure);
     void reserveEnclosureSpares(Controller &c);
     void writeChip(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;

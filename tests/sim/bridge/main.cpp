@@ -2,6 +2,8 @@
 //   make DIR --enclosure KV-73:4[:gpt][:jms562] ...   writes the images and the host tree
 //   serve DIR --socket PATH                            serves DIR's images to DIR's owner
 //   unplug DIR INDEX, replug DIR INDEX                 pulls or puts back an enclosure's cable
+//   unplug-when-configured DIR INDEX                   pulls it right after its next RAID configuration took
+//                                                      effect, before the host sees the new groups
 //   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
 //   not
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
@@ -32,8 +34,8 @@ const char *kSpecFile = "/enclosures.txt";
 const char *kControlFolder = "/control";
 constexpr int kPowerOffMs = 1500;
 
-/// Leaves "unplug N", "replug N", "mount N SLOT" or "unmount N SLOT" for the serving emulator and waits
-/// until it took it.
+/// Leaves "unplug N", "unplug-when-configured N", "replug N", "mount N SLOT" or "unmount N SLOT" for the
+/// serving emulator and waits until it took it.
 int request(const QString &dir, const QString &command, const QStringList &numbers)
 {
     for (const QString &number : numbers) {
@@ -91,6 +93,8 @@ void takeRequests(const QString &dir, BridgeSim &sim)
         const bool slotGiven = words.size() == 3 && ok && slot >= 0 && slot < 5;
         if (words.size() == 2 && words.at(0) == "unplug")
             sim.unplug(enclosure);
+        else if (words.size() == 2 && words.at(0) == "unplug-when-configured")
+            sim.unplugWhenConfigured(enclosure);
         else if (words.size() == 2 && words.at(0) == "replug")
             sim.replug(enclosure);
         else if (slotGiven && (words.at(0) == "mount" || words.at(0) == "unmount"))
@@ -162,8 +166,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated bridge enclosures for Zelk Halvenor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("make, serve, unplug, replug, mount or unmount"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("make, serve, unplug, unplug-when-configured, replug, mount or unmount"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -174,7 +179,9 @@ int main(int argc, char *argv[])
     parser.addOption(socketOption);
     parser.process(app);
     const QStringList args = parser.positionalArguments();
-    if (args.size() == 3 && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")))
+    if (args.size() == 3
+        && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")
+            || args.at(0) == QLatin1String("unplug-when-configured")))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() == 4 && (args.at(0) == QLatin1String("mount") || args.at(0) == QLatin1String("unmount")))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));

@@ -1,0 +1,163 @@
+// An enclosure that leaves while the window waits to see its RAID configuration take effect: the
+// progress ends with a message that says so, and the window is free again. A bridge enclosure
+// whose cable is pulled (the emulator's service runs as root, as halvdeskService does) and a
+// controller enclosure whose link goes.
+#include "TestMain.h"
+
+#include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
+#include "CreateRAID.h"
+#include "CreateRAIDPage.h"
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "MainPage.h"
+#include "ProgressMessage.h"
+#include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "RaidConfigPage.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <atomic>
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+constexpr int kLongMs = 60000;
+
+/// Answers a message box as its OK button does and keeps its title and texts.
+DialogAnswerer::Answer keepTexts(QStringList *texts)
+{
+    return [texts](QDialog *dialog) {
+        *texts << dialog->windowTitle();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            *texts << label->text();
+        if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
+            box->clickedButton = QMessageBox::Ok;
+        return int(QDialog::Accepted);
+    };
+}
+
+/// Answers the creation dialog: @p level over @p ports, every confirmation with Yes.
+DialogAnswerer::Answer create(JourneyApp &app, int level, const QList<int> &ports)
+{
+    return [&app, level, ports](QDialog *dialog) {
+        auto *creation = qobject_cast<CreateRAID *>(dialog);
+        if (!creation || !creation->selectLevel(level))
+            return int(QDialog::Rejected);
+        creation->selectMembers(ports);
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+        creation->createButton()->click();
+        return creation->result();
+    };
+}
+
+} // namespace
+
+class TestJourneyLeaves : public QObject
+{
+    Q_OBJECT
+
+    /// Follows the window's configuration worker: 1 once it reports the change accepted, 0 refused.
+    static std::shared_ptr<std::atomic<int>> followConfiguration(JourneyApp &app)
+    {
+        auto result = std::make_shared<std::atomic<int>>(-1);
+        QObject::connect(
+            &app.window()->configureRaidThread(), &ConfigureRaidThread::configureResult,
+            &app.window()->configureRaidThread(),
+            [result](bool accepted, int) { result->store(accepted ? 1 : 0); }, Qt::DirectConnection);
+        return result;
+    }
+
+    /// The box that ended the progress, once the window is free again.
+    static void expectEnded(JourneyApp &app, const QStringList &texts, const QString &operation)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
+        const QString said = texts.join(QLatin1Char('\n'));
+        QVERIFY2(
+            said.contains(QStringLiteral("The enclosure was disconnected while the RAID group was being %1.")
+                              .arg(operation)),
+            qPrintable(said));
+        // The backdrop closes queued after the box was answered.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QVERIFY(app.window()->progressWindow()->progressMessage()->isHidden());
+    }
+
+private slots:
+    void bridgeCableGoesDuringCreation_data()
+    {
+        QTest::addColumn<QStringList>("plugged");
+        QTest::newRow("alone") << QStringList { QStringLiteral("KV-73:4") };
+        QTest::newRow("beside another")
+            << QStringList { QStringLiteral("KV-73:4"), QStringLiteral("KV-71:2") };
+    }
+    void bridgeCableGoesDuringCreation()
+    {
+        QFETCH(QStringList, plugged);
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        BridgeEnclosures enclosures(plugged);
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(plugged.size()), kLongMs);
+        MainPage *page = app.mainPage();
+        page->deviceSelector()->setCurrentIndex(page->deviceSelector()->findText(QStringLiteral("KV-73 #1")));
+        page->tabButton(MainPage::PageRaid)->click();
+        auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
+        QTRY_VERIFY_WITH_TIMEOUT(raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(),
+                                 kLongMs);
+
+        // The user creates a RAID 0 group and pulls the cable while the window waits to see it.
+        QVERIFY(enclosures.unplugWhenConfigured(0));
+        const auto accepted = followConfiguration(app);
+        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
+        raid->createButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        QStringList texts;
+        app.answers().enqueue(keepTexts(&texts));
+        expectEnded(app, texts, QStringLiteral("created"));
+        if (plugged.size() == 1)
+            QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                      kLongMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+    }
+
+    void controllerLinkGoesDuringCreation()
+    {
+        EnclosureSimulation::SimConfig config;
+        config.media = QStringLiteral("HDD");
+        config.withGroup = false;
+        LoopbackController enclosure(config);
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        MainPage *page = app.mainPage();
+        auto *empty = qobject_cast<CreateRAIDPage *>(page->subPage(MainPage::PageRaid, true));
+        QTRY_VERIFY_WITH_TIMEOUT(empty && page->currentSubPage() == empty, kLongMs);
+
+        // The enclosure leaves its new group out of its reports, so that the window cannot see the
+        // creation end before the user pulls the cable.
+        EnclosureSimulation::Fault hidden = EnclosureSimulation::Fault::rewrite(
+            QStringLiteral("<raidID>\\d+</raidID>"), QStringLiteral("<raidID>0</raidID>"),
+            QStringLiteral("disk_manage.cgi extra_get"));
+        hidden.count = -1;
+        enclosure.sim()->injectFault(hidden);
+        const auto accepted = followConfiguration(app);
+        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 }));
+        empty->createButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        QStringList texts;
+        app.answers().enqueue(keepTexts(&texts));
+        enclosure.setPlugged(false);
+        expectEnded(app, texts, QStringLiteral("created"));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  kLongMs);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyLeaves)
+#include "tst_journey_leaves.moc"
