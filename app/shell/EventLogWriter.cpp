@@ -380,7 +380,8 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     case 44:
     case 45:
         setDisk(entry);
-        record.RAIDSlotID = quint8(slot + 1);
+        // Named as the pages and the other group events name the group, not by its slot.
+        record.RAIDSlotID = quint8(groupNumber(serial, false));
         if (code >= 44)
             record.EventType = RURIRER_EVENT_ERROR;
         break;

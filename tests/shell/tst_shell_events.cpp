@@ -14,6 +14,7 @@
 #include "HostFixture.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
+#include "RuriRerSettings.h"
 #include "Wait.h"
 #include "WaitingDialog.h"
 #include "device/FakeDeviceManager.h"
@@ -296,6 +297,42 @@ private slots:
         QVERIFY(!m_remembered.contains(serial));
         // Without any number the slot + 1 stays.
         QCOMPARE(int(EventLogWriter::build(context(), 9, 0, 4, 0).record.RAIDSlotID), 5);
+    }
+
+    void spareEventsNameTheGroupAsShown_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<bool>("numbered"); ///< the settings hold a number for the group
+        QTest::addColumn<int>("expected");
+        // A controller enclosure's group in slot 1 (RAID id 2) that the pages show as "RAID Group 1".
+        QTest::newRow("assigned as dedicated spare") << 42u << true << 1;
+        QTest::newRow("unassigned as dedicated spare") << 43u << true << 1;
+        QTest::newRow("failed to assign") << 44u << true << 1;
+        QTest::newRow("failed to unassign") << 45u << true << 1;
+        QTest::newRow("created, as the others") << 33u << true << 1;
+        QTest::newRow("no number stored: the slot") << 42u << false << 2;
+    }
+    void spareEventsNameTheGroupAsShown()
+    {
+        QFETCH(uint, code);
+        QFETCH(bool, numbered);
+        QFETCH(int, expected);
+        m_table[0] = SnapshotBuilder::kv73(QStringLiteral("DEV1"))
+                         .disks({ 0, 1, 2 })
+                         .group(1, RURIRER_RAIDTYPE_RAID1, { 0, 1 })
+                         .groupSerial(1, QStringLiteral("SPAREGROUP"))
+                         .build();
+        RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
+        const QString serial = EventLogWriter::raidSerial(m_table[0].raidPorts[1]);
+        int number = 0;
+        if (numbered) {
+            QVERIFY(settings->setRAIDGroupIndex(QStringLiteral("DEV1"), serial, 0, &number));
+            QCOMPARE(number, 1);
+        }
+        const auto result = EventLogWriter::build(context(), code, 0, 1, 2);
+        settings->removeRAIDGroupIndex(QStringLiteral("DEV1"), serial);
+        QVERIFY(result.store);
+        QCOMPARE(int(result.record.RAIDSlotID), expected);
     }
 
     void firstShowGeometry_data()
