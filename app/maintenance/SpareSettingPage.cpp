@@ -27,8 +27,8 @@
 
 namespace {
 constexpr int kAvailableHeight = 132;
-constexpr int kRaidHeight = 142;
-constexpr int kRaidHeightWithSpares = 207;
+// A group's block: header, the dedicated-spare row (cards or "none"), the members' caption and strip.
+constexpr int kRaidHeight = 224;
 constexpr int kWidthMargin = 267;
 /// Below this the list is not fixed to the window's height.
 constexpr int kListMinimumHeight = 340;
@@ -447,7 +447,7 @@ QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumbe
     else
         block = new QGroupBox(m_content);
     block->setStyleSheet(boxStyle(QStringLiteral("#626262")));
-    block->setFixedHeight(dedicated.isEmpty() ? kRaidHeight : kRaidHeightWithSpares);
+    block->setFixedHeight(kRaidHeight);
 
     // The group's own record, found by its serial (never by its stored number).
     const int slot = m_model.raidSlotOf(raidSerial);
@@ -488,18 +488,37 @@ QGroupBox *SpareSettingPage::createRaidBlock(QGroupBox *existing, int groupNumbe
     memberRow->setParent(strip);
     stripLayout->addWidget(memberRow);
 
+    // The header names the dedicated spares: the row under it says so when there are none, and the
+    // members get a caption of their own. Members alone under that header read as dedicated spares.
+    QWidget *spareRow = nullptr;
     if (!dedicated.isEmpty()) {
         const QString key = raidSerial + SpareSettingModel::kDedicatedSuffix;
-        QWidget *spareRow = buildRow(dedicated, key, RURIRER_DISKTYPE_DEDICATED_SPARE, raidSerial, false);
-        spareRow->setParent(block);
-        spareRow->setFixedHeight(65);
+        spareRow = buildRow(dedicated, key, RURIRER_DISKTYPE_DEDICATED_SPARE, raidSerial, false);
         m_model.resetPage(key);
-        grid->addWidget(spareRow, 2, 0);
+    } else {
+        spareRow = new QWidget;
+        auto *row = new QHBoxLayout(spareRow);
+        row->setContentsMargins(20, 0, 0, 0);
+        auto *none = new QLabel(tr("No dedicated spare disks"), spareRow);
+        none->setObjectName(QStringLiteral("noDedicatedSpares"));
+        none->setStyleSheet(QStringLiteral("font-size: 13px;color: #9B9B9B"));
+        none->setFont(font(13));
+        row->addWidget(none);
+        row->addStretch();
     }
+    spareRow->setObjectName(QStringLiteral("dedicatedRow"));
+    spareRow->setParent(block);
+    spareRow->setFixedHeight(65);
+    grid->addWidget(spareRow, 2, 0);
+    QLabel *caption = MaintenanceStyle::label(tr("Member Disks"), 13, block);
+    caption->setObjectName(QStringLiteral("membersCaption"));
+    caption->setStyleSheet(QStringLiteral("font-size: 13px;color: #9B9B9B"));
+    caption->setContentsMargins(10, 0, 0, 0);
+    grid->addWidget(caption, 3, 0);
     auto *stripBox = new QVBoxLayout;
-    stripBox->setContentsMargins(10, 10, 10, 10);
+    stripBox->setContentsMargins(10, 6, 10, 4);
     stripBox->addWidget(strip);
-    grid->addLayout(stripBox, 3, 0);
+    grid->addLayout(stripBox, 4, 0);
     return block;
 }
 

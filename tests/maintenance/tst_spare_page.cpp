@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(m_page->raidCombo()->count(), 2);
         QCOMPARE(m_page->raidCombo()->itemText(1), QStringLiteral("RAID Group 1"));
         QCOMPARE(m_page->raidBlocks().size(), 1);
-        QCOMPARE(m_page->raidBlocks().first()->height(), 207); // with a dedicated spare
+        QCOMPARE(m_page->raidBlocks().first()->height(), 224); // header, dedicated spares or "none", members
         QVERIFY(m_page->availableBlock()->findChild<QWidget *>("card_5"));
         QVERIFY(m_page->enclosureBlock()->findChild<QWidget *>("card_4"));
         const QLabel *header = m_page->raidBlocks().first()->findChild<QLabel *>("raidHeader");

@@ -3340,6 +3340,14 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
         <source>Next Page</source>
         <translation>Další stránka</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Žádné vyhrazené náhradní disky</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Členské disky</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

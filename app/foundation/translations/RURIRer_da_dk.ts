@@ -3336,6 +3336,14 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>Next Page</source>
         <translation>Næste side</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Ingen dedikerede reservediske</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiske</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
         <source>Next Page</source>
         <translation>Nächste Seite</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Keine dedizierten Ersatzlaufwerke</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Mitgliedslaufwerke</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

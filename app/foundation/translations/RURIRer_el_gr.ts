@@ -3336,6 +3336,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>Επόμενη σελίδα</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Δεν υπάρχουν αποκλειστικοί εφεδρικοί δίσκοι</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Δίσκοι-μέλη</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>Next Page</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation type="unfinished">Member Disks</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

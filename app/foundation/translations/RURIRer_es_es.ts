@@ -3336,6 +3336,14 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
         <source>Next Page</source>
         <translation>Página siguiente</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>No hay discos de repuesto dedicados</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos miembros</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

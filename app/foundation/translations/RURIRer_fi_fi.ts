@@ -3336,6 +3336,14 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
         <source>Next Page</source>
         <translation>Seuraava sivu</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Ei erillisiä varalevyjä</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Jäsenlevyt</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
         <source>Next Page</source>
         <translation>Page suivante</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Aucun disque de secours dédié</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Disques membres</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

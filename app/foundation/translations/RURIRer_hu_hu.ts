@@ -3332,6 +3332,14 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
         <source>Next Page</source>
         <translation>Következő oldal</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Nincs dedikált tartaléklemez</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Taglemezek</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

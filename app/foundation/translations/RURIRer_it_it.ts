@@ -3336,6 +3336,14 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
         <source>Next Page</source>
         <translation>Pagina successiva</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Nessun disco di riserva dedicato</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dischi membri</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3332,6 +3332,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>次のページ</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>専用スペアディスクがありません</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>メンバーディスク</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

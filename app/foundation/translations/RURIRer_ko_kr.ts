@@ -3332,6 +3332,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>다음 페이지</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>전용 예비 디스크 없음</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>구성 디스크</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
         <source>Next Page</source>
         <translation>Neste side</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Ingen dedikerte reservedisker</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdisker</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
         <source>Next Page</source>
         <translation>Volgende pagina</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Geen toegewezen reserveschijven</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Lidschijven</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3340,6 +3340,14 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
         <source>Next Page</source>
         <translation>Następna strona</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Brak dedykowanych dysków zapasowych</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Dyski członkowskie</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

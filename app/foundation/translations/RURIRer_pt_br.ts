@@ -3336,6 +3336,14 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
         <source>Next Page</source>
         <translation>Próxima página</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Nenhum disco reserva dedicado</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discos membros</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

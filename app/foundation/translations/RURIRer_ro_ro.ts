@@ -3340,6 +3340,14 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
         <source>Next Page</source>
         <translation>Pagina următoare</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Niciun disc de rezervă dedicat</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Discuri membre</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3340,6 +3340,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>Следующая страница</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Нет выделенных резервных дисков</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Диски группы</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3336,6 +3336,14 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
         <source>Next Page</source>
         <translation>Nästa sida</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Inga dedikerade reservdiskar</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Medlemsdiskar</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3332,6 +3332,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>หน้าถัดไป</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>ไม่มีดิสก์สำรองเฉพาะ</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>ดิสก์สมาชิก</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3332,6 +3332,14 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
         <source>Next Page</source>
         <translation>Sonraki sayfa</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>Özel yedek disk yok</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>Üye diskler</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3332,6 +3332,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>下一页</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>没有专用备用磁盘</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成员磁盘</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -3332,6 +3332,14 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <source>Next Page</source>
         <translation>下一頁</translation>
     </message>
+    <message>
+        <source>No dedicated spare disks</source>
+        <translation>沒有專用備用磁碟</translation>
+    </message>
+    <message>
+        <source>Member Disks</source>
+        <translation>成員磁碟</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
