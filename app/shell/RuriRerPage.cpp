@@ -5,9 +5,26 @@
 
 #include <QStackedWidget>
 
+namespace {
+
+/**
+ * The window's stack of pages. The pages fit the window's height and scroll inside themselves; the
+ * window's scroll area is for a window smaller than a page's least size. A stack's height for a width
+ * is the largest preferred height of all its pages and of their sub pages, hidden ones included: the
+ * scroll area took it for the least height and scrolled the whole window, tabs included, while any
+ * page with wrapped text (the no-RAID page after a removal, the spare-disk page) was in front.
+ */
+class PageStack : public QStackedWidget
+{
+public:
+    int heightForWidth(int) const override { return -1; }
+};
+
+} // namespace
+
 RuriRerPage::RuriRerPage()
     : QDialog(nullptr, Qt::WindowFlags())
-    , pageStack(new QStackedWidget)
+    , pageStack(new PageStack)
 {
 }
 
