@@ -22,6 +22,8 @@ namespace {
 
 constexpr int Rounds = 20;
 constexpr qint64 RoundBudgetMs = 2500; ///< a round's writer is killed by then at the latest
+/// The writer's start (a forked, sanitized process opening the store) on a loaded machine.
+constexpr qint64 FirstCommitBudgetMs = 30000;
 
 /// Writes events through the store as fast as it can, reporting each committed row id
 /// on @p fd; never returns.
@@ -104,6 +106,7 @@ private slots:
             // so the kill lands anywhere in an insert, its trim or a checkpoint.
             QVector<qint64> ids;
             QByteArray pending;
+            readIds(fds[0], ids, pending, 1, FirstCommitBudgetMs);
             readIds(fds[0], ids, pending, static_cast<int>(random.bounded(1, 300)), RoundBudgetMs);
             ::usleep(random.bounded(0, 3000));
             ::kill(writer, SIGKILL);

@@ -283,7 +283,7 @@ private slots:
         answerer.enqueue(RaidPageFixture::clickBox(QMessageBox::Yes));
         dialog.createButton()->click();
         QCOMPARE(fixture.host.configRequests().size(), 1);
-        const _RAID_VOLUME &group = fixture.host.configRequests().first().groups.first();
+        const _RAID_VOLUME group = fixture.host.configRequests().first().groups.first();
         QList<int> sent;
         for (int i = 0; i < group.diskCount; ++i)
             sent << group.ports[i];

@@ -433,11 +433,14 @@ private slots:
         const QString folder = runtime.filePath(QStringLiteral("halvdesk"));
         ServiceHarness service;
         service.startService(folder + QLatin1Char('/'));
-        QVERIFY(waitUntil([&] { return QFileInfo::exists(folder); }));
         struct stat info
         {
         };
-        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        // The folder is made private first and opened to the group after: wait for the second step.
+        QVERIFY(waitUntil([&] {
+            return ::lstat(QFile::encodeName(folder).constData(), &info) == 0
+                && (info.st_mode & 07777) != 0700;
+        }));
         QVERIFY(S_ISDIR(info.st_mode));
         QCOMPARE(info.st_mode & 07777, mode_t(01770));
         QCOMPARE(info.st_uid, uid_t(0));

@@ -1578,11 +1578,11 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     </message>
     <message>
         <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</translation>
     </message>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</translation>
     </message>
 </context>
 <context>
@@ -3338,11 +3338,11 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     </message>
     <message>
         <source>No dedicated spare disks</source>
-        <translation type="unfinished"></translation>
+        <translation>No dedicated spare disks</translation>
     </message>
     <message>
         <source>Member Disks</source>
-        <translation type="unfinished">Member Disks</translation>
+        <translation>Member Disks</translation>
     </message>
 </context>
 <context>

@@ -3338,7 +3338,7 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     </message>
     <message>
         <source>No dedicated spare disks</source>
-        <translation>Geen toegewezen reserveschijven</translation>
+        <translation>Geen vaste reserveschijven</translation>
     </message>
     <message>
         <source>Member Disks</source>
