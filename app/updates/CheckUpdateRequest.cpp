@@ -1,5 +1,6 @@
 #include "CheckUpdateRequest.h"
 
+#include "ReplyReadBuffer.h"
 #include "RuriRerSettings.h"
 
 #include <QBuffer>
@@ -183,7 +184,7 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
     // What is held is bounded by what is read: the reply buffers a little before the network
     // stack waits for it to be read, and the body read so far counts against the bound,
     // whatever length the server announced (none at all with chunked encoding).
-    reply->setReadBufferSize(kReadBufferBytes);
+    Qcommon::limitReplyReadBuffer(reply, kReadBufferBytes);
     QByteArray body;
     auto drain = [&] {
         while (!overLimit && reply->bytesAvailable() > 0) {

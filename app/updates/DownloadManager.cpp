@@ -3,6 +3,7 @@
 #include "CheckUpdateRequest.h"
 #include "Clock.h"
 #include "Logger.h"
+#include "ReplyReadBuffer.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,7 @@ void DownloadManager::doDownload(const DownloadRequest &request)
     networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Zelk Halvenor"));
     m_reply = m_network->get(networkRequest);
     // Back-pressure: the transfer waits for the disk instead of piling up in memory.
-    m_reply->setReadBufferSize(kReadBufferBytes);
+    Qcommon::limitReplyReadBuffer(m_reply, kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::onFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {

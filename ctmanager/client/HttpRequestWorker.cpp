@@ -364,6 +364,16 @@ QNetworkReply *HttpRequestWorker::send(HttpRequestInput *input, const QByteArray
     return reply;
 }
 
+void HttpRequestWorker::limitReadBuffer(QNetworkReply *reply, qint64 bytes)
+{
+    // A request with a body starts from the event loop after send() returned, and Qt hands the
+    // size to its network thread only once the request has started: set before, it is lost and
+    // the whole answer is read ahead into memory. So it is set again behind the start.
+    reply->setReadBufferSize(bytes);
+    QMetaObject::invokeMethod(
+        reply, [reply, bytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+}
+
 bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
                                      const std::function<void(const QByteArray &)> &sink)
 {
@@ -373,8 +383,7 @@ bool HttpRequestWorker::waitForReply(QNetworkReply *reply, int timeoutMs, bool i
     // What is held is bounded by what is read: the reply buffers at most a little before the
     // network stack waits for it to be read, and every piece read counts against the bound,
     // whatever length the peer announced (none at all with chunked encoding).
-    if (reply->readBufferSize() == 0)
-        reply->setReadBufferSize(ReadBufferBytes);
+    limitReadBuffer(reply, reply->readBufferSize() > 0 ? reply->readBufferSize() : ReadBufferBytes);
     qint64 read = 0;
     auto drain = [&] {
         while (!overLimit && reply->bytesAvailable() > 0) {

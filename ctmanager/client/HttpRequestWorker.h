@@ -194,6 +194,9 @@ private:
     /// goes to @p sink as it is read. A reply growing past @p replyLimit bytes (0: no bound) is
     /// aborted and fails with ReplyTooLarge before it fills the memory; one that outlasts its
     /// time-out (of silence with @p inactivity) or the total deadline fails as a time-out.
+    /// Holds at most @p bytes of @p reply's answer unread before the network stack stops
+    /// reading, whether or not the request has started yet.
+    static void limitReadBuffer(QNetworkReply *reply, qint64 bytes);
     bool waitForReply(QNetworkReply *reply, int timeoutMs, bool inactivity, qint64 replyLimit,
                       const std::function<void(const QByteArray &)> &sink);
     void takeReplyResult(QNetworkReply *reply);

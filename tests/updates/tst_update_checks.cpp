@@ -8,8 +8,11 @@
 
 #include <QFile>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSslConfiguration>
+#include <QSslKey>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using UpdateSim::Fault;
@@ -31,6 +34,37 @@ void keepResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
     g_lastResult = std::make_unique<_FW_UPDTAE_NOTIFICATION_CTX_>(*context);
     ++g_results;
 }
+
+/// An update server listening on a thread of its own.
+class ServerThread
+{
+public:
+    /// Serves HTTPS when given a certificate.
+    explicit ServerThread(const QSslCertificate &certificate = QSslCertificate(),
+                          const QSslKey &key = QSslKey())
+    {
+        if (!certificate.isNull())
+            m_server->setTls(certificate, key);
+        m_server->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_server, [this] { m_started = m_server->start(); }, Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(
+            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool started() const { return m_started; }
+    UpdateServerSim *operator->() const { return m_server; }
+
+private:
+    QThread m_thread;
+    bool m_started = false;
+    UpdateServerSim *m_server = new UpdateServerSim;
+};
 
 } // namespace
 
@@ -239,29 +273,52 @@ private slots:
 
     void answerIsReadOnlyToItsBound_data()
     {
+        QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("chunked");
-        QTest::newRow("its length named") << false;
-        QTest::newRow("chunked, no length") << true;
+        QTest::addColumn<bool>("tls");
+        // A request with a body starts later than one without: both must hold the bound.
+        for (const char *method : { "GET", "POST" }) {
+            const QString name = QString::fromLatin1(method);
+            QTest::addRow("%s, its length named", method) << name << false << false;
+            QTest::addRow("%s, chunked, no length", method) << name << true << false;
+            QTest::addRow("%s, chunked, over TLS", method) << name << true << true;
+        }
     }
 
     void answerIsReadOnlyToItsBound()
     {
         // However the server sends it, an answer past the bound fails once the bound is read:
-        // the server gets little more than that through the connection.
+        // the server gets little more than that through the connection. It runs on a thread of
+        // its own, so it sends as fast as the connection takes it and not at the pace of the
+        // check's event loop.
+        QFETCH(QString, method);
         QFETCH(bool, chunked);
-        UpdateServerSim server;
-        QVERIFY(server.start());
+        QFETCH(bool, tls);
+        QTemporaryDir folder;
+        QSslCertificate certificate;
+        QSslKey key;
+        QString error;
+        if (tls && !UpdateSim::makeTestCertificate(folder.path(), certificate, key, &error))
+            QSKIP(qPrintable(error));
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+
+        ServerThread server(certificate, key);
+        QVERIFY(server.started());
         Route route;
         route.generatedBytes = qint64(256) << 20;
         route.fault = chunked ? Fault::Chunked : Fault::None;
-        server.setRoute(QStringLiteral("/big.xml"), route);
-        CheckUpdateRequestInput input(server.baseUrl() + QStringLiteral("/big.xml"), QStringLiteral("GET"),
-                                      false, nullptr);
+        server->setRoute(QStringLiteral("/big.xml"), route);
+        CheckUpdateRequestInput input(server->baseUrl() + QStringLiteral("/big.xml"), method, tls, nullptr);
+        input.add_var(QStringLiteral("product"), QStringLiteral("KV-73"));
         input.set_timeout_msec(30000);
         CheckUpdateWorker worker;
         QCOMPARE(worker.execute(&input), int(CheckUpdateWorker::ReplyTooLarge));
         QVERIFY(worker.response.isEmpty());
-        const qint64 sent = server.generatedBytesSent(QStringLiteral("/big.xml"));
+        const qint64 sent = server->generatedBytesSent(QStringLiteral("/big.xml"));
         QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
     }
 

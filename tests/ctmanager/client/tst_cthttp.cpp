@@ -211,8 +211,8 @@ void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound_data()
 
 void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound()
 {
-    // A chunked answer announces no length: the bound holds by what is read, and the request fails
-    // with nothing of the answer kept.
+    // A chunked answer announces no length: the bound holds by what is read, so the enclosure
+    // gets little more than the bound through the connection before the request fails.
     QFETCH(QString, transfer);
     EnclosureSimThread server;
     server.sim()->injectFault({ Fault::Flood, 256, QStringLiteral("authLogin"), 1 });
@@ -223,9 +223,10 @@ void TestCtHttp::unannouncedReplyIsReadOnlyToItsBound()
     QCOMPARE(worker.http_status, 0);
     QVERIFY(worker.response_body.isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("answer.xml"))));
-    // How much of the flood went out before the connection closed is not checked: Qt's network
-    // thread reads a chunked body on without waiting for the reply's read buffer, so on loopback
-    // anything up to the whole answer may pass before the abort reaches it.
+    qint64 sent = 0;
+    server.sim()->withState([&](EnclosureSim &s) { sent = s.floodSent; });
+    // The bound, the reply's read buffer and the sockets' buffers; the whole answer is 256 MiB.
+    QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
 }
 
 void TestCtHttp::drippingReplyEndsAtTheTotalDeadline_data()

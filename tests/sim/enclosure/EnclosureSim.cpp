@@ -530,6 +530,7 @@ void EnclosureSim::flood(QTcpSocket *socket, const QByteArray &body, qint64 padd
     {
         QMutexLocker lock(&m_mutex);
         --inFlight;
+        floodSent = 0;
     }
     auto chunk
         = [](const QByteArray &data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; };
@@ -539,12 +540,14 @@ void EnclosureSim::flood(QTcpSocket *socket, const QByteArray &body, qint64 padd
     const int pieceBytes = 64 * 1024;
     const QByteArray piece = chunk(QByteArray(pieceBytes, ' '));
     auto left = std::make_shared<qint64>(padding);
-    // Only a little waits in the socket's own buffer: the flood goes at the pace the client's side
-    // of the connection takes it.
-    auto pump = [socket, left, piece, pieceBytes] {
+    // Only a little waits in the socket's own buffer: what goes out is what the client's side
+    // of the connection takes, so floodSent shows how much the client let in.
+    auto pump = [this, socket, left, piece, pieceBytes] {
         while (*left > 0 && socket->bytesToWrite() < piece.size()) {
             socket->write(piece);
             *left -= pieceBytes;
+            QMutexLocker lock(&m_mutex);
+            floodSent += pieceBytes;
         }
         if (*left == 0) {
             socket->write("0\r\n\r\n");

@@ -59,7 +59,7 @@ struct Fault
                   ///< closes
         Slow, ///< the normal reply, trickled out at `value` bytes a second
         Flood, ///< status 200 with no length (chunked): the normal reply, then `value` MiB of blanks, each
-               ///< piece written only once the one before has gone out
+               ///< piece written only once the one before has gone out (floodSent counts them)
     };
     Fault() = default;
     Fault(Kind kind_, int value_, const QString &match_ = QString(), int count_ = 1)
@@ -194,6 +194,7 @@ public:
     int clockHour = -1; ///< when >= 0, the clock reply's "hour"
     int clockDn = 0; ///< the clock reply's "dn"; < 0 leaves it out
     bool emptyAuthSid = false; ///< sign-in replies carry an empty "authSid"
+    qint64 floodSent = 0; ///< bytes of the latest Flood answer handed to its connection
     int inFlight = 0; ///< requests received and not yet answered
     int maxInFlight = 0;
 

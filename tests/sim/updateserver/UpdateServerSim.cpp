@@ -92,10 +92,16 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
                   + (chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n")
                              : "Content-Length: " + QByteArray::number(route.generatedBytes) + "\r\n\r\n"));
     auto left = std::make_shared<qint64>(route.generatedBytes);
-    // Only a little waits in the socket's own buffer, so what went out is what the client took.
-    auto pump = [this, socket, left, chunked, path] {
+    // Only a little waits in the socket's own buffers, so what went out is what the client took.
+    // Over TLS that includes what is encrypted and not yet handed to the connection: a TLS socket
+    // reports its plain bytes written as soon as it has encrypted them.
+    auto *secure = qobject_cast<QSslSocket *>(socket);
+    auto waiting = [socket, secure] {
+        return socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
+    };
+    auto pump = [this, socket, left, chunked, path, waiting] {
         constexpr int kPiece = 64 * 1024;
-        while (*left > 0 && socket->bytesToWrite() < kPiece) {
+        while (*left > 0 && waiting() < kPiece) {
             const QByteArray data(int(qMin<qint64>(kPiece, *left)), 'g');
             socket->write(chunked ? QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n" : data);
             *left -= data.size();
@@ -110,6 +116,8 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
         }
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+    if (secure)
+        connect(secure, &QSslSocket::encryptedBytesWritten, socket, pump);
     pump();
 }
 
