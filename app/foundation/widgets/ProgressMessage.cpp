@@ -745,6 +745,9 @@ void ProgressMessageBK::showEvent(QShowEvent *event)
     m_dialog->setMinimumHeight(size.height());
     centreDialog();
     Qcommon::DialogPresenter::show(m_dialog);
+    // The dialog is shown again for every operation: shown again, a window keeps its old place
+    // in the stack, which is below the main window where no window manager keeps it above.
+    m_dialog->raise();
     m_dialog->showProgressMessage(progressType, deviceSN);
     centreDialog(); // the texts may have changed its height
 }
