@@ -184,6 +184,14 @@ private slots:
         Registry registry;
         QCOMPARE(discover(registry), 2);
 
+        // What a disk holds stays on it while the cable is out.
+        const qint64 at = 2 << 20;
+        {
+            QFile disk(sim().imagePath(0, 1));
+            QVERIFY(disk.open(QIODevice::ReadWrite) && disk.seek(at));
+            QCOMPARE(disk.write("marker"), 6);
+        }
+
         // Pulled: the host's watcher reports a departure and a rescan finds the other one only.
         sim().unplug(0);
         QTRY_VERIFY_WITH_TIMEOUT(changes.contains({ -1 }), 10000);
@@ -196,6 +204,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(changes.contains({ 1 }), 10000);
         QCOMPARE(discover(registry), 2);
         QVERIFY(registry.map.contains(sim().deviceId(0)));
+        QFile disk(sim().imagePath(0, 1));
+        QVERIFY(disk.open(QIODevice::ReadOnly) && disk.seek(at));
+        QCOMPARE(disk.read(6), QByteArray("marker"));
     }
 
     void silentControllerIsSkippedAndItsSectorRestored()

@@ -436,10 +436,23 @@ void BridgeSim::unplugLocked(int enclosure)
     }
     m_tree->remove(QStringLiteral("/sys/bus/usb/devices/2-%1").arg(enclosure + 1));
     QDir(usbFolder).removeRecursively();
+    // The disks keep their data while the cable is out: their images wait outside the host's tree.
+    QDir().mkpath(unpluggedFolder());
     for (int p = 0; p < kPorts; ++p) {
+        QFile::rename(imagePath(enclosure, p), unpluggedImagePath(enclosure, p));
         m_tree->removeDisk(blockName(enclosure, p));
         m_tree->remove(QStringLiteral("/dev/sg%1").arg(1 + enclosure * kPorts + p));
     }
+}
+
+QString BridgeSim::unpluggedFolder() const
+{
+    return root() + QStringLiteral("/unplugged-disks");
+}
+
+QString BridgeSim::unpluggedImagePath(int enclosure, int port) const
+{
+    return unpluggedFolder() + QLatin1Char('/') + blockName(enclosure, port);
 }
 
 void BridgeSim::replug(int enclosure)
@@ -454,6 +467,8 @@ void BridgeSim::replug(int enclosure)
         m_tree->write(usbFolder + QStringLiteral("/zelk-chip"), c.unpluggedChip);
     if (!c.unpluggedFlash.isEmpty())
         m_tree->write(usbFolder + QStringLiteral("/zelk-flash"), c.unpluggedFlash);
+    for (int p = 0; p < kPorts; ++p)
+        QFile::rename(unpluggedImagePath(enclosure, p), imagePath(enclosure, p));
     writeTree(enclosure);
 }
 

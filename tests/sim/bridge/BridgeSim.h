@@ -92,6 +92,8 @@ public:
     QString deviceId(int enclosure) const;
     /// The image file of disk slot @p port (empty when it has none).
     QString imagePath(int enclosure, int port) const;
+    /// Where a disk's image waits while its enclosure is unplugged.
+    QString unpluggedImagePath(int enclosure, int port) const;
 
     // --- controls ----------------------------------------------------------------
     void insertDisk(int enclosure, int port);
@@ -182,6 +184,7 @@ public:
     QString chipFolder(int enclosure) const;
 
 private:
+    QString unpluggedFolder() const;
     struct Controller;
     struct Unit
     {
