@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
 
 using namespace halvdesk::test;
@@ -651,8 +652,18 @@ private slots:
         // arrives during every rescan, so one is always pending when a pass ends.
         std::atomic<RuriRerDialog *> woken { nullptr };
         m_bridge->onDiscovery = [&woken] {
-            if (RuriRerDialog *window = woken.load())
+            RuriRerDialog *window = woken.load();
+            if (!window)
+                return;
+            if (QThread::currentThread() == window->thread()) {
                 window->JMDeviceChange(1);
+                return;
+            }
+            // On the window's thread, as a watcher's signal arrives, and waited for: on the fake clock
+            // the poller runs pass after pass, and the stream must go at the window's pace instead of
+            // piling up thousands of reports behind it.
+            QMetaObject::invokeMethod(
+                window, [window] { window->JMDeviceChange(1); }, Qt::BlockingQueuedConnection);
         };
         {
             auto window = makeWindow();
