@@ -3,6 +3,7 @@
 
 #include "AccessibleCells.h"
 #include "CZELKRaidAPI.h"
+#include "ColumnFitter.h"
 #include "DiskStyles.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
@@ -119,9 +120,12 @@ void DiskInfoPage::updateLayout()
     connect(m_selector, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DiskInfoPage::slotDiskSelChanged);
 
+    // The text columns grow to their texts where the table has room, from these shares of its
+    // width (the status column takes the rest, left of the full table's 30-pixel menu column).
     m_fullTable = buildTable({ QString(), QString(), QString(), QString(), QString(), QString() },
-                             { 100, 170, 160, 100, 100, 30 });
-    m_compactTable = buildTable({ QString(), QString(), QString(), QString() }, { 100, 220, 160, 150 });
+                             { 100, 170, 160, 100, 100, 30 }, { 0.13, 0.23, 0.16, 0.21 });
+    m_compactTable = buildTable({ QString(), QString(), QString(), QString() }, { 100, 220, 160, 150 },
+                                { 0.16, 0.24, 0.22 });
     connect(m_fullTable->horizontalHeader(), &QHeaderView::sectionResized, this,
             &DiskInfoPage::adjustTableColumnWidthSty1);
     connect(m_compactTable->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -151,7 +155,8 @@ void DiskInfoPage::updateLayout()
     updateLanguage();
 }
 
-QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<int> &widths)
+QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<int> &widths,
+                                       const QVector<double> &shares)
 {
     // Styled before it gets a parent: a table put under a styled ancestor first keeps the
     // native look of its header and scroll bars.
@@ -179,6 +184,9 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
                        "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15);}")
         + DiskStyles::tableHeader(10) + DiskStyles::scrollBars());
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &DiskInfoPage::slotSectionClicked);
+    ColumnFitter::follow(table, shares, [](int column, const QString &text, bool) {
+        return DiskPageRules::cellLines(column, text);
+    });
     return table;
 }
 
@@ -209,6 +217,13 @@ void DiskInfoPage::updateLanguage()
         m_selector->setItemText(0, tr("All disks"));
     setPollingLines(m_pollingMinutes);
     setCountLine(currentTable()->rowCount());
+    fitColumns();
+}
+
+void DiskInfoPage::fitColumns()
+{
+    for (const QTableWidget *table : { m_fullTable, m_compactTable })
+        ColumnFitter::of(table)->fit();
 }
 
 void DiskInfoPage::setPollingLines(unsigned int minutes)
@@ -337,6 +352,7 @@ void DiskInfoPage::slotDeviceChanged(_CONTROLLER_INFO &info)
         }
     }
     m_rowCount = table->rowCount();
+    fitColumns();
     setCountLine(m_rowCount);
     if (m_rowCount == 0)
         m_settings1->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -47,7 +48,6 @@ public:
     ~DiskInfoPage() override;
 
     int getDiskListStyle(QTableWidget *table) const;
-    int getColumnWidth(int style, int column) const;
 
     // Read by tests and the gallery.
     QTableWidget *fullTable() const { return m_fullTable; }
@@ -90,11 +90,13 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void updateLayout();
-    QTableWidget *buildTable(const QStringList &labels, const QList<int> &widths);
+    QTableWidget *buildTable(const QStringList &labels, const QList<int> &widths,
+                             const QVector<double> &shares);
+    /// Grows the shown table's columns to their texts where it has room.
+    void fitColumns();
     void retranslateHeaders();
     void clearWidgetItems();
     QString deviceId() const;
@@ -141,7 +143,6 @@ private:
     DiskDetailsPanel *m_panel = nullptr;
     unsigned int m_pollingMinutes = 5;
     int m_rowCount = 0;
-    bool m_widthsApplied = false;
 
     // Trim state: the last answer per enclosure, and the disk it was last asked for.
     QHash<QString, DiskDetailsPanel::TrimDisplay> m_trimStates;

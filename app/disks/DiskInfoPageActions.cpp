@@ -83,8 +83,9 @@ void DiskInfoPage::slotUpdateMediaPatrolProgress(QString id, uint slot, _SATA_PO
     const QString text = DiskPageRules::scanningText(m_info->sataPorts[slot].scanProgress);
     label->SetText(text);
     label->setToolTip(text);
-    // The same room as when the row was built: the animation and the margins come first, and the
-    // closing ")%" would otherwise run under the menu column.
+    // A longer figure may need a wider column; then the same room as when the row was built: the
+    // animation and the margins come first, and the closing ")%" would otherwise run under the menu column.
+    fitColumns();
     elideStatusInCell(label);
 }
 

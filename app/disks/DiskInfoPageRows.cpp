@@ -1,6 +1,7 @@
 // The disks page's table rows: text, status and menu cells, eliding on resize, column widths.
 #include "DiskInfoPage.h"
 
+#include "ColumnFitter.h"
 #include "DarkTheme.h"
 #include "PlainText.h"
 #include "PushButton.h"
@@ -18,32 +19,21 @@
 
 namespace {
 const char kTooltipStyle[] = "QToolTip {color: white; background-color: #333333; border: 1px solid #626262;}";
+constexpr int kCellMargin = 10; // left of a cell's first widget
+constexpr int kCellSpacing = 6; // between a status icon and its text
 constexpr int kTextMargin = 8;
 constexpr int kStatusMargin = 33;
 constexpr int kFullStatusColumn = 4;
 constexpr int kCompactStatusColumn = 3;
 constexpr int kFullMenuColumn = 5;
 
-/// Proportional column widths computed at the first show of any disks page.
-struct SharedWidths
-{
-    bool computed = false;
-    int full[5] = {};
-    int compact[4] = {};
-};
-SharedWidths &sharedWidths()
-{
-    static SharedWidths widths;
-    return widths;
-}
-
 QWidget *cellContainer(QHBoxLayout *&row)
 {
     auto *container = new QWidget;
     container->setStyleSheet(QStringLiteral("QWidget {border: none; background: transparent;}"));
     row = new QHBoxLayout(container);
-    row->setContentsMargins(10, 0, 0, 0);
-    row->setSpacing(6);
+    row->setContentsMargins(kCellMargin, 0, 0, 0);
+    row->setSpacing(kCellSpacing);
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return container;
 }
@@ -99,6 +89,7 @@ QWidget *DiskInfoPage::textCell(int column, const QString &text, QTableWidget *t
     label->setToolTip(Qcommon::plainToolTip(text));
     label->setTextFormat(column == 2 ? Qt::RichText : Qt::PlainText);
     row->addWidget(label);
+    ColumnFitter::setTextReserve(label, kCellMargin + kTextMargin);
     const QFontMetrics metrics(label->font());
     const QString elided
         = DiskPageRules::elideCell(column, text, metrics, table->columnWidth(column) - kTextMargin);
@@ -117,18 +108,15 @@ QWidget *DiskInfoPage::statusCell(const DiskColumnInfo &disk, QTableWidget *tabl
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->SetText(disk.statusText);
     label->setToolTip(disk.statusText);
-    const int width = table->columnWidth(table == m_compactTable ? kCompactStatusColumn : kFullStatusColumn)
-        - kStatusMargin;
-    const QFontMetrics metrics(label->font());
-    const QString elided = DiskPageRules::elideStatus(disk.statusText, metrics, width);
 
+    int iconWidth = 0;
     if (!disk.statusIcon.contains(QLatin1String(".gif"))) {
         auto *icon = new ImageLabel;
         icon->setPixmap(QPixmap(disk.statusIcon));
         row->addWidget(icon);
+        iconWidth = icon->getWidth();
         label->clickable = true;
         label->setTextFormat(Qt::RichText);
-        label->setText(QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()));
         const QString code = disk.clickKind == 3
             ? QStringLiteral("%1\t%2\t%3\t%4")
                   .arg(int(ActionIncompatible))
@@ -143,11 +131,16 @@ QWidget *DiskInfoPage::statusCell(const DiskColumnInfo &disk, QTableWidget *tabl
         animation->setAlignment(Qt::AlignCenter);
         movie->start();
         row->addWidget(animation, 0, Qt::AlignVCenter);
+        iconWidth = animation->sizeHint().width();
         label->setTextFormat(Qt::PlainText);
-        label->setText(elided);
         m_scanLabels.insert(disk.serial, label);
     }
     row->addWidget(label);
+    const bool compact = table == m_compactTable;
+    const int margin = statusMargin(compact, container);
+    // The text starts after the icon; it is elided to what the margin leaves.
+    ColumnFitter::setTextReserve(label, qMax(margin, kCellMargin + iconWidth + kCellSpacing) + kTextMargin);
+    elideStatusLabel(label, table->columnWidth(compact ? kCompactStatusColumn : kFullStatusColumn) - margin);
     return container;
 }
 
@@ -246,69 +239,5 @@ void DiskInfoPage::mouseButtonRelease()
 {
     for (QTableWidget *table : { m_fullTable, m_compactTable })
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
-}
-
-int DiskInfoPage::getColumnWidth(int style, int column) const
-{
-    const SharedWidths &widths = sharedWidths();
-    if (style == ListFull && column >= 0 && column < 5)
-        return widths.full[column];
-    if (style == ListCompact && column >= 0 && column < 4)
-        return widths.compact[column];
-    return 0;
-}
-
-void DiskInfoPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_widthsApplied)
-        return;
-    m_widthsApplied = true;
-    SharedWidths &widths = sharedWidths();
-    if (widths.computed) {
-        // Computed at the first show of any disks page; later pages take the same widths.
-        for (int column = 0; column < 5; ++column)
-            m_fullTable->setColumnWidth(column, widths.full[column]);
-        for (int column = 0; column < 4; ++column)
-            m_compactTable->setColumnWidth(column, widths.compact[column]);
-        if (m_info->deviceId[0] != '\0')
-            slotDeviceChanged(*m_info);
-        return;
-    }
-    widths.computed = true;
-    // Both tables fill the content cell, visible or not: its width stands for the header's.
-    const QMargins margins = layout()->contentsMargins();
-    const int W = width() - margins.left() - margins.right() - 2 * m_fullTable->frameWidth();
-    const int fullShare[4] = { 13, 23, 16, 21 };
-    int used = 0;
-    bool changed = false;
-    auto apply = [&changed](QTableWidget *table, int column, int width) {
-        if (table->columnWidth(column) != width) {
-            table->setColumnWidth(column, width);
-            changed = true;
-        }
-    };
-    for (int column = 0; column < 4; ++column) {
-        widths.full[column] = W * fullShare[column] / 100;
-        used += widths.full[column];
-        apply(m_fullTable, column, widths.full[column]);
-    }
-    // The status column leaves room for the "..." column and for the vertical scroll bar that more
-    // disks than fit bring; taking that room as well made the rows wider than the table.
-    const int rest = W - used - m_fullTable->verticalScrollBar()->sizeHint().width();
-    widths.full[4] = rest >= 31 ? rest - 30 : m_fullTable->columnWidth(4);
-    apply(m_fullTable, 4, widths.full[4]);
-
-    const int compactShare[3] = { 16, 24, 22 };
-    used = 0;
-    for (int column = 0; column < 3; ++column) {
-        widths.compact[column] = W * compactShare[column] / 100;
-        used += widths.compact[column];
-        apply(m_compactTable, column, widths.compact[column]);
-    }
-    const int compactRest = W - used - m_compactTable->verticalScrollBar()->sizeHint().width();
-    widths.compact[3] = compactRest > 0 ? compactRest : m_compactTable->columnWidth(3);
-    apply(m_compactTable, 3, widths.compact[3]);
-    if (changed && m_info->deviceId[0] != '\0')
-        slotDeviceChanged(*m_info);
+    fitColumns();
 }

@@ -200,23 +200,29 @@ void sortDisks(QList<DiskColumnInfo> &disks, int section, Qt::SortOrder order, i
     }
 }
 
-QString elideCell(int column, const QString &text, const QFontMetrics &metrics, int width)
+QStringList cellLines(int column, const QString &text)
 {
     if ((column == 0 || column == 3) && text.contains(QLatin1Char('\n'))) {
         const QStringList lines = text.split(QLatin1Char('\n'));
-        return elideLine(lines.value(0), metrics, width) + QLatin1Char('\n')
-            + elideLine(lines.value(1), metrics, width);
+        return { lines.value(0), lines.value(1) };
     }
     if (column == 1) {
         QStringList words = text.split(QLatin1Char(' '));
         words.removeAll(QString());
         if (words.size() >= 2) {
             const QString last = words.takeLast();
-            return elideLine(words.join(QLatin1Char(' ')), metrics, width) + QLatin1Char('\n')
-                + elideLine(last, metrics, width);
+            return { words.join(QLatin1Char(' ')), last };
         }
     }
-    return elideLine(text, metrics, width);
+    return { text };
+}
+
+QString elideCell(int column, const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines = cellLines(column, text);
+    for (QString &line : lines)
+        line = elideLine(line, metrics, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString colourCapacity(const QString &elided)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QFontMetrics;
 
@@ -57,6 +58,9 @@ struct SavedSort
 void sortDisks(QList<DiskColumnInfo> &disks, int section, Qt::SortOrder order, int columnCount, bool compact,
                SavedSort &saved);
 
+/// The lines of a text cell shown whole: a name or group and its second line, a model's maker and
+/// its last word.
+QStringList cellLines(int column, const QString &text);
 /// The shown text of a text cell: elided to @p width per line by the column's rule.
 QString elideCell(int column, const QString &text, const QFontMetrics &metrics, int width);
 /// The elided capacity as rich text: the number in the accent colour.

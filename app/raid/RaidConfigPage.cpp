@@ -2,6 +2,7 @@
 
 #include "AccessibleCells.h"
 #include "CZELKRaidAPI.h"
+#include "ColumnFitter.h"
 #include "CreateRAID.h"
 #include "DialogPresenter.h"
 #include "MainWindowPageServices.h"
@@ -14,7 +15,6 @@
 #include "TextLabel.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <numeric>
 
 namespace {
 constexpr int kInitialWidths[RaidColumn::Count] = { 120, 100, 80, 65, 130, 30 };
@@ -178,14 +177,9 @@ void RaidConfigPage::buildLayout()
         "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;}"
         "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}"));
     connect(columns, &QHeaderView::sectionResized, this, &RaidConfigPage::adjustTableColumnWidth);
-    connect(columns, &QHeaderView::sectionResized, this, [this] {
-        if (m_headerPressed && !m_fittingColumns)
-            m_userSizedColumns = true;
-    });
-    columns->viewport()->installEventFilter(this);
-    m_table->installEventFilter(this);
-    // Its columns grow to their texts where it has room (a look test holds it to that).
-    m_table->setProperty("columnsFitContent", true);
+    // The text columns grow to their texts where the table has room: the first show's proportions
+    // (the status column takes the rest); short of room, the configuration breaks its lines first.
+    m_fitter = ColumnFitter::follow(m_table, { 0.20, 0.17, 0.22, 0.14 }, &RaidConfigPage::cellLines);
     connect(columns, &QHeaderView::sectionClicked, this, &RaidConfigPage::slotSectionClicked);
 
     m_pageLayout = new QVBoxLayout(this);
@@ -237,50 +231,7 @@ void RaidConfigPage::showEvent(QShowEvent *event)
             break;
         }
     }
-    fitColumnsToContent();
-}
-
-bool RaidConfigPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_table->horizontalHeader()->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_headerPressed = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_headerPressed = false;
-    } else if (watched == m_table && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        // A resize can come while the table is still hidden: its showing fits the columns then.
-        fitColumnsToContent();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void RaidConfigPage::fitColumnsToContent()
-{
-    if (m_userSizedColumns || !m_table->isVisible())
-        return;
-    const int room = m_table->viewport()->width() - m_table->columnWidth(RaidColumn::Actions);
-    // The first show's proportions (the status column takes the rest), grown where a text needs it.
-    static constexpr double kShares[RaidColumn::Status] = { 0.20, 0.17, 0.22, 0.14 };
-    QVector<int> needs;
-    QVector<int> base;
-    int given = 0;
-    for (int column = 0; column < RaidColumn::Status; ++column) {
-        base << int(kShares[column] * (room + m_table->columnWidth(RaidColumn::Actions)));
-        given += base.last();
-        needs << columnNeed(column);
-    }
-    base << room - given;
-    needs << columnNeed(RaidColumn::Status);
-    // Short of room, the configuration breaks its lines before another column elides.
-    if (std::accumulate(needs.cbegin(), needs.cend(), 0) > room)
-        needs[RaidColumn::Configuration] = columnNeed(RaidColumn::Configuration, true);
-    const QVector<int> widths = fitWidths(needs, base, room);
-    m_fittingColumns = true;
-    for (int column = 0; column <= RaidColumn::Status; ++column) {
-        if (widths[column] > 0 && m_table->columnWidth(column) != widths[column])
-            m_table->setColumnWidth(column, widths[column]);
-    }
-    m_fittingColumns = false;
+    m_fitter->fit();
 }
 
 void RaidConfigPage::showModeInfo()
@@ -380,7 +331,7 @@ void RaidConfigPage::updateLanguage()
     m_createButton->setText(QObject::tr("RAID Group"));
     m_scrubbingButton->setFont(pageFont(17));
     m_scrubbingButton->setText(QObject::tr("RAID Scrubbing"));
-    fitColumnsToContent();
+    m_fitter->fit();
 }
 
 void RaidConfigPage::slotRefreshGUIData()
@@ -411,7 +362,7 @@ void RaidConfigPage::mouseButtonPress()
 void RaidConfigPage::mouseButtonRelease()
 {
     m_table->horizontalHeader()->setSectionResizeMode(RaidColumn::Configuration, QHeaderView::Interactive);
-    fitColumnsToContent();
+    m_fitter->fit();
 }
 
 void RaidConfigPage::slotSectionClicked(int)
@@ -484,7 +435,7 @@ void RaidConfigPage::slotDeviceChanged(CONTROLLER_INFO &info)
     }
     if (model.showScrubbingButton && RaidMaintenanceDialogs::instance())
         m_scrubbingButton->show();
-    fitColumnsToContent();
+    m_fitter->fit();
     m_pageLayout->update();
     emit raidChanged(&m_info);
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+class ColumnFitter;
 class QLabel;
 class QMenu;
 class QTableWidget;
@@ -84,12 +85,6 @@ public:
     TextLabel *statusLabel(const QString &serial) const { return m_statusLabels.value(serial); }
     /// Lets the next shown page size its columns again (each process sizes them once).
     static void resetColumnSizing();
-    /**
-     * Column widths for @p room pixels: each column its @p base width, grown to what its content
-     * @p needs where other columns can spare the room; when not all fits, the columns needing less
-     * than their share get their need and the others share the rest by their base widths.
-     */
-    static QVector<int> fitWidths(const QVector<int> &needs, const QVector<int> &base, int room);
     /// Carries out one row action (what a click on its element does).
     void dispatch(const RaidRowAction &action);
 
@@ -109,7 +104,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void itemClicked(int actionId);
@@ -142,11 +136,8 @@ private:
     QString configurationText(const QFont &font, const QString &text, int columnWidth) const;
     /// Grows @p row to hold the configuration cell's lines (never shrinks it).
     void fitRowToConfiguration(int row);
-    /// The width column @p column needs to show its header and every cell's text whole, on one
-    /// line, or (@p wrapped) broken as the configuration breaks its lines.
-    int columnNeed(int column, bool wrapped = false) const;
-    /// Lets the text columns grow to their content where the table has room (until the user sizes them).
-    void fitColumnsToContent();
+    /// The lines of a cell's text shown whole, or (@p tight) broken as the configuration breaks its lines.
+    static QStringList cellLines(int column, const QString &text, bool tight);
     /// The capacity words that fit in @p width, figures in the accent colour.
     QString capacityDisplay(const QFont &font, const QString &text, int width) const;
 
@@ -175,7 +166,5 @@ private:
     QVBoxLayout *m_pageLayout = nullptr;
     QVector<RaidRowAction> m_actions;
     QMap<int, QMenu *> m_menus;
-    bool m_fittingColumns = false; ///< the page itself is setting column widths
-    bool m_headerPressed = false; ///< a mouse button is down on the table header
-    bool m_userSizedColumns = false; ///< the user has dragged a column's edge: the widths are theirs
+    ColumnFitter *m_fitter = nullptr; ///< grows the text columns to their texts where there is room
 };

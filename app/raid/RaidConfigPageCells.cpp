@@ -2,6 +2,7 @@
 #include "RaidConfigPage.h"
 
 #include "CZELKRaidAPI.h"
+#include "ColumnFitter.h"
 #include "DarkTheme.h"
 #include "MainWindowPageServices.h"
 #include "PushButton.h"
@@ -17,8 +18,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <numeric>
 
 namespace {
 const char *kLabelStyle = "color: white; font-size: 14px;";
@@ -36,11 +35,6 @@ QString plainTip(const QString &text)
 
 /// Room a cell's text leaves: the cell's 10 px left margin and 8 px before the next column.
 constexpr int kCellTextInset = 18;
-/// Room a header's text leaves: the section's 10 px padding and a gap; the sorted one's arrow more.
-constexpr int kHeaderTextInset = 18;
-constexpr int kSortArrowRoom = 20;
-/// A cell label's property: the pixels of its column that are not its text's (margins, icons).
-const char *kTextReserve = "textReserve";
 constexpr int kVolumeSpacing = 5;
 /// Room above and below a volume list that outgrows its row.
 constexpr int kVolumeListPadding = 8;
@@ -205,7 +199,7 @@ void RaidConfigPage::buildTextCell(int row, int column, const QString &text, con
         action.row = row;
         mapAction(button, &QPushButton::clicked, action);
     }
-    label->setProperty(kTextReserve, kCellTextInset);
+    ColumnFitter::setTextReserve(label, kCellTextInset);
     if (column == RaidColumn::Configuration) {
         showLabelText(label, configurationText(label->font(), text, m_table->columnWidth(column)));
         fitRowToConfiguration(row);
@@ -265,7 +259,7 @@ void RaidConfigPage::buildCapacityCell(int row, const QString &text)
     QWidget *frame = cellFrame(row, RaidColumn::Capacity, true);
     TextLabel *label = makeLabel(frame, text);
     label->setTextFormat(Qt::RichText);
-    label->setProperty(kTextReserve, kCellTextInset);
+    ColumnFitter::setTextReserve(label, kCellTextInset);
     frame->layout()->addWidget(label);
     label->setText(
         capacityDisplay(label->font(), text, m_table->columnWidth(RaidColumn::Capacity) - kCellTextInset));
@@ -297,7 +291,7 @@ void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
             action.name = cell.extra;
             mapAction(label, &TextLabel::clicked, action);
         }
-        label->setProperty(kTextReserve, kCellTextInset);
+        ColumnFitter::setTextReserve(label, kCellTextInset);
         showLabelText(label, elide(label, cell.text, width - kCellTextInset));
         return;
     }
@@ -328,7 +322,7 @@ void RaidConfigPage::buildFormatCell(int row, const StorageInfo &cell)
         }
         first = false;
         frame->layout()->addWidget(label);
-        label->setProperty(kTextReserve, 32);
+        ColumnFitter::setTextReserve(label, 32);
         showLabelText(label, elide(label, name, width - 32));
         listHeight += label->sizeHint().height();
     }
@@ -451,7 +445,7 @@ void RaidConfigPage::buildStatusCell(int row, const StorageInfo &cell)
     }
     if (action.code >= 0)
         mapAction(label, &TextLabel::clicked, action);
-    label->setProperty(kTextReserve, width - textWidth);
+    ColumnFitter::setTextReserve(label, width - textWidth);
     showLabelText(label, elide(label, cell.text, textWidth));
 }
 
@@ -557,102 +551,17 @@ void RaidConfigPage::adjustTableColumnWidth(int logicalIndex, int, int newSize)
     }
 }
 
-int RaidConfigPage::columnNeed(int column, bool wrapped) const
+QStringList RaidConfigPage::cellLines(int column, const QString &text, bool tight)
 {
-    const QTableWidgetItem *header = m_table->horizontalHeaderItem(column);
-    // The sections draw their titles at 14 px (the header's style sheet).
-    QFont font = m_table->horizontalHeader()->font();
-    font.setPixelSize(14);
-    int need = header ? QFontMetrics(font).horizontalAdvance(header->text()) + kHeaderTextInset : 0;
-    if (header && m_table->horizontalHeader()->sortIndicatorSection() == column)
-        need += kSortArrowRoom;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QWidget *frame = m_table->cellWidget(row, column);
-        if (!frame)
-            continue;
-        for (const TextLabel *label :
-             frame->findChildren<TextLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const QFontMetrics metrics = label->fontMetrics();
-            QStringList pieces = label->fullText().split(QLatin1Char('\n'));
-            if (wrapped) {
-                // What configurationText keeps on one line: the level, and each word of the disk list.
-                QStringList words;
-                for (const QString &line : qAsConst(pieces)) {
-                    const int list = line.indexOf(QRegularExpression(QStringLiteral("[(\uFF08]")));
-                    words << line.left(qMax(list, 0)).trimmed();
-                    words += line.mid(qMax(list, 0)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                }
-                pieces = words;
-            }
-            int text = 0;
-            for (const QString &piece : qAsConst(pieces))
-                text = qMax(text, metrics.horizontalAdvance(piece));
-            // A pixel for the rounding of the widths the eliding measures with.
-            need = qMax(need, text + label->property(kTextReserve).toInt() + 1);
-        }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (!tight || column != RaidColumn::Configuration)
+        return lines;
+    // What configurationText keeps on one line: the level, and each word of the disk list.
+    QStringList words;
+    for (const QString &line : lines) {
+        const int list = line.indexOf(QRegularExpression(QStringLiteral("[(\uFF08]")));
+        words << line.left(qMax(list, 0)).trimmed();
+        words += line.mid(qMax(list, 0)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
-    return need;
-}
-
-QVector<int> RaidConfigPage::fitWidths(const QVector<int> &needs, const QVector<int> &base, int room)
-{
-    const int count = needs.size();
-    QVector<int> widths(count);
-    if (std::accumulate(needs.cbegin(), needs.cend(), 0) <= room) {
-        // Everything fits: the base widths, grown where short by what columns with room to spare give.
-        int over = -room;
-        int slack = 0;
-        for (int i = 0; i < count; ++i) {
-            widths[i] = qMax(base[i], needs[i]);
-            over += widths[i];
-            slack += qMax(0, base[i] - needs[i]);
-        }
-        if (over <= 0)
-            return widths;
-        int taken = 0;
-        for (int i = 0; i < count; ++i) {
-            const int cut = int(qint64(over) * qMax(0, base[i] - needs[i]) / slack);
-            widths[i] -= cut;
-            taken += cut;
-        }
-        for (int i = 0; i < count && taken < over; ++i) {
-            if (widths[i] > needs[i]) {
-                --widths[i];
-                ++taken;
-            }
-        }
-        return widths;
-    }
-    // Not everything fits: columns needing less than their share get what they need, the others
-    // share the rest in proportion to their base widths and elide their longest texts.
-    QVector<bool> fitted(count, false);
-    int rest = room;
-    qint64 shares = 0;
-    for (bool changed = true; changed;) {
-        changed = false;
-        rest = room;
-        shares = 0;
-        for (int i = 0; i < count; ++i) {
-            if (fitted[i])
-                rest -= needs[i];
-            else
-                shares += base[i];
-        }
-        for (int i = 0; i < count && shares > 0; ++i) {
-            if (!fitted[i] && needs[i] <= qint64(rest) * base[i] / shares) {
-                fitted[i] = true;
-                changed = true;
-            }
-        }
-    }
-    int given = 0;
-    int last = -1;
-    for (int i = 0; i < count; ++i) {
-        widths[i] = fitted[i] ? needs[i] : int(shares > 0 ? qint64(rest) * base[i] / shares : 0);
-        given += widths[i];
-        last = fitted[i] ? last : i;
-    }
-    if (last >= 0)
-        widths[last] += room - given;
-    return widths;
+    return words;
 }

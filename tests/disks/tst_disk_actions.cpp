@@ -5,6 +5,7 @@
 #include "SmartPollingSetting.h"
 #include "TestMain.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -240,8 +241,13 @@ void TestDiskActions::scanProgressFitsItsCell()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     _SATA_PORT port = info.sataPorts[6];
     port.scanProgress = 60;
+    // Widths the user sets with a button held on the header, as a drag of the column's edge does:
+    // the page keeps them (the right button, which sorts nothing).
+    QWidget *header = page.fullTable()->horizontalHeader()->viewport();
     for (int width = 120; width <= 240; width += 3) {
+        QTest::mousePress(header, Qt::RightButton);
         page.fullTable()->setColumnWidth(4, width);
+        QTest::mouseRelease(header, Qt::RightButton);
         TextLabel *label = page.scanningLabel(QStringLiteral("S6PU0006"));
         QVERIFY(label);
         const QWidget *cell = label->parentWidget();

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 using namespace halvdesk::test;
 
@@ -16,6 +19,43 @@ void deliver(DiskInfoPage &page, _CONTROLLER_INFO info)
 {
     page.slotDeviceChanged(info);
 }
+
+/// What a cell label shows, as plain text on one line.
+QString shownText(const TextLabel *label)
+{
+    const QString text = label->textFormat() == Qt::RichText
+        ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+        : label->text();
+    return text.simplified();
+}
+
+/// The page in @p language at @p width, showing the KV-518CT whose disks are scanned, spares and
+/// members, in the full or the compact table.
+struct TranslatedPage
+{
+    TranslatedPage(const QString &language, int listStyle, int width)
+    {
+        const QString file = qEnvironmentVariable("HALVDESK_BUILD_DIR")
+            + QStringLiteral("/translations/RURIRer_") + language + QStringLiteral(".qm");
+        loaded = translator.load(file);
+        QCoreApplication::installTranslator(&translator);
+        info = DiskSnapshots::kv518ctMixed();
+        info.diskListStyle = listStyle;
+        fixture.registerSnapshots({ info });
+        page.resize(width, 560);
+        page.show();
+        page.slotDeviceChanged(info);
+    }
+    ~TranslatedPage() { QCoreApplication::removeTranslator(&translator); }
+
+    QTableWidget *table() const { return info.diskListStyle == 2 ? page.compactTable() : page.fullTable(); }
+
+    QTranslator translator;
+    bool loaded = false;
+    DisksFixture fixture;
+    _CONTROLLER_INFO info;
+    DiskInfoPage page;
+};
 } // namespace
 
 class TestDisksPage : public QObject
@@ -38,6 +78,9 @@ private slots:
     void trimReadKeepsTheGuiThreadFree();
     void trimAnswerForADiskNoLongerShownIsDropped();
     void columnResizeElidesAgain();
+    void longTranslationsGrowTheirColumns_data();
+    void longTranslationsGrowTheirColumns();
+    void textsCutForWantOfRoomKeepTheWholeTextInTheirTooltip();
     void deviceListChangeEmptiesRowsUntilTheNextSnapshot();
     void hysteresisFollowsTheStoredState();
 };
@@ -161,8 +204,8 @@ void TestDisksPage::compactTable()
     QCOMPARE(page.getDiskListStyle(page.fullTable()), 1);
 }
 
-// The first page shown sizes the columns for every disks page: with more disks than fit, the
-// vertical scroll bar takes its room from the status column, not from the "..." buttons.
+// With more disks than fit, the vertical scroll bar takes its room from the fitted columns, not
+// from the "..." buttons: nothing scrolls sideways.
 void TestDisksPage::moreDisksThanFitScrollOnlyDownwards()
 {
     DisksFixture fixture;
@@ -394,6 +437,67 @@ void TestDisksPage::columnResizeElidesAgain()
     QCOMPARE(model->text(), QStringLiteral("ST4000VN008-2DR166"));
     table->setColumnWidth(2, 40);
     QVERIFY(cellLabel(table, 0, 2)->text().startsWith(QLatin1String("<font color=\"#68BDFF\">")));
+}
+
+void TestDisksPage::longTranslationsGrowTheirColumns_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("listStyle");
+    for (const char *language : { "de_de", "ru_ru", "ja_jp" }) {
+        QTest::addRow("%s full", language) << QString::fromLatin1(language) << 1;
+        QTest::addRow("%s compact", language) << QString::fromLatin1(language) << 2;
+    }
+}
+
+// A long translation ("Dediziertes Ersatzlaufwerk", a scan's progress) grows its column where the
+// others have room, as in the window at its usual size: every cell shows its whole text, and the
+// columns fill the table.
+void TestDisksPage::longTranslationsGrowTheirColumns()
+{
+    QFETCH(QString, language);
+    QFETCH(int, listStyle);
+    TranslatedPage translated(language, listStyle, 1100);
+    QVERIFY(translated.loaded);
+    QVERIFY(QTest::qWaitForWindowExposed(&translated.page));
+    QTableWidget *table = translated.table();
+    QCOMPARE(table->rowCount(), 8);
+    if (listStyle == 1)
+        QCOMPARE(cellText(table, 5, 3).section(QLatin1Char('\n'), 1),
+                 QCoreApplication::translate("DiskInfoPage", "Dedicated Spare"));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const TextLabel *label = cellLabel(table, row, column);
+            if (!label)
+                continue;
+            QVERIFY2(shownText(label) == label->fullText().simplified(),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(shownText(label))));
+        }
+    }
+    int sum = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        sum += table->columnWidth(column);
+    QCOMPARE(sum, table->viewport()->width());
+}
+
+// Where the window truly has no room the texts are elided, each with its whole text in its tooltip.
+void TestDisksPage::textsCutForWantOfRoomKeepTheWholeTextInTheirTooltip()
+{
+    TranslatedPage translated(QStringLiteral("ru_ru"), 1, 420);
+    QVERIFY(translated.loaded);
+    QVERIFY(QTest::qWaitForWindowExposed(&translated.page));
+    QTableWidget *table = translated.table();
+    int cut = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const TextLabel *label = cellLabel(table, row, column);
+            if (!label || shownText(label) == label->fullText().simplified())
+                continue;
+            ++cut;
+            QCOMPARE(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText().simplified(),
+                     label->fullText().simplified());
+        }
+    }
+    QVERIFY(cut > 0);
 }
 
 void TestDisksPage::deviceListChangeEmptiesRowsUntilTheNextSnapshot()

@@ -10,8 +10,6 @@
 #include <QTableWidget>
 #include <QTranslator>
 
-#include <numeric>
-
 using namespace halvdesk::test;
 
 namespace {
@@ -252,36 +250,6 @@ private slots:
         for (const QString &line : label->text().split(QLatin1Char('\n')))
             QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= resized - 10, qPrintable(line));
         QVERIFY(table->rowHeight(0) >= label->sizeHint().height());
-    }
-
-    void fitWidths_data()
-    {
-        QTest::addColumn<QVector<int>>("needs");
-        QTest::addColumn<QVector<int>>("base");
-        QTest::addColumn<int>("room");
-        QTest::addColumn<QVector<int>>("widths");
-        QTest::newRow("all fit their base") << QVector<int> { 50, 60, 70 } << QVector<int> { 100, 100, 100 }
-                                            << 300 << QVector<int> { 100, 100, 100 };
-        QTest::newRow("one grows, taken from the roomy ones")
-            << QVector<int> { 50, 160, 70 } << QVector<int> { 100, 100, 100 } << 300
-            << QVector<int> { 62, 160, 78 };
-        QTest::newRow("all needed exactly") << QVector<int> { 100, 150, 50 } << QVector<int> { 100, 100, 100 }
-                                            << 300 << QVector<int> { 100, 150, 50 };
-        QTest::newRow("not all fit: the modest keep their need")
-            << QVector<int> { 50, 400, 400 } << QVector<int> { 100, 100, 100 } << 300
-            << QVector<int> { 50, 125, 125 };
-        QTest::newRow("not all fit: shared by the base")
-            << QVector<int> { 500, 500 } << QVector<int> { 100, 300 } << 400 << QVector<int> { 100, 300 };
-    }
-    void fitWidths()
-    {
-        QFETCH(QVector<int>, needs);
-        QFETCH(QVector<int>, base);
-        QFETCH(int, room);
-        QFETCH(QVector<int>, widths);
-        const QVector<int> fitted = RaidConfigPage::fitWidths(needs, base, room);
-        QCOMPARE(fitted, widths);
-        QCOMPARE(std::accumulate(fitted.cbegin(), fitted.cend(), 0), room);
     }
 
     // A language whose texts run long: a column grows to its text where others have room, at the
