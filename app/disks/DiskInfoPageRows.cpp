@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMovie>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
