@@ -626,9 +626,7 @@ bool CreateRAID::selDiskUpdate(bool refresh)
     }
     if (refresh) {
         m_members->setSummaryFlag(false);
-        m_members->setEditText(m_members->summary());
-        m_members->lineEdit()->setToolTip(m_members->summary());
-        m_members->lineEdit()->setCursorPosition(0);
+        m_members->showSummary();
     } else if (m_members->hasSummary()) {
         m_members->hidePopup();
     }

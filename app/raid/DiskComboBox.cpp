@@ -329,6 +329,7 @@ DiskComboBox::DiskComboBox(_RAID_VOLUME *volume, DISKCOMBOTYPE kind, bool refuse
     setEditable(true);
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(new TextClickOpener(this));
+    lineEdit()->installEventFilter(this);
     AccessibleCells::follow(m_list);
     setModel(m_list->model());
     setView(m_list);
@@ -375,13 +376,13 @@ void DiskComboBox::addDisk(const QString &name, const QString &used, const QStri
     }
     // The combo box must not show a row's text in its edit field.
     setCurrentIndex(-1);
-    setEditText(m_summary);
+    showSummary();
 }
 
 void DiskComboBox::deleteDisk()
 {
     m_list->clear();
-    setEditText(m_summary);
+    showSummary();
 }
 
 DiskItem *DiskComboBox::itemAt(int index) const
@@ -396,14 +397,37 @@ void DiskComboBox::showPopup()
     // However the list closes (a click outside it, Escape, another window), the ticks are settled.
     view()->window()->installEventFilter(this);
     fitPopupToRows();
-    setEditText(m_summary);
+    showSummary();
 }
 
 bool DiskComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && watched == view()->window() && !m_holdTicks)
         settleTicks();
+    else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == lineEdit()
+             && !m_summary.isEmpty() && lineEdit()->text() != shownSummary())
+        showSummary();
     return QComboBox::eventFilter(watched, event);
+}
+
+QString DiskComboBox::shownSummary() const
+{
+    // Hidden, the field has no width of its own yet: its showing fits the summary. It keeps 2 px
+    // either side of its text.
+    const int room = lineEdit()->contentsRect().width() - 4;
+    if (!lineEdit()->isVisible() || room <= 0)
+        return m_summary;
+    return lineEdit()->fontMetrics().elidedText(m_summary, Qt::ElideRight, room);
+}
+
+void DiskComboBox::showSummary()
+{
+    // A line edit shows the end of a text too long for it, cut at the left: the summary reads from
+    // its start instead, elided on the right, whole in the field's tooltip.
+    setEditText(shownSummary());
+    lineEdit()->setCursorPosition(0);
+    if (!m_summary.isEmpty())
+        lineEdit()->setToolTip(m_summary);
 }
 
 void DiskComboBox::settleTicks()
@@ -653,7 +677,7 @@ void DiskComboBox::selItemSlots()
     std::copy(m_pending, m_pending + m_pendingCount, m_committed);
     updateSelDisksString();
     m_summaryFlag = !m_summary.isEmpty();
-    setEditText(m_summary);
+    showSummary();
     if (m_kind == DISKCOMBO_SPARES)
         hidePopup();
 }
@@ -696,7 +720,7 @@ void DiskComboBox::updateCapaticy()
     if (!m_volume)
         return;
     updateSelDisksString();
-    setEditText(m_summary);
+    showSummary();
     m_capacityText = tr("Capacity: %1").arg(capacityOfVolume());
     updateCapacityLabel(true);
 }

@@ -155,6 +155,8 @@ public:
     bool hasSummary() const { return m_summaryFlag; }
     void setSummaryFlag(bool on) { m_summaryFlag = on; }
     QString summary() const { return m_summary; }
+    /// Shows the summary in the edit field from its start, elided where the field is too narrow.
+    void showSummary();
     QString capacityText() const { return m_capacityText; }
     QList<int> committedSlots() const;
     QListWidget *listWidget() const { return m_list; }
@@ -182,6 +184,8 @@ private:
     /// The list closed: what is ticked becomes the selection, or nothing is selected.
     void settleTicks();
     void fitPopupToRows();
+    /// The summary as it fits the edit field.
+    QString shownSummary() const;
     QString capacityOfVolume() const;
 
     bool m_summaryFlag = false;

@@ -1,6 +1,7 @@
 // The multi-select disk list: ticks refused at once where they mix kinds, Select or closing the list commits,
 // Clear, summary.
 #include "DialogAnswerer.h"
+#include "OneTextTranslator.h"
 #include "TestMain.h"
 
 #include "DiskComboBox.h"
@@ -55,6 +56,34 @@ private slots:
         QCOMPARE(DiskComboBox::usagePercent(used, total), percent);
     }
 
+    // A summary longer than its field reads from its start, elided on the right and whole in the
+    // field's tooltip: the line edit showed its end, cut at the left ("werk 1, Laufwerk 2, …").
+    void longSummaryReadsFromItsStart()
+    {
+        OneTextTranslator german("Disk %1", QStringLiteral("Laufwerk %1"));
+        QCoreApplication::installTranslator(&german);
+        DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        box.resize(260, 32);
+        fill(box, { false, false, false, false, false, false });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (int slot = 0; slot < 6; ++slot)
+            tick(box, slot);
+        box.selItemSlots();
+        QCoreApplication::removeTranslator(&german);
+        const QString summary = box.summary();
+        QVERIFY2(summary.startsWith(QLatin1String("Laufwerk 1, Laufwerk 2, ")), qPrintable(summary));
+        QLineEdit *field = box.lineEdit();
+        QVERIFY2(field->text().startsWith(QLatin1String("Laufwerk 1"))
+                     && field->text().endsWith(QChar(0x2026)),
+                 qPrintable(field->text()));
+        QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) <= field->contentsRect().width());
+        QCOMPARE(field->toolTip(), summary);
+        // Given room, the whole summary shows.
+        box.resize(800, 32);
+        QTRY_COMPARE(field->text(), summary);
+    }
+
     // However the list closes, the ticked disks are what is selected: committed as Select commits
     // them, or, where Select would not take them, nothing is selected and the ticks wait to be completed.
     void closingTheListSettlesTheTicks_data()
@@ -88,6 +117,7 @@ private slots:
         QFETCH(QList<bool>, reported);
         QFETCH(QList<uchar>, shown);
         DiskComboBox box(nullptr, DISKCOMBO_MEMBERS, true, false);
+        box.resize(440, 32); // the creation dialog's width: the summaries show whole
         fill(box, { false, false, false });
         box.show();
         tick(box, 0);
