@@ -184,7 +184,11 @@ QTableWidget *DiskInfoPage::buildTable(const QStringList &labels, const QList<in
                        "QTableWidget::item {border-bottom: 1px solid rgba(255, 255, 255, 15);}")
         + DiskStyles::tableHeader(10) + DiskStyles::scrollBars());
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &DiskInfoPage::slotSectionClicked);
-    ColumnFitter::follow(table, shares, [](int column, const QString &text, bool) {
+    // Short of room, a scan's progress breaks before its figure before another column elides.
+    const int status = shares.size();
+    ColumnFitter::follow(table, shares, [status](int column, const QString &text, bool tight) {
+        if (column == status)
+            return tight ? DiskPageRules::statusLines(text) : QStringList { text };
         return DiskPageRules::cellLines(column, text);
     });
     return table;

@@ -173,8 +173,11 @@ QWidget *DiskInfoPage::menuCell(const DiskColumnInfo &disk)
 void DiskInfoPage::elideStatusLabel(TextLabel *label, int width) const
 {
     const QFontMetrics metrics(label->font());
-    const QString elided = DiskPageRules::elideStatus(label->fullText(), metrics, width);
-    const QString shown = label->clickable ? QStringLiteral("<u>%1</u>").arg(elided.toHtmlEscaped()) : elided;
+    const QString elided = DiskPageRules::fitStatus(label->fullText(), metrics, width);
+    const QString shown = label->clickable
+        ? QStringLiteral("<u>%1</u>")
+              .arg(elided.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")))
+        : elided;
     if (label->text() != shown)
         label->setText(shown);
 }

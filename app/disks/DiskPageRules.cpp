@@ -163,6 +163,25 @@ QString scanningText(int percent)
     return QCoreApplication::translate("DiskInfoPage", "Scanning for Bad Blocks...(%1%)").arg(percent);
 }
 
+QStringList statusLines(const QString &text)
+{
+    const int figure = text.lastIndexOf(QLatin1Char('('));
+    if (!text.endsWith(QLatin1String("%)")) || figure <= 0)
+        return { text };
+    return { text.left(figure).trimmed(), text.mid(figure) };
+}
+
+QString fitStatus(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QStringList lines = statusLines(text);
+    if (lines.size() == 2 && metrics.horizontalAdvance(lines[0]) <= width
+        && metrics.horizontalAdvance(lines[1]) <= width)
+        return lines.join(QLatin1Char('\n'));
+    return elideStatus(text, metrics, width);
+}
+
 QString elideStatus(const QString &text, const QFontMetrics &metrics, int width)
 {
     const int figure = text.lastIndexOf(QLatin1Char('('));

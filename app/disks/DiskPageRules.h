@@ -42,6 +42,11 @@ QString shownName(int slot, bool ssd);
 QString scanningText(int percent);
 /// A status text elided to @p width; a progress text ("...(37%)") keeps its percentage.
 QString elideStatus(const QString &text, const QFontMetrics &metrics, int width);
+/// The lines of a progress text short of room: its words, then its figure; any other text whole.
+QStringList statusLines(const QString &text);
+/// A status text in @p width: on one line, a progress text broken before its figure where only
+/// that fits, or elided.
+QString fitStatus(const QString &text, const QFontMetrics &metrics, int width);
 
 /// Which sort the full table keeps when a header gives none; column -1 means none.
 struct SavedSort

@@ -255,7 +255,9 @@ void TestDiskActions::scanProgressFitsItsCell()
         page.slotUpdateMediaPatrolProgress(QStringLiteral("24:5E:BE:00:18:01"), 6, &port);
         QVERIFY(label->text().endsWith(QLatin1String("(60%)")));
         cell->layout()->activate();
-        const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        int right = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            right = qMax(right, label->x() + label->fontMetrics().horizontalAdvance(line));
         QVERIFY2(right <= width,
                  qPrintable(QStringLiteral("\"%1\" ends at %2 in a %3-pixel column")
                                 .arg(label->text())

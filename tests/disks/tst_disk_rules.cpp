@@ -221,6 +221,15 @@ void TestDiskRules::modelElision()
     QVERIFY(elideStatus(scanning, metrics, tight).endsWith(QStringLiteral("\u2026(37%)")));
     QVERIFY(
         elideStatus(QStringLiteral("Normal, but a long explanation"), metrics, 60).endsWith(QChar(0x2026)));
+    // Short of room for one line, a progress text breaks before its figure; narrower still, it is elided.
+    const QString words = QStringLiteral("Scanning for Bad Blocks...");
+    QCOMPARE(fitStatus(scanning, metrics, metrics.horizontalAdvance(scanning)), scanning);
+    QCOMPARE(fitStatus(scanning, metrics, metrics.horizontalAdvance(words)),
+             words + QStringLiteral("\n(37%)"));
+    QCOMPARE(fitStatus(scanning, metrics, narrow), elideStatus(scanning, metrics, narrow));
+    QCOMPARE(fitStatus(QStringLiteral("Good"), metrics, 10),
+             elideStatus(QStringLiteral("Good"), metrics, 10));
+    QCOMPARE(statusLines(QStringLiteral("Warning")), QStringList { QStringLiteral("Warning") });
 }
 
 void TestDiskRules::capacityColouring()

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -20,13 +20,17 @@ void deliver(DiskInfoPage &page, _CONTROLLER_INFO info)
     page.slotDeviceChanged(info);
 }
 
-/// What a cell label shows, as plain text on one line.
+/// The letters of a text, without the spaces and line breaks it is laid out with.
+QString letters(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+/// What a cell label shows, as plain text.
 QString shownText(const TextLabel *label)
 {
-    const QString text = label->textFormat() == Qt::RichText
-        ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-        : label->text();
-    return text.simplified();
+    return label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                               : label->text();
 }
 
 /// The page in @p language at @p width, showing the KV-518CT whose disks are scanned, spares and
@@ -443,20 +447,23 @@ void TestDisksPage::longTranslationsGrowTheirColumns_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("listStyle");
+    QTest::addColumn<int>("width");
     for (const char *language : { "de_de", "ru_ru", "ja_jp" }) {
-        QTest::addRow("%s full", language) << QString::fromLatin1(language) << 1;
-        QTest::addRow("%s compact", language) << QString::fromLatin1(language) << 2;
+        QTest::addRow("%s full", language) << QString::fromLatin1(language) << 1 << 1100;
+        QTest::addRow("%s compact", language) << QString::fromLatin1(language) << 2 << 1100;
+        // Narrower: the texts show whole only with a scan's progress broken before its figure.
+        QTest::addRow("%s full, narrower", language) << QString::fromLatin1(language) << 1 << 960;
     }
 }
 
 // A long translation ("Dediziertes Ersatzlaufwerk", a scan's progress) grows its column where the
-// others have room, as in the window at its usual size: every cell shows its whole text, and the
-// columns fill the table.
+// others have room: every cell shows its whole text, and the columns fill the table.
 void TestDisksPage::longTranslationsGrowTheirColumns()
 {
     QFETCH(QString, language);
     QFETCH(int, listStyle);
-    TranslatedPage translated(language, listStyle, 1100);
+    QFETCH(int, width);
+    TranslatedPage translated(language, listStyle, width);
     QVERIFY(translated.loaded);
     QVERIFY(QTest::qWaitForWindowExposed(&translated.page));
     QTableWidget *table = translated.table();
@@ -469,7 +476,7 @@ void TestDisksPage::longTranslationsGrowTheirColumns()
             const TextLabel *label = cellLabel(table, row, column);
             if (!label)
                 continue;
-            QVERIFY2(shownText(label) == label->fullText().simplified(),
+            QVERIFY2(letters(shownText(label)) == letters(label->fullText()),
                      qPrintable(QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(shownText(label))));
         }
     }
@@ -490,7 +497,7 @@ void TestDisksPage::textsCutForWantOfRoomKeepTheWholeTextInTheirTooltip()
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             const TextLabel *label = cellLabel(table, row, column);
-            if (!label || shownText(label) == label->fullText().simplified())
+            if (!label || letters(shownText(label)) == letters(label->fullText()))
                 continue;
             ++cut;
             QCOMPARE(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText().simplified(),
