@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 
 #include <numeric>
 
@@ -17,6 +18,16 @@ constexpr int kSortArrowRoom = 20;
 constexpr int kHeaderPixelSize = 14;
 /// A cell label's property: the pixels of its column that are not its text's.
 const char kTextReserve[] = "textReserve";
+/// A header item's data: the title its page gave it, and the shortened one the fitter shows instead.
+constexpr int kFullTitleRole = Qt::UserRole + 41;
+constexpr int kShownTitleRole = Qt::UserRole + 42;
+
+/// The title the page gave @p title: what it shows, unless that is the fitter's shortened form.
+QString fullTitle(const QTableWidgetItem *title)
+{
+    const QString shown = title->text();
+    return shown == title->data(kShownTitleRole).toString() ? title->data(kFullTitleRole).toString() : shown;
+}
 } // namespace
 
 ColumnFitter *ColumnFitter::follow(QTableWidget *table, const QVector<double> &shares, Lines lines)
@@ -36,9 +47,14 @@ ColumnFitter::ColumnFitter(QTableWidget *table, const QVector<double> &shares, L
     , m_lines(std::move(lines))
 {
     QHeaderView *header = table->horizontalHeader();
-    connect(header, &QHeaderView::sectionResized, this, [this] {
-        if (m_headerPressed && !m_fitting)
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (m_fitting)
+            return;
+        if (m_headerPressed)
             m_userSized = true;
+        // Sized by the user, a column still shows its title whole or marked as cut.
+        if (m_userSized && column <= m_shares.size())
+            fitTitle(column);
     });
     m_headerViewport = header->viewport();
     m_headerViewport->installEventFilter(this);
@@ -103,19 +119,59 @@ void ColumnFitter::fit()
     for (int column = 0; column < fitted; ++column) {
         if (widths[column] > 0 && m_table->columnWidth(column) != widths[column])
             m_table->setColumnWidth(column, widths[column]);
+        fitTitle(column);
     }
     m_fitting = false;
 }
 
-int ColumnFitter::columnNeed(int column, bool tight) const
+QFont ColumnFitter::titleFont() const
+{
+    QFont font = m_table->horizontalHeader()->font();
+    font.setPixelSize(kHeaderPixelSize);
+    return font;
+}
+
+int ColumnFitter::titleInset(int column) const
 {
     const QHeaderView *header = m_table->horizontalHeader();
+    const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+    return kHeaderTextInset + (sorted ? kSortArrowRoom : 0);
+}
+
+void ColumnFitter::fitTitle(int column)
+{
+    // The header draws its titles at the size its style sheet gives, but cuts them by the widget's
+    // font, so a title wider than its column lost its end without a mark. Where no room is left for
+    // it, the title is cut here, like the cells' texts, and is whole in its tooltip.
+    QTableWidgetItem *title = m_table->horizontalHeaderItem(column);
+    if (!title)
+        return;
+    const QString full = fullTitle(title);
+    const QString shown
+        = QFontMetrics(titleFont())
+              .elidedText(full, Qt::ElideRight, m_table->columnWidth(column) - titleInset(column));
+    if (shown == full) {
+        if (!title->data(kFullTitleRole).isNull()) {
+            title->setData(kFullTitleRole, QVariant());
+            title->setData(kShownTitleRole, QVariant());
+            title->setToolTip(QString());
+        }
+        if (title->text() != full)
+            title->setText(full);
+        return;
+    }
+    title->setData(kFullTitleRole, full);
+    title->setData(kShownTitleRole, shown);
+    title->setText(shown);
+    title->setToolTip(full);
+}
+
+int ColumnFitter::columnNeed(int column, bool tight) const
+{
     const QTableWidgetItem *title = m_table->horizontalHeaderItem(column);
-    QFont font = header->font();
-    font.setPixelSize(kHeaderPixelSize);
-    int need = title ? QFontMetrics(font).horizontalAdvance(title->text()) + kHeaderTextInset : 0;
-    if (title && header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
-        need += kSortArrowRoom;
+    // A pixel for the rounding of the widths the eliding measures with, here as in the cells.
+    int need
+        = title ? QFontMetrics(titleFont()).horizontalAdvance(fullTitle(title)) + titleInset(column) + 1 : 0;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QWidget *cell = m_table->cellWidget(row, column);
         if (!cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -20,7 +21,8 @@ class TextLabel;
  *
  * A column needs room for its header's title (drawn at 14 px, as the application's table headers
  * draw them) and, in each of its cells, for the widest line of every text label's full text with the
- * label's reserve (setTextReserve()).
+ * label's reserve (setTextReserve()). A title that does not fit its column is cut with an ellipsis,
+ * whole in its tooltip; the page sets its titles as usual, the fitter keeps the whole one aside.
  */
 class ColumnFitter : public QObject
 {
@@ -62,6 +64,12 @@ protected:
 
 private:
     ColumnFitter(QTableWidget *table, const QVector<double> &shares, Lines lines);
+    QFont titleFont() const;
+    /// The pixels of a header section that are not its title's.
+    int titleInset(int column) const;
+    /// Shows @p column's title whole, or cut with an ellipsis and whole in its tooltip where the
+    /// column is narrower than it.
+    void fitTitle(int column);
 
     QTableWidget *m_table;
     QObject *m_headerViewport = nullptr; ///< the header's viewport, for its mouse presses

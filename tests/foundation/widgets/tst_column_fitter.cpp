@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 
 #include <numeric>
 
@@ -150,6 +151,37 @@ private slots:
         QVERIFY(t.fitter->columnNeed(1, true) < t.fitter->columnNeed(1));
         QCOMPARE(t.table.columnWidth(1), t.fitter->columnNeed(1, true));
         QCOMPARE(t.total(), t.table.viewport()->width());
+    }
+
+    // Where no room is left for a title it is cut with an ellipsis, whole in its tooltip; it is whole
+    // again once there is room, and a title the page sets meanwhile is the one measured and shown.
+    void titleShortOfRoomIsCutAndWholeInItsTooltip()
+    {
+        Table t({ QStringLiteral("Disk 1"), QStringLiteral("A model name that is long"),
+                  QStringLiteral("A long status text that needs its room") });
+        const QString title = QStringLiteral("RAID Group / Dedicated or Enclosure Spare Disk");
+        QTableWidgetItem *header = t.table.horizontalHeaderItem(1);
+        header->setText(title);
+        const int need = t.fitter->columnNeed(1);
+        t.table.resize(360, 300);
+        t.table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.table));
+        QVERIFY(t.table.columnWidth(1) < need);
+        QVERIFY2(header->text().endsWith(QChar(0x2026)), qPrintable(header->text()));
+        QCOMPARE(header->toolTip(), title);
+        QCOMPARE(t.fitter->columnNeed(1), need); // still measured by the whole title
+
+        // Another language while cut: the new title is the one kept.
+        const QString other = QStringLiteral("RAID-Gruppe / Dediziertes oder Gehäuse-Ersatzlaufwerk");
+        header->setText(other);
+        t.fitter->fit();
+        QVERIFY2(header->text().endsWith(QChar(0x2026)), qPrintable(header->text()));
+        QCOMPARE(header->toolTip(), other);
+
+        // Room enough: whole again, with no tooltip.
+        t.table.resize(1600, 300);
+        QTRY_COMPARE(header->text(), other);
+        QVERIFY(header->toolTip().isEmpty());
     }
 
     // Once the user drags a column's edge the widths are theirs: no later fit undoes them.
