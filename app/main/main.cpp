@@ -1,3 +1,4 @@
+#include "DarkTheme.h"
 #include "ShellAssembly.h"
 #include "ShellExit.h"
 #include "SingleAppServer.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QSystemSemaphore>
 #include <QTextCodec>
+#include <QToolTip>
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Zelk Halvenor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVDESK_VERSION));
     QApplication app(argc, argv);
+    // Tooltips without a style sheet rule of their own would show as light boxes on the dark window.
+    QToolTip::setPalette(DarkTheme::palette());
     // Only the resource file beside the executable, never one from the working directory.
     QResource::registerResource(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruriRer.rcc")));
