@@ -6,8 +6,6 @@
 #include "JourneyApp.h"
 #include "NoDevicePage.h"
 
-#include <QLabel>
-
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -15,13 +13,6 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
-
-QString adviceOf(RuriRerDialog *window)
-{
-    auto *page = qobject_cast<NoDevicePage *>(window->noDevicePageWidget());
-    const QLabel *advice = page ? page->findChild<QLabel *>(QStringLiteral("adviceLabel")) : nullptr;
-    return advice ? advice->text() : QString();
-}
 
 } // namespace
 
@@ -47,10 +38,10 @@ private slots:
         QVERIFY(enclosures.stopService());
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
-        QVERIFY(adviceOf(app.window()).contains(QStringLiteral("service has stopped")));
+        QVERIFY(app.noDeviceAdvice().contains(QStringLiteral("service has stopped")));
         QVERIFY(enclosures.startService());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
-        QVERIFY(!adviceOf(app.window()).contains(QStringLiteral("service has stopped")));
+        QVERIFY(!app.noDeviceAdvice().contains(QStringLiteral("service has stopped")));
     }
 };
 

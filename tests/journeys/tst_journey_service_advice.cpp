@@ -7,7 +7,6 @@
 #include "NoDevicePage.h"
 #include "QIPCRAIDHelper.h"
 
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -17,13 +16,6 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
-
-QString adviceOf(RuriRerDialog *window)
-{
-    auto *page = qobject_cast<NoDevicePage *>(window->noDevicePageWidget());
-    const QLabel *advice = page ? page->findChild<QLabel *>(QStringLiteral("adviceLabel")) : nullptr;
-    return advice ? advice->text() : QString();
-}
 
 /// The application's service channel on a socket of the test's, as main makes it; no service comes.
 class ServiceChannel
@@ -92,9 +84,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
         for (const QString &text : expected)
-            QTRY_VERIFY2(adviceOf(app.window()).contains(text.arg(socketPath)),
-                         qPrintable(adviceOf(app.window())));
-        QVERIFY2(!adviceOf(app.window()).contains(absent), qPrintable(adviceOf(app.window())));
+            QTRY_VERIFY2(app.noDeviceAdvice().contains(text.arg(socketPath)),
+                         qPrintable(app.noDeviceAdvice()));
+        QVERIFY2(!app.noDeviceAdvice().contains(absent), qPrintable(app.noDeviceAdvice()));
     }
 };
 

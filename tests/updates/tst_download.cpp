@@ -60,22 +60,13 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private:
-    UpdateSim::UpdateServerSim server;
-    QThread serverThread;
+    UpdateSim::UpdateServerThread server;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(server.start());
-        server.setFile(QStringLiteral("/fw/KV73_120.img"), kPackage);
-        server.moveToThread(&serverThread);
-        serverThread.start();
-    }
-
-    void cleanupTestCase()
-    {
-        serverThread.quit();
-        serverThread.wait();
+        QVERIFY(server.started());
+        server->setFile(QStringLiteral("/fw/KV73_120.img"), kPackage);
     }
 
     void fileNames_data()
@@ -115,7 +106,7 @@ private slots:
 
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
-        dialog.setUrls({ server.baseUrl() + QStringLiteral("/fw/KV73_120.img") });
+        dialog.setUrls({ server->baseUrl() + QStringLiteral("/fw/KV73_120.img") });
         dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
         QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
         QCOMPARE(dialog.resultPath(), folder.filePath(QStringLiteral("KV73_120 (1).img")));
@@ -144,20 +135,23 @@ private slots:
         QFETCH(int, requests);
         const QString path = QStringLiteral("/again/%1/KV-518CT_5.2.1.2402.img")
                                  .arg(described ? QStringLiteral("described") : QStringLiteral("plain"));
-        server.setFile(path, kPackage);
+        server->setFile(path, kPackage);
         QTemporaryDir folder;
         QFile other(folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img")));
+        const auto prepare = [&](DownloadAPP &dialog) {
+            dialog.setFolder(folder.path());
+            dialog.setUrls({ server->baseUrl() + path });
+            if (described)
+                dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+        };
         QStringList results;
         for (int attempt = 0; attempt < 2; ++attempt) {
             DownloadAPP dialog(8);
-            dialog.setFolder(folder.path());
-            dialog.setUrls({ server.baseUrl() + path });
-            if (described)
-                dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+            prepare(dialog);
             QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
             results << dialog.resultPath();
         }
-        QCOMPARE(server.requestCount(path), requests);
+        QCOMPARE(server->requestCount(path), requests);
         QCOMPARE(results.at(1), results.at(0));
         QCOMPARE(filesIn(folder.path()), QStringList { QStringLiteral("KV-518CT_5.2.1.2402.img") });
 
@@ -166,10 +160,7 @@ private slots:
         other.write("mine");
         other.close();
         DownloadAPP dialog(8);
-        dialog.setFolder(folder.path());
-        dialog.setUrls({ server.baseUrl() + path });
-        if (described)
-            dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
+        prepare(dialog);
         QCOMPARE(runToEnd(dialog), int(QDialog::Accepted));
         QCOMPARE(dialog.resultPath(), folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402 (1).img")));
         QVERIFY(other.open(QIODevice::ReadOnly));
@@ -207,13 +198,13 @@ private slots:
         route.status = status;
         route.body = kPackage;
         route.fault = static_cast<Fault>(fault);
-        server.setRoute(path, route);
+        server->setRoute(path, route);
 
         QTemporaryDir folder;
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
         dialog.setStallTimeoutMs(500);
-        dialog.setUrls({ server.baseUrl() + path });
+        dialog.setUrls({ server->baseUrl() + path });
         dialog.setExpectedFile(kPackage.size() + sizeDelta,
                                wrongHash ? sha256Of("other") : sha256Of(kPackage));
         QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
@@ -239,18 +230,18 @@ private slots:
         Route route;
         route.generatedBytes = qint64(256) << 20;
         route.fault = chunked ? Fault::Chunked : Fault::None;
-        server.setRoute(path, route);
+        server->setRoute(path, route);
 
         QTemporaryDir folder;
         DownloadAPP dialog(2);
         dialog.setFolder(folder.path());
-        dialog.setUrls({ server.baseUrl() + path });
+        dialog.setUrls({ server->baseUrl() + path });
         dialog.setExpectedFile(kPackage.size(), sha256Of(kPackage));
         QCOMPARE(runToEnd(dialog), int(QDialog::Rejected));
         QVERIFY(dialog.resultPath().isEmpty());
         QCOMPARE(filesIn(folder.path()), QStringList());
         // The size, the read buffer and the sockets' buffers; the whole body is 256 MiB.
-        const qint64 sent = server.generatedBytesSent(path);
+        const qint64 sent = server->generatedBytesSent(path);
         QVERIFY2(sent < (qint64(48) << 20), qPrintable(QStringLiteral("%1 bytes went out").arg(sent)));
     }
 
@@ -261,7 +252,7 @@ private slots:
         const quint16 deadPort = closed.serverPort();
         closed.close();
         const QString dead = QStringLiteral("http://127.0.0.1:%1/fw/KV73_120.img").arg(deadPort);
-        const QString live = server.baseUrl() + QStringLiteral("/fw/KV73_120.img");
+        const QString live = server->baseUrl() + QStringLiteral("/fw/KV73_120.img");
         std::atomic_bool cancelled { false };
         QCOMPARE(MirrorProbe::instance()->choose({ dead, live }, cancelled), live);
         QCOMPARE(MirrorProbe::instance()->choose({ live, QStringLiteral("no-scheme/KV73.img") }, cancelled),
@@ -279,7 +270,7 @@ private slots:
         {
             DownloadAPP dialog(0);
             dialog.setFolder(folder.path());
-            dialog.setUrls({ server.baseUrl() + QStringLiteral("/halvdesk.deb") });
+            dialog.setUrls({ server->baseUrl() + QStringLiteral("/halvdesk.deb") });
             QSignalSpy finished(&dialog, &QDialog::finished);
             dialog.open();
             QTRY_VERIFY(probe.entered.load());

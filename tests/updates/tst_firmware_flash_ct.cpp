@@ -259,25 +259,13 @@ private slots:
         QFETCH(QString, refusal);
         const QList<QByteArray> parts = served.split(' ');
         const QByteArray bytes = EnclosureSim::firmwareImage("KV-518CT", parts.at(0), parts.at(1));
-        UpdateSim::UpdateServerSim server;
-        QVERIFY(server.start());
-        server.setFile(QStringLiteral("/fw/KV-518CT_5.2.1.2402.img"), bytes);
-        QThread serverThread;
-        server.moveToThread(&serverThread);
-        serverThread.start();
-        struct Join
-        {
-            QThread &thread;
-            ~Join()
-            {
-                thread.quit();
-                thread.wait();
-            }
-        } join { serverThread };
+        UpdateSim::UpdateServerThread server;
+        QVERIFY(server.started());
+        server->setFile(QStringLiteral("/fw/KV-518CT_5.2.1.2402.img"), bytes);
 
         const QByteArray description = "<r><p><productName>KV-518CT</productName><firmware>"
                                        "<version>5.2.1</version><buildNumber>2402</buildNumber><downloadURL>"
-            + server.baseUrl().toLatin1() + "/fw/KV-518CT_5.2.1.2402.img</downloadURL></firmware></p></r>";
+            + server->baseUrl().toLatin1() + "/fw/KV-518CT_5.2.1.2402.img</downloadURL></firmware></p></r>";
         QXmlStreamReader reader(description);
         FWUpdateNotification::ParseXML(reader, m_updateHost.releases);
 

@@ -12,12 +12,12 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 using UpdateSim::Fault;
 using UpdateSim::Route;
 using UpdateSim::UpdateServerSim;
+using UpdateSim::UpdateServerThread;
 
 namespace {
 
@@ -34,37 +34,6 @@ void keepResult(_FW_UPDTAE_NOTIFICATION_CTX_ *context)
     g_lastResult = std::make_unique<_FW_UPDTAE_NOTIFICATION_CTX_>(*context);
     ++g_results;
 }
-
-/// An update server listening on a thread of its own.
-class ServerThread
-{
-public:
-    /// Serves HTTPS when given a certificate.
-    explicit ServerThread(const QSslCertificate &certificate = QSslCertificate(),
-                          const QSslKey &key = QSslKey())
-    {
-        if (!certificate.isNull())
-            m_server->setTls(certificate, key);
-        m_server->moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            m_server, [this] { m_started = m_server->start(); }, Qt::BlockingQueuedConnection);
-    }
-    ~ServerThread()
-    {
-        QMetaObject::invokeMethod(
-            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    bool started() const { return m_started; }
-    UpdateServerSim *operator->() const { return m_server; }
-
-private:
-    QThread m_thread;
-    bool m_started = false;
-    UpdateServerSim *m_server = new UpdateServerSim;
-};
 
 } // namespace
 
@@ -306,7 +275,7 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(trusting);
         auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
 
-        ServerThread server(certificate, key);
+        UpdateServerThread server(certificate, key);
         QVERIFY(server.started());
         Route route;
         route.generatedBytes = qint64(256) << 20;

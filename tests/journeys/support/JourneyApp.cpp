@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "NoDevicePage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -85,6 +86,13 @@ bool JourneyApp::showsDashboard(int enclosures) const
 MainPage *JourneyApp::mainPage() const
 {
     return window()->mainPageWidget();
+}
+
+QString JourneyApp::noDeviceAdvice() const
+{
+    auto *page = qobject_cast<NoDevicePage *>(window()->noDevicePageWidget());
+    const QLabel *advice = page ? page->findChild<QLabel *>(QStringLiteral("adviceLabel")) : nullptr;
+    return advice ? advice->text() : QString();
 }
 
 } // namespace halvdesk::test

@@ -40,6 +40,8 @@ public:
 
     /// The dashboard, once the window shows one.
     MainPage *mainPage() const;
+    /// What the no-device page says about the disk-access service; empty while it is not shown.
+    QString noDeviceAdvice() const;
     DialogAnswerer &answers() { return *m_answers; }
     FakeClock &clock() { return *m_clock; }
 

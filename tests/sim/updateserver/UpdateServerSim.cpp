@@ -121,6 +121,25 @@ void UpdateServerSim::sendGenerated(QTcpSocket *socket, const QByteArray &head, 
     pump();
 }
 
+UpdateServerThread::UpdateServerThread(const QSslCertificate &certificate, const QSslKey &key)
+    : m_server(new UpdateServerSim)
+{
+    if (!certificate.isNull())
+        m_server->setTls(certificate, key);
+    m_server->moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_server, [this] { m_started = m_server->start(); }, Qt::BlockingQueuedConnection);
+}
+
+UpdateServerThread::~UpdateServerThread()
+{
+    QMetaObject::invokeMethod(
+        m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
 void UpdateServerSim::incomingConnection(qintptr descriptor)
 {
     QTcpSocket *socket = nullptr;

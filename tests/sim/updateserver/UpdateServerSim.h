@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
+#include <QThread>
 
 namespace UpdateSim {
 
@@ -88,6 +89,30 @@ private:
     QMap<QString, qint64> m_generatedSent;
     QSslCertificate m_certificate;
     QSslKey m_key;
+};
+
+/**
+ * An update server listening on a thread of its own: it sends as fast as a connection takes its
+ * answers, not at the pace of the test's event loop. Its tables are set from the test's thread.
+ */
+class UpdateServerThread
+{
+public:
+    /// Serves HTTPS when given a certificate.
+    explicit UpdateServerThread(const QSslCertificate &certificate = QSslCertificate(),
+                                const QSslKey &key = QSslKey());
+    ~UpdateServerThread();
+    UpdateServerThread(const UpdateServerThread &) = delete;
+    UpdateServerThread &operator=(const UpdateServerThread &) = delete;
+
+    /// Whether it listens.
+    bool started() const { return m_started; }
+    UpdateServerSim *operator->() const { return m_server; }
+
+private:
+    QThread m_thread;
+    UpdateServerSim *m_server;
+    bool m_started = false;
 };
 
 /// Makes a self-signed certificate for "localhost" and 127.0.0.1 with the openssl tool.
