@@ -632,7 +632,8 @@ void SpareSettingPage::itemClicked(const QString &text)
 
 void SpareSettingPage::applyFilter()
 {
-    m_enclosureBlock->setVisible(m_selectedRaid.isEmpty());
+    // Enclosure spares serve every group: they stay in view whichever group is chosen.
+    m_enclosureBlock->show();
     for (auto it = m_raidBlocks.cbegin(); it != m_raidBlocks.cend(); ++it)
         it.value()->setVisible(m_selectedRaid.isEmpty() || it.key() == m_selectedRaid);
     m_availableBlock->show();

@@ -181,10 +181,23 @@ private slots:
         QVERIFY(m_page->raidBlocks().first()->findChild<QLabel *>("raidHeader")->text().contains(name));
     }
 
-    void filterHidesOtherBlocksAndARefreshAppliesIt()
+    // Enclosure spares serve every group: a disk set as one under a group's filter stays in view.
+    void enclosureSpareSetUnderAGroupFilterStaysInView()
     {
         m_page->raidCombo()->setCurrentIndex(1);
-        QVERIFY(m_page->enclosureBlock()->isHidden());
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
+        auto *setAs
+            = m_page->availableBlock()->findChild<QWidget *>("card_5")->findChild<Qcommon::PushButton *>(
+                "setAs");
+        setAs->menu()->actions().at(0)->trigger();
+        QTRY_VERIFY(m_page->enclosureBlock()->findChild<QWidget *>("card_5"));
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
+    }
+
+    void filterHidesOtherGroupsAndARefreshAppliesIt()
+    {
+        m_page->raidCombo()->setCurrentIndex(1);
+        QVERIFY(!m_page->enclosureBlock()->isHidden());
         m_page->updateRAIDSN(QString());
         QVERIFY(!m_page->enclosureBlock()->isHidden());
         m_page->updateRAIDSN(group());
