@@ -1,6 +1,7 @@
 // Firmware update of bridge enclosures: the RAID controller's flashes and the bridge chip.
 #include "JMRuriRerMan.h"
 
+#include "FirmwareResult.h"
 #include "JMChipLibrary.h"
 #include "JMCommands.h"
 #include "JMControllerFlash.h"
@@ -569,13 +570,13 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         if (!file.open(QIODevice::ReadOnly)) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Open FW file failed(%s) type(%d)",
                         path.constData(), int(entry.updateType));
-            return 18;
+            return i > 0 ? FirmwareResult::PartlyWritten : 18;
         }
         QByteArray bytes = file.readAll();
         if (bytes.size() != file.size()) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run read FW file failed(%s) type(%d)",
                         path.constData(), int(entry.updateType));
-            return 18;
+            return i > 0 ? FirmwareResult::PartlyWritten : 18;
         }
         file.close();
         const int result = firmwareUpdate(static_cast<unsigned long>(bytes.size()),
@@ -584,6 +585,9 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         if (result != 0) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Update FW failed (%s) type(%d) (%d)",
                         path.constData(), int(entry.updateType), result);
+            // The images before it are written: the enclosure no longer runs one whole firmware.
+            if (i > 0 && FirmwareResult::nothingWritten(result))
+                return FirmwareResult::PartlyWritten;
             return result;
         }
         QCOMMON_LOG(Debug, "[RURIRer] FirmwareThread::run Update FW successfully (%s) type(%d)",

@@ -85,6 +85,7 @@ bool ZELKRuriRerMan::getFWFileInfo(unsigned short productId, QString package, QS
     DOWNLOADFIRMWARE image;
     image.path = package;
     image.version = QStringLiteral("%1.%2").arg(version, build);
+    image.model = model;
     images.insert(FW_FILE_CONTROLLER_IMAGE, image);
     images.insert(FW_FILE_PACKAGE, image);
     return true;

@@ -4,6 +4,7 @@
 #include "DashboardRecord.h"
 #include "DialogPresenter.h"
 #include "FanSetting.h"
+#include "FirmwareUpdatePlan.h"
 #include "PushButton.h"
 #include "RuriRerUtils.h"
 #include "TextLabel.h"
@@ -143,7 +144,8 @@ void KavoToolTip3::slotShowDeviceInfoUI(_CONTROLLER_INFO info, QPoint pos, QStri
     const QString model = g_ZELKRaidAPI->getModelName(deviceId);
     m_rows[Model].value->setText(model.isEmpty() ? QStringLiteral("--") : model);
     m_rows[Serial].value->setText(deviceId);
-    const QString firmware = utils->getFWVersion(deviceId, info.productId);
+    // What the firmware page shows: a bridge enclosure's chips when no release names its firmware.
+    const QString firmware = FirmwareUpdatePlan::installedVersionText(deviceId, info.productId);
     m_rows[Firmware].value->setText(firmware.isEmpty() ? QStringLiteral("--") : firmware);
     for (Row row : { Model, Serial, Firmware, Bus })
         setRowVisible(row, true);

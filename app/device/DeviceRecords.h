@@ -618,10 +618,11 @@ struct DOWNLOADFIRMWARE
 {
     QString version;
     QString path;
+    QString model = {}; ///< the model the image says it is for; empty when it names none
 
     bool operator==(const DOWNLOADFIRMWARE &other) const
     {
-        return version == other.version && path == other.path;
+        return version == other.version && path == other.path && model == other.model;
     }
 };
 

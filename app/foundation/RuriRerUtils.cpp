@@ -69,6 +69,15 @@ QString RuriRerUtils::getProductName(unsigned short productId) const
     return {};
 }
 
+bool RuriRerUtils::isProductName(const QString &model) const
+{
+    for (const ProductModel &entry : kProductModels) {
+        if (model == QLatin1String(entry.model))
+            return true;
+    }
+    return false;
+}
+
 QString RuriRerUtils::getRAIDNamebyType(RURIRER_CONTROLLERTYPE controllerType, int raidType,
                                         int memberCount) const
 {

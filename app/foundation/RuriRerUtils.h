@@ -30,6 +30,8 @@ public:
 
     // ---- names and codes
     QString getProductName(unsigned short productId) const;
+    /// Whether @p model is the model name of a product this program serves (exact case).
+    bool isProductName(const QString &model) const;
     QString getRAIDNamebyType(RURIRER_CONTROLLERTYPE controllerType, int raidType, int memberCount) const;
     QString getDiskBusTypeName(RURIRER_INTERFACE_TYPE type) const;
     QString getDiskVendorProductName(RURIRER_VENDOR_PRODUCT kind) const;

@@ -365,7 +365,8 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         m_info = info;
 
     const QString current = RuriRerUtils::getInstance()->getFWVersion(deviceId(), m_info.productId);
-    m_currentValue->setText(current.isEmpty() ? chipVersionsText() : current);
+    const QString shown = FirmwareUpdatePlan::installedVersionText(deviceId(), m_info.productId);
+    m_currentValue->setText(shown.isEmpty() ? QStringLiteral("--") : shown);
     m_debugLogButton->setVisible(isControllerEnclosure(m_info.productId));
 
     QString latest;
@@ -384,22 +385,6 @@ void FWInfoPage::slotDeviceChanged(CONTROLLER_INFO &info)
         }
     }
     updateFWLabelStatus(status);
-}
-
-QString FWInfoPage::chipVersionsText() const
-{
-    // No release names the enclosure's firmware (none read, or a package of its own): the chips' versions.
-    QStringList parts;
-    const QMap<_FW_FILE_TYPE_, QString> versions = g_ZELKRaidAPI->getFWComponentVersions(deviceId());
-    for (const FirmwareUpdatePlan::Component &component : FirmwareUpdatePlan::components(m_info.productId)) {
-        const QString version = versions.value(component.kind);
-        if (version.isEmpty())
-            continue;
-        const QString chip
-            = QLatin1String(component.kind == FW_FILE_JMB393 ? "JMB" : "JMS") + QLatin1String(component.name);
-        parts << chip + QLatin1Char(' ') + version;
-    }
-    return parts.isEmpty() ? QStringLiteral("--") : parts.join(QStringLiteral(", "));
 }
 
 void FWInfoPage::updateFWLabelStatus(FWSTATUS requested)
@@ -641,6 +626,16 @@ void FWInfoPage::slotUpdateFWTriggered()
     }
     if (!read) {
         failOpen(QStringLiteral("!checkFileNameFormat(%1)").arg(path));
+        return;
+    }
+    // Its name may say the enclosure's model while its content is for another one.
+    const QString foreign = FirmwareUpdatePlan::foreignModel(shown.productId, package);
+    if (!foreign.isEmpty()) {
+        QCOMMON_LOG(Error, "%simage for another model(%s)(%s)", kLogPrefix, qPrintable(foreign),
+                    qPrintable(path));
+        showFailure(tr("This firmware file is for the %1 and cannot be installed on the %2. Nothing was "
+                       "sent to the enclosure.")
+                        .arg(foreign, RuriRerUtils::getInstance()->getProductName(shown.productId)));
         return;
     }
     for (auto it = package.cbegin(); it != package.cend(); ++it) {

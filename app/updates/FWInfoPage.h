@@ -47,7 +47,6 @@ public:
     /// The latest version the release check found for the enclosure's product;
     /// false when the check listed nothing for it.
     bool hasNewerVersion(QString &latest) const;
-    QString chipVersionsText() const;
 
     // Widgets, for the dashboard's layout and for tests.
     QLabel *statusLabel() const { return m_statusLabel; }

@@ -1,5 +1,6 @@
 #include "FirmwareUpdatePlan.h"
 
+#include "CZELKRaidAPI.h"
 #include "FWUpdateNotification.h"
 #include "RuriRerUtils.h"
 
@@ -25,6 +26,34 @@ QString releaseModel(unsigned short productId)
 {
     // Release blocks are named by the product's model name.
     return RuriRerUtils::getInstance()->getProductName(productId);
+}
+
+QString foreignModel(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package)
+{
+    const RuriRerUtils *utils = RuriRerUtils::getInstance();
+    const QString model = package.value(FW_FILE_PACKAGE).model;
+    if (!utils->isProductName(model) || model == utils->getProductName(productId))
+        return QString();
+    return model;
+}
+
+QString installedVersionText(const QString &deviceId, unsigned short productId)
+{
+    const QString release = RuriRerUtils::getInstance()->getFWVersion(deviceId, productId);
+    if (!release.isEmpty() || !g_ZELKRaidAPI)
+        return release;
+    // No release names the enclosure's firmware (none read, or a package of its own): the chips' versions.
+    QStringList parts;
+    const QMap<_FW_FILE_TYPE_, QString> versions = g_ZELKRaidAPI->getFWComponentVersions(deviceId);
+    for (const Component &component : components(productId)) {
+        const QString version = versions.value(component.kind);
+        if (version.isEmpty())
+            continue;
+        const QString chip
+            = QLatin1String(component.kind == FW_FILE_JMB393 ? "JMB" : "JMS") + QLatin1String(component.name);
+        parts << chip + QLatin1Char(' ') + version;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 int downloadKind(unsigned short productId)

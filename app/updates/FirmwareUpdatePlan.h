@@ -35,6 +35,15 @@ QList<Component> releaseCheckOrder(unsigned short productId);
 bool matchesRelease(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package,
                     const _FW_UPDTAE_NOTIFICATION_CTX_ &releases, QString *log);
 
+/// The model @p package says it is for when that is another product this program serves than
+/// @p productId; empty otherwise (a model it cannot relate to a product is the enclosure's to judge).
+QString foreignModel(unsigned short productId, const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package);
+
+/// The installed firmware as the firmware page and the enclosure pop-up show it: the release the
+/// enclosure runs, else its chips' versions ("JMB393 1.06-100, JMS576 1.03.00.00"); empty when
+/// neither is known.
+QString installedVersionText(const QString &deviceId, unsigned short productId);
+
 /// The flash list of @p package for the product, in flashing order.
 QList<_UPDATE_FW_FILE_INFO> flashList(unsigned short productId,
                                       const QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> &package);

@@ -6,6 +6,7 @@
 #include "BridgeSimHarness.h"
 #include "ControllerConstants.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "JMChipLibrary.h"
 #include "JMControllerState.h"
 #include "JMFlashProgramming.h"
@@ -485,6 +486,21 @@ private slots:
                                                RURIRER_FWUPDATE_JMS576B } };
         QCOMPARE(manager->firmwareUpdate(&images), -1);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
+    // A refusal after an earlier image was written is no refusal of the update: the controller
+    // runs its new firmware, the bridge its old one.
+    void laterImageRefusedAfterAnEarlierWasWritten()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QList<_UPDATE_FW_FILE_INFO> images {
+            { file(QStringLiteral("393.bin"), controllerImage(3000)), RURIRER_FWUPDATE_JMB393 },
+            { file(QStringLiteral("b.bin"), bridgeImage(66560, "580")), RURIRER_FWUPDATE_JMS576B }
+        };
+        const int result = manager->firmwareUpdate(&images);
+        QCOMPARE(result, FirmwareResult::PartlyWritten);
+        QVERIFY(!FirmwareResult::nothingWritten(result));
     }
 
     void listOrderAndResults()

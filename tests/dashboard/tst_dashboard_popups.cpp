@@ -160,6 +160,22 @@ private slots:
             QCOMPARE(popup.rowText(KavoToolTip3::Manufacturer), QStringLiteral("Zelk"));
     }
 
+    // The firmware the pop-up names is the one the firmware page names: without a release that
+    // matches, a bridge enclosure's chips.
+    void firmwareAsTheFirmwarePageShowsIt()
+    {
+        DashboardFixture fixture;
+        auto enclosure = DashboardFixture::enclosure(QStringLiteral("E1"), 0x13);
+        enclosure->firmware.setComponentVersions({ { FW_FILE_JMB393, QStringLiteral("0.110-913") },
+                                                   { FW_FILE_JMS576, QStringLiteral("1.02.03.04") } });
+        fixture.registerEnclosures(QList<FakeEnclosurePtr>() << enclosure);
+        QWidget window;
+        KavoToolTip3 popup(&window);
+        popup.slotShowDeviceInfoUI(enclosure->snapshot(), QPoint(10, 10), QStringLiteral("E #1"));
+        QCOMPARE(popup.rowText(KavoToolTip3::Firmware),
+                 QStringLiteral("JMB393 0.110-913, JMS576 1.02.03.04"));
+    }
+
     void temperatureText()
     {
         QCOMPARE(KavoToolTip3::temperatureText(37), QString::fromUtf8("37°C/ 98°F"));

@@ -314,6 +314,65 @@ private slots:
         QVERIFY(!page.automaticButton()->isEnabled());
     }
 
+    // The trailer says which model an image is for, whatever its file is called: another product's
+    // image is refused before anything is sent. A name the program cannot relate to a product
+    // (a family name) is the enclosure's to judge.
+    void imageForAnotherModel_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("flashed");
+        QTest::newRow("a bridge enclosure's") << QByteArray("KV-73") << false << false;
+        QTest::newRow("another controller enclosure's") << QByteArray("KV-514CT") << false << false;
+        QTest::newRow("its family name") << QByteArray("NS-Y21+") << true << true;
+        QTest::newRow("a family name the enclosure refuses") << QByteArray("NS-Y99") << true << false;
+    }
+
+    void imageForAnotherModel()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(bool, sent);
+        QFETCH(bool, flashed);
+        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_9.9.9.9999.img"));
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(EnclosureSim::firmwareImage(model, "9.9.9", "9999"));
+        image.close();
+
+        DialogAnswerer answers;
+        answers.enqueueFile(path);
+        QStringList texts;
+        if (!sent) {
+            answers.enqueue([&texts](QDialog *dialog) {
+                for (const QLabel *label : dialog->findChildren<QLabel *>())
+                    texts << label->text();
+                return int(QDialog::Accepted);
+            });
+        }
+        _CONTROLLER_INFO info = record();
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        page.updateButton()->click();
+        if (!sent) {
+            QVERIFY(!uploadedAnything());
+            QVERIFY(sim()->requestsTo(QStringLiteral("firm_update")).isEmpty());
+            QCOMPARE(m_updateHost.calls, QStringList());
+            const QString said = texts.join(QLatin1Char(' '));
+            QVERIFY2(said.contains(QString::fromLatin1(model)) && said.contains(QLatin1String("KV-518CT")),
+                     qPrintable(said));
+            QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
+            return;
+        }
+        flashingEnds();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uploadedAnything());
+        QCOMPARE(m_updateHost.calls.contains(QStringLiteral("close(1,0)")), flashed);
+        m_api->initializeAllControllerInfo();
+        QCOMPARE(installedVersion(), flashed ? QStringLiteral("9.9.9.9999") : QStringLiteral("5.1.0.2301"));
+    }
+
     void olderImageRefusedWithoutAgreement()
     {
         // The emulator's own rule, which the flow above relies on.

@@ -877,6 +877,10 @@ Tato informace je k dispozici jen pro disky SSD.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Stažený firmware není nejnovějším vydáním, které uvádí aktualizační server. Nic nebylo nainstalováno.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Tento soubor firmwaru je určen pro %1 a nelze jej nainstalovat do %2. Do skříně nebylo nic odesláno.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1587,6 +1591,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Skříň byla odpojena během odebírání skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Obraz firmwaru byl odmítnut dříve, než se cokoli zapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ Oplysningen findes kun for SSD&apos;er.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Den hentede firmware er ikke den nyeste udgivelse, som opdateringsserveren angiver. Intet blev installeret.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Denne firmwarefil er til %1 og kan ikke installeres på %2. Intet blev sendt til kabinettet.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev fjernet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwarebilledet blev afvist, før noget blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
     </message>
 </context>
 <context>

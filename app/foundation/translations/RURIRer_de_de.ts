@@ -873,6 +873,10 @@ Diese Information ist nur für SSDs verfügbar.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Die heruntergeladene Firmware ist nicht die neueste Version, die der Update-Server nennt. Es wurde nichts installiert.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Diese Firmware-Datei ist für das %1 bestimmt und kann nicht auf dem %2 installiert werden. Es wurde nichts an das Gehäuse gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe entfernt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Das Firmware-Image wurde abgelehnt, bevor etwas geschrieben wurde. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
     </message>
 </context>
 <context>

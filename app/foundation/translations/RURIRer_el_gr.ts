@@ -873,6 +873,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Το υλικολογισμικό που λήφθηκε δεν είναι η τελευταία έκδοση που αναφέρει ο διακομιστής ενημερώσεων. Δεν εγκαταστάθηκε τίποτα.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Αυτό το αρχείο υλικολογισμικού προορίζεται για το %1 και δεν μπορεί να εγκατασταθεί στο %2. Δεν στάλθηκε τίποτα στο περίβλημα.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Το περίβλημα αποσυνδέθηκε ενώ αφαιρούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Η εικόνα υλικολογισμικού απορρίφθηκε πριν γραφτεί οτιδήποτε. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
     </message>
 </context>
 <context>

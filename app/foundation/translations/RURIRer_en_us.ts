@@ -873,6 +873,10 @@ This information is only available for SSDs.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ Esta información solo está disponible para SSD.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>El firmware descargado no es la última versión que indica el servidor de actualizaciones. No se ha instalado nada.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Este archivo de firmware es para el %1 y no se puede instalar en el %2. No se ha enviado nada al gabinete.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>La caja se desconectó mientras se eliminaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>La imagen de firmware se rechazó antes de que se escribiera nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ Tämä tieto on saatavilla vain SSD-levyille.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Ladattu laiteohjelmisto ei ole päivityspalvelimen ilmoittama uusin julkaisu. Mitään ei asennettu.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Tämä laiteohjelmistotiedosto on tarkoitettu laitteelle %1, eikä sitä voi asentaa laitteeseen %2. Koteloon ei lähetetty mitään.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Kotelo irrotettiin RAID-ryhmän poiston aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Laiteohjelmiston levykuva hylättiin ennen kuin mitään kirjoitettiin. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
     </message>
 </context>
 <context>

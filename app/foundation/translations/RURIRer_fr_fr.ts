@@ -867,11 +867,15 @@ Cette information n&apos;est disponible que pour les SSD.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; does not match the %2. Firmware files carry the name of the model they are for; use the file under the name it was published with.</source>
-        <translation>Le nom de fichier « %1 » ne correspond pas au %2. Les fichiers de firmware portent le nom du modèle auquel ils sont destinés ; utilisez le fichier sous le nom avec lequel il a été publié.</translation>
+        <translation>Le nom de fichier «&#x202f;%1&#x202f;» ne correspond pas au %2. Les fichiers de firmware portent le nom du modèle auquel ils sont destinés&#x202f;; utilisez le fichier sous le nom avec lequel il a été publié.</translation>
     </message>
     <message>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Le firmware téléchargé n&apos;est pas la dernière version indiquée par le serveur de mise à jour. Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Ce fichier de firmware est destiné au %1 et ne peut pas être installé sur le %2. Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
 </context>
 <context>
@@ -1468,11 +1472,11 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     </message>
     <message>
         <source>Zelk Halvenor could not create the connection for its service (%1), so enclosures connected by USB cannot be reached. Check that the service is installed and that you are a member of the group &quot;%2&quot; (log out and log in again after joining it), then restart Zelk Halvenor.</source>
-        <translation>Zelk Halvenor n’a pas pu créer la connexion avec son service (%1) : les boîtiers connectés en USB sont inaccessibles. Vérifiez que le service est installé et que vous êtes membre du groupe « %2 » (déconnectez-vous puis reconnectez-vous après l’avoir rejoint), puis redémarrez Zelk Halvenor.</translation>
+        <translation>Zelk Halvenor n’a pas pu créer la connexion avec son service (%1)&#x202f;: les boîtiers connectés en USB sont inaccessibles. Vérifiez que le service est installé et que vous êtes membre du groupe «&#x202f;%2&#x202f;» (déconnectez-vous puis reconnectez-vous après l’avoir rejoint), puis redémarrez Zelk Halvenor.</translation>
     </message>
     <message>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
-        <translation>Votre compte utilisateur n’est pas autorisé à utiliser le service Zelk Halvenor : les boîtiers connectés en USB sont inaccessibles. Demandez à votre administrateur de vous ajouter au groupe « %1 », puis déconnectez-vous et reconnectez-vous.</translation>
+        <translation>Votre compte utilisateur n’est pas autorisé à utiliser le service Zelk Halvenor&#x202f;: les boîtiers connectés en USB sont inaccessibles. Demandez à votre administrateur de vous ajouter au groupe «&#x202f;%1&#x202f;», puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1587,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Le boîtier a été déconnecté pendant la suppression du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>L&apos;image du firmware a été refusée avant toute écriture. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
     </message>
 </context>
 <context>
@@ -2374,10 +2382,10 @@ Cette configuration n&apos;est pas prise en charge. L&apos;adaptateur RAID PXA d
 %2
 
 Show the package in its folder? Install it with your system&apos;s package installer, then start %1 again.</source>
-        <translation>La nouvelle version de %1 a été téléchargée et vérifiée :
+        <translation>La nouvelle version de %1 a été téléchargée et vérifiée&#x202f;:
 %2
 
-Afficher le paquet dans son dossier ? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
+Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&apos;installation de paquets de votre système, puis relancez %1.</translation>
     </message>
 </context>
 <context>
@@ -3003,7 +3011,7 @@ et un nouveau journal des événements a été commencé.</translation>
 The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
         <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
 %1
-Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouveaux événements et les lignes du journal ne sont pas conservés ; ce qui a déjà été enregistré reste intact.</translation>
+Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouveaux événements et les lignes du journal ne sont pas conservés&#x202f;; ce qui a déjà été enregistré reste intact.</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ Ez az információ csak SSD-khez érhető el.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>A letöltött firmware nem a frissítési kiszolgáló által megadott legújabb kiadás. Semmi sem lett telepítve.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Ez a firmware-fájl a(z) %1 készülékhez készült, és nem telepíthető a(z) %2 készülékre. A házba semmi sem lett elküldve.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>A ház le lett választva a RAID-csoport eltávolítása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A firmware-képfájlt a rendszer elutasította, mielőtt bármi íródott volna. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
     </message>
 </context>
 <context>

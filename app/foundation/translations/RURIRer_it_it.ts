@@ -873,6 +873,10 @@ Questa informazione è disponibile solo per le SSD.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Il firmware scaricato non è l&apos;ultima versione indicata dal server degli aggiornamenti. Non è stato installato nulla.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Questo file firmware è destinato al %1 e non può essere installato sul %2. Non è stato inviato nulla al contenitore.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Il contenitore è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>L&apos;immagine del firmware è stata rifiutata prima che venisse scritto qualcosa. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>ダウンロードしたファームウェアは、アップデートサーバーが示す最新リリースではありません。何もインストールされていません。</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>このファームウェアファイルは %1 用のため、%2 にはインストールできません。エンクロージャーには何も送信されていません。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>RAID グループの削除中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>ファームウェアイメージは書き込み前に拒否されました。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
     </message>
 </context>
 <context>

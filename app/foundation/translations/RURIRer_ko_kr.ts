@@ -869,6 +869,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>다운로드한 펌웨어가 업데이트 서버에 표시된 최신 릴리스가 아닙니다. 아무것도 설치되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>이 펌웨어 파일은 %1용이므로 %2에 설치할 수 없습니다. 인클로저에는 아무것도 전송되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>RAID 그룹을 제거하는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>펌웨어 이미지가 기록되기 전에 거부되었습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
     </message>
 </context>
 <context>

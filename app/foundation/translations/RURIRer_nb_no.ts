@@ -873,6 +873,10 @@ Denne informasjonen finnes bare for SSD-er.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Den nedlastede fastvaren er ikke den nyeste utgivelsen som oppdateringsserveren oppgir. Ingenting ble installert.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Denne fastvarefilen er for %1 og kan ikke installeres på %2. Ingenting ble sendt til kabinettet.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Kabinettet ble koblet fra mens RAID-gruppen ble fjernet. Koble det til igjen og kontroller RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Fastvarebildet ble avvist før noe ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@ Deze informatie is alleen beschikbaar voor SSD&apos;s.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>De gedownloade firmware is niet de nieuwste release die de updateserver vermeldt. Er is niets geïnstalleerd.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Dit firmwarebestand is bedoeld voor de %1 en kan niet op de %2 worden geïnstalleerd. Er is niets naar de behuizing verzonden.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd verwijderd. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>De firmware-image is geweigerd voordat er iets is geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
     </message>
 </context>
 <context>

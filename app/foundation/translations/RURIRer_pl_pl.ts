@@ -877,6 +877,10 @@ Ta informacja jest dostępna tylko dla dysków SSD.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Pobrany firmware nie jest najnowszym wydaniem podanym przez serwer aktualizacji. Nic nie zostało zainstalowane.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Ten plik oprogramowania układowego jest przeznaczony dla %1 i nie można go zainstalować w %2. Do obudowy nic nie wysłano.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1587,6 +1591,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Obudowa została odłączona podczas usuwania grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Obraz oprogramowania układowego został odrzucony, zanim cokolwiek zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
 </context>
 <context>

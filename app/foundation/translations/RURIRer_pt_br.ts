@@ -873,6 +873,10 @@ Esta informação está disponível apenas para SSDs.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>O firmware baixado não é a versão mais recente indicada pelo servidor de atualização. Nada foi instalado.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Este arquivo de firmware é para o %1 e não pode ser instalado no %2. Nada foi enviado ao gabinete.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>O gabinete foi desconectado enquanto o grupo RAID era removido. Conecte-o novamente e verifique os grupos RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A imagem de firmware foi recusada antes que algo fosse gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,10 @@ Această informație este disponibilă doar pentru SSD-uri.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Firmware-ul descărcat nu este cea mai recentă versiune indicată de serverul de actualizări. Nu s-a instalat nimic.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Acest fișier de firmware este pentru %1 și nu poate fi instalat pe %2. Nu s-a trimis nimic către carcasă.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1587,6 +1591,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Carcasa a fost deconectată în timp ce grupul RAID era eliminat. Conectați-o din nou și verificați grupurile RAID.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Imaginea de firmware a fost refuzată înainte să se scrie ceva. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Загруженная прошивка не является последним выпуском, указанным сервером обновлений. Ничего не установлено.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Этот файл микропрограммы предназначен для %1 и не может быть установлен на %2. В корпус ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1587,6 +1591,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Корпус был отключён во время удаления RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Образ микропрограммы был отклонён до начала записи. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
     </message>
 </context>
 <context>

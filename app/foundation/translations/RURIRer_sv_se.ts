@@ -873,6 +873,10 @@ Informationen finns bara för SSD-enheter.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>Den hämtade firmwaren är inte den senaste utgåvan som uppdateringsservern anger. Ingenting installerades.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Den här firmwarefilen är avsedd för %1 och kan inte installeras på %2. Ingenting skickades till höljet.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1583,6 +1587,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>Kabinettet kopplades från medan RAID-gruppen togs bort. Anslut det igen och kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwareavbildningen avvisades innan något skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>เฟิร์มแวร์ที่ดาวน์โหลดไม่ใช่รุ่นล่าสุดที่เซิร์ฟเวอร์อัปเดตระบุไว้ ไม่มีการติดตั้งใดๆ</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>ไฟล์เฟิร์มแวร์นี้สำหรับ %1 และไม่สามารถติดตั้งบน %2 ได้ ไม่มีการส่งข้อมูลใดไปยังตัวเครื่อง</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังลบกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>อิมเมจเฟิร์มแวร์ถูกปฏิเสธก่อนที่จะมีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
     </message>
 </context>
 <context>

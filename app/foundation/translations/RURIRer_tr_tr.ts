@@ -869,6 +869,10 @@ Bu bilgi yalnızca SSD&apos;ler için kullanılabilir.</translation>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>İndirilen ürün yazılımı, güncelleme sunucusunun bildirdiği en son sürüm değil. Hiçbir şey yüklenmedi.</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>Bu ürün yazılımı dosyası %1 içindir ve %2 cihazına yüklenemez. Kasaya hiçbir şey gönderilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>RAID grubu kaldırılırken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Ürün yazılımı görüntüsü hiçbir şey yazılmadan önce reddedildi. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>下载的固件不是更新服务器列出的最新版本。未安装任何内容。</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>此固件文件适用于 %1，无法安装到 %2 上。未向机箱发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>删除 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>固件映像在写入任何内容之前即被拒绝。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@ This information is only available for SSDs.</source>
         <source>The downloaded firmware is not the latest release that the update server lists. Nothing was installed.</source>
         <translation>下載的韌體不是更新伺服器列出的最新版本。未安裝任何內容。</translation>
     </message>
+    <message>
+        <source>This firmware file is for the %1 and cannot be installed on the %2. Nothing was sent to the enclosure.</source>
+        <translation>此韌體檔案適用於 %1，無法安裝到 %2 上。未傳送任何內容至機殼。</translation>
+    </message>
 </context>
 <context>
     <name>FWSwitch</name>
@@ -1579,6 +1583,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
         <translation>移除 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>韌體映像在寫入任何內容之前即被拒絕。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
     </message>
 </context>
 <context>

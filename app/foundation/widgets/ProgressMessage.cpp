@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DialogPresenter.h"
+#include "FirmwareResult.h"
 #include "HalvdeskResources.h"
 #include "Logger.h"
 #include "MainWindowWidgetServices.h"
@@ -503,11 +504,17 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
                     qUtf8Printable(firmwareFailureReason(code)));
-        showFailureBox(
-            tr("Firmware Update"),
-            tr("Failed to update firmware. You must update the firmware again. Do not restart the device "
-               "until you have successfully updated the firmware."),
-            QMessageBox::Critical);
+        // Refused before anything was written, the enclosure still runs its firmware whole.
+        if (FirmwareResult::nothingWritten(code))
+            showFailureBox(tr("Firmware Update"),
+                           tr("The firmware image was refused before anything was written. The enclosure "
+                              "keeps its current firmware and can be used and restarted as before."),
+                           QMessageBox::Warning);
+        else
+            showFailureBox(tr("Firmware Update"),
+                           tr("Failed to update firmware. You must update the firmware again. Do not restart "
+                              "the device until you have successfully updated the firmware."),
+                           QMessageBox::Critical);
         break;
     case RemoveRaid:
         QCOMMON_LOG(

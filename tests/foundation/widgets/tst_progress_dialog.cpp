@@ -536,6 +536,38 @@ private slots:
         QCOMPARE(ProgressMessage::firmwareFailureReason(code), reason);
     }
 
+    // A flash that failed before anything was written leaves the enclosure's firmware whole: the
+    // user is not told to flash again before restarting it.
+    void firmwareFailureSaysWhetherAnythingWasWritten_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("vendor id refused") << -2 << false;
+        QTest::newRow("chip version refused") << 3 << false;
+        QTest::newRow("image file unreadable") << 18 << false;
+        QTest::newRow("serial to keep unreadable") << 21 << false;
+        QTest::newRow("program failed") << 12 << true;
+        QTest::newRow("verify failed") << 14 << true;
+        QTest::newRow("second image refused after the first was written") << 22 << true;
+        QTest::newRow("controller enclosure") << 19 << true;
+    }
+    void firmwareFailureSaysWhetherAnythingWasWritten()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, written);
+        Fixture f(1);
+        f.show(0);
+        QString text;
+        f.answerer.enqueue([&text](QDialog *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                text += label->text() + QLatin1Char(' ');
+            return int(QDialog::Accepted);
+        });
+        f.dialog()->slotCloseProgressMessage(false, code);
+        QCOMPARE(text.contains(QLatin1String("You must update the firmware again")), written);
+        QCOMPARE(text.contains(QLatin1String("keeps its current firmware")), !written);
+    }
+
     // ---- controller enclosures follow their own percentage ----
     void percentageThatNeverAppearsEndsTheThreadSilently()
     {

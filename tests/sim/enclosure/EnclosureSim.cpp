@@ -781,7 +781,7 @@ QByteArray EnclosureSim::enclosureDocument(bool withRaid)
     XmlReply reply;
     reply.begin(QStringLiteral("model"))
         .element(QStringLiteral("modelName"), config.model)
-        .element(QStringLiteral("internalModelName"), config.model)
+        .element(QStringLiteral("internalModelName"), config.internalModel)
         .element(QStringLiteral("displayModelName"), config.model)
         .element(QStringLiteral("storage_v2"), 1)
         .end();
@@ -1074,10 +1074,12 @@ QByteArray EnclosureSim::firmware(const RecordedRequest &request)
     if (request.uploadData.isEmpty())
         return retValue(-1);
     // An image with the enclosure's trailer runs its version after the restart; an older
-    // one is refused until the downgrade is agreed.
-    QString version;
+    // one is refused until the downgrade is agreed, one made for another model at once.
+    QString model, version;
     int number = 0;
-    const bool trailer = imageTrailer(request.uploadData, version, number);
+    const bool trailer = imageTrailer(request.uploadData, model, version, number);
+    if (trailer && model != config.model && model != config.internalModel)
+        return retValue(2);
     const bool older = trailer && olderThanRunning(version, number);
     if ((firmwareIsDowngrade || older) && !downgradeAgreed)
         return retValue(1);
@@ -1103,7 +1105,7 @@ QByteArray EnclosureSim::firmwareImage(const QByteArray &model, const QByteArray
     return body + trailer;
 }
 
-bool EnclosureSim::imageTrailer(const QByteArray &image, QString &version, int &number)
+bool EnclosureSim::imageTrailer(const QByteArray &image, QString &model, QString &version, int &number)
 {
     constexpr int kTrailerBytes = 74;
     if (image.size() < kTrailerBytes)
@@ -1116,6 +1118,7 @@ bool EnclosureSim::imageTrailer(const QByteArray &image, QString &version, int &
         const int end = bytes.indexOf('\0');
         return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
     };
+    model = field(10, 16);
     version = field(26, 16);
     bool ok = false;
     number = field(58, 6).toInt(&ok);

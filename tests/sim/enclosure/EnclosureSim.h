@@ -103,6 +103,8 @@ struct SimDisk
 struct SimConfig
 {
     QString model = QStringLiteral("KV-518CT");
+    /// The family name its own firmware images may carry instead of the model name.
+    QString internalModel = QStringLiteral("NS-Y21+");
     int disks = 8;
     QString password = QStringLiteral("vomtelik");
     bool withGroup = true; ///< one pool over all disks with one LUN in the default subsystem
@@ -230,7 +232,7 @@ private:
     QByteArray sysSetting(const RecordedRequest &request);
     QByteArray firmware(const RecordedRequest &request);
     /// The version and number in an image's 74-byte trailer; false without one.
-    static bool imageTrailer(const QByteArray &image, QString &version, int &number);
+    static bool imageTrailer(const QByteArray &image, QString &model, QString &version, int &number);
     bool olderThanRunning(const QString &version, int number) const;
     QByteArray manaRequest(const RecordedRequest &request);
     QByteArray enclosureDocument(bool withRaid);

@@ -1,0 +1,20 @@
+#pragma once
+
+/// What a failed firmware update's result code tells of the enclosure's flash.
+namespace FirmwareResult {
+
+/// A later image of the update failed before it was written, after an earlier one was.
+constexpr int PartlyWritten = 22;
+
+/**
+ * Whether the code says that nothing of the update was written: the image was refused by
+ * its checks (-4 to -1 and 1 to 9 as the chip library numbers them, a controller image of
+ * the wrong layout: 15), or could not be read (18), or the enclosure's flash or the serial
+ * it must keep could not be reached before anything was erased (9, 21).
+ */
+constexpr bool nothingWritten(int code)
+{
+    return (code >= -4 && code <= -1) || (code >= 1 && code <= 9) || code == 15 || code == 18 || code == 21;
+}
+
+} // namespace FirmwareResult
