@@ -41,8 +41,8 @@ public:
     }
     ~KeptSector()
     {
-        if (m_kept && pIPCHelper)
-            pIPCHelper->writedev(m_fd, m_data, m_sector);
+        if (m_kept)
+            MailboxTransport::restoreKeptSector(m_fd, m_data, m_sector);
     }
 
 private:

@@ -204,7 +204,7 @@ bool JMRuriRerMan::getRAIDMode(RAID_MODE &mode)
             QCOMMON_LOG(Debug, "[RURIRer] GetRAIDMode _GetRaidMode failed");
         }
     }
-    pIPCHelper->writedev(box.fd(), kept, box.sector());
+    MailboxTransport::restoreKeptSector(box.fd(), kept, box.sector());
     return ok;
 }
 

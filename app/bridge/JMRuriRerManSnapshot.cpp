@@ -361,7 +361,7 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
         if (sector <= 10 || pIPCHelper->readdev(fd, kept, sector) != 512)
             return false;
         if (!MailboxTransport::writeHandshake(fd, sector)) {
-            pIPCHelper->writedev(fd, kept, sector);
+            MailboxTransport::restoreKeptSector(fd, kept, sector);
             return false;
         }
         const bool ok = JMCommands::_GetChipInfo(fd, sector, &s.signature, chip);
@@ -369,7 +369,7 @@ bool JMRuriRerMan::getNotificationFlag(_NOTIFICATION_GROUP *group)
                     ok ? "[RURIRer] GetNotificationFlag handshake success(%s)"
                        : "[RURIRer] GetNotificationFlag handshake failed(%s)",
                     path.constData());
-        pIPCHelper->writedev(fd, kept, sector);
+        MailboxTransport::restoreKeptSector(fd, kept, sector);
         if (ok)
             s.sector = std::uint32_t(sector); // later commands go where the mailbox now is
         return ok;

@@ -94,7 +94,7 @@ struct FlashSession
             return false;
         if (!JMCommands::_GetChipInfo(session.fd, sector, session.signature, chip))
             return false;
-        pIPCHelper->writedev(session.fd, kept, sector);
+        MailboxTransport::restoreKeptSector(session.fd, kept, sector);
         return true;
     }
 };

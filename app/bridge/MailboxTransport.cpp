@@ -57,6 +57,23 @@ bool isKnownSignature(std::uint32_t signature)
     return false;
 }
 
+bool isCommandSector(const unsigned char *raw)
+{
+    unsigned char plain[kSectorSize];
+    _Scrambling(raw, plain, kSectorSize);
+    return isKnownSignature(readLe32(plain)) && plain[11] == 0xFF
+        && readLe32(plain + 508) == sectorCrc(plain);
+}
+
+void restoreKeptSector(int fd, const unsigned char *kept, int sector)
+{
+    if (!pIPCHelper || isCommandSector(kept))
+        return;
+    unsigned char copy[kSectorSize];
+    std::memcpy(copy, kept, sizeof copy);
+    pIPCHelper->writedev(fd, copy, sector);
+}
+
 void _Wait(int ms)
 {
     Qcommon::Clock::instance()->sleepMs(ms);

@@ -51,6 +51,14 @@ int _WriteHandshakeSector(int fd, int sector, int type);
 bool writeHandshake(int fd, int sector);
 /// True for one of the three signatures.
 bool isKnownSignature(std::uint32_t signature);
+/// True when @p raw (512 bytes as read from the disk) is a command sector for the controller.
+bool isCommandSector(const unsigned char *raw);
+/**
+ * Writes back @p kept, what the mailbox sector held before a handshake armed it. A command left
+ * there (a configuration block, which nothing answers in place) is not written back: the armed
+ * controller would take it a second time.
+ */
+void restoreKeptSector(int fd, const unsigned char *kept, int sector);
 /// Sleeps through the clock seam.
 void _Wait(int ms);
 

@@ -127,6 +127,54 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
     }
 
+    // RAID 10 over four disks, the cable pulled once the controller took the block and put back
+    // later. The block goes to the enclosure once: it holds one group, over those disks.
+    void bridgeCableGoesDuringCreationAndComesBack()
+    {
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73R:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        MainPage *page = app.mainPage();
+        page->tabButton(MainPage::PageRaid)->click();
+        auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
+        QTRY_VERIFY_WITH_TIMEOUT(raid && page->currentSubPage() == raid && raid->createButton()->isEnabled(),
+                                 kLongMs);
+
+        QVERIFY(enclosures.unplugWhenConfigured(0));
+        const auto accepted = followConfiguration(app);
+        app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID10, { 0, 1, 2, 3 }));
+        raid->createButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(accepted->load() >= 0, kLongMs);
+        QStringList texts;
+        app.answers().enqueue(keepTexts(&texts));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+
+        QVERIFY(enclosures.replug(0));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
+        const auto groups = [&app] {
+            QStringList found;
+            const _CONTROLLER_INFO info = app.window()->deviceInfo(0);
+            for (const _RAID_PORT &group : info.raidPorts) {
+                if (group.valid == 1)
+                    found << QString::number(group.raidType) + QLatin1Char('/')
+                            + QString::number(group.memberCount);
+            }
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(groups(), QStringList { QStringLiteral("1/4") }, kLongMs);
+        // Finding the enclosure again sent nothing more (the emulator refuses a block over the
+        // group's disks; a controller that took it would hold the group twice more).
+        QFile blocks(enclosures.folder() + QStringLiteral("/configuration-blocks.txt"));
+        QVERIFY(blocks.open(QIODevice::ReadOnly));
+        QCOMPARE(blocks.readAll().count('\n'), 1);
+    }
+
     void controllerLinkGoesDuringCreation()
     {
         EnclosureSimulation::SimConfig config;

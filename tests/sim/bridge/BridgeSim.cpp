@@ -748,6 +748,24 @@ void BridgeSim::applyConfig(Controller &c)
         }
         removals.insert(entry[1], slot);
     }
+    // Creations: a disk segment that already belongs to a group (one this block does not remove)
+    // cannot join another; such a block is refused whole too.
+    for (int e = 0; e < 20; ++e) {
+        const unsigned char *entry = block + 16 * e;
+        if (entry[0] != 0xF4 && entry[0] != 0x04 && entry[0] != 0xB5)
+            continue;
+        const int port = entry[4];
+        const int segment = entry[5] & 1;
+        if (port >= kPorts)
+            continue;
+        const unsigned char *member = c.disks[port].membership[segment];
+        if (member[0] == 1 && member[1] < kPorts && c.raids[member[1]].valid
+            && !removals.values().contains(member[1])) {
+            qWarning("BridgeSim: configuration refused, entry %d names disk %d segment %d of group %d", e,
+                     port, segment, int(member[1]));
+            return;
+        }
+    }
     for (int slot : removals) {
         if (!c.raids[slot].valid)
             continue; // named by two volumes
@@ -956,6 +974,10 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
         // Takes effect a few requests later, as the controller reorganises its disks.
         c.pendingConfig = QByteArray(reinterpret_cast<const char *>(plain + 16), 480);
         c.pendingCountdown = 3;
+        // Counted where tests and users can see how often a configuration came.
+        QFile count(m_folder + QStringLiteral("/configuration-blocks.txt"));
+        if (count.open(QIODevice::Append))
+            count.write("enclosure " + QByteArray::number(c.number) + '\n');
         return QByteArray(); // nothing to read back
     }
 

@@ -9,6 +9,7 @@
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
 // DIR/power-cycles.txt counts the cycles done. Unplug, replug, mount and unmount leave a request in
 // DIR/control (the user may not signal the root service); the service takes it within 20 ms.
+// DIR/configuration-blocks.txt gets a line for every RAID configuration block a controller takes.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
 
