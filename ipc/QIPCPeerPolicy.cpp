@@ -102,7 +102,7 @@ bool QIPCPeerPolicy::isAllowedUid(uid_t uid, gid_t primaryGid) const
     return false;
 }
 
-QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path) const
+QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path, uid_t *owner) const
 {
     struct stat info
     {
@@ -110,6 +110,8 @@ QIPCPeerPolicy::PathVerdict QIPCPeerPolicy::checkSocketPath(const QString &path)
     const QByteArray encoded = QFile::encodeName(path);
     if (lstat(encoded.constData(), &info) != 0)
         return PathVerdict::Missing;
+    if (owner)
+        *owner = info.st_uid;
     if (S_ISLNK(info.st_mode))
         return PathVerdict::Symlink;
     if (!S_ISSOCK(info.st_mode))

@@ -40,8 +40,9 @@ public:
     bool isAllowedUid(uid_t uid, gid_t primaryGid) const;
 
     enum class PathVerdict { Usable, Missing, Symlink, NotSocket, UntrustedOwner };
-    /// lstat verdict on the listening socket's path, made before connecting to it.
-    PathVerdict checkSocketPath(const QString &path) const;
+    /// lstat verdict on the listening socket's path, made before connecting to it; @p owner: the
+    /// file's owner when there is a file.
+    PathVerdict checkSocketPath(const QString &path, uid_t *owner = nullptr) const;
     /// True when the process at the other end of the connected socket @p fd may be served;
     /// @p uid: its user (uid_t(-1) when unknown).
     bool isAllowedPeer(int fd, QString *who = nullptr, uid_t *uid = nullptr) const;

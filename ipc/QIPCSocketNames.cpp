@@ -1,31 +1,54 @@
 #include "QIPCSocketNames.h"
 
 #include <QLatin1String>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace {
 const QLatin1String Prefix("qipc-");
 const QLatin1String Suffix(".key");
+
+bool isDigits(const QStringRef &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+bool isTag(const QStringRef &text)
+{
+    return !text.isEmpty() && text.size() <= QIPCSocketNames::MaxTagLength
+        && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                   || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+           });
+}
 } // namespace
 
 namespace QIPCSocketNames {
 
-QString userSocketName(uid_t uid)
+QString userSocketName(uid_t uid, const QString &tag)
 {
-    return Prefix + QString::number(quint64(uid)) + Suffix;
+    QString name = Prefix + QString::number(quint64(uid));
+    if (!tag.isEmpty())
+        name += QLatin1Char('-') + tag;
+    return name + Suffix;
 }
 
 bool uidOfSocketName(const QString &name, uid_t *uid)
 {
     if (!name.startsWith(Prefix) || !name.endsWith(Suffix))
         return false;
-    const QStringRef digits = name.midRef(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
-    // Digits only, as userSocketName() writes them: no sign, space or leading zero.
-    if (digits.isEmpty() || (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))))
+    const QStringRef middle = name.midRef(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
+    const int dash = middle.indexOf(QLatin1Char('-'));
+    const QStringRef digits = dash < 0 ? middle : middle.left(dash);
+    // As userSocketName() writes them: digits with no sign, space or leading zero, then an optional
+    // "-" and a tag of lower-case letters and digits.
+    if (!isDigits(digits) || (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))))
         return false;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
+    if (dash >= 0 && !isTag(middle.mid(dash + 1)))
+        return false;
     bool ok = false;
     const quint64 value = digits.toULongLong(&ok);
     if (!ok || value >= quint64(uid_t(-1)))
@@ -35,9 +58,12 @@ bool uidOfSocketName(const QString &name, uid_t *uid)
     return true;
 }
 
-QString defaultSocketPath(uid_t uid)
+QString newSocketPath(uid_t uid)
 {
-    return QLatin1String(DefaultFolder) + QLatin1Char('/') + userSocketName(uid);
+    // 64 bits from the system's generator: a name another user cannot guess and bind first.
+    const QString tag
+        = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    return QLatin1String(DefaultFolder) + QLatin1Char('/') + userSocketName(uid, tag);
 }
 
 } // namespace QIPCSocketNames

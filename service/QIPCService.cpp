@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,12 +28,17 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     , m_reconnectIntervalMs(options.reconnectIntervalMs > 0 ? options.reconnectIntervalMs
                                                             : QIPCServiceOptions().reconnectIntervalMs)
     , m_keepClosedDevicesMs(qMax(0, options.keepClosedDevicesMs))
+    , m_frameDeadlineMs(options.frameDeadlineMs > 0 ? options.frameDeadlineMs : DefaultFrameDeadlineMs)
+    , m_beforeConnect(options.beforeConnect)
 {
     qDebug() << "QIPCService::QIPCService";
     m_devices.setKeepClosed(m_keepClosedDevicesMs > 0);
     m_keptDevicesTimer = new QTimer(this);
     m_keptDevicesTimer->setSingleShot(true);
     connect(m_keptDevicesTimer, &QTimer::timeout, this, &QIPCService::closeDueDevices);
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, &QIPCService::frameDeadlinePassed);
     if (serverName.isEmpty()) {
         qDebug() << "QIPCService: serverName is invalid !!";
         return;
@@ -147,6 +153,7 @@ void QIPCService::dropConnection()
     m_connection = nullptr;
     m_peerVerified = false;
     m_peerIsRoot = false;
+    m_frameTimer->stop();
     // A peer's kept devices are never handed to the next one.
     m_devices.closeKept(0);
 }
@@ -167,20 +174,28 @@ void QIPCService::connectToIPCClient()
     if (m_candidates.isEmpty())
         m_candidates = socketCandidates();
     QString path;
+    uid_t claimed = uid_t(-1);
     while (path.isEmpty() && !m_candidates.isEmpty()) {
         const QString candidate = m_candidates.takeFirst();
-        const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(candidate);
-        if (verdict == QIPCPeerPolicy::PathVerdict::Usable)
-            path = candidate;
-        else
+        uid_t owner = uid_t(-1);
+        const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(candidate, &owner);
+        if (verdict != QIPCPeerPolicy::PathVerdict::Usable)
             qDebug().noquote() << "QIPCService: not connecting," << candidate << "is"
                                << QIPCPeerPolicy::verdictText(verdict);
+        else if (!claimedUser(candidate, owner, &claimed))
+            qDebug().noquote() << "QIPCService: not connecting," << candidate
+                               << "is not owned by the user its name gives";
+        else
+            path = candidate;
     }
     if (path.isEmpty()) {
         startReconnectTimer(true);
         return;
     }
     m_connectionPath = path;
+    m_claimedUid = claimed;
+    if (m_beforeConnect)
+        m_beforeConnect(path);
 
     auto *socket = new QLocalSocket(this);
     auto *wrapper = new QLocalSocketWrapper(socket, this);
@@ -212,11 +227,51 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
         connectionFailed();
         return;
     }
+    // The connect followed whatever the name was by then: a name swapped after its check (a link
+    // to another user's or root's socket) shows here, in who listens.
+    if (!peerMatchesClaim(uid)) {
+        qWarning().noquote() << "QIPCService: refusing peer" << who << "on" << m_connectionPath
+                             << QStringLiteral("(the socket is uid %1's)").arg(m_claimedUid);
+        connectionFailed();
+        return;
+    }
     qDebug().noquote() << "QIPCService: connected to" << who << "on" << m_connectionPath;
     m_peerVerified = true;
     m_peerIsRoot = uid == 0;
     // Requests may have arrived together with the connection.
     onSocketReadyRead(pLocalSocketWrapper);
+}
+
+bool QIPCService::claimedUser(const QString &path, uid_t owner, uid_t *claimed) const
+{
+    if (!isSocketFolder(m_serverName)) {
+        *claimed = owner;
+        return true;
+    }
+    uid_t named = uid_t(-1);
+    if (!QIPCSocketNames::uidOfSocketName(QFileInfo(path).fileName(), &named) || named != owner)
+        return false;
+    *claimed = named;
+    return true;
+}
+
+bool QIPCService::peerMatchesClaim(uid_t uid) const
+{
+    if (uid == m_claimedUid)
+        return true;
+    // A plain path's file that root made may be listened on by a process that gave up root's
+    // rights after binding (tests, emulators); the peer is then served with its own rights.
+    return !isSocketFolder(m_serverName) && m_claimedUid == 0;
+}
+
+void QIPCService::frameDeadlinePassed()
+{
+    if (!m_connection)
+        return;
+    qWarning().noquote() << "QIPCService: a request on" << m_connectionPath << "stayed incomplete for"
+                         << m_frameDeadlineMs << "ms; dropping the connection";
+    // The rest of this round first: the other users' sockets are not kept waiting for this one.
+    connectionFailed();
 }
 
 void QIPCService::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
@@ -286,6 +341,11 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
             return; // resumed by bytesWritten
         const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, request);
         if (status == QIPCReadWrite::ReadStatus::Incomplete) {
+            // Part of a frame is here: the rest has until the deadline, counted from its first bytes.
+            if (socket->bytesAvailable() == 0)
+                m_frameTimer->stop();
+            else if (!m_frameTimer->isActive())
+                m_frameTimer->start(m_frameDeadlineMs);
             // The socket stops reading at a full buffer and may not start again by itself
             // once it is consumed; setting the limit again re-arms it.
             socket->setReadBufferSize(0);
@@ -298,6 +358,7 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
             startReconnectTimer(true);
             return;
         }
+        m_frameTimer->stop();
         serve(request);
     }
 }

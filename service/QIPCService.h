@@ -9,12 +9,19 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+
 class QIPCNode;
 class QLocalSocketWrapper;
 class QTimer;
 
 /// A snapshot's opens follow one another within milliseconds; polls come seconds apart.
 constexpr int DefaultKeepClosedDevicesMs = 500;
+/// The application writes each request whole: one left half-sent this long is not coming, and
+/// while the service waits for it no other user is served.
+constexpr int DefaultFrameDeadlineMs = 5000;
 
 /// What the service may touch and how it reconnects; the defaults are the product's.
 struct QIPCServiceOptions
@@ -30,6 +37,10 @@ struct QIPCServiceOptions
     std::shared_ptr<RawDeviceBackend> backend;
     /// The waits between the attempts of a sector exchange (null: the real clock).
     std::shared_ptr<ServiceClock> clock;
+    /// How long a request frame may stay incomplete before its connection is ended.
+    int frameDeadlineMs = DefaultFrameDeadlineMs;
+    /// Runs with the socket's path between its check and the connect (tests: a name swapped there).
+    std::function<void(const QString &path)> beforeConnect;
 };
 
 /**
@@ -39,7 +50,9 @@ struct QIPCServiceOptions
  *
  * A server name ending in "/" is a folder of users' sockets (QIPCSocketNames):
  * the service makes it when it is missing and tries the sockets in it, newest
- * first, serving one application at a time.
+ * first, serving one application at a time. The peer found behind a name must
+ * be the user the name claims: the uid in a folder's socket name, else the
+ * owner of the socket file.
  */
 class QIPCService : public QObject
 {
@@ -67,8 +80,8 @@ public:
     static bool isSocketFolder(const QString &serverName) { return serverName.endsWith(QLatin1Char('/')); }
     /**
      * The sockets to try, in order: the one of a plain server name; in a socket folder, each
-     * "qipc-<uid>.key" socket owned by that uid and the policy allows, newest first. None when the
-     * folder is not a directory of root's.
+     * "qipc-<uid>-<tag>.key" (or "qipc-<uid>.key") socket owned by that uid and the policy allows,
+     * newest first. None when the folder is not a directory of root's.
      */
     QStringList socketCandidates() const;
     bool isConnected() const;
@@ -85,6 +98,13 @@ private:
     /// After a failed or refused connection: the next socket of this round now, else a later round.
     void connectionFailed();
     void serve(QIPCNode &request);
+    /// The user a socket that passed its path check claims to be (its name's uid in a folder, else
+    /// the file's owner @p owner); false when a folder's name and owner disagree.
+    bool claimedUser(const QString &path, uid_t owner, uid_t *claimed) const;
+    /// Whether the peer @p uid found on the current socket is the one its name claims.
+    bool peerMatchesClaim(uid_t uid) const;
+    /// A request frame stayed incomplete past the deadline: ends the connection, goes on with the round.
+    void frameDeadlinePassed();
     void removeStaleSocketFile();
     /// Makes the socket folder (root's, the first allowed group's, 1770) when it is missing.
     void makeSocketFolder();
@@ -97,6 +117,7 @@ private:
     std::shared_ptr<ServiceClock> m_clock;
     QPointer<QLocalSocketWrapper> m_connection;
     QString m_connectionPath; ///< the socket of m_connection
+    uid_t m_claimedUid = uid_t(-1); ///< the user m_connectionPath claims
     QStringList m_candidates; ///< sockets left to try in this round
     bool m_peerVerified = false;
     bool m_peerIsRoot = false;
@@ -104,4 +125,7 @@ private:
     int m_reconnectIntervalMs;
     QTimer *m_keptDevicesTimer = nullptr;
     int m_keepClosedDevicesMs;
+    QTimer *m_frameTimer = nullptr; ///< runs while a request frame is incomplete
+    int m_frameDeadlineMs;
+    std::function<void(const QString &)> m_beforeConnect;
 };

@@ -1,9 +1,11 @@
-// Frame codec, request record and socket wrapper shared by the application and the service.
+// Frame codec, request record, socket wrapper and socket names shared by the application and the
+// service.
 #include "TestMain.h"
 
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "QIPCReadWrite.h"
+#include "QIPCSocketNames.h"
 #include "QIPCStream.h"
 #include "QLocalSocketWrapper.h"
 #include "Wait.h"
@@ -49,6 +51,50 @@ class TestIpcFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void socketNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qlonglong>("uid"); // -1: not a socket name of the folder
+        QTest::newRow("uid and random part") << "qipc-1003-5f0c9a2b7d41e886.key" << 1003LL;
+        QTest::newRow("root's") << "qipc-0-00ff.key" << 0LL;
+        QTest::newRow("uid alone, as qipc.conf may name it") << "qipc-1003.key" << 1003LL;
+        QTest::newRow("longest random part") << "qipc-7-" + QString(32, 'a') + ".key" << 7LL;
+        QTest::newRow("random part too long") << "qipc-7-" + QString(33, 'a') + ".key" << -1LL;
+        QTest::newRow("empty random part") << "qipc-7-.key" << -1LL;
+        QTest::newRow("two random parts") << "qipc-7-ab-cd.key" << -1LL;
+        QTest::newRow("capitals in the random part") << "qipc-7-AB.key" << -1LL;
+        QTest::newRow("leading zero") << "qipc-01003-ab.key" << -1LL;
+        QTest::newRow("no uid") << "qipc--ab.key" << -1LL;
+        QTest::newRow("sign") << "qipc-+7-ab.key" << -1LL;
+        QTest::newRow("uid out of range") << "qipc-4294967295-ab.key" << -1LL;
+        QTest::newRow("other suffix") << "qipc-7-ab.sock" << -1LL;
+        QTest::newRow("other prefix") << "ipc-7-ab.key" << -1LL;
+    }
+
+    void socketNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(qlonglong, uid);
+        uid_t found = 4242;
+        QCOMPARE(QIPCSocketNames::uidOfSocketName(name, &found), uid >= 0);
+        if (uid >= 0)
+            QCOMPARE(qlonglong(found), uid);
+    }
+
+    void freshSocketNamesDiffer()
+    {
+        const QString first = QIPCSocketNames::newSocketPath(1003);
+        const QString second = QIPCSocketNames::newSocketPath(1003);
+        QVERIFY(first != second);
+        for (const QString &path : { first, second }) {
+            QVERIFY2(path.startsWith(QStringLiteral("/run/halvdesk/qipc-1003-")), qPrintable(path));
+            uid_t uid = 0;
+            QVERIFY(QIPCSocketNames::uidOfSocketName(path.mid(path.lastIndexOf('/') + 1), &uid));
+            QCOMPARE(uid, uid_t(1003));
+        }
+        QCOMPARE(QIPCSocketNames::userSocketName(1003), QStringLiteral("qipc-1003.key"));
+    }
+
     void encodesByteForByte_data()
     {
         QTest::addColumn<quint32>("seq");

@@ -23,6 +23,16 @@ using halvdesk::test::waitUntil;
 
 constexpr int ReplyWaitMs = 10000;
 
+/// One request frame as the application writes it.
+inline QByteArray frame(quint32 seq, quint32 cmd, const QByteArray &payload)
+{
+    QIPCNode node;
+    node.setSeqNum(seq);
+    node.setCmdId(cmd);
+    node.setData(payload);
+    return QIPCReadWrite::encode(node);
+}
+
 /**
  * A listening test socket with the service connected to it. The service runs
  * with a short reconnect interval so reconnection tests take milliseconds.
@@ -116,11 +126,7 @@ public:
 
     void send(quint32 seq, quint32 cmd, const QByteArray &payload)
     {
-        QIPCNode node;
-        node.setSeqNum(seq);
-        node.setCmdId(cmd);
-        node.setData(payload);
-        m_connection->write(QIPCReadWrite::encode(node));
+        m_connection->write(frame(seq, cmd, payload));
         m_connection->flush();
     }
 

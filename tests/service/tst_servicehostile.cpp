@@ -36,15 +36,6 @@ constexpr qint64 RssLimitKiB = 48 * 1024;
 constexpr qint64 GrowthLimitKiB = Unbounded;
 #endif
 
-QByteArray frame(quint32 seq, quint32 cmd, const QByteArray &payload)
-{
-    QIPCNode node;
-    node.setSeqNum(seq);
-    node.setCmdId(cmd);
-    node.setData(payload);
-    return QIPCReadWrite::encode(node);
-}
-
 QByteArray randomBytes(QRandomGenerator &random, int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);

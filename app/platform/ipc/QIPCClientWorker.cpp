@@ -7,6 +7,8 @@
 #include "QLocalSocketWrapper.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QScopeGuard>
 
@@ -64,7 +66,7 @@ void QIPCClientWorker::initIPCClient()
     // Only this user (and root, which the service is) may connect.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     IPC_LOG("QIPCClient: socket options %d", int(m_server->socketOptions()));
-    if (!m_server->listen(m_serverName)) {
+    if (!m_server->listen(m_serverName) && !listenAgain()) {
         const QString error = m_server->errorString();
         // The user learns it on the no-device page; the log keeps the system's words.
         QCOMMON_LOG(Error, "[IPC] cannot make the service's socket %s: %s", qUtf8Printable(m_serverName),
@@ -80,6 +82,30 @@ void QIPCClientWorker::initIPCClient()
     IPC_LOG("QIPCClient: serverName => %s", qUtf8Printable(m_serverName));
     connect(m_server, &QLocalServer::newConnection, this, &QIPCClientWorker::onSocketNewConnection);
     m_listening = true;
+}
+
+bool QIPCClientWorker::listenAgain()
+{
+    IPC_LOG("QIPCClient: not able to start the server => %s", qUtf8Printable(m_serverName));
+    // A file left under the name (a crashed run of ours) is removed once; one that is not ours
+    // stays, and so does the failure.
+    QFile socketFile(socketFilePath(m_serverName));
+    if (socketFile.exists() && !socketFile.remove()) {
+        IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(socketFile.errorString()));
+        return false;
+    }
+    if (m_server->listen(m_serverName))
+        return true;
+    IPC_LOG("QIPCClient: start server failure again: %s", qUtf8Printable(m_server->errorString()));
+    return false;
+}
+
+QString QIPCClientWorker::socketFilePath(const QString &serverName)
+{
+    // Where QLocalServer puts the socket of a name.
+    if (serverName.startsWith(QLatin1Char('/')))
+        return serverName;
+    return QDir::tempPath() + QLatin1Char('/') + serverName;
 }
 
 bool QIPCClientWorker::isTrustedPeer(QLocalSocket *socket) const

@@ -67,7 +67,13 @@ public slots:
     void onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper);
     void onSocketError(QLocalSocketWrapper *pLocalSocketWrapper, QLocalSocket::LocalSocketError socketError);
 
+    /// The file QLocalServer makes for @p serverName: the name itself when absolute, else in the
+    /// temporary folder.
+    static QString socketFilePath(const QString &serverName);
+
 private:
+    /// After a failed listen: removes the file under the name and listens once more.
+    bool listenAgain();
     bool isTrustedPeer(QLocalSocket *socket) const;
     bool writeFrame(const QByteArray &frame, unsigned long timeoutMs);
     void closeWriteDescriptor();

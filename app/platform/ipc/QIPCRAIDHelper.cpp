@@ -65,7 +65,7 @@ QString QIPCRAIDHelper::configuredServerName(const QString &folder)
 
 QString QIPCRAIDHelper::defaultServerName()
 {
-    return QIPCSocketNames::defaultSocketPath(::getuid());
+    return QIPCSocketNames::newSocketPath(::getuid());
 }
 
 bool QIPCRAIDHelper::userMayUseService(QStringList *groups)

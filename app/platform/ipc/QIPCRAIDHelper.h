@@ -42,7 +42,7 @@ public:
 
     /// The socket name: key QIPCKey of "qipc.conf" in @p folder, else the default.
     static QString configuredServerName(const QString &folder);
-    /// This user's socket in the folder the service looks in (QIPCSocketNames).
+    /// A fresh socket path of this user's in the folder the service looks in (QIPCSocketNames).
     static QString defaultServerName();
     /**
      * Whether the service's policy (its root-owned configuration, as the service reads it) lets

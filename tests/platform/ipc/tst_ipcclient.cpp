@@ -1,15 +1,20 @@
 // The application's end of the IPC channel against an in-process fake service.
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
 #include "FakeClock.h"
 #include "FakeIpcService.h"
+#include "Logger.h"
 #include "QIPCClient.h"
 #include "QIPCCmdId.h"
 #include "Wait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -92,6 +97,47 @@ private slots:
         QCOMPARE(info.permissions()
                      & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
+    }
+
+    void failedListenIsTriedOnceMore_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QStringList>("lines"); // the trace lines of the failure, in order
+        const QString first = QStringLiteral("QIPCClient: not able to start the server => ");
+        QTest::newRow("a folder under the name, which no removal takes away")
+            << "folder" << QStringList { first, QStringLiteral("QIPCClient: Remove server also failure: ") };
+        QTest::newRow("no folder above the name")
+            << "missing" << QStringList { first, QStringLiteral("QIPCClient: start server failure again: ") };
+    }
+
+    void failedListenIsTriedOnceMore()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        QString name = runtimePath(dir);
+        if (obstacle == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("qipc.key/inside")));
+        else
+            name = dir.filePath(QStringLiteral("missing/qipc.key"));
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        const Qcommon::Logger::LogLevels levels = logger->logLevel();
+        logger->setLogLevel(Qcommon::Logger::All);
+        const auto restore = qScopeGuard([&] { logger->setLogLevel(levels); });
+        QStringList trace;
+        {
+            CapturedMessages messages;
+            QIPCClient client(name);
+            QVERIFY(waitUntil([&] { return client.isSetUp(); }));
+            QVERIFY(!client.isListening());
+            trace = messages.containing(QStringLiteral("QIPCClient: "));
+        }
+        const QStringList failures = trace.filter(QRegularExpression(QStringLiteral("not able|failure")));
+        QCOMPARE(failures.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(failures.at(i).contains(lines.at(i)), qPrintable(failures.at(i)));
+        QVERIFY2(failures.first().contains(name), qPrintable(failures.first()));
+        QVERIFY(QFileInfo(name).isDir() == (obstacle == QLatin1String("folder")));
     }
 
     void replyReachesItsRequester()

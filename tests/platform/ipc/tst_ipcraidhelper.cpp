@@ -6,10 +6,12 @@
 #include "QIPCClient.h"
 #include "QIPCCmdId.h"
 #include "QIPCRAIDHelper.h"
+#include "QIPCSocketNames.h"
 #include "QIPCStream.h"
 #include "Wait.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -75,12 +77,10 @@ private slots:
     void socketNameFromConfiguration_data()
     {
         QTest::addColumn<QByteArray>("config");
-        QTest::addColumn<QString>("name");
-        // By default each user's socket lies in the folder only the service's group may write.
-        const QString own = QStringLiteral("/run/halvdesk/qipc-%1.key").arg(::getuid());
-        QTest::newRow("no file") << QByteArray() << own;
+        QTest::addColumn<QString>("name"); // empty: a fresh name of this user's in the socket folder
+        QTest::newRow("no file") << QByteArray() << QString();
         QTest::newRow("key set") << QByteArray("QIPCKey=/run/other.key\n") << "/run/other.key";
-        QTest::newRow("other keys only") << QByteArray("Other=1\n") << own;
+        QTest::newRow("other keys only") << QByteArray("Other=1\n") << QString();
     }
 
     void socketNameFromConfiguration()
@@ -93,7 +93,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(config);
         }
-        QCOMPARE(QIPCRAIDHelper::configuredServerName(dir.path()), name);
+        const QString first = QIPCRAIDHelper::configuredServerName(dir.path());
+        if (!name.isEmpty()) {
+            QCOMPARE(first, name);
+            return;
+        }
+        // By default each run's socket lies in the folder only the service's group may write, under
+        // a name with its user's uid and a random part: no one can take it first, and two runs
+        // of one user have their own.
+        const QFileInfo info(first);
+        QCOMPARE(info.path(), QStringLiteral("/run/halvdesk"));
+        QVERIFY2(info.fileName().startsWith(QStringLiteral("qipc-%1-").arg(::getuid())), qPrintable(first));
+        uid_t uid = uid_t(-1);
+        QVERIFY(QIPCSocketNames::uidOfSocketName(info.fileName(), &uid));
+        QCOMPARE(uid, ::getuid());
+        QVERIFY(QIPCRAIDHelper::configuredServerName(dir.path()) != first);
     }
 
     void startupSendsEchoThenCloseAll()

@@ -1,0 +1,209 @@
+// The service's choice of peer, in process: a socket name swapped between its check and the
+// connect, and a peer that leaves a request half-sent while another user waits.
+#include "TestMain.h"
+
+#include "CapturedMessages.h"
+#include "QIPCService.h"
+#include "ServiceHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace halvdesk::test;
+using namespace servicetest;
+
+namespace {
+
+/// A user the policy of these tests serves besides root.
+constexpr uid_t OtherUser = 65534;
+
+/// The socket folder as the system makes it: root's, group-writable, sticky.
+QString makeSocketFolder(const QTemporaryDir &runtime)
+{
+    const QString folder = runtime.filePath(QStringLiteral("halvdesk"));
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01770) != 0)
+        return QString();
+    return folder;
+}
+
+/**
+ * Listens on @p path as @p uid does: the file is @p uid's and the peer credentials the service
+ * reads are @p uid's (those of the listen() call).
+ */
+bool listenAsUser(QLocalServer &server, const QString &path, uid_t uid)
+{
+    const int fd = bindSocket(path);
+    if (fd < 0)
+        return false;
+    bool listening = false;
+    if (::lchown(QFile::encodeName(path).constData(), uid, uid) == 0 && ::seteuid(uid) == 0)
+        listening = ::listen(fd, 8) == 0;
+    const bool restored = ::seteuid(0) == 0;
+    if (!listening || !restored || !server.listen(fd)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+/// Makes the socket at @p path older than any made by the test, so that the service tries it last.
+bool makeOlder(const QString &path)
+{
+    const struct timespec earlier[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), earlier, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+/// Sends an echo: true when the service answers it, false when it ends the connection instead.
+bool echoAnswered(QLocalSocket *socket)
+{
+    socket->write(frame(1, QIPC_CMD_ECHO, "who"));
+    socket->flush();
+    QIPCNode reply;
+    bool answered = false;
+    waitUntil(
+        [&] {
+            // The service lets go of a connection by deleting it later, as its event loop would.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            answered = QIPCReadWrite::read(*socket, reply);
+            return answered || socket->state() == QLocalSocket::UnconnectedState;
+        },
+        ReplyWaitMs);
+    return answered && reply.getData() == "[QIPCService ACK] who";
+}
+
+QIPCServiceOptions optionsServing(uid_t uid)
+{
+    QIPCServiceOptions options;
+    options.policy = QIPCPeerPolicy();
+    options.policy.trustUid(uid);
+    options.reconnectIntervalMs = 50;
+    options.keepClosedDevicesMs = 0;
+    return options;
+}
+
+} // namespace
+
+class TestServicePeers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("sockets of another user need root");
+    }
+
+    void peerMustBeTheUserTheNameClaims_data()
+    {
+        QTest::addColumn<bool>("inFolder"); // a socket of the folder, else a plain path
+        QTest::addColumn<bool>("swapped"); // the name points at root's socket once it was checked
+        QTest::newRow("the user's own socket in the folder") << true << false;
+        QTest::newRow("folder name swapped for a link to root's socket") << true << true;
+        QTest::newRow("plain path swapped for a link to root's socket") << false << true;
+    }
+
+    void peerMustBeTheUserTheNameClaims()
+    {
+        QFETCH(bool, inFolder);
+        QFETCH(bool, swapped);
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        const QString name = inFolder ? folder + QStringLiteral("/qipc-%1-5f0c9a2b.key").arg(OtherUser)
+                                      : runtime.filePath(QStringLiteral("user.key"));
+        QLocalServer user, root;
+        QVERIFY(listenAsUser(user, name, OtherUser));
+        QVERIFY(root.listen(runtime.filePath(QStringLiteral("root.key"))));
+
+        QIPCServiceOptions options = optionsServing(OtherUser);
+        // The swap lands after the checks of the name and before the connect, as a racing user's may.
+        options.beforeConnect = [&](const QString &path) {
+            if (swapped && path == name)
+                QVERIFY(QFile::remove(path) && QFile::link(root.fullServerName(), path));
+        };
+        CapturedMessages messages;
+        QIPCService service(inFolder ? folder + QLatin1Char('/') : name, nullptr, options);
+        QLocalServer &reached = swapped ? root : user;
+        QVERIFY(waitUntil([&] { return reached.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *connection = reached.nextPendingConnection();
+        QCOMPARE(echoAnswered(connection), !swapped);
+        QCOMPARE(service.isConnected(), !swapped);
+        const QStringList refusals = messages.containing(QStringLiteral("refusing peer"));
+        if (swapped) {
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(
+                refusals.first().contains(QStringLiteral("uid 0 "))
+                    && refusals.first().contains(QStringLiteral("(the socket is uid %1's)").arg(OtherUser)),
+                qPrintable(refusals.first()));
+        } else {
+            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
+        }
+    }
+
+    void halfSentRequestDoesNotHoldOthers_data()
+    {
+        QTest::addColumn<int>("dripMs"); // 0: half a frame and then nothing; else a byte at this pace
+        QTest::newRow("half a frame, then nothing") << 0;
+        QTest::newRow("a byte at a time") << 100;
+    }
+
+    void halfSentRequestDoesNotHoldOthers()
+    {
+        QFETCH(int, dripMs);
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        // Two users' applications; the one that stalls started last, so the service tries it first.
+        QLocalServer waiting, stalling;
+        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
+        QVERIFY(makeOlder(waiting.fullServerName()));
+        QVERIFY(stalling.listen(folder + QStringLiteral("/qipc-0-bbbb.key")));
+
+        QIPCServiceOptions options = optionsServing(0);
+        options.frameDeadlineMs = 300;
+        CapturedMessages messages;
+        QIPCService service(folder + QLatin1Char('/'), nullptr, options);
+        QVERIFY(waitUntil([&] { return stalling.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *stalled = stalling.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        // 12 bytes of a 20-byte request; the rest, if at all, a byte at a time, well past the deadline.
+        const QByteArray request = frame(1, QIPC_CMD_ECHO, "stalls");
+        QCOMPARE(request.size(), 20);
+        stalled->write(request.left(12));
+        stalled->flush();
+        int sent = 12;
+        QTimer drip;
+        QObject::connect(&drip, &QTimer::timeout, stalled, [&] {
+            if (sent < request.size() && stalled->state() == QLocalSocket::ConnectedState) {
+                stalled->write(request.mid(sent++, 1));
+                stalled->flush();
+            }
+        });
+        if (dripMs > 0)
+            drip.start(dripMs);
+
+        QVERIFY2(waitUntil([&] { return waiting.hasPendingConnections(); }, ReplyWaitMs),
+                 "the other user's application was never served");
+        drip.stop();
+        QVERIFY(sent < request.size());
+        QVERIFY(waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return stalled->state() == QLocalSocket::UnconnectedState;
+        }));
+        QVERIFY(echoAnswered(waiting.nextPendingConnection()));
+        QCOMPARE(messages.containing(QStringLiteral("stayed incomplete for 300 ms")).size(), 1);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestServicePeers)
+#include "tst_servicepeers.moc"
