@@ -40,6 +40,13 @@ qipccmd::qipccmd(QIPCNode *request)
 
 qipccmd::~qipccmd() = default;
 
+QString qipccmd::loggedName(const QString &name)
+{
+    if (name.size() <= MaxLoggedNameLength)
+        return name;
+    return name.left(MaxLoggedNameLength) + QStringLiteral("... (%1 characters)").arg(name.size());
+}
+
 void qipccmd::answer(QIPCNode &reply, const QByteArray &payload) const
 {
     reply.setSeqNum(m_request->getSeqNum());
@@ -238,10 +245,12 @@ QList<qipcoscmd::LinkAddress> qipcoscmd::hostLinkAddresses()
 {
     QList<LinkAddress> links;
     for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        const bool up = iface.flags().testFlag(QNetworkInterface::IsUp)
+            && iface.flags().testFlag(QNetworkInterface::IsRunning);
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
             if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.ip().isLoopback())
                 continue;
-            links.append({ iface.name(), entry.ip().toIPv4Address(), entry.netmask().toIPv4Address() });
+            links.append({ iface.name(), entry.ip().toIPv4Address(), entry.netmask().toIPv4Address(), up });
         }
     }
     return links;
@@ -257,7 +266,8 @@ QStringList qipcoscmd::interfacesHolding(quint32 ipv4, const QList<LinkAddress> 
 {
     QStringList names;
     for (const LinkAddress &link : links) {
-        if (link.netmask == 0 || ((link.address ^ ipv4) & link.netmask) != 0)
+        // Discovery finds enclosures only behind links that carry traffic.
+        if (!link.up || link.netmask == 0 || ((link.address ^ ipv4) & link.netmask) != 0)
             continue;
         const quint32 host = ipv4 & ~link.netmask;
         if (host == 0 || host == ~link.netmask || names.contains(link.interfaceName))
@@ -286,16 +296,21 @@ void qipcoscmd::addIPtoRoute(QIPCNode &reply)
     quint32 ipv4 = 0;
     QString interfaceName;
     if (!decodeRouteRequest(m_request->getData(), &ipv4, &interfaceName)) {
+        qWarning() << "[addIPtoRoute] refused a malformed request";
         answerFailure(reply, InvalidRequestText);
         return;
     }
     const QString interface = validatedInterfaceName(interfaceName);
     if (interface.isEmpty()) {
+        qWarning().noquote() << "[addIPtoRoute] refused the interface name" << loggedName(interfaceName);
         answerFailure(reply, QStringLiteral("invalid interface name"));
         return;
     }
-    // A host route only to a unicast host of the named interface's own subnet.
+    // A host route only to a unicast host of the named interface's own subnet, on a link that is up.
     if (!isUnicastHost(ipv4) || !interfacesHolding(ipv4, hostLinkAddresses()).contains(interface)) {
+        qWarning().noquote() << QStringLiteral(
+                                    "[addIPtoRoute] refused %1 on %2: not a host of that up link's subnet")
+                                    .arg(dottedAddress(ipv4), interface);
         answerFailure(reply, QStringLiteral("address outside the interface's subnet"));
         return;
     }
@@ -318,6 +333,7 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
     qDebug() << "[arpDelete] enter";
     quint32 ipv4 = 0;
     if (!decodeArpRequest(m_request->getData(), &ipv4)) {
+        qWarning() << "[arpDelete] refused a malformed request";
         answerFailure(reply, InvalidRequestText);
         return;
     }
@@ -326,6 +342,8 @@ void qipcoscmd::arpDelete(QIPCNode &reply)
     const QStringList links
         = isUnicastHost(ipv4) ? interfacesHolding(ipv4, hostLinkAddresses()) : QStringList();
     if (links.isEmpty()) {
+        qWarning().noquote()
+            << QStringLiteral("[arpDelete] refused %1: not a host of an up link's subnet").arg(address);
         answerFailure(reply, QStringLiteral("address outside every link's subnet"));
         return;
     }
@@ -404,7 +422,7 @@ void qipcraidcmd::raidOpendev(QIPCNode &reply)
     QByteArray payload;
     QIPCPayloadWriter out(&payload);
     if (opened.fd < 0) {
-        qDebug().noquote() << "[raidOpendev] refused" << path << "errno" << opened.error;
+        qDebug().noquote() << "[raidOpendev] refused" << loggedName(path) << "errno" << opened.error;
         out << qint32(-1) << qint32(opened.error) << OpenFailText;
     } else {
         out << qint32(opened.fd);

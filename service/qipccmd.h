@@ -25,6 +25,11 @@ public:
 
     virtual int execute(QIPCNode &reply) = 0;
 
+    /// Longest name a peer sent that goes whole into the log.
+    static constexpr int MaxLoggedNameLength = 200;
+    /// @p name fit for the log: a longer one is cut and its length given.
+    static QString loggedName(const QString &name);
+
 protected:
     /// Gives @p reply the request's identifiers and @p payload.
     void answer(QIPCNode &reply, const QByteArray &payload) const;
@@ -78,12 +83,13 @@ public:
         QString interfaceName;
         quint32 address = 0;
         quint32 netmask = 0;
+        bool up = true; ///< the link is up and has its carrier
     };
     /// The host's IPv4 interface addresses (loopback left out).
     static QList<LinkAddress> hostLinkAddresses();
     /// Not 0.0.0.0/8, loopback, multicast or the limited broadcast.
     static bool isUnicastHost(quint32 ipv4);
-    /// The interfaces of @p links whose subnet holds @p ipv4 as a host (not its subnet or broadcast address).
+    /// The up links of @p links whose subnet holds @p ipv4 as a host (not its subnet or broadcast address).
     static QStringList interfacesHolding(quint32 ipv4, const QList<LinkAddress> &links);
 
 private:

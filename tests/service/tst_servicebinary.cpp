@@ -312,6 +312,10 @@ private slots:
               QStringLiteral("ip link set lo up && ip link add hd0 type veth peer name hd1"
                              " && ip addr add 10.9.8.1/24 dev hd0 && ip link set hd0 up && ip link set hd1 up"
                              " && ip neigh replace 10.9.8.7 lladdr 02:00:00:00:00:07 dev hd0 nud stale"
+                             // hd2 is up but has no carrier: its other end stays down.
+                             " && ip link add hd2 type veth peer name hd3"
+                             " && ip addr add 10.55.0.1/24 dev hd2 && ip link set hd2 up"
+                             " && ip neigh replace 10.55.0.7 lladdr 02:00:00:00:00:08 dev hd2 nud stale"
                              " && exec \"$0\" \"$@\"") });
         if (QStandardPaths::findExecutable("ip", { "/usr/sbin", "/usr/bin", "/sbin", "/bin" }).isEmpty())
             QSKIP("no ip program here");
@@ -334,11 +338,13 @@ private slots:
         const qint64 pid = service.process().processId();
         QCOMPARE(hostRoutes(pid), QStringList { QStringLiteral("hd0 10.9.8.7") });
 
-        // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast.
+        // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast,
+        // and only on a link that is up.
         for (const auto &target :
              { qMakePair(quint32(0x0A090807), QString("lo")), qMakePair(quint32(0xC0A80114), QString("hd0")),
                qMakePair(quint32(0x7F000005), QString("hd0")), qMakePair(quint32(0xE00000FB), QString("hd0")),
-               qMakePair(quint32(0x0A0908FF), QString("hd0")) }) {
+               qMakePair(quint32(0x0A0908FF), QString("hd0")),
+               qMakePair(quint32(0x0A370005), QString("hd2")) }) {
             QByteArray outside;
             QIPCPayloadWriter(&outside) << target.first << target.second;
             QCOMPARE(service.simple(QIPC_CMD_ADD_ROUTE, outside), -1);
@@ -362,10 +368,14 @@ private slots:
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp), 1);
         QVERIFY(!neighbours(pid).contains(QStringLiteral("hd0 10.9.8.7")));
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, arp + "x"), -1);
-        // No flush outside the links' subnets.
+        // No flush outside the links' subnets, nor on a link that is not up.
         QByteArray foreign;
         QIPCPayloadWriter(&foreign) << quint32(0xC0A80114);
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, foreign), -1);
+        QByteArray downLink;
+        QIPCPayloadWriter(&downLink) << quint32(0x0A370007);
+        QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, downLink), -1);
+        QVERIFY(neighbours(pid).contains(QStringLiteral("hd2 10.55.0.7")));
     }
 
     void diskUsageRefusesBadNames()

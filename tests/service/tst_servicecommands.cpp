@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "BridgeUsbIdentity.h"
+#include "CapturedMessages.h"
 #include "QIPCCmdId.h"
 #include "QIPCNode.h"
 #include "QIPCPeerPolicy.h"
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 using namespace servicetest;
+using halvdesk::test::CapturedMessages;
 
 namespace {
 
@@ -194,6 +196,7 @@ private slots:
         QTest::newRow("multicast") << "224.0.0.251" << QStringList {};
         QTest::newRow("limited broadcast") << "255.255.255.255" << QStringList {};
         QTest::newRow("zero") << "0.0.0.0" << QStringList {};
+        QTest::newRow("host of a link that is down") << "10.55.0.5" << QStringList {};
     }
 
     void linkAddressRules()
@@ -202,7 +205,8 @@ private slots:
         QFETCH(QStringList, links);
         const QList<qipcoscmd::LinkAddress> host { { "hdct0", 0xA9FE4D01u, 0xFFFFFF00u },
                                                    { "usb0", 0x0A010201u, 0xFFFF0000u },
-                                                   { "usb1", 0x0A010202u, 0xFFFF0000u } };
+                                                   { "usb1", 0x0A010202u, 0xFFFF0000u },
+                                                   { "down0", 0x0A370001u, 0xFFFFFF00u, false } };
         const quint32 ipv4 = QHostAddress(address).toIPv4Address();
         const QStringList found
             = qipcoscmd::isUnicastHost(ipv4) ? qipcoscmd::interfacesHolding(ipv4, host) : QStringList();
@@ -558,6 +562,66 @@ private slots:
         if (used == 0)
             QCOMPARE(sectorInFile(image, 2), sectorOf('C'));
         QCOMPARE(QFileInfo(image).size(), qint64(4 * Sector));
+    }
+
+    void refusalsAreLoggedWithNamesCut_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("logged"); // the start of the refusal's line
+        QTest::addColumn<int>("nameLength"); // of the name cut in the line; 0: none
+        const QString longName(400000, QLatin1Char('d'));
+        const auto payloadOf = [](const auto &...items) {
+            QByteArray payload;
+            QIPCPayloadWriter writer(&payload);
+            (writer << ... << items);
+            return payload;
+        };
+        QTest::newRow("open of a 400,000-character path")
+            << quint32(QIPC_CMD_RAID_OPEN) << payloadOf(QStringLiteral("/dev/") + longName, qint32(18))
+            << "[raidOpendev] refused /dev/ddd" << 400005;
+        QTest::newRow("route through a 400,000-character interface name")
+            << quint32(QIPC_CMD_ADD_ROUTE) << payloadOf(quint32(0x0A000005), longName)
+            << "[addIPtoRoute] refused the interface name ddd" << 400000;
+        QTest::newRow("route to loopback")
+            << quint32(QIPC_CMD_ADD_ROUTE) << payloadOf(quint32(0x7F000005), QStringLiteral("lo"))
+            << "[addIPtoRoute] refused 127.0.0.5 on lo" << 0;
+        QTest::newRow("malformed route") << quint32(QIPC_CMD_ADD_ROUTE) << QByteArray("x")
+                                         << "[addIPtoRoute] refused a malformed request" << 0;
+        QTest::newRow("ARP entry of loopback")
+            << quint32(QIPC_CMD_ARP_DELETE) << payloadOf(quint32(0x7F000005))
+            << "[arpDelete] refused 127.0.0.5" << 0;
+    }
+
+    void refusalsAreLoggedWithNamesCut()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, logged);
+        QFETCH(int, nameLength);
+        QIPCNode request;
+        request.setSeqNum(5);
+        request.setCmdId(code);
+        request.setData(payload);
+        QIPCNode reply;
+        RawDeviceTable devices;
+        CapturedMessages messages;
+        if (qipcCommandFamily(code) == QIPCCommandFamily::RawDevice)
+            QCOMPARE(qipcraidcmd(&request, devices, ServiceClock::system()).execute(reply),
+                     int(qipccmd::Handled));
+        else
+            QCOMPARE(qipcoscmd(&request).execute(reply), int(qipccmd::Handled));
+        qint32 result = 0;
+        QIPCPayloadReader(reply.getData()) >> result;
+        QCOMPARE(result, -1);
+        const QStringList lines = messages.containing(logged);
+        QCOMPARE(lines.size(), 1);
+        // A name a peer sent is cut to a sane length, its full length given.
+        for (const QString &line : messages.lines())
+            QVERIFY2(line.size() < 400, qPrintable(line.left(400)));
+        if (nameLength > 0)
+            QVERIFY2(lines.first().contains(QStringLiteral("... (%1 characters)").arg(nameLength)),
+                     qPrintable(lines.first()));
     }
 
     void openReplyCarriesErrorNumber()
