@@ -97,6 +97,7 @@ int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
     response.clear();
     error = QNetworkReply::NoError;
     errorText.clear();
+    logNote.clear();
     httpStatus = 200;
 
     if (input->variableLayout == CheckUpdateRequestInput::Undecided) {
@@ -221,6 +222,7 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
         reply->abort();
         error = ReplyTooLarge;
         errorText = tr("The answer is larger than %n byte(s).", nullptr, int(replyLimit));
+        logNote = QStringLiteral(": the answer passed its bound of %1 bytes").arg(replyLimit);
         httpStatus = 0;
     } else if (timeout == -1 || timer.isActive() || reply->isFinished()) {
         timer.stop();

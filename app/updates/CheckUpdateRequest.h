@@ -69,6 +69,9 @@ public:
     int error = 0;
     QString errorText;
     int httpStatus = 200;
+    /// For the log after "failed(N)", where N alone does not say what happened (": the answer passed
+    /// its bound of N bytes"); empty otherwise.
+    QString logNote;
 
     /// Whether a request to @p url may leave the program: https anywhere, http only to loopback.
     static bool isAllowedUrl(const QUrl &url);

@@ -181,12 +181,14 @@ int FWUpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader,
             code = worker->execute(&input);
         status = worker->httpStatus;
         const QByteArray body = worker->response;
+        const QString note = worker->logNote;
         worker->deleteLater();
 
         if (code != 0) {
             QCOMMON_LOG(
-                Error, "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
-                qPrintable(url), code);
+                Error,
+                "[RURIRer] FWUpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)%s",
+                qPrintable(url), code, qPrintable(note));
         } else {
             // Only a description that names at least one product replaces the cache, so
             // a captive portal's page cannot blank it for a day.

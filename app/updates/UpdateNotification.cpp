@@ -100,8 +100,8 @@ int UpdateNotification::_DownloadSoftwareReleaseInfo(QXmlStreamReader *reader, i
         reader->addData(m_description);
     } else {
         QCOMMON_LOG(Error,
-                    "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)",
-                    qPrintable(url), error);
+                    "[RURIRer] UpdateNotification::_DownloadSoftwareReleaseInfo download(%s) failed(%d)%s",
+                    qPrintable(url), error, qPrintable(worker->logNote));
     }
     worker->deleteLater();
     return error;

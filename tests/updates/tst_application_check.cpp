@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
+#include "CheckUpdateRequest.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
 #include "UpdateNotification.h"
@@ -16,13 +18,6 @@ QByteArray description(const QByteArray &software, const QByteArray &between = Q
     return "<releases><app><applicationName>com.zelk.rurirer</applicationName><companyName>Zelk</companyName>"
         + between + "<platforms><platform>" + platform + "<software>" + software
         + "</software></platform></platforms></app></releases>";
-}
-
-QStringList g_logged;
-
-void keepLine(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    g_logged << text;
 }
 
 _UPDTAE_NOTIFICATION_CTX_ g_result;
@@ -110,14 +105,15 @@ private slots:
         Qcommon::Logger *logger = Qcommon::Logger::getInstance();
         const Qcommon::Logger::LogLevels levels = logger->logLevel();
         logger->setLogLevel(Qcommon::Logger::All);
-        g_logged.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(keepLine);
-        check._GetDownloadURL(kept);
-        qInstallMessageHandler(previous);
+        QStringList lines;
+        {
+            halvdesk::test::CapturedMessages messages;
+            check._GetDownloadURL(kept);
+            lines = messages.containing(QStringLiteral("_GetDownloadURL"));
+        }
         logger->setLogLevel(levels);
         QCOMPARE(kept, urls);
         // Only a description whose addresses hold no installer is an error.
-        const QStringList lines = g_logged.filter(QStringLiteral("_GetDownloadURL"));
         QCOMPARE(lines.size(), urlLineLevel.isEmpty() ? 0 : 1);
         if (!urlLineLevel.isEmpty())
             QVERIFY2(lines.first().contains(QStringLiteral("[%1]").arg(urlLineLevel)),
@@ -134,16 +130,22 @@ private slots:
         QTest::addColumn<bool>("downloaded");
         QTest::addColumn<bool>("sslFailure");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("logged"); // in the failure's log line
         const QByteArray found = description("<version>1.3.8</version><buildNumber>0001</buildNumber>"
                                              "<downloadURL>https://m.one/halvdesk.deb</downloadURL>"
                                              "<sha256>00FF</sha256><size>10</size>");
-        QTest::newRow("found") << 200 << true << false << found;
-        QTest::newRow("not found") << 404 << false << false << found;
-        QTest::newRow("origin certificate error") << 526 << false << true << found;
+        QTest::newRow("found") << 200 << true << false << found << QString();
+        QTest::newRow("not found") << 404 << false << false << found << "failed(203)";
+        QTest::newRow("origin certificate error") << 526 << false << true << found << QString();
         // A portal's page or a garbled body is no description: nothing was read.
         QTest::newRow("portal page") << 200 << false << false
-                                     << QByteArray("<html><body>Sign in</body></html>");
-        QTest::newRow("garbled") << 200 << false << false << QByteArray("\x01<<releases");
+                                     << QByteArray("<html><body>Sign in</body></html>") << QString();
+        QTest::newRow("garbled") << 200 << false << false << QByteArray("\x01<<releases") << QString();
+        QTest::newRow("answer past its bound")
+            << 200 << false << false << QByteArray(CheckUpdateRequestInput::DefaultReplyLimit + 1, ' ')
+            << QStringLiteral("failed(%1): the answer passed its bound of %2 bytes")
+                   .arg(CheckUpdateWorker::ReplyTooLarge)
+                   .arg(CheckUpdateRequestInput::DefaultReplyLimit);
     }
 
     void againstTheServer()
@@ -152,6 +154,7 @@ private slots:
         QFETCH(bool, downloaded);
         QFETCH(bool, sslFailure);
         QFETCH(QByteArray, body);
+        QFETCH(QString, logged);
         UpdateSim::UpdateServerSim server;
         QVERIFY(server.start());
         server.setFile(QStringLiteral("/SoftwareReleaseS.xml"), body, status);
@@ -165,7 +168,17 @@ private slots:
         QVERIFY(!check.Initialize(1, nullptr));
         QVERIFY(check.Initialize(7, keep));
         const int before = g_calls;
-        check.process();
+        QStringList failures;
+        {
+            halvdesk::test::CapturedMessages messages;
+            check.process();
+            failures = messages.containing(QStringLiteral("_DownloadSoftwareReleaseInfo download("))
+                           .filter(QStringLiteral(") failed("));
+        }
+        if (!logged.isEmpty()) {
+            QCOMPARE(failures.size(), 1);
+            QVERIFY2(failures.first().contains(logged), qPrintable(failures.first()));
+        }
         QCOMPARE(g_calls, before + 1);
         QCOMPARE(g_result.caller, qint64(7));
         QCOMPARE(bool(g_result.downloaded), downloaded);

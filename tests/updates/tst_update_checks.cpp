@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
 #include "CheckUpdateRequest.h"
 #include "FWUpdateNotification.h"
 #include "FakeClock.h"
@@ -238,6 +239,29 @@ private slots:
         clock.setCurrentDateTime(QDateTime(QDate(2026, 3, 2), QTime(0, 5))); // past midnight
         runCheck(false);
         QCOMPARE(server.requestCount(QStringLiteral("/HalvDesk.xml")), 3);
+    }
+
+    void answerPastItsBoundIsLoggedSo()
+    {
+        halvdesk::test::FakeClock clock;
+        UpdateServerSim server;
+        QVERIFY(server.start());
+        server.setFile(QStringLiteral("/HalvDesk.xml"),
+                       QByteArray(CheckUpdateRequestInput::DefaultReplyLimit + 1, ' '));
+        pointAt(server);
+        QStringList failures;
+        {
+            halvdesk::test::CapturedMessages messages;
+            QCOMPARE(runCheck(true), 1);
+            failures = messages.containing(QStringLiteral("_DownloadSoftwareReleaseInfo download("))
+                           .filter(QStringLiteral(") failed("));
+        }
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(
+            failures.first().contains(QStringLiteral("failed(%1): the answer passed its bound of %2 bytes")
+                                          .arg(CheckUpdateWorker::ReplyTooLarge)
+                                          .arg(CheckUpdateRequestInput::DefaultReplyLimit)),
+            qPrintable(failures.first()));
     }
 
     void answerIsReadOnlyToItsBound_data()
