@@ -492,3 +492,30 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     }
     return result;
 }
+
+QList<uint> EventLogWriter::smartTransitionCodes(int oldIcon, int oldFlags, int newIcon, int newFlags,
+                                                 bool polled)
+{
+    QList<uint> codes;
+    const bool wasBad = oldIcon == 2 || oldIcon == 3;
+    const bool isBad = newIcon == 2 || newIcon == 3;
+    if (wasBad && newIcon == 1) {
+        if (oldFlags >= 4)
+            codes << 54;
+        if (oldFlags & 3)
+            codes << 56;
+    } else if (oldIcon == 1 && isBad) {
+        if (newFlags >= 4)
+            codes << 55;
+        if (newFlags & 1)
+            codes << 57;
+        // The refresh also records the lower temperature threshold, as the start-up check does for
+        // the same state: its return is recorded as 56, so without this the warning itself would be
+        // the one change of the pair missing from the log.
+        else if (polled && (newFlags & 2))
+            codes << 58;
+    } else if (oldIcon == 2 && newIcon == 3 && (newFlags & 1)) {
+        codes << 57;
+    }
+    return codes;
+}

@@ -3,6 +3,7 @@
 #include "DeviceRecords.h"
 #include "EventLogData.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -61,4 +62,13 @@ public:
     static QString diskTemperatureText(const _CONTROLLER_INFO &info, int port, bool high);
     /// The device id text of a record.
     static QString deviceId(const _CONTROLLER_INFO &info);
+
+    /**
+     * The events, in order, for a disk whose S.M.A.R.T. icon went from @p oldIcon to @p newIcon
+     * (1 good, 2 warning, 3 error), with the attribute flags of each side (bits 0 and 1
+     * temperature, 4 and more attribute errors). @p polled: the change was seen by the periodic
+     * S.M.A.R.T. refresh rather than by a reconciliation pass.
+     */
+    static QList<uint> smartTransitionCodes(int oldIcon, int oldFlags, int newIcon, int newFlags,
+                                            bool polled);
 };

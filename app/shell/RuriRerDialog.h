@@ -404,6 +404,10 @@ private:
     void dropSmartTimers();
     /// A timer of @p kind (0 S.M.A.R.T., 1 clock) for @p deviceId, mapped to the window's action slot.
     QTimer *makeActionTimer(int kind, const QString &deviceId);
+    /// Stops a timer of makeActionTimer and takes it off the mapper.
+    void idleActionTimer(QTimer *timer);
+    /// As idleActionTimer, then deletes it later.
+    void discardActionTimer(QTimer *timer);
     /// Takes the facade's current enclosure and RAID group as the window's selection.
     void takeCurrentSelection();
     void showFirmwareNotices(const QStringList &notices);
@@ -412,8 +416,8 @@ private:
     QString firmwareNotice(const _CONTROLLER_INFO &info);
     void diskTransitions();
     /// Event-log records of one disk's S.M.A.R.T. change from @p before to the table (@p polled: by its
-    /// timer).
-    void logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
+    /// timer); true when the disk's icon changed.
+    bool logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled);
     void handleEvents(const RuriRerEventInfoList &reports);
     /// The enclosure whose RAID creation or removal the progress window follows; empty when none.
     QString enclosureUnderConfiguration() const;

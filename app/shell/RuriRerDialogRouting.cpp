@@ -577,33 +577,52 @@ void RuriRerDialog::slotActionTrigger(const QString &key)
     const QStringList parts = key.split(QLatin1Char('\t'));
     if (parts.size() != 2)
         return;
-    if (parts.at(0) == QLatin1String("0")) {
-        if (m_smartInfoThread)
-            m_smartInfoThread->addJob(parts.at(1));
-    } else if (parts.at(0) == QLatin1String("1")) {
-        if (m_scrubbingThread)
-            m_scrubbingThread->addJob(parts.at(1));
+    const QString &id = parts.at(1);
+    switch (parts.at(0).toInt()) {
+    case 0:
+        // Stopped until the result is applied: the interval runs from the end of one refresh.
+        if (QTimer *timer = m_smartTimers.value(id)) {
+            timer->stop();
+            if (m_smartInfoThread)
+                m_smartInfoThread->addJob(id);
+        }
+        break;
+    case 1:
+        if (m_clockTimers.contains(id) && m_scrubbingThread)
+            m_scrubbingThread->addJob(id);
+        break;
+    default:
+        break;
     }
 }
 
 void RuriRerDialog::slotUpdateSmartInfo(QString deviceId, bool changed)
 {
-    if (!changed || !g_ZELKRaidAPI)
+    QTimer *timer = m_smartTimers.value(deviceId);
+    if (!timer)
         return;
     const int index = getControllerIndex(deviceId);
-    if (index < 0)
+    if (index < 0 || !g_ZELKRaidAPI || !g_ZELKRaidAPI->isDeviceExisted(deviceId)) {
+        m_smartTimers.remove(deviceId);
+        discardActionTimer(timer);
         return;
+    }
+    bool iconChanged = false;
     _CONTROLLER_INFO fresh {};
-    if (!g_ZELKRaidAPI->getControllerInfo(deviceId, fresh))
-        return;
-    _CONTROLLER_INFO before = m_deviceTable[index];
-    m_deviceTable[index].smart = fresh.smart;
-    for (int p = 0; p < RuriRer::kDiskSlots; ++p)
-        m_deviceTable[index].sataPorts[p].temperature = fresh.sataPorts[p].temperature;
-    publishTable();
-    for (int p = 0; p < RuriRer::kDiskSlots; ++p)
-        logSmartTransition(before, index, p, true);
-    emit InfoChanged();
+    if (changed && g_ZELKRaidAPI->getControllerInfo(deviceId, fresh)) {
+        const _CONTROLLER_INFO before = m_deviceTable[index];
+        m_deviceTable[index].smart = fresh.smart;
+        for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+            m_deviceTable[index].sataPorts[p].temperature = fresh.sataPorts[p].temperature;
+        publishTable();
+        for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+            iconChanged = logSmartTransition(before, index, p, true) || iconChanged;
+    }
+    // An interval of 0 marks polling turned off by the user: it stays off.
+    if (timer->interval() > 0)
+        timer->start();
+    if (iconChanged)
+        emit InfoChanged();
 }
 
 void RuriRerDialog::updateSmartPollingTimer(const QString &deviceId, unsigned int minutes)
@@ -612,18 +631,18 @@ void RuriRerDialog::updateSmartPollingTimer(const QString &deviceId, unsigned in
     if (!timer)
         return;
     timer->stop();
+    timer->setInterval(int(minutes) * 60000);
     if (minutes > 0)
-        timer->start(int(minutes) * 60000);
+        timer->start();
 }
 
 void RuriRerDialog::updateSmartTimer()
 {
-    // Timers that run keep their interval; a stopped one (a device back) starts again.
+    createSmartTimers();
+    // Timers of enclosures that left idle until a result or the next pass removes them.
     for (auto it = m_smartTimers.cbegin(); it != m_smartTimers.cend(); ++it) {
-        if (!it.value()->isActive()) {
-            const uint minutes = RuriRerSettings::getInstance()->getDeviceSMARTPollingTime(it.key());
-            it.value()->start(int(qMax(1u, minutes)) * 60000);
-        }
+        if (getControllerIndex(it.key()) < 0)
+            idleActionTimer(it.value());
     }
 }
 
@@ -634,11 +653,7 @@ void RuriRerDialog::updateRaidScrubTimer()
         const int index = getControllerIndex(id);
         if (index >= 0 && (m_deviceTable[index].capabilities & kCapClock))
             continue;
-        QTimer *timer = m_clockTimers.take(id);
-        timer->stop();
-        if (m_timerMapper)
-            m_timerMapper->removeMappings(timer);
-        timer->deleteLater();
+        discardActionTimer(m_clockTimers.take(id));
     }
     // New ones are made idle with an immediate synchronisation; the period starts after a success.
     for (int i = 0; i < m_deviceCount; ++i) {
@@ -657,7 +672,8 @@ void RuriRerDialog::updateScrubbingTimer(QString deviceId, bool ok)
     if (!timer)
         return;
     timer->stop();
-    // A failed synchronisation is tried again in an hour, a successful one in seven days.
+    // A failed synchronisation is tried again in an hour rather than left idle: an enclosure that
+    // stays attached would otherwise never have its clock set again, however long it runs.
     timer->start(ok ? kClockPeriodMs : 3600 * 1000);
 }
 

@@ -53,15 +53,24 @@ bool raidTaskRunning(unsigned char status)
 
 void RuriRerDialog::dropSmartTimers()
 {
-    for (QTimer *timer : qAsConst(m_smartTimers)) {
-        timer->stop();
-        if (m_timerMapper) {
-            disconnect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
-            m_timerMapper->removeMappings(timer);
-        }
-        timer->deleteLater();
-    }
+    for (QTimer *timer : qAsConst(m_smartTimers))
+        discardActionTimer(timer);
     m_smartTimers.clear();
+}
+
+void RuriRerDialog::idleActionTimer(QTimer *timer)
+{
+    timer->stop();
+    if (m_timerMapper) {
+        disconnect(timer, &QTimer::timeout, m_timerMapper, qOverload<>(&QSignalMapper::map));
+        m_timerMapper->removeMappings(timer);
+    }
+}
+
+void RuriRerDialog::discardActionTimer(QTimer *timer)
+{
+    idleActionTimer(timer);
+    timer->deleteLater();
 }
 
 QTimer *RuriRerDialog::makeActionTimer(int kind, const QString &deviceId)
@@ -223,13 +232,8 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
 
     // Timers of enclosures that left go; new enclosures get theirs.
     for (const QString &id : m_smartTimers.keys()) {
-        if (getControllerIndex(id) < 0) {
-            QTimer *timer = m_smartTimers.take(id);
-            timer->stop();
-            if (m_timerMapper)
-                m_timerMapper->removeMappings(timer);
-            timer->deleteLater();
-        }
+        if (getControllerIndex(id) < 0)
+            discardActionTimer(m_smartTimers.take(id));
     }
     createSmartTimers();
 
@@ -394,30 +398,16 @@ void RuriRerDialog::diskTransitions()
     }
 }
 
-void RuriRerDialog::logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled)
+bool RuriRerDialog::logSmartTransition(_CONTROLLER_INFO before, int index, int port, bool polled)
 {
     int oldIcon = 0, oldFlags = 0, newIcon = 0, newFlags = 0;
     smartState(before, port, oldIcon, oldFlags);
     smartState(m_deviceTable[index], port, newIcon, newFlags);
     if (oldIcon == newIcon)
-        return;
-    const uchar i = uchar(index);
-    const uchar p = uchar(port);
-    if ((oldIcon == 2 || oldIcon == 3) && newIcon == 1) {
-        if (oldFlags >= 4)
-            writeLog(54, i, 0, p);
-        if (oldFlags & 3)
-            writeLog(56, i, 0, p);
-    } else if (oldIcon == 1 && (newIcon == 2 || newIcon == 3)) {
-        if (newFlags >= 4)
-            writeLog(55, i, 0, p);
-        if (newFlags & 1)
-            writeLog(57, i, 0, p);
-        else if (polled && (newFlags & 2))
-            writeLog(58, i, 0, p);
-    } else if (!polled && oldIcon == 2 && newIcon == 3 && (newFlags & 1)) {
-        writeLog(57, i, 0, p);
-    }
+        return false;
+    for (uint code : EventLogWriter::smartTransitionCodes(oldIcon, oldFlags, newIcon, newFlags, polled))
+        writeLog(code, uchar(index), 0, uchar(port));
+    return true;
 }
 
 // --- events of an event pass ------------------------------------------------------

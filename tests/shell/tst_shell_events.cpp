@@ -15,8 +15,11 @@
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "RuriRerSettings.h"
+#include "RuriRerUtilsServices.h"
+#include "SmartVerdictServices.h"
 #include "Wait.h"
 #include "WaitingDialog.h"
+#include "device/DiskSnapshots.h"
 #include "device/FakeDeviceManager.h"
 #include "device/SnapshotBuilder.h"
 
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 
@@ -786,6 +790,119 @@ private slots:
         m_enclosures.clear();
         m_bridge.reset();
         m_answerer.reset();
+    }
+    void smartTransitionEvents_data()
+    {
+        QTest::addColumn<int>("oldIcon");
+        QTest::addColumn<int>("oldFlags");
+        QTest::addColumn<int>("newIcon");
+        QTest::addColumn<int>("newFlags");
+        QTest::addColumn<bool>("polled");
+        QTest::addColumn<QList<uint>>("codes");
+        const QList<uint> none;
+        QTest::newRow("error to good, attribute and temperature")
+            << 3 << 5 << 1 << 0 << true << QList<uint> { 54, 56 };
+        QTest::newRow("warning to good, lower temperature only")
+            << 2 << 2 << 1 << 0 << true << QList<uint> { 56 };
+        QTest::newRow("good to error, attribute and temperature")
+            << 1 << 0 << 3 << 5 << true << QList<uint> { 55, 57 };
+        QTest::newRow("good to error, attribute only") << 1 << 0 << 3 << 4 << false << QList<uint> { 55 };
+        QTest::newRow("good to warning, lower temperature, polled")
+            << 1 << 0 << 2 << 2 << true << QList<uint> { 58 };
+        QTest::newRow("good to warning, lower temperature, pass") << 1 << 0 << 2 << 2 << false << none;
+        QTest::newRow("warning to error, temperature, polled")
+            << 2 << 1 << 3 << 5 << true << QList<uint> { 57 };
+        QTest::newRow("warning to error, temperature, pass")
+            << 2 << 1 << 3 << 5 << false << QList<uint> { 57 };
+        QTest::newRow("warning to error, attribute only") << 2 << 1 << 3 << 4 << true << none;
+        QTest::newRow("error to warning") << 3 << 5 << 2 << 1 << true << none;
+        QTest::newRow("to no verdict") << 1 << 0 << 0 << 0 << true << none;
+    }
+
+    void smartTransitionEvents()
+    {
+        QFETCH(int, oldIcon);
+        QFETCH(int, oldFlags);
+        QFETCH(int, newIcon);
+        QFETCH(int, newFlags);
+        QFETCH(bool, polled);
+        QTEST(EventLogWriter::smartTransitionCodes(oldIcon, oldFlags, newIcon, newFlags, polled), "codes");
+    }
+
+    void smartTimerWaitsForItsRefresh()
+    {
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        const _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        addEnclosure(info);
+        const QString id = EventLogWriter::deviceId(info);
+        {
+            auto window = makeWindow();
+            QTimer *timer = window->smartTimers().value(id);
+            QVERIFY(timer && timer->isActive());
+            // A firing stops the timer until its result is applied: the interval runs from the
+            // end of one refresh to the start of the next.
+            window->slotActionTrigger(QStringLiteral("0\t") + id);
+            QVERIFY(!timer->isActive());
+            window->slotUpdateSmartInfo(id, false);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 5 * 60000);
+            // Polling turned off stays off when a result comes in; a new time starts it again.
+            window->updateSmartPollingTimer(id, 0);
+            window->slotUpdateSmartInfo(id, false);
+            QVERIFY(!timer->isActive());
+            window->updateSmartPollingTimer(id, 7);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 7 * 60000);
+            // A bridge enclosure sets no clock: no clock timer, and its key does nothing.
+            QVERIFY(window->clockTimers().isEmpty());
+            window->slotActionTrigger(QStringLiteral("1\t") + id);
+            window->slotActionTrigger(QStringLiteral("2\t") + id);
+            QVERIFY(timer->isActive());
+            // A result for an enclosure the facade no longer knows takes its timer away.
+            m_enclosures.clear();
+            m_bridge->setEnclosures(m_enclosures);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            window->slotUpdateSmartInfo(id, false);
+            QVERIFY(!window->smartTimers().contains(id));
+        }
+    }
+
+    void polledWarningTurningToErrorIsRecorded()
+    {
+        SmartVerdictServices verdicts;
+        RuriRerUtilsServices::setInstance(&verdicts);
+        m_bridge = std::make_unique<FakeBridgeFamily>();
+        m_answerer = std::make_unique<DialogAnswerer>();
+        g_ZELKRaidAPI = new CZELKRaidAPI;
+        // Disk 1 too hot (61 degrees on an HDD): a warning, temperature bit 0.
+        _CONTROLLER_INFO info = Snapshots::kv71Normal();
+        info.sataPorts[0].temperature = 61;
+        FakeEnclosurePtr enclosure = addEnclosure(info);
+        _SMART_INFO table {};
+        table.attributes[0] = smartEntry(194, 100, 0, 61);
+        enclosure->setSmart(0, table);
+        enclosure->setTemperature(0, 61);
+        g_ZELKRaidAPI->initializeAllControllerInfo();
+        const QString id = EventLogWriter::deviceId(info);
+        {
+            auto window = makeWindow();
+            QSignalSpy infoChanged(window.get(), &RuriRerDialog::InfoChanged);
+            const unsigned before = window->eventStore().count();
+            // Pending sectors past their threshold as well: an error, still too hot.
+            table.attributes[0] = smartEntry(197, 1, 10, 3);
+            enclosure->setSmart(0, table);
+            g_ZELKRaidAPI->initializeAllControllerInfo();
+            window->slotUpdateSmartInfo(id, true);
+            QCOMPARE(window->eventStore().count(), before + 1);
+            QVector<_EVENTLOG_DATA> rows;
+            window->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            QVERIFY(!rows.isEmpty());
+            QCOMPARE(rows.first().MsgID, 57);
+            QCOMPARE(infoChanged.count(), 1);
+        }
+        RuriRerUtilsServices::setInstance(nullptr);
     }
 };
 
