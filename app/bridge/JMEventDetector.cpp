@@ -23,6 +23,24 @@ Membership membership(const _SATA_PORT &d, int which)
         return { d.role, d.raidIndex, d.memberPosition, d.ownerName, d.ownerSerial };
     return { d.portBytes[0], d.portBytes[1], d.portBytes[2], d.secondOwnerName, d.secondOwnerSerial };
 }
+/// The log name of an outcome of the RAID-update rule; null for none.
+const char *raidUpdateName(int outcome)
+{
+    switch (outcome) {
+    case 20:
+        return "RAIDSTATE_REBUILDING_PLUGIN";
+    case 31:
+        return "DISKSTATE_RAIDOWNERCHANGE";
+    case 36:
+        return "DISKSTATE_RAIDTONONRAID";
+    case 38:
+        return "DISKSTATE_NONRAIDTOSPARE";
+    case 39:
+        return "DISKSTATE_SPARETONONRAID";
+    default:
+        return nullptr;
+    }
+}
 } // namespace
 
 JMEventDetector::JMEventDetector(const _CONTROLLER_INFO &previous, const _CONTROLLER_INFO &current)
@@ -140,6 +158,10 @@ void JMEventDetector::raidUpdate(int i, int j, int &first, int &firstRaid, int &
             second = 31;
     } else if (b2.kind != 0 && isMember(O, j, 1)) {
         second = 36;
+    }
+    for (const int outcome : { first, second }) {
+        if (const char *name = raidUpdateName(outcome))
+            QCOMMON_LOG(Debug, "[RURIRer] _IsRaidUpdate(%s)", name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CTDetector.h"
 #include "CZELKRaidAPI.h"
 #include "ControllerBackend.h"
+#include "Logger.h"
 
 ControllerDiscovery::ControllerDiscovery(std::function<void()> rescan, CTDetector *detector, QObject *parent)
     : QObject(parent)
@@ -11,6 +12,14 @@ ControllerDiscovery::ControllerDiscovery(std::function<void()> rescan, CTDetecto
 {
     m_detector->setParent(this);
     connect(m_detector, &CTDetector::ruriRerDeviceChange, this, [this](const QList<CTDevInfo> &found) {
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        if (logger->isEnabled(Qcommon::Logger::Debug)) {
+            logger->printLog(Qcommon::Logger::Debug, "[slotCTDeviceChange] current CT devs:");
+            for (const CTDevInfo &device : found)
+                logger->printLog(Qcommon::Logger::Debug, "IP: %s, port: %d, mac: %s, init=%d",
+                                 qPrintable(device.address), device.port, qPrintable(device.enclosureMac),
+                                 int(device.initialised));
+        }
         // The facade keys the enclosures by address.
         const CTAddressMap enclosures = CTDetector::toAddressMap(found);
         if (g_ZELKRaidAPI)
