@@ -100,6 +100,9 @@ public:
     void getDiskInformation(int diskNumber, int &state, unsigned long long &used) const;
     int getDiskNumber(const QString &volumeId) const;
     QList<CTHostDisk> getZELKCTDisk() const;
+    /// An enclosure's default password from its network address: the address without its '-' and
+    /// ':' separators, in upper case.
+    static QString macAddrtoDefaultPassword(const QString &mac);
 
     /// Host name of the update server of @p region (2 China, else global). These names never
     /// resolve until the maker's servers are configured; the "FWInfoHost" and

@@ -231,6 +231,13 @@ QList<CTHostDisk> RuriRerUtils::getZELKCTDisk() const
     return RuriRerUtilsServices::instance()->getAllZELKCTDisk();
 }
 
+QString RuriRerUtils::macAddrtoDefaultPassword(const QString &mac)
+{
+    QString password = mac;
+    password.remove(QLatin1Char('-')).remove(QLatin1Char(':'));
+    return password.toUpper();
+}
+
 int RuriRerUtils::getDiskNumber(const QString &volumeId) const
 {
     const RuriRerUtilsServices *services = RuriRerUtilsServices::instance();

@@ -90,6 +90,8 @@ private slots:
     void fileSize();
     void diskNumberOfVolume_data();
     void diskNumberOfVolume();
+    void defaultPasswordOfAnAddress_data();
+    void defaultPasswordOfAnAddress();
 };
 
 void TestUtilsHost::pingJudgesTheRun_data()
@@ -328,6 +330,26 @@ void TestUtilsHost::diskNumberOfVolume()
     const int disk = utils()->getDiskNumber(volumeId);
     RuriRerUtilsServices::setInstance(nullptr);
     QTEST(disk, "disk");
+}
+
+void TestUtilsHost::defaultPasswordOfAnAddress_data()
+{
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("colons, lower case") << "00:1a:2b:3c:4d:5e"
+                                        << "001A2B3C4D5E";
+    QTest::newRow("hyphens") << "00-1A-2B-3C-4D-5E"
+                             << "001A2B3C4D5E";
+    QTest::newRow("no separators") << "001a2b3c4d5e"
+                                   << "001A2B3C4D5E";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUtilsHost::defaultPasswordOfAnAddress()
+{
+    QFETCH(QString, mac);
+    QTEST(RuriRerUtils::macAddrtoDefaultPassword(mac), "password");
 }
 
 HALVDESK_TEST_MAIN(TestUtilsHost)
