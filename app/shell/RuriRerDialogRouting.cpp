@@ -21,6 +21,7 @@
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
 #include "TempAlertSetting.h"
+#include "TitleBarColor.h"
 #include "WaitingDialog.h"
 #include "WindowWorkers.h"
 #include <QMessageBox>
@@ -47,6 +48,7 @@ QString idOf(const _CONTROLLER_INFO &info)
 
 /// Clock synchronisation every seven days, counted from the last success.
 constexpr int kClockPeriodMs = 7 * 24 * 3600 * 1000;
+constexpr double kTitleBarGrey = 28.0 / 255.0;
 /// Capability bit: the enclosure's clock can be set.
 constexpr std::uint32_t kCapClock = 1u << 13;
 
@@ -682,6 +684,8 @@ void RuriRerDialog::updateScrubbingTimer(QString deviceId, bool ok)
 void RuriRerDialog::showEvent(QShowEvent *event)
 {
     RuriRerTray::showEvent(event);
+    // The title bar in the window's own grey, where the desktop takes the hint.
+    changeTitleBarColor(winId(), kTitleBarGrey, kTitleBarGrey, kTitleBarGrey);
     if (!firstShowHandled) {
         firstShowHandled = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
