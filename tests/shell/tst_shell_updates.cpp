@@ -11,6 +11,7 @@
 #include "MainPage.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
+#include "RecordingLauncher.h"
 #include "RecordingTrayNotifier.h"
 #include "RuriRerDialog.h"
 #include "RuriRerLinks.h"
@@ -37,17 +38,6 @@ namespace {
 
 constexpr unsigned short kKv518ct = 0x202;
 
-/// Records what the program asks the desktop to show, and shows nothing.
-class RecordingLauncher : public Qcommon::DesktopLauncher
-{
-public:
-    bool revealInFileManager(const QString &path) override
-    {
-        revealed << path;
-        return true;
-    }
-    QStringList revealed;
-};
 const QString kAppPath = QStringLiteral("/SoftwareReleaseS.xml");
 const QString kFwPath = QStringLiteral("/HalvDesk.xml");
 const QString kNewer = QStringLiteral("A newer version (1.3.8.0001) of Zelk Halvenor is available.");

@@ -134,6 +134,7 @@ class TestCtClient : public QObject
     Q_OBJECT
 
 private slots:
+    void systemInformation();
     void requestPattern_data();
     void requestPattern();
     void signsInOnDemandWithEncodedPassword();
@@ -1048,6 +1049,39 @@ void TestCtClient::healthRecord()
     int mode = -5;
     QCOMPARE(f.client.getEnclosureFanSpeedMode(mode), int(zelkCTManager::Success));
     QCOMPARE(mode, 0);
+}
+
+void TestCtClient::systemInformation()
+{
+    EnclosureFixture f;
+    QSystemInfo info;
+    info.tempc1 = 33; // no element of its own: kept as the caller gave it
+    QCOMPARE(f.client.getSystemInformation(info), int(zelkCTManager::Success));
+    QCOMPARE(info.cpu_usage, QStringLiteral("3.5 %"));
+    QCOMPARE(info.total_memory, 3849.2f);
+    QCOMPARE(info.nic_cnt, 1);
+    QCOMPARE(info.eth_mac1, QStringLiteral("00:08:9B:AA:BB:CC"));
+    int disks = 0;
+    f.sim()->withState([&](EnclosureSim &sim) { disks = sim.disks.size(); });
+    QVERIFY(disks > 0);
+    QCOMPARE(info.disk_num, disks);
+    QCOMPARE(info.HDTempWarnT, 55);
+    QCOMPARE(info.HDTempErrT, 65);
+    QCOMPARE(info.sys_tempc, 41);
+    QCOMPARE(info.SysTempWarnT, 58);
+    QCOMPARE(info.SysTempErrT, 70);
+    QCOMPARE(info.sysfan1, 1300);
+    QCOMPARE(info.serial_number, QStringLiteral("Q23CT0001"));
+    QCOMPARE(info.tempc1, 33);
+    const RecordedRequest request = f.sim()->requests().last();
+    QCOMPARE(request.path, QStringLiteral("/cgi-bin/management/manaRequest.cgi"));
+    QCOMPARE(request.var(QStringLiteral("subfunc")), QStringLiteral("sysinfo"));
+
+    // A lost session reads as one, with nothing filled.
+    QSystemInfo lost;
+    f.sim()->injectFault({ Fault::SessionExpired, 0, QStringLiteral("manaRequest.cgi"), 1 });
+    QCOMPARE(f.client.getSystemInformation(lost), int(zelkCTManager::NotAuthenticated));
+    QCOMPARE(lost.serial_number, QString());
 }
 
 void TestCtClient::renameReadBackAfterDroppedConnection_data()

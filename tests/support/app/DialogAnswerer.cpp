@@ -18,10 +18,11 @@ DialogAnswerer::DialogAnswerer()
         return m_answers.dequeue()(dialog);
     });
     DialogPresenter::setShowHandler([this](QWidget *widget) { m_shown << QPointer<QWidget>(widget); });
-    DialogPresenter::setFileHandler(
-        [this](DialogPresenter::FileDialogKind, const QString &, const QString &, const QString &) {
-            return m_files.isEmpty() ? QString() : m_files.dequeue();
-        });
+    DialogPresenter::setFileHandler([this](DialogPresenter::FileDialogKind kind, const QString &caption,
+                                           const QString &directory, const QString &filter) {
+        m_fileDialogs << FileDialog { kind, caption, directory, filter };
+        return m_files.isEmpty() ? QString() : m_files.dequeue();
+    });
 }
 
 DialogAnswerer::~DialogAnswerer()

@@ -29,17 +29,29 @@ public:
     void enqueueResult(int result);
     void enqueueFile(const QString &path);
 
+    /// What the program asked of a file dialog.
+    struct FileDialog
+    {
+        Qcommon::DialogPresenter::FileDialogKind kind;
+        QString caption;
+        QString directory;
+        QString filter;
+    };
+
     /// Class names and window titles of every modal dialog presented, in order.
     QStringList presented() const { return m_presented; }
     /// Widgets shown through DialogPresenter::show().
     QList<QPointer<QWidget>> shown() const { return m_shown; }
     int unanswered() const { return m_unanswered; }
+    /// Every file dialog asked for, in order.
+    QList<FileDialog> fileDialogs() const { return m_fileDialogs; }
 
 private:
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
     QStringList m_presented;
     QList<QPointer<QWidget>> m_shown;
+    QList<FileDialog> m_fileDialogs;
     int m_unanswered = 0;
 };
 
