@@ -78,6 +78,12 @@ bool EventStore::isDamaged(const QString &path)
     return rc == SQLITE_ROW && verdict != "ok";
 }
 
+QString EventStore::path() const
+{
+    QReadLocker lock(&m_lock);
+    return m_path;
+}
+
 QString EventStore::setAsidePath() const
 {
     QReadLocker lock(&m_lock);
@@ -87,6 +93,7 @@ QString EventStore::setAsidePath() const
 bool EventStore::open(const QString &path)
 {
     QWriteLocker lock(&m_lock);
+    m_path = path;
     m_available = false;
     m_rowsKnown = false;
     m_setAsidePath.clear();
@@ -108,7 +115,10 @@ bool EventStore::open(const QString &path)
                         qUtf8Printable(path));
         }
     }
-    CRURIRerDBTableBase *table = m_table;
+    // Opened again (after a write failed): the old connection and its table go first.
+    m_database->DBDisconnect();
+    m_table = nullptr;
+    CRURIRerDBTableBase *table = nullptr;
     const bool ok = m_database->DBConnect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 1, nullptr)
         && m_database->OpenTable(DureRavDB::LogEventInfoTable, &table) && table->Initialize();
     if (!ok) {
@@ -129,6 +139,7 @@ bool EventStore::open(const QString &path)
 void EventStore::close()
 {
     QWriteLocker lock(&m_lock);
+    m_path.clear(); // closed on purpose: writes no longer open it again
     if (m_table) {
         CRURIRerDBTableBase *table = m_table;
         m_database->CloseTable(&table);
@@ -154,8 +165,51 @@ bool EventStore::isReadOnly() const
 
 qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
 {
+    QMutexLocker writers(&m_writersMutex);
+    QString path;
+    bool writable = false;
+    {
+        QReadLocker lock(&m_lock);
+        path = m_path;
+        writable = m_available && m_table && !m_readOnly;
+    }
+    if (path.isEmpty())
+        return -1; // never opened, or closed: nothing to keep the event for
+    m_held.append(record);
+    if (m_held.size() > kMaxHeldEvents) {
+        // Said once per run of failures, not once per dropped event.
+        if (!m_dropLogged)
+            QCOMMON_LOG(Error,
+                        "[RURIRer] EventStore::writeEvent cannot write: the oldest held events are dropped");
+        m_dropLogged = true;
+        m_held.removeFirst();
+    }
+    // A file that could not be opened or written (a full disk, a read-only folder) is tried
+    // again whenever an event has to be written.
+    if (!writable && open(path) && !isReadOnly())
+        QCOMMON_LOG(Info, "[RURIRer] EventStore::writeEvent the event log can be written again(%s)",
+                    qUtf8Printable(path));
+    qint64 rowId = -1;
+    while (!m_held.isEmpty()) {
+        rowId = insert(m_held.first());
+        if (rowId == -1)
+            return -1;
+        m_held.removeFirst();
+    }
+    m_dropLogged = false;
+    return rowId;
+}
+
+int EventStore::heldEvents() const
+{
+    QMutexLocker writers(&m_writersMutex);
+    return m_held.size();
+}
+
+qint64 EventStore::insert(const _EVENTLOG_DATA &record)
+{
     QReadLocker lock(&m_lock);
-    if (!m_available || !m_table)
+    if (!m_available || !m_table || m_readOnly)
         return -1;
     QMutexLocker write(&m_writeMutex);
     syncRowCount();

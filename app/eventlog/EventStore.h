@@ -2,6 +2,7 @@
 
 #include "EventLogRecord.h"
 
+#include <QList>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
@@ -44,6 +45,8 @@ public:
      * place: setAsidePath() tells where it went.
      */
     bool open(const QString &path);
+    /// The file of the last open(), also when it failed (writes try it again); empty once closed.
+    QString path() const;
     /// Where the last open() kept a damaged log, empty when it found none.
     QString setAsidePath() const;
     /// Whether @p path is a file SQLite finds garbled or cut short (false for a sound,
@@ -64,6 +67,13 @@ public:
      * has written to the file.
      */
     qint64 writeEvent(const _EVENTLOG_DATA &record);
+    /**
+     * Events that could not be written yet (the file could not be opened or written, e.g. on a
+     * full disk), oldest first. Each later writeEvent() opens the file again when it has to and
+     * writes these first; past kMaxHeldEvents the oldest are dropped.
+     */
+    int heldEvents() const;
+    static constexpr int kMaxHeldEvents = 1000;
     /**
      * One page of events, newest first: rows @p first to @p last of the rows of @p type
      * (an EVENTLOGTYPE value), or every row with @p all or a non-empty @p keyword
@@ -91,8 +101,15 @@ public:
 private:
     /// Counts the rows when the count is unknown or another connection has committed since.
     void syncRowCount();
+    /// Inserts one record and trims; -1 when it was not stored.
+    qint64 insert(const _EVENTLOG_DATA &record);
 
     mutable QReadWriteLock m_lock;
+    /// One writeEvent() at a time: its held events and its reopening of the file. Taken before m_lock.
+    mutable QMutex m_writersMutex;
+    QList<_EVENTLOG_DATA> m_held; ///< under m_writersMutex
+    bool m_dropLogged = false; ///< under m_writersMutex
+    QString m_path; ///< of the last open(), empty once closed; under m_writersMutex and m_lock
     QMutex m_writeMutex; ///< keeps each insert with its trim, so concurrent writers never overshoot
     // The row count, kept by the writers under m_writeMutex so an insert scans nothing.
     unsigned int m_rows = 0;

@@ -105,8 +105,12 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     QString copy;
     if (g_ZELKRaidAPI)
         g_ZELKRaidAPI->translateEventMessage(&result.record, message, copy);
-    if (m_eventDBOpened && m_eventStore.writeEvent(result.record) < 0)
-        reportStorageFault(QStringLiteral("EventLog.db"));
+    // The store holds what it cannot write yet and writes it once it can (after a full disk).
+    if (!m_eventStore.path().isEmpty()) {
+        if (m_eventStore.writeEvent(result.record) < 0)
+            reportStorageFault(QStringLiteral("EventLog.db"));
+        m_eventDBOpened = m_eventStore.isAvailable();
+    }
     if (!message.isEmpty()) {
         if (result.record.EventType == RURIRER_EVENT_WARNING)
             emit showBalloonTipSignal(QStringLiteral("Zelk Halvenor"), message, 2);

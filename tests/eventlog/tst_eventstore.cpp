@@ -705,6 +705,57 @@ private slots:
         QCOMPARE(store.getLogEvent(1, 1, false, QString(), EVENTLOG_ALL, rows), 0);
     }
 
+    void eventsWaitForAFileThatCanBeWritten()
+    {
+        // A folder where the file should be: it cannot be opened, as on a full disk.
+        QVERIFY(QDir().mkpath(dbPath()));
+        EventStore store;
+        QVERIFY(!store.open(dbPath()));
+        QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
+        QCOMPARE(store.writeEvent(makeEvent(2)), qint64(-1));
+        QCOMPARE(store.heldEvents(), 2);
+
+        // Room again: the next event opens the file and goes in after the ones held, in order.
+        QVERIFY(QDir(dbPath()).removeRecursively());
+        QVERIFY(store.writeEvent(makeEvent(3)) > 0);
+        QCOMPARE(store.heldEvents(), 0);
+        QVERIFY(store.isAvailable());
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.scalar(QStringLiteral(
+                     "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
+                 QStringLiteral("1,2,3"));
+    }
+
+    void heldEventsAreBounded()
+    {
+        QVERIFY(QDir().mkpath(dbPath()));
+        EventStore store;
+        QVERIFY(!store.open(dbPath()));
+        const int written = EventStore::kMaxHeldEvents + 5;
+        for (int i = 1; i <= written; ++i)
+            QCOMPARE(store.writeEvent(makeEvent(i)), qint64(-1));
+        QCOMPARE(store.heldEvents(), EventStore::kMaxHeldEvents);
+
+        QVERIFY(QDir(dbPath()).removeRecursively());
+        QVERIFY(store.writeEvent(makeEvent(written + 1)) > 0);
+        // The oldest went first: the newest are all there.
+        RawConnection raw(dbPath());
+        QCOMPARE(store.count(), unsigned(EventStore::kMaxHeldEvents));
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT max(MsgID) FROM LogEventInfo")),
+                 QString::number(written + 1));
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT min(MsgID) FROM LogEventInfo")), QStringLiteral("7"));
+    }
+
+    void closedStoreKeepsNothing()
+    {
+        EventStore store;
+        QVERIFY(store.open(dbPath()));
+        store.close();
+        QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
+        QCOMPARE(store.heldEvents(), 0);
+        QVERIFY(!store.isAvailable());
+    }
+
     void damagedLogIsKeptAsideAndReplaced_data()
     {
         QTest::addColumn<bool>("garbled");

@@ -246,6 +246,28 @@ private slots:
         QCOMPARE(boxes.size(), told);
     }
 
+    void eventsOfARunWithoutRoomAreRecordedOnceThereIsRoom()
+    {
+        // The event log cannot be made at start (a folder in its place, as a full disk does it).
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString log = folder + QStringLiteral("/EventLog.db");
+        for (const QString &file : { log, log + QStringLiteral("-wal"), log + QStringLiteral("-shm") })
+            QFile::remove(file);
+        QVERIFY(QDir().mkpath(log));
+        const auto removeLog = qScopeGuard([log] { QDir(log).removeRecursively(); });
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        QVERIFY(!window->eventDBOpened());
+        window->slotInitContinue();
+        window->writeLog(1, 0, 0, 0);
+        QVERIFY(window->storageFaultReported());
+
+        QVERIFY(QDir(log).removeRecursively());
+        window->writeLog(1, 0, 0, 0);
+        QVERIFY(window->eventDBOpened());
+        QCOMPARE(window->eventStore().count(), 2u);
+    }
+
     void logIsEmptiedOnlyOnceArchived()
     {
         // A zip that fails (a full disk) must not cost the log it was to keep.
