@@ -79,7 +79,8 @@ bool applyOnX11(const char *display, quint32 window, double red, double green, d
             && scheme.commit())
             setText(connection, window, "_KDE_NET_WM_COLOR_SCHEME", QFile::encodeName(schemePath));
     }
-    xcb_flush(connection);
+    // A round trip: the server has taken the properties before this connection goes.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return true;
 }
