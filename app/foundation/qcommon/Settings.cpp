@@ -5,12 +5,69 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextCodec>
+#include <QTextDecoder>
 
 namespace Qcommon {
 
 namespace {
+
+// A settings file is a few KiB. One far larger, or one that is not text, is not the program's:
+// it is kept aside whole, unread, and the defaults are used, so its size costs no memory.
+constexpr qint64 kMaxSettingsFileBytes = 4 * 1024 * 1024;
+
+/// "<file>.unreadable", numbered from the second on.
+QString unreadableName(const QString &path, int n)
+{
+    return path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+}
+
+/// Whether @p file holds UTF-8 text with no control bytes but tabs and line ends; read in pieces.
+bool isSettingsText(QFile &file)
+{
+    QTextDecoder decoder(QTextCodec::codecForName("UTF-8"));
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            return !file.error();
+        for (const char byte : piece) {
+            const auto c = static_cast<unsigned char>(byte);
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+        }
+        decoder.toUnicode(piece);
+        if (decoder.hasFailure())
+            return false;
+    }
+    return true;
+}
+
+/// Moves a settings file that is too large or not text out of the store's way, as it is.
+void setAsideIfNotSettings(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return;
+    const bool tooLarge = file.size() > kMaxSettingsFileBytes;
+    if (!tooLarge && (!file.open(QIODevice::ReadOnly) || isSettingsText(file)))
+        return; // sound, or unreadable: the settings object reports that itself
+    file.close();
+    for (int n = 1;; ++n) {
+        const QString aside = unreadableName(path, n);
+        if (QFileInfo::exists(aside))
+            continue;
+        if (QFile::rename(path, aside))
+            QCOMMON_LOG(Error, "[Template] Settings %s settings file kept as(%s)",
+                        tooLarge ? "oversized" : "binary", qUtf8Printable(aside));
+        else
+            QCOMMON_LOG(Error, "[Template] Settings cannot keep the unusable settings file(%s)",
+                        qUtf8Printable(path));
+        return;
+    }
+}
 
 // Keeps the bytes of a settings file the store could not parse beside it, as
 // "<file>.unreadable" (numbered when another copy differs), before the store writes over them.
@@ -23,11 +80,10 @@ void keepUnreadableCopy(const QString &path)
     }
     const QByteArray content = original.readAll();
     for (int n = 1;; ++n) {
-        const QString copy
-            = path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QString copy = unreadableName(path, n);
         QFile kept(copy);
         if (kept.exists()) {
-            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == content)
+            if (kept.size() == content.size() && kept.open(QIODevice::ReadOnly) && kept.readAll() == content)
                 return; // another store of this process kept it already
             continue;
         }
@@ -69,6 +125,7 @@ QString Settings::settingsFilePath(const QString &organization, const QString &a
 void Settings::createConfFile()
 {
     m_filePath = settingsFilePath(m_organization, m_application);
+    setAsideIfNotSettings(m_filePath);
     // The native format on Linux is the INI file at this very path; naming the
     // path keeps every store of the process on one shared cache.
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);

@@ -18,6 +18,8 @@ private slots:
 
     void storeLivesAtTheXdgConfigLocation();
     void unreadableFileIsKeptBeforeItIsRewritten();
+    void oversizedOrBinaryFileIsKeptAsideWhole_data();
+    void oversizedOrBinaryFileIsKeptAsideWhole();
     void storeKeyRules();
     void storeGroupsAndKeys();
     void storesOfOneFileSeeEachOtherAtOnce();
@@ -74,6 +76,49 @@ void TestSettings::unreadableFileIsKeptBeforeItIsRewritten()
     // A readable file is never copied.
     Settings sound;
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+void TestSettings::oversizedOrBinaryFileIsKeptAsideWhole_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray random(64 * 1024, '\0');
+    quint32 state = 20261213; // a fixed sequence: the same bytes every run
+    for (char &byte : random) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    QTest::newRow("64 KiB of random bytes") << random;
+    QByteArray large("[Settings]\nRegion=2\n");
+    const QByteArray line = "; " + QByteArray(1022, 'x') + '\n';
+    while (large.size() <= 8 * 1024 * 1024)
+        large += line;
+    QTest::newRow("8 MiB of text") << large;
+}
+
+void TestSettings::oversizedOrBinaryFileIsKeptAsideWhole()
+{
+    QFETCH(QByteArray, content);
+    const QString path
+        = Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+    const QString copy = path + QStringLiteral(".unreadable");
+    QFile::remove(copy);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    {
+        Settings store;
+        QCOMPARE(store.value(QStringLiteral("Settings/Region"), 7).toInt(), 7); // the defaults
+        QVERIFY(store.setValue(QStringLiteral("Settings/Language"), QStringLiteral("de")));
+        store.sync();
+    }
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll() == content);
+    // Nothing of it was written back.
+    QVERIFY2(QFileInfo(path).size() < 1024, qPrintable(QString::number(QFileInfo(path).size())));
+    QFile::remove(copy);
 }
 
 void TestSettings::storeKeyRules()
