@@ -11,7 +11,37 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+/// A text field of a JSON entry: absent keeps @p out; anything but a string is false.
+bool readJsonText(const QJsonObject &entry, const QString &key, QString &out)
+{
+    const QJsonValue value = entry.value(key);
+    if (value.isUndefined())
+        return true;
+    if (!value.isString())
+        return false;
+    out = value.toString();
+    return true;
+}
+
+/// A whole-number field of a JSON entry: absent keeps @p out; anything but a whole number in
+/// int's range is false.
+bool readJsonInt(const QJsonObject &entry, const QString &key, int &out)
+{
+    const QJsonValue value = entry.value(key);
+    if (value.isUndefined())
+        return true;
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number) || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()))
+        return false;
+    out = int(number);
+    return true;
+}
 
 /// Pause before an empty firmware status reply is asked again.
 constexpr qint64 EmptyStatusPauseMs = 200;
@@ -175,16 +205,26 @@ int zelkCTManager::getTimeZoneList(QList<QTimeZoneInfo> &zones)
         return XmlError;
     if (!document.isObject())
         return UnexpectedReply;
-    for (const QJsonValue &value : document.object().value(QStringLiteral("timezoneList")).toArray()) {
+    const QJsonValue list = document.object().value(QStringLiteral("timezoneList"));
+    if (!list.isUndefined() && !list.isArray())
+        return XmlError;
+    // A field of the wrong type makes the whole list unreadable: a zone read as 0 or empty
+    // would set the enclosure's clock to the wrong zone.
+    QList<QTimeZoneInfo> read;
+    for (const QJsonValue &value : list.toArray()) {
+        if (!value.isObject())
+            return XmlError;
         const QJsonObject entry = value.toObject();
         QTimeZoneInfo zone;
-        zone.listName = entry.value(QStringLiteral("listName")).toString();
-        zone.listValue = entry.value(QStringLiteral("listValue")).toInt();
-        zone.tzPath = entry.value(QStringLiteral("tzPath")).toString();
-        zone.offset = entry.value(QStringLiteral("offset")).toInt();
-        zone.tzName = entry.value(QStringLiteral("tzName")).toString();
-        zones.append(zone);
+        if (!readJsonText(entry, QStringLiteral("listName"), zone.listName)
+            || !readJsonInt(entry, QStringLiteral("listValue"), zone.listValue)
+            || !readJsonText(entry, QStringLiteral("tzPath"), zone.tzPath)
+            || !readJsonInt(entry, QStringLiteral("offset"), zone.offset)
+            || !readJsonText(entry, QStringLiteral("tzName"), zone.tzName))
+            return XmlError;
+        read.append(zone);
     }
+    zones.append(read);
     return Success;
 }
 

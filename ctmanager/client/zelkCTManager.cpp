@@ -194,8 +194,9 @@ int zelkCTManager::walkReply(const QByteArray &body, const std::function<bool(Ct
     CtXmlReader reader(body);
     while (reader.nextStart()) {
         if (reader.is("authPassed")) {
-            if (sessionLost(reader, authValue))
-                return NotAuthenticated;
+            const int session = readAuthPassed(reader, authValue);
+            if (session != Success)
+                return session;
         } else if (!onElement(reader)) {
             return Success;
         }
@@ -210,31 +211,49 @@ int zelkCTManager::vouched(int walked, const int &authValue)
     return authValue == 1 ? Success : UnexpectedReply;
 }
 
-bool zelkCTManager::sessionLost(CtXmlReader &reader, int *authValue)
+int zelkCTManager::readAuthPassed(CtXmlReader &reader, int *authValue)
 {
-    const int value = reader.intText();
+    // Text where the number stands is a garbled answer, not a lost session: signing in
+    // again would not mend it.
+    bool ok = false;
+    const int value = reader.text().trimmed().toInt(&ok);
+    if (!ok) {
+        if (authValue)
+            *authValue = kUnreadableAuth;
+        return XmlError;
+    }
     if (authValue)
         *authValue = value;
     if (value != 0)
-        return false;
+        return Success;
     clearSession();
-    return true;
+    return NotAuthenticated;
+}
+
+bool zelkCTManager::sessionLost(CtXmlReader &reader, int *authValue)
+{
+    return readAuthPassed(reader, authValue) == NotAuthenticated;
 }
 
 int zelkCTManager::readResultCheck(const QByteArray &body, int *lastResult)
 {
     int result = UnexpectedReply;
-    const int walked = walkReply(body, [&](CtXmlReader &r) {
-        if (r.is("result")) {
-            const int value = r.resultText();
-            if (lastResult)
-                *lastResult = value;
-            result = value >= 0 ? Success : UnexpectedReply;
-        }
-        return true;
-    });
-    // XML faults are not judged here: the last "result" read decides.
-    return walked == NotAuthenticated ? NotAuthenticated : result;
+    int auth = -1;
+    const int walked = walkReply(
+        body,
+        [&](CtXmlReader &r) {
+            if (r.is("result")) {
+                const int value = r.resultText();
+                if (lastResult)
+                    *lastResult = value;
+                result = value >= 0 ? Success : UnexpectedReply;
+            }
+            return true;
+        },
+        &auth);
+    // XML faults are not judged here: the last "result" read decides. A session answer that is
+    // not a number is, as it leaves the session's state unknown.
+    return walked == NotAuthenticated || auth == kUnreadableAuth ? walked : result;
 }
 
 // ---- session -----------------------------------------------------------------

@@ -386,6 +386,11 @@ protected:
     /// value is taken by reference, so it is read after walkReply() filled it.
     static int vouched(int walked, const int &authValue);
     /// Session rule: an "authPassed" of 0 clears the session; returns true then.
+    /// Reads an "authPassed" element: 0 ends the session (NotAuthenticated), text that is not a
+    /// number is XmlError; its number goes to @p authValue.
+    int readAuthPassed(CtXmlReader &reader, int *authValue = nullptr);
+    /// What readAuthPassed() gives @p authValue for text that is not a number.
+    static constexpr int kUnreadableAuth = -2147483647 - 1;
     bool sessionLost(CtXmlReader &reader, int *authValue = nullptr);
     void clearSession();
     /// Builds a request for @p pathFormat with @p timeoutMs (a shorthand for the operations).

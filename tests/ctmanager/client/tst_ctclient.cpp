@@ -409,9 +409,41 @@ void TestCtClient::resultRules_data()
     QTest::newRow("time zones not json") << "getTimeZoneList"
                                          << "(?s)^.+$"
                                          << "<html/>" << int(zelkCTManager::XmlError);
+    // Text where a number stands is a garbled answer, not a lost session.
     QTest::newRow("authPassed not a number")
         << host << "<authPassed>1</authPassed>"
-        << "<authPassed>yes</authPassed>" << int(zelkCTManager::NotAuthenticated);
+        << "<authPassed>yes</authPassed>" << int(zelkCTManager::XmlError);
+    const QString zone = QStringLiteral(
+        R"({"timezoneList": [{"listName": "UTC", "listValue": 1, "tzPath": "Etc/UTC", "offset": 0, "tzName": "UTC"}, %1]})");
+    const QString good = QStringLiteral(
+        R"({"listName": "Berlin", "listValue": 2, "tzPath": "Europe/Berlin", "offset": 60, "tzName": "CET"})");
+    QTest::newRow("time zones well formed") << "getTimeZoneList"
+                                            << "(?s)^.+$" << zone.arg(good) << int(zelkCTManager::Success);
+    QTest::newRow("time zone name a number")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QString(good).replace(QStringLiteral(R"("Berlin")"), QStringLiteral("7")))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone offset text")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QString(good).replace(QStringLiteral("60"), QStringLiteral(R"("str")")))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone value null")
+        << "getTimeZoneList"
+        << "(?s)^.+$"
+        << zone.arg(QString(good).replace(QStringLiteral(R"("listValue": 2)"),
+                                          QStringLiteral(R"("listValue": null)")))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone offset a fraction")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QString(good).replace(QStringLiteral("60"), QStringLiteral("60.5")))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone entry not an object")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QStringLiteral("7")) << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone list not a list")
+        << "getTimeZoneList"
+        << "(?s)^.+$"
+        << R"({"timezoneList": "UTC"})" << int(zelkCTManager::XmlError);
 }
 
 void TestCtClient::resultRules()
