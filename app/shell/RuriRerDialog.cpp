@@ -12,6 +12,7 @@
 #include "FWUpdateNotification.h"
 #include "HalvdeskResources.h"
 #include "InitDeviceWorker.h"
+#include "InitInfoPage.h"
 #include "LicenseInfo.h"
 #include "Logger.h"
 #include "MainPage.h"
@@ -1308,6 +1309,11 @@ void RuriRerDialog::stopWorkers()
     stopArchiveDebugLogThread();
     if (m_discovery)
         m_discovery->stop();
+    // An initialisation or restore ends at its next check; it reports nothing any more.
+    InitDeviceThread *initWorker
+        = mainPage && mainPage->initPage() ? mainPage->initPage()->worker() : nullptr;
+    if (initWorker)
+        initWorker->requestStop();
     // Each thread gets its bounded wait first; one still running after it is waited for until it ends,
     // because what follows frees the facade and the window it works with.
     const QList<QPair<QPointer<QThread>, const char *>> workers = {
@@ -1319,6 +1325,7 @@ void RuriRerDialog::stopWorkers()
         { m_scrubbingThread, "the clock setter" },
         { m_appCheckThread, "the application update check" },
         { m_fwCheckThread, "the firmware update check" },
+        { initWorker, "the initialisation" },
     };
     QList<QPair<QPointer<QThread>, const char *>> late;
     for (const auto &worker : workers) {

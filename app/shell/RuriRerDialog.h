@@ -161,6 +161,8 @@ public:
     // --- events ---
     /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
     void writeLog(uint code, uchar index, uchar slot, uchar port);
+    /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
+    void writeDepartureLog(const QString &deviceId);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
     void getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour, QString &text,
                            int progress, const QString &deviceId, unsigned char raidSlot) const;
@@ -429,6 +431,8 @@ private:
     /// Processes events in slices until @p done or the window exits.
     void waitUntil(const std::function<bool()> &done, int sliceMs);
     EventLogWriter::Context writerContext();
+    /// Stores a built record and shows what it asks for (balloon, attention, explanation).
+    void storeEvent(EventLogWriter::Result result);
     void showFormatReminders();
     void wirePages();
     void loadLocalFirmwareRelease();
@@ -566,6 +570,8 @@ private:
     _RAID_DELETEINFO m_publishedDeleting {};
     uchar m_publishedConfigureType = 0;
     QString m_progressDeviceId;
+    /// The record of the enclosure whose progress is shown, as it was when it was shown.
+    _CONTROLLER_INFO m_progressRecord {};
     bool m_progressVisible = false;
     bool m_refreshing = false;
     _FW_UPDTAE_NOTIFICATION_CTX_ m_publishedRelease;

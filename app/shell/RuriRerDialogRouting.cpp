@@ -80,6 +80,18 @@ EventLogWriter::Context RuriRerDialog::writerContext()
     return context;
 }
 
+void RuriRerDialog::writeDepartureLog(const QString &deviceId)
+{
+    if (deviceId.isEmpty() || EventLogWriter::deviceId(m_progressRecord) != deviceId)
+        return;
+    // Gone from the table: the record kept when its progress was shown names it.
+    EventLogWriter::Context context = writerContext();
+    context.table = &m_progressRecord;
+    context.count = 1;
+    context.previous = nullptr;
+    storeEvent(EventLogWriter::build(context, 2, 0, 0, 0));
+}
+
 void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
 {
     if (QThread::currentThread() != thread()) {
@@ -90,7 +102,11 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     }
     if (index >= kMaxDevices || int(index) >= qMax(m_deviceCount, m_previousCount))
         return;
-    EventLogWriter::Result result = EventLogWriter::build(writerContext(), code, index, slot, port);
+    storeEvent(EventLogWriter::build(writerContext(), code, index, slot, port));
+}
+
+void RuriRerDialog::storeEvent(EventLogWriter::Result result)
+{
     if (!result.logLine.isEmpty()) {
         if (result.logLineIsError)
             QCOMMON_LOG(Error, "%s", qUtf8Printable(result.logLine));
@@ -99,7 +115,7 @@ void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
     }
     if (!result.store)
         return;
-    if (code == 48 && m_badBlockOverride >= 0)
+    if (result.record.MsgID == 48 && m_badBlockOverride >= 0)
         result.record.BadBlocks = m_badBlockOverride;
     QString message;
     QString copy;
@@ -234,6 +250,9 @@ void RuriRerDialog::showProgress(int type, const QString &name)
         return;
     m_progressWindow->progressType = type;
     m_progressWindow->deviceSN = name;
+    // Its record names it in the event log should it leave before the progress ends.
+    const int index = getControllerIndex(name);
+    m_progressRecord = index >= 0 ? m_deviceTable[index] : _CONTROLLER_INFO {};
     resizeProgressWindow();
     m_progressWindow->show();
     QMutexLocker locker(&m_stateLock);

@@ -99,6 +99,11 @@ void ShellServices::writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 
     m_window->writeLog(code, deviceIndex, slot, extra);
 }
 
+void ShellServices::writeDepartureLog(const QString &deviceId)
+{
+    m_window->writeDepartureLog(deviceId);
+}
+
 void ShellServices::deviceChange(bool force)
 {
     m_window->stateMonitor().setEvent(force, true);

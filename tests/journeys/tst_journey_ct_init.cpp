@@ -1,6 +1,7 @@
 // A new controller enclosure initialised, or its storage configuration restored, from
 // its initialisation page on the real window: the enclosure restarts, is found again
-// and shown set up, also by the next start of the program.
+// and shown set up, also by the next start of the program. One that is lost after its
+// restart ends the progress with a message and an event, and the program still ends.
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
@@ -16,9 +17,27 @@
 #include "RaidConfigPage.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 
 using namespace halvdesk::test;
+
+namespace {
+
+/// The event codes written since @p from, oldest first.
+QList<int> loggedCodes(JourneyApp &app, int from = 0)
+{
+    QVector<_EVENTLOG_DATA> rows;
+    app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+    QList<int> codes;
+    for (const _EVENTLOG_DATA &row : rows)
+        codes.prepend(row.MsgID); // newest first
+    return codes.mid(from);
+}
+
+} // namespace
 
 class TestJourneyCtInit : public QObject
 {
@@ -60,15 +79,7 @@ private slots:
             QVERIFY(start->isVisible());
 
             // The log of the process holds the earlier rows' events.
-            auto logged = [&app] {
-                QVector<_EVENTLOG_DATA> rows;
-                app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
-                QList<int> codes;
-                for (const _EVENTLOG_DATA &row : rows)
-                    codes.prepend(row.MsgID); // newest first
-                return codes;
-            };
-            const int loggedBefore = logged().size();
+            const int loggedBefore = loggedCodes(app).size();
 
             app.answers().enqueue(JourneyApp::clickButton(answer));
             // What the progress window shows while the enclosure sets itself up and restarts.
@@ -96,7 +107,7 @@ private slots:
             // A few poll passes of the set-up enclosure: the old group on its disks was never shown,
             // so nothing was removed, and no disk was connected.
             QTest::qWait(500);
-            const QList<int> codes = logged().mid(loggedBefore);
+            const QList<int> codes = loggedCodes(app, loggedBefore);
             QString text;
             for (int code : codes)
                 text += QString::number(code) + QLatin1Char(' ');
@@ -116,6 +127,79 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(again.showsDashboard(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(again.mainPage()->currentSubPage(), 20000);
         QVERIFY(again.mainPage()->currentSubPage() != again.mainPage()->initPage());
+    }
+
+    // The enclosure restarts after its set-up and is then lost to the program: it no longer lets
+    // the program sign in (another administrator password), or its link goes the moment it was
+    // found again, before the page has seen it settle. The progress ends with a message saying so
+    // and its departure in the event log, the worker ends, and leaving the program does not wait.
+    void enclosureLostAfterItsRestart_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("onceBack");
+        QTest::newRow("restore, sign-in refused") << true << false;
+        QTest::newRow("restore, gone once back") << true << true;
+        QTest::newRow("initialise, gone once back") << false << true;
+    }
+    void enclosureLostAfterItsRestart()
+    {
+        QFETCH(bool, restore);
+        QFETCH(bool, onceBack);
+        EnclosureSimulation::SimConfig config;
+        config.initialised = false;
+        if (!onceBack)
+            config.password = QStringLiteral("not the program's");
+        LoopbackController enclosure(config);
+        enclosure.sim()->withState(
+            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        QElapsedTimer leaving;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+            MainPage *page = app.mainPage();
+            InitInfoPage *init = page->initPage();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                init && page->currentSubPage() == init && init->initButton()->isEnabled(), 20000);
+            if (onceBack) {
+                const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
+                CZELKRaidAPI *api = app.api();
+                init->worker()->updateInitStatus
+                    = [&enclosure, api, marked](const QString &address, bool done) {
+                          enclosure.setPlugged(false);
+                          const bool changed = marked(address, done);
+                          // On until the program has noticed: the enclosure is gone from its registry.
+                          QDeadlineTimer noticed(30000);
+                          while (api->isDeviceExisted(QStringLiteral("Q23CT0001")) && !noticed.hasExpired())
+                              QThread::msleep(20);
+                          return changed;
+                      };
+            }
+            const int loggedBefore = loggedCodes(app).size();
+
+            app.answers().enqueue(
+                JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
+            QStringList said;
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
+            (restore ? init->restoreButton() : init->initButton())->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+            const QString text = said.join(QLatin1Char('\n'));
+            QVERIFY2(text.contains(restore
+                                       ? QStringLiteral("lost the connection to the enclosure while its "
+                                                        "storage configuration was being restored")
+                                       : QStringLiteral("lost the connection to the enclosure while it was "
+                                                        "being initialized")),
+                     qPrintable(text));
+            QTRY_VERIFY_WITH_TIMEOUT(!init->worker()->isRunning(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                      20000);
+            // Started, then the enclosure's departure.
+            const QList<int> codes = loggedCodes(app, loggedBefore);
+            QCOMPARE(codes.value(0), restore ? 69 : 66);
+            QVERIFY2(codes.contains(2), qPrintable(QString::number(codes.size())));
+            leaving.start();
+        }
+        QVERIFY2(leaving.elapsed() < 15000, qPrintable(QString::number(leaving.elapsed())));
     }
 };
 

@@ -1596,6 +1596,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Obraz firmwaru byl odmítnut dříve, než se cokoli zapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Obnovit konfiguraci úložiště</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Inicializovat zařízení</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní během obnovování její konfigurace úložiště. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ztratil spojení se skříní během její inicializace. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Firmwarebilledet blev afvist, før noget blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Gendan lagerkonfiguration</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Initialiser enhed</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til kabinettet, mens dets lagerkonfiguration blev gendannet. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistede forbindelsen til kabinettet, mens det blev initialiseret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1592,6 +1592,22 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Das Firmware-Image wurde abgelehnt, bevor etwas geschrieben wurde. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Speicherkonfiguration wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Gerät initialisieren</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zum Gehäuse verloren, während seine Speicherkonfiguration wiederhergestellt wurde. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor hat die Verbindung zum Gehäuse verloren, während es initialisiert wurde. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

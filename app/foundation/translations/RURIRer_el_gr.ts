@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Η εικόνα υλικολογισμικού απορρίφθηκε πριν γραφτεί οτιδήποτε. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Επαναφορά διαμόρφωσης αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Αρχικοποίηση συσκευής</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το περίβλημα ενώ γινόταν επαναφορά της διαμόρφωσης αποθήκευσής του. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Το Zelk Halvenor έχασε τη σύνδεση με το περίβλημα ενώ γινόταν η αρχικοποίησή του. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Restore Storage Configuration</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Initialize Device</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

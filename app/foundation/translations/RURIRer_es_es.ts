@@ -1592,6 +1592,22 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>La imagen de firmware se rechazó antes de que se escribiera nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Restaurar configuración de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor perdió la conexión con la caja mientras se restauraba su configuración de almacenamiento. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor perdió la conexión con la caja mientras se inicializaba. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Laiteohjelmiston levykuva hylättiin ennen kuin mitään kirjoitettiin. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Palauta tallennusmääritykset</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Alusta laite</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon, kun sen tallennusmäärityksiä palautettiin. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor menetti yhteyden koteloon sen alustuksen aikana. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

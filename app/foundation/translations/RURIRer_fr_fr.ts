@@ -1592,6 +1592,22 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>L&apos;image du firmware a été refusée avant toute écriture. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Restaurer la configuration de stockage</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Initialiser l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec le boîtier pendant la restauration de sa configuration de stockage. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a perdu la connexion avec le boîtier pendant son initialisation. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

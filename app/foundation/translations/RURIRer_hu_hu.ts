@@ -1588,6 +1588,22 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>A firmware-képfájlt a rendszer elutasította, mielőtt bármi íródott volna. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Tárolási konfiguráció visszaállítása</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Eszköz inicializálása</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a házzal a tárolási konfiguráció visszaállítása közben. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>A Zelk Halvenor elvesztette a kapcsolatot a házzal annak inicializálása közben. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

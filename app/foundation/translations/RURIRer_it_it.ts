@@ -1592,6 +1592,22 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>L&apos;immagine del firmware è stata rifiutata prima che venisse scritto qualcosa. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Ripristina configurazione di archiviazione</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Inizializza dispositivo</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con il contenitore durante il ripristino della sua configurazione di archiviazione. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ha perso la connessione con il contenitore durante la sua inizializzazione. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

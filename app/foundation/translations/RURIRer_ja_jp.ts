@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>ファームウェアイメージは書き込み前に拒否されました。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>ストレージ構成を復元</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>デバイスを初期化</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>ストレージ構成の復元中に Zelk Halvenor とエンクロージャーの接続が失われました。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初期化中に Zelk Halvenor とエンクロージャーの接続が失われました。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>펌웨어 이미지가 기록되기 전에 거부되었습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>스토리지 구성 복원</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>장치 초기화</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>스토리지 구성을 복원하는 동안 Zelk Halvenor와 인클로저의 연결이 끊어졌습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>초기화하는 동안 Zelk Halvenor와 인클로저의 연결이 끊어졌습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

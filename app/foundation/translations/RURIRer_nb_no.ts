@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Fastvarebildet ble avvist før noe ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Gjenopprett lagringskonfigurasjon</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Initialiser enhet</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med kabinettet mens lagringskonfigurasjonen ble gjenopprettet. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor mistet forbindelsen med kabinettet mens det ble initialisert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1592,6 +1592,22 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>De firmware-image is geweigerd voordat er iets is geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Opslagconfiguratie terugzetten</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Apparaat initialiseren</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met de behuizing verloren terwijl de opslagconfiguratie werd teruggezet. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor heeft de verbinding met de behuizing verloren terwijl die werd geïnitialiseerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1596,6 +1596,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Obraz oprogramowania układowego został odrzucony, zanim cokolwiek zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Przywróć konfigurację pamięci masowej</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Zainicjuj urządzenie</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową podczas przywracania jej konfiguracji pamięci masowej. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor utracił połączenie z obudową podczas jej inicjowania. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

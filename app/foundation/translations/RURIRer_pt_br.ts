@@ -1592,6 +1592,22 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>A imagem de firmware foi recusada antes que algo fosse gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Restaurar configuração de armazenamento</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com o gabinete enquanto sua configuração de armazenamento era restaurada. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>O Zelk Halvenor perdeu a conexão com o gabinete enquanto ele era inicializado. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1596,6 +1596,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Imaginea de firmware a fost refuzată înainte să se scrie ceva. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Restaurare configurație stocare</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Inițializare dispozitiv</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu carcasa în timp ce configurația de stocare a acesteia era restaurată. Asigurați-vă că este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor a pierdut conexiunea cu carcasa în timp ce aceasta era inițializată. Asigurați-vă că este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

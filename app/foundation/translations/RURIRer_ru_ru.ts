@@ -1596,6 +1596,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Образ микропрограммы был отклонён до начала записи. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Восстановить конфигурацию хранения</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Инициализировать устройство</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом во время восстановления его конфигурации хранения. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor потерял связь с корпусом во время его инициализации. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

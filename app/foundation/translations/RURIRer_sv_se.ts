@@ -1592,6 +1592,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Firmwareavbildningen avvisades innan något skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Återställ lagringskonfiguration</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Initiera enhet</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till kabinettet medan dess lagringskonfiguration återställdes. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor förlorade anslutningen till kabinettet medan det initierades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>อิมเมจเฟิร์มแวร์ถูกปฏิเสธก่อนที่จะมีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บ</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>เริ่มต้นอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับตัวเครื่องขณะกำลังกู้คืนการกำหนดค่าพื้นที่จัดเก็บ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor ขาดการเชื่อมต่อกับตัวเครื่องขณะกำลังเริ่มต้นอุปกรณ์ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

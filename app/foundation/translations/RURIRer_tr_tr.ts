@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>Ürün yazılımı görüntüsü hiçbir şey yazılmadan önce reddedildi. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>Depolama yapılandırmasını geri yükle</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>Cihazı başlat</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor, kasanın depolama yapılandırması geri yüklenirken kasayla bağlantısını kaybetti. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>Zelk Halvenor, kasa başlatılırken kasayla bağlantısını kaybetti. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>固件映像在写入任何内容之前即被拒绝。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>恢复存储配置</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>初始化设备</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>恢复存储配置期间，Zelk Halvenor 与机箱的连接已断开。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初始化期间，Zelk Halvenor 与机箱的连接已断开。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

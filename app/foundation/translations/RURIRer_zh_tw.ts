@@ -1588,6 +1588,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
         <translation>韌體映像在寫入任何內容之前即被拒絕。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
     </message>
+    <message>
+        <source>Restore Storage Configuration</source>
+        <translation>還原儲存設定</translation>
+    </message>
+    <message>
+        <source>Initialize Device</source>
+        <translation>初始化裝置</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while its storage configuration was being restored. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>還原儲存設定期間，Zelk Halvenor 與機殼的連線已中斷。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
+        <translation>初始化期間，Zelk Halvenor 與機殼的連線已中斷。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -500,6 +500,10 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
 void ProgressMessage::reportFailure(int code, int deviceIndex)
 {
     const QByteArray id = m_deviceSN.toUtf8();
+    if (code == EnclosureLeft && (m_progressType == InitDevice || m_progressType == RestoreStorage)) {
+        reportSetUpDeparture();
+        return;
+    }
     switch (m_progressType) {
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
@@ -577,6 +581,27 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     default:
         break;
     }
+}
+
+void ProgressMessage::reportSetUpDeparture()
+{
+    // Whether the set-up took effect cannot be known: the enclosure restarted and is not found
+    // again (or no longer lets this program sign in). The user is told where it stands.
+    QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s left (%d)",
+                qUtf8Printable(m_deviceSN), m_progressType);
+    if (MainWindowWidgetServices *main = mainWindow())
+        main->writeDepartureLog(m_deviceSN);
+    const bool restoring = m_progressType == RestoreStorage;
+    showFailureBox(
+        restoring ? tr("Restore Storage Configuration") : tr("Initialize Device"),
+        restoring
+            ? tr("Zelk Halvenor lost the connection to the enclosure while its storage configuration "
+                 "was being restored. Make sure that the enclosure is connected and turned on, then "
+                 "click Reload to find it again.")
+            : tr("Zelk Halvenor lost the connection to the enclosure while it was being initialized. "
+                 "Make sure that the enclosure is connected and turned on, then click Reload to find it "
+                 "again."),
+        QMessageBox::Warning);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)

@@ -61,7 +61,8 @@ class ProgressMessage : public QDialog
     Q_OBJECT
 
 public:
-    /// The outcome code of a RAID creation or removal whose enclosure left before its result was seen.
+    /// The outcome code of an operation whose enclosure left before its result was seen: a RAID
+    /// creation or removal, or an initialisation or restore whose enclosure is not found after its restart.
     static constexpr int EnclosureLeft = -100;
 
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
@@ -109,6 +110,8 @@ private:
     void setFailureReported();
     void writeEvent(uint code, int deviceIndex);
     void reportFailure(int code, int deviceIndex);
+    /// An initialisation or restore whose enclosure left: its departure event, then the box.
+    void reportSetUpDeparture();
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int deviceIndex, int code);
