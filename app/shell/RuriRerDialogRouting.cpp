@@ -709,6 +709,9 @@ void RuriRerDialog::showEvent(QShowEvent *event)
     RuriRerTray::showEvent(event);
     // The title bar in the window's own grey, where the desktop takes the hint.
     changeTitleBarColor(winId(), kTitleBarGrey, kTitleBarGrey, kTitleBarGrey);
+    // The window follows the splash: left mapped, it would stay behind the window, and alone on the
+    // desktop once the window closes.
+    closeSplash();
     if (!firstShowHandled) {
         firstShowHandled = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -7,7 +7,10 @@
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "RaidConfigPage.h"
+#include "RuriRerSettings.h"
 #include "SingleAppServer.h"
+#include "Splash.h"
+#include "StartupSplash.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using namespace halvdesk::test;
@@ -28,6 +32,22 @@ class TestJourneyCtStart : public QObject
     const QString m_serverName = m_folder.filePath(QStringLiteral("show-window"));
 
 private slots:
+    // The splash shown since launch goes once the window that follows it is shown: it is not
+    // left behind the window, nor alone on the desktop once the window closes.
+    void splashGoesWhenTheWindowShows()
+    {
+        LoopbackController enclosure;
+        RuriRerSettings::getInstance()->setRegion(1); // no first-run region dialog, which closes it first
+        StartupSplash startup(true);
+        QPointer<Splash> splash = startup.splash();
+        QVERIFY(splash && splash->isVisible());
+        // As main() starts it: the window follows the splash; here without a tray, so it shows.
+        JourneyApp app(JourneyApp::controllerOptions(enclosure), true);
+        app.window()->setSplash(splash);
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!splash || !splash->isVisible(), 5000);
+    }
+
     void firstStartShowsTheEnclosure()
     {
         LoopbackController enclosure;
