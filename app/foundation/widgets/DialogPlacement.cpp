@@ -2,9 +2,33 @@
 
 #include "MainWindowWidgetServices.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace DialogPlacement {
+
+namespace {
+
+bool isShown(const QWidget *main)
+{
+    return main && main->isVisible() && !main->isMinimized();
+}
+
+QRect primaryArea()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+/// The area a box at @p box may use: the screen holding its centre, else the primary one.
+QRect screenAreaFor(const QRect &box)
+{
+    QScreen *screen = QGuiApplication::screenAt(box.center());
+    return screen ? screen->availableGeometry() : primaryArea();
+}
+
+} // namespace
 
 QWidget *mainWindow()
 {
@@ -12,23 +36,48 @@ QWidget *mainWindow()
     return services ? services->mainWindowWidget() : nullptr;
 }
 
+void keepOnScreen(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    const QRect box(dialog->pos(), dialog->size());
+    const QRect area = screenAreaFor(box);
+    if (area.isEmpty())
+        return;
+    // Its top left corner stays on the screen when the box is larger than the screen.
+    const int x = qMax(area.left(), qMin(box.left(), area.right() + 1 - box.width()));
+    const int y = qMax(area.top(), qMin(box.top(), area.bottom() + 1 - box.height()));
+    dialog->move(x, y);
+}
+
 void centreOnMainWindowFrame(QWidget *dialog)
 {
     QWidget *main = mainWindow();
-    if (!dialog || !main || main->isHidden())
+    if (!dialog)
         return;
-    const QRect frame = main->frameGeometry();
-    dialog->move(frame.left() + (main->width() - 1) / 2 - (dialog->width() - 1) / 2,
-                 frame.top() + (main->height() - 1) / 2 - (dialog->height() - 1) / 2);
+    if (isShown(main)) {
+        const QRect frame = main->frameGeometry();
+        dialog->move(frame.left() + (main->width() - 1) / 2 - (dialog->width() - 1) / 2,
+                     frame.top() + (main->height() - 1) / 2 - (dialog->height() - 1) / 2);
+    }
+    keepOnScreen(dialog);
 }
 
 void centreOnMainWindow(QWidget *dialog)
 {
     QWidget *main = mainWindow();
-    if (!dialog || !main)
+    if (!dialog)
         return;
-    dialog->move(main->x() + main->width() / 2 - dialog->width() / 2,
-                 main->y() + main->height() / 2 - dialog->height() / 2);
+    if (isShown(main)) {
+        dialog->move(main->x() + main->width() / 2 - dialog->width() / 2,
+                     main->y() + main->height() / 2 - dialog->height() / 2);
+    } else {
+        // No window to stand over yet (it waits off-screen until it is first shown): the screen's centre.
+        QRect box(QPoint(), dialog->size());
+        box.moveCenter(primaryArea().center());
+        dialog->move(box.topLeft());
+    }
+    keepOnScreen(dialog);
 }
 
 } // namespace DialogPlacement

@@ -11,11 +11,17 @@ QWidget *mainWindow();
 /**
  * Centres @p dialog over the visible main window's frame:
  * left = frame left + (main width - 1) / 2 - (dialog width - 1) / 2, top likewise.
- * Leaves the dialog where it is when the main window is missing or hidden.
+ * Leaves the dialog where it is when the main window is missing or hidden; either way the
+ * dialog is then kept on a screen.
  */
 void centreOnMainWindowFrame(QWidget *dialog);
 
-/// Moves @p dialog to the main window's position plus half its size minus half the dialog's.
+/// Moves @p dialog to the shown main window's position plus half its size minus half the dialog's;
+/// without a shown main window, to the centre of the primary screen. Then keeps it on a screen.
 void centreOnMainWindow(QWidget *dialog);
+
+/// Moves @p dialog, as little as it takes, wholly onto the screen that holds its centre (else the
+/// primary screen), as far as it fits.
+void keepOnScreen(QWidget *dialog);
 
 } // namespace DialogPlacement

@@ -11,9 +11,11 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
+#include <QScreen>
 #include <QUrl>
 
 using namespace halvdesk::test;
@@ -392,6 +394,50 @@ private slots:
         remind.show();
         QCOMPARE(remind.pos(),
                  QPoint(main.x() + 400 - remind.width() / 2, main.y() + 300 - remind.height() / 2));
+    }
+
+    // A box is always on a screen: over the main window when it is shown, else centred on the screen
+    // (at start-up the window waits hidden at -1000,-1000), and moved onto the screen when the window
+    // stands partly off it.
+    void boxesStayOnAScreen_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("window not shown yet") << QRect(-1000, -1000, 1075, 654) << false;
+        QTest::newRow("window partly off the screen") << QRect(-700, -500, 800, 600) << true;
+        QTest::newRow("window beyond the right edge") << QRect(500, 300, 800, 600) << true;
+    }
+    void boxesStayOnAScreen()
+    {
+        QFETCH(QRect, window);
+        QFETCH(bool, shown);
+        FakeWidgetHost mainWindow;
+        QWidget main;
+        main.setGeometry(window);
+        mainWindow.widget = &main;
+        if (shown) {
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+        QScopedPointer<RURIRerMessageBox> box(plainBox(QMessageBox::Ok));
+        box->show();
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(box->x()).arg(box->y())));
+        if (!shown)
+            QCOMPARE(box->geometry().center(), screen.center());
+
+        RURIRerRemindMessageBox remind(QStringLiteral("T"), QStringLiteral("x"), QMessageBox::Ok,
+                                       QMessageBox::Warning, QString(), QString(), QString(),
+                                       RURIRER_MSGBOX_ACTION_NONE, QString(), nullptr);
+        remind.show();
+        QVERIFY(screen.contains(remind.frameGeometry()));
+
+        WaitingDialog waiting(WAITING_REFRESHING);
+        waiting.move(-457, -152);
+        waiting.show();
+        QVERIFY(screen.contains(waiting.frameGeometry()));
     }
 
     void draggingMovesTheBox()
