@@ -234,6 +234,7 @@ void UpgradeRaid::fillDisks()
         return;
     const QString id = deviceId();
     const quint32 minimum = quint32(api->getSpareDiskSize(id, m_raidIndex));
+    const bool refuseMixing = (m_info->capabilities >> 24) & 1u;
     _DISK_SPACE disks {};
     const int count = std::min(api->getAvailFreeDisks(id, &disks, true), 8);
     bool anyChoosable = false;
@@ -256,6 +257,9 @@ void UpgradeRaid::fillDisks()
         if (status == DISK_STATUS_ICON_NO_DISK)
             continue;
         const bool ssd = isSolidState(m_info->sataPorts[s].mediaKind);
+        // The selector refuses a disk of another kind than the group's (an SSD group takes SSDs
+        // only): such a disk is listed but not offered.
+        const bool kindFits = ssd == m_hasSolidState || (!m_hasSolidState && !refuseMixing);
         QString icon;
         QString word;
         bool choosable = false;
@@ -263,7 +267,7 @@ void UpgradeRaid::fillDisks()
             icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_normal.png")
                        : QStringLiteral(":/images/ic_disk_hdd_normal.png");
             word = tr("Good");
-            choosable = minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
+            choosable = kindFits && minimum != 0 && m_info->sataPorts[s].capacity >= minimum;
             ++m_goodDisks;
         } else if (status == DISK_STATUS_ICON_ERROR || shown == DISK_STATUS_ICON_ERROR) {
             icon = ssd ? QStringLiteral(":/images/ic_disk_ssd_error.png")

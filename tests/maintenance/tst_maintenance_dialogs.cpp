@@ -369,6 +369,49 @@ private slots:
         QCOMPARE(dialog.afterText(), QStringLiteral("--"));
     }
 
+    // A group takes disks of its own kind where the enclosure refuses mixed media, and an SSD
+    // group SSDs only: the other disks are listed but not offered, never ticked to be refused.
+    void groupOffersOnlyDisksItCanTake_data()
+    {
+        QTest::addColumn<bool>("ssdGroup");
+        QTest::addColumn<bool>("refuseMixing");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("SSD group") << true << false << "Disk 4";
+        QTest::newRow("SSD group, no mixed media") << true << true << "Disk 4";
+        QTest::newRow("HDD group") << false << false << "Disk 4, Disk 5";
+        QTest::newRow("HDD group, no mixed media") << false << true << "Disk 5";
+    }
+    void groupOffersOnlyDisksItCanTake()
+    {
+        QFETCH(bool, ssdGroup);
+        QFETCH(bool, refuseMixing);
+        const SnapshotBuilder::Media groupMedia
+            = ssdGroup ? SnapshotBuilder::Media::Ssd : SnapshotBuilder::Media::Hdd;
+        _CONTROLLER_INFO built = SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
+                                     .disks({ 0, 1, 2 }, SnapshotBuilder::kSsd1TB, groupMedia)
+                                     .disk(3, SnapshotBuilder::kSsd1TB, SnapshotBuilder::Media::Ssd)
+                                     .disk(4, SnapshotBuilder::kHdd4TB, SnapshotBuilder::Media::Hdd)
+                                     .group(0, RURIRER_RAIDTYPE_RAID5, { 0, 1, 2 })
+                                     .build();
+        if (refuseMixing)
+            built.capabilities |= 1u << 24;
+        else
+            built.capabilities &= ~(1u << 24);
+        use(built);
+        enclosure().maintenance.setMigrateTypes({ 5, 6 });
+        enclosure().maintenance.setSupportedTypes({ 5, 6 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        QStringList rows;
+        for (int i = 0; i < dialog.diskSelector()->getDiskNum(); ++i) {
+            const DiskItem *row = dialog.diskSelector()->itemAt(i);
+            if (row && row->isDiskRow() && !row->info().disabled)
+                rows << row->info().name;
+        }
+        QFETCH(QString, offered);
+        QCOMPARE(rows.join(QStringLiteral(", ")), offered);
+    }
+
     void noFreeDisksNoChoices()
     {
         use(SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
