@@ -170,6 +170,10 @@ public:
     /// Builds the 480-byte configuration block of @p action (1 create, 2 remove); false when it does not fit.
     static bool buildRaidConfigBlock(unsigned char action, int count, const _RAID_VOLUME *volumes,
                                      const _CONTROLLER_INFO &fresh, unsigned char block[480]);
+    /// After a configuration block whose write reported a failure: whether the controller now holds
+    /// @p groupCount groups more (@p kind 1) or fewer (2) than @p before.
+    static bool configurationTookEffect(int slot, unsigned char kind, int groupCount,
+                                        const _CONTROLLER_INFO &before);
 
     // Bridge chips by USB location.
     struct VendorRequest

@@ -68,6 +68,14 @@ bool entriesName(const unsigned char *block, int entries, int port)
     return false;
 }
 
+int validGroups(const _CONTROLLER_INFO &info)
+{
+    int count = 0;
+    for (int k = 0; k < 5; ++k)
+        count += info.raidPorts[k].valid == 1 ? 1 : 0;
+    return count;
+}
+
 bool isEnclosureProduct(std::uint16_t productId)
 {
     return (productId >= 0x0012 && productId <= 0x0014) || (productId >= 0xE013 && productId <= 0xE015);
@@ -316,6 +324,22 @@ bool JMRuriRerMan::buildRaidConfigBlock(unsigned char action, int count, const _
     return true;
 }
 
+bool JMRuriRerMan::configurationTookEffect(int slot, unsigned char kind, int groupCount,
+                                           const _CONTROLLER_INFO &before)
+{
+    auto after = std::make_unique<_JMCONTROLLER>();
+    bool read = false;
+    for (int attempt = 0; attempt < 3 && !read; ++attempt) {
+        read = _GetControllerInfo(slot, after.get());
+        if (!read)
+            MailboxTransport::_Wait(100);
+    }
+    if (!read)
+        return false;
+    const int expected = validGroups(before) + (kind == 1 ? groupCount : -groupCount);
+    return validGroups(after->info) == expected;
+}
+
 bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _RAID_VOLUME *groups, int,
                               _RAID_VOLUME *, unsigned char kind)
 {
@@ -400,9 +424,14 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
     unsigned char reply[512];
     if (!JMCommands::invoke(fd, sector, &g_slots[slot].signature, command, sizeof command, reply)) {
         QCOMMON_LOG(Debug, "[RURIRer] _SetRaidConfig _InvokeCommand failed");
-        return false;
+        // The block may still have reached the controller, and a second one would make its groups
+        // again: what the controller holds now says whether the change took effect.
+        if (!configurationTookEffect(slot, kind, groupCount, fresh->info))
+            return false;
+        QCOMMON_LOG(Debug, "[RURIRer] _SetRaidConfig took effect");
+    } else {
+        QCOMMON_LOG(Debug, "[RURIRer] _SetRaidConfig success");
     }
-    QCOMMON_LOG(Debug, "[RURIRer] _SetRaidConfig success");
     MailboxTransport::_Wait(int(kConfigurationWaitMs));
     // The kernel looks at the disk again while the service still holds it open.
     if (pIPCHelper->reprobedev(fd) < 1)

@@ -86,13 +86,9 @@ int queryCmd(int fd, int sector, std::uint32_t sequence, const unsigned char *co
     if (!_BuildCmdData(sequence, out, kSectorSize, command, commandLength, 0, signature))
         return -1;
     if (command[0] == 3 && command[1] == 4) {
-        // Nothing is read back: written once is done.
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            if (writeSector(fd, out, sector) >= 0)
-                return 0;
-            _Wait(kRetryPauseMs);
-        }
-        return -1;
+        // Nothing is read back, and a write that reports a failure may still have reached the
+        // controller: the block is written once, and the caller reads the state back.
+        return writeSector(fd, out, sector) >= 0 ? 0 : -1;
     }
     int attemptsLeft = kAttempts;
     while (attemptsLeft > 0) {

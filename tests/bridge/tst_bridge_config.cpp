@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(int(info.sataPorts[1].state), 2);
     }
 
+    // The cable goes while the block is written: the controller took it, the write reports a
+    // failure. The block is not sent again (a controller takes each one); the state read back
+    // says that the group is there.
+    void blockWhoseWriteFailedIsReadBackNotSentAgain()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        _RAID_VOLUME v {};
+        v.raidType = RURIRER_RAIDTYPE_RAID1;
+        int one[] = { 0 };
+        int two[] = { 0, 1 };
+        manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
+        QFile::remove(sim().folder() + QStringLiteral("/configuration-blocks.txt"));
+        sim().setFault(0, BridgeSim::Fault::LostWriteAnswer);
+        bool configuring = false;
+        QString id;
+        QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1));
+        QFile blocks(sim().folder() + QStringLiteral("/configuration-blocks.txt"));
+        QVERIFY(blocks.open(QIODevice::ReadOnly));
+        QCOMPARE(blocks.readAll().count('\n'), 1);
+        QCOMPARE(int(sim().raid(0, 0).valid), 1);
+        QCOMPARE(int(sim().raid(0, 1).valid), 0);
+    }
+
     // Three groups: RAID 0 on the first segments of disks 1 and 2, RAID 1 on disks 3 and 4, and a
     // JBOD on the second segments of disks 1 and 2. A removal names members by disk and segment; the
     // controller takes exactly the group they belong to and refuses a block naming a free segment or

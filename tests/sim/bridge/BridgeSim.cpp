@@ -949,6 +949,14 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
     return reply;
 }
 
+bool BridgeSim::takeLostWriteAnswer()
+{
+    QMutexLocker lock(&m_mutex);
+    const bool lost = m_loseWriteAnswer;
+    m_loseWriteAnswer = false;
+    return lost;
+}
+
 void BridgeSim::fillChipInfo(const Controller &c, unsigned char *data) const
 {
     data[0] = c.setup.family == Family::JMB393 ? 0x93 : 0x62;
@@ -974,6 +982,10 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
         // Takes effect a few requests later, as the controller reorganises its disks.
         c.pendingConfig = QByteArray(reinterpret_cast<const char *>(plain + 16), 480);
         c.pendingCountdown = 3;
+        if (c.fault == Fault::LostWriteAnswer) {
+            c.fault = Fault::None;
+            m_loseWriteAnswer = true;
+        }
         // Counted where tests and users can see how often a configuration came.
         QFile count(m_folder + QStringLiteral("/configuration-blocks.txt"));
         if (count.open(QIODevice::Append))

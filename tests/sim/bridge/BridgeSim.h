@@ -29,7 +29,9 @@ class BridgeSim
 public:
     enum class Family { JMB393, JMS562 };
     enum class Layout { Blank, Mbr, Gpt, Apm };
-    enum class Fault { None, Silence, BadStatus, StaleSequence, CorruptReadBack };
+    /// LostWriteAnswer: the controller takes the next configuration block, but the host's write of it
+    /// reports a failure (as when the cable goes during the write); once.
+    enum class Fault { None, Silence, BadStatus, StaleSequence, CorruptReadBack, LostWriteAnswer };
 
     struct EnclosureSetup
     {
@@ -178,6 +180,8 @@ public:
     void readSeen(int fd, qint32 sector);
     /// A sector written to an image; returns the reply to store in its place, or an empty array.
     QByteArray written(int fd, qint32 sector, const QByteArray &data);
+    /// Whether the write just passed to written() is to report a failure although it landed.
+    bool takeLostWriteAnswer();
     /// The service re-probes a disk: a pending configuration takes effect and the host tree is rewritten.
     bool reprobed(int fd);
     /// The USB device folder of an enclosure, where its bridge chip keeps "zelk-chip" and "zelk-flash".
@@ -217,4 +221,5 @@ private:
     quint64 m_requests = 0;
     int m_countFd = -1; ///< the count file, written in place at each close
     bool m_overwritten = false;
+    bool m_loseWriteAnswer = false;
 };

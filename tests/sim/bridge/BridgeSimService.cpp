@@ -22,7 +22,12 @@ int BridgeSimBackend::write(int fd, int unit, qint32 sector, const QByteArray &s
     // The controller answers a command in place before anything can read the sector, so only the
     // answer is stored: one image write where the command and then its answer took two.
     const QByteArray reply = m_sim->written(fd, sector, sectorData);
-    return RawDeviceBackend::write(fd, unit, sector, reply.isEmpty() ? sectorData : reply);
+    const int count = RawDeviceBackend::write(fd, unit, sector, reply.isEmpty() ? sectorData : reply);
+    if (m_sim->takeLostWriteAnswer()) {
+        errno = EIO;
+        return -1;
+    }
+    return count;
 }
 
 bool BridgeSimBackend::reprobe(int fd, const QString &)
