@@ -24,9 +24,18 @@ QIPCClient::QIPCClient(const QString &serverName, QObject *parent, uid_t trusted
 QIPCClient::~QIPCClient()
 {
     IPC_LOG("QIPCClient::~QIPCClient");
+    // The worker, its server and its socket end on their own thread as it finishes: destroyed from
+    // this one, a closing socket queued its state change to a thread that no longer ran ("Cannot
+    // queue arguments of type 'QAbstractSocket::SocketState'" at every exit).
+    QIPCClientWorker *worker = m_worker;
+    m_worker = nullptr;
+    if (m_thread->isRunning())
+        connect(
+            m_thread, &QThread::finished, m_thread, [worker] { delete worker; }, Qt::DirectConnection);
+    else
+        delete worker;
     m_thread->quit();
     m_thread->wait();
-    delete m_worker;
     delete m_thread;
 }
 

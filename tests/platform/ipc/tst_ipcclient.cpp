@@ -260,6 +260,29 @@ private slots:
         QCOMPARE(result, QByteArray("kept"));
     }
 
+    // Ending the channel while the service is connected closes its socket without a warning.
+    void endsQuietlyWithTheServiceConnected()
+    {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                  if (type == QtWarningMsg)
+                      warnings << text;
+              });
+        {
+            QTemporaryDir dir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))
+                              + QStringLiteral("/ipc-XXXXXX"));
+            FakeIpcService service(runtimePath(dir)); // still there when the channel ends
+            QIPCClient client(runtimePath(dir), nullptr, geteuid());
+            QVERIFY(waitUntil([&] { return client.isListening(); }));
+            service.start();
+            QVERIFY(waitUntil([&] { return client.isServiceConnected() && service.isConnected(); }));
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.filter(QStringLiteral("Cannot queue")).isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
     void connectionChangesAreSignalled()
     {
         // The window learns of a lost service at once, not at its next failed request.
