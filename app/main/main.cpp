@@ -19,12 +19,31 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// "-h" is the hidden start, so only "--help" asks for this.
+const char kHelp[] = "Usage: halvdesk [options]\n"
+                     "Manages Zelk external RAID enclosures.\n"
+                     "\n"
+                     "Options:\n"
+                     "  -h, /hide        Start hidden in the tray.\n"
+                     "  --ct-link IF     Also look for controller enclosures on the network link IF\n"
+                     "                   (repeatable).\n"
+                     "  -v, --version    Print the version and end.\n"
+                     "  --help           Print these options and end.\n";
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // The version answers even while another instance runs.
+    // The version and the options answer even while another instance runs.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
             std::printf("Zelk Halvenor %s\n", HALVDESK_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kHelp, stdout);
             return 0;
         }
     }
@@ -65,7 +84,7 @@ int main(int argc, char *argv[])
     const bool hidden = SingleInstance::startHidden(options);
     StartupSplash startup(!hidden);
 
-    // "-h" means "start hidden", so there is no help option; unknown arguments
+    // "-h" means "start hidden" ("--help" was answered above); unknown arguments
     // such as "/hide" are left to the shell.
     QCommandLineParser parser;
     parser.addVersionOption();

@@ -46,6 +46,20 @@ private slots:
         QVERIFY(process.readAllStandardOutput().contains("1.3.7.0913"));
     }
 
+    // "--help" prints the options and ends; "-h" stays the hidden start (applicationStartsAndStaysUp).
+    void helpOption()
+    {
+        QTemporaryDir temp;
+        QProcess process;
+        isolateInstanceLock(process, temp);
+        process.start(binaryDir() + QStringLiteral("/halvdesk"), { QStringLiteral("--help") });
+        QVERIFY2(process.waitForFinished(15000), "halvdesk --help did not end");
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray printed = process.readAllStandardOutput();
+        QVERIFY2(printed.contains("--ct-link") && printed.contains("/hide") && printed.contains("--version"),
+                 printed.constData());
+    }
+
     void applicationStartsAndStaysUp()
     {
         QTemporaryDir temp;
