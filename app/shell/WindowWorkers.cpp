@@ -104,6 +104,16 @@ void CheckEjectThread::run()
     }
 }
 
+QString CheckEjectThread::unmountFailureText(const RuriRerUtilsMac::UnmountFailure &failure)
+{
+    // "In use" only when the volume is: another failure is said as the system said it.
+    if (failure.inUse || failure.reason.isEmpty())
+        return RuriRerDialog::tr("One or more volumes are currently in use. Stop all "
+                                 "processes that are using the volumes and then try again.");
+    return RuriRerDialog::tr("The volume \"%1\" could not be unmounted: %2")
+        .arg(failure.volume, failure.reason);
+}
+
 void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
 {
     bool ejected = false;
@@ -162,11 +172,9 @@ void CheckEjectThread::ejectPass(const QString &request, bool &waitingShown)
         } else {
             QCOMMON_LOG(Error, "[RURIRer] CheckEjectThread::run ejectDevice(%s) failed",
                         qUtf8Printable(ejectedId));
-            emit m_window->showMessageUI(
-                RuriRerDialog::tr("Failed to Unmount Volumes"),
-                RuriRerDialog::tr("One or more volumes are currently in use. Stop all "
-                                  "processes that are using the volumes and then try again."),
-                1024, 3, QString(), 0, QString(), nullptr);
+            emit m_window->showMessageUI(RuriRerDialog::tr("Failed to Unmount Volumes"),
+                                         unmountFailureText(RuriRerUtilsMac::lastUnmountFailure()), 1024, 3,
+                                         QString(), 0, QString(), nullptr);
         }
     }
     g_ZELKRaidAPI->lockHandle(false);

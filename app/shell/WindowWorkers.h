@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RuriRerUtilsMac.h"
+
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
@@ -28,6 +30,8 @@ public:
     static constexpr std::uint32_t kCapAsksForEject = 1u << 12;
     static constexpr int kRetryMs = 10;
     static constexpr int kRetriesBeforeWaiting = 100;
+    /// What the user is told when the enclosure's volumes could not all be unmounted.
+    static QString unmountFailureText(const RuriRerUtilsMac::UnmountFailure &failure);
 
     explicit CheckEjectThread(RuriRerDialog *window);
 

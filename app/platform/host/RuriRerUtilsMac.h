@@ -74,6 +74,14 @@ public:
      * finished with exit code 0; false at once for a name that matches no mounted volume.
      */
     static bool unmountbyVolumeName(QString name);
+    /// Why the calling thread's last unmount failed; empty after one that succeeded.
+    struct UnmountFailure
+    {
+        QString volume;
+        QString reason; ///< the tool's own words, or that no such volume is mounted
+        bool inUse = false; ///< the volume is busy: something still uses it
+    };
+    static UnmountFailure lastUnmountFailure();
     /// The same on this object's worker thread; the result arrives through asyncFinish and asyncResult.
     void unmountbyVolumeNameAsync(QString name);
 

@@ -71,11 +71,16 @@ bool findMounted(const QString &name, UnmountTarget *target)
     return false;
 }
 
+thread_local RuriRerUtilsMac::UnmountFailure lastFailure;
+
 bool unmountVolume(const QString &name)
 {
+    lastFailure = RuriRerUtilsMac::UnmountFailure();
     UnmountTarget target;
     if (!findMounted(name, &target)) {
         qCDebug(lcHostPlatform) << "unmount: no mounted volume named" << name;
+        lastFailure.volume = name;
+        lastFailure.reason = QStringLiteral("not mounted");
         return false;
     }
     // udisks lets the desktop user unmount removable disks; umount is the fallback.
@@ -89,9 +94,15 @@ bool unmountVolume(const QString &name)
         result = HostCommand::run(QStringLiteral("umount"), { QStringLiteral("--"), target.mountPoint },
                                   kUnmountTimeoutMs);
     }
-    if (!result.succeeded())
+    if (!result.succeeded()) {
         qCDebug(lcHostPlatform) << "unmount of" << target.device << "failed:" << result.exitCode
                                 << result.standardError.trimmed();
+        lastFailure.volume = name;
+        const QString said = QString::fromLocal8Bit(result.standardError).simplified();
+        lastFailure.reason = said.isEmpty() ? QStringLiteral("exit code %1").arg(result.exitCode) : said;
+        // udisks and umount both say "target is busy"; udisks also "device is busy".
+        lastFailure.inUse = said.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+    }
     return result.succeeded();
 }
 
@@ -128,6 +139,11 @@ RuriRerUtilsMac::~RuriRerUtilsMac()
 bool RuriRerUtilsMac::unmountbyVolumeName(QString name)
 {
     return unmountVolume(name);
+}
+
+RuriRerUtilsMac::UnmountFailure RuriRerUtilsMac::lastUnmountFailure()
+{
+    return lastFailure;
 }
 
 void RuriRerUtilsMac::unmountbyVolumeNameAsync(QString name)

@@ -15,13 +15,15 @@ using halvdesk::test::HostFixture;
 namespace {
 
 // A stand-in for udisksctl and umount: records its arguments, then ends as FAKE_MODE says.
-const QByteArray kFakeTool = "#!/bin/sh\n"
-                             "printf '%s\\n' \"${0##*/}\" \"$@\" > \"$FAKE_ARGS_FILE\"\n"
-                             "case \"$FAKE_MODE\" in\n"
-                             "  crash) kill -SEGV $$ ;;\n"
-                             "  fail) echo 'Error unmounting: target is busy' >&2; exit 1 ;;\n"
-                             "esac\n"
-                             "exit 0\n";
+const QByteArray kFakeTool
+    = "#!/bin/sh\n"
+      "printf '%s\\n' \"${0##*/}\" \"$@\" > \"$FAKE_ARGS_FILE\"\n"
+      "case \"$FAKE_MODE\" in\n"
+      "  crash) kill -SEGV $$ ;;\n"
+      "  fail) echo 'Error unmounting: target is busy' >&2; exit 1 ;;\n"
+      "  nomount) echo 'umount: /media/user/My Data: no mount point specified.' >&2; exit 32 ;;\n"
+      "esac\n"
+      "exit 0\n";
 
 } // namespace
 
@@ -38,6 +40,8 @@ private slots:
     void listedVolumeNamesUnmount();
     void successOnlyForCleanExitZero_data();
     void successOnlyForCleanExitZero();
+    void failureSaysWhy_data();
+    void failureSaysWhy();
     void umountWhenUdisksIsMissing();
     void asyncRequestsRunInOrder();
     void commandTimeLimitKills();
@@ -150,6 +154,37 @@ void TestHostUnmount::successOnlyForCleanExitZero_data()
     QTest::newRow("exit 0") << QByteArray("ok") << true;
     QTest::newRow("exit 1") << QByteArray("fail") << false;
     QTest::newRow("crash") << QByteArray("crash") << false;
+}
+
+// A failed unmount keeps the tool's reason, and whether the volume was in use, for the user.
+void TestHostUnmount::failureSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("done") << QByteArray("ok") << "disk2s1"
+                          << "" << false;
+    QTest::newRow("busy") << QByteArray("fail") << "disk2s1"
+                          << "Error unmounting: target is busy" << true;
+    QTest::newRow("no mount point") << QByteArray("nomount") << "My Data"
+                                    << "umount: /media/user/My Data: no mount point specified." << false;
+    QTest::newRow("not mounted") << QByteArray("ok") << "Spare"
+                                 << "not mounted" << false;
+}
+
+void TestHostUnmount::failureSaysWhy()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, inUse);
+    qputenv("FAKE_MODE", mode);
+    RuriRerUtilsMac::unmountbyVolumeName(name);
+    const RuriRerUtilsMac::UnmountFailure failure = RuriRerUtilsMac::lastUnmountFailure();
+    QCOMPARE(failure.reason, reason);
+    QCOMPARE(failure.inUse, inUse);
+    QCOMPARE(failure.volume, reason.isEmpty() ? QString() : name);
 }
 
 void TestHostUnmount::successOnlyForCleanExitZero()
