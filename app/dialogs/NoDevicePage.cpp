@@ -328,7 +328,28 @@ void NoDevicePage::setServiceProblem(ServiceProblem problem, const QString &sock
     updateAdvice();
 }
 
+void NoDevicePage::setControllerEnclosureGone(bool gone)
+{
+    if (m_controllerEnclosureGone == gone)
+        return;
+    m_controllerEnclosureGone = gone;
+    updateAdvice();
+}
+
 QString NoDevicePage::adviceText() const
+{
+    QString advice = enclosureAdvice();
+    // Cables and power are not the whole story for an enclosure found on a network link.
+    if (m_controllerEnclosureGone)
+        advice += QStringLiteral("\n\n")
+            + tr("An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found "
+                 "over "
+                 "its network link: check that the Thunderbolt or USB network link to it is up, and that the "
+                 "firewall lets UDP port 8097 in on that link.");
+    return advice;
+}
+
+QString NoDevicePage::enclosureAdvice() const
 {
     // The socket folder belongs to the first allowed group.
     const QString group = m_groups.value(0, QStringLiteral("disk"));

@@ -51,7 +51,10 @@ public:
     void setServiceProblem(ServiceProblem problem, const QString &socketPath = QString(),
                            const QStringList &groups = QStringList());
     ServiceProblem serviceProblem() const { return m_serviceProblem; }
+    /// A controller enclosure was shown and none is now: the advice names its network link too.
+    void setControllerEnclosureGone(bool gone);
     QString adviceText() const;
+    QString enclosureAdvice() const;
 
     Qcommon::PushButton *reloadButton() const { return m_reloadButton; }
     QMenu *moreMenu() const { return m_moreMenu; }
@@ -107,6 +110,7 @@ private:
     std::function<bool()> m_rescanPending;
     std::function<bool()> m_passRunning;
     ServiceProblem m_serviceProblem = ServiceProblem::None;
+    bool m_controllerEnclosureGone = false;
     QString m_socketPath;
     QStringList m_groups;
 };

@@ -111,6 +111,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   60000);
         QCOMPARE(app.api()->getControllerNumber(), 0);
+        // The advice names the enclosure's network link and the discovery's port, not only cables.
+        QVERIFY2(app.noDeviceAdvice().contains(QStringLiteral("UDP port 8097")),
+                 qPrintable(app.noDeviceAdvice()));
         enclosure.setPlugged(true);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
         QCOMPARE(app.mainPage()->deviceSelector()->currentText(), QStringLiteral("KV-518CT-Office #1"));
