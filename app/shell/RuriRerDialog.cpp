@@ -823,6 +823,12 @@ void RuriRerDialog::buildDeviceTable()
 void RuriRerDialog::publishTable()
 {
     QVector<_CONTROLLER_INFO> copy(m_deviceTable.begin(), m_deviceTable.begin() + m_deviceCount);
+    bool controllerShown = false;
+    for (const _CONTROLLER_INFO &info : qAsConst(copy))
+        controllerShown = controllerShown || info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER;
+    m_controllerEnclosureSeen = m_controllerEnclosureSeen || controllerShown;
+    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage))
+        page->setControllerEnclosureGone(m_controllerEnclosureSeen && !controllerShown);
     QMap<QString, QString> names;
     bool asksForEject = false;
     for (const _CONTROLLER_INFO &info : qAsConst(copy)) {
@@ -1278,6 +1284,7 @@ void RuriRerDialog::doExit()
     closeSplash();
     hide();
     notifier()->setVisible(false);
+    abandonUpdateChecks();
     if (m_discovery)
         m_discovery->stop();
     m_stateMonitor.stop();
@@ -1299,9 +1306,19 @@ void RuriRerDialog::doExit()
     QCoreApplication::quit();
 }
 
+void RuriRerDialog::abandonUpdateChecks()
+{
+    // A check waits for a slow server for half a minute or more; the program does not wait for it.
+    for (QThread *check : { m_appCheckThread, m_fwCheckThread }) {
+        if (check)
+            check->requestInterruption();
+    }
+}
+
 void RuriRerDialog::stopWorkers()
 {
     m_exiting.store(true);
+    abandonUpdateChecks();
     m_stateMonitor.stop();
     m_checkEjectThread->stop();
     m_smartInfoThread->stop();

@@ -398,6 +398,8 @@ private:
     bool startupWaitsOver();
     void showWindowDuringFirstScan();
     void closeSplash();
+    /// Running update checks end at once and report nothing (the program ends).
+    void abandonUpdateChecks();
     void buildDeviceTable();
     /// Copies the table (and names) for the poller's and workers' reads.
     void publishTable();
@@ -570,8 +572,11 @@ private:
     _RAID_DELETEINFO m_publishedDeleting {};
     uchar m_publishedConfigureType = 0;
     QString m_progressDeviceId;
+    /// A controller enclosure was in the table at some time in this run.
+    bool m_controllerEnclosureSeen = false;
     /// The record of the enclosure whose progress is shown, as it was when it was shown.
     _CONTROLLER_INFO m_progressRecord {};
+    QString m_progressDeviceName;
     bool m_progressVisible = false;
     bool m_refreshing = false;
     _FW_UPDTAE_NOTIFICATION_CTX_ m_publishedRelease;

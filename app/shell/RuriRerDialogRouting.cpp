@@ -89,6 +89,8 @@ void RuriRerDialog::writeDepartureLog(const QString &deviceId)
     context.table = &m_progressRecord;
     context.count = 1;
     context.previous = nullptr;
+    const QString shownName = m_progressDeviceName;
+    context.deviceName = [shownName](const QString &) { return shownName; };
     storeEvent(EventLogWriter::build(context, 2, 0, 0, 0));
 }
 
@@ -253,6 +255,7 @@ void RuriRerDialog::showProgress(int type, const QString &name)
     // Its record names it in the event log should it leave before the progress ends.
     const int index = getControllerIndex(name);
     m_progressRecord = index >= 0 ? m_deviceTable[index] : _CONTROLLER_INFO {};
+    m_progressDeviceName = index >= 0 ? getDeviceName(name) : QString();
     resizeProgressWindow();
     m_progressWindow->show();
     QMutexLocker locker(&m_stateLock);

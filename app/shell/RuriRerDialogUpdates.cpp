@@ -158,6 +158,8 @@ void RuriRerDialog::triggeredCheckforUpdate(bool)
 
 void RuriRerDialog::checkUpdate()
 {
+    if (m_exiting.load())
+        return;
     if (m_appCheckThread) {
         // Deliberate: the running check may have been asked before what prompted this one; one
         // more check after it answers both (the timers are single shot, see setUpdateCheckTimer).
@@ -181,7 +183,7 @@ void RuriRerDialog::checkUpdate()
     connect(m_appCheckThread, &QThread::finished, this, [this] {
         m_appCheckThread->deleteLater();
         m_appCheckThread = nullptr;
-        if (m_appCheckAgain) {
+        if (m_appCheckAgain && !m_exiting.load()) {
             m_appCheckAgain = false;
             QTimer::singleShot(0, this, &RuriRerDialog::checkUpdate);
         }
@@ -289,6 +291,8 @@ void RuriRerDialog::slotFWCheckUpdate()
 
 void RuriRerDialog::fwCheckforUpdate(bool force)
 {
+    if (m_exiting.load())
+        return;
     if (m_fwCheckThread) {
         // Deliberate, as in checkUpdate: one more check after the running one, not one per firing.
         m_fwCheckAgain = true;
@@ -315,7 +319,7 @@ void RuriRerDialog::fwCheckforUpdate(bool force)
         if (m_waitingDialog)
             emit closeWaitingDlg(4, true);
         emit duringGetFWInfo();
-        if (m_fwCheckAgain) {
+        if (m_fwCheckAgain && !m_exiting.load()) {
             m_fwCheckAgain = false;
             QTimer::singleShot(0, this, [this] { fwCheckforUpdate(false); });
         }

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -92,6 +93,11 @@ bool CheckUpdateWorker::isUnconfiguredHost(const QString &host)
         || host.compare(QLatin1String("invalid"), Qt::CaseInsensitive) == 0;
 }
 
+bool CheckUpdateWorker::isInterrupted()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
 int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
 {
     response.clear();
@@ -99,6 +105,11 @@ int CheckUpdateWorker::execute(CheckUpdateRequestInput *input)
     errorText.clear();
     logNote.clear();
     httpStatus = 200;
+    if (isInterrupted()) {
+        error = QNetworkReply::OperationCanceledError;
+        httpStatus = 0;
+        return error;
+    }
 
     if (input->variableLayout == CheckUpdateRequestInput::Undecided) {
         const bool queryMethod
@@ -212,13 +223,27 @@ int CheckUpdateWorker::wait_for_finished(QNetworkReply *reply, int timeout, qint
         connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         timer.start(timeout);
     }
-    if (!reply->isFinished())
+    // The program's exit interrupts the check's thread: the request is abandoned, however slowly
+    // the server answers.
+    QTimer interruption;
+    connect(&interruption, &QTimer::timeout, &loop, [&loop] {
+        if (isInterrupted())
+            loop.quit();
+    });
+    interruption.start(kInterruptionPollMs);
+    if (!reply->isFinished() && !isInterrupted())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (reply->isFinished())
         drain();
     disconnect(reply, nullptr, &loop, nullptr);
+    const bool interrupted = !reply->isFinished() && isInterrupted();
 
-    if (overLimit) {
+    if (interrupted) {
+        reply->abort();
+        error = QNetworkReply::OperationCanceledError;
+        errorText = reply->errorString();
+        httpStatus = 0;
+    } else if (overLimit) {
         reply->abort();
         error = ReplyTooLarge;
         errorText = tr("The answer is larger than %n byte(s).", nullptr, int(replyLimit));

@@ -58,6 +58,8 @@ class CheckUpdateWorker : public QObject
 public:
     /// Error of an answer longer than the input's replyLimit.
     static constexpr int ReplyTooLarge = 98;
+    /// How often a waiting request looks whether its thread was interrupted.
+    static constexpr int kInterruptionPollMs = 50;
 
     explicit CheckUpdateWorker(QObject *parent = nullptr);
 
@@ -75,6 +77,9 @@ public:
 
     /// Whether a request to @p url may leave the program: https anywhere, http only to loopback.
     static bool isAllowedUrl(const QUrl &url);
+    /// The calling thread was asked to stop (QThread::requestInterruption(): the program ends); a
+    /// request then ends at once with QNetworkReply::OperationCanceledError.
+    static bool isInterrupted();
     /// Hosts under ".invalid" name no server: the update servers before they are configured.
     /// They fail at once, without asking the name service.
     static bool isUnconfiguredHost(const QString &host);

@@ -98,6 +98,9 @@ void FWUpdateNotification::_CheckUpdateThread()
 
     auto context = std::make_unique<_FW_UPDTAE_NOTIFICATION_CTX_>();
     _CheckUpdate(*context);
+    // Abandoned for the program's exit: nothing is reported.
+    if (CheckUpdateWorker::isInterrupted())
+        return;
     for (int index = 0; index < kReleaseProductCount; ++index) {
         const ReleaseProducts::Product &product = ReleaseProducts::all()[index];
         if (context->productFlags[product.flag])

@@ -46,7 +46,11 @@ void UpdateNotification::_CheckUpdateThread()
 {
     _UPDTAE_NOTIFICATION_CTX_ context;
     context.caller = m_caller;
-    if (_CheckUpdate(context.sslFailure)) {
+    const bool read = _CheckUpdate(context.sslFailure);
+    // Abandoned for the program's exit: nothing is reported.
+    if (CheckUpdateWorker::isInterrupted())
+        return;
+    if (read) {
         context.downloaded = 1;
         context.hasNewVersion = hasNewVersion ? 1 : 0;
         context.currentVersion = currentVersion;

@@ -197,6 +197,14 @@ private slots:
             const QList<int> codes = loggedCodes(app, loggedBefore);
             QCOMPARE(codes.value(0), restore ? 69 : 66);
             QVERIFY2(codes.contains(2), qPrintable(QString::number(codes.size())));
+            // It names the enclosure as the window showed it (not " #0" of a name no longer known).
+            QVector<_EVENTLOG_DATA> rows;
+            app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+            for (const _EVENTLOG_DATA &row : rows) {
+                if (row.MsgID == 2)
+                    QVERIFY2(row.DeviceName.startsWith(QStringLiteral("KV-518CT")),
+                             qPrintable(row.DeviceName));
+            }
             leaving.start();
         }
         QVERIFY2(leaving.elapsed() < 15000, qPrintable(QString::number(leaving.elapsed())));

@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Váš uživatelský účet nesmí používat službu Zelk Halvenor, proto nelze přistupovat ke skříním připojeným přes USB. Požádejte správce, aby vás přidal do skupiny „%1“, a poté se odhlaste a znovu přihlaste.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Skříň s vlastním řadičem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se vyhledává přes své síťové připojení: zkontrolujte, že je síťové připojení Thunderbolt nebo USB k ní aktivní a že brána firewall na tomto připojení propouští port UDP 8097.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3032,6 +3036,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nemůže ukládat své záznamy do
 %1
 Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové události a řádky protokolu se neukládají; co bylo uloženo dříve, zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Svazek „%1“ nelze odpojit: %2</translation>
     </message>
 </context>
 <context>

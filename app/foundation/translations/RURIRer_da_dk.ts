@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Din brugerkonto må ikke bruge Zelk Halvenor-tjenesten, så kabinetter tilsluttet via USB kan ikke nås. Bed din administrator om at føje dig til gruppen &quot;%1&quot;, og log derefter ud og ind igen.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Et kabinet med egen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) findes via sin netværksforbindelse: kontrollér, at Thunderbolt- eller USB-netværksforbindelsen til det er aktiv, og at firewallen tillader UDP-port 8097 ind på den forbindelse.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke gemme sine data i
 %1
 Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, gemmes nye hændelser og loglinjer ikke; det, der allerede er gemt, forbliver uændret.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Diskenheden &quot;%1&quot; kunne ikke demonteres: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Ihr Benutzerkonto darf den Zelk Halvenor-Dienst nicht verwenden, daher sind per USB angeschlossene Gehäuse nicht erreichbar. Bitten Sie Ihren Administrator, Sie der Gruppe „%1“ hinzuzufügen, und melden Sie sich dann ab und wieder an.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Ein Gehäuse mit eigenem Controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wird über seine Netzwerkverbindung gefunden: Prüfen Sie, ob die Thunderbolt- oder USB-Netzwerkverbindung zu ihm aktiv ist und ob die Firewall UDP-Port 8097 auf dieser Verbindung eingehend zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
 %1
 Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, werden neue Ereignisse und Protokollzeilen nicht gespeichert; was bereits gespeichert wurde, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Das Volume „%1“ konnte nicht ausgehängt werden: %2</translation>
     </message>
 </context>
 <context>

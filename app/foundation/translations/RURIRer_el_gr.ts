@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Ο λογαριασμός χρήστη σας δεν επιτρέπεται να χρησιμοποιεί την υπηρεσία Zelk Halvenor, οπότε τα περιβλήματα που είναι συνδεδεμένα μέσω USB δεν είναι προσβάσιμα. Ζητήστε από τον διαχειριστή σας να σας προσθέσει στην ομάδα «%1» και, στη συνέχεια, αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Ένα περίβλημα με δικό του ελεγκτή (KV-514CT, KV-516CT, KV-518CT, KV-518DT) εντοπίζεται μέσω της σύνδεσης δικτύου του: ελέγξτε ότι η σύνδεση δικτύου Thunderbolt ή USB προς αυτό είναι ενεργή και ότι το τείχος προστασίας επιτρέπει την εισερχόμενη θύρα UDP 8097 σε αυτή τη σύνδεση.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
 %1
 Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, τα νέα συμβάντα και οι γραμμές καταγραφής δεν διατηρούνται· ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Δεν ήταν δυνατή η αποπροσάρτηση του τόμου «%1»: %2</translation>
     </message>
 </context>
 <context>

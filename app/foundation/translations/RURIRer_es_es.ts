@@ -1478,6 +1478,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Su cuenta de usuario no puede usar el servicio de Zelk Halvenor, por lo que no se puede acceder a los gabinetes conectados por USB. Pida a su administrador que le añada al grupo «%1» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Una caja con su propio controlador (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se detecta a través de su enlace de red: compruebe que el enlace de red Thunderbolt o USB con ella esté activo y que el cortafuegos permita la entrada por el puerto UDP 8097 en ese enlace.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor no puede guardar sus registros en
 %1
 Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, los nuevos eventos y las líneas del registro no se conservarán; lo guardado anteriormente se mantiene intacto.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>No se pudo desmontar el volumen &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Käyttäjätilisi ei saa käyttää Zelk Halvenor -palvelua, joten USB:n kautta liitettyihin koteloihin ei saada yhteyttä. Pyydä järjestelmänvalvojaa lisäämään sinut ryhmään ”%1” ja kirjaudu sitten ulos ja takaisin sisään.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Oman ohjaimen sisältävä kotelo (KV-514CT, KV-516CT, KV-518CT, KV-518DT) löydetään sen verkkoyhteyden kautta: tarkista, että Thunderbolt- tai USB-verkkoyhteys siihen on käytössä ja että palomuuri päästää UDP-portin 8097 liikenteen sisään tällä yhteydellä.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
 %1
 Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uusia tapahtumia ja lokirivejä ei tallenneta; aiemmin tallennettu säilyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Taltion &quot;%1&quot; irrottaminen ei onnistunut: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Votre compte utilisateur n’est pas autorisé à utiliser le service Zelk Halvenor&#x202f;: les boîtiers connectés en USB sont inaccessibles. Demandez à votre administrateur de vous ajouter au groupe «&#x202f;%1&#x202f;», puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Un boîtier doté de son propre contrôleur (KV-514CT, KV-516CT, KV-518CT, KV-518DT) est détecté par sa liaison réseau&#xa0;: vérifiez que la liaison réseau Thunderbolt ou USB vers ce boîtier est active et que le pare-feu laisse entrer le port UDP 8097 sur cette liaison.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
 %1
 Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouveaux événements et les lignes du journal ne sont pas conservés&#x202f;; ce qui a déjà été enregistré reste intact.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Le volume «&#xa0;%1&#xa0;» n&apos;a pas pu être démonté&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Felhasználói fiókja nem használhatja a Zelk Halvenor szolgáltatást, ezért az USB-n csatlakoztatott házak nem érhetők el. Kérje meg a rendszergazdát, hogy vegye fel a(z) „%1” csoportba, majd jelentkezzen ki, és jelentkezzen be újra.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>A saját vezérlővel rendelkező ház (KV-514CT, KV-516CT, KV-518CT, KV-518DT) a hálózati kapcsolatán keresztül található meg: ellenőrizze, hogy a hozzá vezető Thunderbolt- vagy USB-hálózati kapcsolat működik-e, és hogy a tűzfal beengedi-e az UDP 8097-es portot ezen a kapcsolaton.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
 %1
 Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új események és naplósorok nem kerülnek mentésre; a korábban mentettek változatlanok maradnak.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>A(z) „%1” kötet nem választható le: %2</translation>
     </message>
 </context>
 <context>

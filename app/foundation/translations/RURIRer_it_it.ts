@@ -1478,6 +1478,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Il suo account utente non è autorizzato a usare il servizio Zelk Halvenor, quindi i contenitori collegati tramite USB non sono raggiungibili. Chiedere all’amministratore di essere aggiunti al gruppo &quot;%1&quot;, quindi disconnettersi e accedere di nuovo.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Un contenitore con un proprio controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) viene rilevato tramite il suo collegamento di rete: verifica che il collegamento di rete Thunderbolt o USB verso di esso sia attivo e che il firewall consenta l&apos;ingresso sulla porta UDP 8097 su quel collegamento.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor non riesce a salvare i propri dati in
 %1
 Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, i nuovi eventi e le righe del registro non vengono conservati; quanto salvato in precedenza rimane invariato.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Impossibile smontare il volume &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

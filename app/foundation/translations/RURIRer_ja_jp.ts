@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>お使いのユーザーアカウントは Zelk Halvenor サービスの使用を許可されていないため、USB で接続されたエンクロージャーにアクセスできません。管理者にグループ「%1」への追加を依頼し、その後一度ログアウトして再度ログインしてください。</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>独自のコントローラーを持つエンクロージャー (KV-514CT、KV-516CT、KV-518CT、KV-518DT) はネットワーク接続を通じて検出されます。Thunderbolt または USB のネットワーク接続が有効であること、およびファイアウォールがその接続で UDP ポート 8097 の受信を許可していることを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor は次の場所に記録を保存できません:
 %1
 ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいイベントとログの行は保存されません。これまでに保存された内容はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>ボリューム「%1」をマウント解除できませんでした: %2</translation>
     </message>
 </context>
 <context>

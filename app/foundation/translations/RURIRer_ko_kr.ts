@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>사용자 계정이 Zelk Halvenor 서비스를 사용할 수 없으므로 USB로 연결된 인클로저에 접근할 수 없습니다. 관리자에게 &quot;%1&quot; 그룹에 추가해 달라고 요청한 후 로그아웃했다가 다시 로그인하십시오.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>자체 컨트롤러가 있는 인클로저(KV-514CT, KV-516CT, KV-518CT, KV-518DT)는 네트워크 연결을 통해 검색됩니다. 해당 인클로저와의 Thunderbolt 또는 USB 네트워크 연결이 활성화되어 있는지, 방화벽이 그 연결에서 UDP 포트 8097의 수신을 허용하는지 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
 %1
 디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 이벤트와 로그 줄은 저장되지 않으며, 이전에 저장된 내용은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>볼륨 &quot;%1&quot;을(를) 마운트 해제할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Brukerkontoen din har ikke tilgang til Zelk Halvenor-tjenesten, så kabinetter som er koblet til via USB, kan ikke nås. Be administratoren om å legge deg til i gruppen «%1», og logg deretter ut og inn igjen.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Et kabinett med egen kontroller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) finnes via nettverkstilkoblingen sin: kontroller at Thunderbolt- eller USB-nettverkstilkoblingen til det er oppe, og at brannmuren slipper inn UDP-port 8097 på den tilkoblingen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke lagre dataene sine i
 %1
 Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, blir nye hendelser og logglinjer ikke tatt vare på; det som allerede er lagret, forblir uendret.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Volumet «%1» kunne ikke avmonteres: %2</translation>
     </message>
 </context>
 <context>

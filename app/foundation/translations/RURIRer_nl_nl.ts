@@ -1478,6 +1478,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Uw gebruikersaccount mag de Zelk Halvenor-service niet gebruiken, dus behuizingen die via USB zijn aangesloten, zijn niet bereikbaar. Vraag uw beheerder om u toe te voegen aan de groep ‘%1’ en meld u daarna af en weer aan.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Een behuizing met een eigen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wordt via haar netwerkverbinding gevonden: controleer of de Thunderbolt- of USB-netwerkverbinding ernaartoe actief is en of de firewall inkomend verkeer op UDP-poort 8097 via die verbinding toelaat.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
 %1
 Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, worden nieuwe gebeurtenissen en logregels niet bewaard; wat eerder is opgeslagen, blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Het volume &quot;%1&quot; kon niet worden ontkoppeld: %2</translation>
     </message>
 </context>
 <context>

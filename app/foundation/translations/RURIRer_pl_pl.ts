@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Twoje konto użytkownika nie może korzystać z usługi Zelk Halvenor, dlatego obudowy podłączone przez USB są nieosiągalne. Poproś administratora o dodanie Cię do grupy „%1”, a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Obudowa z własnym kontrolerem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) jest wykrywana przez swoje połączenie sieciowe: sprawdź, czy połączenie sieciowe Thunderbolt lub USB z nią jest aktywne i czy zapora przepuszcza ruch przychodzący na porcie UDP 8097 na tym połączeniu.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3032,6 +3036,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nie może zapisać swoich danych w
 %1
 Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe zdarzenia i wiersze dziennika nie będą zachowywane; to, co zapisano wcześniej, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Nie można odłączyć woluminu „%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Sua conta de usuário não tem permissão para usar o serviço do Zelk Halvenor, por isso os gabinetes conectados por USB não podem ser acessados. Peça ao administrador que adicione você ao grupo &quot;%1&quot; e, em seguida, saia e entre novamente na sessão.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Um gabinete com controlador próprio (KV-514CT, KV-516CT, KV-518CT, KV-518DT) é encontrado pela sua conexão de rede: verifique se a conexão de rede Thunderbolt ou USB com ele está ativa e se o firewall permite a entrada pela porta UDP 8097 nessa conexão.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>O Zelk Halvenor não consegue salvar seus registros em
 %1
 O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novos eventos e linhas de log não serão mantidos; o que já foi salvo permanece como estava.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Não foi possível desmontar o volume &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

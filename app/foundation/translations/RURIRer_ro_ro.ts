@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Contul dvs. de utilizator nu are voie să folosească serviciul Zelk Halvenor, așa că incintele conectate prin USB nu pot fi accesate. Cereți administratorului să vă adauge în grupul „%1”, apoi deconectați-vă și conectați-vă din nou.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>O carcasă cu propriul controler (KV-514CT, KV-516CT, KV-518CT, KV-518DT) este găsită prin conexiunea sa de rețea: verificați că legătura de rețea Thunderbolt sau USB către aceasta este activă și că paravanul de protecție permite intrarea pe portul UDP 8097 pe acea legătură.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3032,6 +3036,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nu își poate salva înregistrările în
 %1
 Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, evenimentele noi și rândurile de jurnal nu sunt păstrate; ce a fost salvat anterior rămâne neschimbat.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Volumul „%1” nu a putut fi demontat: %2</translation>
     </message>
 </context>
 <context>

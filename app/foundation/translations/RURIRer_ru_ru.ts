@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Вашей учётной записи не разрешено пользоваться службой Zelk Halvenor, поэтому корпуса, подключённые по USB, недоступны. Попросите администратора добавить вас в группу «%1», затем выйдите из системы и войдите снова.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Корпус с собственным контроллером (KV-514CT, KV-516CT, KV-518CT, KV-518DT) обнаруживается через своё сетевое подключение: убедитесь, что сетевое подключение Thunderbolt или USB к нему активно и что брандмауэр пропускает входящий трафик UDP на порт 8097 на этом подключении.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3032,6 +3036,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor не может сохранять свои записи в
 %1
 Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые события и строки журнала не сохраняются; то, что было сохранено раньше, остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Не удалось отключить том «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Ditt användarkonto får inte använda Zelk Halvenor-tjänsten, så kabinett som är anslutna via USB kan inte nås. Be administratören att lägga till dig i gruppen ”%1” och logga sedan ut och in igen.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Ett kabinett med egen styrenhet (KV-514CT, KV-516CT, KV-518CT, KV-518DT) hittas via sin nätverksanslutning: kontrollera att Thunderbolt- eller USB-nätverksanslutningen till det är uppe och att brandväggen släpper in UDP-port 8097 på den anslutningen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3028,6 +3032,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan inte spara sina uppgifter i
 %1
 Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas sparas inte nya händelser och loggrader; det som redan sparats finns kvar.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>Volymen ”%1” kunde inte avmonteras: %2</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>บัญชีผู้ใช้ของคุณไม่ได้รับอนุญาตให้ใช้บริการ Zelk Halvenor จึงไม่สามารถเข้าถึงตู้ที่เชื่อมต่อผ่าน USB ได้ ขอให้ผู้ดูแลระบบเพิ่มคุณเข้าในกลุ่ม &quot;%1&quot; จากนั้นออกจากระบบแล้วเข้าสู่ระบบใหม่</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเอง (KV-514CT, KV-516CT, KV-518CT, KV-518DT) จะถูกค้นพบผ่านการเชื่อมต่อเครือข่ายของตัวเครื่อง ตรวจสอบว่าการเชื่อมต่อเครือข่าย Thunderbolt หรือ USB ไปยังตัวเครื่องทำงานอยู่ และไฟร์วอลล์อนุญาตให้พอร์ต UDP 8097 ขาเข้าบนการเชื่อมต่อนั้น</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
 %1
 ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ เหตุการณ์ใหม่และบรรทัดบันทึกจะไม่ถูกเก็บไว้ ส่วนข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>ไม่สามารถยกเลิกการเมานต์วอลุ่ม &quot;%1&quot; ได้: %2</translation>
     </message>
 </context>
 <context>

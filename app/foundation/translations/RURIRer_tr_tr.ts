@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>Kullanıcı hesabınızın Zelk Halvenor hizmetini kullanma izni yok; bu nedenle USB ile bağlı kasalara erişilemiyor. Yöneticinizden sizi &quot;%1&quot; grubuna eklemesini isteyin, ardından oturumu kapatıp yeniden açın.</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>Kendi denetleyicisi olan bir kasa (KV-514CT, KV-516CT, KV-518CT, KV-518DT) ağ bağlantısı üzerinden bulunur: kasaya giden Thunderbolt veya USB ağ bağlantısının etkin olduğunu ve güvenlik duvarının bu bağlantıda UDP 8097 numaralı bağlantı noktasına gelen trafiğe izin verdiğini denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
 %1
 Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni olaylar ve günlük satırları saklanmaz; daha önce kaydedilenler olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>&quot;%1&quot; birimi çıkarılamadı: %2</translation>
     </message>
 </context>
 <context>

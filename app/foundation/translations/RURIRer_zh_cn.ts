@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>您的用户帐户无权使用 Zelk Halvenor 服务，因此无法访问通过 USB 连接的机箱。请让管理员将您加入“%1”组，然后注销并重新登录。</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>带有自身控制器的机箱（KV-514CT、KV-516CT、KV-518CT、KV-518DT）通过其网络连接被发现：请检查与其相连的 Thunderbolt 或 USB 网络连接是否已启用，以及防火墙是否允许该连接上 UDP 端口 8097 的传入流量。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 无法在以下位置保存记录：
 %1
 磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的事件和日志行将不会保存；之前已保存的内容保持不变。</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>无法卸载卷“%1”：%2</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Your user account may not use the Zelk Halvenor service, so enclosures connected by USB cannot be reached. Ask your administrator to add you to the group &quot;%1&quot;, then log out and log in again.</source>
         <translation>您的使用者帳戶無權使用 Zelk Halvenor 服務，因此無法存取透過 USB 連接的機殼。請要求管理員將您加入「%1」群組，然後登出並重新登入。</translation>
     </message>
+    <message>
+        <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
+        <translation>具有自身控制器的機殼（KV-514CT、KV-516CT、KV-518CT、KV-518DT）會透過其網路連線被找到：請檢查與其相連的 Thunderbolt 或 USB 網路連線是否已啟用，以及防火牆是否允許該連線上 UDP 連接埠 8097 的傳入流量。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -3024,6 +3028,10 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 無法在以下位置儲存記錄：
 %1
 磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的事件和日誌行將不會儲存；先前已儲存的內容維持不變。</translation>
+    </message>
+    <message>
+        <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
+        <translation>無法卸載磁碟區「%1」：%2</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,22 @@ void UpdateServerSim::answer(QTcpSocket *socket, const QByteArray &request)
             return;
         }
         reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n\r\n";
+        if (route.fault == Fault::Drip) {
+            socket->write(reply);
+            auto *pace = new QTimer(socket);
+            pace->setInterval(qMax(1, 1000 / qMax(1, route.dripBytesPerSecond)));
+            auto sent = std::make_shared<int>(0);
+            QObject::connect(pace, &QTimer::timeout, socket, [socket, pace, body, sent] {
+                if (*sent >= body.size()) {
+                    pace->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*sent)++, 1));
+            });
+            pace->start();
+            return;
+        }
         if (route.fault == Fault::Truncate || route.fault == Fault::Stall) {
             socket->write(reply + body.left(body.size() / 2));
             if (route.fault == Fault::Truncate)

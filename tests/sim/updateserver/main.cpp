@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("cert,key"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, 404, 500"),
+        QStringLiteral("PATH:KIND, KIND one of silence, truncate, stall, chunked, close, drip (1 byte a "
+                       "second), 404, 500"),
         QStringLiteral("path:kind"));
     parser.addOptions({ portOption, rootOption, tlsOption, faultOption });
     parser.process(app);
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
             route.fault = UpdateSim::Fault::Chunked;
         else if (kind == QLatin1String("close"))
             route.fault = UpdateSim::Fault::Close;
+        else if (kind == QLatin1String("drip"))
+            route.fault = UpdateSim::Fault::Drip;
         server.setRoute(path, route);
     }
     if (!server.start(static_cast<quint16>(parser.value(portOption).toUInt()))) {

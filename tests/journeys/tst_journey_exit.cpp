@@ -1,0 +1,77 @@
+// Leaving the program while an update check waits for a slow update server: the checks are
+// abandoned, no new one starts, and the program ends at once.
+#include "TestMain.h"
+
+#include "JourneyApp.h"
+#include "LoopbackController.h"
+#include "RuriRerDialog.h"
+#include "Settings.h"
+#include "UpdateServerSim.h"
+
+#include <QElapsedTimer>
+
+using namespace halvdesk::test;
+
+namespace {
+
+const QString kAppPath = QStringLiteral("/SoftwareReleaseS.xml");
+const QString kFwPath = QStringLiteral("/HalvDesk.xml");
+
+} // namespace
+
+class TestJourneyExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitDoesNotWaitForASlowUpdateServer()
+    {
+        UpdateSim::UpdateServerThread server;
+        QVERIFY(server.started());
+        // Both release descriptions arrive at one byte a second.
+        UpdateSim::Route drip;
+        drip.fault = UpdateSim::Fault::Drip;
+        drip.dripBytesPerSecond = 1;
+        drip.body = "<releases><app><applicationName>com.zelk.rurirer</applicationName></app></releases>";
+        server->setRoute(kAppPath, drip);
+        drip.body = "<r><p><productName>KV-518CT</productName><firmware><version>9.9.9</version></firmware>"
+                    "</p></r>";
+        server->setRoute(kFwPath, drip);
+        // In the settings file, as a user points the program at a server.
+        Qcommon::Settings settings(QStringLiteral("Zelk"), QStringLiteral("Zelk Halvenor"));
+        for (const QString &kind : { QStringLiteral("FWInfo"), QStringLiteral("SoftwareInfo") }) {
+            settings.setValue(kind + QStringLiteral("SSL"), false);
+            settings.setValue(kind + QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+            settings.setValue(kind + QStringLiteral("Port"), server->serverPort());
+        }
+        settings.setValue(QStringLiteral("FWInfoPath"), kFwPath);
+        settings.setValue(QStringLiteral("SoftwareInfoPath"), kAppPath);
+        settings.sync();
+
+        LoopbackController enclosure;
+        QElapsedTimer leaving;
+        int appRequests = 0;
+        int firmwareRequests = 0;
+        {
+            JourneyApp app(JourneyApp::controllerOptions(enclosure));
+            QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+            // The user asks for both checks; the server has begun to answer them.
+            app.window()->triggeredCheckforUpdate(true);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                server->requestCount(kAppPath) >= 1 && server->requestCount(kFwPath) >= 1, 20000);
+            QTest::qWait(1500);
+            QVERIFY(app.window()->fwCheckRunning());
+            appRequests = server->requestCount(kAppPath);
+            firmwareRequests = server->requestCount(kFwPath);
+            leaving.start();
+        }
+        QVERIFY2(leaving.elapsed() < 5000, qPrintable(QString::number(leaving.elapsed())));
+        // No check started once the exit began.
+        QTest::qWait(1000);
+        QCOMPARE(server->requestCount(kAppPath), appRequests);
+        QCOMPARE(server->requestCount(kFwPath), firmwareRequests);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyExit)
+#include "tst_journey_exit.moc"
