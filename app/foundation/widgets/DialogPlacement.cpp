@@ -15,6 +15,13 @@ bool isShown(const QWidget *main)
     return main && main->isVisible() && !main->isMinimized();
 }
 
+/// A window to stand over: shown, or hidden where it stands on a screen (hidden to the tray);
+/// not one still waiting off-screen for its first show.
+bool canStandOver(const QWidget *main)
+{
+    return isShown(main) || (main && QGuiApplication::screenAt(main->geometry().center()));
+}
+
 QRect primaryArea()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -68,7 +75,7 @@ void centreOnMainWindow(QWidget *dialog)
     QWidget *main = mainWindow();
     if (!dialog)
         return;
-    if (isShown(main)) {
+    if (canStandOver(main)) {
         dialog->move(main->x() + main->width() / 2 - dialog->width() / 2,
                      main->y() + main->height() / 2 - dialog->height() / 2);
     } else {

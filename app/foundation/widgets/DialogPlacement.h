@@ -16,8 +16,9 @@ QWidget *mainWindow();
  */
 void centreOnMainWindowFrame(QWidget *dialog);
 
-/// Moves @p dialog to the shown main window's position plus half its size minus half the dialog's;
-/// without a shown main window, to the centre of the primary screen. Then keeps it on a screen.
+/// Moves @p dialog to the main window's position plus half its size minus half the dialog's, when
+/// the window is shown or stands on a screen hidden; otherwise (no window, or one still waiting
+/// off-screen for its first show) to the centre of the primary screen. Then keeps it on a screen.
 void centreOnMainWindow(QWidget *dialog);
 
 /// Moves @p dialog, as little as it takes, wholly onto the screen that holds its centre (else the
