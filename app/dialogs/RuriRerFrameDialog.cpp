@@ -161,6 +161,7 @@ void RuriRerFrameDialog::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
+    DialogPlacement::keepAboveMainWindow(this);
     switch (m_placement) {
     case Placement::Screen:
         move(screenCentredPosition(size()));

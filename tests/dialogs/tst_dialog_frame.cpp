@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -132,6 +133,30 @@ private slots:
         SampleDialog dialog(RuriRerFrameDialog::Placement::MainWindow);
         dialog.show();
         QCOMPARE(dialog.pos(), QPoint(101 + 400 - 200, 51 + 300 - 100));
+    }
+
+    void staysAboveTheMainWindowItBlocks_data()
+    {
+        QTest::addColumn<int>("placement");
+        QTest::newRow("over the main window") << int(RuriRerFrameDialog::Placement::MainWindow);
+        QTest::newRow("on the screen") << int(RuriRerFrameDialog::Placement::Screen);
+        QTest::newRow("not moved") << int(RuriRerFrameDialog::Placement::NotMoved);
+    }
+
+    void staysAboveTheMainWindowItBlocks()
+    {
+        // Without a transient parent a window manager raises the main window over its own modal
+        // dialog when the main window is clicked: the dialog looks closed, the window is blocked.
+        QFETCH(int, placement);
+        FakeWidgetHost host;
+        QWidget main;
+        main.setGeometry(100, 100, 500, 400);
+        host.widget = &main;
+        main.show();
+        SampleDialog dialog { RuriRerFrameDialog::Placement(placement) };
+        dialog.show();
+        QVERIFY(dialog.windowHandle());
+        QCOMPARE(dialog.windowHandle()->transientParent(), main.windowHandle());
     }
 
     void notMovedKeepsItsPlace()

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace DialogPlacement {
 
@@ -57,11 +58,21 @@ void keepOnScreen(QWidget *dialog)
     dialog->move(x, y);
 }
 
+void keepAboveMainWindow(QWidget *dialog)
+{
+    QWidget *main = mainWindow();
+    if (!dialog || !main || main == dialog || dialog->parentWidget() || !main->windowHandle())
+        return;
+    if (QWindow *window = dialog->windowHandle())
+        window->setTransientParent(main->windowHandle());
+}
+
 void centreOnMainWindowFrame(QWidget *dialog)
 {
     QWidget *main = mainWindow();
     if (!dialog)
         return;
+    keepAboveMainWindow(dialog);
     if (isShown(main)) {
         const QRect frame = main->frameGeometry();
         dialog->move(frame.left() + (main->width() - 1) / 2 - (dialog->width() - 1) / 2,
@@ -75,6 +86,7 @@ void centreOnMainWindow(QWidget *dialog)
     QWidget *main = mainWindow();
     if (!dialog)
         return;
+    keepAboveMainWindow(dialog);
     if (canStandOver(main)) {
         dialog->move(main->x() + main->width() / 2 - dialog->width() / 2,
                      main->y() + main->height() / 2 - dialog->height() / 2);

@@ -16,6 +16,13 @@ QWidget *mainWindow();
  */
 void centreOnMainWindowFrame(QWidget *dialog);
 
+/**
+ * Makes a dialog without a parent widget a transient of the main window, so that window
+ * managers keep it above the window it blocks: a click on the main window no longer raises the
+ * window over its own modal dialog, which then looked closed. Both centring functions call it.
+ */
+void keepAboveMainWindow(QWidget *dialog);
+
 /// Moves @p dialog to the main window's position plus half its size minus half the dialog's, when
 /// the window is shown or stands on a screen hidden; otherwise (no window, or one still waiting
 /// off-screen for its first show) to the centre of the primary screen. Then keeps it on a screen.

@@ -17,6 +17,7 @@
 #include <QMovie>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 using namespace halvdesk::test;
 
@@ -438,6 +439,19 @@ private slots:
         waiting.move(-457, -152);
         waiting.show();
         QVERIFY(screen.contains(waiting.frameGeometry()));
+    }
+
+    void boxWithoutParentStaysAboveTheMainWindow()
+    {
+        FakeWidgetHost mainWindow;
+        QWidget main;
+        main.setGeometry(100, 100, 500, 400);
+        mainWindow.widget = &main;
+        main.show();
+        QScopedPointer<RURIRerMessageBox> box(plainBox(QMessageBox::Ok));
+        box->show();
+        QVERIFY(box->windowHandle());
+        QCOMPARE(box->windowHandle()->transientParent(), main.windowHandle());
     }
 
     void draggingMovesTheBox()
