@@ -117,6 +117,9 @@ void dialogs()
             save(&page, QLatin1String(name));
         }
         page.setServiceProblem(Problem::None);
+        page.setControllerEnclosureGone(true);
+        save(&page, QStringLiteral("no_device_controller_gone"));
+        page.setControllerEnclosureGone(false);
         page.setPollerFlags([] { return true; }, [] { return false; });
         page.reloadButton()->click();
         save(&page, QStringLiteral("no_device_reload_disabled"));
