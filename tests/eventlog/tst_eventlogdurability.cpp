@@ -5,7 +5,9 @@
 #include "Seed.h"
 #include "TestMain.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -22,7 +24,7 @@ namespace {
 
 constexpr int Rounds = 20;
 constexpr qint64 RoundBudgetMs = 2500; ///< a round's writer is killed by then at the latest
-/// The writer's start (a forked, sanitized process opening the store) on a loaded machine.
+/// The writer's start (a sanitized process starting and opening the store) on a loaded machine.
 constexpr qint64 FirstCommitBudgetMs = 30000;
 
 /// Writes events through the store as fast as it can, reporting each committed row id
@@ -40,6 +42,12 @@ constexpr qint64 FirstCommitBudgetMs = 30000;
             _exit(4);
     }
 }
+
+/// The writer is this program run again with these set: a forked copy of the test, whose other
+/// threads may hold the allocator's locks at the fork, must not allocate (it deadlocked under load),
+/// so the child only execs.
+constexpr char WriterPathVariable[] = "HALVDESK_DURABILITY_WRITER";
+constexpr int WriterFd = 100;
 
 /// Reads whole ids from @p fd into @p ids until EOF, @p wanted ids or @p timeoutMs.
 void readIds(int fd, QVector<qint64> &ids, QByteArray &pending, int wanted, qint64 timeoutMs)
@@ -88,6 +96,16 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("EventLog.db"));
         QRandomGenerator random(halvdesk::test::testSeed());
 
+        // Everything the child needs is made before the fork: between fork and exec it only execs.
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+        const QByteArray variable = QByteArray(WriterPathVariable) + '=' + QFile::encodeName(path);
+        QVector<char *> environment;
+        environment << const_cast<char *>(variable.constData());
+        for (char **entry = environ; *entry; ++entry)
+            environment << *entry;
+        environment << nullptr;
+        char *const arguments[] = { const_cast<char *>(program.constData()), nullptr };
+
         QSet<qint64> committed;
         QElapsedTimer total;
         total.start();
@@ -97,8 +115,11 @@ private slots:
             const pid_t writer = ::fork();
             QVERIFY(writer >= 0);
             if (writer == 0) {
-                ::close(fds[0]);
-                runWriter(path, fds[1]);
+                // dup2 leaves the copy open across the exec.
+                if (::dup2(fds[1], WriterFd) < 0)
+                    _exit(5);
+                ::execve(arguments[0], arguments, environment.data());
+                _exit(6);
             }
             ::close(fds[1]);
 
@@ -146,5 +167,15 @@ private slots:
     }
 };
 
-HALVDESK_TEST_MAIN(TestEventLogDurability)
+// As HALVDESK_TEST_MAIN, but the writer's process (this program run again) writes instead.
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(WriterPathVariable))
+        runWriter(qEnvironmentVariable(WriterPathVariable), WriterFd);
+    halvdesk::test::IsolatedEnvironment environment;
+    QCoreApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestEventLogDurability test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_eventlogdurability.moc"
