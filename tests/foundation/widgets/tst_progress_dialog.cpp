@@ -353,20 +353,21 @@ private slots:
         QVERIFY(later.waitFor(5));
         QCOMPARE(f.bar(), 90); // never beyond 90 before the outcome
 
-        for (int i = 0; i < outcomes; ++i)
-            f.dialog()->slotCloseProgressMessage(true, 0);
-        // Ticks emitted from now on, as the closing slot receives them.
+        // Ticks counted from before the outcome: connected ahead of the dialog's closing slot,
+        // this counter receives every tick that slot receives, first, however long the GUI thread
+        // is held between the two connections on a loaded machine.
         int closingTicks = 0;
         int closingTicksAtClose = -1;
         connect(f.dialog()->timerThread(), &ProgressMessageTimerThread::TimeOut, &receiver,
                 [&] { ++closingTicks; });
         connect(f.dialog(), &ProgressMessage::closeProgressWindowBK, &receiver,
                 [&] { closingTicksAtClose = closingTicks; });
+        for (int i = 0; i < outcomes; ++i)
+            f.dialog()->slotCloseProgressMessage(true, 0);
         QVERIFY(f.dialog()->isVisible());
         QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
-        // From 90 to 100 at one percent per tick, then the closing tick (one may pass
-        // between the dialog's connection and ours).
-        QVERIFY2(closingTicksAtClose >= 10, qPrintable(QString::number(closingTicksAtClose)));
+        // From 90 to 100 at one percent per tick, then the closing tick.
+        QVERIFY2(closingTicksAtClose >= 11, qPrintable(QString::number(closingTicksAtClose)));
         QCOMPARE(f.mainWindow.raidFinished, QList<bool> { true });
         QVERIFY(waitUntil([&] { return !f.backdrop.isVisible(); }));
         QCOMPARE(f.mainWindow.events.size(), 1); // the finishing event is the main window's
