@@ -236,7 +236,12 @@ private slots:
 
         FakeIpcService second(runtimePath(channel.dir));
         second.start();
-        QVERIFY(waitUntil([&] { return second.isConnected() && !channel.service.isConnected(); }));
+        // The client drops the old connection before it takes the new one: it is switched once it
+        // reports a connection again after the old one went.
+        QVERIFY(waitUntil([&] {
+            return second.isConnected() && !channel.service.isConnected()
+                && channel.client.isServiceConnected();
+        }));
         // The reply on the replaced connection never arrives.
         channel.service.releaseHeld();
         QVERIFY(waiting->wait(5000));
