@@ -109,7 +109,7 @@ private:
     mutable QMutex m_writersMutex;
     QList<_EVENTLOG_DATA> m_held; ///< under m_writersMutex
     bool m_dropLogged = false; ///< under m_writersMutex
-    QString m_path; ///< of the last open(), empty once closed; under m_writersMutex and m_lock
+    QString m_path; ///< of the last open(), empty once closed; under m_lock
     QMutex m_writeMutex; ///< keeps each insert with its trim, so concurrent writers never overshoot
     // The row count, kept by the writers under m_writeMutex so an insert scans nothing.
     unsigned int m_rows = 0;
