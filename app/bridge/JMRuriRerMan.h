@@ -149,6 +149,17 @@ public:
     /// Writes a controller image (layout 1: one flash, 2: two); a result of JMControllerFlash::Result.
     int firmwareUpdate(int layout, unsigned long size, unsigned char *image,
                        const JMFlashProgressSink *progress = nullptr);
+    /// Whether a controller image may be written with @p layout: the checks of firmwareUpdate(layout, ...)
+    /// before anything is erased, with the controller's chip information; nothing is written.
+    int checkControllerImage(int layout, unsigned long size, const unsigned char *image);
+    /// Whether the bridge routine of @p type would take the image: 0, FirmwareResult::DoesNotFit, or -1
+    /// when the enclosure's bridge is not found.
+    int checkBridgeImage(RURIRER_FWUPDATETYPE type, unsigned int size, const unsigned char *image);
+    /// Whether the image of @p type fits this enclosure: 0, FirmwareResult::DoesNotFit, or the code of
+    /// an enclosure that could not be reached. Writes nothing.
+    int checkImage(RURIRER_FWUPDATETYPE type, const QByteArray &image);
+    /// The controller image layout @p type is written with on this enclosure.
+    int controllerLayout(RURIRER_FWUPDATETYPE type);
     /// Reads @p length bytes of flash 0 from the adapter's serial block; 0 when read, else 1.
     static int _ReadControllerFlash(int slot, int length, unsigned char *out);
     /// The adapter's serial block into @p out (its first 8 bytes cleared first); 0 when read, else 1.

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <memory>
 
 using namespace JMBridgeState;
 using namespace JMControllerFlash;
@@ -248,26 +249,10 @@ bool isAdapter(std::uint16_t productId)
 
 } // namespace
 
-int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *image,
-                                 const JMFlashProgressSink *progress)
+namespace {
+
+FlashSession::Lines controllerImageLines()
 {
-    const int slot = getCtrlIndex();
-    if (slot < 0)
-        return NoController;
-    if (slot >= kSlots)
-        return NoMailbox;
-    // Refused before anything is erased: these would leave the controller without firmware.
-    if (!image || size < kMinimumControllerImage)
-        return ImageTooShort;
-    const std::uint16_t vendor = MailboxCodec::readLe16(image);
-    if (vendor != 0x197B) {
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate invalid vendor ID(%x)", unsigned(vendor));
-        return WrongVendor;
-    }
-    JMControllerAccess access(slot);
-    if (!access.ok())
-        return NoMailbox;
-    FlashSession flash;
     FlashSession::Lines lines {
         "[RURIRer] FirmwareUpdate _InvokeCommand(CMD_GROUP_AP)(CMD_ID_GET_CHIP_INFO) failed",
         "[RURIRer] FirmwareUpdate retry opendev too many times(%s)", "[RURIRer] FirmwareUpdate pread failed"
@@ -275,13 +260,58 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     lines.openFailed = "[RURIRer] FirmwareUpdate opendev failed(%s)";
     lines.openRetry = "[RURIRer] FirmwareUpdate retry opendev(%s)";
     lines.lockSector = "[RURIRer] FirmwareUpdate Invalid LockSector(%d)";
-    if (!flash.open(slot, 100, lines))
-        return NoMailbox;
-    const unsigned char *chip = flash.chip;
-    if (image[2] != chip[0]) {
-        QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid chip version(%x)", unsigned(image[2]));
-        return WrongChipVersion;
+    return lines;
+}
+
+/// The controller of a slot opened for one controller image, held while the caller needs it.
+struct ControllerImageTarget
+{
+    std::unique_ptr<JMControllerAccess> access;
+    FlashSession flash;
+
+    /// Flashed when the image may be written with @p layout; the refusals come before anything is erased,
+    /// as these images would leave the controller without firmware.
+    int open(int slot, int layout, unsigned long size, const unsigned char *image)
+    {
+        if (slot < 0)
+            return NoController;
+        if (slot >= kSlots)
+            return NoMailbox;
+        if (!image || size < kMinimumControllerImage)
+            return ImageTooShort;
+        const std::uint16_t vendor = MailboxCodec::readLe16(image);
+        if (vendor != 0x197B) {
+            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate invalid vendor ID(%x)", unsigned(vendor));
+            return WrongVendor;
+        }
+        access = std::make_unique<JMControllerAccess>(slot);
+        if (!access->ok() || !flash.open(slot, 100, controllerImageLines()))
+            return NoMailbox;
+        if (image[2] != flash.chip[0]) {
+            QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid chip version(%x)", unsigned(image[2]));
+            return WrongChipVersion;
+        }
+        return layout == 1 || layout == 2 ? Flashed : BadLayout;
     }
+};
+
+} // namespace
+
+int JMRuriRerMan::checkControllerImage(int layout, unsigned long size, const unsigned char *image)
+{
+    ControllerImageTarget target;
+    return target.open(getCtrlIndex(), layout, size, image);
+}
+
+int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *image,
+                                 const JMFlashProgressSink *progress)
+{
+    ControllerImageTarget target;
+    const int refused = target.open(getCtrlIndex(), layout, size, image);
+    if (refused != Flashed)
+        return refused;
+    FlashSession &flash = target.flash;
+    const unsigned char *chip = flash.chip;
     const unsigned bound = (MailboxCodec::readLe32(chip + 4) & 3) | 0x0C;
     if (image[4] != bound)
         QCOMMON_LOG(Debug, "[RURIRer] FirmwareUpdate Invalid bound information(%x)", bound);
@@ -297,8 +327,6 @@ int JMRuriRerMan::firmwareUpdate(int layout, unsigned long size, unsigned char *
     const unsigned char running = _AccessChipCmd(flash.session);
     if (layout == 1)
         return pass(flash.session, 0, false, size, image, { progress, 1, 0, size });
-    if (layout != 2)
-        return BadLayout;
     // An unknown running flash is no flash select: write flash 0, then flash 1.
     const int first = running == 0 ? 1 : 0;
     const int second = running == 127 ? 1 : int(running);
@@ -417,7 +445,45 @@ bool program(Programming fn, std::uint32_t handle, const unsigned char *image, u
     return false;
 }
 
+/// The chip library's check of a bridge image, as its programming function of @p type would apply it.
+int bridgeImageFits(RURIRER_FWUPDATETYPE type, std::uint32_t handle, const unsigned char *image,
+                    unsigned int size)
+{
+    switch (type) {
+    case RURIRER_FWUPDATE_JMS576:
+        return JMS576SerialFlashImageFits(handle, image, size);
+    case RURIRER_FWUPDATE_JMS576B:
+        return JMS576BNewBondingSerialFlashImageFits(handle, image, size);
+    default:
+        return JMS580SerialFlashImageFits(handle, image, size);
+    }
+}
+
+/// The coarse chip types (GetJMChipType) the bridge routine of @p type writes.
+bool bridgeTakes(RURIRER_FWUPDATETYPE type, int coarse)
+{
+    switch (type) {
+    case RURIRER_FWUPDATE_JMS576:
+        return coarse == 0;
+    case RURIRER_FWUPDATE_JMS576B:
+        return coarse == 3;
+    default:
+        return coarse == 1 || coarse == 2;
+    }
+}
+
 } // namespace
+
+int JMRuriRerMan::checkBridgeImage(RURIRER_FWUPDATETYPE type, unsigned int size, const unsigned char *image)
+{
+    int coarse = -1;
+    const std::uint32_t handle = bridgeOf(getCtrlIndex(), &coarse);
+    if (!handle)
+        return -1;
+    if (!bridgeTakes(type, coarse) || !bridgeImageFits(type, handle, image, size))
+        return FirmwareResult::DoesNotFit;
+    return 0;
+}
 
 int JMRuriRerMan::firmware576Update(int slot, unsigned int size, unsigned char *image,
                                     const JMFlashProgressSink *progress)
@@ -502,18 +568,13 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
     const int slot = getCtrlIndex();
     if (slot < 0)
         return NoController;
-    const bool fourBay
-        = m_productId == 0x0013 || m_productId == 0x0014 || m_productId == 0xE014 || m_productId == 0xE015;
     // Bridge routines: 1 written; -1 wrong or missing bridge, 12 programming failed, 20 serial not
     // written back, 21 serial unreadable (nothing written).
     auto bridgeResult = [](int routine) { return routine == 1 ? 0 : routine; };
     switch (type) {
     case RURIRER_FWUPDATE_JMB393: {
         QCOMMON_LOG(Debug, "[RURIRer] JMRuriRerMan::firmwareUpdate Start to update 393 FW");
-        int layout = 1;
-        if (fourBay)
-            layout = firmwareInfo(slot).imageLayout;
-        return firmwareUpdate(layout, size, image, progress);
+        return firmwareUpdate(controllerLayout(type), size, image, progress);
     }
     case RURIRER_FWUPDATE_JMS562:
         if (isAdapter(m_productId)) {
@@ -554,31 +615,79 @@ int JMRuriRerMan::firmwareUpdate(unsigned long size, unsigned char *image, RURIR
     }
 }
 
+int JMRuriRerMan::controllerLayout(RURIRER_FWUPDATETYPE type)
+{
+    const bool fourBay
+        = m_productId == 0x0013 || m_productId == 0x0014 || m_productId == 0xE014 || m_productId == 0xE015;
+    const int slot = getCtrlIndex();
+    if (type == RURIRER_FWUPDATE_JMB393 && fourBay && slot >= 0)
+        return firmwareInfo(slot).imageLayout;
+    return 1;
+}
+
+int JMRuriRerMan::checkImage(RURIRER_FWUPDATETYPE type, const QByteArray &bytes)
+{
+    const auto *image = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    switch (type) {
+    case RURIRER_FWUPDATE_JMB393:
+    case RURIRER_FWUPDATE_JMS562: {
+        const int result = checkControllerImage(controllerLayout(type), size, image);
+        // The controller or its mailbox out of reach is no fault of the image.
+        if (result == NoController || result == NoMailbox || result == Flashed)
+            return result;
+        return FirmwareResult::DoesNotFit;
+    }
+    case RURIRER_FWUPDATE_JMS576:
+    case RURIRER_FWUPDATE_JMS576B:
+    case RURIRER_FWUPDATE_JMS580:
+    case RURIRER_FWUPDATE_JMS580B:
+        return checkBridgeImage(type, unsigned(size), image);
+    default:
+        return 0;
+    }
+}
+
 int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
 {
     if (!images)
         return NoController;
-    QList<quint64> sizes;
-    for (const _UPDATE_FW_FILE_INFO &entry : *images)
-        sizes << quint64(QFileInfo(entry.filePath).size());
-    JMFlashProgress progress(sizes, [this](int percent) { setFirmwarePercentage(percent); });
-    for (int i = 0; i < images->size(); ++i) {
-        const _UPDATE_FW_FILE_INFO &entry = images->at(i);
-        progress.beginImage(i);
+    // Every image is read and checked against the enclosure before the first is written: one that
+    // does not fit would otherwise stop the list after the images before it were written, and the
+    // enclosure would run a pair of firmware no release has.
+    QList<QByteArray> contents;
+    for (const _UPDATE_FW_FILE_INFO &entry : *images) {
         const QByteArray path = entry.filePath.toUtf8();
         QFile file(entry.filePath);
         if (!file.open(QIODevice::ReadOnly)) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Open FW file failed(%s) type(%d)",
                         path.constData(), int(entry.updateType));
-            return i > 0 ? FirmwareResult::PartlyWritten : 18;
+            return 18;
         }
         QByteArray bytes = file.readAll();
         if (bytes.size() != file.size()) {
             QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run read FW file failed(%s) type(%d)",
                         path.constData(), int(entry.updateType));
-            return i > 0 ? FirmwareResult::PartlyWritten : 18;
+            return 18;
         }
-        file.close();
+        const int fits = checkImage(RURIRER_FWUPDATETYPE(entry.updateType), bytes);
+        if (fits != 0) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] FirmwareThread::run FW file does not fit the enclosure(%s) type(%d) (%d)",
+                        path.constData(), int(entry.updateType), fits);
+            return fits;
+        }
+        contents << bytes;
+    }
+    QList<quint64> sizes;
+    for (const QByteArray &bytes : contents)
+        sizes << quint64(bytes.size());
+    JMFlashProgress progress(sizes, [this](int percent) { setFirmwarePercentage(percent); });
+    for (int i = 0; i < images->size(); ++i) {
+        const _UPDATE_FW_FILE_INFO &entry = images->at(i);
+        progress.beginImage(i);
+        const QByteArray path = entry.filePath.toUtf8();
+        QByteArray &bytes = contents[i];
         const int result = firmwareUpdate(static_cast<unsigned long>(bytes.size()),
                                           reinterpret_cast<unsigned char *>(bytes.data()),
                                           RURIRER_FWUPDATETYPE(entry.updateType), progress.sink());

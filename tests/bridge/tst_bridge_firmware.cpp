@@ -484,19 +484,70 @@ private slots:
         const QByteArray image = bridgeImage(66560, "580");
         QList<_UPDATE_FW_FILE_INFO> images { { file(QStringLiteral("b.bin"), image),
                                                RURIRER_FWUPDATE_JMS576B } };
-        QCOMPARE(manager->firmwareUpdate(&images), -1);
+        QCOMPARE(manager->firmwareUpdate(&images), FirmwareResult::DoesNotFit);
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
+    // Every image of a package is checked against the enclosure before the first is written: a
+    // package with one image that does not fit leaves the enclosure with the firmware it runs,
+    // rather than a controller on new firmware behind a bridge on old.
+    void packageThatDoesNotFitWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("controller");
+        QTest::addColumn<QByteArray>("bridge");
+        QTest::addColumn<int>("bridgeType");
+        QByteArray otherChip = bridgeImage(50176, "576");
+        otherChip[21] = '9';
+        QByteArray otherVendor = controllerImage(3000);
+        otherVendor[0] = 0;
+        QTest::newRow("bridge image marked for another chip")
+            << controllerImage(3000) << otherChip << int(RURIRER_FWUPDATE_JMS576);
+        QTest::newRow("bridge image shorter than its code area and block")
+            << controllerImage(3000) << bridgeImage(50176, "576").left(50176) << int(RURIRER_FWUPDATE_JMS576);
+        QTest::newRow("bridge image for another bridge")
+            << controllerImage(3000) << bridgeImage(66560, "580") << int(RURIRER_FWUPDATE_JMS576B);
+        QTest::newRow("controller image for another chip")
+            << controllerImage(3000, 0x62) << bridgeImage(50176, "576") << int(RURIRER_FWUPDATE_JMS576);
+        QTest::newRow("controller image of another vendor")
+            << otherVendor << bridgeImage(50176, "576") << int(RURIRER_FWUPDATE_JMS576);
+    }
+    void packageThatDoesNotFitWritesNothing()
+    {
+        QFETCH(QByteArray, controller);
+        QFETCH(QByteArray, bridge);
+        QFETCH(int, bridgeType);
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        const QString chip = sim().chipFolder(0);
+        const QByteArray flashBefore = sim().controllerFlash(0, 0);
+        const long bridgeVersion = chipValue(chip, QStringLiteral("fwver"));
+        QList<_UPDATE_FW_FILE_INFO> images {
+            { file(QStringLiteral("393.bin"), controller), RURIRER_FWUPDATE_JMB393 },
+            { file(QStringLiteral("576.bin"), bridge), RURIRER_FWUPDATETYPE(bridgeType) }
+        };
+        const int result = manager->firmwareUpdate(&images);
+        QCOMPARE(sim().flashWrites(0, 0) + sim().flashWrites(0, 1), 0);
+        QCOMPARE(chipValue(chip, QStringLiteral("writebufferattempts")), 0L);
+        // Switched off and on, the enclosure runs the firmware it ran before.
+        sim().powerCycle(0);
+        QCOMPARE(sim().controllerFlash(0, 0), flashBefore);
+        QCOMPARE(chipValue(chip, QStringLiteral("fwver")), bridgeVersion);
+        QCOMPARE(result, FirmwareResult::DoesNotFit);
+        QVERIFY(FirmwareResult::nothingWritten(result));
     }
 
     // A refusal after an earlier image was written is no refusal of the update: the controller
     // runs its new firmware, the bridge its old one.
-    void laterImageRefusedAfterAnEarlierWasWritten()
+    void laterImageFailingBeforeItsWriteAfterAnEarlierWasWritten()
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
+        // The bridge's serial, kept across its update, cannot be read (its NVRAM reads fail): found
+        // only at its turn.
+        setChip(sim().chipFolder(0), { { QStringLiteral("failop"), QStringLiteral("223") } });
         QList<_UPDATE_FW_FILE_INFO> images {
             { file(QStringLiteral("393.bin"), controllerImage(3000)), RURIRER_FWUPDATE_JMB393 },
-            { file(QStringLiteral("b.bin"), bridgeImage(66560, "580")), RURIRER_FWUPDATE_JMS576B }
+            { file(QStringLiteral("576.bin"), bridgeImage(50176, "576")), RURIRER_FWUPDATE_JMS576 }
         };
         const int result = manager->firmwareUpdate(&images);
         QCOMPARE(result, FirmwareResult::PartlyWritten);

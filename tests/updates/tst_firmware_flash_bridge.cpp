@@ -9,6 +9,7 @@
 #include "DialogAnswerer.h"
 #include "FWInfoPage.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "HostRoot.h"
 #include "IsolatedEnvironment.h"
 #include "JMBridgeFamily.h"
@@ -173,6 +174,38 @@ private slots:
         UpdateServerProbe::setInstance(nullptr);
         MainWindowUpdateServices::setInstance(nullptr);
         RuriRerUtilsServices::setInstance(nullptr);
+    }
+
+    // Its bridge image marked for another chip (byte 21): the package does not fit, and nothing of it
+    // is written. Switched off and on, the enclosure runs the release it ran, not the new controller
+    // firmware behind the old bridge firmware, a pair no release has.
+    void packageThatDoesNotFitLeavesTheFirmware()
+    {
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        m_api->setInitState(true);
+        const QString id = m_api->getDeviceSNList().first();
+        QCOMPARE(installedVersion(id), QStringLiteral("1.1.0"));
+
+        QByteArray bridge = BridgePackage::bridgeImage();
+        bridge[21] = '9';
+        const QString package = m_dir.filePath(QStringLiteral("KV-73_1.2.0-other.img"));
+        QVERIFY(BridgePackage::write(package, bridge));
+        DialogAnswerer answers;
+        answers.enqueueFile(package);
+        _CONTROLLER_INFO info {};
+        QVERIFY(m_api->getControllerInfo(id, info));
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        page.updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_updateHost.calls.size() > 1, 120000);
+        QCOMPARE(m_updateHost.calls.last(), QStringLiteral("close(0,%1)").arg(FirmwareResult::DoesNotFit));
+        m_updateHost.calls.clear();
+        QVERIFY(!m_api->isHandleLocked());
+
+        QVERIFY(powerCycle());
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        QCOMPARE(installedVersion(id), QStringLiteral("1.1.0"));
     }
 
     void packageFlashedAndNewVersionAfterRestart()

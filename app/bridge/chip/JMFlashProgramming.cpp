@@ -141,14 +141,46 @@ bool bufferWrite(uint32_t handle, unsigned base, const unsigned char *image, uns
     return true;
 }
 
-int download(uint32_t handle, const unsigned char *image, unsigned length, Family family,
-             const JMFlashProgressSink *sink)
+/// The programming functions: each writes the families it finds on the connected chip.
+enum class Writer { JMS576, JMS580, JMS583 };
+
+/// The family @p writer programs on the connected chip; false when it programs none there.
+bool familyOf(uint32_t handle, Writer writer, Family *family)
+{
+    uint8_t info[16] = {};
+    if (!JM_GetChipInfo(handle, info, sizeof info))
+        return false;
+    switch (writer) {
+    case Writer::JMS576:
+        if (info[4] != 0x05 || (info[5] != 0x79 && info[5] != 0x76))
+            return false;
+        *family = info[5] == 0x79 ? Family::JMS579 : Family::JMS576;
+        return true;
+    case Writer::JMS580:
+        *family = Family::JMS580;
+        return std::memcmp(info + 8, "580", 3) == 0;
+    case Writer::JMS583:
+        *family = Family::JMS583;
+        return info[4] == 0x05 && info[5] == 0x83;
+    }
+    return false;
+}
+
+/// Whether the image may be downloaded to a chip of @p family: nothing is written to one it does not fit.
+bool imageFits(uint32_t handle, const unsigned char *image, unsigned length, Family family)
 {
     const FamilyInfo f = infoOf(family);
     // The code area and the NVRAM block behind it must both be in the image.
     if (!image || length < f.code + kNvram)
-        return 0;
-    if (f.match && !fn_checkLoadBinFileMatch(handle, image, length))
+        return false;
+    return !f.match || fn_checkLoadBinFileMatch(handle, image, length);
+}
+
+int download(uint32_t handle, const unsigned char *image, unsigned length, Family family,
+             const JMFlashProgressSink *sink)
+{
+    const FamilyInfo f = infoOf(family);
+    if (!imageFits(handle, image, length, family))
         return 0;
     uint8_t info[16] = {};
     if (!JM_GetChipInfo(handle, info, sizeof info))
@@ -267,23 +299,15 @@ int fn_checkLoadBinFileMatch(uint32_t handle, const unsigned char *image, unsign
 int JMS576SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
                                  const JMFlashProgressSink *progress)
 {
-    uint8_t info[16] = {};
-    if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05)
-        return 0;
-    if (info[5] == 0x79)
-        return download(handle, image, length, Family::JMS579, progress);
-    if (info[5] == 0x76)
-        return download(handle, image, length, Family::JMS576, progress);
-    return 0;
+    Family family = Family::JMS576;
+    return familyOf(handle, Writer::JMS576, &family) ? download(handle, image, length, family, progress) : 0;
 }
 
 int JMS580SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
                                  const JMFlashProgressSink *progress)
 {
-    uint8_t info[16] = {};
-    if (!JM_GetChipInfo(handle, info, sizeof info) || std::memcmp(info + 8, "580", 3) != 0)
-        return 0;
-    return download(handle, image, length, Family::JMS580, progress);
+    Family family = Family::JMS580;
+    return familyOf(handle, Writer::JMS580, &family) ? download(handle, image, length, family, progress) : 0;
 }
 
 int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
@@ -295,10 +319,25 @@ int JMS576BNewBondingSerialFlashProgramming(uint32_t handle, const unsigned char
 int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
                                  const JMFlashProgressSink *progress)
 {
-    uint8_t info[16] = {};
-    if (!JM_GetChipInfo(handle, info, sizeof info) || info[4] != 0x05 || info[5] != 0x83)
-        return 0;
-    return download(handle, image, length, Family::JMS583, progress);
+    Family family = Family::JMS583;
+    return familyOf(handle, Writer::JMS583, &family) ? download(handle, image, length, family, progress) : 0;
+}
+
+int JMS576SerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length)
+{
+    Family family = Family::JMS576;
+    return familyOf(handle, Writer::JMS576, &family) && imageFits(handle, image, length, family);
+}
+
+int JMS580SerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length)
+{
+    Family family = Family::JMS580;
+    return familyOf(handle, Writer::JMS580, &family) && imageFits(handle, image, length, family);
+}
+
+int JMS576BNewBondingSerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length)
+{
+    return JMS580SerialFlashImageFits(handle, image, length);
 }
 
 int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length)

@@ -31,6 +31,14 @@ int JMS583SerialFlashProgramming(uint32_t handle, const unsigned char *image, un
                                  const JMFlashProgressSink *progress);
 int JMS567SerialFlashProgramming(uint32_t handle, const unsigned char *image, unsigned int length,
                                  const JMFlashProgressSink *progress);
+/**
+ * Whether the programming function of the same name would take the image for the connected chip:
+ * a family it writes, an image long enough for that family's code area and NVRAM block, and the
+ * image match where the family has one. Writes nothing; 1 when it fits, else 0.
+ */
+int JMS576SerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS580SerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length);
+int JMS576BNewBondingSerialFlashImageFits(uint32_t handle, const unsigned char *image, unsigned int length);
 /// Reads the code area (@p length bytes) and then the 512-byte NVRAM block behind it into @p buffer.
 int JMS576SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);
 int JMS580SerialFlashRead(uint32_t handle, unsigned char *buffer, unsigned int length);

@@ -39,14 +39,14 @@ QByteArray bridgeImage()
     return image;
 }
 
-bool write(const QString &path)
+bool write(const QString &path, const QByteArray &bridge)
 {
     const QMap<QString, QByteArray> entries {
         { QStringLiteral("KV-73.cfg"),
           "[Global]\nVERSION=1.2.0\n[JMB393]\nFILENAME=393.bin\nVERSION=1.06-100\n"
           "[JMS576]\nFILENAME=576.bin\nVERSION=1.03.00.00\n" },
         { QStringLiteral("393.bin"), controllerImage() },
-        { QStringLiteral("576.bin"), bridgeImage() }
+        { QStringLiteral("576.bin"), bridge }
     };
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdCreate))

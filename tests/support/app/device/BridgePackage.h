@@ -11,7 +11,8 @@ namespace halvdesk::test::BridgePackage {
 QByteArray controllerImage();
 /// A JMS576 image whose version bytes (at 0x80) say 1.03.00.00.
 QByteArray bridgeImage();
-/// Writes the package (release 1.2.0: JMB393 1.06-100, JMS576 1.03.00.00) to @p path.
-bool write(const QString &path);
+/// Writes the package (release 1.2.0: JMB393 1.06-100, JMS576 1.03.00.00) to @p path, with @p bridge
+/// as its JMS576 image.
+bool write(const QString &path, const QByteArray &bridge = bridgeImage());
 
 } // namespace halvdesk::test::BridgePackage
