@@ -4,11 +4,13 @@
 
 #include "Clock.h"
 #include "FWUpdateNotification.h"
+#include "FirmwareResult.h"
 #include "Logger.h"
 #include "zelkCTManager.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -19,10 +21,21 @@ constexpr int kAliveMs = 3000;
 constexpr int kProgressCeiling = 90;
 constexpr int kRestartTimeoutMs = 1800000;
 
-QString fieldText(const QByteArray &bytes)
+/// A trailer field up to its first NUL; @p text is false when its bytes are no text (not UTF-8,
+/// or control characters), and the field then reads as empty: no version is made of raw bytes.
+QString fieldText(const QByteArray &bytes, bool *text = nullptr)
 {
     const int end = bytes.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+    const QByteArray field = end < 0 ? bytes : bytes.left(end);
+    QTextCodec::ConverterState state;
+    const QString decoded
+        = QTextCodec::codecForName("UTF-8")->toUnicode(field.constData(), field.size(), &state);
+    bool readable = state.invalidChars == 0;
+    for (const QChar c : decoded)
+        readable = readable && c.category() != QChar::Other_Control;
+    if (text)
+        *text = readable;
+    return readable ? decoded : QString();
 }
 
 void raiseProgress(std::atomic<int> &percentage)
@@ -65,9 +78,16 @@ bool ZELKRuriRerMan::getFirmwareInfo(const QString &path, QString &model, QStrin
     model = fieldText(trailer.mid(10, 16));
     if (model == QLatin1String("NS-Y23"))
         model = QStringLiteral("NS-Y21+");
-    version = fieldText(trailer.mid(26, 16));
+    // A version or build that is no text leaves both unknown: half a version would be compared.
+    bool versionText = false;
+    bool buildText = false;
+    version = fieldText(trailer.mid(26, 16), &versionText);
     further = fieldText(trailer.mid(42, 16));
-    build = fieldText(trailer.mid(58, 6));
+    build = fieldText(trailer.mid(58, 6), &buildText);
+    if (!versionText || !buildText) {
+        version.clear();
+        build.clear();
+    }
     if (error)
         *error = 0;
     return true;
@@ -84,7 +104,9 @@ bool ZELKRuriRerMan::getFWFileInfo(unsigned short productId, QString package, QS
         return false;
     DOWNLOADFIRMWARE image;
     image.path = package;
-    image.version = QStringLiteral("%1.%2").arg(version, build);
+    // An unknown version stays empty: it is shown as unknown, and compares with nothing.
+    if (!version.isEmpty() || !build.isEmpty())
+        image.version = QStringLiteral("%1.%2").arg(version, build);
     image.model = model;
     images.insert(FW_FILE_CONTROLLER_IMAGE, image);
     images.insert(FW_FILE_PACKAGE, image);
@@ -169,7 +191,12 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
     const int uploaded = m_client->uploadFirmware(path);
     if (uploaded != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate uploadFirmware failed(%d)", uploaded);
-        return fail();
+        fail();
+        // The enclosure answered and did not take the image (or it was never sent): it writes only
+        // an upload it accepted. A lost connection leaves that unknown.
+        const bool refused = uploaded == zelkCTManager::UnexpectedReply
+            || uploaded == zelkCTManager::NotAuthenticated || uploaded == zelkCTManager::InvalidArgument;
+        return refused ? FirmwareResult::UploadRefused : kUpdateFailed;
     }
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     zelkCTManager::UpdateStatus state = zelkCTManager::UpdateNone;

@@ -699,9 +699,10 @@ void FWInfoPage::slotUpdateFWTriggered()
             m_package.value(FW_FILE_JMS576B).version, m_package.value(FW_FILE_JMS562).version, jms580,
             m_package.value(FW_FILE_CONTROLLER_IMAGE).version);
         // A package no release lists (a controller image, a package newer than the
-        // description read) still names its own version for the event log.
+        // description read) still names its own version for the event log; one whose
+        // version is unknown is logged so, as an unknown installed version is.
         if (newVersion.isEmpty())
-            newVersion = packageVersion;
+            newVersion = packageVersion.isEmpty() ? QStringLiteral("--") : packageVersion;
     }
     MainWindowUpdateServices::instance()->setFirmwareEventVersions(m_currentValue->text(), newVersion);
 

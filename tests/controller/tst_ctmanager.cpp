@@ -162,6 +162,8 @@ private slots:
     void raidOperations();
     void spareRecordKeepsItsOwnCount();
     void firmwareImageTrailer();
+    void trailerFieldsThatAreNoText_data();
+    void trailerFieldsThatAreNoText();
     void firmwareUpdateRestarts();
     void firmwareUpdateFails_data();
     void firmwareUpdateFails();
@@ -800,6 +802,46 @@ void TestCtManager::firmwareImageTrailer()
     QCOMPARE(images.value(FW_FILE_PACKAGE), images.value(FW_FILE_CONTROLLER_IMAGE));
     QVERIFY(!manager.checkFWFileNameFormat(QStringLiteral("kv-fw.img")));
     QVERIFY(manager.checkFWFileNameFormat(QStringLiteral("fw-KV.img")));
+}
+
+// A version made of bytes that are no text is unknown (empty): never shown as raw bytes, never
+// compared as half a version.
+void TestCtManager::trailerFieldsThatAreNoText_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("build");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("text") << QByteArray("5.2.1") << QByteArray("2402") << "5.2.1.2402";
+    QTest::newRow("UTF-8 text") << QByteArray("5.2.1-\xc3\xa9") << QByteArray("2402") << "5.2.1-\u00e9.2402";
+    QTest::newRow("version of 0xFF bytes") << QByteArray(16, char(0xFF)) << QByteArray("2402") << QString();
+    QTest::newRow("version with control bytes")
+        << QByteArray("5.2\x01\x02") << QByteArray("2402") << QString();
+    QTest::newRow("build that is no UTF-8") << QByteArray("5.2.1") << QByteArray("\xfe\xfe") << QString();
+}
+
+void TestCtManager::trailerFieldsThatAreNoText()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, build);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    QByteArray trailer(74, '\0');
+    trailer.replace(0, 6, "vurnas");
+    trailer.replace(10, 8, "KV-518CT");
+    trailer.replace(26, version.size(), version);
+    trailer.replace(58, build.size(), build);
+    QFile file(dir.filePath(QStringLiteral("KV-518CT.img")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'x') + trailer);
+    file.close();
+
+    ZELKRuriRerMan manager(nullptr, RURIRER_INIT_STATE_READY, QString());
+    QMap<_FW_FILE_TYPE_, DOWNLOADFIRMWARE> images;
+    QString path;
+    QVERIFY(manager.getFWFileInfo(0x202, file.fileName(), path, images));
+    QCOMPARE(images.value(FW_FILE_CONTROLLER_IMAGE).version, read);
+    QCOMPARE(images.value(FW_FILE_PACKAGE).version, read);
+    QCOMPARE(images.value(FW_FILE_CONTROLLER_IMAGE).model, QStringLiteral("KV-518CT"));
 }
 
 void TestCtManager::firmwareUpdateRestarts()

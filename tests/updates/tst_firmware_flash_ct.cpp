@@ -13,6 +13,7 @@
 #include "FWUpdateNotification.h"
 #include "FWUpdateRemind.h"
 #include "FakeClock.h"
+#include "FirmwareResult.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "UpdateServerSim.h"
@@ -373,6 +374,38 @@ private slots:
         QCOMPARE(installedVersion(), flashed ? QStringLiteral("9.9.9.9999") : QStringLiteral("5.1.0.2301"));
     }
 
+    // An image whose version field is no text (sixteen 0xFF bytes): its version is unknown, not
+    // raw bytes, and the enclosure refuses the upload. Nothing was written, and the outcome says so
+    // rather than asking for the update to be repeated.
+    void uploadTheEnclosureRefuses()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("KV-518CT_5.2.1.2402.img"));
+        QByteArray bytes = EnclosureSim::firmwareImage("KV-518CT", "5.2.1", "2402");
+        bytes.replace(bytes.size() - 74 + 26, 16, QByteArray(16, char(0xFF)));
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(bytes);
+        image.close();
+
+        DialogAnswerer answers;
+        answers.enqueueFile(path);
+        _CONTROLLER_INFO info = record();
+        FWInfoPage page;
+        page.slotDeviceChanged(info);
+        page.browseTriggered();
+        page.updateButton()->click();
+        flashingEnds();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uploadedAnything());
+        // The event log's versions: the new one unknown, as an unknown installed one is shown.
+        QCOMPARE(m_updateHost.calls.first(), QStringLiteral("versions(5.1.0.2301,--)"));
+        QCOMPARE(m_updateHost.calls.last(), QStringLiteral("close(0,%1)").arg(FirmwareResult::UploadRefused));
+        QVERIFY(sim()->requestsTo(QStringLiteral("power_mgmt")).isEmpty());
+        m_api->initializeAllControllerInfo();
+        QCOMPARE(installedVersion(), QStringLiteral("5.1.0.2301"));
+    }
+
     void olderImageRefusedWithoutAgreement()
     {
         // The emulator's own rule, which the flow above relies on.
@@ -383,7 +416,7 @@ private slots:
         image.close();
         QList<_UPDATE_FW_FILE_INFO> list { { path, RURIRER_FWUPDATE_CONTROLLER_IMAGE } };
         QVERIFY(m_api->lockHandle(true));
-        QCOMPARE(m_api->updateFirmware(m_id, &list), 19);
+        QCOMPARE(m_api->updateFirmware(m_id, &list), FirmwareResult::UploadRefused);
         m_api->lockHandle(false);
         QVERIFY(sim()->requestsTo(QStringLiteral("power_mgmt")).isEmpty());
         m_api->initializeAllControllerInfo();

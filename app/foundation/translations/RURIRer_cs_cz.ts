@@ -1545,10 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Aktualizace firmwaru se nezdařila. Firmware musíte aktualizovat znovu. Nerestartujte zařízení, dokud se firmware úspěšně neaktualizuje.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Odebrat skupinu RAID</translation>
     </message>
@@ -1597,10 +1593,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Skříň byla odpojena během odebírání skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Obraz firmwaru byl odmítnut dříve, než se cokoli zapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Obnovit konfiguraci úložiště</translation>
     </message>
@@ -1615,6 +1607,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor ztratil spojení se skříní během její inicializace. Ujistěte se, že je skříň připojena a zapnuta, a poté ji vyhledejte znovu tlačítkem Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Balíček firmwaru se nehodí pro %1, proto se nic nezapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zařízení %1 odmítlo obraz firmwaru, proto se nic nezapsalo. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Obraz firmwaru byl odmítnut dříve, než se cokoli zapsalo do %1. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Aktualizace firmwaru zařízení %1 se nezdařila. Firmware musíte aktualizovat znovu. Nerestartujte zařízení, dokud se firmware úspěšně neaktualizuje.</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Firmwareopdatering</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Firmwareopdateringen mislykkedes. Du skal opdatere firmwaren igen. Genstart ikke enheden, før firmwaren er opdateret.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Fjern RAID-gruppe</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev fjernet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Firmwarebilledet blev afvist, før noget blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Gendan lagerkonfiguration</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor mistede forbindelsen til kabinettet, mens det blev initialiseret. Sørg for, at kabinettet er tilsluttet og tændt, og klik derefter på Genindlæs for at finde det igen.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwarepakken passer ikke til %1, så intet blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 afviste firmwarebilledet, så intet blev skrevet. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwarebilledet blev afvist, før noget blev skrevet til %1. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Firmwareopdateringen af %1 mislykkedes. Du skal opdatere firmwaren igen. Genstart ikke enheden, før firmwaren er opdateret.</translation>
     </message>
 </context>
 <context>

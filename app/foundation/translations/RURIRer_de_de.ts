@@ -1541,10 +1541,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Firmware-Update</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Firmware-Update fehlgeschlagen. Sie müssen die Firmware erneut aktualisieren. Starten Sie das Gerät erst neu, wenn die Firmware erfolgreich aktualisiert wurde.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID-Gruppe entfernen</translation>
     </message>
@@ -1593,10 +1589,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe entfernt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Das Firmware-Image wurde abgelehnt, bevor etwas geschrieben wurde. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Speicherkonfiguration wiederherstellen</translation>
     </message>
@@ -1611,6 +1603,22 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor hat die Verbindung zum Gehäuse verloren, während es initialisiert wurde. Stellen Sie sicher, dass das Gehäuse angeschlossen und eingeschaltet ist, und klicken Sie dann auf „Neu laden“, um es wiederzufinden.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Das Firmware-Paket passt nicht zu %1, daher wurde nichts geschrieben. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 hat das Firmware-Image abgelehnt, daher wurde nichts geschrieben. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Das Firmware-Image wurde abgelehnt, bevor etwas auf %1 geschrieben wurde. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Die Firmware von %1 konnte nicht aktualisiert werden. Sie müssen die Firmware erneut aktualisieren. Starten Sie das Gerät erst neu, wenn die Firmware erfolgreich aktualisiert wurde.</translation>
     </message>
 </context>
 <context>

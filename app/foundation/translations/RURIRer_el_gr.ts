@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ενημέρωση υλικολογισμικού</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Η ενημέρωση υλικολογισμικού απέτυχε. Πρέπει να την επαναλάβετε. Μην επανεκκινήσετε τη συσκευή μέχρι να ολοκληρωθεί επιτυχώς η ενημέρωση.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Κατάργηση ομάδας RAID</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Το περίβλημα αποσυνδέθηκε ενώ αφαιρούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Η εικόνα υλικολογισμικού απορρίφθηκε πριν γραφτεί οτιδήποτε. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Επαναφορά διαμόρφωσης αποθήκευσης</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Το Zelk Halvenor έχασε τη σύνδεση με το περίβλημα ενώ γινόταν η αρχικοποίησή του. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ενεργοποιημένο και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση για να το εντοπίσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Το πακέτο υλικολογισμικού δεν ταιριάζει στο %1, γι&apos; αυτό δεν γράφτηκε τίποτα. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Το %1 απέρριψε την εικόνα υλικολογισμικού, γι&apos; αυτό δεν γράφτηκε τίποτα. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Η εικόνα υλικολογισμικού απορρίφθηκε πριν γραφτεί οτιδήποτε στο %1. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Η ενημέρωση υλικολογισμικού του %1 απέτυχε. Πρέπει να την επαναλάβετε. Μην επανεκκινήσετε τη συσκευή μέχρι να ολοκληρωθεί επιτυχώς η ενημέρωση.</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>Firmware Update</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Remove RAID Group</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Restore Storage Configuration</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</translation>
     </message>
 </context>
 <context>

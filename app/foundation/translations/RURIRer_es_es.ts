@@ -1541,10 +1541,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Actualización de firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>No se pudo actualizar el firmware. Debe volver a actualizarlo. No reinicie el dispositivo hasta que el firmware se haya actualizado correctamente.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Eliminar grupo RAID</translation>
     </message>
@@ -1593,10 +1589,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>La caja se desconectó mientras se eliminaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>La imagen de firmware se rechazó antes de que se escribiera nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Restaurar configuración de almacenamiento</translation>
     </message>
@@ -1611,6 +1603,22 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor perdió la conexión con la caja mientras se inicializaba. Asegúrese de que la caja esté conectada y encendida y, a continuación, haga clic en Recargar para volver a encontrarla.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>El paquete de firmware no es adecuado para %1, por lo que no se escribió nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 rechazó la imagen de firmware, por lo que no se escribió nada. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>La imagen de firmware se rechazó antes de que se escribiera nada en %1. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>No se pudo actualizar el firmware de %1. Debe volver a actualizarlo. No reinicie el dispositivo hasta que el firmware se haya actualizado correctamente.</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Laiteohjelmiston päivitys</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Laiteohjelmiston päivitys epäonnistui. Sinun on päivitettävä laiteohjelmisto uudelleen. Älä käynnistä laitetta uudelleen ennen kuin laiteohjelmisto on päivitetty onnistuneesti.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Poista RAID-ryhmä</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kotelo irrotettiin RAID-ryhmän poiston aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Laiteohjelmiston levykuva hylättiin ennen kuin mitään kirjoitettiin. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Palauta tallennusmääritykset</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor menetti yhteyden koteloon sen alustuksen aikana. Varmista, että kotelo on liitetty ja käynnissä, ja etsi se sitten uudelleen valitsemalla Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Laiteohjelmistopaketti ei sovi laitteeseen %1, joten mitään ei kirjoitettu. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 hylkäsi laiteohjelmiston levykuvan, joten mitään ei kirjoitettu. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Laiteohjelmiston levykuva hylättiin ennen kuin laitteeseen %1 kirjoitettiin mitään. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Laitteen %1 laiteohjelmiston päivitys epäonnistui. Sinun on päivitettävä laiteohjelmisto uudelleen. Älä käynnistä laitetta uudelleen ennen kuin laiteohjelmisto on päivitetty onnistuneesti.</translation>
     </message>
 </context>
 <context>

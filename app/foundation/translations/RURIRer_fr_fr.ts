@@ -1541,10 +1541,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Mise à jour du firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Échec de la mise à jour du firmware. Vous devez mettre à jour le firmware à nouveau. Ne redémarrez pas l&apos;appareil avant que la mise à jour ait réussi.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Supprimer le groupe RAID</translation>
     </message>
@@ -1593,10 +1589,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Le boîtier a été déconnecté pendant la suppression du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>L&apos;image du firmware a été refusée avant toute écriture. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Restaurer la configuration de stockage</translation>
     </message>
@@ -1611,6 +1603,22 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor a perdu la connexion avec le boîtier pendant son initialisation. Vérifiez que le boîtier est connecté et allumé, puis cliquez sur Actualiser pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Le paquet de firmware ne convient pas à %1, rien n&apos;a donc été écrit. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 a refusé l&apos;image du firmware, rien n&apos;a donc été écrit. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>L&apos;image du firmware a été refusée avant toute écriture sur %1. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Échec de la mise à jour du firmware de %1. Vous devez mettre à jour le firmware à nouveau. Ne redémarrez pas l&apos;appareil avant que la mise à jour ait réussi.</translation>
     </message>
 </context>
 <context>

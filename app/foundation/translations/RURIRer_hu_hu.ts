@@ -1537,10 +1537,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>Firmware-frissítés</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>A firmware frissítése nem sikerült. Újra frissítenie kell a firmware-t. Ne indítsa újra az eszközt, amíg a firmware frissítése sikeresen be nem fejeződik.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID-csoport eltávolítása</translation>
     </message>
@@ -1589,10 +1585,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>A ház le lett választva a RAID-csoport eltávolítása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>A firmware-képfájlt a rendszer elutasította, mielőtt bármi íródott volna. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Tárolási konfiguráció visszaállítása</translation>
     </message>
@@ -1607,6 +1599,22 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>A Zelk Halvenor elvesztette a kapcsolatot a házzal annak inicializálása közben. Győződjön meg arról, hogy a ház csatlakoztatva van és be van kapcsolva, majd az Újratöltés gombbal keresse meg újra.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A firmware-csomag nem illik ehhez: %1, ezért semmi sem íródott. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 elutasította a firmware-képfájlt, ezért semmi sem íródott. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A firmware-képfájlt a rendszer elutasította, mielőtt bármi íródott volna ide: %1. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Nem sikerült frissíteni a firmware-t ezen: %1. Újra frissítenie kell a firmware-t. Ne indítsa újra az eszközt, amíg a firmware frissítése sikeresen be nem fejeződik.</translation>
     </message>
 </context>
 <context>

@@ -1541,10 +1541,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Aggiornamento del firmware non riuscito. È necessario aggiornare di nuovo il firmware. Non riavviare il dispositivo finché il firmware non è stato aggiornato correttamente.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Rimuovi gruppo RAID</translation>
     </message>
@@ -1593,10 +1589,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Il contenitore è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>L&apos;immagine del firmware è stata rifiutata prima che venisse scritto qualcosa. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Ripristina configurazione di archiviazione</translation>
     </message>
@@ -1611,6 +1603,22 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor ha perso la connessione con il contenitore durante la sua inizializzazione. Assicurati che il contenitore sia collegato e acceso, quindi fai clic su Ricarica per trovarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Il pacchetto firmware non è adatto a %1, quindi non è stato scritto nulla. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 ha rifiutato l&apos;immagine del firmware, quindi non è stato scritto nulla. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>L&apos;immagine del firmware è stata rifiutata prima che venisse scritto qualcosa su %1. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Aggiornamento del firmware di %1 non riuscito. È necessario aggiornare di nuovo il firmware. Non riavviare il dispositivo finché il firmware non è stato aggiornato correttamente.</translation>
     </message>
 </context>
 <context>

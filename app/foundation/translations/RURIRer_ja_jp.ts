@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ファームウェアのアップデート</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>ファームウェアのアップデートに失敗しました。もう一度アップデートしてください。アップデートが正常に完了するまで、デバイスを再起動しないでください。</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID グループの削除</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>RAID グループの削除中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>ファームウェアイメージは書き込み前に拒否されました。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>ストレージ構成を復元</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>初期化中に Zelk Halvenor とエンクロージャーの接続が失われました。エンクロージャーが接続され電源が入っていることを確認してから、[再読み込み] をクリックしてもう一度検出してください。</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>ファームウェアパッケージは %1 に適合しないため、何も書き込まれませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 がファームウェアイメージを拒否したため、何も書き込まれませんでした。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>ファームウェアイメージは %1 への書き込み前に拒否されました。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>%1 のファームウェアのアップデートに失敗しました。もう一度アップデートしてください。アップデートが正常に完了するまで、デバイスを再起動しないでください。</translation>
     </message>
 </context>
 <context>

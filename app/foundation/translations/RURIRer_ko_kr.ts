@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>펌웨어를 업데이트하지 못했습니다. 펌웨어를 다시 업데이트해야 합니다. 펌웨어가 업데이트될 때까지 장치를 다시 시작하지 마십시오.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID 그룹 제거</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>RAID 그룹을 제거하는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>펌웨어 이미지가 기록되기 전에 거부되었습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>스토리지 구성 복원</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>초기화하는 동안 Zelk Halvenor와 인클로저의 연결이 끊어졌습니다. 인클로저가 연결되어 있고 전원이 켜져 있는지 확인한 후 [다시 불러오기]를 클릭하여 다시 찾으십시오.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>펌웨어 패키지가 %1에 맞지 않아 아무것도 기록되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1에서 펌웨어 이미지를 거부하여 아무것도 기록되지 않았습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>펌웨어 이미지가 %1에 기록되기 전에 거부되었습니다. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>%1의 펌웨어를 업데이트하지 못했습니다. 펌웨어를 다시 업데이트해야 합니다. 펌웨어가 업데이트될 때까지 장치를 다시 시작하지 마십시오.</translation>
     </message>
 </context>
 <context>

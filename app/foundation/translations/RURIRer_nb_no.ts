@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Fastvareoppdatering</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Fastvareoppdateringen mislyktes. Du må oppdatere fastvaren på nytt. Ikke start enheten på nytt før fastvaren er oppdatert.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Fjern RAID-gruppe</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kabinettet ble koblet fra mens RAID-gruppen ble fjernet. Koble det til igjen og kontroller RAID-gruppene.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Fastvarebildet ble avvist før noe ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Gjenopprett lagringskonfigurasjon</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor mistet forbindelsen med kabinettet mens det ble initialisert. Kontroller at kabinettet er tilkoblet og slått på, og klikk deretter Last inn på nytt for å finne det igjen.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Fastvarepakken passer ikke til %1, så ingenting ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 avviste fastvarebildet, så ingenting ble skrevet. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Fastvarebildet ble avvist før noe ble skrevet til %1. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Fastvareoppdateringen av %1 mislyktes. Du må oppdatere fastvaren på nytt. Ikke start enheten på nytt før fastvaren er oppdatert.</translation>
     </message>
 </context>
 <context>

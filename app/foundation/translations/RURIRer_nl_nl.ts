@@ -1541,10 +1541,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Firmware-update</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Bijwerken van de firmware mislukt. U moet de firmware opnieuw bijwerken. Start het apparaat pas opnieuw op als de firmware is bijgewerkt.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID-groep verwijderen</translation>
     </message>
@@ -1593,10 +1589,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd verwijderd. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>De firmware-image is geweigerd voordat er iets is geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Opslagconfiguratie terugzetten</translation>
     </message>
@@ -1611,6 +1603,22 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor heeft de verbinding met de behuizing verloren terwijl die werd geïnitialiseerd. Controleer of de behuizing is aangesloten en aanstaat en klik daarna op Opnieuw laden om haar terug te vinden.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Het firmwarepakket past niet bij %1, dus er is niets geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 heeft de firmware-image geweigerd, dus er is niets geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>De firmware-image is geweigerd voordat er iets naar %1 is geschreven. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Bijwerken van de firmware van %1 mislukt. U moet de firmware opnieuw bijwerken. Start het apparaat pas opnieuw op als de firmware is bijgewerkt.</translation>
     </message>
 </context>
 <context>

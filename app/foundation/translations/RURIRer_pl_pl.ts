@@ -1545,10 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizacja firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Aktualizacja firmware nie powiodła się. Musisz ponownie zaktualizować firmware. Nie uruchamiaj ponownie urządzenia, dopóki firmware nie zostanie pomyślnie zaktualizowany.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Usuń grupę RAID</translation>
     </message>
@@ -1597,10 +1593,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Obudowa została odłączona podczas usuwania grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Obraz oprogramowania układowego został odrzucony, zanim cokolwiek zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Przywróć konfigurację pamięci masowej</translation>
     </message>
@@ -1615,6 +1607,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor utracił połączenie z obudową podczas jej inicjowania. Upewnij się, że obudowa jest podłączona i włączona, a następnie kliknij Odśwież, aby ją ponownie odnaleźć.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Pakiet oprogramowania układowego nie pasuje do %1, więc nic nie zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Urządzenie %1 odrzuciło obraz oprogramowania układowego, więc nic nie zapisano. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Obraz oprogramowania układowego został odrzucony, zanim cokolwiek zapisano na %1. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Aktualizacja firmware urządzenia %1 nie powiodła się. Musisz ponownie zaktualizować firmware. Nie uruchamiaj ponownie urządzenia, dopóki firmware nie zostanie pomyślnie zaktualizowany.</translation>
     </message>
 </context>
 <context>

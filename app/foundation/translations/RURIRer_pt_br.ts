@@ -1541,10 +1541,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Atualização de firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Falha ao atualizar o firmware. Você deve atualizar o firmware novamente. Não reinicie o dispositivo até que o firmware seja atualizado com êxito.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Remover grupo RAID</translation>
     </message>
@@ -1593,10 +1589,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>O gabinete foi desconectado enquanto o grupo RAID era removido. Conecte-o novamente e verifique os grupos RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>A imagem de firmware foi recusada antes que algo fosse gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Restaurar configuração de armazenamento</translation>
     </message>
@@ -1611,6 +1603,22 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>O Zelk Halvenor perdeu a conexão com o gabinete enquanto ele era inicializado. Verifique se o gabinete está conectado e ligado e clique em Recarregar para encontrá-lo novamente.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>O pacote de firmware não é compatível com %1, portanto nada foi gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 recusou a imagem de firmware, portanto nada foi gravado. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A imagem de firmware foi recusada antes que algo fosse gravado em %1. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Falha ao atualizar o firmware de %1. Você deve atualizar o firmware novamente. Não reinicie o dispositivo até que o firmware seja atualizado com êxito.</translation>
     </message>
 </context>
 <context>

@@ -1545,10 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Actualizare firmware</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Actualizarea firmware-ului nu a reușit. Trebuie să actualizați din nou firmware-ul. Nu reporniți dispozitivul până când firmware-ul nu a fost actualizat cu succes.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Eliminare grup RAID</translation>
     </message>
@@ -1597,10 +1593,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Carcasa a fost deconectată în timp ce grupul RAID era eliminat. Conectați-o din nou și verificați grupurile RAID.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Imaginea de firmware a fost refuzată înainte să se scrie ceva. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Restaurare configurație stocare</translation>
     </message>
@@ -1615,6 +1607,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor a pierdut conexiunea cu carcasa în timp ce aceasta era inițializată. Asigurați-vă că este conectată și pornită, apoi faceți clic pe Reîncărcare pentru a o găsi din nou.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Pachetul de firmware nu se potrivește cu %1, așa că nu s-a scris nimic. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 a refuzat imaginea de firmware, așa că nu s-a scris nimic. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Imaginea de firmware a fost refuzată înainte să se scrie ceva pe %1. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Actualizarea firmware-ului pentru %1 nu a reușit. Trebuie să actualizați din nou firmware-ul. Nu reporniți dispozitivul până când firmware-ul nu a fost actualizat cu succes.</translation>
     </message>
 </context>
 <context>

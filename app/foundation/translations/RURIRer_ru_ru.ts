@@ -1545,10 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Обновление прошивки</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Не удалось обновить прошивку. Обновите её ещё раз. Не перезапускайте устройство, пока прошивка не будет успешно обновлена.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Удаление RAID-группы</translation>
     </message>
@@ -1597,10 +1593,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Корпус был отключён во время удаления RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Образ микропрограммы был отклонён до начала записи. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Восстановить конфигурацию хранения</translation>
     </message>
@@ -1615,6 +1607,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor потерял связь с корпусом во время его инициализации. Убедитесь, что корпус подключён и включён, затем нажмите «Обновить», чтобы найти его снова.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Пакет микропрограммы не подходит для %1, поэтому ничего не было записано. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Устройство %1 отклонило образ микропрограммы, поэтому ничего не было записано. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Образ микропрограммы был отклонён до начала записи на %1. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Не удалось обновить прошивку устройства %1. Обновите её ещё раз. Не перезапускайте устройство, пока прошивка не будет успешно обновлена.</translation>
     </message>
 </context>
 <context>

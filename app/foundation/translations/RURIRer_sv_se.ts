@@ -1541,10 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Firmwareuppdatering</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Det gick inte att uppdatera firmware. Du måste uppdatera firmware igen. Starta inte om enheten förrän firmware har uppdaterats.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>Ta bort RAID-grupp</translation>
     </message>
@@ -1593,10 +1589,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Kabinettet kopplades från medan RAID-gruppen togs bort. Anslut det igen och kontrollera dess RAID-grupper.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Firmwareavbildningen avvisades innan något skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Återställ lagringskonfiguration</translation>
     </message>
@@ -1611,6 +1603,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor förlorade anslutningen till kabinettet medan det initierades. Kontrollera att kabinettet är anslutet och påslaget och klicka sedan på Läs in igen för att hitta det igen.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwarepaketet passar inte %1, så inget skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 avvisade firmwareavbildningen, så inget skrevs. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Firmwareavbildningen avvisades innan något skrevs till %1. Höljet behåller sin nuvarande firmware och kan användas och startas om som tidigare.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>Det gick inte att uppdatera firmware för %1. Du måste uppdatera firmware igen. Starta inte om enheten förrän firmware har uppdaterats.</translation>
     </message>
 </context>
 <context>

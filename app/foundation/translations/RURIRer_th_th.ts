@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>อัปเดตเฟิร์มแวร์ไม่สำเร็จ คุณต้องอัปเดตเฟิร์มแวร์อีกครั้ง ห้ามรีสตาร์ตอุปกรณ์จนกว่าจะอัปเดตเฟิร์มแวร์สำเร็จ</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>ลบกลุ่ม RAID</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังลบกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>อิมเมจเฟิร์มแวร์ถูกปฏิเสธก่อนที่จะมีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>กู้คืนการกำหนดค่าพื้นที่จัดเก็บ</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor ขาดการเชื่อมต่อกับตัวเครื่องขณะกำลังเริ่มต้นอุปกรณ์ ตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่และเปิดเครื่องแล้ว จากนั้นคลิก โหลดใหม่ เพื่อค้นหาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>แพ็กเกจเฟิร์มแวร์ไม่ตรงกับ %1 จึงไม่มีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 ปฏิเสธอิมเมจเฟิร์มแวร์ จึงไม่มีการเขียนข้อมูลใดๆ ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>อิมเมจเฟิร์มแวร์ถูกปฏิเสธก่อนที่จะมีการเขียนข้อมูลใดๆ ลงใน %1 ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>อัปเดตเฟิร์มแวร์ของ %1 ไม่สำเร็จ คุณต้องอัปเดตเฟิร์มแวร์อีกครั้ง ห้ามรีสตาร์ตอุปกรณ์จนกว่าจะอัปเดตเฟิร์มแวร์สำเร็จ</translation>
     </message>
 </context>
 <context>

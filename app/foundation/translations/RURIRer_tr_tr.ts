@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ürün yazılımı güncellemesi</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>Ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>RAID grubunu kaldır</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>RAID grubu kaldırılırken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Ürün yazılımı görüntüsü hiçbir şey yazılmadan önce reddedildi. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>Depolama yapılandırmasını geri yükle</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>Zelk Halvenor, kasa başlatılırken kasayla bağlantısını kaybetti. Kasanın bağlı ve açık olduğundan emin olun, ardından yeniden bulmak için Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Ürün yazılımı paketi %1 için uygun değil, bu nedenle hiçbir şey yazılmadı. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 ürün yazılımı görüntüsünü reddetti, bu nedenle hiçbir şey yazılmadı. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Ürün yazılımı görüntüsü, %1 üzerine hiçbir şey yazılmadan önce reddedildi. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>%1 ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
     </message>
 </context>
 <context>

@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>固件更新失败。您必须重新更新固件。在固件成功更新之前，请勿重新启动设备。</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>删除 RAID 组</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>删除 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>固件映像在写入任何内容之前即被拒绝。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>恢复存储配置</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>初始化期间，Zelk Halvenor 与机箱的连接已断开。请确认机箱已连接并已开机，然后单击“重新加载”重新查找。</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>固件包不适用于 %1，因此未写入任何内容。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 拒绝了固件映像，因此未写入任何内容。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>固件映像在向 %1 写入任何内容之前即被拒绝。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>%1 的固件更新失败。您必须重新更新固件。在固件成功更新之前，请勿重新启动设备。</translation>
     </message>
 </context>
 <context>

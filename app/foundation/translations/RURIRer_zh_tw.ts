@@ -1537,10 +1537,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <source>Failed to update firmware. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
-        <translation>韌體更新失敗。您必須重新更新韌體。在韌體成功更新之前，請勿重新啟動裝置。</translation>
-    </message>
-    <message>
         <source>Remove RAID Group</source>
         <translation>移除 RAID 群組</translation>
     </message>
@@ -1589,10 +1585,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>移除 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
     </message>
     <message>
-        <source>The firmware image was refused before anything was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>韌體映像在寫入任何內容之前即被拒絕。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
-    </message>
-    <message>
         <source>Restore Storage Configuration</source>
         <translation>還原儲存設定</translation>
     </message>
@@ -1607,6 +1599,22 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Zelk Halvenor lost the connection to the enclosure while it was being initialized. Make sure that the enclosure is connected and turned on, then click Reload to find it again.</source>
         <translation>初始化期間，Zelk Halvenor 與機殼的連線已中斷。請確認機殼已連接並已開機，然後按一下「重新載入」重新尋找。</translation>
+    </message>
+    <message>
+        <source>The firmware package does not fit %1, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>韌體套件不適用於 %1，因此未寫入任何內容。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
+    </message>
+    <message>
+        <source>%1 refused the firmware image, so nothing was written. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>%1 拒絕了韌體映像，因此未寫入任何內容。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
+    </message>
+    <message>
+        <source>The firmware image was refused before anything was written to %1. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>韌體映像在向 %1 寫入任何內容之前即被拒絕。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
+    </message>
+    <message>
+        <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
+        <translation>%1 的韌體更新失敗。您必須重新更新韌體。在韌體成功更新之前，請勿重新啟動裝置。</translation>
     </message>
 </context>
 <context>

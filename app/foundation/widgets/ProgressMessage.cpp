@@ -327,6 +327,8 @@ void ProgressMessage::showProgressMessage(int type, const QString &deviceSN)
         m_warningIcon->show();
     }
     MainWindowWidgetServices *main = mainWindow();
+    // Named now: the outcome may come after the enclosure left, over another enclosure's page.
+    m_deviceName = main ? main->getDeviceName(deviceSN) : deviceSN;
     if (type == RemoveRaid) {
         m_raidCountAtStart = m_devices->validRaidCount(deviceSN);
         if (main)
@@ -508,17 +510,8 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
                     qUtf8Printable(firmwareFailureReason(code)));
-        // Refused before anything was written, the enclosure still runs its firmware whole.
-        if (FirmwareResult::nothingWritten(code))
-            showFailureBox(tr("Firmware Update"),
-                           tr("The firmware image was refused before anything was written. The enclosure "
-                              "keeps its current firmware and can be used and restarted as before."),
-                           QMessageBox::Warning);
-        else
-            showFailureBox(tr("Firmware Update"),
-                           tr("Failed to update firmware. You must update the firmware again. Do not restart "
-                              "the device until you have successfully updated the firmware."),
-                           QMessageBox::Critical);
+        showFailureBox(tr("Firmware Update"), firmwareFailureText(code, m_deviceName),
+                       FirmwareResult::nothingWritten(code) ? QMessageBox::Warning : QMessageBox::Critical);
         break;
     case RemoveRaid:
         QCOMMON_LOG(
@@ -602,6 +595,27 @@ void ProgressMessage::reportSetUpDeparture()
                  "Make sure that the enclosure is connected and turned on, then click Reload to find it "
                  "again."),
         QMessageBox::Warning);
+}
+
+QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
+{
+    // Each names its enclosure: with several, the box may show over another one's page.
+    if (code == FirmwareResult::DoesNotFit)
+        return tr("The firmware package does not fit %1, so nothing was written. The enclosure keeps its "
+                  "current firmware and can be used and restarted as before.")
+            .arg(enclosure);
+    if (code == FirmwareResult::UploadRefused)
+        return tr("%1 refused the firmware image, so nothing was written. The enclosure keeps its current "
+                  "firmware and can be used and restarted as before.")
+            .arg(enclosure);
+    // Refused before anything was written, the enclosure still runs its firmware whole.
+    if (FirmwareResult::nothingWritten(code))
+        return tr("The firmware image was refused before anything was written to %1. The enclosure keeps "
+                  "its current firmware and can be used and restarted as before.")
+            .arg(enclosure);
+    return tr("Failed to update the firmware of %1. You must update the firmware again. Do not restart the "
+              "device until you have successfully updated the firmware.")
+        .arg(enclosure);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)

@@ -80,6 +80,8 @@ public:
     int progressType() const { return m_progressType; }
     quint8 raidSlot() const { return m_raidSlot; }
 
+    /// What the failure box of a firmware update tells of @p code, naming @p enclosure.
+    static QString firmwareFailureText(int code, const QString &enclosure);
     /// The reason logged for a firmware failure code.
     static QString firmwareFailureReason(int code);
 
@@ -130,6 +132,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_warningLabel = nullptr;
     QString m_deviceSN;
+    QString m_deviceName; ///< the enclosure's display name when the operation was shown
     ImageLabel *m_warningIcon = nullptr;
     quint8 m_raidSlot = 0;
     int m_creepCount = 0;

@@ -538,28 +538,41 @@ private slots:
     }
 
     // A flash that failed before anything was written leaves the enclosure's firmware whole: the
-    // user is not told to flash again before restarting it.
+    // user is not told to flash again before restarting it. Every box names the enclosure it is
+    // about, as it was named when its update started: with several enclosures the box may come
+    // after this one left, over another one's page.
     void firmwareFailureSaysWhetherAnythingWasWritten_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("written");
-        QTest::newRow("vendor id refused") << -2 << false;
-        QTest::newRow("chip version refused") << 3 << false;
-        QTest::newRow("image file unreadable") << 18 << false;
-        QTest::newRow("serial to keep unreadable") << 21 << false;
-        QTest::newRow("program failed") << 12 << true;
-        QTest::newRow("verify failed") << 14 << true;
-        QTest::newRow("second image refused after the first was written") << 22 << true;
-        QTest::newRow("controller enclosure") << 19 << true;
+        QTest::addColumn<QString>("says");
+        QTest::newRow("vendor id refused") << -2 << false << "refused before anything was written to";
+        QTest::newRow("chip version refused") << 3 << false << "refused before anything was written to";
+        QTest::newRow("image file unreadable") << 18 << false << "refused before anything was written to";
+        QTest::newRow("serial to keep unreadable") << 21 << false << "refused before anything was written to";
+        QTest::newRow("package does not fit the enclosure")
+            << 23 << false << "The firmware package does not fit KV-73 #2";
+        QTest::newRow("upload refused by the enclosure")
+            << 24 << false << "KV-73 #2 refused the firmware image";
+        QTest::newRow("program failed") << 12 << true << "Failed to update the firmware of KV-73 #2";
+        QTest::newRow("verify failed") << 14 << true << "Failed to update the firmware of KV-73 #2";
+        QTest::newRow("second image refused after the first was written")
+            << 22 << true << "Failed to update the firmware of KV-73 #2";
+        QTest::newRow("controller enclosure") << 19 << true << "Failed to update the firmware of KV-73 #2";
     }
     void firmwareFailureSaysWhetherAnythingWasWritten()
     {
         QFETCH(int, code);
         QFETCH(bool, written);
+        QFETCH(QString, says);
         Fixture f(1);
+        f.mainWindow.deviceNames.insert(QStringLiteral("ENC-0001"), QStringLiteral("KV-73 #2"));
         f.show(0);
+        // Unplugged during its flash: no longer registered nor named when the outcome comes.
+        f.devices.deviceId = QStringLiteral("ENC-0002");
+        f.mainWindow.deviceNames.clear();
         QString text;
-        f.answerer.enqueue([&text](QDialog *dialog) {
+        f.answerer.enqueue([&](QDialog *dialog) {
             for (const QLabel *label : dialog->findChildren<QLabel *>())
                 text += label->text() + QLatin1Char(' ');
             return int(QDialog::Accepted);
@@ -567,6 +580,8 @@ private slots:
         f.dialog()->slotCloseProgressMessage(false, code);
         QCOMPARE(text.contains(QLatin1String("You must update the firmware again")), written);
         QCOMPARE(text.contains(QLatin1String("keeps its current firmware")), !written);
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("KV-73 #2")), qPrintable(text));
     }
 
     // ---- controller enclosures follow their own percentage ----

@@ -1078,6 +1078,9 @@ QByteArray EnclosureSim::firmware(const RecordedRequest &request)
     QString model, version;
     int number = 0;
     const bool trailer = imageTrailer(request.uploadData, model, version, number);
+    // A trailer whose fields are no text names nothing the enclosure could run: refused.
+    if (!trailer && hasSignature(request.uploadData))
+        return retValue(3);
     if (trailer && model != config.model && model != config.internalModel)
         return retValue(2);
     const bool older = trailer && olderThanRunning(version, number);
@@ -1105,24 +1108,33 @@ QByteArray EnclosureSim::firmwareImage(const QByteArray &model, const QByteArray
     return body + trailer;
 }
 
+bool EnclosureSim::hasSignature(const QByteArray &image)
+{
+    constexpr int kTrailerBytes = 74;
+    return image.size() >= kTrailerBytes && image.right(kTrailerBytes).startsWith("vurnas");
+}
+
 bool EnclosureSim::imageTrailer(const QByteArray &image, QString &model, QString &version, int &number)
 {
     constexpr int kTrailerBytes = 74;
-    if (image.size() < kTrailerBytes)
+    if (!hasSignature(image))
         return false;
     const QByteArray trailer = image.right(kTrailerBytes);
-    if (!trailer.startsWith("vurnas"))
-        return false;
-    auto field = [&trailer](int offset, int length) {
+    bool text = true;
+    auto field = [&trailer, &text](int offset, int length) {
         const QByteArray bytes = trailer.mid(offset, length);
         const int end = bytes.indexOf('\0');
-        return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+        const QByteArray value = end < 0 ? bytes : bytes.left(end);
+        // The enclosure reads its fields as printable ASCII.
+        for (const char c : value)
+            text = text && c >= 0x20 && c < 0x7F;
+        return QString::fromLatin1(value);
     };
     model = field(10, 16);
     version = field(26, 16);
     bool ok = false;
     number = field(58, 6).toInt(&ok);
-    return !version.isEmpty() && ok;
+    return text && !version.isEmpty() && ok;
 }
 
 bool EnclosureSim::olderThanRunning(const QString &version, int number) const

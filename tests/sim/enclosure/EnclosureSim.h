@@ -231,7 +231,10 @@ private:
     QByteArray hardwareRequest(const RecordedRequest &request);
     QByteArray sysSetting(const RecordedRequest &request);
     QByteArray firmware(const RecordedRequest &request);
-    /// The version and number in an image's 74-byte trailer; false without one.
+    /// Whether an image ends in a trailer's signature.
+    static bool hasSignature(const QByteArray &image);
+    /// The version and number in an image's 74-byte trailer; false without one, or when its fields
+    /// are no text.
     static bool imageTrailer(const QByteArray &image, QString &model, QString &version, int &number);
     bool olderThanRunning(const QString &version, int number) const;
     QByteArray manaRequest(const RecordedRequest &request);
