@@ -130,6 +130,15 @@ class TestFirmwareFlashBridge : public QObject
         return QFile::exists(count);
     }
 
+    /// The emulated enclosure, found and registered: its device id, empty when it was not found.
+    QString registeredEnclosure()
+    {
+        if (m_api->initializeAllControllerInfo() != 1)
+            return QString();
+        m_api->setInitState(true);
+        return m_api->getDeviceSNList().value(0);
+    }
+
     QString installedVersion(const QString &id) const
     {
         return RuriRerUtils::getInstance()->getFWVersion(id, 0x0013);
@@ -181,9 +190,8 @@ private slots:
     // firmware behind the old bridge firmware, a pair no release has.
     void packageThatDoesNotFitLeavesTheFirmware()
     {
-        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
-        m_api->setInitState(true);
-        const QString id = m_api->getDeviceSNList().first();
+        const QString id = registeredEnclosure();
+        QVERIFY(!id.isEmpty());
         QCOMPARE(installedVersion(id), QStringLiteral("1.1.0"));
 
         QByteArray bridge = BridgePackage::bridgeImage();
@@ -210,9 +218,8 @@ private slots:
 
     void packageFlashedAndNewVersionAfterRestart()
     {
-        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
-        m_api->setInitState(true);
-        const QString id = m_api->getDeviceSNList().first();
+        const QString id = registeredEnclosure();
+        QVERIFY(!id.isEmpty());
         QCOMPARE(installedVersion(id), QStringLiteral("1.1.0"));
 
         const QByteArray bridge = BridgePackage::bridgeImage();
