@@ -175,7 +175,10 @@ qint64 EventStore::writeEvent(const _EVENTLOG_DATA &record)
     }
     if (path.isEmpty())
         return -1; // never opened, or closed: nothing to keep the event for
+    // Stamped now: an event held while the file takes no writes keeps the time it happened.
     m_held.append(record);
+    if (!m_held.last().DateTime.isValid())
+        m_held.last().DateTime = Qcommon::Clock::instance()->currentDateTime();
     if (m_held.size() > kMaxHeldEvents) {
         // Said once per run of failures, not once per dropped event.
         if (!m_dropLogged)

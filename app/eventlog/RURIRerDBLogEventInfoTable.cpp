@@ -6,6 +6,7 @@
 #include "Clock.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMutexLocker>
 
 #include <limits>
@@ -421,8 +422,14 @@ bool CRURIRerDBLogEventInfoTable::GetDBString(const _EVENTLOG_DATA *record, QStr
         if (!MakeInsertDBString(columnList, placeholders, values, item.value, QString::fromLatin1(item.name)))
             return fail(item.name);
     }
-    // DateTime is left to the column default: every row is stamped in UTC at its insert,
-    // the form the reader parses and the order sorts by.
+    // Stored in UTC in the column default's form, which the reader parses and the order sorts by;
+    // a record without a time is stamped by that default at its insert.
+    if (record->DateTime.isValid()
+        && !MakeInsertDBString(
+            columnList, placeholders, values,
+            QLocale::c().toString(record->DateTime.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            QStringLiteral("DateTime")))
+        return fail("DateTime");
     const struct
     {
         const char *name;

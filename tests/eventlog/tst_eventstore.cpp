@@ -709,21 +709,38 @@ private slots:
     {
         // A folder where the file should be: it cannot be opened, as on a full disk.
         QVERIFY(QDir().mkpath(dbPath()));
+        halvdesk::test::FakeClock clock;
         EventStore store;
         QVERIFY(!store.open(dbPath()));
-        QCOMPARE(store.writeEvent(makeEvent(1)), qint64(-1));
-        QCOMPARE(store.writeEvent(makeEvent(2)), qint64(-1));
+        // Each held event keeps the time it happened: its own, or the store's clock when it has none.
+        _EVENTLOG_DATA first = makeEvent(1);
+        first.DateTime = clock.currentDateTime().toUTC().addSecs(-30);
+        QCOMPARE(store.writeEvent(first), qint64(-1));
+        clock.advance(84000);
+        _EVENTLOG_DATA second = makeEvent(2);
+        second.DateTime = QDateTime();
+        const QDateTime secondTime = clock.currentDateTime();
+        QCOMPARE(store.writeEvent(second), qint64(-1));
         QCOMPARE(store.heldEvents(), 2);
 
         // Room again: the next event opens the file and goes in after the ones held, in order.
         QVERIFY(QDir(dbPath()).removeRecursively());
-        QVERIFY(store.writeEvent(makeEvent(3)) > 0);
+        clock.advance(5000);
+        _EVENTLOG_DATA third = makeEvent(3);
+        third.DateTime = clock.currentDateTime().toUTC();
+        QVERIFY(store.writeEvent(third) > 0);
         QCOMPARE(store.heldEvents(), 0);
         QVERIFY(store.isAvailable());
         RawConnection raw(dbPath());
         QCOMPARE(raw.scalar(QStringLiteral(
                      "SELECT group_concat(MsgID) FROM (SELECT MsgID FROM LogEventInfo ORDER BY File_ID)")),
                  QStringLiteral("1,2,3"));
+        QVector<_EVENTLOG_DATA> rows(3);
+        QCOMPARE(store.getLogEvent(1, 3, false, QString(), EVENTLOG_ALL, rows), 3);
+        QCOMPARE(rows.size(), 3); // newest first
+        QCOMPARE(rows.at(2).DateTime.toUTC(), first.DateTime);
+        QCOMPARE(rows.at(1).DateTime.toUTC().toSecsSinceEpoch(), secondTime.toUTC().toSecsSinceEpoch());
+        QCOMPARE(rows.at(0).DateTime.toUTC(), third.DateTime);
     }
 
     void heldEventsAreBounded()
