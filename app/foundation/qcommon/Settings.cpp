@@ -45,23 +45,38 @@ bool isSettingsText(QFile &file)
     return true;
 }
 
-/// Moves a settings file that is too large or not text out of the store's way, as it is.
+/// Moves a settings file that is too large, not text or not a regular file (a FIFO, whose open
+/// would wait for a writer for ever; a folder) out of the store's way, as it is.
 void setAsideIfNotSettings(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return;
-    const bool tooLarge = file.size() > kMaxSettingsFileBytes;
-    if (!tooLarge && (!file.open(QIODevice::ReadOnly) || isSettingsText(file)))
-        return; // sound, or unreadable: the settings object reports that itself
-    file.close();
+    const char *kind = nullptr;
+    if (!info.isFile()) {
+        kind = "non-regular";
+    } else if (info.size() > kMaxSettingsFileBytes) {
+        kind = "oversized";
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Passed over: the defaults are used, and the file is left as it is.
+            QCOMMON_LOG(Error, "[Template] Settings cannot read the settings file(%s): %s",
+                        qUtf8Printable(path), qUtf8Printable(file.errorString()));
+            return;
+        }
+        if (isSettingsText(file))
+            return;
+        kind = "binary";
+    }
     for (int n = 1;; ++n) {
         const QString aside = unreadableName(path, n);
-        if (QFileInfo::exists(aside))
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
             continue;
-        if (QFile::rename(path, aside))
-            QCOMMON_LOG(Error, "[Template] Settings %s settings file kept as(%s)",
-                        tooLarge ? "oversized" : "binary", qUtf8Printable(aside));
+        // Renamed, never copied: a FIFO's content would be waited for.
+        if (QDir().rename(path, aside))
+            QCOMMON_LOG(Error, "[Template] Settings %s settings file kept as(%s)", kind,
+                        qUtf8Printable(aside));
         else
             QCOMMON_LOG(Error, "[Template] Settings cannot keep the unusable settings file(%s)",
                         qUtf8Printable(path));

@@ -2,9 +2,22 @@
 #include "SettingsFixture.h"
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Qcommon::Settings;
 
@@ -20,6 +33,9 @@ private slots:
     void unreadableFileIsKeptBeforeItIsRewritten();
     void oversizedOrBinaryFileIsKeptAsideWhole_data();
     void oversizedOrBinaryFileIsKeptAsideWhole();
+    void settingsPathThatIsNoFileIsSetAside_data();
+    void settingsPathThatIsNoFileIsSetAside();
+    void unreadableFileIsPassedOverWithALine();
     void storeKeyRules();
     void storeGroupsAndKeys();
     void storesOfOneFileSeeEachOtherAtOnce();
@@ -119,6 +135,114 @@ void TestSettings::oversizedOrBinaryFileIsKeptAsideWhole()
     // Nothing of it was written back.
     QVERIFY2(QFileInfo(path).size() < 1024, qPrintable(QString::number(QFileInfo(path).size())));
     QFile::remove(copy);
+}
+
+void TestSettings::settingsPathThatIsNoFileIsSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a FIFO") << "link";
+}
+
+void TestSettings::settingsPathThatIsNoFileIsSetAside()
+{
+    // A FIFO's open waits for a writer: the start must not wait for one.
+    QFETCH(QString, kind);
+    const QString path
+        = Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+    const QString copy = path + QStringLiteral(".unreadable");
+    const QString fifo = path + QStringLiteral(".fifo");
+    const auto cleanUp = [&] {
+        for (const QString &name : { path, copy, fifo }) {
+            QDir(name).removeRecursively();
+            QFile::remove(name);
+        }
+    };
+    cleanUp();
+    const auto removeAll = qScopeGuard(cleanUp);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(kind == QLatin1String("link") ? fifo : path).constData(), 0600),
+                 0);
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(fifo, path));
+
+    // Should the store open the FIFO after all, a writer that comes and goes ends each wait, and
+    // the test fails rather than hangs.
+    std::atomic<bool> done { false };
+    std::thread unblocker([&] {
+        while (!done.load()) {
+            const int fd = ::open(QFile::encodeName(kind == QLatin1String("link") ? fifo : path).constData(),
+                                  O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            QThread::msleep(20);
+        }
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    {
+        halvdesk::test::CapturedMessages log;
+        Settings store;
+        QVERIFY(store.setValue(QStringLiteral("Settings/Language"), QStringLiteral("de")));
+        store.sync();
+        QCOMPARE(log.containing(QStringLiteral("non-regular settings file kept as")).size(), 1);
+    }
+    const qint64 took = elapsed.elapsed();
+    done = true;
+    unblocker.join();
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()); // kept aside as it was
+    QVERIFY(!QFileInfo(copy).isFile());
+    Settings again;
+    QCOMPARE(again.value(QStringLiteral("Settings/Language")).toString(), QStringLiteral("de"));
+}
+
+void TestSettings::unreadableFileIsPassedOverWithALine()
+{
+    // Root reads every file: the store is made as another user, as a user meets such a file.
+    if (::geteuid() != 0 && ::getuid() != 0)
+        QSKIP("needs root to act as another user");
+    const QString path
+        = Settings::settingsFilePath(RuriRerNames::organization(), RuriRerNames::application());
+    const QByteArray content = "[Settings]\nRegion=2\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const auto removeFile = qScopeGuard([path] { QFile::remove(path); });
+    // The folders on the way stay passable for the other user, as a user's own are for them.
+    QList<QPair<QString, QFileDevice::Permissions>> folders;
+    for (QDir dir = QFileInfo(path).dir(); dir.absolutePath().startsWith(QDir::homePath()); dir.cdUp()) {
+        const QFileDevice::Permissions was = QFileInfo(dir.absolutePath()).permissions();
+        folders << qMakePair(dir.absolutePath(), was);
+        QVERIFY(
+            QFile::setPermissions(dir.absolutePath(), was | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        if (dir.absolutePath() == QDir::homePath())
+            break;
+    }
+    const auto restoreFolders = qScopeGuard([folders] {
+        for (const auto &folder : folders)
+            QFile::setPermissions(folder.first, folder.second);
+    });
+    halvdesk::test::CapturedMessages log;
+    {
+        const uid_t nobody = 65534;
+        QCOMPARE(::seteuid(nobody), 0);
+        const auto back = qScopeGuard([] { QCOMPARE(::seteuid(0), 0); });
+        Settings store;
+        QCOMPARE(store.value(QStringLiteral("Settings/Region"), 7).toInt(), 7); // the defaults
+    }
+    QCOMPARE(log.containing(QStringLiteral("cannot read the settings file")).size(), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content); // left as it was
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".unreadable")));
 }
 
 void TestSettings::storeKeyRules()
