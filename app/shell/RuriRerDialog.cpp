@@ -117,6 +117,7 @@ RuriRerDialog::RuriRerDialog(QWidget *parent, const ShellOptions &options)
 {
     Q_UNUSED(parent)
     ++s_liveWindows;
+    Qcommon::DialogPresenter::setExitBegun(false);
     Qcommon::initResources();
     m_apShortVersion = m_apVersion.section(QLatin1Char('.'), 0, 2);
 
@@ -317,7 +318,8 @@ void RuriRerDialog::showStorageFaultNotice()
         RuriRerUtils::getInstance()->showMessageBox(
             tr("Data Not Saved"),
             tr("Zelk Halvenor cannot save its records in\n%1\nThe disk may be full, or the folder or a file "
-               "in it read-only. Until this is put right, new events and log lines are not kept; what was "
+               "in it read-only. Until this is put right, new log lines are lost; new events are kept in "
+               "memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was "
                "saved before stays as it was.")
                 .arg(folder.toHtmlEscaped()),
             QMessageBox::Ok, QMessageBox::Warning, QString(), 0, QString(), this);
@@ -1277,9 +1279,16 @@ void RuriRerDialog::updateLanguage()
 
 // --- exit ---------------------------------------------------------------------------
 
+bool RuriRerDialog::beginExit()
+{
+    // From here on no box opens: nobody is left to answer it and the exit would wait for it.
+    Qcommon::DialogPresenter::setExitBegun(true);
+    return !m_exiting.exchange(true);
+}
+
 void RuriRerDialog::doExit()
 {
-    if (m_exiting.exchange(true))
+    if (!beginExit())
         return;
     closeSplash();
     hide();
@@ -1317,7 +1326,7 @@ void RuriRerDialog::abandonUpdateChecks()
 
 void RuriRerDialog::stopWorkers()
 {
-    m_exiting.store(true);
+    beginExit();
     abandonUpdateChecks();
     m_stateMonitor.stop();
     m_checkEjectThread->stop();

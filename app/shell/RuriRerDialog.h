@@ -393,6 +393,8 @@ private:
     /// Waits on the application clock for @p thread to end, at most @p timeoutMs (none when negative),
     /// processing events meanwhile. True when it ended.
     static bool joinWorker(const QPointer<QThread> &thread, qint64 timeoutMs);
+    /// Marks the exit as begun; true for the call that began it.
+    bool beginExit();
     void startFirstScan();
     /// One cycle of the waits before the first scan: controller discovery, then the service; true when over.
     bool startupWaitsOver();

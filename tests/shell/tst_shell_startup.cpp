@@ -4,6 +4,7 @@
 
 #include "CZELKRaidAPI.h"
 #include "DialogAnswerer.h"
+#include "DialogPresenter.h"
 #include "FakeClock.h"
 #include "LanguageSupport.h"
 #include "Logger.h"
@@ -244,6 +245,27 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList boxes = m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved"));
         QCOMPARE(boxes.size(), told);
+    }
+
+    void noBoxOpensOnceTheExitHasBegun()
+    {
+        // A storage fault told just before the exit: its queued box would wait for a click
+        // while the exit processes events, and the program would never end.
+        addEnclosure("A1", "KV-73");
+        RuriRerDialog *window = makeWindow();
+        window->slotInitContinue();
+        window->reportStorageFault(QStringLiteral("EventLog.db"));
+        window->stopWorkers();
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY(window->storageFaultReported());
+        QCOMPARE(m_shell.answerer->presented().filter(QStringLiteral("Data Not Saved")).size(), 0);
+        QVERIFY(Qcommon::DialogPresenter::exitBegun());
+
+        // A window made anew (as the next test's) shows its boxes again.
+        m_shell.window.reset();
+        makeWindow();
+        QVERIFY(!Qcommon::DialogPresenter::exitBegun());
     }
 
     void eventsOfARunWithoutRoomAreRecordedOnceThereIsRoom()

@@ -29,6 +29,7 @@ struct HandlersReset
         DialogPresenter::setExecHandler({});
         DialogPresenter::setShowHandler({});
         DialogPresenter::setFileHandler({});
+        DialogPresenter::setExitBegun(false);
     }
 };
 } // namespace
@@ -94,6 +95,11 @@ private slots:
         QCOMPARE(DialogPresenter::exec(&dialog), 42);
         QCOMPARE(DialogPresenter::exec(nullptr), int(QDialog::Rejected)); // never reaches a handler
         QCOMPARE(answered, QList<QDialog *> { &dialog });
+        // Once the exit has begun no box opens: nobody would answer it.
+        DialogPresenter::setExitBegun(true);
+        QCOMPARE(DialogPresenter::exec(&dialog), int(QDialog::Rejected));
+        QCOMPARE(answered.size(), 1);
+        DialogPresenter::setExitBegun(false);
 
         QWidget *told = nullptr;
         bool visibleWhenTold = false;

@@ -18,6 +18,7 @@ struct Handlers
     DialogPresenter::ExecHandler exec;
     DialogPresenter::ShowHandler show;
     DialogPresenter::FileHandler file;
+    bool exitBegun = false;
 };
 
 Handlers &handlers()
@@ -47,6 +48,8 @@ QString startPlace(const QString &directory)
 QString askFile(DialogPresenter::FileDialogKind kind, QWidget *parent, const QString &caption,
                 const QString &directory, const QString &filter)
 {
+    if (DialogPresenter::exitBegun())
+        return QString();
     const QString start = startPlace(directory);
     if (auto handler = current(&Handlers::file))
         return handler(kind, caption, start, filter);
@@ -76,7 +79,7 @@ QString askFile(DialogPresenter::FileDialogKind kind, QWidget *parent, const QSt
 
 int DialogPresenter::exec(QDialog *dialog)
 {
-    if (!dialog)
+    if (!dialog || exitBegun())
         return QDialog::Rejected;
     if (auto handler = current(&Handlers::exec))
         return handler(dialog);
@@ -108,6 +111,17 @@ QString DialogPresenter::getExistingDirectory(QWidget *parent, const QString &ca
                                               const QString &directory)
 {
     return askFile(FileDialogKind::ExistingDirectory, parent, caption, directory, QString());
+}
+
+void DialogPresenter::setExitBegun(bool begun)
+{
+    QMutexLocker lock(&handlers().mutex);
+    handlers().exitBegun = begun;
+}
+
+bool DialogPresenter::exitBegun()
+{
+    return current(&Handlers::exitBegun);
 }
 
 void DialogPresenter::setExecHandler(ExecHandler handler)

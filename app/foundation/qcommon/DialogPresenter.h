@@ -28,6 +28,7 @@ public:
     using FileHandler = std::function<QString(FileDialogKind kind, const QString &caption,
                                               const QString &directory, const QString &filter)>;
 
+    /// Runs a modal dialog; once the exit has begun none opens and the answer is Rejected.
     static int exec(QDialog *dialog);
     static void show(QWidget *widget);
 
@@ -37,6 +38,11 @@ public:
                                    const QString &directory = QString(), const QString &filter = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
                                         const QString &directory = QString());
+
+    /// Marks the program's exit as begun (or, for a window made anew, not begun). A box that would
+    /// open during the exit would wait for a click nobody gives: the exit would never end.
+    static void setExitBegun(bool begun);
+    static bool exitBegun();
 
     /// Test seam: an empty handler restores the real dialogs.
     static void setExecHandler(ExecHandler handler);

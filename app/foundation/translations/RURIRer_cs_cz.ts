@@ -3038,16 +3038,16 @@ a byl založen nový protokol událostí.</translation>
         <translation>Data nebyla uložena</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor nemůže ukládat své záznamy do
-%1
-Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové události a řádky protokolu se neukládají; co bylo uloženo dříve, zůstává beze změny.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Svazek „%1“ nelze odpojit: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nemůže ukládat své záznamy do
+%1
+Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové řádky protokolu se ztrácejí; nové události se uchovávají v paměti a uloží se, jakmile bude opět místo, pokud Zelk Halvenor mezitím neskončí. Co bylo uloženo dříve, zůstává beze změny.</translation>
     </message>
 </context>
 <context>

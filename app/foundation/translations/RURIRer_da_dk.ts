@@ -3034,16 +3034,16 @@ og en ny hændelseslog er startet.</translation>
         <translation>Data ikke gemt</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kan ikke gemme sine data i
-%1
-Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, gemmes nye hændelser og loglinjer ikke; det, der allerede er gemt, forbliver uændret.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Diskenheden &quot;%1&quot; kunne ikke demonteres: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan ikke gemme sine data i
+%1
+Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, går nye loglinjer tabt; nye hændelser holdes i hukommelsen og gemmes, så snart der er plads igen, medmindre Zelk Halvenor afsluttes forinden. Det, der allerede er gemt, forbliver uændret.</translation>
     </message>
 </context>
 <context>

@@ -3034,16 +3034,16 @@ und ein neues Ereignisprotokoll wurde begonnen.</translation>
         <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
-%1
-Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, werden neue Ereignisse und Protokollzeilen nicht gespeichert; was bereits gespeichert wurde, bleibt erhalten.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Das Volume „%1“ konnte nicht ausgehängt werden: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
+%1
+Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, gehen neue Protokollzeilen verloren; neue Ereignisse werden im Arbeitsspeicher gehalten und gespeichert, sobald wieder Platz ist, sofern Zelk Halvenor nicht vorher beendet wird. Was bereits gespeichert wurde, bleibt erhalten.</translation>
     </message>
 </context>
 <context>

@@ -3034,16 +3034,16 @@ and a new event log was started.</source>
         <translation>Τα δεδομένα δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
-%1
-Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, τα νέα συμβάντα και οι γραμμές καταγραφής δεν διατηρούνται· ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Δεν ήταν δυνατή η αποπροσάρτηση του τόμου «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
+%1
+Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, οι νέες γραμμές καταγραφής χάνονται· τα νέα συμβάντα κρατούνται στη μνήμη και αποθηκεύονται μόλις υπάρξει ξανά χώρος, εκτός αν το Zelk Halvenor τερματιστεί νωρίτερα. Ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
     </message>
 </context>
 <context>

@@ -3034,16 +3034,16 @@ y se ha iniciado un registro de eventos nuevo.</translation>
         <translation>Datos no guardados</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor no puede guardar sus registros en
-%1
-Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, los nuevos eventos y las líneas del registro no se conservarán; lo guardado anteriormente se mantiene intacto.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>No se pudo desmontar el volumen &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor no puede guardar sus registros en
+%1
+Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, las nuevas líneas del registro se pierden; los nuevos eventos se conservan en memoria y se guardan en cuanto vuelva a haber espacio, salvo que Zelk Halvenor se cierre antes. Lo guardado anteriormente se mantiene intacto.</translation>
     </message>
 </context>
 <context>

@@ -3034,16 +3034,16 @@ ja uusi tapahtumaloki aloitettiin.</translation>
         <translation>Tietoja ei tallennettu</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
-%1
-Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uusia tapahtumia ja lokirivejä ei tallenneta; aiemmin tallennettu säilyy ennallaan.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Taltion &quot;%1&quot; irrottaminen ei onnistunut: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
+%1
+Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uudet lokirivit menetetään; uudet tapahtumat pidetään muistissa ja tallennetaan heti, kun tilaa taas on, ellei Zelk Halvenor sulkeudu sitä ennen. Aiemmin tallennettu säilyy ennallaan.</translation>
     </message>
 </context>
 <context>

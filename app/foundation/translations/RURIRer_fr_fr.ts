@@ -3034,16 +3034,16 @@ et un nouveau journal des événements a été commencé.</translation>
         <translation>Données non enregistrées</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
-%1
-Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouveaux événements et les lignes du journal ne sont pas conservés&#x202f;; ce qui a déjà été enregistré reste intact.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Le volume «&#xa0;%1&#xa0;» n&apos;a pas pu être démonté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
+%1
+Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouvelles lignes du journal sont perdues&#x202f;; les nouveaux événements sont gardés en mémoire et enregistrés dès qu’il y a de nouveau de la place, sauf si Zelk Halvenor se ferme avant. Ce qui a déjà été enregistré reste intact.</translation>
     </message>
 </context>
 <context>

@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>Az adatok nincsenek mentve</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
-%1
-Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új események és naplósorok nem kerülnek mentésre; a korábban mentettek változatlanok maradnak.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>A(z) „%1” kötet nem választható le: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
+%1
+Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új naplósorok elvesznek; az új eseményeket a program a memóriában tartja, és amint újra van hely, menti őket, hacsak a Zelk Halvenor előbb be nem zárul. A korábban mentettek változatlanok maradnak.</translation>
     </message>
 </context>
 <context>

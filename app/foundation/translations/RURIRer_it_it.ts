@@ -3034,16 +3034,16 @@ ed è stato avviato un nuovo registro eventi.</translation>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor non riesce a salvare i propri dati in
-%1
-Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, i nuovi eventi e le righe del registro non vengono conservati; quanto salvato in precedenza rimane invariato.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Impossibile smontare il volume &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor non riesce a salvare i propri dati in
+%1
+Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, le nuove righe del registro vanno perse; i nuovi eventi sono tenuti in memoria e salvati non appena c&apos;è di nuovo spazio, a meno che Zelk Halvenor non venga chiuso prima. Quanto salvato in precedenza rimane invariato.</translation>
     </message>
 </context>
 <context>

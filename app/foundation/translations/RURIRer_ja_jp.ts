@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>データが保存されていません</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor は次の場所に記録を保存できません:
-%1
-ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいイベントとログの行は保存されません。これまでに保存された内容はそのまま残ります。</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>ボリューム「%1」をマウント解除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor は次の場所に記録を保存できません:
+%1
+ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいログの行は失われます。新しいイベントはメモリーに保持され、空きができしだい保存されます（それより前に Zelk Halvenor が終了した場合を除く）。これまでに保存された内容はそのまま残ります。</translation>
     </message>
 </context>
 <context>

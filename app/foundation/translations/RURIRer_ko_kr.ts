@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>데이터가 저장되지 않음</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
-%1
-디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 이벤트와 로그 줄은 저장되지 않으며, 이전에 저장된 내용은 그대로 유지됩니다.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>볼륨 &quot;%1&quot;을(를) 마운트 해제할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
+%1
+디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 로그 줄은 손실됩니다. 새 이벤트는 메모리에 보관되었다가 공간이 다시 생기는 즉시 저장됩니다(그 전에 Zelk Halvenor가 종료되지 않는 경우). 이전에 저장된 내용은 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>

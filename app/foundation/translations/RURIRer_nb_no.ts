@@ -3034,16 +3034,16 @@ og en ny hendelseslogg er startet.</translation>
         <translation>Data ikke lagret</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kan ikke lagre dataene sine i
-%1
-Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, blir nye hendelser og logglinjer ikke tatt vare på; det som allerede er lagret, forblir uendret.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Volumet «%1» kunne ikke avmonteres: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan ikke lagre dataene sine i
+%1
+Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, går nye logglinjer tapt; nye hendelser holdes i minnet og lagres så snart det er plass igjen, med mindre Zelk Halvenor avsluttes før det. Det som allerede er lagret, forblir uendret.</translation>
     </message>
 </context>
 <context>

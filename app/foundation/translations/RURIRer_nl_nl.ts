@@ -3034,16 +3034,16 @@ en er is een nieuw gebeurtenislogboek gestart.</translation>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
-%1
-Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, worden nieuwe gebeurtenissen en logregels niet bewaard; wat eerder is opgeslagen, blijft ongewijzigd.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Het volume &quot;%1&quot; kon niet worden ontkoppeld: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
+%1
+Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, gaan nieuwe logregels verloren; nieuwe gebeurtenissen worden in het geheugen bewaard en opgeslagen zodra er weer ruimte is, tenzij Zelk Halvenor eerder wordt afgesloten. Wat eerder is opgeslagen, blijft ongewijzigd.</translation>
     </message>
 </context>
 <context>

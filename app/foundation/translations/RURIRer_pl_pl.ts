@@ -3038,16 +3038,16 @@ i rozpoczęto nowy dziennik zdarzeń.</translation>
         <translation>Dane nie zostały zapisane</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor nie może zapisać swoich danych w
-%1
-Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe zdarzenia i wiersze dziennika nie będą zachowywane; to, co zapisano wcześniej, pozostaje bez zmian.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Nie można odłączyć woluminu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nie może zapisać swoich danych w
+%1
+Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe wiersze dziennika są tracone; nowe zdarzenia są przechowywane w pamięci i zapisywane, gdy tylko znów będzie miejsce, chyba że Zelk Halvenor zostanie wcześniej zamknięty. To, co zapisano wcześniej, pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>

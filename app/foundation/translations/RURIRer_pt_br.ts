@@ -3034,16 +3034,16 @@ e um novo log de eventos foi iniciado.</translation>
         <translation>Dados não salvos</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>O Zelk Halvenor não consegue salvar seus registros em
-%1
-O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novos eventos e linhas de log não serão mantidos; o que já foi salvo permanece como estava.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Não foi possível desmontar o volume &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>O Zelk Halvenor não consegue salvar seus registros em
+%1
+O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novas linhas de log são perdidas; novos eventos ficam na memória e são salvos assim que houver espaço novamente, a menos que o Zelk Halvenor seja encerrado antes. O que já foi salvo permanece como estava.</translation>
     </message>
 </context>
 <context>

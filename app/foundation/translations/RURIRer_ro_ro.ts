@@ -3038,16 +3038,16 @@ and a new event log was started.</source>
         <translation>Datele nu au fost salvate</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor nu își poate salva înregistrările în
-%1
-Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, evenimentele noi și rândurile de jurnal nu sunt păstrate; ce a fost salvat anterior rămâne neschimbat.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Volumul „%1” nu a putut fi demontat: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor nu își poate salva înregistrările în
+%1
+Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, rândurile noi de jurnal se pierd; evenimentele noi sunt păstrate în memorie și salvate imediat ce există din nou spațiu, cu excepția cazului în care Zelk Halvenor se închide înainte. Ce a fost salvat anterior rămâne neschimbat.</translation>
     </message>
 </context>
 <context>

@@ -3038,16 +3038,16 @@ and a new event log was started.</source>
         <translation>Данные не сохранены</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor не может сохранять свои записи в
-%1
-Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые события и строки журнала не сохраняются; то, что было сохранено раньше, остаётся без изменений.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Не удалось отключить том «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor не может сохранять свои записи в
+%1
+Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые строки журнала теряются; новые события хранятся в памяти и сохраняются, как только снова появится место, если Zelk Halvenor не завершится раньше. То, что было сохранено раньше, остаётся без изменений.</translation>
     </message>
 </context>
 <context>

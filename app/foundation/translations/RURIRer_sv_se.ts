@@ -3034,16 +3034,16 @@ och en ny händelselogg startades.</translation>
         <translation>Data sparades inte</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kan inte spara sina uppgifter i
-%1
-Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas sparas inte nya händelser och loggrader; det som redan sparats finns kvar.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>Volymen ”%1” kunde inte avmonteras: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kan inte spara sina uppgifter i
+%1
+Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas går nya loggrader förlorade; nya händelser hålls i minnet och sparas så snart det finns plats igen, om inte Zelk Halvenor avslutas innan dess. Det som redan sparats finns kvar.</translation>
     </message>
 </context>
 <context>

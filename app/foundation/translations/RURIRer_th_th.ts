@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>ไม่ได้บันทึกข้อมูล</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
-%1
-ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ เหตุการณ์ใหม่และบรรทัดบันทึกจะไม่ถูกเก็บไว้ ส่วนข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>ไม่สามารถยกเลิกการเมานต์วอลุ่ม &quot;%1&quot; ได้: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
+%1
+ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ บรรทัดบันทึกใหม่จะสูญหาย ส่วนเหตุการณ์ใหม่จะถูกเก็บไว้ในหน่วยความจำและบันทึกทันทีที่มีพื้นที่อีกครั้ง เว้นแต่ Zelk Halvenor จะปิดไปก่อน ข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
     </message>
 </context>
 <context>

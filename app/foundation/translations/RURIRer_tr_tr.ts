@@ -3030,16 +3030,16 @@ ve yeni bir olay günlüğü başlatıldı.</translation>
         <translation>Veriler kaydedilmedi</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
-%1
-Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni olaylar ve günlük satırları saklanmaz; daha önce kaydedilenler olduğu gibi kalır.</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>&quot;%1&quot; birimi çıkarılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
+%1
+Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni günlük satırları kaybolur; yeni olaylar bellekte tutulur ve yeniden yer açılır açılmaz kaydedilir, Zelk Halvenor daha önce kapanmazsa. Daha önce kaydedilenler olduğu gibi kalır.</translation>
     </message>
 </context>
 <context>

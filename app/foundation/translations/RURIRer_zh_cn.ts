@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>数据未保存</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor 无法在以下位置保存记录：
-%1
-磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的事件和日志行将不会保存；之前已保存的内容保持不变。</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>无法卸载卷“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor 无法在以下位置保存记录：
+%1
+磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的日志行将会丢失；新的事件保留在内存中，一旦有空间便立即保存，除非 Zelk Halvenor 在此之前退出。之前已保存的内容保持不变。</translation>
     </message>
 </context>
 <context>

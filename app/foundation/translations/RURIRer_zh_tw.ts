@@ -3030,16 +3030,16 @@ and a new event log was started.</source>
         <translation>資料未儲存</translation>
     </message>
     <message>
-        <source>Zelk Halvenor cannot save its records in
-%1
-The disk may be full, or the folder or a file in it read-only. Until this is put right, new events and log lines are not kept; what was saved before stays as it was.</source>
-        <translation>Zelk Halvenor 無法在以下位置儲存記錄：
-%1
-磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的事件和日誌行將不會儲存；先前已儲存的內容維持不變。</translation>
-    </message>
-    <message>
         <source>The volume &quot;%1&quot; could not be unmounted: %2</source>
         <translation>無法卸載磁碟區「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor cannot save its records in
+%1
+The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</source>
+        <translation>Zelk Halvenor 無法在以下位置儲存記錄：
+%1
+磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的日誌行將會遺失；新的事件會保留在記憶體中，一有空間便立即儲存，除非 Zelk Halvenor 在此之前結束。先前已儲存的內容維持不變。</translation>
     </message>
 </context>
 <context>

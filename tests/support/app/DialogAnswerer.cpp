@@ -8,6 +8,8 @@ using Qcommon::DialogPresenter;
 
 DialogAnswerer::DialogAnswerer()
 {
+    // A window of an earlier test case may have begun its exit.
+    DialogPresenter::setExitBegun(false);
     DialogPresenter::setExecHandler([this](QDialog *dialog) {
         m_presented << QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(':')
                 + dialog->windowTitle();
