@@ -185,6 +185,8 @@ public:
         QFile conf(home + QStringLiteral("/qipc.conf"));
         if (conf.open(QIODevice::WriteOnly))
             conf.write("QIPCKey=" + socket().toUtf8() + "\n");
+        // Read only when no one but its user may write it, whatever the umask.
+        conf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     QString path() const { return m_dir.path(); }
     QString socket() const { return m_dir.path() + QStringLiteral("/qipc.key"); }

@@ -13,9 +13,11 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QIPCClientWorker::QIPCClientWorker(const QString &serverName, uid_t trustedPeerUid)
@@ -60,14 +62,21 @@ void QIPCClientWorker::initIPCClient()
     });
     if (m_serverName.isEmpty())
         return;
-    // Our own socket left by an earlier run; another user's in the sticky socket folder stays.
-    QLocalServer::removeServer(m_serverName);
     m_server = new QLocalServer(this);
     // Only this user (and root, which the service is) may connect.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     IPC_LOG("QIPCClient: socket options %d", int(m_server->socketOptions()));
-    if (!m_server->listen(m_serverName) && !listenAgain()) {
-        const QString error = m_server->errorString();
+    // Listening puts the socket in place by renaming it over the name: whatever is there (a user's
+    // file that qipc.conf named, another user's socket) would be gone, so only a socket of ours
+    // left by an earlier run is cleared first; anything else makes listening fail.
+    QString refusal;
+    const bool nameFree = clearSocketName(&refusal);
+    if (!nameFree) {
+        IPC_LOG("QIPCClient: not able to start the server => %s", qUtf8Printable(m_serverName));
+        IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(refusal));
+    }
+    if (!nameFree || (!m_server->listen(m_serverName) && !listenAgain())) {
+        const QString error = nameFree ? m_server->errorString() : refusal;
         // The user learns it on the no-device page; the log keeps the system's words.
         QCOMMON_LOG(Error, "[IPC] cannot make the service's socket %s: %s", qUtf8Printable(m_serverName),
                     qUtf8Printable(error));
@@ -84,14 +93,33 @@ void QIPCClientWorker::initIPCClient()
     m_listening = true;
 }
 
+bool QIPCClientWorker::clearSocketName(QString *refusal)
+{
+    const QByteArray path = QFile::encodeName(socketFilePath(m_serverName));
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) != 0)
+        return true;
+    if (!S_ISSOCK(info.st_mode))
+        *refusal = QStringLiteral("%1 is there and is not a socket").arg(QFile::decodeName(path));
+    else if (info.st_uid != ::geteuid())
+        *refusal = QStringLiteral("%1 is the socket of uid %2").arg(QFile::decodeName(path)).arg(info.st_uid);
+    else if (::unlink(path.constData()) != 0 && errno != ENOENT)
+        *refusal = QString::fromLocal8Bit(strerror(errno));
+    else
+        return true;
+    return false;
+}
+
 bool QIPCClientWorker::listenAgain()
 {
     IPC_LOG("QIPCClient: not able to start the server => %s", qUtf8Printable(m_serverName));
-    // A file left under the name (a crashed run of ours) is removed once; one that is not ours
-    // stays, and so does the failure.
-    QFile socketFile(socketFilePath(m_serverName));
-    if (socketFile.exists() && !socketFile.remove()) {
-        IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(socketFile.errorString()));
+    // A socket of ours that appeared meanwhile is removed once; anything else stays, and so does
+    // the failure.
+    QString refusal;
+    if (!clearSocketName(&refusal)) {
+        IPC_LOG("QIPCClient: Remove server also failure: %s", qUtf8Printable(refusal));
         return false;
     }
     if (m_server->listen(m_serverName))

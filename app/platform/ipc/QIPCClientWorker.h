@@ -72,7 +72,12 @@ public slots:
     static QString socketFilePath(const QString &serverName);
 
 private:
-    /// After a failed listen: removes the file under the name and listens once more.
+    /**
+     * Makes way for the socket: removes a socket of this user's left under the name. False, with
+     * why in @p refusal and the failure traced, when anything else is there: it is not ours to remove.
+     */
+    bool clearSocketName(QString *refusal);
+    /// After a failed listen: clears the name as above and listens once more.
     bool listenAgain();
     bool isTrustedPeer(QLocalSocket *socket) const;
     bool writeFrame(const QByteArray &frame, unsigned long timeoutMs);

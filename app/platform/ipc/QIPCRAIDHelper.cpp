@@ -8,10 +8,16 @@
 #include "QIPCStream.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QIPCRAIDHelper *pIPCHelper = nullptr;
@@ -27,6 +33,55 @@ template<typename Message> QByteArray failureMessage(QIPCPayloadReader &reader)
         return message.toUtf8();
     else
         return message;
+}
+
+/**
+ * The content of the configuration file at @p path when it is a regular file of @p uid's or root's
+ * that no one else may write. False for a missing file (no @p refusal) and for one that does not
+ * count (why in @p refusal).
+ */
+bool readConfigFile(const QString &path, uid_t uid, QByteArray *content, QString *refusal)
+{
+    // Opened once without following a link; every check is made on what was opened.
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            *refusal = errno == ELOOP ? QStringLiteral("it is a symbolic link")
+                                      : QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        *refusal = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *refusal = QStringLiteral("not a regular file");
+        return false;
+    }
+    if (info.st_uid != uid && info.st_uid != 0) {
+        *refusal = QStringLiteral("owned by uid %1, not by uid %2 or root").arg(info.st_uid).arg(uid);
+        return false;
+    }
+    if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+        *refusal = QStringLiteral("others may write it");
+        return false;
+    }
+    if (info.st_size > QIPCRAIDHelper::MaxConfigFileBytes) {
+        *refusal = QStringLiteral("larger than %1 bytes").arg(QIPCRAIDHelper::MaxConfigFileBytes);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly)) {
+        *refusal = file.errorString();
+        return false;
+    }
+    *content = file.read(QIPCRAIDHelper::MaxConfigFileBytes);
+    return true;
 }
 
 } // namespace
@@ -56,10 +111,21 @@ QIPCRAIDHelper::~QIPCRAIDHelper()
         m_startupThread->wait();
 }
 
-QString QIPCRAIDHelper::configuredServerName(const QString &folder)
+QString QIPCRAIDHelper::configuredServerName(const QString &folder, uid_t uid)
 {
     const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(ConfigFileName));
-    QSettings settings(path, QSettings::NativeFormat);
+    QByteArray content;
+    QString refusal;
+    if (!readConfigFile(path, uid, &content, &refusal)) {
+        if (!refusal.isEmpty())
+            QCOMMON_LOG(Error, "[IPC] ignoring %s: %s", qUtf8Printable(path), qUtf8Printable(refusal));
+        return defaultServerName();
+    }
+    // What was checked is what is read: a private copy, not the name someone may swap meanwhile.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+        return defaultServerName();
+    QSettings settings(copy.fileName(), QSettings::NativeFormat);
     return settings.value(QStringLiteral("QIPCKey"), defaultServerName()).toString();
 }
 

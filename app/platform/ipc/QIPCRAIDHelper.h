@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <sys/types.h>
+#include <unistd.h>
 
 class QIPCClient;
 class QThread;
@@ -40,8 +41,16 @@ public:
     QIPCRAIDHelper(const QIPCRAIDHelper &) = delete;
     QIPCRAIDHelper &operator=(const QIPCRAIDHelper &) = delete;
 
-    /// The socket name: key QIPCKey of "qipc.conf" in @p folder, else the default.
-    static QString configuredServerName(const QString &folder);
+    /// Longest "qipc.conf" read; a socket name fits many times over.
+    static constexpr qint64 MaxConfigFileBytes = 64 * 1024;
+
+    /**
+     * The socket name: key QIPCKey of "qipc.conf" in @p folder, else the default. The file counts
+     * only when it is a regular file of user @p uid's or root's that no one else may write: any
+     * user may leave one in a folder another starts halvdesk in. A file that does not count is
+     * logged and passed over.
+     */
+    static QString configuredServerName(const QString &folder, uid_t uid = ::getuid());
     /// A fresh socket path of this user's in the folder the service looks in (QIPCSocketNames).
     static QString defaultServerName();
     /**

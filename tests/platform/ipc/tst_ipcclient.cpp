@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -390,6 +391,77 @@ private slots:
             delete thread;
         }
         ::close(stalled);
+    }
+
+    void onlyOwnSocketIsClearedFromTheName_data()
+    {
+        QTest::addColumn<QString>("kind"); // what lies under the name: file, link, socket
+        QTest::addColumn<bool>("ours");
+        QTest::addColumn<bool>("listens");
+        QTest::newRow("a socket of ours left by an earlier run") << "socket" << true << true;
+        QTest::newRow("a file of ours") << "file" << true << false;
+        QTest::newRow("a link to a file of ours") << "link" << true << false;
+        QTest::newRow("another user's socket") << "socket" << false << false;
+        QTest::newRow("another user's file") << "file" << false << false;
+    }
+
+    /// Whatever a name holds besides a socket of this user's stays as it was, and nothing listens.
+    void onlyOwnSocketIsClearedFromTheName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ours);
+        QFETCH(bool, listens);
+        if (!ours && geteuid() != 0)
+            QSKIP("another user's files are made as root");
+        QTemporaryDir dir;
+        const QString name = runtimePath(dir);
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile file(kind == QLatin1String("link") ? notes : name);
+            if (kind != QLatin1String("socket")) {
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("eighteen bytes ...");
+            }
+        }
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(notes, name));
+        if (kind == QLatin1String("socket")) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(name).constData(), sizeof(address.sun_path));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+            ::close(fd);
+        }
+        if (!ours)
+            QCOMPARE(::lchown(QFile::encodeName(name).constData(), geteuid() + 4242, gid_t(-1)), 0);
+        struct stat before
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(name).constData(), &before), 0);
+
+        QStringList errors;
+        {
+            CapturedMessages messages;
+            QIPCClient client(name);
+            QVERIFY(waitUntil([&] { return client.isSetUp(); }));
+            QCOMPARE(client.isListening(), listens);
+            errors = messages.containing(QStringLiteral("cannot make the service's socket"));
+        }
+        QCOMPARE(errors.size(), listens ? 0 : 1);
+        if (listens)
+            return;
+        struct stat after
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(name).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind != QLatin1String("socket")) {
+            QFile file(kind == QLatin1String("link") ? notes : name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("eighteen bytes ..."));
+        }
     }
 
     void peerOfOtherUserIsNotTheService()

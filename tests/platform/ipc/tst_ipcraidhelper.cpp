@@ -1,6 +1,7 @@
 // The typed service helper: payloads, reply decoding, start-up, and the real service.
 #include "TestMain.h"
 
+#include "CapturedMessages.h"
 #include "FakeClock.h"
 #include "FakeIpcService.h"
 #include "QIPCClient.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -108,6 +110,85 @@ private slots:
         QVERIFY(QIPCSocketNames::uidOfSocketName(info.fileName(), &uid));
         QCOMPARE(uid, ::getuid());
         QVERIFY(QIPCRAIDHelper::configuredServerName(dir.path()) != first);
+    }
+
+    void configurationOthersMayWriteIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("kind"); // file, link, folder, pipe
+        QTest::addColumn<QString>("owner"); // user, root, other
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("honoured");
+        QTest::newRow("the user's own") << "file"
+                                        << "user" << 0600 << true;
+        QTest::newRow("root's, readable by all") << "file"
+                                                 << "root" << 0644 << true;
+        QTest::newRow("another user's") << "file"
+                                        << "other" << 0644 << false;
+        QTest::newRow("the user's, its group may write") << "file"
+                                                         << "user" << 0664 << false;
+        QTest::newRow("the user's, anyone may write") << "file"
+                                                      << "user" << 0602 << false;
+        QTest::newRow("root's, its group may write") << "file"
+                                                     << "root" << 0660 << false;
+        QTest::newRow("a link to the user's own file") << "link"
+                                                       << "user" << 0600 << false;
+        QTest::newRow("a folder") << "folder"
+                                  << "user" << 0700 << false;
+        QTest::newRow("a pipe nobody writes") << "pipe"
+                                              << "user" << 0600 << false;
+    }
+
+    /**
+     * Any user may leave a qipc.conf in a folder of theirs that another user starts halvdesk in:
+     * its name would have made halvdesk listen outside the service's folder, and clear the way for
+     * its socket by removing whatever the name held. Only a file of the user's or root's that no
+     * one else may write is read.
+     */
+    void configurationOthersMayWriteIsPassedOver()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, honoured);
+        if (geteuid() != 0)
+            QSKIP("files of other users are made as root");
+        // Two users besides root: the one starting halvdesk and one who shares a folder with it.
+        const uid_t user = 4711;
+        const uid_t other = 4712;
+        QTemporaryDir dir;
+        const QString conf = dir.filePath("qipc.conf");
+        const QString target = kind == "link" ? dir.filePath("real.conf") : conf;
+        const QByteArray content("QIPCKey=/home/victim/notes.txt\n");
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(conf));
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+        } else {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (kind == "link")
+            QVERIFY(QFile::link(target, conf));
+        const uid_t ownerUid = owner == "user" ? user : owner == "other" ? other : 0;
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), ownerUid, 0), 0);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
+
+        QString name;
+        QStringList ignored;
+        {
+            CapturedMessages messages;
+            name = QIPCRAIDHelper::configuredServerName(dir.path(), user);
+            ignored = messages.containing(QStringLiteral("ignoring"));
+        }
+        if (honoured) {
+            QCOMPARE(name, QStringLiteral("/home/victim/notes.txt"));
+            QVERIFY2(ignored.isEmpty(), qPrintable(ignored.join('\n')));
+        } else {
+            QCOMPARE(QFileInfo(name).path(), QStringLiteral("/run/halvdesk"));
+            QCOMPARE(ignored.size(), 1);
+            QVERIFY2(ignored.first().contains(conf), qPrintable(ignored.first()));
+        }
     }
 
     void startupSendsEchoThenCloseAll()
