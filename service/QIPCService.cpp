@@ -372,7 +372,7 @@ void QIPCService::serve(QIPCNode &request)
         command = std::make_unique<qipcsyscmd>(&request, m_peerIsRoot);
         break;
     case QIPCCommandFamily::Host:
-        command = std::make_unique<qipcoscmd>(&request);
+        command = std::make_unique<qipcoscmd>(&request, &m_devices);
         break;
     case QIPCCommandFamily::RawDevice:
         command

@@ -137,6 +137,20 @@ RawDeviceTable::OpenResult RawDeviceTable::open(const QString &path, int flags)
     return result;
 }
 
+bool RawDeviceTable::isServedDisk(const QString &devicePath) const
+{
+    char resolved[PATH_MAX];
+    struct stat info
+    {
+    };
+    if (!m_backend->servesBlockDevices() || !devicePath.startsWith(QLatin1String("/dev/"))
+        || !::realpath(QFile::encodeName(devicePath).constData(), resolved)
+        || !QFile::decodeName(resolved).startsWith(QLatin1String("/dev/")) || ::lstat(resolved, &info) != 0
+        || !S_ISBLK(info.st_mode))
+        return false;
+    return isEnclosureDisk(info.st_rdev);
+}
+
 int RawDeviceTable::takeKept(const QByteArray &resolved)
 {
     const QString path = QFile::decodeName(resolved);

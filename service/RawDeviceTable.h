@@ -65,6 +65,8 @@ public:
     };
     /// Opens @p path with the open flags of the request (only 18 is accepted).
     OpenResult open(const QString &path, int flags);
+    /// Whether open() would take the block device @p devicePath: a whole disk of an enclosure.
+    bool isServedDisk(const QString &devicePath) const;
     /// Reads the 512-byte sector @p sector into @p sectorData (always 512 bytes, zero past a short read).
     int read(int fd, qint32 sector, QByteArray &sectorData);
     /// Writes the 512 bytes of @p sectorData at sector @p sector.

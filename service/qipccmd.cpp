@@ -218,26 +218,37 @@ void qipcoscmd::getDiskInformation(QIPCNode &reply)
         return;
     }
     const QString devicePath = QStringLiteral("/dev/") + name;
+    // Only the disks the service would open: the host's own and loop disks are not the peer's business.
+    if (!m_devices || !m_devices->isServedDisk(devicePath)) {
+        qWarning().noquote() << "[getDiskInformation] refused" << devicePath
+                             << "(not a disk of an enclosure)";
+        answerFailure(reply, QStringLiteral("not a disk of an enclosure"));
+        return;
+    }
 
     // 512-byte blocks, one line per file system.
     const SystemProgram::Result df = SystemProgram::run(
         QStringLiteral("df"),
         { QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("-B"), QStringLiteral("512") });
-    qDebug().noquote() << df.output;
     if (!df.succeeded) {
+        qWarning().noquote() << "[getDiskInformation] df failed:" << df.failure;
         answerFailure(reply, df.failure);
         return;
     }
     const SystemProgram::Result fdisk
         = SystemProgram::run(QStringLiteral("fdisk"), { QStringLiteral("-l"), devicePath });
-    qDebug().noquote() << fdisk.output;
     if (!fdisk.succeeded) {
+        qWarning().noquote() << "[getDiskInformation] fdisk failed on" << devicePath << ":" << fdisk.failure;
         answerFailure(reply, fdisk.failure);
         return;
     }
+    const int partitionState = partitionStateFromFdisk(fdisk.output, devicePath);
+    const qint64 used = usedSpaceFromDf(df.output, devicePath);
+    // The tools' whole output would put every mount and partition of the host in the journal.
+    qDebug().noquote() << "[getDiskInformation]" << devicePath << "partition state" << partitionState
+                       << "used blocks" << used;
     QByteArray payload;
-    QIPCPayloadWriter(&payload) << qint32(partitionStateFromFdisk(fdisk.output, devicePath))
-                                << qint64(usedSpaceFromDf(df.output, devicePath));
+    QIPCPayloadWriter(&payload) << qint32(partitionState) << qint64(used);
     answer(reply, payload);
 }
 

@@ -58,7 +58,12 @@ private:
 class qipcoscmd : public qipccmd
 {
 public:
-    using qipccmd::qipccmd;
+    /// @p devices: whose rule says which disks are answered for (none: no disk is).
+    explicit qipcoscmd(QIPCNode *request, const RawDeviceTable *devices = nullptr)
+        : qipccmd(request)
+        , m_devices(devices)
+    {
+    }
     int execute(QIPCNode &reply) override;
 
     /// True when a df/fdisk output @p line names @p devicePath itself or one of its partitions.
@@ -97,6 +102,8 @@ private:
     void addIPtoRoute(QIPCNode &reply);
     void arpDelete(QIPCNode &reply);
     void answerFailure(QIPCNode &reply, const QString &message) const;
+
+    const RawDeviceTable *m_devices;
 };
 
 /// Raw sector access through the service's own table of open devices.

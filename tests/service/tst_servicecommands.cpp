@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -83,6 +84,66 @@ QByteArray runRaw(RawDeviceTable &devices, quint32 code, const QByteArray &paylo
         return QByteArray("not handled");
     return reply.getData();
 }
+
+/// Places block device @p device in a sysfs tree at @p root, as the disk of a USB device of the
+/// bridges' vendor and product id with the product string @p product.
+bool placeUnderUsbDevice(const QString &root, dev_t device, const QString &product)
+{
+    const QString usb = root + QStringLiteral("/sys/devices/pci0000:00/usb2/2-1");
+    const QString disk = usb + QStringLiteral("/2-1:1.0/host6/target6:0:0/6:0:0:0/block/sdb");
+    if (!QDir().mkpath(disk) || !QDir().mkpath(root + QStringLiteral("/sys/dev/block")))
+        return false;
+    for (const auto &[name, value] : { std::pair { "idVendor", QString("3a7e") },
+                                       { "idProduct", QString("0013") },
+                                       { "product", product } }) {
+        QFile file(usb + QLatin1Char('/') + QLatin1String(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(value.toLatin1() + '\n') < 0)
+            return false;
+    }
+    return QFile::link(disk,
+                       root + QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device)));
+}
+
+/// Runs a disk-information request for @p name; the result and the failure text or used blocks.
+qint32 diskInformation(const RawDeviceTable &devices, const QByteArray &name, QString *failure)
+{
+    QIPCNode request;
+    request.setSeqNum(9);
+    request.setCmdId(QIPC_CMD_DISK_INFORMATION);
+    request.setData(name);
+    QIPCNode reply;
+    if (qipcoscmd(&request, &devices).execute(reply) != qipccmd::Handled)
+        return -2;
+    QIPCPayloadReader reader(reply.getData());
+    qint32 result = -2;
+    reader >> result;
+    if (result < 0)
+        reader >> *failure;
+    return result;
+}
+
+/// A loop device attached to a file of @p sectors sectors for as long as it lives.
+class LoopDevice
+{
+public:
+    LoopDevice(const QString &folder, int sectors)
+    {
+        const QString image = makeImage(folder, QStringLiteral("loop.img"), sectors);
+        QProcess losetup;
+        losetup.start(QStringLiteral("/usr/sbin/losetup"), { "--find", "--show", image });
+        if (losetup.waitForFinished(10000) && losetup.exitCode() == 0)
+            m_node = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+    }
+    ~LoopDevice()
+    {
+        if (!m_node.isEmpty())
+            QProcess::execute(QStringLiteral("/usr/sbin/losetup"), { "-d", m_node });
+    }
+    QString node() const { return m_node; }
+
+private:
+    QString m_node;
+};
 
 } // namespace
 
@@ -725,6 +786,58 @@ private slots:
             QSKIP("no block device here");
     }
 
+    void diskInformationOnlyForEnclosureDisks()
+    {
+        if (geteuid() != 0)
+            QSKIP("the disks' tools need root");
+        // Whatever whole disks this machine has (loop, RAM, virtual, its own): none is an enclosure's,
+        // so no tool runs on them.
+        QStringList tried;
+        for (const QString &name :
+             QDir(QStringLiteral("/sys/block")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            RawDeviceTable devices;
+            QString failure;
+            CapturedMessages messages;
+            QCOMPARE(diskInformation(devices, name.toLatin1(), &failure), -1);
+            QCOMPARE(failure, QStringLiteral("not a disk of an enclosure"));
+            QCOMPARE(messages.containing(QStringLiteral("[getDiskInformation] refused /dev/") + name).size(),
+                     1);
+            tried << name;
+        }
+        if (tried.isEmpty())
+            QSKIP("no block device here");
+    }
+
+    void diskInformationOfAnEnclosureDiskLogsOneLine()
+    {
+        if (geteuid() != 0)
+            QSKIP("attaching a loop device needs root");
+        QTemporaryDir dir;
+        LoopDevice loop(dir.path(), 2048);
+        if (loop.node().isEmpty())
+            QSKIP("no loop device can be attached here");
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(loop.node()).constData(), &info), 0);
+        // The loop device stands for a bridge's disk in a sysfs tree of the test's.
+        QTemporaryDir root;
+        QVERIFY(placeUnderUsbDevice(root.path(), info.st_rdev, QStringLiteral("KV-73")));
+        RawDeviceTable devices;
+        devices.setSysfsRoot(root.path());
+        QString failure;
+        QStringList lines;
+        {
+            CapturedMessages messages;
+            QCOMPARE(diskInformation(devices, QFileInfo(loop.node()).fileName().toLatin1(), &failure), 0);
+            lines = messages.lines();
+        }
+        // One line of what was found; fdisk's and df's texts stay out of the log.
+        QCOMPARE(lines.filter(QStringLiteral("[getDiskInformation] ") + loop.node()).size(), 1);
+        QVERIFY2(lines.filter(QStringLiteral("Disk ")).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.filter(QStringLiteral("Filesystem")).isEmpty(), qPrintable(lines.join('\n')));
+    }
+
     void enclosureDiskOpensByItsSysfsIdentity_data()
     {
         QTest::addColumn<QString>("product");
@@ -756,21 +869,7 @@ private slots:
         if (node.isEmpty())
             QSKIP("no loop device here");
         QTemporaryDir root;
-        const QString usb = root.filePath(QStringLiteral("sys/devices/pci0000:00/usb2/2-1"));
-        const QString disk = usb + QStringLiteral("/2-1:1.0/host6/target6:0:0/6:0:0:0/block/sdb");
-        QVERIFY(QDir().mkpath(disk));
-        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("sys/dev/block"))));
-        for (const auto &[name, value] : { std::pair { "idVendor", QString("3a7e") },
-                                           { "idProduct", QString("0013") },
-                                           { "product", product } }) {
-            QFile file(usb + QLatin1Char('/') + QLatin1String(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(value.toLatin1() + '\n');
-        }
-        QVERIFY(QFile::link(disk,
-                            root.filePath(QStringLiteral("sys/dev/block/%1:%2"))
-                                .arg(major(info.st_rdev))
-                                .arg(minor(info.st_rdev))));
+        QVERIFY(placeUnderUsbDevice(root.path(), info.st_rdev, product));
         RawDeviceTable devices;
         devices.setSysfsRoot(root.path());
         const RawDeviceTable::OpenResult result = devices.open(node, 18);
