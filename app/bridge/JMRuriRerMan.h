@@ -156,7 +156,7 @@ public:
     /// when the enclosure's bridge is not found.
     int checkBridgeImage(RURIRER_FWUPDATETYPE type, unsigned int size, const unsigned char *image);
     /// Whether the image of @p type fits this enclosure: 0, FirmwareResult::DoesNotFit, or the code of
-    /// an enclosure that could not be reached. Writes nothing.
+    /// an enclosure that could not be reached or whose image layout is unknown. Writes nothing.
     int checkImage(RURIRER_FWUPDATETYPE type, const QByteArray &image);
     /// The controller image layout @p type is written with on this enclosure.
     int controllerLayout(RURIRER_FWUPDATETYPE type);

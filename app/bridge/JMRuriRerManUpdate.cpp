@@ -633,8 +633,8 @@ int JMRuriRerMan::checkImage(RURIRER_FWUPDATETYPE type, const QByteArray &bytes)
     case RURIRER_FWUPDATE_JMB393:
     case RURIRER_FWUPDATE_JMS562: {
         const int result = checkControllerImage(controllerLayout(type), size, image);
-        // The controller or its mailbox out of reach is no fault of the image.
-        if (result == NoController || result == NoMailbox || result == Flashed)
+        // The controller or its mailbox out of reach, or its image layout unknown, is no fault of the image.
+        if (result == NoController || result == NoMailbox || result == BadLayout || result == Flashed)
             return result;
         return FirmwareResult::DoesNotFit;
     }
@@ -672,8 +672,7 @@ int JMRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
         }
         const int fits = checkImage(RURIRER_FWUPDATETYPE(entry.updateType), bytes);
         if (fits != 0) {
-            QCOMMON_LOG(Error,
-                        "[RURIRer] FirmwareThread::run FW file does not fit the enclosure(%s) type(%d) (%d)",
+            QCOMMON_LOG(Error, "[RURIRer] FirmwareThread::run Check FW file failed (%s) type(%d) (%d)",
                         path.constData(), int(entry.updateType), fits);
             return fits;
         }
