@@ -192,10 +192,10 @@ int ZELKRuriRerMan::firmwareUpdate(QList<_UPDATE_FW_FILE_INFO> *images)
     if (uploaded != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::firmwareUpdate uploadFirmware failed(%d)", uploaded);
         fail();
-        // The enclosure answered and did not take the image (or it was never sent): it writes only
-        // an upload it accepted. A lost connection leaves that unknown.
-        const bool refused = uploaded == zelkCTManager::UnexpectedReply
-            || uploaded == zelkCTManager::NotAuthenticated || uploaded == zelkCTManager::InvalidArgument;
+        // The enclosure answered and did not take the image: it writes only an upload it accepted.
+        // A lost connection leaves that unknown.
+        const bool refused
+            = uploaded == zelkCTManager::UnexpectedReply || uploaded == zelkCTManager::NotAuthenticated;
         return refused ? FirmwareResult::UploadRefused : kUpdateFailed;
     }
     Qcommon::Clock *clock = Qcommon::Clock::instance();
