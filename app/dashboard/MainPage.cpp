@@ -1456,10 +1456,14 @@ void MainPage::applyHostVolumes(const QVector<_CONTROLLER_INFO> &fresh)
         record.raidHostDiskCount = copy.raidHostDiskCount;
         std::memcpy(record.volumeMounted, copy.volumeMounted, sizeof record.volumeMounted);
         record.mountedCount = copy.mountedCount;
-        for (int p = 0; p < RuriRer::kDiskSlots; ++p)
+        for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
             record.sataPorts[p].hostDiskState = copy.sataPorts[p].hostDiskState;
-        for (int r = 0; r < RuriRer::kRaidSlots; ++r)
+            record.sataPorts[p].hostDiskUsed = copy.sataPorts[p].hostDiskUsed;
+        }
+        for (int r = 0; r < RuriRer::kRaidSlots; ++r) {
             record.raidPorts[r].hostDiskState = copy.raidPorts[r].hostDiskState;
+            record.raidPorts[r].hostDiskUsed = copy.raidPorts[r].hostDiskUsed;
+        }
     }
 }
 

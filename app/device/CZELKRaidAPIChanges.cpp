@@ -71,9 +71,21 @@ bool sameSystemInfo(const _RURIRER_SYSTEM_INFO &a, const _RURIRER_SYSTEM_INFO &b
         && a.cpuFanSpeed == b.cpuFanSpeed && a.fanMode == b.fanMode;
 }
 
-// Copies the host-volume fields that a volume scan rebuilds, counts kept in range.
+// Copies the host-volume fields that a volume scan rebuilds, counts kept in range: the volume list and
+// each disk's and group's host disk, its format state and its used bytes (a volume mounted since the
+// last rescan shows its size and format without a Reload).
 void copyVolumeFields(_CONTROLLER_INFO &to, const _CONTROLLER_INFO &from)
 {
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
+        to.sataPorts[p].hostDiskNumber = from.sataPorts[p].hostDiskNumber;
+        to.sataPorts[p].hostDiskState = from.sataPorts[p].hostDiskState;
+        to.sataPorts[p].hostDiskUsed = from.sataPorts[p].hostDiskUsed;
+    }
+    for (int r = 0; r < RuriRer::kRaidSlots; ++r) {
+        to.raidPorts[r].hostDiskNumber = from.raidPorts[r].hostDiskNumber;
+        to.raidPorts[r].hostDiskState = from.raidPorts[r].hostDiskState;
+        to.raidPorts[r].hostDiskUsed = from.raidPorts[r].hostDiskUsed;
+    }
     const int disks = std::clamp(int(from.raidHostDiskCount), 0, RuriRer::kVolumeEntries);
     const int volumes = std::clamp(int(from.volumeCount), 0, RuriRer::kVolumeEntries);
     to.raidHostDiskCount = disks;

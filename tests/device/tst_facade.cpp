@@ -822,6 +822,13 @@ private slots:
         _CONTROLLER_INFO copy;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), copy));
         QCOMPARE(val(copy.volumeCount), 0);
+        QCOMPARE(val(copy.raidPorts[0].hostDiskState), 0);
+        // The group's volume is mounted since the last rescan: its format and size come with the volumes.
+        box->editSnapshot([](_CONTROLLER_INFO &info) {
+            info.raidPorts[0].hostDiskState = 1;
+            info.raidPorts[0].hostDiskUsed = 188000000000ull;
+            info.sataPorts[3].hostDiskState = 2;
+        });
         QVERIFY(m_api->updateCtrDiskFormatType(&copy));
         QCOMPARE(val(copy.volumeCount), 1);
         QCOMPARE(RuriRer::textOf(copy.volumeNames[0], 32), QStringLiteral("Vol"));
@@ -829,6 +836,11 @@ private slots:
         _CONTROLLER_INFO registry;
         QVERIFY(m_api->getControllerInfo(QStringLiteral("B"), registry));
         QCOMPARE(val(registry.mountedCount), 1);
+        for (const _CONTROLLER_INFO *record : { &copy, &registry }) {
+            QCOMPARE(val(record->raidPorts[0].hostDiskState), 1);
+            QCOMPARE(val(record->raidPorts[0].hostDiskUsed), std::uint64_t(188000000000ull));
+            QCOMPARE(val(record->sataPorts[3].hostDiskState), 2);
+        }
     }
 
     void managerCallingBackDoesNotTakeTheRegistryLockTwice()

@@ -324,6 +324,15 @@ bool FakeDeviceManager::updateDiskFormatType(_CONTROLLER_INFO *info)
     info->raidHostDiskCount = current.raidHostDiskCount;
     std::memcpy(info->volumeMounted, current.volumeMounted, sizeof info->volumeMounted);
     info->mountedCount = current.mountedCount;
+    // and each disk's and group's host disk, as the host shows it now.
+    for (int p = 0; p < RuriRer::kDiskSlots; ++p) {
+        info->sataPorts[p].hostDiskState = current.sataPorts[p].hostDiskState;
+        info->sataPorts[p].hostDiskUsed = current.sataPorts[p].hostDiskUsed;
+    }
+    for (int r = 0; r < RuriRer::kRaidSlots; ++r) {
+        info->raidPorts[r].hostDiskState = current.raidPorts[r].hostDiskState;
+        info->raidPorts[r].hostDiskUsed = current.raidPorts[r].hostDiskUsed;
+    }
     return m_enclosure->answer.load();
 }
 
