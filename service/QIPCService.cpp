@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <linux/sockios.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
                                                             : QIPCServiceOptions().reconnectIntervalMs)
     , m_keepClosedDevicesMs(qMax(0, options.keepClosedDevicesMs))
     , m_frameDeadlineMs(options.frameDeadlineMs > 0 ? options.frameDeadlineMs : DefaultFrameDeadlineMs)
+    , m_replyDeadlineMs(options.replyDeadlineMs > 0 ? options.replyDeadlineMs : DefaultReplyDeadlineMs)
     , m_beforeConnect(options.beforeConnect)
 {
     qDebug() << "QIPCService::QIPCService";
@@ -39,6 +42,9 @@ QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCS
     m_frameTimer = new QTimer(this);
     m_frameTimer->setSingleShot(true);
     connect(m_frameTimer, &QTimer::timeout, this, &QIPCService::frameDeadlinePassed);
+    m_replyTimer = new QTimer(this);
+    m_replyTimer->setSingleShot(true);
+    connect(m_replyTimer, &QTimer::timeout, this, &QIPCService::replyDeadlinePassed);
     if (serverName.isEmpty()) {
         qDebug() << "QIPCService: serverName is invalid !!";
         return;
@@ -154,6 +160,9 @@ void QIPCService::dropConnection()
     m_peerVerified = false;
     m_peerIsRoot = false;
     m_frameTimer->stop();
+    m_replyTimer->stop();
+    m_repliedBytes = 0;
+    m_replyMark = 0;
     // A peer's kept devices are never handed to the next one.
     m_devices.closeKept(0);
 }
@@ -204,15 +213,9 @@ void QIPCService::connectToIPCClient()
     connect(wrapper, &QLocalSocketWrapper::disconnected, this, &QIPCService::onSocketDisconnected);
     connect(wrapper, &QLocalSocketWrapper::readyRead, this, &QIPCService::onSocketReadyRead);
     connect(wrapper, &QLocalSocketWrapper::error, this, &QIPCService::onSocketError);
-    // A peer that sends without reading its replies is served only as fast as it reads:
-    // requests wait in a bounded buffer (room for the largest frame) while replies are queued,
-    // and reading resumes as the replies drain.
+    // Requests wait in a bounded buffer (room for the largest frames); a peer that leaves its
+    // replies unread past a bound or a deadline loses its connection (checkUnreadReplies()).
     socket->setReadBufferSize(ReadBufferBytes);
-    QPointer<QLocalSocketWrapper> guarded(wrapper);
-    connect(socket, &QLocalSocket::bytesWritten, this, [this, guarded] {
-        if (guarded)
-            onSocketReadyRead(guarded);
-    });
     socket->connectToServer(path, QIODevice::ReadWrite);
 }
 
@@ -337,8 +340,6 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
     QLocalSocket *socket = pLocalSocketWrapper->getLocalSocket();
     QIPCNode request;
     while (m_connection == pLocalSocketWrapper && socket) {
-        if (socket->bytesToWrite() > MaxUnsentReplyBytes)
-            return; // resumed by bytesWritten
         const QIPCReadWrite::ReadStatus status = QIPCReadWrite::readFrame(*socket, request);
         if (status == QIPCReadWrite::ReadStatus::Incomplete) {
             // Part of a frame is here: the rest has until the deadline, counted from its first bytes.
@@ -393,11 +394,61 @@ void QIPCService::serve(QIPCNode &request)
     }
     if (m_devices.keptCount() > 0 && !m_keptDevicesTimer->isActive())
         closeDueDevices();
-    if (m_connection && m_connection->getLocalSocket()
-        && !QIPCReadWrite::write(*m_connection->getLocalSocket(), reply)) {
+    if (!m_connection || !m_connection->getLocalSocket())
+        return;
+    if (!QIPCReadWrite::write(*m_connection->getLocalSocket(), reply)) {
         // The application would read half a frame: start over with a new connection.
         qDebug() << "Writing a reply failed; dropping the connection";
         dropConnection();
         startReconnectTimer(true);
+        return;
     }
+    m_repliedBytes += QIPCReadWrite::HeaderSize + reply.getData().size();
+    checkUnreadReplies();
+}
+
+qint64 QIPCService::unreadReplyBytes() const
+{
+    QLocalSocket *socket = m_connection ? m_connection->getLocalSocket() : nullptr;
+    if (!socket)
+        return 0;
+    // What the kernel holds for the peer counts until the peer has read it.
+    int inSocket = 0;
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0 || ::ioctl(fd, SIOCOUTQ, &inSocket) != 0)
+        inSocket = 0;
+    return qint64(inSocket) + socket->bytesToWrite();
+}
+
+bool QIPCService::checkUnreadReplies()
+{
+    const qint64 unread = unreadReplyBytes();
+    if (unread > MaxUnsentReplyBytes) {
+        // Requests sent while the replies are left unread: the root service would hold them all.
+        qWarning().noquote() << "QIPCService: the peer on" << m_connectionPath << "left" << unread
+                             << "bytes of replies unread; dropping the connection";
+        connectionFailed();
+        return false;
+    }
+    if (unread > 0 && !m_replyTimer->isActive()) {
+        m_replyMark = m_repliedBytes;
+        m_replyTimer->start(m_replyDeadlineMs);
+    }
+    return true;
+}
+
+void QIPCService::replyDeadlinePassed()
+{
+    if (!m_connection || !m_peerVerified)
+        return;
+    const qint64 read = m_repliedBytes - unreadReplyBytes();
+    if (read < m_replyMark) {
+        qWarning().noquote() << "QIPCService: the peer on" << m_connectionPath << "has not read a reply for"
+                             << m_replyDeadlineMs << "ms; dropping the connection";
+        // The rest of this round first: the other users' sockets are not kept waiting for this one.
+        connectionFailed();
+        return;
+    }
+    // Everything unread then has been read; replies written since are watched from now.
+    checkUnreadReplies();
 }

@@ -22,6 +22,8 @@ constexpr int DefaultKeepClosedDevicesMs = 500;
 /// The application writes each request whole: one left half-sent this long is not coming, and
 /// while the service waits for it no other user is served.
 constexpr int DefaultFrameDeadlineMs = 5000;
+/// The application reads each reply as it comes: one left unread this long is not wanted.
+constexpr int DefaultReplyDeadlineMs = 5000;
 
 /// What the service may touch and how it reconnects; the defaults are the product's.
 struct QIPCServiceOptions
@@ -39,6 +41,8 @@ struct QIPCServiceOptions
     std::shared_ptr<ServiceClock> clock;
     /// How long a request frame may stay incomplete before its connection is ended.
     int frameDeadlineMs = DefaultFrameDeadlineMs;
+    /// How long a reply may stay unread by the peer before its connection is ended.
+    int replyDeadlineMs = DefaultReplyDeadlineMs;
     /// Runs with the socket's path between its check and the connect (tests: a name swapped there).
     std::function<void(const QString &path)> beforeConnect;
 };
@@ -59,8 +63,9 @@ class QIPCService : public QObject
     Q_OBJECT
 public:
     static constexpr const char *DefaultServerName = "/run/halvdesk/";
-    /// Replies queued for a peer beyond which no further request is read until it reads some.
-    static constexpr qint64 MaxUnsentReplyBytes = 4 << 20;
+    /// Reply bytes a peer may leave unread (in the socket and queued behind it); past them its
+    /// connection is ended.
+    static constexpr qint64 MaxUnsentReplyBytes = 1 << 20;
     /// Requests read ahead: room for two of the largest frames.
     static constexpr qint64 ReadBufferBytes
         = 2 * (QIPCReadWrite::HeaderSize + qint64(QIPCReadWrite::MaxPayloadSize));
@@ -105,6 +110,12 @@ private:
     bool peerMatchesClaim(uid_t uid) const;
     /// A request frame stayed incomplete past the deadline: ends the connection, goes on with the round.
     void frameDeadlinePassed();
+    /// Reply bytes written to the current peer that it has not read yet, queued ones included.
+    qint64 unreadReplyBytes() const;
+    /// Ends the connection of a peer that leaves more than the bound unread; else watches the reply.
+    bool checkUnreadReplies();
+    /// The reply deadline passed: ends the connection if what was unread then still is.
+    void replyDeadlinePassed();
     void removeStaleSocketFile();
     /// Makes the socket folder (root's, the first allowed group's, 1770) when it is missing.
     void makeSocketFolder();
@@ -127,5 +138,9 @@ private:
     int m_keepClosedDevicesMs;
     QTimer *m_frameTimer = nullptr; ///< runs while a request frame is incomplete
     int m_frameDeadlineMs;
+    QTimer *m_replyTimer = nullptr; ///< runs while a reply is unread
+    int m_replyDeadlineMs;
+    qint64 m_repliedBytes = 0; ///< reply bytes written on the current connection
+    qint64 m_replyMark = 0; ///< m_repliedBytes when m_replyTimer started: all of it must be read by then
     std::function<void(const QString &)> m_beforeConnect;
 };

@@ -203,6 +203,81 @@ private slots:
         QVERIFY(echoAnswered(waiting.nextPendingConnection()));
         QCOMPARE(messages.containing(QStringLiteral("stayed incomplete for 300 ms")).size(), 1);
     }
+
+    void peerLeavingRepliesUnreadDoesNotHoldOthers_data()
+    {
+        QTest::addColumn<int>("requests"); // echoes of 60,000 bytes sent, none of the replies read
+        QTest::addColumn<int>("replyDeadlineMs");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("past the bound") << 40 << 600000 << "bytes of replies unread";
+        QTest::newRow("one reply, never read") << 1 << 300 << "has not read a reply for 300 ms";
+    }
+
+    /// A peer that sends requests and reads none of the replies loses its connection; the
+    /// next application of the round is served.
+    void peerLeavingRepliesUnreadDoesNotHoldOthers()
+    {
+        QFETCH(int, requests);
+        QFETCH(int, replyDeadlineMs);
+        QFETCH(QString, logged);
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        // The one that reads nothing started last, so the service tries it first.
+        QLocalServer waiting, deaf;
+        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
+        QVERIFY(makeOlder(waiting.fullServerName()));
+        QVERIFY(deaf.listen(folder + QStringLiteral("/qipc-0-bbbb.key")));
+
+        QIPCServiceOptions options = optionsServing(0);
+        options.replyDeadlineMs = replyDeadlineMs;
+        CapturedMessages messages;
+        QIPCService service(folder + QLatin1Char('/'), nullptr, options);
+        QVERIFY(waitUntil([&] { return deaf.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *unread = deaf.nextPendingConnection();
+        QVERIFY(waitUntil([&] { return service.isConnected(); }, ReplyWaitMs));
+        unread->setReadBufferSize(1); // this side takes in next to nothing
+        const QByteArray request = frame(1, QIPC_CMD_ECHO, QByteArray(60000, 'e'));
+        for (int i = 0; i < requests; ++i)
+            unread->write(request);
+
+        QVERIFY2(waitUntil(
+                     [&] {
+                         unread->flush();
+                         return waiting.hasPendingConnections();
+                     },
+                     ReplyWaitMs),
+                 "the other user's application was never served");
+        QVERIFY(echoAnswered(waiting.nextPendingConnection()));
+        // Reading what is left shows the end of the stream the service closed.
+        unread->setReadBufferSize(0);
+        QVERIFY(waitUntil([&] {
+            unread->readAll();
+            return unread->state() == QLocalSocket::UnconnectedState;
+        }));
+        QCOMPARE(messages.containing(logged).size(), 1);
+    }
+
+    void peerReadingItsRepliesKeepsItsConnection()
+    {
+        QTemporaryDir runtime;
+        const QString folder = makeSocketFolder(runtime);
+        QVERIFY(!folder.isEmpty());
+        QLocalServer application;
+        QVERIFY(application.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
+        QIPCServiceOptions options = optionsServing(0);
+        options.replyDeadlineMs = 100;
+        QIPCService service(folder + QLatin1Char('/'), nullptr, options);
+        QVERIFY(waitUntil([&] { return application.hasPendingConnections(); }, ReplyWaitMs));
+        QLocalSocket *socket = application.nextPendingConnection();
+        // Replies read as they come, with pauses many times the deadline between the requests.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(echoAnswered(socket));
+            QTest::qWait(300);
+        }
+        QVERIFY(service.isConnected());
+        QVERIFY(!application.hasPendingConnections());
+    }
 };
 
 HALVDESK_TEST_MAIN(TestServicePeers)
