@@ -33,8 +33,19 @@ int ControllerBackend::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO>
                                          QMap<QString, CTDEVICEINFO> addresses)
 {
     const int before = map.size();
-    ZELKRuriRerMan::initAllController(map, addresses);
+    QStringList refused;
+    ZELKRuriRerMan::initAllController(map, addresses, &refused);
+    {
+        QMutexLocker lock(&m_refusedMutex);
+        m_refused = refused;
+    }
     return map.size() - before;
+}
+
+QStringList ControllerBackend::signInRefused() const
+{
+    QMutexLocker lock(&m_refusedMutex);
+    return m_refused;
 }
 
 bool ControllerBackend::getControllerChanged()

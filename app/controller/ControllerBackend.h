@@ -2,6 +2,7 @@
 
 #include "DeviceFamilies.h"
 
+#include <QMutex>
 #include <QStringList>
 
 class CTDetector;
@@ -26,6 +27,7 @@ public:
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
                           QMap<QString, CTDEVICEINFO> addresses) override;
     bool getControllerChanged() override;
+    QStringList signInRefused() const override;
 
     /// Installs the back end once for the process (later calls only update the options).
     static void install(const Options &options);
@@ -39,4 +41,8 @@ public:
      * (updateCTDevIPPortInfo, then a rescan of the poller).
      */
     static CTDetector *createDetector(QObject *parent = nullptr);
+
+private:
+    mutable QMutex m_refusedMutex;
+    QStringList m_refused;
 };

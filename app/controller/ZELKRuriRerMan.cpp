@@ -114,7 +114,7 @@ bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
 }
 
 int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
-                                      QMap<QString, CTDEVICEINFO> discovered)
+                                      QMap<QString, CTDEVICEINFO> discovered, QStringList *refused)
 {
     // The records stay readable while the enclosures are asked again: the registry in use
     // answers from them until the facade swaps in the new one. Each registration
@@ -135,8 +135,10 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
         }
         auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
         applyPassword(client);
-        registerOne(registry, client, device.initialised, address, device.port, device.enclosureMac,
-                    device.interfaceName);
+        if (!registerOne(registry, client, device.initialised, address, device.port, device.enclosureMac,
+                         device.interfaceName)
+            && refused)
+            refused->append(address);
         if (!device.hostInterfaceMac.isEmpty() && !device.interfaceName.isEmpty()) {
             CTInterfaceIPInfo info;
             if (tables.interfaceInfo(device.interfaceName, &info))
@@ -155,20 +157,20 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
     return registry.size();
 }
 
-void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
+bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
                                  bool initialised, const QString &address, int port, const QString &mac,
                                  const QString &interfaceName)
 {
     if (!client) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
-        return;
+        return true;
     }
     std::unique_ptr<zelkCTManager> owned(client);
     const int alive = client->checkAlive(kAliveMs);
     if (alive != zelkCTManager::Success) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive (%d) failed", alive);
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo failed(not alive)");
-        return;
+        return true;
     }
 
     CTManagerTables &tables = CTManagerTables::instance();
@@ -187,16 +189,19 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
 
     if (initialised) {
         applyPassword(client);
-        if (client->signIn() != zelkCTManager::Success) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed");
-            return;
+        const int signedIn = client->signIn();
+        if (signedIn != zelkCTManager::Success) {
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
+                        signedIn);
+            // An answer that refuses the password, unlike a lost connection, says why it is not shown.
+            return signedIn != zelkCTManager::NotAuthenticated;
         }
         if (!updateControllerInfo(record.get(), client, interfaceName))
-            return;
+            return true;
     } else {
         InitStatus status;
         if (client->getCTInitStatus(status) != zelkCTManager::Success)
-            return;
+            return true;
         state = (status.state == 7 || status.state == 8) ? RURIRER_INIT_STATE_INITIALISING
                                                          : RURIRER_INIT_STATE_NOT_INITIALISED;
         QuickInitInfo identity;
@@ -207,12 +212,12 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
                         "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo getCTInitInfo failed(%d)(%s)(%s)",
                         result, identity.serialNumber.toUtf8().constData(),
                         identity.displayModelName.toUtf8().constData());
-            return;
+            return true;
         }
         const std::uint16_t productId = getProductIDbyName(identity.displayModelName);
         const RURIRER_BUS_TYPE bus = getBusType(productId, interfaceName);
         if (bus == RURIRER_BUS_UNKNOWN)
-            return;
+            return true;
         RuriRer::setText(info.deviceId, sizeof info.deviceId, identity.serialNumber);
         RuriRer::setText(info.enclosureName, sizeof info.enclosureName, identity.displayModelName);
         info.productId = productId;
@@ -228,7 +233,7 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     if (id.isEmpty()) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo no device id (%s)",
                     address.toUtf8().constData());
-        return;
+        return true;
     }
 
     auto manager = std::make_unique<ZELKRuriRerMan>(owned.release(), state, interfaceName);
@@ -244,7 +249,7 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         QCOMMON_LOG(Error,
                     "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo registry full (%d), %s not registered",
                     registry.size(), id.toUtf8().constData());
-        return;
+        return true;
     }
     auto *block = new _CONTROLLER_INFO;
     std::memcpy(block, &info, sizeof *block);
@@ -256,6 +261,7 @@ void ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     }
     registry.insert(id, _RURIRER_CONTROLLER_INFO { block, manager.release() });
     tables.setController(id, *record);
+    return true;
 }
 
 void ZELKRuriRerMan::setName(const QString &name)

@@ -28,9 +28,10 @@ public:
     // ---- discovery and lifetime ----
     static void initialize() { }
     static void unInitialize() { }
-    /// Registers every discovered enclosure that answers; returns the registry's size.
+    /// Registers every discovered enclosure that answers; returns the registry's size. The addresses
+    /// of set-up enclosures that answer but refuse this program's password go to @p refused.
     static int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
-                                 QMap<QString, CTDEVICEINFO> discovered);
+                                 QMap<QString, CTDEVICEINFO> discovered, QStringList *refused = nullptr);
     static bool getControllerChanged() { return false; }
     static bool checkIsAlive(zelkCTManager *client, int milliseconds);
     static std::uint16_t getProductIDbyName(const QString &model);
@@ -178,7 +179,8 @@ private:
     unsigned int readUptime(int *result);
     void setName(const QString &name);
     QString name() const;
-    static void registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
+    /// False when the enclosure answered but refused the sign-in.
+    static bool registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry, zelkCTManager *client,
                             bool initialised, const QString &address, int port, const QString &mac,
                             const QString &interfaceName);
     /// Events held back when one pass found more than the caller's ten.

@@ -52,6 +52,8 @@ void InitDeviceThread::run()
     // The enclosure restarted and was not found again.
     if (result == CZELKRaidAPI::kRestartNotFound)
         result = ProgressMessage::EnclosureLeft;
+    else if (result == CZELKRaidAPI::kRestartSignInRefused)
+        result = ProgressMessage::SignInRefused;
 
     if (result == 0 && !m_address.isEmpty()) {
         QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run discoverCTDevice");

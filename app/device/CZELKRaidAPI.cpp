@@ -169,8 +169,15 @@ int CZELKRaidAPI::initializeAllControllerInfo()
     QCOMMON_LOG(Debug,
                 "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo ZELKRuriRerMan::initAllControlle[IN]");
     int controllers = 0;
-    if (ControllerFamily *controller = DeviceFamilies::controller())
+    QStringList refused;
+    if (ControllerFamily *controller = DeviceFamilies::controller()) {
         controllers = controller->initAllController(fresh, addresses);
+        refused = controller->signInRefused();
+    }
+    {
+        QMutexLocker data(&m_dataMutex);
+        m_signInRefused = refused;
+    }
     QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo[OUT] ZELKCtrlNum = (%d)",
                 controllers);
 
@@ -429,6 +436,12 @@ bool CZELKRaidAPI::getControllerType(QString id, RURIRER_CONTROLLERTYPE &type) c
         return false;
     type = entry->manager->getControllerType();
     return true;
+}
+
+QStringList CZELKRaidAPI::signInRefusedAddresses() const
+{
+    QMutexLocker data(&m_dataMutex);
+    return m_signInRefused;
 }
 
 bool CZELKRaidAPI::getIsDiskAccessFailed() const

@@ -40,6 +40,9 @@ public:
     /// restart. Outside every code the managers and flashers report (-4..-1, 1..14, 19), so the progress
     /// dialog never words it as one of their reasons (-3 would read "Fail to open the firmware file").
     static constexpr int kRestartNotFound = -10;
+    /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure answered after its restart
+    /// but refused this program's password: an answer, so the wait ends there.
+    static constexpr int kRestartSignInRefused = -11;
     /// Cycles of the restart wait's two phases (one second each).
     static constexpr int kRestartProgressCycles = 61;
     static constexpr int kRestartDiscoverCycles = 600;
@@ -80,6 +83,9 @@ public:
     bool getControllerInfo(QString id, _CONTROLLER_INFO &info) const;
     bool getControllerType(QString id, RURIRER_CONTROLLERTYPE &type) const;
     bool getIsDiskAccessFailed() const;
+    /// The addresses of set-up controller enclosures that answered the last rebuild but refused
+    /// this program's password.
+    QStringList signInRefusedAddresses() const;
     bool setDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current, QString serial);
     QString getDeviceSerialNumwithUSB(RURIRER_PRODUCTTYPE type, QString current);
 
@@ -102,8 +108,9 @@ public:
     // --- restart wait ---
     int runInitDevice(QString id);
     int runRecoverDevice(QString id);
-    /// Waits until @p id is registered again; false when it never came back.
-    bool waitRebootDiscover(QString id);
+    /// Waits until @p id is registered again: 0, kRestartNotFound when it never came back, or
+    /// kRestartSignInRefused when it answers at its address but refuses the sign-in.
+    int waitRebootDiscover(QString id);
 
     // --- host volume names ---
     void getDiskMountVolumeNames(QString id, uchar hostDisk, QStringList &out);
@@ -291,6 +298,7 @@ private:
     bool m_firmwareUpdate = false; // under lockFirmware
     std::atomic<bool> m_initState { false };
     std::atomic<bool> m_diskAccessFailed { false };
+    QStringList m_signInRefused; // under m_dataMutex
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };

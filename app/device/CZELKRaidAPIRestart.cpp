@@ -3,6 +3,7 @@
 #include "CZELKRaidAPI_p.h"
 
 #include "Clock.h"
+#include "Logger.h"
 #include "MainWindowServices.h"
 
 #include <QDir>
@@ -53,10 +54,10 @@ int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
     // The wait runs without the registry lock: it drops the entry and waits for a rebuild.
     if (!controllerEnclosure || result != 0)
         return result;
-    return waitRebootDiscover(id) ? 0 : kRestartNotFound;
+    return waitRebootDiscover(id);
 }
 
-bool CZELKRaidAPI::waitRebootDiscover(QString id)
+int CZELKRaidAPI::waitRebootDiscover(QString id)
 {
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     // The window's exit ends the wait at the next cycle: the exit joins this thread, and the
@@ -76,12 +77,17 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
     }
 
     // Drop the stale entry: the enclosure comes back as a new record and manager.
+    QString address;
     {
         Registry stale;
         {
             RegistryWriteLocker lock(this);
             const auto it = m_registry.find(id);
             if (it != m_registry.end()) {
+                if (it->info) {
+                    QMutexLocker data(&m_dataMutex);
+                    address = RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress);
+                }
                 stale.insert(it.key(), it.value());
                 m_registry.erase(it);
             }
@@ -92,7 +98,8 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
     // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.
     bool holding = true;
     bool found = false;
-    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found && !exiting(); --cycle) {
+    bool refused = false;
+    for (int cycle = kRestartDiscoverCycles; cycle >= 1 && !found && !refused && !exiting(); --cycle) {
         if (cycle % 300 == 0) {
             if (MainWindowServices *window = mainWindow())
                 window->requestControllerDiscovery();
@@ -105,6 +112,9 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
         if (!isHandleLocked() && lockHandle(true)) {
             holding = true;
             found = isDeviceExisted(id);
+            // An enclosure that answers at its address but refuses the password will not be found:
+            // that is its answer.
+            refused = !found && !address.isEmpty() && signInRefusedAddresses().contains(address);
         }
     }
     // Hand the flag back to the caller as it lent it, so its release does not clear another holder's.
@@ -115,12 +125,16 @@ bool CZELKRaidAPI::waitRebootDiscover(QString id)
             clock->sleepMs(kRetryMs);
     }
 
+    if (refused)
+        QCOMMON_LOG(Error,
+                    "[RURIRer] CZELKRaidAPI::waitRebootDiscover %s refuses the sign-in after its restart",
+                    qUtf8Printable(id));
     if (!found)
-        return false;
+        return refused ? kRestartSignInRefused : kRestartNotFound;
     RegistryReadLocker lock(this);
     if (const _RURIRER_CONTROLLER_INFO *entry = entryOf(id))
         entry->manager->finishProgress();
-    return true;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------

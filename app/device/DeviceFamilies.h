@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 /**
  * The discovery routines of the two manager families. The bridge-enclosure and
@@ -52,6 +53,9 @@ public:
                                   QMap<QString, CTDEVICEINFO> addresses)
         = 0;
     virtual bool getControllerChanged() { return false; }
+    /// The addresses of the set-up enclosures that answered the last initAllController() but refused
+    /// this program's password.
+    virtual QStringList signInRefused() const { return {}; }
 };
 
 /// Where the facade finds the installed discovery routines (not owned).

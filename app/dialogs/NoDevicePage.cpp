@@ -336,8 +336,27 @@ void NoDevicePage::setControllerEnclosureGone(bool gone)
     updateAdvice();
 }
 
+void NoDevicePage::setSignInRefused(const QStringList &addresses)
+{
+    if (m_signInRefused == addresses)
+        return;
+    m_signInRefused = addresses;
+    updateAdvice();
+}
+
 QString NoDevicePage::adviceText() const
 {
+    // An enclosure that answers is there: cables, power and the disk-access service are not the cause.
+    if (!m_signInRefused.isEmpty()) {
+        QString advice
+            = tr("A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, "
+                 "so it cannot be shown. Its administrator password was changed elsewhere: reset the "
+                 "enclosure to its factory settings (see its user guide), then click Reload.")
+                  .arg(m_signInRefused.join(QStringLiteral(", ")));
+        if (m_serviceProblem != ServiceProblem::None)
+            advice += QStringLiteral("\n\n") + enclosureAdvice();
+        return advice;
+    }
     QString advice = enclosureAdvice();
     // Cables and power are not the whole story for an enclosure found on a network link.
     if (m_controllerEnclosureGone)

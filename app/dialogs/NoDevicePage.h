@@ -53,6 +53,9 @@ public:
     ServiceProblem serviceProblem() const { return m_serviceProblem; }
     /// A controller enclosure was shown and none is now: the advice names its network link too.
     void setControllerEnclosureGone(bool gone);
+    /// The addresses of controller enclosures that answer but refuse this program's password: the
+    /// advice says so first.
+    void setSignInRefused(const QStringList &addresses);
     QString adviceText() const;
     QString enclosureAdvice() const;
 
@@ -111,6 +114,7 @@ private:
     std::function<bool()> m_passRunning;
     ServiceProblem m_serviceProblem = ServiceProblem::None;
     bool m_controllerEnclosureGone = false;
+    QStringList m_signInRefused;
     QString m_socketPath;
     QStringList m_groups;
 };

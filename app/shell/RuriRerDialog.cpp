@@ -829,8 +829,10 @@ void RuriRerDialog::publishTable()
     for (const _CONTROLLER_INFO &info : qAsConst(copy))
         controllerShown = controllerShown || info.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER;
     m_controllerEnclosureSeen = m_controllerEnclosureSeen || controllerShown;
-    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage))
+    if (auto *page = qobject_cast<NoDevicePage *>(noDevicePage)) {
         page->setControllerEnclosureGone(m_controllerEnclosureSeen && !controllerShown);
+        page->setSignInRefused(g_ZELKRaidAPI ? g_ZELKRaidAPI->signInRefusedAddresses() : QStringList());
+    }
     QMap<QString, QString> names;
     bool asksForEject = false;
     for (const _CONTROLLER_INFO &info : qAsConst(copy)) {

@@ -9,6 +9,7 @@
 #include "LanguageSupport.h"
 #include "ProgressMessage.h"
 #include "StateMonitorThread.h"
+#include "UnseenRaidOutcome.h"
 #include "UpdateRecords.h"
 #include "WaitingDialog.h"
 
@@ -162,7 +163,7 @@ public:
     /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
     void writeLog(uint code, uchar index, uchar slot, uchar port);
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
-    void writeDepartureLog(const QString &deviceId);
+    void writeDepartedLog(const QString &deviceId, uint code);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);
     void getRAIDStatusInfo(unsigned char status, int hostView, QString &icon, QString &colour, QString &text,
                            int progress, const QString &deviceId, unsigned char raidSlot) const;
@@ -429,6 +430,13 @@ private:
     QString enclosureUnderConfiguration() const;
     /// Ends the wait for a RAID creation or removal whose enclosure left before its result was seen.
     void endConfigurationOfDeparted(const QString &deviceId);
+    /// Ends the wait for a bridge enclosure's RAID creation or removal whose service went: its
+    /// result is read from the enclosure once the service is back. False when none was waited for.
+    bool endConfigurationOfLostService();
+    /// Once the enclosure of an unseen RAID outcome is in the table again: says and records what it holds.
+    void reportUnseenRaidOutcome();
+    /// Writes @p code of an unseen RAID outcome's enclosure at table @p index, with its record from before.
+    void writeUnseenOutcomeLog(uint code, int index, int slot);
     void wakePoller(bool rescan);
     void finishRefresh();
     void showProgress(int type, const QString &name);
@@ -578,6 +586,8 @@ private:
     bool m_controllerEnclosureSeen = false;
     /// The record of the enclosure whose progress is shown, as it was when it was shown.
     _CONTROLLER_INFO m_progressRecord {};
+    /// A RAID creation or removal whose service went before its result was seen.
+    UnseenRaidOutcome m_unseenOutcome;
     QString m_progressDeviceName;
     bool m_progressVisible = false;
     bool m_refreshing = false;

@@ -80,7 +80,7 @@ EventLogWriter::Context RuriRerDialog::writerContext()
     return context;
 }
 
-void RuriRerDialog::writeDepartureLog(const QString &deviceId)
+void RuriRerDialog::writeDepartedLog(const QString &deviceId, uint code)
 {
     if (deviceId.isEmpty() || EventLogWriter::deviceId(m_progressRecord) != deviceId)
         return;
@@ -91,7 +91,7 @@ void RuriRerDialog::writeDepartureLog(const QString &deviceId)
     context.previous = nullptr;
     const QString shownName = m_progressDeviceName;
     context.deviceName = [shownName](const QString &) { return shownName; };
-    storeEvent(EventLogWriter::build(context, 2, 0, 0, 0));
+    storeEvent(EventLogWriter::build(context, code, 0, 0, 0));
 }
 
 void RuriRerDialog::writeLog(uint code, uchar index, uchar slot, uchar port)
@@ -267,6 +267,8 @@ void RuriRerDialog::slotShowProgressMessage(int type, _RAID_VOLUME *volume, int 
                                             _RAID_DELETEINFO *deleteInfo, unsigned char configureType,
                                             QString name)
 {
+    // A reminder belongs to the operation that created its group, never to a later one.
+    m_pendingFormatReminders.clear();
     if (deleteCount >= 0) {
         if (deleteInfo)
             m_deletingRaidInfo = *deleteInfo;
@@ -325,8 +327,6 @@ void RuriRerDialog::slotUpdateProgressWindowState()
     publishTable();
     if (g_ZELKRaidAPI && g_ZELKRaidAPI->isRaidConfigure())
         g_ZELKRaidAPI->setRaidConfigureChange(false);
-    if (!m_pendingFormatReminders.isEmpty())
-        QTimer::singleShot(0, this, &RuriRerDialog::showFormatReminders);
 }
 
 void RuriRerDialog::configRAIDFinish(bool success)
@@ -345,6 +345,9 @@ void RuriRerDialog::slotShowWnd(bool refresh)
         emit InfoChanged();
     if (m_holdBackUpdateNotice)
         updateNotify();
+    // The reminder to format a created group follows the closed progress of its creation.
+    if (!m_pendingFormatReminders.isEmpty())
+        QTimer::singleShot(0, this, &RuriRerDialog::showFormatReminders);
 }
 
 void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *volumes, int volumeCount,
@@ -364,9 +367,14 @@ void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *vo
 void RuriRerDialog::slotConfigureResult(bool success, int kind)
 {
     Q_UNUSED(kind)
-    // A refused change ends at once; an accepted one ends with the poller's report.
-    if (!success && isProgressWindowVisible())
-        emit closeProgressMessage(false, 0);
+    // A refused change ends at once; an accepted one ends with the poller's report. Requests that
+    // failed because the service went tell nothing of the enclosure: it is read again once back.
+    if (success || !isProgressWindowVisible())
+        return;
+    QIPCClient *client = pIPCHelper ? pIPCHelper->client() : nullptr;
+    if (client && !client->isServiceConnected() && endConfigurationOfLostService())
+        return;
+    emit closeProgressMessage(false, 0);
 }
 
 // --- faults and task progress ----------------------------------------------------------------
@@ -498,6 +506,9 @@ void RuriRerDialog::slotServiceConnectionChanged(bool connected)
     m_serviceSeen = m_serviceSeen || connected;
     QCOMMON_LOG(Info, "[RURIRer] disk-access service %s", connected ? "connected" : "stopped");
     updateServiceAdvice();
+    // A configuration waited for cannot be seen to end without the service.
+    if (!connected)
+        endConfigurationOfLostService();
     // Requests to the service fail at once now: the rescan drops (or finds again) the USB enclosures.
     wakePoller(true);
 }

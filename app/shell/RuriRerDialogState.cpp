@@ -302,6 +302,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
     }
     if (!configuring.isEmpty() && getControllerIndex(configuring) < 0)
         endConfigurationOfDeparted(configuring);
+    reportUnseenRaidOutcome();
     updateSmartTimer();
     updateRaidScrubTimer();
 
@@ -379,6 +380,95 @@ void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)
     // Queued: the failure box waits for the user, and this pass goes on meanwhile.
     QMetaObject::invokeMethod(
         this, [this] { emit closeProgressMessage(false, ProgressMessage::EnclosureLeft); },
+        Qt::QueuedConnection);
+}
+
+bool RuriRerDialog::endConfigurationOfLostService()
+{
+    const QString configuring = enclosureUnderConfiguration();
+    if (configuring.isEmpty() || EventLogWriter::deviceId(m_progressRecord) != configuring
+        || m_progressRecord.controllerType == RURIRER_CONTROLLERTYPE_CONTROLLER)
+        return false;
+    // The requests in flight failed with the connection, and the enclosure's snapshots start anew when
+    // it is found again: no event will show the change. What took effect is read once it is back.
+    QCOMMON_LOG(Error,
+                "[RURIRer] RuriRerDialog the disk-access service went during a RAID configuration of %s",
+                configuring.toUtf8().constData());
+    m_unseenOutcome = m_configureType == 1
+        ? UnseenRaidOutcome::creation(m_progressRecord, m_creatingRaidVolume)
+        : UnseenRaidOutcome::removal(m_progressRecord, m_deletingRaidInfo);
+    slotUpdateProgressWindowState();
+    configRAIDFinish(false);
+    QMetaObject::invokeMethod(
+        this, [this] { emit closeProgressMessage(false, ProgressMessage::ServiceLost); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void RuriRerDialog::writeUnseenOutcomeLog(uint code, int index, int slot)
+{
+    // The groups before the change, as the enclosure's record held them when its progress was shown.
+    std::vector<_CONTROLLER_INFO> previous(m_previousTable.begin(), m_previousTable.end());
+    previous[std::size_t(index)] = m_unseenOutcome.before();
+    const _RAID_VOLUME creating = m_unseenOutcome.creationRequest();
+    const _RAID_DELETEINFO deleting = m_unseenOutcome.removalRequest();
+    EventLogWriter::Context context = writerContext();
+    context.previous = previous.data();
+    context.creating = &creating;
+    context.deleting = &deleting;
+    storeEvent(EventLogWriter::build(context, code, uchar(index), uchar(slot), 0));
+}
+
+void RuriRerDialog::reportUnseenRaidOutcome()
+{
+    if (!m_unseenOutcome.isPending())
+        return;
+    const int index = getControllerIndex(m_unseenOutcome.deviceId());
+    if (index < 0)
+        return;
+    const UnseenRaidOutcome::Judgement judgement = m_unseenOutcome.judge(m_deviceTable[index]);
+    const bool creation = m_unseenOutcome.kind() == UnseenRaidOutcome::Kind::Creation;
+    QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while the service was away",
+                creation ? "creation" : "removal", m_unseenOutcome.deviceId().toUtf8().constData(),
+                judgement.tookEffect() ? "took effect" : "did not take effect");
+    QString text;
+    if (creation) {
+        if (judgement.done.isEmpty())
+            writeUnseenOutcomeLog(34, index, 0);
+        for (int slot : judgement.done) {
+            writeUnseenOutcomeLog(33, index, slot);
+            m_pendingFormatReminders << qMakePair(
+                m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
+        }
+        text = judgement.tookEffect()
+            ? tr("The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs "
+                 "again, the enclosure shows the new RAID group.")
+            : tr("The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs "
+                 "again, the enclosure shows no new RAID group. Please try again.");
+    } else {
+        for (int slot : judgement.done)
+            writeUnseenOutcomeLog(36, index, slot);
+        for (int slot : judgement.notDone)
+            writeUnseenOutcomeLog(37, index, slot);
+        text = judgement.tookEffect()
+            ? tr("The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs "
+                 "again, the enclosure shows that the RAID group was removed.")
+            : tr("The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs "
+                 "again, the enclosure still shows the RAID group. Please try again.");
+    }
+    m_unseenOutcome = UnseenRaidOutcome();
+    emit EventLogChanged();
+    const QString title = creation ? tr("Create RAID Group") : tr("Remove RAID Group");
+    const int icon = judgement.tookEffect() ? QMessageBox::Information : QMessageBox::Warning;
+    // Queued: the box waits for the user, and this pass goes on meanwhile. The reminder of a group
+    // created meanwhile follows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, title, text, icon] {
+            emit showMessageUI(title, text, QMessageBox::Ok, icon, QString(), 0, QString(), this);
+            if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
+                showFormatReminders();
+        },
         Qt::QueuedConnection);
 }
 

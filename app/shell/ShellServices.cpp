@@ -99,9 +99,9 @@ void ShellServices::writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 
     m_window->writeLog(code, deviceIndex, slot, extra);
 }
 
-void ShellServices::writeDepartureLog(const QString &deviceId)
+void ShellServices::writeDepartedLog(const QString &deviceId, uint code)
 {
-    m_window->writeDepartureLog(deviceId);
+    m_window->writeDepartedLog(deviceId, code);
 }
 
 void ShellServices::deviceChange(bool force)

@@ -41,7 +41,7 @@ public:
     QWidget *mainWindowWidget() const override;
     void showHWSwitch() override;
     void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) override;
-    void writeDepartureLog(const QString &deviceId) override;
+    void writeDepartedLog(const QString &deviceId, uint code) override;
     void deviceChange(bool force) override;
     void configRAIDFinish(bool success) override;
     bool getCreatingRaidPort(uchar &slot) override;

@@ -1,11 +1,26 @@
-// Bridge enclosures on the real window: the disk-access service stops and comes back.
+// Bridge enclosures on the real window: the disk-access service stops and comes back, also
+// while a RAID group is being created or removed.
 // The emulator's service runs in a process of its own, as root, as halvdeskService does.
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
+#include "CreateRAID.h"
+#include "EventStore.h"
 #include "JourneyApp.h"
+#include "MainPage.h"
 #include "NoDevicePage.h"
+#include "ProgressMessage.h"
+#include "PushButton.h"
+#include "RURIRerMessageBox.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
 
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <atomic>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -13,6 +28,46 @@ using namespace halvdesk::test;
 namespace {
 
 constexpr int kLongMs = 60000;
+
+QString joined(const QList<int> &codes)
+{
+    QStringList text;
+    for (int code : codes)
+        text << QString::number(code);
+    return text.join(QLatin1Char(' '));
+}
+
+/// The rows of the RAID page that show a group.
+int groupRows(RaidConfigPage *raid)
+{
+    static const QRegularExpression group(QStringLiteral("^(JBOD|RAID \\d+) \\(Disk "));
+    int rows = 0;
+    for (int row = 0; raid && row < raid->table()->rowCount(); ++row)
+        rows += group.match(shownCellText(raid->table(), row, RaidColumn::Configuration)).hasMatch() ? 1 : 0;
+    return rows;
+}
+
+int firstGroupRow(RaidConfigPage *raid)
+{
+    static const QRegularExpression group(QStringLiteral("^(JBOD|RAID \\d+) \\(Disk "));
+    for (int row = 0; raid && row < raid->table()->rowCount(); ++row) {
+        if (group.match(shownCellText(raid->table(), row, RaidColumn::Configuration)).hasMatch())
+            return row;
+    }
+    return -1;
+}
+
+/// The dashboard's RAID page of the enclosure in front, once it shows.
+RaidConfigPage *raidPage(JourneyApp &app)
+{
+    if (!app.showsDashboard(1))
+        return nullptr;
+    MainPage *page = app.mainPage();
+    auto *raid = qobject_cast<RaidConfigPage *>(page->subPage(MainPage::PageRaid));
+    if (page->currentSubPage() != raid)
+        page->tabButton(MainPage::PageRaid)->click();
+    return raid && page->currentSubPage() == raid ? raid : nullptr;
+}
 
 } // namespace
 
@@ -42,6 +97,74 @@ private slots:
         QVERIFY(enclosures.startService());
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(1), kLongMs);
         QVERIFY(!app.noDeviceAdvice().contains(QStringLiteral("service has stopped")));
+    }
+
+    // A RAID 1 group created (its format reminder follows its own creation), then removed; the
+    // service stops the moment the removal was taken and comes back a moment later. The progress
+    // ends without waiting for its time-out, and once the service is back the window reads the
+    // enclosure's groups, says what it found and records it; the creation's reminder is not shown
+    // again.
+    void serviceGoesDuringRemoval()
+    {
+        BridgeEnclosures enclosures({ QStringLiteral("KV-73R:4") });
+        QVERIFY(enclosures.isReady());
+        JourneyApp app(BridgeEnclosures::windowOptions());
+        app.clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && raidPage(app)->createButton()->isEnabled(), kLongMs);
+
+        // Create RAID 1 over the first two disks: the reminder to format it follows at once.
+        app.answers().enqueue([&app](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(RURIRER_RAIDTYPE_RAID1))
+                return int(QDialog::Rejected);
+            create->selectMembers({ 0, 1 });
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // spares
+            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes")));
+            create->createButton()->click();
+            return create->result();
+        });
+        QStringList reminder;
+        raidPage(app)->createButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && groupRows(raidPage(app)) == 1, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !app.answers().presented().filter(QStringLiteral(":Format RAID Group")).isEmpty(),
+            qPrintable(app.answers().presented().join(QLatin1String(" | "))), kLongMs);
+        const int presentedAfterCreation = app.answers().presented().size();
+
+        // Remove it; the service stops once the window's worker has handed the removal over.
+        const int loggedBefore = app.loggedCodes().size();
+        auto accepted = std::make_shared<std::atomic<int>>(-1);
+        QObject::connect(
+            &app.window()->configureRaidThread(), &ConfigureRaidThread::configureResult,
+            &app.window()->configureRaidThread(),
+            [accepted](bool taken, int) { accepted->store(taken ? 1 : 0); }, Qt::DirectConnection);
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        QVERIFY(chooseRaidAction(raidPage(app), firstGroupRow(raidPage(app)),
+                                 QStringLiteral("Remove RAID Group")));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        QStringList said;
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        QVERIFY(enclosures.stopService());
+        // The progress ends: the job is lost with the service.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 10000);
+        QVERIFY(enclosures.startService());
+
+        // Once it is back, the window tells what the enclosure holds now, and records it.
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kLongMs);
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("Remove RAID Group")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("service stopped while the RAID group was being removed")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the enclosure shows that the RAID group was removed.")),
+                 qPrintable(text));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPage(app) && groupRows(raidPage(app)) == 0, kLongMs);
+        const QList<int> codes = app.loggedCodes(loggedBefore);
+        QVERIFY2(codes.contains(35) && codes.contains(36) && !codes.contains(37), qPrintable(joined(codes)));
+        // The removal's message alone: no reminder of the earlier creation.
+        const QStringList later = app.answers().presented().mid(presentedAfterCreation);
+        QVERIFY2(later.filter(QStringLiteral(":Format RAID Group")).isEmpty(),
+                 qPrintable(later.join(QLatin1String(" | "))));
     }
 };
 

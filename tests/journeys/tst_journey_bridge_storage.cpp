@@ -106,6 +106,12 @@ class TestJourneyBridgeStorage : public QObject
         return text;
     }
 
+    /// The reminders to format a created group shown so far.
+    int reminders() const
+    {
+        return m_app->answers().presented().filter(QStringLiteral(":Format RAID Group")).size();
+    }
+
     /// The RAID page of the enclosure in front: groups and individual disks, and Create.
     RaidConfigPage *raidPage() const
     {
@@ -151,8 +157,11 @@ class TestJourneyBridgeStorage : public QObject
             create->createButton()->click();
             return create->result();
         });
+        const int remindersBefore = reminders();
         raidPage()->createButton()->click();
-        return QTest::qWaitFor([&] { return raidPage() && rowOf(raidPage(), configuration) >= 0; }, kLongMs);
+        // The reminder to format the new group follows its creation: the next step waits for it.
+        return QTest::qWaitFor([&] { return raidPage() && rowOf(raidPage(), configuration) >= 0; }, kLongMs)
+            && QTest::qWaitFor([&] { return reminders() == remindersBefore + 1; }, kLongMs);
     }
 
 private slots:
@@ -229,6 +238,7 @@ private slots:
             create->createButton()->click();
             return create->result();
         });
+        const int remindersBefore = reminders();
         raidPage()->createButton()->click();
         const QStringList levels = enclosure == kKv73
             ? QStringList { QStringLiteral("JBOD"), QStringLiteral("RAID 0"), QStringLiteral("RAID 1"),
@@ -243,8 +253,9 @@ private slots:
         QVERIFY(
             !boxes.filter(QStringLiteral("All of the data on the selected disks will be deleted")).isEmpty());
 
-        // The RAID page shows the group with its disks...
+        // The RAID page shows the group with its disks, and the reminder to format it follows its creation...
         QTRY_VERIFY2_WITH_TIMEOUT(raidPage() && groupRow(raidPage()) >= 0, qPrintable(shown()), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(reminders(), remindersBefore + 1, kLongMs);
         RaidConfigPage *raid = raidPage();
         const int row = groupRow(raid);
         const QString levelName = levels.at(

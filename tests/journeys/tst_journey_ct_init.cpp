@@ -24,21 +24,6 @@
 
 using namespace halvdesk::test;
 
-namespace {
-
-/// The event codes written since @p from, oldest first.
-QList<int> loggedCodes(JourneyApp &app, int from = 0)
-{
-    QVector<_EVENTLOG_DATA> rows;
-    app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
-    QList<int> codes;
-    for (const _EVENTLOG_DATA &row : rows)
-        codes.prepend(row.MsgID); // newest first
-    return codes.mid(from);
-}
-
-} // namespace
-
 class TestJourneyCtInit : public QObject
 {
     Q_OBJECT
@@ -79,7 +64,7 @@ private slots:
             QVERIFY(start->isVisible());
 
             // The log of the process holds the earlier rows' events.
-            const int loggedBefore = loggedCodes(app).size();
+            const int loggedBefore = app.loggedCodes().size();
 
             app.answers().enqueue(JourneyApp::clickButton(answer));
             // What the progress window shows while the enclosure sets itself up and restarts.
@@ -107,7 +92,7 @@ private slots:
             // A few poll passes of the set-up enclosure: the old group on its disks was never shown,
             // so nothing was removed, and no disk was connected.
             QTest::qWait(500);
-            const QList<int> codes = loggedCodes(app, loggedBefore);
+            const QList<int> codes = app.loggedCodes(loggedBefore);
             QString text;
             for (int code : codes)
                 text += QString::number(code) + QLatin1Char(' ');
@@ -130,14 +115,17 @@ private slots:
     }
 
     // The enclosure restarts after its set-up and is then lost to the program: it no longer lets
-    // the program sign in (another administrator password), or its link goes the moment it was
-    // found again, before the page has seen it settle. The progress ends with a message saying so
-    // and its departure in the event log, the worker ends, and leaving the program does not wait.
+    // the program sign in (another administrator password), which is its answer, or its link goes
+    // the moment it was found again, before the page has seen it settle. The progress ends with a
+    // message saying which and what to do, the failed set-up (and a departure) in the event log, the
+    // worker ends, and leaving the program does not wait. The next start says on its no-device page
+    // that the enclosure refuses the sign-in.
     void enclosureLostAfterItsRestart_data()
     {
         QTest::addColumn<bool>("restore");
         QTest::addColumn<bool>("onceBack");
         QTest::newRow("restore, sign-in refused") << true << false;
+        QTest::newRow("initialise, sign-in refused") << false << false;
         QTest::newRow("restore, gone once back") << true << true;
         QTest::newRow("initialise, gone once back") << false << true;
     }
@@ -174,7 +162,7 @@ private slots:
                           return changed;
                       };
             }
-            const int loggedBefore = loggedCodes(app).size();
+            const int loggedBefore = app.loggedCodes().size();
 
             app.answers().enqueue(
                 JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
@@ -183,31 +171,51 @@ private slots:
             (restore ? init->restoreButton() : init->initButton())->click();
             QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
             const QString text = said.join(QLatin1Char('\n'));
-            QVERIFY2(text.contains(restore
-                                       ? QStringLiteral("lost the connection to the enclosure while its "
-                                                        "storage configuration was being restored")
-                                       : QStringLiteral("lost the connection to the enclosure while it was "
-                                                        "being initialized")),
-                     qPrintable(text));
+            if (onceBack)
+                QVERIFY2(text.contains(restore
+                                           ? QStringLiteral("lost the connection to the enclosure while its "
+                                                            "storage configuration was being restored")
+                                           : QStringLiteral("lost the connection to the enclosure while it "
+                                                            "was being initialized")),
+                         qPrintable(text));
+            else
+                QVERIFY2(text.contains(QStringLiteral("refused the password of Zelk Halvenor"))
+                             && text.contains(QStringLiteral("reset the enclosure to its factory settings")),
+                         qPrintable(text));
             QTRY_VERIFY_WITH_TIMEOUT(!init->worker()->isRunning(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                       20000);
-            // Started, then the enclosure's departure.
-            const QList<int> codes = loggedCodes(app, loggedBefore);
+            // Started, then the failed set-up (and the enclosure's departure where it left).
+            const int failed = restore ? 71 : 68;
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(failed), 20000);
+            const QList<int> codes = app.loggedCodes(loggedBefore);
             QCOMPARE(codes.value(0), restore ? 69 : 66);
-            QVERIFY2(codes.contains(2), qPrintable(QString::number(codes.size())));
-            // It names the enclosure as the window showed it (not " #0" of a name no longer known).
+            QCOMPARE(codes.count(failed), 1);
+            if (onceBack)
+                QVERIFY2(codes.contains(2), qPrintable(QString::number(codes.size())));
+            // They name the enclosure as the window showed it (not " #0" of a name no longer known).
             QVector<_EVENTLOG_DATA> rows;
             app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
             for (const _EVENTLOG_DATA &row : rows) {
-                if (row.MsgID == 2)
+                if (row.MsgID == 2 || row.MsgID == failed)
                     QVERIFY2(row.DeviceName.startsWith(QStringLiteral("KV-518CT")),
                              qPrintable(row.DeviceName));
             }
             leaving.start();
         }
         QVERIFY2(leaving.elapsed() < 15000, qPrintable(QString::number(leaving.elapsed())));
+        if (onceBack)
+            return;
+
+        // The next start: the enclosure answers but is not shown, and the page says why.
+        JourneyApp again(JourneyApp::controllerOptions(enclosure));
+        QTRY_COMPARE_WITH_TIMEOUT(again.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
+                                  60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            again.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
+            qPrintable(again.noDeviceAdvice()), 60000);
+        QVERIFY2(!again.noDeviceAdvice().contains(QStringLiteral("USB")), qPrintable(again.noDeviceAdvice()));
     }
 };
 

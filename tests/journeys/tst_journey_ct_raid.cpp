@@ -146,6 +146,11 @@ private slots:
         QString firstLun;
         enclosure.sim()->withState([&](EnclosureSim &sim) { firstLun = sim.storage.luns.first().serial; });
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        // The progress dialog gives the removal 300 s of the fake clock, 3000 waits of its ticker; at the
+        // default 2 ms of real time each, a loaded machine can take longer to see the removal through
+        // the window's real-time refresh, and the time-out would end the wait first. At 20 ms each the
+        // removal has a minute of real time.
+        app.clock().setRealWaitCapMs(20);
         QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
         RaidConfigPage *raidPage = raidPageShown(app);
         const auto rowOf = [&](const QString &configuration) {
@@ -169,6 +174,11 @@ private slots:
             return count;
         };
         QTRY_VERIFY_WITH_TIMEOUT(pools() == 1 && rowOf(second) < 0 && rowOf(first) >= 0, 60000);
+        // Seen to end, not timed out.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 60000);
+        // Its confirmation alone: no box of a time-out.
+        QVERIFY2(app.answers().presented().filter(QStringLiteral(":Remove RAID Group")).size() == 1,
+                 qPrintable(app.answers().presented().join(QLatin1String(" | "))));
         QList<int> members;
         QStringList luns;
         enclosure.sim()->withState([&](EnclosureSim &sim) {

@@ -28,19 +28,6 @@ namespace {
 
 constexpr int kLongMs = 60000;
 
-/// Answers a message box as its OK button does and keeps its title and texts.
-DialogAnswerer::Answer keepTexts(QStringList *texts)
-{
-    return [texts](QDialog *dialog) {
-        *texts << dialog->windowTitle();
-        for (const QLabel *label : dialog->findChildren<QLabel *>())
-            *texts << label->text();
-        if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
-            box->clickedButton = QMessageBox::Ok;
-        return int(QDialog::Accepted);
-    };
-}
-
 /// Answers the creation dialog: @p level over @p ports, every confirmation with Yes.
 DialogAnswerer::Answer create(JourneyApp &app, int level, const QList<int> &ports)
 {
@@ -118,7 +105,7 @@ private slots:
         raid->createButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
         QStringList texts;
-        app.answers().enqueue(keepTexts(&texts));
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
         expectEnded(app, texts, QStringLiteral("created"));
         if (plugged.size() == 1)
             QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
@@ -150,7 +137,7 @@ private slots:
         raid->createButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(accepted->load() >= 0, kLongMs);
         QStringList texts;
-        app.answers().enqueue(keepTexts(&texts));
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
@@ -199,7 +186,7 @@ private slots:
         empty->createButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
         QStringList texts;
-        app.answers().enqueue(keepTexts(&texts));
+        app.answers().enqueue(JourneyApp::keepTexts(&texts));
         enclosure.setPlugged(false);
         expectEnded(app, texts, QStringLiteral("created"));
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),

@@ -1486,6 +1486,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Skříň s vlastním řadičem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se vyhledává přes své síťové připojení: zkontrolujte, že je síťové připojení Thunderbolt nebo USB k ní aktivní a že brána firewall na tomto připojení propouští port UDP 8097.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Skříň s vlastním řadičem odpovídá na adrese %1, ale odmítá heslo aplikace Zelk Halvenor, a proto ji nelze zobrazit. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1623,6 +1627,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Aktualizace firmwaru zařízení %1 se nezdařila. Firmware musíte aktualizovat znovu. Nerestartujte zařízení, dokud se firmware úspěšně neaktualizuje.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Skříň se po obnovení konfigurace úložiště restartovala, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka) a poté klikněte na Načíst znovu.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Skříň se po inicializaci restartovala, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka), klikněte na Načíst znovu a inicializujte ji znovu.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nezaznamenal dokončení odebrání, ale skříň má nyní jiný počet skupin RAID. Před použitím skříně zkontrolujte její skupiny RAID.</translation>
     </message>
 </context>
 <context>
@@ -3048,6 +3064,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nemůže ukládat své záznamy do
 %1
 Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové řádky protokolu se ztrácejí; nové události se uchovávají v paměti a uloží se, jakmile bude opět místo, pokud Zelk Halvenor mezitím neskončí. Co bylo uloženo dříve, zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID. Nyní, když opět běží, skříň zobrazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID. Nyní, když opět běží, skříň nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID. Nyní, když opět běží, skříň ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID. Nyní, když opět běží, skříň stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Vytvořit skupinu RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Odebrat skupinu RAID</translation>
     </message>
 </context>
 <context>

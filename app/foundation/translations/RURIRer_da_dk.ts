@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Et kabinet med egen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) findes via sin netværksforbindelse: kontrollér, at Thunderbolt- eller USB-netværksforbindelsen til det er aktiv, og at firewallen tillader UDP-port 8097 ind på den forbindelse.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Et kabinet med egen controller svarer på %1, men afviser Zelk Halvenors adgangskode og kan derfor ikke vises. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Firmwareopdateringen af %1 mislykkedes. Du skal opdatere firmwaren igen. Genstart ikke enheden, før firmwaren er opdateret.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kabinettet genstartede, efter at dets lagerkonfiguration blev gendannet, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), og klik derefter på Genindlæs.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kabinettet genstartede efter initialiseringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), klik derefter på Genindlæs, og initialiser det igen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor så ikke fjernelsen afsluttes, men kabinettet har nu et andet antal RAID-grupper. Kontroller dets RAID-grupper, før du bruger det.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke gemme sine data i
 %1
 Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, går nye loglinjer tabt; nye hændelser holdes i hukommelsen og gemmes, så snart der er plads igen, medmindre Zelk Halvenor afsluttes forinden. Det, der allerede er gemt, forbliver uændret.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet. Nu hvor den kører igen, viser kabinettet den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet. Nu hvor den kører igen, viser kabinettet ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev fjernet. Nu hvor den kører igen, viser kabinettet, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev fjernet. Nu hvor den kører igen, viser kabinettet stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Opret RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Fjern RAID-gruppe</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Ein Gehäuse mit eigenem Controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wird über seine Netzwerkverbindung gefunden: Prüfen Sie, ob die Thunderbolt- oder USB-Netzwerkverbindung zu ihm aktiv ist und ob die Firewall UDP-Port 8097 auf dieser Verbindung eingehend zulässt.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Ein Gehäuse mit eigenem Controller antwortet unter %1, lehnt aber das Kennwort von Zelk Halvenor ab und kann daher nicht angezeigt werden. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Die Firmware von %1 konnte nicht aktualisiert werden. Sie müssen die Firmware erneut aktualisieren. Starten Sie das Gerät erst neu, wenn die Firmware erfolgreich aktualisiert wurde.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Das Gehäuse wurde nach der Wiederherstellung seiner Speicherkonfiguration neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch) und klicken Sie dann auf „Neu laden“.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Das Gehäuse wurde nach seiner Initialisierung neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch), klicken Sie dann auf „Neu laden“ und initialisieren Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor hat das Ende des Entfernens nicht gesehen, doch das Gehäuse hat jetzt eine andere Anzahl von RAID-Gruppen. Prüfen Sie seine RAID-Gruppen, bevor Sie es verwenden.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
 %1
 Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, gehen neue Protokollzeilen verloren; neue Ereignisse werden im Arbeitsspeicher gehalten und gespeichert, sobald wieder Platz ist, sofern Zelk Halvenor nicht vorher beendet wird. Was bereits gespeichert wurde, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-Gruppe erstellen</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-Gruppe entfernen</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Ένα περίβλημα με δικό του ελεγκτή (KV-514CT, KV-516CT, KV-518CT, KV-518DT) εντοπίζεται μέσω της σύνδεσης δικτύου του: ελέγξτε ότι η σύνδεση δικτύου Thunderbolt ή USB προς αυτό είναι ενεργή και ότι το τείχος προστασίας επιτρέπει την εισερχόμενη θύρα UDP 8097 σε αυτή τη σύνδεση.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Ένα περίβλημα με δικό του ελεγκτή απαντά στη διεύθυνση %1, αλλά απορρίπτει τον κωδικό πρόσβασης του Zelk Halvenor, οπότε δεν μπορεί να εμφανιστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Η ενημέρωση υλικολογισμικού του %1 απέτυχε. Πρέπει να την επαναλάβετε. Μην επανεκκινήσετε τη συσκευή μέχρι να ολοκληρωθεί επιτυχώς η ενημέρωση.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Το περίβλημα επανεκκινήθηκε μετά την επαναφορά της διαμόρφωσης αποθήκευσής του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του) και, στη συνέχεια, κάντε κλικ στην Επαναφόρτωση.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Το περίβλημα επανεκκινήθηκε μετά την αρχικοποίησή του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του), κάντε κλικ στην Επαναφόρτωση και αρχικοποιήστε το ξανά.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Το Zelk Halvenor δεν είδε να ολοκληρώνεται η κατάργηση, αλλά το περίβλημα έχει τώρα διαφορετικό αριθμό ομάδων RAID. Ελέγξτε τις ομάδες RAID του πριν το χρησιμοποιήσετε.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
 %1
 Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, οι νέες γραμμές καταγραφής χάνονται· τα νέα συμβάντα κρατούνται στη μνήμη και αποθηκεύονται μόλις υπάρξει ξανά χώρος, εκτός αν το Zelk Halvenor τερματιστεί νωρίτερα. Ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Δημιουργία ομάδας RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Κατάργηση ομάδας RAID</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Una caja con su propio controlador (KV-514CT, KV-516CT, KV-518CT, KV-518DT) se detecta a través de su enlace de red: compruebe que el enlace de red Thunderbolt o USB con ella esté activo y que el cortafuegos permita la entrada por el puerto UDP 8097 en ese enlace.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Una caja con su propio controlador responde en %1, pero rechaza la contraseña de Zelk Halvenor, por lo que no se puede mostrar. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>No se pudo actualizar el firmware de %1. Debe volver a actualizarlo. No reinicie el dispositivo hasta que el firmware se haya actualizado correctamente.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>La caja se reinició después de restaurar su configuración de almacenamiento, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario) y, a continuación, haga clic en Recargar.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>La caja se reinició después de su inicialización, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario), haga clic en Recargar e inicialícela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor no vio terminar la eliminación, pero ahora la caja tiene otro número de grupos RAID. Compruebe sus grupos RAID antes de usarla.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor no puede guardar sus registros en
 %1
 Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, las nuevas líneas del registro se pierden; los nuevos eventos se conservan en memoria y se guardan en cuanto vuelva a haber espacio, salvo que Zelk Halvenor se cierre antes. Lo guardado anteriormente se mantiene intacto.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID. Ahora que vuelve a funcionar, la caja muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID. Ahora que vuelve a funcionar, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID. Ahora que vuelve a funcionar, la caja muestra que el grupo RAID se eliminó.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID. Ahora que vuelve a funcionar, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Crear grupo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Eliminar grupo RAID</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Oman ohjaimen sisältävä kotelo (KV-514CT, KV-516CT, KV-518CT, KV-518DT) löydetään sen verkkoyhteyden kautta: tarkista, että Thunderbolt- tai USB-verkkoyhteys siihen on käytössä ja että palomuuri päästää UDP-portin 8097 liikenteen sisään tällä yhteydellä.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Oman ohjaimen sisältävä kotelo vastaa osoitteessa %1 mutta hylkää Zelk Halvenorin salasanan, joten sitä ei voi näyttää. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Laitteen %1 laiteohjelmiston päivitys epäonnistui. Sinun on päivitettävä laiteohjelmisto uudelleen. Älä käynnistä laitetta uudelleen ennen kuin laiteohjelmisto on päivitetty onnistuneesti.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kotelo käynnistyi uudelleen tallennuskokoonpanonsa palauttamisen jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas) ja valitse sitten Lataa uudelleen.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kotelo käynnistyi uudelleen alustuksensa jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas), valitse sitten Lataa uudelleen ja alusta se uudelleen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor ei nähnyt poiston päättyvän, mutta kotelossa on nyt eri määrä RAID-ryhmiä. Tarkista sen RAID-ryhmät ennen kuin käytät sitä.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
 %1
 Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uudet lokirivit menetetään; uudet tapahtumat pidetään muistissa ja tallennetaan heti, kun tilaa taas on, ellei Zelk Halvenor sulkeudu sitä ennen. Aiemmin tallennettu säilyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän luomisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän luomisen aikana. Nyt kun palvelu toimii taas, kotelo ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän poistamisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän poistamisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Luo RAID-ryhmä</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Poista RAID-ryhmä</translation>
     </message>
 </context>
 <context>

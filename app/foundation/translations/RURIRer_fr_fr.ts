@@ -1482,6 +1482,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Un boîtier doté de son propre contrôleur (KV-514CT, KV-516CT, KV-518CT, KV-518DT) est détecté par sa liaison réseau&#xa0;: vérifiez que la liaison réseau Thunderbolt ou USB vers ce boîtier est active et que le pare-feu laisse entrer le port UDP 8097 sur cette liaison.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Un boîtier doté de son propre contrôleur répond à l&apos;adresse %1 mais refuse le mot de passe de Zelk Halvenor&#x202f;: il ne peut donc pas être affiché. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Échec de la mise à jour du firmware de %1. Vous devez mettre à jour le firmware à nouveau. Ne redémarrez pas l&apos;appareil avant que la mise à jour ait réussi.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Le boîtier a redémarré après la restauration de sa configuration de stockage, mais il a refusé le mot de passe de Zelk Halvenor&#x202f;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Le boîtier a redémarré après son initialisation, mais il a refusé le mot de passe de Zelk Halvenor&#x202f;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor n&apos;a pas vu la fin de la suppression, mais le boîtier compte maintenant un autre nombre de groupes RAID. Vérifiez ses groupes RAID avant de l&apos;utiliser.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
 %1
 Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouvelles lignes du journal sont perdues&#x202f;; les nouveaux événements sont gardés en mémoire et enregistrés dès qu’il y a de nouveau de la place, sauf si Zelk Halvenor se ferme avant. Ce qui a déjà été enregistré reste intact.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Créer un groupe RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Supprimer le groupe RAID</translation>
     </message>
 </context>
 <context>

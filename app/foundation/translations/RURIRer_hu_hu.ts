@@ -1478,6 +1478,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>A saját vezérlővel rendelkező ház (KV-514CT, KV-516CT, KV-518CT, KV-518DT) a hálózati kapcsolatán keresztül található meg: ellenőrizze, hogy a hozzá vezető Thunderbolt- vagy USB-hálózati kapcsolat működik-e, és hogy a tűzfal beengedi-e az UDP 8097-es portot ezen a kapcsolaton.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Egy saját vezérlővel rendelkező ház válaszol a(z) %1 címen, de elutasítja a Zelk Halvenor jelszavát, ezért nem jeleníthető meg. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Nem sikerült frissíteni a firmware-t ezen: %1. Újra frissítenie kell a firmware-t. Ne indítsa újra az eszközt, amíg a firmware frissítése sikeresen be nem fejeződik.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>A ház a tárolási konfigurációjának visszaállítása után újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), majd kattintson az Újratöltés gombra.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>A ház az inicializálása után újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), kattintson az Újratöltés gombra, majd inicializálja újra.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>A Zelk Halvenor nem látta az eltávolítás végét, de a házban most más számú RAID-csoport van. Használat előtt ellenőrizze a RAID-csoportjait.</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
 %1
 Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új naplósorok elvesznek; az új eseményeket a program a memóriában tartja, és amint újra van hely, menti őket, hacsak a Zelk Halvenor előbb be nem zárul. A korábban mentettek változatlanok maradnak.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport létrehozása közben. Most, hogy ismét fut, a ház az új RAID-csoportot mutatja.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport létrehozása közben. Most, hogy ismét fut, a ház nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport eltávolítása közben. Most, hogy ismét fut, a ház azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport eltávolítása közben. Most, hogy ismét fut, a ház továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-csoport létrehozása</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-csoport eltávolítása</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Un contenitore con un proprio controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) viene rilevato tramite il suo collegamento di rete: verifica che il collegamento di rete Thunderbolt o USB verso di esso sia attivo e che il firewall consenta l&apos;ingresso sulla porta UDP 8097 su quel collegamento.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Un contenitore con un proprio controller risponde all&apos;indirizzo %1 ma rifiuta la password di Zelk Halvenor, quindi non può essere mostrato. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Aggiornamento del firmware di %1 non riuscito. È necessario aggiornare di nuovo il firmware. Non riavviare il dispositivo finché il firmware non è stato aggiornato correttamente.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Il contenitore si è riavviato dopo il ripristino della sua configurazione di archiviazione, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Il contenitore si è riavviato dopo la sua inizializzazione, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica e inizializzalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora il contenitore ha un numero diverso di gruppi RAID. Controlla i suoi gruppi RAID prima di usarlo.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor non riesce a salvare i propri dati in
 %1
 Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, le nuove righe del registro vanno perse; i nuovi eventi sono tenuti in memoria e salvati non appena c&apos;è di nuovo spazio, a meno che Zelk Halvenor non venga chiuso prima. Quanto salvato in precedenza rimane invariato.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID. Ora che funziona di nuovo, il contenitore non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Crea gruppo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Rimuovi gruppo RAID</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>独自のコントローラーを持つエンクロージャー (KV-514CT、KV-516CT、KV-518CT、KV-518DT) はネットワーク接続を通じて検出されます。Thunderbolt または USB のネットワーク接続が有効であること、およびファイアウォールがその接続で UDP ポート 8097 の受信を許可していることを確認してください。</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>独自のコントローラーを持つエンクロージャーが %1 で応答していますが、Zelk Halvenor のパスワードを拒否しているため表示できません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>%1 のファームウェアのアップデートに失敗しました。もう一度アップデートしてください。アップデートが正常に完了するまで、デバイスを再起動しないでください。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>ストレージ構成の復元後にエンクロージャーが再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットしてから (ユーザーガイドを参照)、[再読み込み] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>初期化後にエンクロージャーが再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットし (ユーザーガイドを参照)、[再読み込み] をクリックしてから、もう一度初期化してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor は削除の完了を確認できませんでしたが、エンクロージャーの RAID グループの数が変わっています。使用する前に RAID グループを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor は次の場所に記録を保存できません:
 %1
 ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいログの行は失われます。新しいイベントはメモリーに保持され、空きができしだい保存されます（それより前に Zelk Halvenor が終了した場合を除く）。これまでに保存された内容はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーには新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーに新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーでは RAID グループが削除されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーにはまだ RAID グループが表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID グループの作成</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID グループの削除</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>자체 컨트롤러가 있는 인클로저(KV-514CT, KV-516CT, KV-518CT, KV-518DT)는 네트워크 연결을 통해 검색됩니다. 해당 인클로저와의 Thunderbolt 또는 USB 네트워크 연결이 활성화되어 있는지, 방화벽이 그 연결에서 UDP 포트 8097의 수신을 허용하는지 확인하십시오.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>자체 컨트롤러가 있는 인클로저가 %1에서 응답하지만 Zelk Halvenor의 암호를 거부하므로 표시할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>%1의 펌웨어를 업데이트하지 못했습니다. 펌웨어를 다시 업데이트해야 합니다. 펌웨어가 업데이트될 때까지 장치를 다시 시작하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>저장소 구성을 복원한 후 인클로저가 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정한 후(사용 설명서 참조) [다시 불러오기]를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>초기화 후 인클로저가 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정하고(사용 설명서 참조) [다시 불러오기]를 클릭한 후 다시 초기화하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor에서 제거가 끝나는 것을 확인하지 못했지만 인클로저의 RAID 그룹 수가 바뀌었습니다. 사용하기 전에 RAID 그룹을 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
 %1
 디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 로그 줄은 손실됩니다. 새 이벤트는 메모리에 보관되었다가 공간이 다시 생기는 즉시 저장됩니다(그 전에 Zelk Halvenor가 종료되지 않는 경우). 이전에 저장된 내용은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에서 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID 그룹 만들기</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID 그룹 제거</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Et kabinett med egen kontroller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) finnes via nettverkstilkoblingen sin: kontroller at Thunderbolt- eller USB-nettverkstilkoblingen til det er oppe, og at brannmuren slipper inn UDP-port 8097 på den tilkoblingen.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Et kabinett med egen kontroller svarer på %1, men avviser passordet til Zelk Halvenor og kan derfor ikke vises. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Fastvareoppdateringen av %1 mislyktes. Du må oppdatere fastvaren på nytt. Ikke start enheten på nytt før fastvaren er oppdatert.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kabinettet startet på nytt etter at lagringskonfigurasjonen ble gjenopprettet, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), og klikk deretter Last inn på nytt.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kabinettet startet på nytt etter initialiseringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), klikk deretter Last inn på nytt og initialiser det igjen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor så ikke at fjerningen ble fullført, men kabinettet har nå et annet antall RAID-grupper. Kontroller RAID-gruppene før du bruker det.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke lagre dataene sine i
 %1
 Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, går nye logglinjer tapt; nye hendelser holdes i minnet og lagres så snart det er plass igjen, med mindre Zelk Halvenor avsluttes før det. Det som allerede er lagret, forblir uendret.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet. Nå som den kjører igjen, viser kabinettet den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet. Nå som den kjører igjen, viser kabinettet ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble fjernet. Nå som den kjører igjen, viser kabinettet at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble fjernet. Nå som den kjører igjen, viser kabinettet fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Opprett RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Fjern RAID-gruppe</translation>
     </message>
 </context>
 <context>

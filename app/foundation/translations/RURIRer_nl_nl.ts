@@ -1482,6 +1482,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Een behuizing met een eigen controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) wordt via haar netwerkverbinding gevonden: controleer of de Thunderbolt- of USB-netwerkverbinding ernaartoe actief is en of de firewall inkomend verkeer op UDP-poort 8097 via die verbinding toelaat.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Een behuizing met een eigen controller antwoordt op %1, maar weigert het wachtwoord van Zelk Halvenor en kan daarom niet worden getoond. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Bijwerken van de firmware van %1 mislukt. U moet de firmware opnieuw bijwerken. Start het apparaat pas opnieuw op als de firmware is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>De behuizing is opnieuw opgestart nadat haar opslagconfiguratie was teruggezet, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding) en klik daarna op Opnieuw laden.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>De behuizing is na haar initialisatie opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding), klik daarna op Opnieuw laden en initialiseer haar opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor heeft het einde van het verwijderen niet gezien, maar de behuizing heeft nu een ander aantal RAID-groepen. Controleer haar RAID-groepen voordat u haar gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
 %1
 Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, gaan nieuwe logregels verloren; nieuwe gebeurtenissen worden in het geheugen bewaard en opgeslagen zodra er weer ruimte is, tenzij Zelk Halvenor eerder wordt afgesloten. Wat eerder is opgeslagen, blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd aangemaakt. Nu de service weer draait, toont de behuizing de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd aangemaakt. Nu de service weer draait, toont de behuizing geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd verwijderd. Nu de service weer draait, toont de behuizing dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd verwijderd. Nu de service weer draait, toont de behuizing de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-groep maken</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-groep verwijderen</translation>
     </message>
 </context>
 <context>

@@ -1486,6 +1486,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Obudowa z własnym kontrolerem (KV-514CT, KV-516CT, KV-518CT, KV-518DT) jest wykrywana przez swoje połączenie sieciowe: sprawdź, czy połączenie sieciowe Thunderbolt lub USB z nią jest aktywne i czy zapora przepuszcza ruch przychodzący na porcie UDP 8097 na tym połączeniu.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Obudowa z własnym kontrolerem odpowiada pod adresem %1, ale odrzuca hasło Zelk Halvenor, więc nie można jej wyświetlić. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1623,6 +1627,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Aktualizacja firmware urządzenia %1 nie powiodła się. Musisz ponownie zaktualizować firmware. Nie uruchamiaj ponownie urządzenia, dopóki firmware nie zostanie pomyślnie zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Obudowa uruchomiła się ponownie po przywróceniu konfiguracji pamięci masowej, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), a następnie kliknij Odśwież.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Obudowa uruchomiła się ponownie po zainicjowaniu, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), kliknij Odśwież i zainicjuj ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nie zauważył końca usuwania, ale obudowa ma teraz inną liczbę grup RAID. Sprawdź jej grupy RAID, zanim zaczniesz jej używać.</translation>
     </message>
 </context>
 <context>
@@ -3048,6 +3064,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nie może zapisać swoich danych w
 %1
 Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe wiersze dziennika są tracone; nowe zdarzenia są przechowywane w pamięci i zapisywane, gdy tylko znów będzie miejsce, chyba że Zelk Halvenor zostanie wcześniej zamknięty. To, co zapisano wcześniej, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID. Teraz, gdy znów działa, obudowa pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID. Teraz, gdy znów działa, obudowa nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID. Teraz, gdy znów działa, obudowa pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID. Teraz, gdy znów działa, obudowa nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Utwórz grupę RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Usuń grupę RAID</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Um gabinete com controlador próprio (KV-514CT, KV-516CT, KV-518CT, KV-518DT) é encontrado pela sua conexão de rede: verifique se a conexão de rede Thunderbolt ou USB com ele está ativa e se o firewall permite a entrada pela porta UDP 8097 nessa conexão.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Um gabinete com controlador próprio responde em %1, mas recusa a senha do Zelk Halvenor, por isso não pode ser exibido. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Falha ao atualizar o firmware de %1. Você deve atualizar o firmware novamente. Não reinicie o dispositivo até que o firmware seja atualizado com êxito.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>O gabinete foi reiniciado depois que sua configuração de armazenamento foi restaurada, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário) e clique em Recarregar.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>O gabinete foi reiniciado depois da inicialização, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário), clique em Recarregar e inicialize-o novamente.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>O Zelk Halvenor não viu a remoção terminar, mas o gabinete agora tem outro número de grupos RAID. Verifique os grupos RAID dele antes de usá-lo.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>O Zelk Halvenor não consegue salvar seus registros em
 %1
 O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novas linhas de log são perdidas; novos eventos ficam na memória e são salvos assim que houver espaço novamente, a menos que o Zelk Halvenor seja encerrado antes. O que já foi salvo permanece como estava.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado. Agora que ele voltou a funcionar, o gabinete mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado. Agora que ele voltou a funcionar, o gabinete não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era removido. Agora que ele voltou a funcionar, o gabinete mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era removido. Agora que ele voltou a funcionar, o gabinete ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Criar grupo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Remover grupo RAID</translation>
     </message>
 </context>
 <context>

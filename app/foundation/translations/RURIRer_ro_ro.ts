@@ -1486,6 +1486,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>O carcasă cu propriul controler (KV-514CT, KV-516CT, KV-518CT, KV-518DT) este găsită prin conexiunea sa de rețea: verificați că legătura de rețea Thunderbolt sau USB către aceasta este activă și că paravanul de protecție permite intrarea pe portul UDP 8097 pe acea legătură.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>O carcasă cu propriul controler răspunde la %1, dar refuză parola Zelk Halvenor, așa că nu poate fi afișată. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1623,6 +1627,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Actualizarea firmware-ului pentru %1 nu a reușit. Trebuie să actualizați din nou firmware-ul. Nu reporniți dispozitivul până când firmware-ul nu a fost actualizat cu succes.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Carcasa a repornit după restaurarea configurației de stocare, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), apoi faceți clic pe Reîncărcare.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Carcasa a repornit după inițializare, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), faceți clic pe Reîncărcare și inițializați-o din nou.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nu a văzut terminarea eliminării, dar carcasa are acum alt număr de grupuri RAID. Verificați-i grupurile RAID înainte de a o folosi.</translation>
     </message>
 </context>
 <context>
@@ -3048,6 +3064,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nu își poate salva înregistrările în
 %1
 Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, rândurile noi de jurnal se pierd; evenimentele noi sunt păstrate în memorie și salvate imediat ce există din nou spațiu, cu excepția cazului în care Zelk Halvenor se închide înainte. Ce a fost salvat anterior rămâne neschimbat.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat. Acum, că rulează din nou, carcasa arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat. Acum, că rulează din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era eliminat. Acum, că rulează din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era eliminat. Acum, că rulează din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Creare grup RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Eliminare grup RAID</translation>
     </message>
 </context>
 <context>

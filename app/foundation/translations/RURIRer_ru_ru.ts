@@ -1486,6 +1486,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Корпус с собственным контроллером (KV-514CT, KV-516CT, KV-518CT, KV-518DT) обнаруживается через своё сетевое подключение: убедитесь, что сетевое подключение Thunderbolt или USB к нему активно и что брандмауэр пропускает входящий трафик UDP на порт 8097 на этом подключении.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Корпус с собственным контроллером отвечает по адресу %1, но отклоняет пароль Zelk Halvenor, поэтому его нельзя показать. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1623,6 +1627,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Не удалось обновить прошивку устройства %1. Обновите её ещё раз. Не перезапускайте устройство, пока прошивка не будет успешно обновлена.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Корпус перезапустился после восстановления конфигурации хранилища, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Корпус перезапустился после инициализации, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить» и инициализируйте его снова.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor не увидел завершения удаления, но теперь в корпусе другое число RAID-групп. Проверьте его RAID-группы, прежде чем им пользоваться.</translation>
     </message>
 </context>
 <context>
@@ -3048,6 +3064,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor не может сохранять свои записи в
 %1
 Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые строки журнала теряются; новые события хранятся в памяти и сохраняются, как только снова появится место, если Zelk Halvenor не завершится раньше. То, что было сохранено раньше, остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы. Теперь, когда она снова работает, корпус показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы. Теперь, когда она снова работает, корпус не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы. Теперь, когда она снова работает, корпус показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы. Теперь, когда она снова работает, корпус по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Создание RAID-группы</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Удаление RAID-группы</translation>
     </message>
 </context>
 <context>

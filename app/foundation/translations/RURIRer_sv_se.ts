@@ -1482,6 +1482,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Ett kabinett med egen styrenhet (KV-514CT, KV-516CT, KV-518CT, KV-518DT) hittas via sin nätverksanslutning: kontrollera att Thunderbolt- eller USB-nätverksanslutningen till det är uppe och att brandväggen släpper in UDP-port 8097 på den anslutningen.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Ett kabinett med egen styrenhet svarar på %1 men avvisar lösenordet för Zelk Halvenor och kan därför inte visas. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1619,6 +1623,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>Det gick inte att uppdatera firmware för %1. Du måste uppdatera firmware igen. Starta inte om enheten förrän firmware har uppdaterats.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kabinettet startade om efter att dess lagringskonfiguration återställts, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok) och klicka sedan på Läs in igen.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kabinettet startade om efter initieringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok), klicka sedan på Läs in igen och initiera det på nytt.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor såg inte borttagningen avslutas, men kabinettet har nu ett annat antal RAID-grupper. Kontrollera dess RAID-grupper innan du använder det.</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3060,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan inte spara sina uppgifter i
 %1
 Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas går nya loggrader förlorade; nya händelser hålls i minnet och sparas så snart det finns plats igen, om inte Zelk Halvenor avslutas innan dess. Det som redan sparats finns kvar.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades. Nu när den körs igen visar kabinettet den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades. Nu när den körs igen visar kabinettet ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen togs bort. Nu när den körs igen visar kabinettet att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen togs bort. Nu när den körs igen visar kabinettet fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Skapa RAID-grupp</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Ta bort RAID-grupp</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเอง (KV-514CT, KV-516CT, KV-518CT, KV-518DT) จะถูกค้นพบผ่านการเชื่อมต่อเครือข่ายของตัวเครื่อง ตรวจสอบว่าการเชื่อมต่อเครือข่าย Thunderbolt หรือ USB ไปยังตัวเครื่องทำงานอยู่ และไฟร์วอลล์อนุญาตให้พอร์ต UDP 8097 ขาเข้าบนการเชื่อมต่อนั้น</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>ตัวเครื่องที่มีตัวควบคุมของตัวเองตอบสนองที่ %1 แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor จึงไม่สามารถแสดงได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>อัปเดตเฟิร์มแวร์ของ %1 ไม่สำเร็จ คุณต้องอัปเดตเฟิร์มแวร์อีกครั้ง ห้ามรีสตาร์ตอุปกรณ์จนกว่าจะอัปเดตเฟิร์มแวร์สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>ตัวเครื่องรีสตาร์ทหลังจากกู้คืนการกำหนดค่าที่เก็บข้อมูลแล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) จากนั้นคลิก โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>ตัวเครื่องรีสตาร์ทหลังจากเริ่มต้นอุปกรณ์แล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) คลิก โหลดใหม่ แล้วเริ่มต้นอุปกรณ์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor ไม่เห็นการลบเสร็จสิ้น แต่ตอนนี้ตัวเครื่องมีจำนวนกลุ่ม RAID เปลี่ยนไป ตรวจสอบกลุ่ม RAID ของตัวเครื่องก่อนใช้งาน</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
 %1
 ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ บรรทัดบันทึกใหม่จะสูญหาย ส่วนเหตุการณ์ใหม่จะถูกเก็บไว้ในหน่วยความจำและบันทึกทันทีที่มีพื้นที่อีกครั้ง เว้นแต่ Zelk Halvenor จะปิดไปก่อน ข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>สร้างกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>ลบกลุ่ม RAID</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>Kendi denetleyicisi olan bir kasa (KV-514CT, KV-516CT, KV-518CT, KV-518DT) ağ bağlantısı üzerinden bulunur: kasaya giden Thunderbolt veya USB ağ bağlantısının etkin olduğunu ve güvenlik duvarının bu bağlantıda UDP 8097 numaralı bağlantı noktasına gelen trafiğe izin verdiğini denetleyin.</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kendi denetleyicisi olan bir kasa %1 adresinde yanıt veriyor ancak Zelk Halvenor parolasını reddediyor, bu nedenle gösterilemiyor. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>%1 ürün yazılımı güncellenemedi. Ürün yazılımını yeniden güncellemeniz gerekir. Ürün yazılımı başarıyla güncellenene kadar cihazı yeniden başlatmayın.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>Kasa, depolama yapılandırması geri yüklendikten sonra yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın.</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>Kasa, başlatıldıktan sonra yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın ve kasayı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor kaldırmanın bittiğini görmedi, ancak kasada artık farklı sayıda RAID grubu var. Kullanmadan önce kasanın RAID gruplarını denetleyin.</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
 %1
 Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni günlük satırları kaybolur; yeni olaylar bellekte tutulur ve yeniden yer açılır açılmaz kaydedilir, Zelk Halvenor daha önce kapanmazsa. Daha önce kaydedilenler olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor hizmeti RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor hizmeti RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa, RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID grubu oluştur</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID grubunu kaldır</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>带有自身控制器的机箱（KV-514CT、KV-516CT、KV-518CT、KV-518DT）通过其网络连接被发现：请检查与其相连的 Thunderbolt 或 USB 网络连接是否已启用，以及防火墙是否允许该连接上 UDP 端口 8097 的传入流量。</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>一个带有自身控制器的机箱在 %1 响应，但拒绝了 Zelk Halvenor 的密码，因此无法显示。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>%1 的固件更新失败。您必须重新更新固件。在固件成功更新之前，请勿重新启动设备。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>恢复存储配置后，机箱已重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），然后单击“重新加载”。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>初始化后，机箱已重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），单击“重新加载”，然后重新初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor 未看到删除结束，但机箱现在的 RAID 组数量已改变。使用前请检查其 RAID 组。</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 无法在以下位置保存记录：
 %1
 磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的日志行将会丢失；新的事件保留在内存中，一旦有空间便立即保存，除非 Zelk Halvenor 在此之前退出。之前已保存的内容保持不变。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示了新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>删除 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示该 RAID 组已删除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>删除 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>创建 RAID 组</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>删除 RAID 组</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>An enclosure with its own controller (KV-514CT, KV-516CT, KV-518CT, KV-518DT) is found over its network link: check that the Thunderbolt or USB network link to it is up, and that the firewall lets UDP port 8097 in on that link.</source>
         <translation>具有自身控制器的機殼（KV-514CT、KV-516CT、KV-518CT、KV-518DT）會透過其網路連線被找到：請檢查與其相連的 Thunderbolt 或 USB 網路連線是否已啟用，以及防火牆是否允許該連線上 UDP 連接埠 8097 的傳入流量。</translation>
     </message>
+    <message>
+        <source>A controller enclosure answers at %1 but refuses the password of Zelk Halvenor, so it cannot be shown. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>一個具有自身控制器的機殼在 %1 回應，但拒絕了 Zelk Halvenor 的密碼，因此無法顯示。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
+    </message>
 </context>
 <context>
     <name>PrioritySetting</name>
@@ -1615,6 +1619,18 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Failed to update the firmware of %1. You must update the firmware again. Do not restart the device until you have successfully updated the firmware.</source>
         <translation>%1 的韌體更新失敗。您必須重新更新韌體。在韌體成功更新之前，請勿重新啟動裝置。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its storage configuration was restored, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload.</source>
+        <translation>還原儲存組態後，機殼已重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），然後按一下「重新載入」。</translation>
+    </message>
+    <message>
+        <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
+        <translation>初始化後，機殼已重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），按一下「重新載入」，然後重新初始化。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor 未看到移除結束，但機殼現在的 RAID 群組數量已改變。使用前請檢查其 RAID 群組。</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3056,30 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 無法在以下位置儲存記錄：
 %1
 磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的日誌行將會遺失；新的事件會保留在記憶體中，一有空間便立即儲存，除非 Zelk Halvenor 在此之前結束。先前已儲存的內容維持不變。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示了新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>移除 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示該 RAID 群組已移除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>移除 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>建立 RAID 群組</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>移除 RAID 群組</translation>
     </message>
 </context>
 <context>

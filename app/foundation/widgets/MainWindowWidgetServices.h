@@ -32,8 +32,13 @@ public:
     virtual void showHWSwitch() = 0;
     /// Writes one event-log record for the enclosure at @p deviceIndex.
     virtual void writeLog(uint code, quint8 deviceIndex, quint8 slot, quint8 extra) = 0;
-    /// Writes that the enclosure @p deviceId, whose progress is shown, left: it has no index any more.
-    virtual void writeDepartureLog(const QString &deviceId) { Q_UNUSED(deviceId) }
+    /// Writes event @p code of the enclosure @p deviceId, whose progress is shown and which left: it
+    /// has no index any more (2: its departure; the failure of its operation).
+    virtual void writeDepartedLog(const QString &deviceId, uint code)
+    {
+        Q_UNUSED(deviceId)
+        Q_UNUSED(code)
+    }
     /// Wakes the state poller; safe to call from any thread.
     virtual void deviceChange(bool force) = 0;
     /// Ends a RAID configuration the facade reports in progress.

@@ -503,7 +503,11 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
 {
     const QByteArray id = m_deviceSN.toUtf8();
     if (code == EnclosureLeft && (m_progressType == InitDevice || m_progressType == RestoreStorage)) {
-        reportSetUpDeparture();
+        reportSetUpDeparture(deviceIndex);
+        return;
+    }
+    if (code == SignInRefused && (m_progressType == InitDevice || m_progressType == RestoreStorage)) {
+        reportSignInRefused(deviceIndex);
         return;
     }
     switch (m_progressType) {
@@ -576,15 +580,19 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     }
 }
 
-void ProgressMessage::reportSetUpDeparture()
+void ProgressMessage::reportSetUpDeparture(int deviceIndex)
 {
     // Whether the set-up took effect cannot be known: the enclosure restarted and is not found
     // again (or no longer lets this program sign in). The user is told where it stands.
     QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s left (%d)",
                 qUtf8Printable(m_deviceSN), m_progressType);
-    if (MainWindowWidgetServices *main = mainWindow())
-        main->writeDepartureLog(m_deviceSN);
     const bool restoring = m_progressType == RestoreStorage;
+    if (MainWindowWidgetServices *main = mainWindow()) {
+        main->writeDepartedLog(m_deviceSN, 2);
+        // Its failure is written here when it had already left the table by the outcome.
+        if (deviceIndex == -1)
+            main->writeDepartedLog(m_deviceSN, restoring ? EventRestoreFailed : EventInitFailed);
+    }
     showFailureBox(
         restoring ? tr("Restore Storage Configuration") : tr("Initialize Device"),
         restoring
@@ -616,6 +624,32 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
     return tr("Failed to update the firmware of %1. You must update the firmware again. Do not restart the "
               "device until you have successfully updated the firmware.")
         .arg(enclosure);
+}
+
+void ProgressMessage::reportSignInRefused(int deviceIndex)
+{
+    // The enclosure answers but no longer takes this program's password: nothing more can be read
+    // from it until its password is reset.
+    QCOMMON_LOG(
+        Error,
+        "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s refuses the sign-in (%d)",
+        qUtf8Printable(m_deviceSN), m_progressType);
+    const bool restoring = m_progressType == RestoreStorage;
+    if (deviceIndex == -1)
+        if (MainWindowWidgetServices *main = mainWindow())
+            main->writeDepartedLog(m_deviceSN, restoring ? EventRestoreFailed : EventInitFailed);
+    showFailureBox(
+        restoring ? tr("Restore Storage Configuration") : tr("Initialize Device"),
+        restoring
+            ? tr("The enclosure restarted after its storage configuration was restored, but it refused the "
+                 "password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator "
+                 "password was changed elsewhere: reset the enclosure to its factory settings (see its user "
+                 "guide), then click Reload.")
+            : tr("The enclosure restarted after its initialization, but it refused the password of Zelk "
+                 "Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was "
+                 "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
+                 "click Reload and initialize it again."),
+        QMessageBox::Warning);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)
@@ -651,9 +685,15 @@ void ProgressMessage::slotConfigFail()
     const bool failed = writeTimeoutEvent();
     if (MainWindowWidgetServices *main = mainWindow())
         main->configRAIDFinish(true);
-    // The user learns of the failure; the poller already runs again meanwhile.
+    // The user learns of the outcome; the poller already runs again meanwhile.
     if (failed)
         showRaidFailureBox();
+    else
+        showFailureBox(
+            tr("Remove RAID Group"),
+            tr("Zelk Halvenor did not see the removal end, but the enclosure now has another number "
+               "of RAID groups. Check its RAID groups before you use it."),
+            QMessageBox::Warning);
 }
 
 void ProgressMessage::showRaidFailureBox()
@@ -668,6 +708,9 @@ void ProgressMessage::showRaidFailureBox()
 
 void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
 {
+    // Told, and recorded, by the main window once the service is back.
+    if (code == ServiceLost)
+        return;
     if (code == EnclosureLeft) {
         // Whether the change took effect cannot be known: the user is told where to look. The
         // enclosure's departure is in the event log.
@@ -687,13 +730,22 @@ void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
 
 bool ProgressMessage::writeTimeoutEvent()
 {
-    // A removal whose groups are seen gone went through unnoticed; anything else
-    // never seen to end has failed.
+    // A removal whose group count changed may have gone through unnoticed: the caller says so
+    // rather than reporting a failure. Anything else never seen to end has failed.
     const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
     if (deviceIndex == -1)
         return true;
-    if (m_progressType == RemoveRaid && m_devices->validRaidCount(m_deviceSN) != m_raidCountAtStart)
-        return false;
+    if (m_progressType == RemoveRaid) {
+        const int groups = m_devices->validRaidCount(m_deviceSN);
+        if (groups != m_raidCountAtStart) {
+            QCOMMON_LOG(
+                Error,
+                "[RURIRer] ProgressMessage::slotConfigFail the removal was not seen to end; the enclosure "
+                "%s has %d RAID groups (%d at its start)",
+                qUtf8Printable(m_deviceSN), groups, m_raidCountAtStart);
+            return false;
+        }
+    }
     writeEvent(m_progressType == CreateRaid ? EventCreateFailed : EventRemoveFailed, deviceIndex);
     return true;
 }

@@ -64,6 +64,12 @@ public:
     /// The outcome code of an operation whose enclosure left before its result was seen: a RAID
     /// creation or removal, or an initialisation or restore whose enclosure is not found after its restart.
     static constexpr int EnclosureLeft = -100;
+    /// The outcome code of a RAID creation or removal whose disk-access service went before its result
+    /// was seen: the main window reads the enclosure again once the service is back and says what it holds.
+    static constexpr int ServiceLost = -101;
+    /// The outcome code of an initialisation or restore whose enclosure, after its restart, refuses
+    /// this program's password.
+    static constexpr int SignInRefused = -102;
 
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
     ~ProgressMessage() override;
@@ -112,8 +118,11 @@ private:
     void setFailureReported();
     void writeEvent(uint code, int deviceIndex);
     void reportFailure(int code, int deviceIndex);
-    /// An initialisation or restore whose enclosure left: its departure event, then the box.
-    void reportSetUpDeparture();
+    /// An initialisation or restore whose enclosure left: its departure and failure events, then the box.
+    void reportSetUpDeparture(int deviceIndex);
+    /// An initialisation or restore whose enclosure refuses the sign-in after its restart: its failure
+    /// event, then the box that says what to do.
+    void reportSignInRefused(int deviceIndex);
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int deviceIndex, int code);

@@ -385,7 +385,10 @@ private slots:
         QTest::addColumn<QString>("box"); // empty: none
         QTest::newRow("bridge removal")
             << 1 << 1 << false << 20 << qint64(300100) << 37u << "Remove RAID Group";
-        QTest::newRow("removal seen done") << 1 << 1 << true << 20 << qint64(300100) << 0u << "";
+        // The group count changed but the removal was never seen to end: no failure is written, and
+        // the user is told to check the groups rather than left with nothing.
+        QTest::newRow("removal not seen to end, groups changed")
+            << 1 << 1 << true << 20 << qint64(300100) << 0u << "Remove RAID Group";
         QTest::newRow("bridge creation")
             << 2 << 1 << false << 20 << qint64(300100) << 34u << "Create RAID Group";
         QTest::newRow("controller creation")

@@ -1,9 +1,11 @@
 #include "JourneyApp.h"
 
 #include "CZELKRaidAPI.h"
+#include "EventStore.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
 #include "NoDevicePage.h"
+#include "RURIRerMessageBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -49,6 +51,28 @@ ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &e
     options.shell.hostDetection = false;
     options.shell.controllerDetector = [&enclosure] { return enclosure.makeDetector(); };
     return options;
+}
+
+DialogAnswerer::Answer JourneyApp::keepTexts(QStringList *texts)
+{
+    return [texts](QDialog *dialog) {
+        *texts << dialog->windowTitle();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            *texts << label->text();
+        if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
+            box->clickedButton = QMessageBox::Ok;
+        return int(QDialog::Accepted);
+    };
+}
+
+QList<int> JourneyApp::loggedCodes(int from) const
+{
+    QVector<_EVENTLOG_DATA> rows;
+    window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
+    QList<int> codes;
+    for (const _EVENTLOG_DATA &row : rows)
+        codes.prepend(row.MsgID); // newest first
+    return codes.mid(from);
 }
 
 DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList *texts, bool tick)

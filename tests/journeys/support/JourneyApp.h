@@ -35,6 +35,10 @@ public:
     /// its check boxes when @p tick; the texts of the dialog's labels go to @p texts.
     static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr,
                                               bool tick = false);
+    /// An answer that closes a message box as its OK button does; its title and texts go to @p texts.
+    static DialogAnswerer::Answer keepTexts(QStringList *texts);
+    /// The event codes in the window's event log after its first @p from, oldest first.
+    QList<int> loggedCodes(int from = 0) const;
     /// True once start-up is over and the window shows the dashboard with @p enclosures in its selector.
     bool showsDashboard(int enclosures = 1) const;
 

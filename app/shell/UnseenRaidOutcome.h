@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <QList>
+#include <QString>
+
+/**
+ * A RAID creation or removal whose result was never seen: the disk-access service went while
+ * the window waited for it, and with it the requests in flight and the enclosure's snapshots
+ * the change would have shown in. The request and the enclosure's record from before are kept;
+ * the enclosure's groups, read again once it is back, tell what took effect.
+ */
+class UnseenRaidOutcome
+{
+public:
+    enum class Kind { None, Creation, Removal };
+
+    struct Judgement
+    {
+        /// Creation: the RAID slots (in the record read again) of the groups over the requested
+        /// disks. Removal: the RAID slots (in the record from before) of the listed groups now gone.
+        QList<int> done;
+        /// Removal: the RAID slots (in the record from before) of the listed groups still there.
+        QList<int> notDone;
+        bool tookEffect() const { return !done.isEmpty() && notDone.isEmpty(); }
+    };
+
+    UnseenRaidOutcome() = default;
+    static UnseenRaidOutcome creation(const _CONTROLLER_INFO &before, const _RAID_VOLUME &request);
+    static UnseenRaidOutcome removal(const _CONTROLLER_INFO &before, const _RAID_DELETEINFO &request);
+
+    Kind kind() const { return m_kind; }
+    bool isPending() const { return m_kind != Kind::None; }
+    QString deviceId() const;
+    const _CONTROLLER_INFO &before() const { return m_before; }
+    const _RAID_VOLUME &creationRequest() const { return m_creation; }
+    const _RAID_DELETEINFO &removalRequest() const { return m_removal; }
+
+    /// What the enclosure's record @p now shows of the request.
+    Judgement judge(const _CONTROLLER_INFO &now) const;
+
+private:
+    Kind m_kind = Kind::None;
+    _CONTROLLER_INFO m_before {};
+    _RAID_VOLUME m_creation {};
+    _RAID_DELETEINFO m_removal {};
+};
