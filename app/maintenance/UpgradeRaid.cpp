@@ -164,8 +164,7 @@ void UpgradeRaid::updateLayout()
     m_selector->setMinimumWidth(kSelectorMinimumWidth);
     m_selector->setMaximumWidth(kSelectorWidth);
     m_selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (m_selector->lineEdit())
-        m_selector->lineEdit()->setPlaceholderText(QObject::tr("----- Select disks -----"));
+    m_selector->setPrompt(QObject::tr("----- Select disks -----"));
     fillDisks();
 
     m_choiceGrid = new QGridLayout;
@@ -183,8 +182,8 @@ void UpgradeRaid::updateLayout()
     field1->setSpacing(0);
     field1->addWidget(MaintenanceStyle::label(tr("Add disks:"), 14, this));
     field1->addSpacing(20);
+    // The list takes the room beside its caption, up to its width: a long prompt needs it.
     field1->addWidget(m_selector);
-    field1->addStretch();
     auto *field2 = new QHBoxLayout;
     field2->setSpacing(0);
     QLabel *typeCaption = MaintenanceStyle::label(tr("Select RAID type:"), 14, this);

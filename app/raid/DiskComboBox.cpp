@@ -404,9 +404,12 @@ bool DiskComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && watched == view()->window() && !m_holdTicks)
         settleTicks();
-    else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == lineEdit()
-             && !m_summary.isEmpty() && lineEdit()->text() != shownSummary())
-        showSummary();
+    else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == lineEdit()) {
+        if (!m_summary.isEmpty() && lineEdit()->text() != shownSummary())
+            showSummary();
+        if (!m_prompt.isEmpty())
+            showPrompt();
+    }
     return QComboBox::eventFilter(watched, event);
 }
 
@@ -428,6 +431,37 @@ void DiskComboBox::showSummary()
     lineEdit()->setCursorPosition(0);
     if (!m_summary.isEmpty())
         lineEdit()->setToolTip(m_summary);
+}
+
+void DiskComboBox::setPrompt(const QString &text)
+{
+    m_prompt = text;
+    showPrompt();
+}
+
+void DiskComboBox::showPrompt()
+{
+    if (!lineEdit())
+        return;
+    // The same 2 px either side as the summary; hidden, the field's width is not its own yet.
+    const int room = lineEdit()->contentsRect().width() - 4;
+    lineEdit()->setPlaceholderText(lineEdit()->isVisible() && room > 0
+                                       ? fittedPrompt(m_prompt, lineEdit()->fontMetrics(), room)
+                                       : m_prompt);
+}
+
+QString DiskComboBox::fittedPrompt(const QString &text, const QFontMetrics &metrics, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    // The dashes only frame the words: a long translation keeps its words rather than its frame.
+    int first = 0;
+    int last = text.size();
+    while (first < last && (text.at(first) == QLatin1Char('-') || text.at(first).isSpace()))
+        ++first;
+    while (last > first && (text.at(last - 1) == QLatin1Char('-') || text.at(last - 1).isSpace()))
+        --last;
+    return metrics.elidedText(text.mid(first, last - first), Qt::ElideRight, room);
 }
 
 void DiskComboBox::settleTicks()

@@ -157,6 +157,11 @@ public:
     QString summary() const { return m_summary; }
     /// Shows the summary in the edit field from its start, elided where the field is too narrow.
     void showSummary();
+    /// The field's placeholder, fitted to the field's width whenever that changes (fittedPrompt()).
+    void setPrompt(const QString &text);
+    /// @p text as a placeholder in @p room pixels: whole where it fits, else without the dashes
+    /// around it ("----- Select disks -----"), else that elided on the right.
+    static QString fittedPrompt(const QString &text, const QFontMetrics &metrics, int room);
     QString capacityText() const { return m_capacityText; }
     QList<int> committedSlots() const;
     QListWidget *listWidget() const { return m_list; }
@@ -186,6 +191,7 @@ private:
     void fitPopupToRows();
     /// The summary as it fits the edit field.
     QString shownSummary() const;
+    void showPrompt();
     QString capacityOfVolume() const;
 
     bool m_summaryFlag = false;
@@ -197,6 +203,7 @@ private:
     int m_committedCount = 0;
     _RAID_VOLUME *m_volume;
     QString m_summary;
+    QString m_prompt;
     QString m_capacityText;
     DISKCOMBOTYPE m_kind;
     bool m_ssdOnly;

@@ -412,6 +412,39 @@ private slots:
         QCOMPARE(rows.join(QStringLiteral(", ")), offered);
     }
 
+    void longPromptKeepsItsWords()
+    {
+        // German: the list beside its longer caption has no room for the prompt with its dashes.
+        OneTextTranslator prompt("----- Select disks -----",
+                                 QStringLiteral("----- Laufwerke auswählen -----"));
+        OneTextTranslator caption("Add disks:", QStringLiteral("Laufwerke hinzufügen:"));
+        QCoreApplication::installTranslator(&prompt);
+        QCoreApplication::installTranslator(&caption);
+        enclosure().maintenance.setMigrateTypes({ 5, 6, 7 });
+        enclosure().maintenance.setSupportedTypes({ 0, 1, 5, 6, 7 });
+        _CONTROLLER_INFO info = m_fixture->snapshot();
+        UpgradeRaid dialog(0, &info);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit *field = dialog.diskSelector()->lineEdit();
+        const QString shown = field->placeholderText();
+        QVERIFY2(shown.contains(QStringLiteral("Laufwerke auswählen")), qPrintable(shown));
+        QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width() - 4,
+                 qPrintable(shown));
+
+        // Whole where it fits, its words where they fit, elided words where even they do not.
+        const QFontMetrics metrics = field->fontMetrics();
+        const QString text = QStringLiteral("----- Select disks -----");
+        QCOMPARE(DiskComboBox::fittedPrompt(text, metrics, 1000), text);
+        QCOMPARE(DiskComboBox::fittedPrompt(text, metrics,
+                                            metrics.horizontalAdvance(QStringLiteral("Select disks"))),
+                 QStringLiteral("Select disks"));
+        const QString narrow
+            = DiskComboBox::fittedPrompt(text, metrics, metrics.horizontalAdvance(QStringLiteral("Select")));
+        QVERIFY2(narrow.startsWith(QStringLiteral("Sel")) && narrow.endsWith(QChar(0x2026)),
+                 qPrintable(narrow));
+    }
+
     void noFreeDisksNoChoices()
     {
         use(SnapshotBuilder::kv516ct(QStringLiteral("ENC516"))
