@@ -1,12 +1,17 @@
 #include "QLocalSocketWrapper.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+// Each connection's trace; the service, whose reconnect loop makes a connection every few seconds,
+// turns it off unless QT_LOGGING_RULES asks for "halvdesk.ipc.socket.debug=true".
+Q_LOGGING_CATEGORY(lcSocketWrapper, "halvdesk.ipc.socket")
 
 QLocalSocketWrapper::QLocalSocketWrapper(QLocalSocket *socket, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
 {
-    qDebug() << "QLocalSocketWrapper::QLocalSocketWrapper";
+    qCDebug(lcSocketWrapper) << "QLocalSocketWrapper::QLocalSocketWrapper";
     if (!socket)
         return;
     if (socket->parent() != this)
@@ -19,7 +24,7 @@ QLocalSocketWrapper::QLocalSocketWrapper(QLocalSocket *socket, QObject *parent)
 
 QLocalSocketWrapper::~QLocalSocketWrapper()
 {
-    qDebug() << "QLocalSocketWrapper::~QLocalSocketWrapper: delete LocalSocket";
+    qCDebug(lcSocketWrapper) << "QLocalSocketWrapper::~QLocalSocketWrapper: delete LocalSocket";
     if (!m_socket)
         return;
     QLocalSocket *socket = m_socket;
@@ -59,13 +64,13 @@ const char *QLocalSocketWrapper::errorName(QLocalSocket::LocalSocketError socket
 
 void QLocalSocketWrapper::onSocketConnected()
 {
-    qDebug() << "QLocalSocketWrapper::onSocketConnected";
+    qCDebug(lcSocketWrapper) << "QLocalSocketWrapper::onSocketConnected";
     emit connected(this);
 }
 
 void QLocalSocketWrapper::onSocketDisconnected()
 {
-    qDebug() << "QLocalSocketWrapper::onSocketDisconnected";
+    qCDebug(lcSocketWrapper) << "QLocalSocketWrapper::onSocketDisconnected";
     emit disconnected(this);
 }
 
@@ -76,7 +81,7 @@ void QLocalSocketWrapper::onSocketReadyRead()
 
 void QLocalSocketWrapper::onSocketError(QLocalSocket::LocalSocketError socketError)
 {
-    qDebug().nospace().noquote() << "QLocalSocketWrapper::onSocketError: socketError = "
-                                 << errorName(socketError);
+    qCDebug(lcSocketWrapper).nospace().noquote()
+        << "QLocalSocketWrapper::onSocketError: socketError = " << errorName(socketError);
     emit error(this, socketError);
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +22,10 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The reconnect loop's trace: a round every few seconds for as long as the service runs, so these
+// show only with QT_LOGGING_RULES="halvdesk.service.connection.debug=true".
+Q_LOGGING_CATEGORY(lcConnection, "halvdesk.service.connection", QtInfoMsg)
 
 QIPCService::QIPCService(const QString &serverName, QObject *parent, const QIPCServiceOptions &options)
     : QObject(parent)
@@ -137,11 +142,11 @@ bool QIPCService::isConnected() const
 
 void QIPCService::startReconnectTimer(bool start)
 {
-    qDebug() << "startReconnectTimer begin";
+    qCDebug(lcConnection) << "startReconnectTimer begin";
     if (!m_reconnectTimer)
         return;
     if (start) {
-        qDebug() << "waitQIPCSocketCreate after";
+        qCDebug(lcConnection) << "waitQIPCSocketCreate after";
         disconnect(m_reconnectTimer, &QTimer::timeout, this, &QIPCService::connectToIPCClient);
         connect(m_reconnectTimer, &QTimer::timeout, this, &QIPCService::connectToIPCClient);
         m_reconnectTimer->start(m_reconnectIntervalMs);
@@ -149,7 +154,7 @@ void QIPCService::startReconnectTimer(bool start)
         disconnect(m_reconnectTimer, &QTimer::timeout, this, &QIPCService::connectToIPCClient);
         m_reconnectTimer->stop();
     }
-    qDebug() << "startReconnectTimer end";
+    qCDebug(lcConnection) << "startReconnectTimer end";
 }
 
 void QIPCService::dropConnection()
@@ -176,12 +181,15 @@ void QIPCService::closeDueDevices()
 
 void QIPCService::connectToIPCClient()
 {
-    qDebug() << "QIPCService::connectToIPCClient";
+    qCDebug(lcConnection) << "QIPCService::connectToIPCClient";
     startReconnectTimer(false);
     dropConnection();
 
-    if (m_candidates.isEmpty())
+    if (m_candidates.isEmpty()) {
         m_candidates = socketCandidates();
+        // A socket gone from the folder is news again should it come back.
+        m_causes.keepOnly(m_candidates);
+    }
     QString path;
     uid_t claimed = uid_t(-1);
     while (path.isEmpty() && !m_candidates.isEmpty()) {
@@ -189,11 +197,13 @@ void QIPCService::connectToIPCClient()
         uid_t owner = uid_t(-1);
         const QIPCPeerPolicy::PathVerdict verdict = m_policy.checkSocketPath(candidate, &owner);
         if (verdict != QIPCPeerPolicy::PathVerdict::Usable)
-            qDebug().noquote() << "QIPCService: not connecting," << candidate << "is"
-                               << QIPCPeerPolicy::verdictText(verdict);
+            logOnce(QtDebugMsg, candidate,
+                    QStringLiteral("QIPCService: not connecting, %1 is %2")
+                        .arg(candidate, QIPCPeerPolicy::verdictText(verdict)));
         else if (!claimedUser(candidate, owner, &claimed))
-            qDebug().noquote() << "QIPCService: not connecting," << candidate
-                               << "is not owned by the user its name gives";
+            logOnce(QtDebugMsg, candidate,
+                    QStringLiteral("QIPCService: not connecting, %1 is not owned by the user its name gives")
+                        .arg(candidate));
         else
             path = candidate;
     }
@@ -226,15 +236,18 @@ void QIPCService::onSocketConnected(QLocalSocketWrapper *pLocalSocketWrapper)
     QString who;
     uid_t uid = uid_t(-1);
     if (!m_policy.isAllowedPeer(int(pLocalSocketWrapper->getLocalSocket()->socketDescriptor()), &who, &uid)) {
-        qWarning().noquote() << "QIPCService: refusing peer" << who << "on" << m_connectionPath;
+        logOnce(QtWarningMsg, m_connectionPath,
+                QStringLiteral("QIPCService: refusing peer %1 on %2").arg(who, m_connectionPath));
         connectionFailed();
         return;
     }
     // The connect followed whatever the name was by then: a name swapped after its check (a link
     // to another user's or root's socket) shows here, in who listens.
     if (!peerMatchesClaim(uid)) {
-        qWarning().noquote() << "QIPCService: refusing peer" << who << "on" << m_connectionPath
-                             << QStringLiteral("(the socket is uid %1's)").arg(m_claimedUid);
+        logOnce(QtWarningMsg, m_connectionPath,
+                QStringLiteral("QIPCService: refusing peer %1 on %2 (the socket is uid %3's)")
+                    .arg(who, m_connectionPath)
+                    .arg(m_claimedUid));
         connectionFailed();
         return;
     }
@@ -271,8 +284,11 @@ void QIPCService::frameDeadlinePassed()
 {
     if (!m_connection)
         return;
-    qWarning().noquote() << "QIPCService: a request on" << m_connectionPath << "stayed incomplete for"
-                         << m_frameDeadlineMs << "ms; dropping the connection";
+    logOnce(
+        QtWarningMsg, m_connectionPath,
+        QStringLiteral("QIPCService: a request on %1 stayed incomplete for %2 ms; dropping the connection")
+            .arg(m_connectionPath)
+            .arg(m_frameDeadlineMs));
     // The rest of this round first: the other users' sockets are not kept waiting for this one.
     connectionFailed();
 }
@@ -281,11 +297,13 @@ void QIPCService::onSocketDisconnected(QLocalSocketWrapper *pLocalSocketWrapper)
 {
     if (pLocalSocketWrapper != m_connection)
         return;
-    qDebug() << "onSocketDisconnected";
+    qCDebug(lcConnection) << "onSocketDisconnected";
     // A served peer that left: the next round looks at the folder afresh.
     const bool served = m_peerVerified;
-    if (served)
+    if (served) {
+        m_causes.forget(m_connectionPath);
         m_candidates.clear();
+    }
     dropConnection();
     if (served)
         startReconnectTimer(true);
@@ -312,9 +330,15 @@ void QIPCService::onSocketError(QLocalSocketWrapper *pLocalSocketWrapper,
 {
     if (pLocalSocketWrapper != m_connection)
         return;
+    if (!m_peerVerified)
+        logOnce(QtDebugMsg, m_connectionPath,
+                QStringLiteral("QIPCService: cannot connect to %1: %2")
+                    .arg(m_connectionPath, QLatin1String(QLocalSocketWrapper::errorName(socketError))));
     if (socketError == QLocalSocket::ConnectionRefusedError)
         removeStaleSocketFile();
     if (m_peerVerified) {
+        if (socketError == QLocalSocket::PeerClosedError)
+            m_causes.forget(m_connectionPath);
         m_candidates.clear();
         dropConnection();
         startReconnectTimer(true);
@@ -354,7 +378,9 @@ void QIPCService::onSocketReadyRead(QLocalSocketWrapper *pLocalSocketWrapper)
             return;
         }
         if (status == QIPCReadWrite::ReadStatus::Corrupt) {
-            qDebug() << "QIPCService: corrupt frame, dropping the connection";
+            logOnce(QtDebugMsg, m_connectionPath,
+                    QStringLiteral("QIPCService: corrupt frame on %1, dropping the connection")
+                        .arg(m_connectionPath));
             dropConnection();
             startReconnectTimer(true);
             return;
@@ -425,8 +451,11 @@ bool QIPCService::checkUnreadReplies()
     const qint64 unread = unreadReplyBytes();
     if (unread > MaxUnsentReplyBytes) {
         // Requests sent while the replies are left unread: the root service would hold them all.
-        qWarning().noquote() << "QIPCService: the peer on" << m_connectionPath << "left" << unread
-                             << "bytes of replies unread; dropping the connection";
+        logOnce(QtWarningMsg, m_connectionPath,
+                QStringLiteral(
+                    "QIPCService: the peer on %1 left %2 bytes of replies unread; dropping the connection")
+                    .arg(m_connectionPath)
+                    .arg(unread));
         connectionFailed();
         return false;
     }
@@ -443,12 +472,25 @@ void QIPCService::replyDeadlinePassed()
         return;
     const qint64 read = m_repliedBytes - unreadReplyBytes();
     if (read < m_replyMark) {
-        qWarning().noquote() << "QIPCService: the peer on" << m_connectionPath << "has not read a reply for"
-                             << m_replyDeadlineMs << "ms; dropping the connection";
+        logOnce(QtWarningMsg, m_connectionPath,
+                QStringLiteral(
+                    "QIPCService: the peer on %1 has not read a reply for %2 ms; dropping the connection")
+                    .arg(m_connectionPath)
+                    .arg(m_replyDeadlineMs));
         // The rest of this round first: the other users' sockets are not kept waiting for this one.
         connectionFailed();
         return;
     }
     // Everything unread then has been read; replies written since are watched from now.
     checkUnreadReplies();
+}
+
+void QIPCService::logOnce(QtMsgType type, const QString &subject, const QString &line)
+{
+    if (!m_causes.isNew(subject, line))
+        return;
+    if (type == QtWarningMsg)
+        qWarning().noquote() << line;
+    else
+        qDebug().noquote() << line;
 }

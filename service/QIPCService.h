@@ -3,6 +3,7 @@
 #include "QIPCPeerPolicy.h"
 #include "QIPCReadWrite.h"
 #include "RawDeviceTable.h"
+#include "RepeatedCauses.h"
 #include "ServiceClock.h"
 
 #include <QLocalSocket>
@@ -121,6 +122,9 @@ private:
     void makeSocketFolder();
     /// Closes the kept raw devices that are due and arms the timer for the next.
     void closeDueDevices();
+    /// Writes @p line unless it is what was last written about @p subject (a socket path): the
+    /// reconnect loop meets the same refusal every round.
+    void logOnce(QtMsgType type, const QString &subject, const QString &line);
 
     QString m_serverName;
     QIPCPeerPolicy m_policy;
@@ -143,4 +147,5 @@ private:
     qint64 m_repliedBytes = 0; ///< reply bytes written on the current connection
     qint64 m_replyMark = 0; ///< m_repliedBytes when m_replyTimer started: all of it must be read by then
     std::function<void(const QString &)> m_beforeConnect;
+    RepeatedCauses m_causes; ///< what was last logged about each socket
 };

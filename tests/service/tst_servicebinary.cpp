@@ -3,6 +3,7 @@
 
 #include "ServiceHarness.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -495,6 +496,56 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!own.hasPendingConnections());
         QCOMPARE(service.process().state(), QProcess::Running);
+    }
+
+    void idleServiceLogsOnlyWhatChanges_data()
+    {
+        QTest::addColumn<QString>("socket"); // what the service finds: none, or one whose listener it refuses
+        QTest::newRow("an empty socket folder") << "none";
+        QTest::newRow("a socket another user listens on") << "refused";
+    }
+
+    /**
+     * An idle service goes round every 3 s for days: its log (the journal, under the unit) gets
+     * nothing from a round that meets what the last one met. 50 ms rounds here, some 30 of them.
+     */
+    void idleServiceLogsOnlyWhatChanges()
+    {
+        QFETCH(QString, socket);
+        QTemporaryDir runtime;
+        QString serverName = runtime.filePath(QStringLiteral("halvdesk/"));
+        ServiceHarness listener;
+        if (socket == QLatin1String("refused")) {
+            // Root's socket file, listened on by nobody: refused each round by its peer's credentials.
+            serverName = listener.socketPath();
+            QVERIFY(listener.listenAs(65534, 65534));
+        }
+        QProcess service;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        service.setProcessEnvironment(environment);
+        service.start(binaryDir() + QStringLiteral("/halvdeskService"),
+                      { QStringLiteral("--socket"), serverName, QStringLiteral("--reconnect-interval"),
+                        QStringLiteral("50") });
+        QVERIFY(service.waitForStarted(5000));
+        QElapsedTimer rounds;
+        rounds.start();
+        while (rounds.elapsed() < 1500) {
+            QTest::qWait(20);
+            while (listener.server().hasPendingConnections())
+                delete listener.server().nextPendingConnection();
+        }
+        service.kill();
+        service.waitForFinished(5000);
+        const QStringList lines = QString::fromLocal8Bit(service.readAllStandardError())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // What the service says once at start, its first round included.
+        const int started = lines.indexOf(QRegularExpression(QStringLiteral("^pIPCService: .*")));
+        QVERIFY2(started >= 0, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.filter(QStringLiteral("refusing peer")).size(),
+                 socket == QLatin1String("refused") ? 1 : 0);
+        const QStringList rest = lines.mid(started + 1);
+        QVERIFY2(rest.size() <= 2, qPrintable(rest.mid(0, 20).join('\n')));
     }
 
     void quitAnswersAndEnds()
