@@ -275,6 +275,11 @@ bool qipcoscmd::isUnicastHost(quint32 ipv4)
 
 QStringList qipcoscmd::interfacesHolding(quint32 ipv4, const QList<LinkAddress> &links)
 {
+    // The host's own addresses are no neighbour's: a host route or ARP entry for one is refused.
+    for (const LinkAddress &link : links) {
+        if (link.address == ipv4)
+            return {};
+    }
     QStringList names;
     for (const LinkAddress &link : links) {
         // Discovery finds enclosures only behind links that carry traffic.

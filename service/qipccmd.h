@@ -94,7 +94,8 @@ public:
     static QList<LinkAddress> hostLinkAddresses();
     /// Not 0.0.0.0/8, loopback, multicast or the limited broadcast.
     static bool isUnicastHost(quint32 ipv4);
-    /// The up links of @p links whose subnet holds @p ipv4 as a host (not its subnet or broadcast address).
+    /// The up links of @p links whose subnet holds @p ipv4 as a host (not its subnet or broadcast address,
+    /// nor an address of the host's own).
     static QStringList interfacesHolding(quint32 ipv4, const QList<LinkAddress> &links);
 
 private:

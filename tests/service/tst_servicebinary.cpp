@@ -339,12 +339,12 @@ private slots:
         const qint64 pid = service.process().processId();
         QCOMPARE(hostRoutes(pid), QStringList { QStringLiteral("hd0 10.9.8.7") });
 
-        // Routes only into the named interface's own subnet, never to loopback, multicast or broadcast,
-        // and only on a link that is up.
+        // Routes only into the named interface's own subnet, never to loopback, multicast, broadcast
+        // or the link's own address, and only on a link that is up.
         for (const auto &target :
              { qMakePair(quint32(0x0A090807), QString("lo")), qMakePair(quint32(0xC0A80114), QString("hd0")),
-               qMakePair(quint32(0x7F000005), QString("hd0")), qMakePair(quint32(0xE00000FB), QString("hd0")),
-               qMakePair(quint32(0x0A0908FF), QString("hd0")),
+               qMakePair(quint32(0x0A090801), QString("hd0")), qMakePair(quint32(0x7F000005), QString("hd0")),
+               qMakePair(quint32(0xE00000FB), QString("hd0")), qMakePair(quint32(0x0A0908FF), QString("hd0")),
                qMakePair(quint32(0x0A370005), QString("hd2")) }) {
             QByteArray outside;
             QIPCPayloadWriter(&outside) << target.first << target.second;
@@ -376,6 +376,10 @@ private slots:
         QByteArray downLink;
         QIPCPayloadWriter(&downLink) << quint32(0x0A370007);
         QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, downLink), -1);
+        // Nor for the link's own address.
+        QByteArray own;
+        QIPCPayloadWriter(&own) << quint32(0x0A090801);
+        QCOMPARE(service.simple(QIPC_CMD_ARP_DELETE, own), -1);
         QVERIFY(neighbours(pid).contains(QStringLiteral("hd2 10.55.0.7")));
     }
 

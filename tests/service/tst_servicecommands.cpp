@@ -258,6 +258,8 @@ private slots:
         QTest::newRow("limited broadcast") << "255.255.255.255" << QStringList {};
         QTest::newRow("zero") << "0.0.0.0" << QStringList {};
         QTest::newRow("host of a link that is down") << "10.55.0.5" << QStringList {};
+        QTest::newRow("the link's own address") << "169.254.77.1" << QStringList {};
+        QTest::newRow("own address of one of two links on a subnet") << "10.1.2.2" << QStringList {};
     }
 
     void linkAddressRules()
