@@ -43,6 +43,9 @@ bool readJsonInt(const QJsonObject &entry, const QString &key, int &out)
     return true;
 }
 
+/// Zones a list may hold: real lists have a few hundred; far more is not an enclosure's list.
+constexpr int MaxTimeZones = 10000;
+
 /// Pause before an empty firmware status reply is asked again.
 constexpr qint64 EmptyStatusPauseMs = 200;
 constexpr int EmptyStatusRetries = 50;
@@ -208,13 +211,18 @@ int zelkCTManager::getTimeZoneList(QList<QTimeZoneInfo> &zones)
     const QJsonValue list = document.object().value(QStringLiteral("timezoneList"));
     if (!list.isUndefined() && !list.isArray())
         return XmlError;
-    // A field of the wrong type makes the whole list unreadable: a zone read as 0 or empty
-    // would set the enclosure's clock to the wrong zone.
+    const QJsonArray entries = list.toArray();
+    if (entries.size() > MaxTimeZones)
+        return XmlError;
+    // A field of the wrong type, or a zone without its name or offset, makes the whole list
+    // unreadable: a zone read as 0 or empty would set the enclosure's clock to the wrong zone.
     QList<QTimeZoneInfo> read;
-    for (const QJsonValue &value : list.toArray()) {
+    for (const QJsonValue &value : entries) {
         if (!value.isObject())
             return XmlError;
         const QJsonObject entry = value.toObject();
+        if (!entry.contains(QStringLiteral("listName")) || !entry.contains(QStringLiteral("offset")))
+            return XmlError;
         QTimeZoneInfo zone;
         if (!readJsonText(entry, QStringLiteral("listName"), zone.listName)
             || !readJsonInt(entry, QStringLiteral("listValue"), zone.listValue)

@@ -440,6 +440,27 @@ void TestCtClient::resultRules_data()
     QTest::newRow("time zone entry not an object")
         << "getTimeZoneList"
         << "(?s)^.+$" << zone.arg(QStringLiteral("7")) << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone without its name")
+        << "getTimeZoneList"
+        << "(?s)^.+$"
+        << zone.arg(QString(good).replace(QStringLiteral(R"("listName": "Berlin", )"), QString()))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone without its offset")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QString(good).replace(QStringLiteral(R"("offset": 60, )"), QString()))
+        << int(zelkCTManager::XmlError);
+    QTest::newRow("time zone of none of the keys")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(QStringLiteral(R"({"other": 1})")) << int(zelkCTManager::XmlError);
+    QStringList many;
+    for (int i = 0; i < 10000; ++i)
+        many << good;
+    QTest::newRow("one zone past the bound")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(many.join(QLatin1Char(','))) << int(zelkCTManager::XmlError);
+    QTest::newRow("as many zones as the bound")
+        << "getTimeZoneList"
+        << "(?s)^.+$" << zone.arg(many.mid(1).join(QLatin1Char(','))) << int(zelkCTManager::Success);
     QTest::newRow("time zone list not a list")
         << "getTimeZoneList"
         << "(?s)^.+$"
