@@ -99,13 +99,19 @@ void InitInfoPage::updateLayout()
     // gets its preferred height, too short for a title that wraps onto more lines.
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(40, 1, 40, 30);
+    // The top margin keeps the picture below the band under the tabs, where the panel starts, and
+    // some air above it where the page has room.
+    layout->setContentsMargins(40, 10, 40, 20);
+    layout->addSpacerItem(new QSpacerItem(0, 16, QSizePolicy::Minimum, QSizePolicy::Preferred));
     layout->addStretch();
     layout->addLayout(pictureRow);
     layout->addWidget(m_title);
     layout->addSpacing(15);
     layout->addWidget(m_note);
-    layout->addSpacing(60);
+    // 60 px above the buttons where there is room; down to 20 where a long text (the recoverable one
+    // in German wraps to six lines) would otherwise push the picture up under the tab bar.
+    layout->addSpacing(20);
+    layout->addSpacerItem(new QSpacerItem(0, 40, QSizePolicy::Minimum, QSizePolicy::Preferred));
     layout->addLayout(buttonRow);
     layout->addStretch();
 }

@@ -4,12 +4,14 @@
 #include "DialogAnswerer.h"
 #include "FakeClock.h"
 #include "InitInfoPage.h"
+#include "OneTextTranslator.h"
 #include "PushButton.h"
 #include "RURIRerMessageBox.h"
 #include "TestMain.h"
 #include "device/SnapshotBuilder.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +111,42 @@ private slots:
         // Showing again names the restore button as it reads, never a button that does not exist.
         QVERIFY(!page.titleLabel()->text().contains(QStringLiteral("Restore Default Settings")));
         QVERIFY(page.titleLabel()->text().contains(QStringLiteral("Restore Storage Configuration")));
+    }
+
+    void recoverablePageFitsTheRoomBelowTheTabs()
+    {
+        // The main page leaves about 835 x 455 pixels below its tab bar. A page taller than that at
+        // its least (the German recoverable text is six lines) was drawn from under the tab bar.
+        OneTextTranslator german(
+            "Some of the disks were previously installed in a KV-CT:\n- Click Initialize Device to reset the "
+            "KV-CT to its default settings and delete all data on the disks.\n- Click Restore Storage "
+            "Configuration to restore storage settings (but not device settings) without deleting data on "
+            "the "
+            "disks.",
+            QStringLiteral(
+                "Einige der Laufwerke waren zuvor in einem KV-CT eingebaut:\n- Klicken Sie auf „Gerät "
+                "initialisieren“, um das KV-CT auf die Standardeinstellungen zurückzusetzen und alle "
+                "Daten auf den Laufwerken zu löschen.\n- Klicken Sie auf „Speicherkonfiguration "
+                "wiederherstellen“, um die Speichereinstellungen (nicht die Geräteeinstellungen) "
+                "wiederherzustellen, ohne Daten auf den Laufwerken zu löschen."));
+        QCoreApplication::installTranslator(&german);
+        m_enclosure->recoverable = true;
+        QWidget room;
+        room.setFixedSize(835, 455);
+        auto *page = new InitInfoPage(&room);
+        page->slotDeviceChanged(m_info);
+        QVERIFY(page->titleLabel()->text().startsWith(QStringLiteral("Einige")));
+        const QSize least = page->layout()->minimumSize();
+        const int leastHeight = page->layout()->hasHeightForWidth()
+            ? qMax(least.height(), page->layout()->minimumHeightForWidth(835))
+            : least.height();
+        QVERIFY2(leastHeight <= 455, qPrintable(QString::number(leastHeight)));
+        // Laid out in that room, the picture starts below the band under the tabs (10 px).
+        room.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room));
+        page->resize(room.size());
+        QCoreApplication::processEvents();
+        QVERIFY2(page->picture()->y() >= 10, qPrintable(QString::number(page->picture()->y())));
     }
 
     void runResults_data()
