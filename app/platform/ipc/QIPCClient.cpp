@@ -1,5 +1,6 @@
 #include "QIPCClient.h"
 
+#include "Clock.h"
 #include "IpcLog.h"
 #include "QIPCClientWorker.h"
 #include "QIPCNode.h"
@@ -108,8 +109,10 @@ int QIPCClient::queryService(quint32 cmdId, QByteArray &result, unsigned long ti
 bool QIPCClient::waitServiceConnected(quint32 maxMs)
 {
     IPC_LOG("waitServiceConnected maxms :%u", maxMs);
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 start = clock->monotonicMs();
     // Woken by the worker the moment the service connects; no polling.
     const bool connected = m_worker->waitConnected(maxMs);
-    IPC_LOG("waitServiceConnected connected :%d", connected ? 1 : 0);
+    IPC_LOG("waitServiceConnected elapse :%lld", static_cast<long long>(clock->monotonicMs() - start));
     return !connected;
 }

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -482,17 +483,50 @@ private slots:
     {
         FakeClock clock;
         QTemporaryDir dir;
+        Qcommon::Logger *logger = Qcommon::Logger::getInstance();
+        const Qcommon::Logger::LogLevels levels = logger->logLevel();
+        logger->setLogLevel(Qcommon::Logger::All);
+        const auto restore = qScopeGuard([&] { logger->setLogLevel(levels); });
         QIPCClient client(runtimePath(dir), nullptr, geteuid());
-        QVERIFY(client.waitServiceConnected(5000));
-        QCOMPARE(clock.sleptMs(), qint64(5000));
+        {
+            CapturedMessages messages;
+            QVERIFY(client.waitServiceConnected(5000));
+            QCOMPARE(clock.sleptMs(), qint64(5000));
+            // The trace says how long the start-up waited.
+            QCOMPARE(messages.containing(QStringLiteral("waitServiceConnected maxms :5000")).size(), 1);
+            QCOMPARE(messages.containing(QStringLiteral("waitServiceConnected elapse :5000")).size(), 1);
+        }
 
         FakeIpcService service(runtimePath(dir));
         QVERIFY(waitUntil([&] { return client.isListening(); }));
         service.start();
         QVERIFY(waitUntil([&] { return client.isServiceConnected(); }));
         const qint64 before = clock.sleptMs();
+        CapturedMessages messages;
         QVERIFY(!client.waitServiceConnected(5000));
         QCOMPARE(clock.sleptMs(), before);
+        QCOMPARE(messages.containing(QStringLiteral("waitServiceConnected elapse :0")).size(), 1);
+    }
+
+    void waitServiceConnectedEndsWhenTheServiceComes()
+    {
+        FakeClock clock;
+        // Real time runs while the wait is short of its end: only the connection can end it early.
+        clock.setRealWaitCapMs(60000);
+        QTemporaryDir dir;
+        QIPCClient client(runtimePath(dir), nullptr, geteuid());
+        QVERIFY(waitUntil([&] { return client.isListening(); }));
+        FakeIpcService service(runtimePath(dir));
+        QTimer::singleShot(200, &service, [&] { service.start(); });
+        QElapsedTimer timer;
+        timer.start();
+        bool noService = true;
+        QThread *waiter = QThread::create([&] { noService = client.waitServiceConnected(60000); });
+        waiter->start();
+        QVERIFY(waitUntil([&] { return waiter->isFinished(); }, 30000));
+        delete waiter;
+        QVERIFY(!noService);
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
