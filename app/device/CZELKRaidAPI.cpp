@@ -175,7 +175,13 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         refused = controller->signInRefused();
     }
     {
+        // The verdict of each address asked now replaces its last one; an address not asked (its
+        // discovery is running again) keeps its last answer.
         QMutexLocker data(&m_dataMutex);
+        for (const QString &address : qAsConst(m_signInRefused)) {
+            if (!addresses.contains(address) && !refused.contains(address))
+                refused.append(address);
+        }
         m_signInRefused = refused;
     }
     QCOMMON_LOG(Debug, "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo[OUT] ZELKCtrlNum = (%d)",
@@ -278,6 +284,12 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
 
     RegistryWriteLocker lock(this);
     m_addresses = addresses;
+    // Discovery tells which enclosures are there: a refusal of one no longer found is forgotten.
+    QMutexLocker data(&m_dataMutex);
+    for (int i = m_signInRefused.size() - 1; i >= 0; --i) {
+        if (!addresses.contains(m_signInRefused.at(i)))
+            m_signInRefused.removeAt(i);
+    }
 }
 
 void CZELKRaidAPI::clearCTDevIPPortInfo()

@@ -298,7 +298,7 @@ private:
     bool m_firmwareUpdate = false; // under lockFirmware
     std::atomic<bool> m_initState { false };
     std::atomic<bool> m_diskAccessFailed { false };
-    QStringList m_signInRefused; // under m_dataMutex
+    QStringList m_signInRefused; // under m_dataMutex; forgotten for addresses discovery no longer finds
 
     std::atomic<MainWindowServices *> m_mainWindow { nullptr };
     std::atomic<HostVolumeLookup *> m_hostVolumes { nullptr };

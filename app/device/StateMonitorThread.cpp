@@ -388,6 +388,13 @@ StateMonitorThread::PassEnd StateMonitorThread::runPass(bool event, bool rescanD
             m_rescanDone.store(true);
             m_interval.store(kInitialIntervalMs);
         } else {
+            // An enclosure that answers but refuses the sign-in may only be known in a set-up state it
+            // has left (it restarted uninitialised, or was reset): look for it anew once, as Reload
+            // does, so that its next registration goes by what it reports now.
+            const QStringList refused = api->signInRefusedAddresses();
+            if (window && !refused.isEmpty() && refused != m_refusalsLookedFor)
+                window->requestControllerDiscovery();
+            m_refusalsLookedFor = refused;
             m_interval.store(kIdleIntervalMs);
         }
     }

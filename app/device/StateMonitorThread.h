@@ -95,4 +95,6 @@ private:
     std::atomic<quint64> m_rescanRequests { 0 };
     std::atomic<quint64> m_rescansAnswered { 0 };
     bool m_holdingHandle = false;
+    /// The enclosures refusing the sign-in that a discovery was last asked for (poller thread only).
+    QStringList m_refusalsLookedFor;
 };

@@ -217,6 +217,49 @@ private slots:
             qPrintable(again.noDeviceAdvice()), 60000);
         QVERIFY2(!again.noDeviceAdvice().contains(QStringLiteral("USB")), qPrintable(again.noDeviceAdvice()));
     }
+
+    // The enclosure restarts after its restore and comes back as one not set up (as when the unit
+    // was replaced meanwhile), while the program had marked it set up: it refuses the sign-in that
+    // a set-up enclosure takes. Without Reload, the program's own retry looks for it anew, as
+    // Reload does, and shows it as it is now.
+    void comesBackNotSetUpAfterItsRestore()
+    {
+        EnclosureSimulation::SimConfig config;
+        config.initialised = false;
+        LoopbackController enclosure(config);
+        enclosure.sim()->withState(
+            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        MainPage *page = app.mainPage();
+        InitInfoPage *init = page->initPage();
+        QTRY_VERIFY_WITH_TIMEOUT(init && page->currentSubPage() == init && init->initButton()->isEnabled(),
+                                 20000);
+        const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
+        CZELKRaidAPI *api = app.api();
+        init->worker()->updateInitStatus = [&enclosure, api, marked](const QString &address, bool done) {
+            enclosure.sim()->withState([](EnclosureSimulation::EnclosureSim &sim) { sim.restartNotSetUp(); });
+            const bool changed = marked(address, done);
+            // On until the program has noticed: the enclosure, refusing the sign-in, left its registry.
+            QDeadlineTimer noticed(30000);
+            while (api->isDeviceExisted(QStringLiteral("Q23CT0001")) && !noticed.hasExpired())
+                QThread::msleep(20);
+            return changed;
+        };
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Restore")));
+        QStringList said;
+        app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
+        init->restoreButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        QVERIFY2(said.join(QLatin1Char(' ')).contains(QStringLiteral("lost the connection")),
+                 qPrintable(said.join(QLatin1Char(' '))));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+        // Shown again by itself, waiting for its set-up.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.showsDashboard() && app.mainPage()->currentSubPage() == app.mainPage()->initPage(), 60000);
+        QCOMPARE(app.api()->getDeviceInitState(QStringLiteral("Q23CT0001")),
+                 int(RURIRER_INIT_STATE_NOT_INITIALISED));
+    }
 };
 
 HALVDESK_TEST_MAIN(TestJourneyCtInit)

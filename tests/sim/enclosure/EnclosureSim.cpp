@@ -633,6 +633,16 @@ QByteArray EnclosureSim::quickSetup(const RecordedRequest &request)
     return reply;
 }
 
+void EnclosureSim::restartNotSetUp()
+{
+    const int steps = quick.stepsPerState;
+    quick = StorageSim::QuickSetupMachine();
+    quick.stepsPerState = steps;
+    initialised = false;
+    restart();
+    emit setupStateChanged(false);
+}
+
 void EnclosureSim::restart()
 {
     // A restart ends every session.

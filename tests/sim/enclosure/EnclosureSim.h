@@ -155,6 +155,9 @@ public:
     void pullDisk(int slot);
     /// A new disk in @p slot with its own serial, size and media ("SSD" or "HDD").
     void insertDisk(int slot, const QString &serial, quint64 capacityBytes, const QString &media);
+    /// Restarts as an enclosure not set up (another unit in its place, or one reset meanwhile): no
+    /// session survives and its finder announces it uninitialised (call through withState).
+    void restartNotSetUp();
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;
