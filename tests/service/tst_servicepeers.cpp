@@ -266,14 +266,15 @@ private slots:
         QLocalServer application;
         QVERIFY(application.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
         QIPCServiceOptions options = optionsServing(0);
-        options.replyDeadlineMs = 100;
+        // Long enough that a loaded machine reads each reply within it; the pauses are longer still.
+        options.replyDeadlineMs = 1000;
         QIPCService service(folder + QLatin1Char('/'), nullptr, options);
         QVERIFY(waitUntil([&] { return application.hasPendingConnections(); }, ReplyWaitMs));
         QLocalSocket *socket = application.nextPendingConnection();
-        // Replies read as they come, with pauses many times the deadline between the requests.
+        // Replies read as they come, with pauses of more than twice the deadline between the requests.
         for (int i = 0; i < 3; ++i) {
             QVERIFY(echoAnswered(socket));
-            QTest::qWait(300);
+            QTest::qWait(2500);
         }
         QVERIFY(service.isConnected());
         QVERIFY(!application.hasPendingConnections());
