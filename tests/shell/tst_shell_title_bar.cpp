@@ -2,13 +2,14 @@
 // Xvfb, its top-level window's hints read from the X server.
 #include "TestMain.h"
 
+#include "PrivateXServer.h"
+
 #include "IsolatedEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -77,21 +78,11 @@ class TestShellTitleBar : public QObject
 private slots:
     void mainWindowAsksForTheDarkTitleBar()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
+        if (!PrivateXServer::available())
             QSKIP("Xvfb is not installed");
-        QProcess server;
-        // -displayfd 1: the server picks a free display and writes its number once it listens.
-        server.start(xvfb,
-                     { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("1600x1000x24") });
-        QVERIFY(server.waitForStarted());
-        QByteArray number;
-        while (!number.contains('\n') && server.waitForReadyRead(30000))
-            number += server.readAllStandardOutput();
-        QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
-        const QByteArray display = ':' + number.trimmed();
+        PrivateXServer server;
+        QVERIFY2(server.start(QStringLiteral("1600x1000x24")), "Xvfb gave no display number");
+        const QByteArray display = server.display();
 
         // A user's first start but for the region, chosen already; its socket in a folder of its own.
         QTemporaryDir home;
@@ -152,8 +143,6 @@ private slots:
             program.kill();
             program.waitForFinished(5000);
         }
-        server.terminate();
-        server.waitForFinished();
 
         QVERIFY2(shown, "the main window was never shown");
         QCOMPARE(variant, QByteArray("dark"));

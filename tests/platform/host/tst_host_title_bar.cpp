@@ -2,11 +2,11 @@
 // server holds them on a real window (a private Xvfb).
 #include "TestMain.h"
 
+#include "PrivateXServer.h"
+
 #include "TitleBarColor.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -72,22 +72,12 @@ private slots:
 
     void propertiesSetOnAnX11Window()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
+        using halvdesk::test::PrivateXServer;
+        if (!PrivateXServer::available())
             QSKIP("Xvfb is not installed");
-        QProcess server;
-        server.setProcessChannelMode(QProcess::SeparateChannels);
-        // -displayfd 1: the server picks a free display and writes its number once it listens.
-        server.start(xvfb,
-                     { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("64x64x24") });
-        QVERIFY(server.waitForStarted());
-        QByteArray number;
-        while (!number.contains('\n') && server.waitForReadyRead(30000))
-            number += server.readAllStandardOutput();
-        QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
-        const QByteArray display = ':' + number.trimmed();
+        PrivateXServer server;
+        QVERIFY2(server.start(QStringLiteral("64x64x24")), "Xvfb gave no display number");
+        const QByteArray display = server.display();
 
         xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
         QVERIFY(!xcb_connection_has_error(connection));
@@ -109,8 +99,6 @@ private slots:
         QVERIFY(scheme.readAll().contains("activeBackground=28,28,28"));
 
         xcb_disconnect(connection);
-        server.terminate();
-        server.waitForFinished();
     }
 
     void unreachableDisplayIsReported()
