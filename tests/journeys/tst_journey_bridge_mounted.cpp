@@ -103,6 +103,9 @@ private slots:
         const QString remove = QStringLiteral("Remove RAID Group");
         QTRY_VERIFY_WITH_TIMEOUT(rowAction(page, 0, remove), kLongMs);
         QTRY_COMPARE_WITH_TIMEOUT(flushes(enclosures), 1L, kLongMs);
+        // The reminder to format the new group follows its creation: the answers below are not for it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.answers().presented().filter(QStringLiteral(":Format RAID Group")).size() == 1, kLongMs);
 
         // Its volume mounted and in use: removing it, or creating a second group, is refused.
         QVERIFY(enclosures.setGroupMounted(0, 0, true));
