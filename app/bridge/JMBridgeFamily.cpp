@@ -28,6 +28,11 @@ bool JMBridgeFamily::getControllerChanged()
     return JMRuriRerMan::getControllerChanged();
 }
 
+bool JMBridgeFamily::isConfiguredEnclosureUnplugged(const QString &deviceId) const
+{
+    return JMRuriRerMan::isConfiguredEnclosureUnplugged(deviceId);
+}
+
 bool JMBridgeFamily::setSerialNumber(const char *current, const char *serial)
 {
     return JMRuriRerMan::setSerialNumber(current, serial);

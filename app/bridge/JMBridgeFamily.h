@@ -14,6 +14,7 @@ public:
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
                           bool &diskAccessFailed) override;
     bool getControllerChanged() override;
+    bool isConfiguredEnclosureUnplugged(const QString &deviceId) const override;
     bool setSerialNumber(const char *current, const char *serial) override;
     bool getSerialNumber(const char *current, char *serial) override;
 

@@ -185,6 +185,9 @@ public:
     /// @p groupCount groups more (@p kind 1) or fewer (2) than @p before.
     static bool configurationTookEffect(int slot, unsigned char kind, int groupCount,
                                         const _CONTROLLER_INFO &before);
+    /// True once the USB device of the enclosure @p deviceId, which the last configuration went to, is
+    /// gone (its cable pulled); false while it is attached, or when the enclosure has no USB identity.
+    static bool isConfiguredEnclosureUnplugged(const QString &deviceId);
 
     // Bridge chips by USB location.
     struct VendorRequest

@@ -24,6 +24,8 @@ constexpr int kBlockSize = 480;
 constexpr int kMaxEntries = 20;
 constexpr int kMaxVolumes = 5;
 constexpr qint64 kConfigurationWaitMs = 10000;
+/// How often the wait after a configuration block looks whether the enclosure is still plugged in.
+constexpr qint64 kUnplugLookMs = 250;
 
 QMutex &deviceListLock()
 {
@@ -113,7 +115,58 @@ bool anyStillMounted(const _CONTROLLER_INFO &info)
     return false;
 }
 
+/// The USB location of the enclosure that the last configuration went to, kept past the discoveries
+/// that drop its slot once it leaves.
+struct ConfiguredEnclosure
+{
+    QString deviceId;
+    QString locationText; ///< empty for an enclosure without a USB identity (a drive adapter)
+};
+QMutex &configuredLock()
+{
+    static QMutex lock;
+    return lock;
+}
+ConfiguredEnclosure &configuredEnclosure()
+{
+    static ConfiguredEnclosure enclosure;
+    return enclosure;
+}
+
+bool unpluggedAt(const QString &locationText)
+{
+    bool known = false;
+    const unsigned location = locationText.toUInt(&known);
+    return known && !OSXJMDetector::isBridgeAttachedAt(location);
+}
+
+/// The pause that lets the controller take a configuration block. An enclosure unplugged meanwhile
+/// will not take it: the wait ends, so that its departure is seen as soon as a plain unplug is.
+void waitForConfiguration(const QString &locationText)
+{
+    for (qint64 waited = 0; waited < kConfigurationWaitMs; waited += kUnplugLookMs) {
+        if (unpluggedAt(locationText)) {
+            QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid the enclosure was unplugged");
+            return;
+        }
+        MailboxTransport::_Wait(int(qMin(kUnplugLookMs, kConfigurationWaitMs - waited)));
+    }
+}
+
 } // namespace
+
+bool JMRuriRerMan::isConfiguredEnclosureUnplugged(const QString &deviceId)
+{
+    QString locationText;
+    {
+        QMutexLocker lock(&configuredLock());
+        const ConfiguredEnclosure &configured = configuredEnclosure();
+        if (deviceId.isEmpty() || configured.deviceId != deviceId)
+            return false;
+        locationText = configured.locationText;
+    }
+    return unpluggedAt(locationText);
+}
 
 QString JMRuriRerMan::locationOfHandle(std::uint32_t handle)
 {
@@ -400,6 +453,8 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
                         k, int(g_numbers[k].number));
             configuringId = QString::fromUtf8(live.deviceId);
             g_configuringId = configuringId;
+            QMutexLocker lock(&configuredLock());
+            configuredEnclosure() = { configuringId, g_slots[slot].locationText };
             break;
         }
     }
@@ -432,7 +487,7 @@ bool JMRuriRerMan::configRaid(bool &, QString &configuringId, int groupCount, _R
     } else {
         QCOMMON_LOG(Debug, "[RURIRer] _SetRaidConfig success");
     }
-    MailboxTransport::_Wait(int(kConfigurationWaitMs));
+    waitForConfiguration(g_slots[slot].locationText);
     // The kernel looks at the disk again while the service still holds it open.
     if (pIPCHelper->reprobedev(fd) < 1)
         QCOMMON_LOG(Debug, "[RURIRer] ConfigRaid re-probe failed");

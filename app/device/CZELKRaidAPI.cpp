@@ -540,6 +540,13 @@ QString CZELKRaidAPI::configuringDeviceId() const
     return m_configuringId;
 }
 
+bool CZELKRaidAPI::isConfiguringDeviceUnplugged() const
+{
+    const QString id = configuringDeviceId();
+    const BridgeFamily *bridge = DeviceFamilies::bridge();
+    return !id.isEmpty() && bridge && bridge->isConfiguredEnclosureUnplugged(id);
+}
+
 void CZELKRaidAPI::setConfigRAIDFinish()
 {
     m_duringConfig.store(false);

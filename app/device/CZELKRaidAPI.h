@@ -137,6 +137,8 @@ public:
     /// waits for it. For tests of the lock order; it takes and drops the lock at once.
     bool isRegistryReadableNow() const;
     QString configuringDeviceId() const;
+    /// True once the enclosure under configuration is known to be unplugged (its family can tell).
+    bool isConfiguringDeviceUnplugged() const;
 
     // --- enclosure information and records ---
     void getSATAInfo(QString id, uint diskSlot, _SATA_PORT *out);

@@ -28,6 +28,13 @@ public:
         = 0;
     /// The family's controllers-changed flag; reading clears it.
     virtual bool getControllerChanged() { return false; }
+    /// True once the enclosure @p deviceId, which a RAID configuration went to, is known to be
+    /// unplugged; false while it is attached or when the family cannot tell.
+    virtual bool isConfiguredEnclosureUnplugged(const QString &deviceId) const
+    {
+        Q_UNUSED(deviceId)
+        return false;
+    }
     /// Serial-number write and read of a bridge chip (@p serial: a 64-byte buffer).
     virtual bool setSerialNumber(const char *current, const char *serial)
     {

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kSecondMs = 1000;
+/// Looks, a second apart, at which the USB device of an enclosure under configuration must be missing
+/// before it counts as unplugged.
+constexpr int kUnpluggedLooks = 2;
 constexpr int kAliveTimeoutMs = 3000;
 constexpr int STATE_CONTROLLERCHANGED = 51;
 constexpr int STATE_VOLUMECHANGED = 59;
@@ -168,15 +171,28 @@ void StateMonitorThread::run()
         }
         // The handle flag keeps long device operations from overlapping a pass. An exit does not
         // wait for a worker that keeps the flag.
+        bool waitedForHandle = false;
         while (true) {
             if (!api->isHandleLocked() && api->lockHandle(true))
                 break;
             if (exiting())
                 return;
             sleepMs(kSecondMs);
+            waitedForHandle = true;
         }
         m_holdingHandle = true;
         m_passRunning.store(true);
+        // A device change told while a worker held the flag (an enclosure unplugged during its
+        // configuration) is handled by this pass: without its rescan, the pass would first ask every
+        // enclosure for changes and wait for the one that has gone to answer.
+        if (waitedForHandle && !rescanDue) {
+            QMutexLocker lock(&m_mutex);
+            if (m_rescanRequested.exchange(false)) {
+                rescanDue = true;
+                retry = m_retry.exchange(false);
+                requestsTaken = m_rescanRequests.load();
+            }
+        }
 
         const PassEnd end = runPass(event, rescanDue, retry, configuringBefore);
         if (m_holdingHandle) {
@@ -233,7 +249,19 @@ void StateMonitorThread::rescan(bool retry)
     };
     if (retry && missing() && (api->isRaidConfigure() || (window && window->isProgressWindowVisible()))) {
         const int tries = (window && window->isDeletingBrokenRaid()) ? 12 : api->isRaidConfigure() ? 30 : 3;
+        // An enclosure whose cable was pulled does not come back by waiting for it: the retries end
+        // once its USB device has been missing at two looks a second apart, which a short bus reset
+        // is not.
+        int unpluggedLooks = 0;
         for (int attempt = 0; attempt < tries && missing(); ++attempt) {
+            unpluggedLooks
+                = api->isRaidConfigure() && api->isConfiguringDeviceUnplugged() ? unpluggedLooks + 1 : 0;
+            if (unpluggedLooks >= kUnpluggedLooks) {
+                QCOMMON_LOG(
+                    Debug,
+                    "[RURIRer] StateMonitorThread::rescan the enclosure under configuration was unplugged");
+                break;
+            }
             sleepMs(kSecondMs);
             api->setNotificationFlag(true);
             count = api->initializeAllControllerInfo();

@@ -61,6 +61,17 @@ private:
         return handles[0];
     }
 
+    /// A RAID 1 group over disks 1 and 2 as the creation dialog plans it.
+    static _RAID_VOLUME plannedMirror(JMRuriRerMan *manager)
+    {
+        _RAID_VOLUME v {};
+        v.raidType = RURIRER_RAIDTYPE_RAID1;
+        int one[] = { 0 };
+        int two[] = { 0, 1 };
+        manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
+        return v;
+    }
+
 private slots:
     void init() { bench = std::make_unique<BridgeBench>(); }
     void cleanup() { bench.reset(); }
@@ -129,16 +140,13 @@ private slots:
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        _RAID_VOLUME v {};
-        v.raidType = RURIRER_RAIDTYPE_RAID1;
-        int one[] = { 0 };
-        int two[] = { 0, 1 };
-        manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
+        _RAID_VOLUME v = plannedMirror(manager);
         bool configuring = false;
         QString id;
         QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1));
         QCOMPARE(id, sim().deviceId(0));
         QVERIFY(bench->clock.sleptMs() >= 10000);
+        QVERIFY(!JMRuriRerMan::isConfiguredEnclosureUnplugged(id));
         QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("flushes")), 1L);
         QCOMPARE(int(sim().raid(0, 0).valid), 1);
         QCOMPARE(sim().raid(0, 0).members.size(), 2);
@@ -150,6 +158,30 @@ private slots:
         QCOMPARE(int(info.sataPorts[1].state), 2);
     }
 
+    // The cable goes right after the controller took the block. The pause that lets the controller
+    // make the group is not waited out for an enclosure that has left, and the poller can learn that
+    // it was unplugged rather than wait for it to come back.
+    void unpluggedEnclosureIsNotWaitedFor()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        _RAID_VOLUME v = plannedMirror(manager);
+        sim().unplugWhenConfigured(0);
+        const qint64 before = bench->clock.sleptMs();
+        bool configuring = false;
+        QString id;
+        QVERIFY(manager->configRaid(configuring, id, 1, &v, 0, nullptr, 1));
+        const qint64 waited = bench->clock.sleptMs() - before;
+        QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
+        QVERIFY(!sim().isPlugged(0));
+        QVERIFY(JMRuriRerMan::isConfiguredEnclosureUnplugged(id));
+        QVERIFY(!JMRuriRerMan::isConfiguredEnclosureUnplugged(QStringLiteral("ZK-ANOTHER")));
+
+        sim().replug(0);
+        QVERIFY(!JMRuriRerMan::isConfiguredEnclosureUnplugged(id));
+        QCOMPARE(int(sim().raid(0, 0).valid), 1);
+    }
+
     // The cable goes while the block is written: the controller took it, the write reports a
     // failure. The block is not sent again (a controller takes each one); the state read back
     // says that the group is there.
@@ -157,11 +189,7 @@ private slots:
     {
         JMRuriRerMan *manager = start();
         QVERIFY(manager);
-        _RAID_VOLUME v {};
-        v.raidType = RURIRER_RAIDTYPE_RAID1;
-        int one[] = { 0 };
-        int two[] = { 0, 1 };
-        manager->updateCreateRAIDInfo(one, 1, two, 2, v, 0, 0, nullptr, nullptr, nullptr);
+        _RAID_VOLUME v = plannedMirror(manager);
         QFile::remove(sim().folder() + QStringLiteral("/configuration-blocks.txt"));
         sim().setFault(0, BridgeSim::Fault::LostWriteAnswer);
         bool configuring = false;

@@ -355,10 +355,14 @@ private slots:
         QTest::addColumn<bool>("configuring");
         QTest::addColumn<bool>("deletingBroken");
         QTest::addColumn<bool>("progressWindow");
+        QTest::addColumn<bool>("unplugged");
         QTest::addColumn<int>("tries");
-        QTest::newRow("creating a RAID group") << true << false << false << 30;
-        QTest::newRow("removing a failed group") << true << true << false << 12;
-        QTest::newRow("progress window only") << false << false << true << 3;
+        QTest::newRow("creating a RAID group") << true << false << false << false << 30;
+        QTest::newRow("removing a failed group") << true << true << false << false << 12;
+        QTest::newRow("progress window only") << false << false << true << false << 3;
+        // Its USB device missing at two looks a second apart: the cable was pulled.
+        QTest::newRow("creating, the cable pulled") << true << false << false << true << 1;
+        QTest::newRow("removing a failed group, the cable pulled") << true << true << false << true << 1;
     }
 
     void retriedRescans()
@@ -366,10 +370,22 @@ private slots:
         QFETCH(bool, configuring);
         QFETCH(bool, deletingBroken);
         QFETCH(bool, progressWindow);
+        QFETCH(bool, unplugged);
         QFETCH(int, tries);
         std::atomic<int> atEmission { -1 };
+        const QString id = QStringLiteral("BRIDGE-1");
+        if (unplugged)
+            m_bridge->setEnclosures({ bridgeEnclosure(id) });
         startPoller();
         QVERIFY(waitForStates(1));
+        if (unplugged) {
+            // The configuration went to the enclosure, whose cable is pulled right after.
+            _RAID_VOLUME group {};
+            QVERIFY(m_api->configureRaid(id, 1, &group, 0, nullptr, 1));
+            QCOMPARE(m_api->configuringDeviceId(), id);
+            m_bridge->setEnclosures({});
+            m_bridge->setUnplugged({ id });
+        }
         connect(
             m_poller.get(), &StateMonitorThread::controllerStateChanged, this,
             [&] { atEmission = m_bridge->discoveries(); }, Qt::DirectConnection);
@@ -387,6 +403,35 @@ private slots:
         // own end-of-pass rescan first.
         const int rescans = atEmission.load() - before;
         QVERIFY2(rescans == tries + 1 || rescans == tries + 2, qPrintable(QString::number(rescans)));
+    }
+
+    // A device change told while a worker holds the busy token (an enclosure unplugged during its
+    // configuration) is rescanned by the pass that waited for the token, before that pass asks any
+    // enclosure for its events: one that has left would keep it waiting for an answer.
+    void deviceChangeWhileTheTokenIsHeldIsRescannedFirst()
+    {
+        FakeEnclosurePtr box = bridgeEnclosure(QStringLiteral("BRIDGE-1"));
+        // Shared with the poller's thread, which may still look after this test's end.
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        box->duringSystemInfo = [reads] { ++*reads; };
+        m_bridge->setEnclosures({ box });
+        startPoller();
+        QVERIFY(waitForStates(1));
+        QVERIFY(waitUntil([&] { return m_api->lockHandle(true); }));
+        // The next pass reads its flags and waits for the token, a fake second at a time.
+        const qint64 slept = m_clock->sleptMs();
+        QVERIFY(waitUntil([&] { return m_clock->sleptMs() >= slept + 20000; }));
+
+        const int readsBefore = reads->load();
+        auto readsAtDiscovery = std::make_shared<std::atomic<int>>(-1);
+        m_bridge->onDiscovery = [reads, readsAtDiscovery] {
+            int unset = -1;
+            readsAtDiscovery->compare_exchange_strong(unset, reads->load());
+        };
+        m_poller->setEvent(true, true);
+        m_api->lockHandle(false);
+        QVERIFY(waitUntil([&] { return readsAtDiscovery->load() >= 0; }));
+        QCOMPARE(readsAtDiscovery->load(), readsBefore);
     }
 
     void exitFlagEndsTheThread_data()

@@ -6,6 +6,8 @@
 
 #include "BridgeEnclosures.h"
 #include "CZELKRaidAPI.h"
+#include "ConfigureRaidThread.h"
+#include "CountingBridgeFamily.h"
 #include "CreateRAID.h"
 #include "CreateRAIDPage.h"
 #include "JourneyApp.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 
 #include <atomic>
+#include <optional>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -88,7 +91,9 @@ private slots:
             QSKIP("the emulator's service runs as root, as halvdeskService does");
         BridgeEnclosures enclosures(plugged);
         QVERIFY(enclosures.isReady());
+        std::optional<CountingBridgeFamily> looks;
         JourneyApp app(BridgeEnclosures::windowOptions());
+        looks.emplace();
         app.clock().setRealWaitCapMs(5);
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(plugged.size()), kLongMs);
         MainPage *page = app.mainPage();
@@ -101,12 +106,37 @@ private slots:
         // The user creates a RAID 0 group and pulls the cable while the window waits to see it.
         QVERIFY(enclosures.unplugWhenConfigured(0));
         const auto accepted = followConfiguration(app);
+        // How often the window looked for bridge enclosures from the configuration's return (the cable
+        // is out by then) to the poller's first report of what it found.
+        CountingBridgeFamily *counter = &*looks;
+        auto looksAtResult = std::make_shared<std::atomic<int>>(-1);
+        auto looksAtReport = std::make_shared<std::atomic<int>>(-1);
+        QObject::connect(
+            &app.window()->configureRaidThread(), &ConfigureRaidThread::configureResult,
+            &app.window()->configureRaidThread(),
+            [looksAtResult, counter](bool, int) { looksAtResult->store(counter->discoveries()); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &app.window()->stateMonitor(), &StateMonitorThread::controllerStateChanged,
+            &app.window()->stateMonitor(),
+            [looksAtResult, looksAtReport, counter](bool, RuriRerEventInfoList, int) {
+                int unset = -1;
+                if (looksAtResult->load() >= 0)
+                    looksAtReport->compare_exchange_strong(unset, counter->discoveries());
+            },
+            Qt::DirectConnection);
         app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID0, { 0, 1 }));
         raid->createButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        // The creation was confirmed in the click; the box that ends it may come as soon as events run.
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
         expectEnded(app, texts, QStringLiteral("created"));
+        // The pulled cable is seen as a plain unplug is: a rescan and one retry, not thirty retries
+        // that wait for the enclosure to come back.
+        QVERIFY(looksAtReport->load() >= 0);
+        const int looksAfterTheCableWent = looksAtReport->load() - looksAtResult->load();
+        QVERIFY2(looksAfterTheCableWent <= 2, qPrintable(QString::number(looksAfterTheCableWent)));
         if (plugged.size() == 1)
             QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                       kLongMs);
@@ -135,9 +165,9 @@ private slots:
         const auto accepted = followConfiguration(app);
         app.answers().enqueue(create(app, RURIRER_RAIDTYPE_RAID10, { 0, 1, 2, 3 }));
         raid->createButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(accepted->load() >= 0, kLongMs);
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
+        QTRY_VERIFY_WITH_TIMEOUT(accepted->load() >= 0, kLongMs);
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);

@@ -78,6 +78,9 @@ public:
     /// Slot number -> host disks (stacked devices first, the unit's own disk last) of the enclosure at @p
     /// locationID.
     static QMap<int, QList<JMDiskMapEntry>> JMSatatoDiskMapFromLocIDEx(unsigned locationID);
+    /// False once no bridge USB device is attached at the USB location @p locationID: the enclosure there
+    /// was unplugged. A bridge whose location cannot be read counts as attached there.
+    static bool isBridgeAttachedAt(unsigned locationID);
     /// The USB location of a sysfs device folder or its nearest USB ancestor.
     static bool locationIDFromIOService(const QString &sysfsFolder, unsigned *locationID);
     /// Decodes a USB serial text of hex pairs (spaces and other characters skipped) into a 65-byte device id.

@@ -151,6 +151,14 @@ QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsig
     return map;
 }
 
+bool OSXJMDetector::isBridgeAttachedAt(unsigned locationID)
+{
+    const QList<UsbDeviceNode> bridges = bridgeUsbDevices();
+    return std::any_of(bridges.cbegin(), bridges.cend(), [locationID](const UsbDeviceNode &node) {
+        return node.busNumber < 0 || SysfsDevices::locationId(node.busNumber, node.ports) == locationID;
+    });
+}
+
 bool OSXJMDetector::locationIDFromIOService(const QString &sysfsFolder, unsigned *locationID)
 {
     UsbDeviceNode node;

@@ -34,7 +34,7 @@ public:
     bool stopService();
     bool startService();
     bool unplug(int enclosure);
-    /// The enclosure's cable is pulled right after its next RAID configuration took effect.
+    /// The enclosure's cable is pulled right after its controller took the next RAID configuration.
     bool unplugWhenConfigured(int enclosure);
     bool replug(int enclosure);
     /// Shows the volume of the group in RAID slot @p slot as mounted on the host, or no longer.

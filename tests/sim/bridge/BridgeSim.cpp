@@ -86,7 +86,8 @@ struct BridgeSim::Controller
     QByteArray pendingConfig; ///< a 3/4 block not applied yet
     int pendingCountdown = 0; ///< requests until it takes effect
     bool plugged = true;
-    bool unplugWhenConfigured = false; ///< the cable goes right after the next configuration took effect
+    bool unplugWhenConfigured
+        = false; ///< the cable goes right after the controller took the next configuration
     QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
     QByteArray unpluggedFlash;
     QSet<QString> armed;
@@ -868,12 +869,6 @@ bool BridgeSim::reprobed(int fd)
     if (configured)
         applyConfig(c);
     writeTree(unit.enclosure);
-    if (configured && c.unplugWhenConfigured) {
-        // The groups are written; the host never gets to see them, nor the disk it re-probes.
-        c.unplugWhenConfigured = false;
-        unplugLocked(unit.enclosure);
-        return false;
-    }
     return true;
 }
 
@@ -944,6 +939,15 @@ QByteArray BridgeSim::written(int fd, qint32 sector, const QByteArray &data)
     if (c.fault == Fault::Silence)
         return QByteArray();
     const QByteArray reply = answer(c, plain);
+    if (plain[9] == 3 && plain[10] == 4 && c.unplugWhenConfigured) {
+        // The controller took the block and makes its groups on its own power; the cable goes
+        // while the host still waits for them, and the host never gets to see them.
+        c.unplugWhenConfigured = false;
+        applyConfig(c);
+        writeTree(unit.enclosure);
+        unplugLocked(unit.enclosure);
+        return QByteArray();
+    }
     if (!reply.isEmpty())
         c.pendingReplies.insert(where);
     return reply;

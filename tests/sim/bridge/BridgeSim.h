@@ -116,8 +116,8 @@ public:
      * disks, groups and chip state for replug(), which puts it back as a new plug does.
      */
     void unplug(int enclosure);
-    /// Pulls the cable right after the enclosure's next RAID configuration took effect (at the host's
-    /// re-probe of the disk), before the host sees the new groups: a user unplugging it meanwhile.
+    /// Pulls the cable right after the enclosure's controller took its next RAID configuration block,
+    /// while the host waits for the new groups: a user unplugging it meanwhile. The groups are made.
     void unplugWhenConfigured(int enclosure);
     void replug(int enclosure);
     bool isPlugged(int enclosure) const;

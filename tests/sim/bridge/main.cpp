@@ -2,8 +2,9 @@
 //   make DIR --enclosure KV-73:4[:gpt][:jms562] ...   writes the images and the host tree
 //   serve DIR --socket PATH                            serves DIR's images to DIR's owner
 //   unplug DIR INDEX, replug DIR INDEX                 pulls or puts back an enclosure's cable
-//   unplug-when-configured DIR INDEX                   pulls it right after its next RAID configuration took
-//                                                      effect, before the host sees the new groups
+//   unplug-when-configured DIR INDEX                   pulls it right after its controller took the next RAID
+//                                                      configuration block, before the host sees the new
+//                                                      groups
 //   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
 //   not
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);

@@ -657,6 +657,18 @@ void FakeBridgeFamily::setEnclosures(const QList<FakeEnclosurePtr> &enclosures)
     m_enclosures = enclosures;
 }
 
+void FakeBridgeFamily::setUnplugged(const QStringList &deviceIds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unplugged = deviceIds;
+}
+
+bool FakeBridgeFamily::isConfiguredEnclosureUnplugged(const QString &deviceId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unplugged.contains(deviceId);
+}
+
 QList<qint64> FakeBridgeFamily::discoveryTimes() const
 {
     QMutexLocker lock(&m_mutex);

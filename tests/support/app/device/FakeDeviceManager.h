@@ -285,6 +285,9 @@ public:
 
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map, bool configuring,
                           bool &diskAccessFailed) override;
+    /// The enclosures whose cable is pulled: the family tells so for them.
+    void setUnplugged(const QStringList &deviceIds);
+    bool isConfiguredEnclosureUnplugged(const QString &deviceId) const override;
 
     /// Runs at every discovery on the discovering thread; set it before any thread discovers.
     std::function<void()> onDiscovery;
@@ -292,6 +295,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<FakeEnclosurePtr> m_enclosures;
+    QStringList m_unplugged;
     std::atomic<bool> m_diskAccessFailed { false };
     std::atomic<int> m_discoveries { 0 };
     QList<qint64> m_discoveryTimes;
