@@ -28,6 +28,21 @@ class TestJourneyCtInit : public QObject
 {
     Q_OBJECT
 
+    /// The enclosure's set-up steps pass in a few polls.
+    static void passStatesQuickly(LoopbackController &enclosure)
+    {
+        enclosure.sim()->withState(
+            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+    }
+
+    /// The initialisation page once the window shows it ready to start; null until then.
+    static InitInfoPage *readyInitPage(JourneyApp &app)
+    {
+        MainPage *page = app.mainPage();
+        InitInfoPage *init = page ? page->initPage() : nullptr;
+        return init && page->currentSubPage() == init && init->initButton()->isEnabled() ? init : nullptr;
+    }
+
 private slots:
     void setUpFromTheInitialisationPage_data()
     {
@@ -49,15 +64,13 @@ private slots:
         EnclosureSimulation::SimConfig config;
         config.initialised = false;
         LoopbackController enclosure(config);
-        enclosure.sim()->withState(
-            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        passStatesQuickly(enclosure);
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
             MainPage *page = app.mainPage();
-            InitInfoPage *init = page->initPage();
-            QTRY_VERIFY_WITH_TIMEOUT(
-                init && page->currentSubPage() == init && init->initButton()->isEnabled(), 20000);
+            InitInfoPage *init = readyInitPage(app);
             QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("KV-518CT #1"));
             Qcommon::PushButton *start = restore ? init->restoreButton() : init->initButton();
             QCOMPARE(start->text(), button);
@@ -138,16 +151,13 @@ private slots:
         if (!onceBack)
             config.password = QStringLiteral("not the program's");
         LoopbackController enclosure(config);
-        enclosure.sim()->withState(
-            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        passStatesQuickly(enclosure);
         QElapsedTimer leaving;
         {
             JourneyApp app(JourneyApp::controllerOptions(enclosure));
             QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-            MainPage *page = app.mainPage();
-            InitInfoPage *init = page->initPage();
-            QTRY_VERIFY_WITH_TIMEOUT(
-                init && page->currentSubPage() == init && init->initButton()->isEnabled(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+            InitInfoPage *init = readyInitPage(app);
             if (onceBack) {
                 const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
                 CZELKRaidAPI *api = app.api();
@@ -227,14 +237,11 @@ private slots:
         EnclosureSimulation::SimConfig config;
         config.initialised = false;
         LoopbackController enclosure(config);
-        enclosure.sim()->withState(
-            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 2; });
+        passStatesQuickly(enclosure);
         JourneyApp app(JourneyApp::controllerOptions(enclosure));
         QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
-        MainPage *page = app.mainPage();
-        InitInfoPage *init = page->initPage();
-        QTRY_VERIFY_WITH_TIMEOUT(init && page->currentSubPage() == init && init->initButton()->isEnabled(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        InitInfoPage *init = readyInitPage(app);
         const InitDeviceThread::InitStatusUpdater marked = init->worker()->updateInitStatus;
         CZELKRaidAPI *api = app.api();
         init->worker()->updateInitStatus = [&enclosure, api, marked](const QString &address, bool done) {

@@ -62,6 +62,14 @@ bool makeOlder(const QString &path)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), earlier, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+/// Two users' applications listening in @p folder. @p triedFirst started last, so the service tries
+/// it before @p waiting.
+bool listenAsTwoApplications(const QString &folder, QLocalServer &waiting, QLocalServer &triedFirst)
+{
+    return waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")) && makeOlder(waiting.fullServerName())
+        && triedFirst.listen(folder + QStringLiteral("/qipc-0-bbbb.key"));
+}
+
 /// Sends an echo: true when the service answers it, false when it ends the connection instead.
 bool echoAnswered(QLocalSocket *socket)
 {
@@ -163,11 +171,9 @@ private slots:
         QTemporaryDir runtime;
         const QString folder = makeSocketFolder(runtime);
         QVERIFY(!folder.isEmpty());
-        // Two users' applications; the one that stalls started last, so the service tries it first.
+        // The application that stalls is tried first.
         QLocalServer waiting, stalling;
-        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
-        QVERIFY(makeOlder(waiting.fullServerName()));
-        QVERIFY(stalling.listen(folder + QStringLiteral("/qipc-0-bbbb.key")));
+        QVERIFY(listenAsTwoApplications(folder, waiting, stalling));
 
         QIPCServiceOptions options = optionsServing(0);
         options.frameDeadlineMs = 300;
@@ -223,11 +229,9 @@ private slots:
         QTemporaryDir runtime;
         const QString folder = makeSocketFolder(runtime);
         QVERIFY(!folder.isEmpty());
-        // The one that reads nothing started last, so the service tries it first.
+        // The one that reads nothing is tried first.
         QLocalServer waiting, deaf;
-        QVERIFY(waiting.listen(folder + QStringLiteral("/qipc-0-aaaa.key")));
-        QVERIFY(makeOlder(waiting.fullServerName()));
-        QVERIFY(deaf.listen(folder + QStringLiteral("/qipc-0-bbbb.key")));
+        QVERIFY(listenAsTwoApplications(folder, waiting, deaf));
 
         QIPCServiceOptions options = optionsServing(0);
         options.replyDeadlineMs = replyDeadlineMs;

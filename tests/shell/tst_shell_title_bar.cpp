@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "PrivateXServer.h"
+#include "XWindowProperty.h"
 
 #include "IsolatedEnvironment.h"
 
@@ -24,26 +25,6 @@ namespace {
 /// The main window is the one top-level window this wide; the splash and the guide are narrower.
 constexpr int MainWindowMinWidth = 850;
 constexpr int GiveUpMs = 60000;
-
-QByteArray windowProperty(xcb_connection_t *connection, xcb_window_t window, const char *name)
-{
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, quint16(qstrlen(name)), name), nullptr);
-    if (!atom)
-        return {};
-    const xcb_atom_t id = atom->atom;
-    free(atom);
-    if (id == XCB_ATOM_NONE)
-        return {};
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, id, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-    if (!reply)
-        return {};
-    const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
-    free(reply);
-    return value;
-}
 
 /// The mapped top-level windows of the screen at least @p minWidth wide.
 QList<xcb_window_t> wideMappedWindows(xcb_connection_t *connection, xcb_window_t root, int minWidth)

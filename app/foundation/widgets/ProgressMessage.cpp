@@ -580,6 +580,20 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
     }
 }
 
+QString ProgressMessage::setUpTitle() const
+{
+    return m_progressType == RestoreStorage ? tr("Restore Storage Configuration") : tr("Initialize Device");
+}
+
+void ProgressMessage::writeSetUpFailureOfDeparted(int deviceIndex)
+{
+    if (deviceIndex != -1)
+        return;
+    if (MainWindowWidgetServices *main = mainWindow())
+        main->writeDepartedLog(m_deviceSN,
+                               m_progressType == RestoreStorage ? EventRestoreFailed : EventInitFailed);
+}
+
 void ProgressMessage::reportSetUpDeparture(int deviceIndex)
 {
     // Whether the set-up took effect cannot be known: the enclosure restarted and is not found
@@ -587,14 +601,11 @@ void ProgressMessage::reportSetUpDeparture(int deviceIndex)
     QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s left (%d)",
                 qUtf8Printable(m_deviceSN), m_progressType);
     const bool restoring = m_progressType == RestoreStorage;
-    if (MainWindowWidgetServices *main = mainWindow()) {
+    if (MainWindowWidgetServices *main = mainWindow())
         main->writeDepartedLog(m_deviceSN, 2);
-        // Its failure is written here when it had already left the table by the outcome.
-        if (deviceIndex == -1)
-            main->writeDepartedLog(m_deviceSN, restoring ? EventRestoreFailed : EventInitFailed);
-    }
+    writeSetUpFailureOfDeparted(deviceIndex);
     showFailureBox(
-        restoring ? tr("Restore Storage Configuration") : tr("Initialize Device"),
+        setUpTitle(),
         restoring
             ? tr("Zelk Halvenor lost the connection to the enclosure while its storage configuration "
                  "was being restored. Make sure that the enclosure is connected and turned on, then "
@@ -635,11 +646,9 @@ void ProgressMessage::reportSignInRefused(int deviceIndex)
         "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s refuses the sign-in (%d)",
         qUtf8Printable(m_deviceSN), m_progressType);
     const bool restoring = m_progressType == RestoreStorage;
-    if (deviceIndex == -1)
-        if (MainWindowWidgetServices *main = mainWindow())
-            main->writeDepartedLog(m_deviceSN, restoring ? EventRestoreFailed : EventInitFailed);
+    writeSetUpFailureOfDeparted(deviceIndex);
     showFailureBox(
-        restoring ? tr("Restore Storage Configuration") : tr("Initialize Device"),
+        setUpTitle(),
         restoring
             ? tr("The enclosure restarted after its storage configuration was restored, but it refused the "
                  "password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator "

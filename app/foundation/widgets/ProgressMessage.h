@@ -118,6 +118,11 @@ private:
     void setFailureReported();
     void writeEvent(uint code, int deviceIndex);
     void reportFailure(int code, int deviceIndex);
+    /// The title of an initialisation's or a restore's boxes.
+    QString setUpTitle() const;
+    /// The failure event of an initialisation or restore whose enclosure had already left the table by
+    /// the outcome (@p deviceIndex -1); one still in it had its event written with the outcome.
+    void writeSetUpFailureOfDeparted(int deviceIndex);
     /// An initialisation or restore whose enclosure left: its departure and failure events, then the box.
     void reportSetUpDeparture(int deviceIndex);
     /// An initialisation or restore whose enclosure refuses the sign-in after its restart: its failure

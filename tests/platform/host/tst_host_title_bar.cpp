@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "PrivateXServer.h"
+#include "XWindowProperty.h"
 
 #include "TitleBarColor.h"
 
@@ -12,28 +13,6 @@
 #include <xcb/xcb.h>
 
 #include <memory>
-
-namespace {
-
-QByteArray windowProperty(xcb_connection_t *connection, xcb_window_t window, const char *name)
-{
-    const xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, quint16(qstrlen(name)), name), nullptr);
-    if (!atom)
-        return {};
-    const xcb_atom_t id = atom->atom;
-    free(const_cast<xcb_intern_atom_reply_t *>(atom));
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, id, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-    if (!reply)
-        return {};
-    const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
-    free(reply);
-    return value;
-}
-
-} // namespace
 
 class TestHostTitleBar : public QObject
 {
@@ -73,6 +52,7 @@ private slots:
     void propertiesSetOnAnX11Window()
     {
         using halvdesk::test::PrivateXServer;
+        using halvdesk::test::windowProperty;
         if (!PrivateXServer::available())
             QSKIP("Xvfb is not installed");
         PrivateXServer server;
