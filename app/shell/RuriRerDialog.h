@@ -428,8 +428,13 @@ private:
     void handleEvents(const RuriRerEventInfoList &reports);
     /// The enclosure whose RAID creation or removal the progress window follows; empty when none.
     QString enclosureUnderConfiguration() const;
+    /// Ends the wait for a RAID creation or removal whose enclosure is no longer found: as a lost service
+    /// when the service is not connected (a bridge enclosure is found through it), else as a departure.
+    void endConfigurationOfMissing(const QString &deviceId);
     /// Ends the wait for a RAID creation or removal whose enclosure left before its result was seen.
     void endConfigurationOfDeparted(const QString &deviceId);
+    /// endConfigurationOfLostService() when the service is not connected now; false otherwise.
+    bool endConfigurationIfServiceLost();
     /// Ends the wait for a bridge enclosure's RAID creation or removal whose service went: its
     /// result is read from the enclosure once the service is back. False when none was waited for.
     bool endConfigurationOfLostService();

@@ -364,6 +364,12 @@ void RuriRerDialog::runConfigRAIDThread(_CONTROLLER_INFO &info, _RAID_VOLUME *vo
     m_configRaidThread.start(QThread::InheritPriority);
 }
 
+bool RuriRerDialog::endConfigurationIfServiceLost()
+{
+    const QIPCClient *client = pIPCHelper ? pIPCHelper->client() : nullptr;
+    return client && !client->isServiceConnected() && endConfigurationOfLostService();
+}
+
 void RuriRerDialog::slotConfigureResult(bool success, int kind)
 {
     Q_UNUSED(kind)
@@ -371,8 +377,7 @@ void RuriRerDialog::slotConfigureResult(bool success, int kind)
     // failed because the service went tell nothing of the enclosure: it is read again once back.
     if (success || !isProgressWindowVisible())
         return;
-    QIPCClient *client = pIPCHelper ? pIPCHelper->client() : nullptr;
-    if (client && !client->isServiceConnected() && endConfigurationOfLostService())
+    if (endConfigurationIfServiceLost())
         return;
     emit closeProgressMessage(false, 0);
 }

@@ -169,7 +169,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         setTrayIcon(QString(), false);
         emit InfoChanged();
         if (!configuring.isEmpty())
-            endConfigurationOfDeparted(configuring);
+            endConfigurationOfMissing(configuring);
         return;
     }
 
@@ -301,7 +301,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         setMainPage();
     }
     if (!configuring.isEmpty() && getControllerIndex(configuring) < 0)
-        endConfigurationOfDeparted(configuring);
+        endConfigurationOfMissing(configuring);
     reportUnseenRaidOutcome();
     updateSmartTimer();
     updateRaidScrubTimer();
@@ -367,6 +367,14 @@ QString RuriRerDialog::enclosureUnderConfiguration() const
         return QString();
     QMutexLocker locker(&m_stateLock);
     return m_progressDeviceId;
+}
+
+void RuriRerDialog::endConfigurationOfMissing(const QString &deviceId)
+{
+    // The poller's report of a rescan that failed with the service can come before the window hears
+    // that the service went: the enclosure has not left, its service has.
+    if (!endConfigurationIfServiceLost())
+        endConfigurationOfDeparted(deviceId);
 }
 
 void RuriRerDialog::endConfigurationOfDeparted(const QString &deviceId)

@@ -11,16 +11,20 @@
 #include "NoDevicePage.h"
 #include "ProgressMessage.h"
 #include "PushButton.h"
+#include "QIPCClient.h"
+#include "QIPCRAIDHelper.h"
 #include "RURIRerMessageBox.h"
 #include "RaidConfigPage.h"
 #include "RaidPages.h"
 #include "RaidRows.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
 
 #include <atomic>
+#include <cstring>
 #include <unistd.h>
 
 using namespace halvdesk::test;
@@ -104,8 +108,17 @@ private slots:
     // ends without waiting for its time-out, and once the service is back the window reads the
     // enclosure's groups, says what it found and records it; the creation's reminder is not shown
     // again.
+    void serviceGoesDuringRemoval_data()
+    {
+        QTest::addColumn<bool>("pollerFirst");
+        QTest::newRow("the window hears of it first") << false;
+        // A rescan that failed with the service reports the enclosure missing before the window
+        // hears that the service went.
+        QTest::newRow("the poller's report comes first") << true;
+    }
     void serviceGoesDuringRemoval()
     {
+        QFETCH(bool, pollerFirst);
         BridgeEnclosures enclosures({ QStringLiteral("KV-73R:4") });
         QVERIFY(enclosures.isReady());
         JourneyApp app(BridgeEnclosures::windowOptions());
@@ -146,6 +159,19 @@ private slots:
         QStringList said;
         app.answers().enqueue(JourneyApp::keepTexts(&said));
         QVERIFY(enclosures.stopService());
+        if (pollerFirst) {
+            // The window's events do not run meanwhile: its news of the service waits behind the report.
+            const QIPCClient *client = pIPCHelper->client();
+            QDeadlineTimer noticed(kLongMs);
+            while (client->isServiceConnected() && !noticed.hasExpired())
+                QThread::msleep(5);
+            QVERIFY(!client->isServiceConnected());
+            RuriRerEventInfoList report(1);
+            std::memset(report.data(), 0, sizeof(_RURIRER_EVENTINFO));
+            report[0].events[0].code = 51; // a rescan that found no enclosure
+            report[0].eventCount = 1;
+            app.window()->slotUpdateControllerState(false, report, 1);
+        }
         // The progress ends: the job is lost with the service.
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 10000);
         QVERIFY(enclosures.startService());
