@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "BridgeEnclosures.h"
+#include "CZELKRaidAPI.h"
 #include "CreateRAID.h"
 #include "EventStore.h"
 #include "JourneyApp.h"
@@ -145,26 +146,33 @@ private slots:
             qPrintable(app.answers().presented().join(QLatin1String(" | "))), kLongMs);
         const int presentedAfterCreation = app.answers().presented().size();
 
-        // Remove it; the service stops once the window's worker has handed the removal over.
+        // Remove it; the service stops once the window's worker has handed the removal over, before
+        // the window can see the group gone.
         const int loggedBefore = app.loggedCodes().size();
         auto accepted = std::make_shared<std::atomic<int>>(-1);
         QObject::connect(
             &app.window()->configureRaidThread(), &ConfigureRaidThread::configureResult,
             &app.window()->configureRaidThread(),
             [accepted](bool taken, int) { accepted->store(taken ? 1 : 0); }, Qt::DirectConnection);
+        QVERIFY(enclosures.stopServiceWhenConfigured(0));
+        QStringList said;
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
         QVERIFY(chooseRaidAction(raidPage(app), firstGroupRow(raidPage(app)),
                                  QStringLiteral("Remove RAID Group")));
-        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
-        QStringList said;
-        app.answers().enqueue(JourneyApp::keepTexts(&said));
-        QVERIFY(enclosures.stopService());
         if (pollerFirst) {
-            // The window's events do not run meanwhile: its news of the service waits behind the report.
+            // Once the worker runs, the window's events no longer do: its news of the service waits
+            // behind the report.
+            QDeadlineTimer started(kLongMs);
+            while (!app.api()->isRaidConfigure() && accepted->load() < 0 && !started.hasExpired()) {
+                QCoreApplication::processEvents();
+                QThread::msleep(1);
+            }
             const QIPCClient *client = pIPCHelper->client();
             QDeadlineTimer noticed(kLongMs);
-            while (client->isServiceConnected() && !noticed.hasExpired())
+            while ((accepted->load() < 0 || client->isServiceConnected()) && !noticed.hasExpired())
                 QThread::msleep(5);
+            QCOMPARE(accepted->load(), 1);
             QVERIFY(!client->isServiceConnected());
             RuriRerEventInfoList report(1);
             std::memset(report.data(), 0, sizeof(_RURIRER_EVENTINFO));
@@ -172,6 +180,8 @@ private slots:
             report[0].eventCount = 1;
             app.window()->slotUpdateControllerState(false, report, 1);
         }
+        QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
+        QVERIFY(enclosures.stopService()); // ended by itself: only reaped here
         // The progress ends: the job is lost with the service.
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 10000);
         QVERIFY(enclosures.startService());

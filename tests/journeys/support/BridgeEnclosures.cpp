@@ -117,6 +117,11 @@ bool BridgeEnclosures::unplug(int enclosure)
     return run({ QStringLiteral("unplug"), folder(), QString::number(enclosure) });
 }
 
+bool BridgeEnclosures::stopServiceWhenConfigured(int enclosure)
+{
+    return run({ QStringLiteral("stop-service-when-configured"), folder(), QString::number(enclosure) });
+}
+
 bool BridgeEnclosures::unplugWhenConfigured(int enclosure)
 {
     return run({ QStringLiteral("unplug-when-configured"), folder(), QString::number(enclosure) });

@@ -36,6 +36,8 @@ public:
     bool unplug(int enclosure);
     /// The enclosure's cable is pulled right after its controller took the next RAID configuration.
     bool unplugWhenConfigured(int enclosure);
+    /// The service stops once the window's worker handed over the enclosure's next RAID configuration.
+    bool stopServiceWhenConfigured(int enclosure);
     bool replug(int enclosure);
     /// Shows the volume of the group in RAID slot @p slot as mounted on the host, or no longer.
     bool setGroupMounted(int enclosure, int slot, bool mounted);

@@ -86,8 +86,9 @@ struct BridgeSim::Controller
     QByteArray pendingConfig; ///< a 3/4 block not applied yet
     int pendingCountdown = 0; ///< requests until it takes effect
     bool plugged = true;
-    bool unplugWhenConfigured
-        = false; ///< the cable goes right after the controller took the next configuration
+    /// The cable goes right after the controller took the next configuration.
+    bool unplugWhenConfigured = false;
+    bool stopServiceWhenConfigured = false; ///< see BridgeSim::stopServiceWhenConfigured
     QByteArray unpluggedChip; ///< the chip's state and serial flash while unplugged
     QByteArray unpluggedFlash;
     QSet<QString> armed;
@@ -406,6 +407,12 @@ void BridgeSim::unplugWhenConfigured(int enclosure)
     m_controllers.at(enclosure)->unplugWhenConfigured = true;
 }
 
+void BridgeSim::stopServiceWhenConfigured(int enclosure)
+{
+    QMutexLocker lock(&m_mutex);
+    m_controllers.at(enclosure)->stopServiceWhenConfigured = true;
+}
+
 void BridgeSim::unplugLocked(int enclosure)
 {
     Controller &c = *m_controllers.at(enclosure);
@@ -696,6 +703,8 @@ void BridgeSim::closing(int fd)
     QMutexLocker lock(&m_mutex);
     ++m_requests;
     m_fdPaths.remove(fd);
+    if (fd == m_stopServiceAtClose && m_serviceStop)
+        m_serviceStop();
     if (m_countFd >= 0) {
         // One write in place, padded to a fixed width: the benchmark times the closes that write it.
         const QByteArray text = QByteArray::number(m_requests).rightJustified(20, ' ') + '\n';
@@ -869,6 +878,10 @@ bool BridgeSim::reprobed(int fd)
     if (configured)
         applyConfig(c);
     writeTree(unit.enclosure);
+    if (configured && c.stopServiceWhenConfigured) {
+        c.stopServiceWhenConfigured = false;
+        m_stopServiceAtClose = fd;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace halvdesk::test {
@@ -119,6 +120,11 @@ public:
     /// Pulls the cable right after the enclosure's controller took its next RAID configuration block,
     /// while the host waits for the new groups: a user unplugging it meanwhile. The groups are made.
     void unplugWhenConfigured(int enclosure);
+    /// The service stops, as a killed one does, when the host closes the enclosure's disk after its next
+    /// RAID configuration took effect: the host's worker has handed the change over, and the host
+    /// can no longer see it. @p stop ends the service (the serving process sets it; nothing without).
+    void stopServiceWhenConfigured(int enclosure);
+    void setServiceStop(std::function<void()> stop) { m_serviceStop = std::move(stop); }
     void replug(int enclosure);
     bool isPlugged(int enclosure) const;
     /// Disk bays of a model (the emulator refuses more disks than that).
@@ -222,4 +228,6 @@ private:
     int m_countFd = -1; ///< the count file, written in place at each close
     bool m_overwritten = false;
     bool m_loseWriteAnswer = false;
+    std::function<void()> m_serviceStop;
+    int m_stopServiceAtClose = -1; ///< the host's descriptor whose close stops the service
 };

@@ -5,6 +5,8 @@
 //   unplug-when-configured DIR INDEX                   pulls it right after its controller took the next RAID
 //                                                      configuration block, before the host sees the new
 //                                                      groups
+//   stop-service-when-configured DIR INDEX             the service stops once the host's worker handed over
+//                                                      the enclosure's next RAID configuration
 //   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
 //   not
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
@@ -27,6 +29,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +100,8 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.unplug(enclosure);
         else if (words.size() == 2 && words.at(0) == "unplug-when-configured")
             sim.unplugWhenConfigured(enclosure);
+        else if (words.size() == 2 && words.at(0) == "stop-service-when-configured")
+            sim.stopServiceWhenConfigured(enclosure);
         else if (words.size() == 2 && words.at(0) == "replug")
             sim.replug(enclosure);
         else if (slotGiven && (words.at(0) == "mount" || words.at(0) == "unmount"))
@@ -168,9 +173,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated bridge enclosures for Zelk Halvenor"));
     parser.addHelpOption();
-    parser.addPositionalArgument(
-        QStringLiteral("command"),
-        QStringLiteral("make, serve, unplug, unplug-when-configured, replug, mount or unmount"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("make, serve, unplug, unplug-when-configured, "
+                                                "stop-service-when-configured, replug, mount or unmount"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -183,7 +188,8 @@ int main(int argc, char *argv[])
     const QStringList args = parser.positionalArguments();
     if (args.size() == 3
         && (args.at(0) == QLatin1String("unplug") || args.at(0) == QLatin1String("replug")
-            || args.at(0) == QLatin1String("unplug-when-configured")))
+            || args.at(0) == QLatin1String("unplug-when-configured")
+            || args.at(0) == QLatin1String("stop-service-when-configured")))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() == 4 && (args.at(0) == QLatin1String("mount") || args.at(0) == QLatin1String("unmount")))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
@@ -233,6 +239,8 @@ int main(int argc, char *argv[])
                 sim.addEnclosure(setup);
         }
         sim.setCountFile(dir + QStringLiteral("/requests.txt"));
+        // At once, replying to nothing more, as a killed service does.
+        sim.setServiceStop([] { std::_Exit(0); });
         // Only the folder's owner is served: halvdesk runs as that user.
         BridgeSimService service(&sim, parser.value(socketOption), info.st_uid, 1000);
         service.start();
