@@ -1,6 +1,7 @@
 #include "RuriRerSettings.h"
 
 #include "Logger.h"
+#include "zelkCTManager.h"
 
 #include <limits>
 
@@ -184,7 +185,8 @@ void RuriRerSettingsBase::getFWInfoHost(QString &host, QString &path, bool &ssl)
 
 QString RuriRerSettingsBase::defaultEnclosureAdminPassword()
 {
-    return QStringLiteral("vomtelik");
+    // The library's constant, so the setting starts from the password the library signs in with.
+    return QString::fromLatin1(zelkCTManager::DefaultPassword);
 }
 
 QString RuriRerSettingsBase::enclosureAdminPassword()

@@ -44,7 +44,7 @@ zelkCTManager::Request zelkCTManager::request(const QString &pathFormat, int tim
 
 zelkCTManager::zelkCTManager(const QString &host, int port, const QString &mac, bool https,
                              const QString &agent)
-    : zelkCTManager(host, DefaultUser, QString(), port, mac, https, agent)
+    : zelkCTManager(host, DefaultUser, getDefaultPassword(), port, mac, https, agent)
 {
 }
 
@@ -68,6 +68,11 @@ zelkCTManager::~zelkCTManager() = default;
 QString zelkCTManager::getDefaultUsername()
 {
     return DefaultUser;
+}
+
+QString zelkCTManager::getDefaultPassword()
+{
+    return QString::fromLatin1(DefaultPassword);
 }
 
 void zelkCTManager::setPassword(const QString &password)

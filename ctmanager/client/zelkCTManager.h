@@ -88,14 +88,21 @@ public:
         QString subsysName;
     };
 
-    /// The password is not built in: the owner passes it (setPassword), from
-    /// its own setting whose default is the enclosures' factory password.
+    /**
+     * The enclosures' factory administrator password: the short constructor signs in with it, and
+     * the application's password setting, which a site that changed it on its enclosures sets, starts
+     * from it. Never logged or shown.
+     */
+    static constexpr const char *DefaultPassword = "vomtelik";
+
+    /// User "admin" with the factory password; the owner may set another (setPassword).
     zelkCTManager(const QString &host, int port, const QString &mac, bool https, const QString &agent);
     zelkCTManager(const QString &host, const QString &user, const QString &password, int port,
                   const QString &mac, bool https, const QString &agent);
     ~zelkCTManager() override;
 
     static QString getDefaultUsername();
+    static QString getDefaultPassword();
     void setPassword(const QString &password);
     QString getURL(const QString &pathFormat) const;
     /// Disk id on the wire: "0000" and the slot in four digits.

@@ -138,6 +138,7 @@ private slots:
     void requestPattern_data();
     void requestPattern();
     void signsInOnDemandWithEncodedPassword();
+    void shortConstructorSignsInWithTheFactoryPassword();
     void signInNeedsSessionId();
     void sessionExpiryAndSignInAgain();
     void faultMapsToResult_data();
@@ -294,6 +295,21 @@ void TestCtClient::signsInOnDemandWithEncodedPassword()
     QCOMPARE(wrong.client.getEnclosureSmartIntervalTime(minutes), int(zelkCTManager::NotAuthenticated));
     QCOMPARE(wrong.sim()->requests().size(), 2);
     QVERIFY(wrong.sim()->requests().at(1).var(QStringLiteral("sid")).isEmpty());
+}
+
+void TestCtClient::shortConstructorSignsInWithTheFactoryPassword()
+{
+    // The emulator keeps the enclosures' factory password unless told otherwise.
+    EnclosureSimThread server;
+    zelkCTManager client(QStringLiteral("127.0.0.1"), server.port(), QString(), false, QString());
+    QCOMPARE(zelkCTManager::getDefaultUsername(), QStringLiteral("admin"));
+    QCOMPARE(zelkCTManager::getDefaultPassword(), QString::fromLatin1(zelkCTManager::DefaultPassword));
+    QCOMPARE(client.signInCT(), int(zelkCTManager::Success));
+    QVERIFY(!client.sessionId().isEmpty());
+    const RecordedRequest signIn = server.sim()->requests().first();
+    QCOMPARE(signIn.var(QStringLiteral("user")), QStringLiteral("admin"));
+    QCOMPARE(signIn.var(QStringLiteral("pwd")),
+             QString::fromLatin1(zelkCTManager::getDefaultPassword().toUtf8().toBase64()));
 }
 
 void TestCtClient::signInNeedsSessionId()

@@ -1,6 +1,7 @@
 #include "Logger.h"
 #include "SettingsFixture.h"
 #include "TestMain.h"
+#include "zelkCTManager.h"
 
 #include "CapturedMessages.h"
 
@@ -456,7 +457,8 @@ void TestSettings::enclosureAdminPassword()
 {
     RuriRerSettingsBase *settings = RuriRerSettings::getInstance();
     QCOMPARE(settings->enclosureAdminPassword(), RuriRerSettingsBase::defaultEnclosureAdminPassword());
-    QVERIFY(!RuriRerSettingsBase::defaultEnclosureAdminPassword().isEmpty());
+    // One factory password: the one the controller-enclosure library signs in with.
+    QCOMPARE(RuriRerSettingsBase::defaultEnclosureAdminPassword(), zelkCTManager::getDefaultPassword());
     settings->setValue(QStringLiteral("CTAdminPassword"), QStringLiteral("site secret"));
     QCOMPARE(settings->enclosureAdminPassword(), QStringLiteral("site secret"));
     // An emptied setting falls back to the factory password instead of signing in with none.
