@@ -2,6 +2,7 @@
 
 #include "BridgeUsbIdentity.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,6 +47,18 @@ inline bool isBridgeMediaName(const QString &text)
             return true;
     }
     return false;
+}
+
+/**
+ * The slot a bridge unit stands for, from its product identification: the two digits after "DISK"
+ * in "KV-73 DISK03" (0 to 99); -1 when the text names no slot.
+ */
+inline int bridgeDiskSlot(const QString &productIdentification)
+{
+    static const QRegularExpression slotForm(
+        QStringLiteral("^\\s*.*\\s*KV-7([1, 3]|3R) DISK(?<devName>\\d{2})\\s*.*$"));
+    const QRegularExpressionMatch match = slotForm.match(productIdentification);
+    return match.hasMatch() ? match.captured(QStringLiteral("devName")).toInt() : -1;
 }
 
 /// USB-less drive adapters of the maker: their disks carry the adapter's model as SCSI model.

@@ -20,7 +20,7 @@ class QSocketNotifier;
 struct JMDiskMapEntry
 {
     int diskNumber = -1; ///< N of the host disk "diskN"
-    int apfs = 0; ///< always 0 here
+    int apfs = 0; ///< 1 when the number is that of a device stacked on the unit's disk (older lookup only)
 };
 
 /// The USB identity of the bridge enclosure behind a host disk.
@@ -57,6 +57,9 @@ public:
 
     /// True when the device is a bridge enclosure (the maker's vendor id with a bridge product id).
     bool checkPluggedJMDevice(const UsbDeviceInfo &device) const;
+    /// Report @p device as arrived or left, as the USB source does.
+    void emitPluginUSBDevice(const UsbDeviceInfo &device) { emit newPluginUSBDeviceSig(device); }
+    void emitUnpluginUSBDevice(const UsbDeviceInfo &device) { emit unpluginUSBDeviceSig(device); }
     /// Whether the USB channel runs (false after its source failed to start).
     bool isUsbWatched() const { return m_usbWatched; }
     /// The bridge USB devices seen as plugged.
@@ -78,6 +81,14 @@ public:
     /// Slot number -> host disks (stacked devices first, the unit's own disk last) of the enclosure at @p
     /// locationID.
     static QMap<int, QList<JMDiskMapEntry>> JMSatatoDiskMapFromLocIDEx(unsigned locationID);
+    // The older lookups, which nothing calls: down from each bridge USB device to its units.
+    /// Appends the first disk of each bridge enclosure; true when any was appended.
+    static bool enumJMDrives(QList<int> &diskNumbers);
+    /// The same answer as JMControllerInfoFromDriveNumEx().
+    static bool JMControllerInfoFromDriveNum(int diskNumber, JMBridgeUsbIdentity &identity);
+    /// Slot number -> the one host disk of each slot with a disk: a device stacked on the unit's disk
+    /// (apfs 1) in place of the unit's own disk.
+    static QMap<int, JMDiskMapEntry> JMSatatoDiskMapFromLocID(unsigned locationID);
     /// False once no bridge USB device is attached at the USB location @p locationID: the enclosure there
     /// was unplugged. A bridge whose location cannot be read counts as attached there.
     static bool isBridgeAttachedAt(unsigned locationID);

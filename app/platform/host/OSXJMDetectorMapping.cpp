@@ -67,6 +67,61 @@ QList<UsbDeviceNode> bridgeUsbDevices()
     return found;
 }
 
+/// The bridges at USB location @p locationID; a bridge whose location cannot be read counts as there.
+QList<UsbDeviceNode> bridgeUsbDevicesAt(unsigned locationID)
+{
+    QList<UsbDeviceNode> found;
+    for (const UsbDeviceNode &node : bridgeUsbDevices()) {
+        if (node.busNumber < 0 || SysfsDevices::locationId(node.busNumber, node.ports) == locationID)
+            found.append(node);
+    }
+    return found;
+}
+
+/// The identity of bridge @p node: its ids, its location and its decoded serial number.
+void fillIdentity(const UsbDeviceNode &node, JMBridgeUsbIdentity &identity)
+{
+    identity.vendorId = node.vendorId;
+    identity.productId = node.productId;
+    if (node.busNumber >= 0)
+        identity.locationText = QString::number(SysfsDevices::locationId(node.busNumber, node.ports));
+    if (!node.serial.isEmpty())
+        identity.deviceId = OSXJMDetector::decodeSerialNumber(node.serial);
+}
+
+/// The whole disk of a SCSI unit; false for a unit without one yet.
+bool diskOfUnit(const ScsiUnit &unit, BlockDisk *disk)
+{
+    const QStringList blocks = SysfsDevices::entries(unit.folder + QStringLiteral("/block"));
+    return !blocks.isEmpty() && SysfsDevices::disk(blocks.first(), disk);
+}
+
+/// A unit of a bridge that names a slot, with its disk when it has one.
+struct SlotUnit
+{
+    int slot = -1;
+    bool hasDisk = false;
+    BlockDisk disk;
+};
+
+/// The slot units of the enclosures at @p locationID, enclosure by enclosure, each in SCSI address order.
+QList<SlotUnit> slotUnitsAt(unsigned locationID, const char *caller)
+{
+    QList<SlotUnit> units;
+    for (const UsbDeviceNode &node : bridgeUsbDevicesAt(locationID)) {
+        QCOMMON_LOG(Debug, "[%s] JMDev path %s", caller, HostRoot::strip(node.sysPath).toUtf8().constData());
+        for (const ScsiUnit &unit : scsiUnitsUnder(node.sysPath)) {
+            SlotUnit slotUnit;
+            slotUnit.slot = bridgeDiskSlot(SysfsDevices::readAttribute(unit.folder, QStringLiteral("model")));
+            if (slotUnit.slot < 0)
+                continue;
+            slotUnit.hasDisk = diskOfUnit(unit, &slotUnit.disk);
+            units.append(slotUnit);
+        }
+    }
+    return units;
+}
+
 } // namespace
 
 QStringList OSXJMDetector::searchJMUSBDev()
@@ -104,12 +159,7 @@ bool OSXJMDetector::JMControllerInfoFromDriveNumEx(int diskNumber, JMBridgeUsbId
         UsbDeviceNode node;
         if (!SysfsDevices::usbDevice(bridge, &node))
             continue;
-        identity.vendorId = node.vendorId;
-        identity.productId = node.productId;
-        if (node.busNumber >= 0)
-            identity.locationText = QString::number(SysfsDevices::locationId(node.busNumber, node.ports));
-        if (!node.serial.isEmpty())
-            identity.deviceId = decodeSerialNumber(node.serial);
+        fillIdentity(node, identity);
         return true;
     }
     return false;
@@ -117,46 +167,78 @@ bool OSXJMDetector::JMControllerInfoFromDriveNumEx(int diskNumber, JMBridgeUsbId
 
 QMap<int, QList<JMDiskMapEntry>> OSXJMDetector::JMSatatoDiskMapFromLocIDEx(unsigned locationID)
 {
-    static const QRegularExpression slotForm(
-        QStringLiteral("^\\s*.*\\s*KV-7([1, 3]|3R) DISK(?<devName>\\d{2})\\s*.*$"));
     QMap<int, QList<JMDiskMapEntry>> map;
-    for (const UsbDeviceNode &node : bridgeUsbDevices()) {
-        const QString &bridge = node.sysPath;
-        // A device whose location cannot be read is not skipped.
-        if (node.busNumber >= 0 && SysfsDevices::locationId(node.busNumber, node.ports) != locationID)
-            continue;
-        QCOMMON_LOG(Debug, "[JMSatatoDiskMapFromLocIDEx] JMDev path %s",
-                    HostRoot::strip(bridge).toUtf8().constData());
-
-        for (const ScsiUnit &unit : scsiUnitsUnder(bridge)) {
-            const auto match
-                = slotForm.match(SysfsDevices::readAttribute(unit.folder, QStringLiteral("model")));
-            if (!match.hasMatch())
-                continue;
-            QList<JMDiskMapEntry> list;
-            const QStringList blocks = SysfsDevices::entries(unit.folder + QStringLiteral("/block"));
-            BlockDisk disk;
-            if (!blocks.isEmpty() && SysfsDevices::disk(blocks.first(), &disk)) {
-                // Logical disks on the unit come first, the unit's own disk last: callers keep the last.
-                for (const QString &holder : disk.holders()) {
-                    const int number = DiskNumbering::numberOf(holder);
-                    if (number >= 0)
-                        list.append({ number, 0 });
-                }
-                list.append({ disk.diskNumber, 0 });
+    for (const SlotUnit &unit : slotUnitsAt(locationID, "JMSatatoDiskMapFromLocIDEx")) {
+        QList<JMDiskMapEntry> list;
+        if (unit.hasDisk) {
+            // Logical disks on the unit come first, the unit's own disk last: callers keep the last.
+            for (const QString &holder : unit.disk.holders()) {
+                const int number = DiskNumbering::numberOf(holder);
+                if (number >= 0)
+                    list.append({ number, 0 });
             }
-            map.insert(match.captured(QStringLiteral("devName")).toInt(), list);
+            list.append({ unit.disk.diskNumber, 0 });
         }
+        map.insert(unit.slot, list);
+    }
+    return map;
+}
+
+bool OSXJMDetector::enumJMDrives(QList<int> &diskNumbers)
+{
+    bool found = false;
+    for (const UsbDeviceNode &node : bridgeUsbDevices()) {
+        for (const ScsiUnit &unit : scsiUnitsUnder(node.sysPath)) {
+            BlockDisk disk;
+            if (diskOfUnit(unit, &disk)) {
+                diskNumbers.append(disk.diskNumber);
+                found = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool OSXJMDetector::JMControllerInfoFromDriveNum(int diskNumber, JMBridgeUsbIdentity &identity)
+{
+    // Down from each bridge to its units' disks, where the newer form goes up from the disk.
+    for (const UsbDeviceNode &node : bridgeUsbDevices()) {
+        for (const ScsiUnit &unit : scsiUnitsUnder(node.sysPath)) {
+            BlockDisk disk;
+            if (diskOfUnit(unit, &disk) && disk.diskNumber == diskNumber) {
+                fillIdentity(node, identity);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QMap<int, JMDiskMapEntry> OSXJMDetector::JMSatatoDiskMapFromLocID(unsigned locationID)
+{
+    QMap<int, JMDiskMapEntry> map;
+    for (const SlotUnit &unit : slotUnitsAt(locationID, "JMSatatoDiskMapFromLocID")) {
+        if (!unit.hasDisk)
+            continue;
+        JMDiskMapEntry entry { unit.disk.diskNumber, 0 };
+        // A device stacked on the unit's disk stands for it, as an APFS container's disk does on macOS.
+        const QStringList holders = unit.disk.holders();
+        for (auto holder = holders.crbegin(); holder != holders.crend(); ++holder) {
+            const int number = DiskNumbering::numberOf(*holder);
+            if (number >= 0) {
+                entry = { number, 1 };
+                break;
+            }
+        }
+        map.insert(unit.slot, entry);
     }
     return map;
 }
 
 bool OSXJMDetector::isBridgeAttachedAt(unsigned locationID)
 {
-    const QList<UsbDeviceNode> bridges = bridgeUsbDevices();
-    return std::any_of(bridges.cbegin(), bridges.cend(), [locationID](const UsbDeviceNode &node) {
-        return node.busNumber < 0 || SysfsDevices::locationId(node.busNumber, node.ports) == locationID;
-    });
+    return !bridgeUsbDevicesAt(locationID).isEmpty();
 }
 
 bool OSXJMDetector::locationIDFromIOService(const QString &sysfsFolder, unsigned *locationID)

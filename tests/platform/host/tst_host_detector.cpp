@@ -110,15 +110,18 @@ void TestHostDetector::arrivals_data()
     QTest::addColumn<quint16>("vendorId");
     QTest::addColumn<quint16>("productId");
     QTest::addColumn<bool>("bridge");
+    QTest::addColumn<bool>("reportedByHand"); // through emitPluginUSBDevice/emitUnpluginUSBDevice
     // Each bridge model has two hardware revisions with their own product ids.
     const std::pair<const char *, quint16> bridges[]
         = { { "KV-73", 0xE014 },  { "KV-73", 0x0013 }, { "KV-73R", 0xE015 },
             { "KV-73R", 0x0014 }, { "KV-71", 0xE013 }, { "KV-71", 0x0012 } };
     for (const auto &[model, id] : bridges)
-        QTest::addRow("%s %04x", model, id) << kZelkUsbVendorId << id << true;
-    QTest::newRow("maker, other product") << kZelkUsbVendorId << quint16(0x0015) << false;
-    QTest::newRow("maker, controller enclosure") << kZelkUsbVendorId << quint16(0x0200) << false;
-    QTest::newRow("other vendor, bridge product") << quint16(0x152D) << quint16(0xE014) << false;
+        QTest::addRow("%s %04x", model, id) << kZelkUsbVendorId << id << true << false;
+    QTest::newRow("maker, other product") << kZelkUsbVendorId << quint16(0x0015) << false << false;
+    QTest::newRow("maker, controller enclosure") << kZelkUsbVendorId << quint16(0x0200) << false << false;
+    QTest::newRow("other vendor, bridge product") << quint16(0x152D) << quint16(0xE014) << false << false;
+    QTest::newRow("bridge reported by hand") << kZelkUsbVendorId << quint16(0xE014) << true << true;
+    QTest::newRow("other device reported by hand") << quint16(0x152D) << quint16(0xE014) << false << true;
 }
 
 void TestHostDetector::arrivals()
@@ -126,22 +129,31 @@ void TestHostDetector::arrivals()
     QFETCH(quint16, vendorId);
     QFETCH(quint16, productId);
     QFETCH(bool, bridge);
+    QFETCH(bool, reportedByHand);
 
     HostFixture fx;
     auto *source = new FakeUsbSource;
     OSXJMDetector detector(nullptr, source);
     QSignalSpy changed(&detector, &OSXJMDetector::JMDeviceChangeSig);
     QSignalSpy arrived(&detector, &OSXJMDetector::newPluginUSBDeviceSig);
+    QSignalSpy left(&detector, &OSXJMDetector::unpluginUSBDeviceSig);
 
     const UsbDeviceInfo device = usb(9, vendorId, productId);
-    source->arrive(device);
+    if (reportedByHand)
+        detector.emitPluginUSBDevice(device);
+    else
+        source->arrive(device);
     // Every arrival is passed on; the bridge test runs once the event loop delivers it.
     QCOMPARE(arrived.size(), 1);
     QVERIFY(changed.isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(changes(changed), bridge ? QList<int> { 1 } : QList<int> {});
 
-    source->leave(device);
+    if (reportedByHand)
+        detector.emitUnpluginUSBDevice(device);
+    else
+        source->leave(device);
+    QCOMPARE(left.size(), 1);
     QCOMPARE(changes(changed), bridge ? (QList<int> { 1, -1 }) : QList<int> {});
 }
 

@@ -139,6 +139,8 @@ private slots:
     void serialNumberDecoding_data();
     void serialNumberDecoding();
     void slotMapOfOneEnclosure();
+    void olderLookups_data();
+    void olderLookups();
     void diskReadScopeReadsEachDiskAndTheMountTableOnce();
     void slotMapCacheFollowsTheHostsDisks_data();
     void slotMapCacheFollowsTheHostsDisks();
@@ -301,6 +303,89 @@ void TestHostMapping::slotMapOfOneEnclosure()
     QCOMPARE(other.keys(), QList<int> { 0 });
     QCOMPARE(numbers(other.value(0)), QList<int> { 7 });
     QVERIFY(OSXJMDetector::JMSatatoDiskMapFromLocIDEx(0x05100000u).isEmpty());
+}
+
+void TestHostMapping::olderLookups_data()
+{
+    QTest::addColumn<bool>("enclosures");
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("answer");
+    const QString dm2 = QString::number(DiskNumbering::numberOf(QStringLiteral("dm-2")));
+    // The first disk of each enclosure, KV-73 before KV-71.
+    QTest::newRow("drives") << true << "enumJMDrives"
+                            << "true 2 7";
+    QTest::newRow("no drives") << false << "enumJMDrives"
+                               << "false";
+    QTest::newRow("identity of disk 3") << true << "JMControllerInfoFromDriveNum 3"
+                                        << "true 3a7e:e014 34603008 ";
+    QTest::newRow("identity of disk 7") << true << "JMControllerInfoFromDriveNum 7"
+                                        << "true 3a7e:e013 35651584 abc";
+    QTest::newRow("disk 30 is not disk 3") << true << "JMControllerInfoFromDriveNum 30"
+                                           << "false";
+    // Slot 2 has no disk yet; slot 1's stacked device stands for its disk.
+    QTest::newRow("slots of 2-1") << true << "JMSatatoDiskMapFromLocID 2-1"
+                                  << QStringLiteral("0:2/0 1:%1/1").arg(dm2);
+    QTest::newRow("slots of 2-2") << true << "JMSatatoDiskMapFromLocID 2-2"
+                                  << "0:7/0";
+    QTest::newRow("slots of nothing") << true << "JMSatatoDiskMapFromLocID 5-1"
+                                      << "";
+}
+
+void TestHostMapping::olderLookups()
+{
+    QFETCH(bool, enclosures);
+    QFETCH(QString, lookup);
+    QFETCH(QString, answer);
+
+    HostFixture fx;
+    if (enclosures) {
+        addStackedEnclosure(fx);
+        fx.addUsbDevice(
+            bridge(QStringLiteral("2-2"), QStringLiteral("KV-71"), 0xE013, QStringLiteral("61 62 63")));
+        fx.addDisk(unit(QStringLiteral("sdg"), 96, QStringLiteral("KV-71 DISK00"), QStringLiteral("2-2"),
+                        QStringLiteral("7:0:0:0")));
+    }
+    // A disk on no bridge.
+    fx.addDisk({ QStringLiteral("sdd"),
+                 QStringLiteral("8:48"),
+                 QStringLiteral("ATA"),
+                 QStringLiteral("SSD"),
+                 {},
+                 QStringLiteral("0:0:0:0"),
+                 {} });
+
+    const QStringList words = lookup.split(QLatin1Char(' '));
+    QStringList got;
+    if (words.first() == QLatin1String("enumJMDrives")) {
+        QList<int> drives;
+        got << QVariant(OSXJMDetector::enumJMDrives(drives)).toString();
+        for (int number : drives)
+            got << QString::number(number);
+    } else if (words.first() == QLatin1String("JMControllerInfoFromDriveNum")) {
+        const int number = words.at(1).toInt();
+        JMBridgeUsbIdentity identity;
+        const bool found = OSXJMDetector::JMControllerInfoFromDriveNum(number, identity);
+        got << QVariant(found).toString();
+        if (found) {
+            got << QStringLiteral("%1:%2")
+                       .arg(identity.vendorId, 4, 16, QLatin1Char('0'))
+                       .arg(identity.productId, 4, 16, QLatin1Char('0'))
+                << identity.locationText << QString::fromLatin1(identity.deviceId.constData());
+        }
+        // The newer form gives the same answer.
+        JMBridgeUsbIdentity newer;
+        QCOMPARE(OSXJMDetector::JMControllerInfoFromDriveNumEx(number, newer), found);
+        QCOMPARE(newer.locationText, identity.locationText);
+        QCOMPARE(newer.deviceId, identity.deviceId);
+    } else {
+        const unsigned location = words.at(1) == QLatin1String("2-1") ? 0x02100000u
+            : words.at(1) == QLatin1String("2-2")                     ? 0x02200000u
+                                                                      : 0x05100000u;
+        const QMap<int, JMDiskMapEntry> map = OSXJMDetector::JMSatatoDiskMapFromLocID(location);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            got << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().diskNumber).arg(it.value().apfs);
+    }
+    QCOMPARE(got.join(QLatin1Char(' ')), answer);
 }
 
 void TestHostMapping::diskReadScopeReadsEachDiskAndTheMountTableOnce()
