@@ -11,12 +11,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace HostPlatform {
 
 bool VolumeFacts::isVolume() const
 {
     return !label.isEmpty() || !mountPoint.isEmpty() || fsUsage == QLatin1String("filesystem");
+}
+
+bool VolumeFacts::isBootPartition() const
+{
+    static const QStringList bootTypes { QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b"),
+                                         QStringLiteral("426f6f74-0000-11aa-aa11-00306543ecac"),
+                                         QStringLiteral("0xef") };
+    return bootTypes.contains(partitionType.toLower());
 }
 
 QString VolumeFacts::volumeName(const QString &deviceName) const
@@ -152,6 +161,7 @@ VolumeFacts MountTable::factsOf(const QString &name, const QString &devNumber,
             if (facts.fsType.isEmpty())
                 facts.fsType = udevProperty(data, "ID_FS_TYPE");
             facts.label = decodeHexEscapes(udevProperty(data, "ID_FS_LABEL_ENC"));
+            facts.partitionType = udevProperty(data, "ID_PART_ENTRY_TYPE");
         }
     }
     if (facts.label.isEmpty())
@@ -178,14 +188,26 @@ quint64 MountTable::usedBytes(const QString &mountPoint)
         return 0;
     if (const UsageProbe &probe = usageProbe())
         return probe(mountPoint);
+    quint64 total = 0;
+    quint64 available = 0;
+    if (!capacity(mountPoint, &total, &available) || total < available)
+        return 0;
+    return total - available;
+}
+
+bool MountTable::capacity(const QString &path, quint64 *total, quint64 *available, QString *error)
+{
     struct statvfs info
     {
     };
-    if (::statvfs(QFile::encodeName(HostRoot::path(mountPoint)).constData(), &info) != 0)
-        return 0;
-    if (info.f_blocks < info.f_bavail)
-        return 0;
-    return quint64(info.f_blocks - info.f_bavail) * quint64(info.f_frsize);
+    if (::statvfs(QFile::encodeName(HostRoot::path(path)).constData(), &info) != 0) {
+        if (error)
+            *error = qt_error_string(errno);
+        return false;
+    }
+    *total = quint64(info.f_blocks) * quint64(info.f_frsize);
+    *available = quint64(info.f_bavail) * quint64(info.f_frsize);
+    return true;
 }
 
 } // namespace HostPlatform

@@ -24,6 +24,10 @@ struct VolumeFacts
     QString fsType;
     QString fsUsage; ///< udev's ID_FS_USAGE: "filesystem", "crypto", "raid", "other"
     QString mountPoint; ///< first mount point, empty when not mounted
+    QString partitionType; ///< udev's ID_PART_ENTRY_TYPE: a GPT type GUID or an MBR type ("0xef")
+
+    /// True for an EFI system or an Apple boot partition.
+    bool isBootPartition() const;
 
     /// True when the device holds a file system: labelled, mounted or typed as one by udev.
     bool isVolume() const;
@@ -56,6 +60,8 @@ public:
 
     /// Bytes in use on the file system mounted at @p mountPoint (total minus available); 0 when unknown.
     static quint64 usedBytes(const QString &mountPoint);
+    /// Total and available bytes of the file system holding @p path; false with @p error when unknown.
+    static bool capacity(const QString &path, quint64 *total, quint64 *available, QString *error = nullptr);
 
     /// Answers usedBytes() in place of statvfs, so tests see fixed figures on a busy disk;
     /// an empty probe restores statvfs.

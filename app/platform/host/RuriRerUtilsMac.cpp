@@ -124,12 +124,14 @@ void RuriRerUtilsMac::getDiskInformation(int diskNumber, int &state, unsigned lo
     state = diskInformation(diskNumber, usedBytes, 0);
 }
 
-QMap<int, QStringList> RuriRerUtilsMac::getJMDisks()
+namespace {
+
+/// Disk number -> kernel names of the disk and its partitions, for each disk @p accept takes.
+template<typename Accept> QMap<int, QStringList> diskDeviceNames(Accept accept)
 {
     QMap<int, QStringList> map;
     for (const BlockDisk &disk : SysfsDevices::disks()) {
-        // Bridge enclosures, and drive adapters, whose controller is reached the same way.
-        if (!isBridgeMediaName(disk.mediaName()) && driveAdapterProductId(disk.mediaName()) == 0)
+        if (!accept(disk))
             continue;
         QStringList names { disk.name };
         for (const BlockPartition &partition : disk.partitions)
@@ -137,6 +139,21 @@ QMap<int, QStringList> RuriRerUtilsMac::getJMDisks()
         map.insert(disk.diskNumber, names);
     }
     return map;
+}
+
+} // namespace
+
+QMap<int, QStringList> RuriRerUtilsMac::getJMDisks()
+{
+    // Bridge enclosures, and drive adapters, whose controller is reached the same way.
+    return diskDeviceNames([](const BlockDisk &disk) {
+        return isBridgeMediaName(disk.mediaName()) || driveAdapterProductId(disk.mediaName()) != 0;
+    });
+}
+
+QMap<int, QStringList> RuriRerUtilsMac::getRawDisks()
+{
+    return diskDeviceNames([](const BlockDisk &) { return true; });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceRecords.h"
 #include "HostVolumeLookup.h"
 #include "RuriRerUtilsServices.h"
 
@@ -61,6 +62,30 @@ public:
     /// Disks of bridge enclosures: disk number -> kernel names of the disk and its partitions ("sdb",
     /// "sdb1").
     static QMap<int, QStringList> getJMDisks();
+    /// Every whole disk: disk number -> kernel names of the disk and its partitions.
+    static QMap<int, QStringList> getRawDisks();
+    /// The bridge disk whose slot is the port of one of the first @p count members; -1 when none.
+    static int getJMDiskNumber(unsigned char count, const _RAID_MEMBER *members);
+    /// The bridge disk of slot @p port; -1 when none.
+    static int getJMDiskNumber(int port);
+    /**
+     * Where the device @p name ("disk3s1" or "/dev/disk3s1") is mounted (empty when it is not) and
+     * its volume name (empty without a file system). False, the texts unchanged, for no such device.
+     */
+    static bool getMountPointVolumeName(const QString &name, QString &mountPoint, QString &volumeName);
+    /// The same, and the volume's file system ("ext4"; empty without one).
+    static bool getVolumeInformation(const QString &name, QString &mountPoint, QString &volumeName,
+                                     QString &fileSystem);
+    /// Names of the mounted volumes of disk N itself and its partitions.
+    static QStringList controllerMountVolumeName(int diskNumber);
+    /**
+     * The same names, one a line, as NUL-terminated UTF-8 in @p buffer of @p size bytes. False, and
+     * an empty text, when they do not fit whole.
+     */
+    static bool controllerMountVolumeName(int diskNumber, char *buffer, int size);
+    /// Appends the names of the volumes of disk N and its partitions, mounted or not, but for EFI and
+    /// Apple boot partitions; true when any was appended.
+    static bool controllerVolumeNames(int diskNumber, QStringList &names);
     static QList<CTHostDisk> getAllZELKCTDisk();
     static QList<CTHostDisk> getAllZELKKVCTNVMeDisk();
     static QList<CTHostDisk> getAllZELKKVCTUSBDisk();
@@ -109,3 +134,7 @@ private:
     UnmountVolumeWorker m_worker;
     QThread m_thread;
 };
+
+/// Bytes in use on the file system holding @p path (total minus available); 0 for an empty path or one
+/// whose file system does not answer.
+unsigned long long getVolumeCapacityUsage(const QString &path);

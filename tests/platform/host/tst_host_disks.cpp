@@ -7,6 +7,10 @@
 #include "RuriRerUtilsMac.h"
 #include "TestMain.h"
 
+#include <QStorageInfo>
+
+#include <cstring>
+
 using namespace HostPlatform;
 using halvdesk::test::HostFixture;
 
@@ -24,6 +28,16 @@ struct FixedUsage
     FixedUsage() { MountTable::setUsageProbe(usedOf); }
     ~FixedUsage() { MountTable::setUsageProbe({}); }
 };
+
+/// SCSI disk @p name with device number 8:@p minor and @p partitions partitions (8:minor+1, ...).
+HostFixture::Disk scsiDisk(const QString &name, int minor, const QString &vendor, const QString &model,
+                           const QString &address, int partitions = 0)
+{
+    HostFixture::Disk disk { name, QStringLiteral("8:%1").arg(minor), vendor, model, {}, address, {} };
+    for (int i = 1; i <= partitions; ++i)
+        disk.partitions.append({ name + QString::number(i), QStringLiteral("8:%1").arg(minor + i) });
+    return disk;
+}
 
 QStringList describe(const QList<MacVolumeInfo> &volumes)
 {
@@ -55,6 +69,8 @@ private slots:
     void diskInformation();
     void stackedDiskAddsItsUsedBytes();
     void bridgeDisksMapToTheirDevices();
+    void diskAndVolumeLookups_data();
+    void diskAndVolumeLookups();
     void controllerEnclosureDisks();
     void transferNGUIDtoUUID_data();
     void transferNGUIDtoUUID();
@@ -360,41 +376,144 @@ void TestHostDisks::stackedDiskAddsItsUsedBytes()
 void TestHostDisks::bridgeDisksMapToTheirDevices()
 {
     HostFixture fx;
-    fx.addDisk({ QStringLiteral("sda"),
-                 QStringLiteral("8:0"),
-                 QStringLiteral("ATA"),
-                 QStringLiteral("Samsung SSD"),
-                 {},
-                 QStringLiteral("0:0:0:0"),
-                 { { QStringLiteral("sda1"), QStringLiteral("8:1") } } });
-    fx.addDisk({ QStringLiteral("sdb"),
-                 QStringLiteral("8:16"),
-                 QStringLiteral("ZELK"),
-                 QStringLiteral("KV-73R DISK00"),
-                 {},
-                 QStringLiteral("6:0:0:0"),
-                 { { QStringLiteral("sdb1"), QStringLiteral("8:17") },
-                   { QStringLiteral("sdb2"), QStringLiteral("8:18") } } });
-    fx.addDisk({ QStringLiteral("sdc"),
-                 QStringLiteral("8:32"),
-                 QStringLiteral("zelk"),
-                 QStringLiteral("KV-71 DISK00"),
-                 {},
-                 QStringLiteral("7:0:0:0"),
-                 {} });
-    fx.addDisk({ QStringLiteral("sdd"),
-                 QStringLiteral("8:48"),
-                 QStringLiteral("ZELK"),
-                 QStringLiteral("KV-71 DISK01"),
-                 {},
-                 QStringLiteral("7:0:0:1"),
-                 {} });
+    fx.addDisk(scsiDisk(QStringLiteral("sda"), 0, QStringLiteral("ATA"), QStringLiteral("Samsung SSD"),
+                        QStringLiteral("0:0:0:0"), 1));
+    fx.addDisk(scsiDisk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-73R DISK00"),
+                        QStringLiteral("6:0:0:0"), 2));
+    fx.addDisk(scsiDisk(QStringLiteral("sdc"), 32, QStringLiteral("zelk"), QStringLiteral("KV-71 DISK00"),
+                        QStringLiteral("7:0:0:0")));
+    fx.addDisk(scsiDisk(QStringLiteral("sdd"), 48, QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK01"),
+                        QStringLiteral("7:0:0:1")));
 
     const QMap<int, QStringList> map = RuriRerUtilsMac::getJMDisks();
     QCOMPARE(map.keys(), (QList<int> { 2, 4 }));
     QCOMPARE(map.value(2),
              (QStringList { QStringLiteral("sdb"), QStringLiteral("sdb1"), QStringLiteral("sdb2") }));
     QCOMPARE(map.value(4), QStringList { QStringLiteral("sdd") });
+}
+
+void TestHostDisks::diskAndVolumeLookups_data()
+{
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("every disk") << "getRawDisks"
+                                << "1:sda,sda1,sda2 2:sdb,sdb1,sdb2,sdb3 3:sdc";
+    // Members' ports 7, 1, 3: slot 1 is disk 3, slot 3 is disk 2 (met first).
+    QTest::newRow("first two members") << "getJMDiskNumber 2"
+                                       << "3";
+    QTest::newRow("all three members") << "getJMDiskNumber 3"
+                                       << "2";
+    QTest::newRow("no member") << "getJMDiskNumber 0"
+                               << "-1";
+    QTest::newRow("slot 3") << "getJMDiskNumber port 3"
+                            << "2";
+    QTest::newRow("empty slot") << "getJMDiskNumber port 4"
+                                << "-1";
+    QTest::newRow("mounted volume") << "getMountPointVolumeName disk2s1"
+                                    << "true /media/user/My Data|My Data";
+    QTest::newRow("volume by its node") << "getVolumeInformation /dev/disk2s2"
+                                        << "true |Backup|ext4";
+    QTest::newRow("no file system") << "getVolumeInformation disk2s3"
+                                    << "true ||";
+    QTest::newRow("no such device") << "getVolumeInformation disk9s1"
+                                    << "false";
+    QTest::newRow("mounted volumes") << "controllerMountVolumeName 1"
+                                     << "EFI,root";
+    QTest::newRow("mounted volumes, room") << "controllerMountVolumeName 1 9"
+                                           << "true EFI\nroot";
+    QTest::newRow("mounted volumes, no room") << "controllerMountVolumeName 1 8"
+                                              << "false ";
+    QTest::newRow("no mounted volume") << "controllerMountVolumeName 3"
+                                       << "";
+    QTest::newRow("volumes but boot partitions") << "controllerVolumeNames 1"
+                                                 << "true root";
+    QTest::newRow("volumes, mounted or not") << "controllerVolumeNames 2"
+                                             << "true My Data,Backup";
+    QTest::newRow("no volume") << "controllerVolumeNames 3"
+                               << "false";
+    QTest::newRow("usage, no path") << "getVolumeCapacityUsage"
+                                    << "0";
+    QTest::newRow("usage, missing path") << "getVolumeCapacityUsage /no/such/folder"
+                                         << "0";
+    QTest::newRow("usage of the host root") << "getVolumeCapacityUsage /"
+                                            << "in use";
+}
+
+void TestHostDisks::diskAndVolumeLookups()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, answer);
+
+    HostFixture fx;
+    fx.addDisk(scsiDisk(QStringLiteral("sda"), 0, QStringLiteral("ATA"), QStringLiteral("Samsung SSD"),
+                        QStringLiteral("0:0:0:0"), 2));
+    fx.addDisk(scsiDisk(QStringLiteral("sdb"), 16, QStringLiteral("ZELK"), QStringLiteral("KV-73 DISK03"),
+                        QStringLiteral("6:0:0:0"), 3));
+    fx.addDisk(scsiDisk(QStringLiteral("sdc"), 32, QStringLiteral("ZELK"), QStringLiteral("KV-71 DISK01"),
+                        QStringLiteral("7:0:0:0")));
+    // The EFI system partition is told by its type, not its name.
+    fx.setUdev(QStringLiteral("8:1"),
+               "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=vfat\nE:ID_FS_LABEL_ENC=EFI\n"
+               "E:ID_PART_ENTRY_TYPE=C12A7328-F81F-11D2-BA4B-00A0C93EC93B\n");
+    fx.addLabel(QStringLiteral("root"), QStringLiteral("sda2"));
+    fx.addLabel(QStringLiteral("My Data"), QStringLiteral("sdb1"));
+    fx.setUdev(QStringLiteral("8:18"),
+               "E:ID_FS_USAGE=filesystem\nE:ID_FS_TYPE=ext4\nE:ID_FS_LABEL_ENC=Backup\n");
+    fx.setUdev(QStringLiteral("8:19"), "E:ID_FS_USAGE=crypto\nE:ID_FS_TYPE=crypto_LUKS\n");
+    fx.setMounts(
+        { { QStringLiteral("sda1"), QStringLiteral("8:1"), QStringLiteral("/boot/efi"),
+            QStringLiteral("vfat") },
+          { QStringLiteral("sda2"), QStringLiteral("8:2"), QStringLiteral("/"), QStringLiteral("ext4") },
+          { QStringLiteral("sdb1"), QStringLiteral("8:17"), QStringLiteral("/media/user/My Data"),
+            QStringLiteral("exfat") } });
+
+    QStringList words = lookup.split(QLatin1Char(' '));
+    const QString name = words.takeFirst();
+    QString got;
+    if (name == QLatin1String("getRawDisks")) {
+        QStringList disks;
+        const QMap<int, QStringList> map = RuriRerUtilsMac::getRawDisks();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            disks << QStringLiteral("%1:%2").arg(it.key()).arg(it.value().join(QLatin1Char(',')));
+        got = disks.join(QLatin1Char(' '));
+    } else if (name == QLatin1String("getJMDiskNumber") && words.first() == QLatin1String("port")) {
+        got = QString::number(RuriRerUtilsMac::getJMDiskNumber(words.at(1).toInt()));
+    } else if (name == QLatin1String("getJMDiskNumber")) {
+        _RAID_MEMBER members[3] = {};
+        members[0].port = 7;
+        members[1].port = 1;
+        members[2].port = 3;
+        got = QString::number(
+            RuriRerUtilsMac::getJMDiskNumber(static_cast<unsigned char>(words.first().toInt()), members));
+    } else if (name == QLatin1String("getMountPointVolumeName")) {
+        QString mountPoint, volumeName;
+        const bool found = RuriRerUtilsMac::getMountPointVolumeName(words.first(), mountPoint, volumeName);
+        got = QStringLiteral("%1 %2|%3").arg(QVariant(found).toString(), mountPoint, volumeName);
+    } else if (name == QLatin1String("getVolumeInformation")) {
+        QString mountPoint, volumeName, fileSystem;
+        const bool found
+            = RuriRerUtilsMac::getVolumeInformation(words.first(), mountPoint, volumeName, fileSystem);
+        got = found ? QStringLiteral("true %1|%2|%3").arg(mountPoint, volumeName, fileSystem)
+                    : QStringLiteral("false");
+    } else if (name == QLatin1String("controllerMountVolumeName") && words.size() == 2) {
+        char buffer[16];
+        std::memset(buffer, 'x', sizeof buffer);
+        const bool fits
+            = RuriRerUtilsMac::controllerMountVolumeName(words.at(0).toInt(), buffer, words.at(1).toInt());
+        QCOMPARE(buffer[words.at(1).toInt()], 'x'); // nothing written past the size given
+        got = QStringLiteral("%1 %2").arg(QVariant(fits).toString(), QString::fromUtf8(buffer));
+    } else if (name == QLatin1String("controllerMountVolumeName")) {
+        got = RuriRerUtilsMac::controllerMountVolumeName(words.first().toInt()).join(QLatin1Char(','));
+    } else if (name == QLatin1String("controllerVolumeNames")) {
+        QStringList names;
+        const bool found = RuriRerUtilsMac::controllerVolumeNames(words.first().toInt(), names);
+        got = QStringLiteral("%1 %2").arg(QVariant(found).toString(), names.join(QLatin1Char(','))).trimmed();
+    } else {
+        const unsigned long long usage = getVolumeCapacityUsage(words.value(0));
+        got = usage > 0 && usage <= quint64(QStorageInfo(fx.root()).bytesTotal()) ? QStringLiteral("in use")
+                                                                                  : QString::number(usage);
+    }
+    QCOMPARE(got, answer);
 }
 
 void TestHostDisks::controllerEnclosureDisks()
