@@ -66,21 +66,24 @@ int qipcsyscmd::execute(QIPCNode &reply)
         rwTestAck(reply);
         return Handled;
     case QIPC_CMD_QUIT:
-        // The application never asks it; a user allowed to use the service may not take it away
-        // from the others.
-        if (!m_peerIsRoot) {
-            qWarning() << "QIPCService: quit refused to a peer that is not root";
-            answer(reply, QByteArrayLiteral("REFUSED"));
-            return Handled;
-        }
-        answer(reply, QByteArrayLiteral("OK"));
-        // Queued, so the reply is written before the loop ends.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        answer(reply, quitService() ? QByteArrayLiteral("OK") : QByteArrayLiteral("REFUSED"));
         return Handled;
     default:
         return NotHandled;
     }
+}
+
+bool qipcsyscmd::quitService()
+{
+    // The application never asks it; a user allowed to use the service may not take it away
+    // from the others.
+    if (!m_peerIsRoot) {
+        qWarning() << "QIPCService: quit refused to a peer that is not root";
+        return false;
+    }
+    // Queued, so the reply is written before the loop ends.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return true;
 }
 
 void qipcsyscmd::rwTestAck(QIPCNode &reply)

@@ -47,6 +47,8 @@ public:
     {
     }
     int execute(QIPCNode &reply) override;
+    /// Ends the service once the current request is answered, for a root peer only; false when refused.
+    bool quitService();
 
 private:
     void rwTestAck(QIPCNode &reply);
@@ -65,6 +67,9 @@ public:
     {
     }
     int execute(QIPCNode &reply) override;
+    /// No request reaches these: the service never restarts or stops the host. They do nothing.
+    void reboot(QIPCNode &reply) { Q_UNUSED(reply) }
+    void shutdown(QIPCNode &reply) { Q_UNUSED(reply) }
 
     /// True when a df/fdisk output @p line names @p devicePath itself or one of its partitions.
     static bool lineNamesDevice(const QString &line, const QString &devicePath);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -703,6 +704,34 @@ private slots:
         QVERIFY(reply.consumedExactly());
     }
 
+    void quitOnlyForRoot_data()
+    {
+        QTest::addColumn<bool>("peerIsRoot");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("root") << true << QByteArray("OK");
+        QTest::newRow("other user") << false << QByteArray("REFUSED");
+    }
+
+    void quitOnlyForRoot()
+    {
+        QFETCH(bool, peerIsRoot);
+        QFETCH(QByteArray, answer);
+        // The quit is queued to the application; dropped here before it ends the test.
+        const auto dropQuit = qScopeGuard(
+            [] { QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall); });
+        CapturedMessages messages;
+        QIPCNode request;
+        request.setSeqNum(4);
+        request.setCmdId(QIPC_CMD_QUIT);
+        QIPCNode reply;
+        qipcsyscmd command(&request, peerIsRoot);
+        QCOMPARE(command.execute(reply), int(qipccmd::Handled));
+        QCOMPARE(reply.getData(), answer);
+        // The same decision without a request.
+        QCOMPARE(command.quitService(), peerIsRoot);
+        QCOMPARE(messages.containing(QStringLiteral("quit refused")).size(), peerIsRoot ? 0 : 2);
+    }
+
     void unknownCodeOfFamilyLeavesReplyBlank()
     {
         RawDeviceTable devices;
@@ -718,6 +747,12 @@ private slots:
         request.setCmdId(0x00000700);
         QCOMPARE(qipcoscmd(&request).execute(reply), int(qipccmd::NotHandled));
         QCOMPARE(qipcoscmd(nullptr).execute(reply), int(qipccmd::NoRequest));
+        QCOMPARE(reply.getCmdId(), QIPC_INVALID_ID);
+        // The host is never restarted or stopped: these answer nothing.
+        qipcoscmd host(&request);
+        host.reboot(reply);
+        host.shutdown(reply);
+        QCOMPARE(reply.getSeqNum(), QIPC_INVALID_ID);
         QCOMPARE(reply.getCmdId(), QIPC_INVALID_ID);
     }
 
