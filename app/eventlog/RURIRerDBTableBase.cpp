@@ -392,3 +392,87 @@ bool CRURIRerDBTableBase::MakeInsertDBString(QString &columns, QString &placehol
     values << QVariant(static_cast<qlonglong>(value));
     return true;
 }
+
+namespace {
+/// Appends @p item to the comma-separated @p list.
+void appendItem(QString &list, const QString &item)
+{
+    if (!list.isEmpty())
+        list += QLatin1Char(',');
+    list += item;
+}
+
+/// @p text as an SQL text literal.
+QString quotedText(const QString &text)
+{
+    QString doubled;
+    CRURIRerDBTableBase::TranslateDBString(text, doubled);
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+/// Appends @p column to @p columns and @p value to @p values.
+bool appendColumnValue(QString &columns, QString &values, const QString &column, const QString &value)
+{
+    if (column.isEmpty())
+        return false;
+    appendItem(columns, column);
+    appendItem(values, value);
+    return true;
+}
+} // namespace
+
+bool CRURIRerDBTableBase::MakeInsertDBString(bool quoted, QString &columns, QString &values,
+                                             const QString &value, const QString &column)
+{
+    return appendColumnValue(columns, values, column, quoted ? quotedText(value) : value);
+}
+
+bool CRURIRerDBTableBase::MakeInsertDBString(QString &columns, QString &values, unsigned short value,
+                                             const QString &column)
+{
+    return appendColumnValue(columns, values, column, QString::number(value));
+}
+
+bool CRURIRerDBTableBase::MakeInsertDBString(QString &columns, QString &values, unsigned int value,
+                                             const QString &column)
+{
+    return appendColumnValue(columns, values, column, QString::number(value));
+}
+
+bool CRURIRerDBTableBase::MakeInsertDBString(QString &columns, QString &values, long long value,
+                                             const QString &column)
+{
+    return appendColumnValue(columns, values, column, QString::number(value));
+}
+
+bool CRURIRerDBTableBase::MakeInsertDBDateTime(QString &columns, QString &values, const QString &value,
+                                               const QString &column)
+{
+    if (value.isEmpty())
+        return false;
+    return appendColumnValue(columns, values, column, QStringLiteral("strftime(%1)").arg(quotedText(value)));
+}
+
+bool CRURIRerDBTableBase::MakeUpdateDBString(QString &items, const QString &value, const QString &column)
+{
+    if (column.isEmpty())
+        return false;
+    appendItem(items, column + QLatin1Char('=') + quotedText(value));
+    return true;
+}
+
+bool CRURIRerDBTableBase::MakeUpdateDBDateTime(QString &items, const QString &value, const QString &column)
+{
+    if (column.isEmpty() || value.isEmpty())
+        return false;
+    appendItem(items, column + QStringLiteral("=strftime(%1)").arg(quotedText(value)));
+    return true;
+}
+
+bool CRURIRerDBTableBase::TranslateDBString(const QString &text, QString &out, bool flag)
+{
+    Q_UNUSED(flag)
+    out = text;
+    out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return !text.isEmpty();
+}

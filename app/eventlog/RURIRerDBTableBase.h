@@ -15,9 +15,11 @@ struct sqlite3_stmt;
  * rows, the schema version kept in the file's user_version, and the builders of
  * INSERT column lists.
  *
- * Values never enter SQL text: the builders add a "?" placeholder and the value
- * is bound when the statement runs. Only the fixed table name and column names
- * are written into statements.
+ * The program's values never enter SQL text: its builders add a "?" placeholder
+ * and the value is bound when the statement runs. Only the fixed table name and
+ * column names are written into its statements. The text builders below, which
+ * write values into SQL, are for statements written by hand: each quoted text has
+ * its single quotes doubled.
  */
 class CRURIRerDBTableBase
 {
@@ -73,6 +75,28 @@ public:
     /// Appends @p column and a placeholder for @p value (bound as integer).
     static bool MakeInsertDBString(QString &columns, QString &placeholders, QVariantList &values, int value,
                                    const QString &column);
+
+    // ---- text builders: values written into the SQL text ----
+    /// Appends @p column and @p value: in single quotes when @p quoted, else bare, as an SQL
+    /// expression of the caller's own (never a text from outside).
+    static bool MakeInsertDBString(bool quoted, QString &columns, QString &values, const QString &value,
+                                   const QString &column);
+    /// Appends @p column and @p value as a decimal number.
+    static bool MakeInsertDBString(QString &columns, QString &values, unsigned short value,
+                                   const QString &column);
+    static bool MakeInsertDBString(QString &columns, QString &values, unsigned int value,
+                                   const QString &column);
+    static bool MakeInsertDBString(QString &columns, QString &values, long long value, const QString &column);
+    /// Appends @p column and "strftime('value')"; nothing unless both are given.
+    static bool MakeInsertDBDateTime(QString &columns, QString &values, const QString &value,
+                                     const QString &column);
+    /// Appends "column='value'" to the SET list @p items.
+    static bool MakeUpdateDBString(QString &items, const QString &value, const QString &column);
+    /// Appends "column=strftime('value')" to the SET list @p items; nothing unless both are given.
+    static bool MakeUpdateDBDateTime(QString &items, const QString &value, const QString &column);
+    /// @p out: @p text with every single quote doubled. True when @p text is not empty; @p flag has no
+    /// effect.
+    static bool TranslateDBString(const QString &text, QString &out, bool flag = false);
 
     QString tableName() const { return m_tableName; }
     /// Logs the connection's last error message and code.

@@ -531,6 +531,123 @@ private slots:
         QVERIFY(!m_db.CloseTable(&table));
     }
 
+    void sqlTextBuilders_data()
+    {
+        // Each builder starts from lists that already hold one item: "MsgID" and "1", or "MsgID=1".
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("columns"); // the SET list for the update builders, the text for Translate
+        QTest::addColumn<QString>("values");
+        QTest::newRow("quoted text") << "quoted"
+                                     << "O'Brien"
+                                     << "RAIDName" << true << "MsgID,RAIDName"
+                                     << "1,'O''Brien'";
+        QTest::newRow("text that would end the statement") << "quoted"
+                                                           << "x'); DROP TABLE LogEventInfo; --"
+                                                           << "RAIDName" << true << "MsgID,RAIDName"
+                                                           << "1,'x''); DROP TABLE LogEventInfo; --'";
+        QTest::newRow("empty text") << "quoted"
+                                    << ""
+                                    << "RAIDName" << true << "MsgID,RAIDName"
+                                    << "1,''";
+        QTest::newRow("bare expression") << "bare"
+                                         << "datetime('now')"
+                                         << "DateTime" << true << "MsgID,DateTime"
+                                         << "1,datetime('now')";
+        QTest::newRow("no column") << "quoted"
+                                   << "x"
+                                   << "" << false << "MsgID"
+                                   << "1";
+        QTest::newRow("unsigned short") << "unsigned short"
+                                        << "65535"
+                                        << "SlotID" << true << "MsgID,SlotID"
+                                        << "1,65535";
+        QTest::newRow("unsigned int") << "unsigned int"
+                                      << "4294967295"
+                                      << "threshold" << true << "MsgID,threshold"
+                                      << "1,4294967295";
+        QTest::newRow("long long") << "long long"
+                                   << "-9000000000"
+                                   << "threshold" << true << "MsgID,threshold"
+                                   << "1,-9000000000";
+        QTest::newRow("date-time") << "date-time"
+                                   << "2024-05-01 12:00:00"
+                                   << "DateTime" << true << "MsgID,DateTime"
+                                   << "1,strftime('2024-05-01 12:00:00')";
+        QTest::newRow("date-time without a value") << "date-time"
+                                                   << ""
+                                                   << "DateTime" << false << "MsgID"
+                                                   << "1";
+        QTest::newRow("update text") << "update"
+                                     << "it's"
+                                     << "RAIDName" << true << "MsgID=1,RAIDName='it''s'"
+                                     << "";
+        QTest::newRow("update without a column") << "update"
+                                                 << "x"
+                                                 << "" << false << "MsgID=1"
+                                                 << "";
+        QTest::newRow("update date-time")
+            << "update date-time"
+            << "2024-05-01 12:00:00"
+            << "DateTime" << true << "MsgID=1,DateTime=strftime('2024-05-01 12:00:00')"
+            << "";
+        QTest::newRow("translate") << "translate"
+                                   << "a'b''c"
+                                   << "" << true << "a''b''''c"
+                                   << "";
+        QTest::newRow("translate nothing") << "translate"
+                                           << ""
+                                           << "" << false << ""
+                                           << "";
+    }
+
+    void sqlTextBuilders()
+    {
+        QFETCH(QString, builder);
+        QFETCH(QString, value);
+        QFETCH(QString, column);
+        QFETCH(bool, accepted);
+        QFETCH(QString, columns);
+        QFETCH(QString, values);
+
+        QString first = builder.startsWith(QLatin1String("update")) ? QStringLiteral("MsgID=1")
+            : builder == QLatin1String("translate")                 ? QString()
+                                                                    : QStringLiteral("MsgID");
+        QString second = first == QLatin1String("MsgID") ? QStringLiteral("1") : QString();
+        bool ok = false;
+        if (builder == QLatin1String("quoted") || builder == QLatin1String("bare"))
+            ok = CRURIRerDBTableBase::MakeInsertDBString(builder == QLatin1String("quoted"), first, second,
+                                                         value, column);
+        else if (builder == QLatin1String("unsigned short"))
+            ok = CRURIRerDBTableBase::MakeInsertDBString(first, second, value.toUShort(), column);
+        else if (builder == QLatin1String("unsigned int"))
+            ok = CRURIRerDBTableBase::MakeInsertDBString(first, second, value.toUInt(), column);
+        else if (builder == QLatin1String("long long"))
+            ok = CRURIRerDBTableBase::MakeInsertDBString(first, second, value.toLongLong(), column);
+        else if (builder == QLatin1String("date-time"))
+            ok = CRURIRerDBTableBase::MakeInsertDBDateTime(first, second, value, column);
+        else if (builder == QLatin1String("update"))
+            ok = CRURIRerDBTableBase::MakeUpdateDBString(first, value, column);
+        else if (builder == QLatin1String("update date-time"))
+            ok = CRURIRerDBTableBase::MakeUpdateDBDateTime(first, value, column);
+        else
+            ok = CRURIRerDBTableBase::TranslateDBString(value, first);
+        QCOMPARE(ok, accepted);
+        QCOMPARE(first, columns);
+        QCOMPARE(second, values);
+
+        // A quoted text is stored as it was, whatever quotes it holds.
+        if (builder == QLatin1String("quoted") && accepted) {
+            QVERIFY(openTable());
+            QVERIFY(table()->ExecuteSQL(
+                QStringLiteral("INSERT INTO LogEventInfo(%1) VALUES(%2)").arg(first, second)));
+            RawConnection raw(dbPath());
+            QCOMPARE(raw.scalar(QStringLiteral("SELECT RAIDName FROM LogEventInfo")), value);
+        }
+    }
+
     void busyInsertIsRetried_data()
     {
         QTest::addColumn<int>("releaseAtSleep");
