@@ -488,6 +488,16 @@ void EventLog::eventTypeChangedSlot(int)
     searchTriggered();
 }
 
+void EventLog::currentEventTypeIndexChanged(int)
+{
+    emit getEventLogSignal();
+}
+
+void EventLog::deleteListItem()
+{
+    m_model->clear();
+}
+
 void EventLog::searchTextChanged()
 {
     m_searchTimer->stop();

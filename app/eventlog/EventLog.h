@@ -61,6 +61,10 @@ public:
     /// The rows shown.
     const EventLogModel &model() const { return *m_model; }
     bool isExportRunning() const { return m_exportRunning; }
+    /// Empties the table; the log and the page state stay as they are.
+    void deleteListItem();
+    /// Moving is done by the drag handling; this does nothing.
+    void handleMove(QPoint) { }
 
     /// Delay between the last keystroke in the keyword field and its search.
     static constexpr int kSearchDelayMs = 800;
@@ -88,6 +92,8 @@ private slots:
     void updateGetLogResult(const EventQueryResult &result);
     void updateExportLogResult(const EventExportResult &result);
     void eventTypeChangedSlot(int index);
+    /// Queries the page again; the type box's own signal goes to eventTypeChangedSlot().
+    void currentEventTypeIndexChanged(int index);
     void searchTextChanged();
     void slotSearchChange();
     void searchTriggered();

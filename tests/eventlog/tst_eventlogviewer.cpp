@@ -168,6 +168,30 @@ private slots:
         QCOMPARE(m_viewer->rows().first().MsgID, 150);
     }
 
+    void pageAskedAgainOrEmptiedByHand()
+    {
+        QVERIFY(RawConnection(dbPath()).insertRows(5));
+        openViewer();
+        QCOMPARE(rowCount(), 5);
+
+        // A new event is seen when the page is asked for again, whatever index comes with it.
+        QVERIFY(RawConnection(dbPath()).insertRows(1));
+        const int before = m_viewer->completedQueries();
+        QVERIFY(QMetaObject::invokeMethod(m_viewer.get(), "currentEventTypeIndexChanged", Q_ARG(int, 2)));
+        QVERIFY(settle());
+        QCOMPARE(m_viewer->completedQueries(), before + 1);
+        QCOMPARE(m_viewer->total(), 6);
+        QCOMPARE(rowCount(), 6);
+
+        const QPoint position = m_viewer->pos();
+        m_viewer->handleMove(position + QPoint(40, 40));
+        QCOMPARE(m_viewer->pos(), position);
+
+        m_viewer->deleteListItem();
+        QCOMPARE(rowCount(), 0);
+        QCOMPARE(m_viewer->total(), 6); // the log keeps its events
+    }
+
     void filterClampsToLastPage()
     {
         RawConnection raw(dbPath());
