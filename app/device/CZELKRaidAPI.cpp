@@ -1,6 +1,7 @@
 #include "CZELKRaidAPI_p.h"
 
 #include "DeviceFamilies.h"
+#include "JBODRuriRerMan.h"
 #include "Logger.h"
 
 #include <QWriteLocker>
@@ -62,6 +63,7 @@ CZELKRaidAPI::CZELKRaidAPI()
 {
     if (BridgeFamily *bridge = DeviceFamilies::bridge())
         bridge->initialize();
+    JBODRuriRerMan::initialize();
 }
 
 CZELKRaidAPI::~CZELKRaidAPI()
@@ -69,6 +71,7 @@ CZELKRaidAPI::~CZELKRaidAPI()
     freeControllerInfo();
     if (BridgeFamily *bridge = DeviceFamilies::bridge())
         bridge->unInitialize();
+    JBODRuriRerMan::unInitialize();
 }
 
 void CZELKRaidAPI::setMainWindow(MainWindowServices *mainWindow)

@@ -5,11 +5,14 @@
 #include "CZELKRaidAPI.h"
 #include "ConfigureRaidThread.h"
 #include "FakeClock.h"
+#include "JBODRuriRerMan.h"
+#include "MVLRuriRerMan.h"
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
 #include "stopEventTracker.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace halvdesk::test;
@@ -45,6 +48,27 @@ public:
         return setDeviceSMARTPollingTime(QStringLiteral("dev"), minutes);
     }
 };
+
+/// The JBOD manager with what it leaves to a family: its series name and S.M.A.R.T. polling time.
+class JbodManager : public JBODRuriRerMan
+{
+public:
+    QString getSeriesModelName() override { return {}; }
+    unsigned int getDeviceSMARTPollingTime() override { return 0; }
+    bool setDeviceSMARTPollingTime(unsigned int) override { return false; }
+};
+
+/// What a family's statics answer: the discovery's result, the changed flag, the entries it added.
+template<typename Family> QString familyStatics()
+{
+    Family::initialize();
+    Family::unInitialize();
+    QMap<QString, _RURIRER_CONTROLLER_INFO> map;
+    const bool found = Family::initAllController(map, false);
+    return QStringLiteral("%1 %2 %3")
+        .arg(QVariant(found).toString(), QVariant(Family::getControllerChanged()).toString())
+        .arg(map.size());
+}
 
 _CONTROLLER_INFO emptySnapshot()
 {
@@ -230,6 +254,106 @@ private slots:
         QVERIFY(manager.setDeviceSMARTPollingTime(7));
         QCOMPARE(manager.getDeviceSMARTPollingTime(), 7u);
         QCOMPARE(RuriRerManBase::getDeviceSMARTPollingTime(QStringLiteral("other")), 5u);
+    }
+
+    void familiesThatAnswerConstants_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("answer");
+        const char *rows[][2] = {
+            { "JBOD controller type", "4" },
+            { "JBOD disk S.M.A.R.T.", "false" },
+            { "JBOD disk temperature", "false" },
+            { "JBOD controller record", "false" },
+            { "JBOD eject", "false" },
+            { "JBOD disk formats", "false" },
+            { "JBOD buzzer", "false false" },
+            { "JBOD LEDs", "false false" },
+            { "JBOD limits", "false" },
+            { "JBOD port", "false" },
+            { "JBOD capacities", "0 0" },
+            { "JBOD system record", "false" },
+            { "JBOD names", "||" },
+            { "JBOD fan modes", "false false" },
+            { "JBOD standby time", "false false" },
+            { "JBOD temperature alert", "false false" },
+            { "JBOD software fan mode", "false" },
+            { "JBOD statics", "false false 0" },
+            { "MVL statics", "false false 0" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void familiesThatAnswerConstants()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, answer);
+        JbodManager jbod;
+        const auto text = [](bool value) { return QVariant(value).toString(); };
+        const QHash<QByteArray, std::function<QString()>> operations {
+            { "JBOD controller type", [&] { return QString::number(jbod.getControllerType()); } },
+            { "JBOD disk S.M.A.R.T.", [&] { return text(jbod.getDiskSmartInfo(0, nullptr)); } },
+            { "JBOD disk temperature", [&] { return text(jbod.getDiskTemperature(0, nullptr)); } },
+            { "JBOD controller record", [&] { return text(jbod.getControllerInfo(nullptr)); } },
+            { "JBOD eject",
+              [&] {
+                  bool result = true;
+                  return text(jbod.ejectDevice(true, result));
+              } },
+            { "JBOD disk formats", [&] { return text(jbod.updateDiskFormatType(nullptr)); } },
+            { "JBOD buzzer",
+              [&] {
+                  BUZZER_STATUS status {};
+                  return text(jbod.getVendorSetBuzzer(status)) + ' ' + text(jbod.setVendorSetBuzzer(status));
+              } },
+            { "JBOD LEDs",
+              [&] {
+                  return text(jbod.setVendorLEDSettings(LED_STATUS {})) + ' '
+                      + text(jbod.setLocateDiskLEDSetting(1, true));
+              } },
+            { "JBOD limits", [&] { return text(jbod.getVendorLimitInfo(nullptr)); } },
+            { "JBOD port", [&] { return text(jbod.getSataPortInfo(0, nullptr)); } },
+            { "JBOD capacities",
+              [&] {
+                  return QStringLiteral("%1 %2")
+                      .arg(jbod.getDiskFreeCapacity(0))
+                      .arg(jbod.getDiskActualCapacity(0));
+              } },
+            { "JBOD system record", [&] { return text(jbod.getSystemInfo(nullptr)); } },
+            { "JBOD names",
+              [&] {
+                  return jbod.getEnclosureName() + '|' + jbod.getProductName() + '|'
+                      + jbod.getDiskIconPath(0, false, DISK_STATUS_ICON {});
+              } },
+            { "JBOD fan modes",
+              [&] {
+                  RURIRER_FAN_MODE mode {};
+                  return text(jbod.getEnclosureFanMode(mode)) + ' ' + text(jbod.getSWFanMode(mode));
+              } },
+            { "JBOD standby time",
+              [&] {
+                  unsigned int minutes = 0;
+                  return text(jbod.getStandbyModeTime(minutes)) + ' ' + text(jbod.setStandbyModeTime(10));
+              } },
+            { "JBOD temperature alert",
+              [&] {
+                  unsigned int celsius = 0;
+                  return text(jbod.getTemperatureAlertValue(celsius)) + ' '
+                      + text(jbod.setTemperatureAlertValue(50u));
+              } },
+            { "JBOD software fan mode",
+              [&] {
+                  // Beside the interface's form by value, so an lvalue names the form it means.
+                  bool (JBODRuriRerMan::*byReference)(RURIRER_FAN_MODE &) = &JBODRuriRerMan::setSWFanMode;
+                  RURIRER_FAN_MODE mode {};
+                  return text((jbod.*byReference)(mode));
+              } },
+            { "JBOD statics", [] { return familyStatics<JBODRuriRerMan>(); } },
+            { "MVL statics", [] { return familyStatics<MVLRuriRerMan>(); } },
+        };
+        QVERIFY2(operations.contains(operation.toLatin1()), qPrintable(operation));
+        QCOMPARE(operations.value(operation.toLatin1())(), answer);
     }
 
     // --- stop-event tracker ---
