@@ -9,6 +9,10 @@ constexpr int kRecordSize = 480;
 constexpr int kPiece = 256;
 constexpr std::uint32_t kSerialBlockAddress = 0x44000;
 constexpr int kSectorBytes = 4096;
+/// What a byte of an image costs in a pass over a flash, as the progress counts it: a piece written is
+/// followed by a 100 ms pause and the flash's busy polls, a piece read back is one command.
+constexpr unsigned kWrittenWeight = 19;
+constexpr unsigned kReadBackWeight = 1;
 
 // Results of the controller firmware update.
 enum Result {

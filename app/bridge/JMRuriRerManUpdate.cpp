@@ -105,7 +105,8 @@ FlashSession::Lines serialBlockLines(const char *chipUnanswered)
     return { chipUnanswered, "[RURIRer] _ReadSector CreateFileA failed(%s)", nullptr, kAttempts };
 }
 
-/// The work of one flash among the @p passes an image needs: its bytes written, then read back.
+/// The work of one flash among the @p passes an image needs: its bytes written, then read back, each
+/// byte counted by what it costs (kWrittenWeight, kReadBackWeight).
 struct PassProgress
 {
     const JMFlashProgressSink *sink = nullptr;
@@ -113,10 +114,15 @@ struct PassProgress
     unsigned pass = 0;
     unsigned long size = 0;
 
-    void at(unsigned long doneInPass) const
+    void written(unsigned long bytes) const { report(bytes * kWrittenWeight); }
+    void readBack(unsigned long bytes) const { report(size * kWrittenWeight + bytes * kReadBackWeight); }
+
+private:
+    void report(unsigned long doneInPass) const
     {
+        const unsigned long perPass = size * (kWrittenWeight + kReadBackWeight);
         if (sink && sink->reached)
-            sink->reached(sink->context, unsigned(pass * 2 * size + doneInPass), unsigned(passes * 2 * size));
+            sink->reached(sink->context, unsigned(pass * perPass + doneInPass), unsigned(passes * perPass));
     }
 };
 
@@ -159,7 +165,7 @@ constexpr const char *kStatusUnread = "[RURIRer] FirmwareUpdate _FlashReadStatus
 int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lines, unsigned long size,
                const unsigned char *image, const PassProgress &progress)
 {
-    progress.at(0);
+    progress.written(0);
     _FlashClearStatus(s, flash);
     switch (busyWait(s, flash, 200)) {
     case Wait::TimedOut:
@@ -204,7 +210,7 @@ int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lin
         case Wait::Ready:
             break;
         }
-        progress.at(position + piece);
+        progress.written(position + piece);
     }
     unsigned char back[kPiece];
     for (unsigned long position = 0; position < size; position += kPiece) {
@@ -217,7 +223,7 @@ int writeFlash(const Session &s, int flash, int attempt, const AttemptLines &lin
             QCOMMON_LOG(Debug, lines.differs, flash, attempt);
             return VerifyFailed;
         }
-        progress.at(size + position + piece);
+        progress.readBack(position + piece);
     }
     return Flashed;
 }

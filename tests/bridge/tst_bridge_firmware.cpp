@@ -8,6 +8,7 @@
 #include "FakeClock.h"
 #include "FirmwareResult.h"
 #include "JMChipLibrary.h"
+#include "JMControllerFlash.h"
 #include "JMControllerState.h"
 #include "JMFlashProgramming.h"
 #include "JMFlashProgress.h"
@@ -60,13 +61,16 @@ QByteArray bridgeFlash(const QString &folder, int offset, int length)
 
 /**
  * What a flash routine reports of its work, each report checked against the flash as it is then:
- * the bytes reported written (the first half of the work) are there, read-back reports come after.
+ * the bytes reported written (the first part of the work, each byte counting @p writtenWeight) are
+ * there, read-back reports (each byte counting @p readBackWeight) come after.
  */
 struct CheckedReports
 {
     std::function<QByteArray(unsigned length)>
         flashStart; ///< the flash's first bytes, as the image lays them
     QByteArray image;
+    unsigned writtenWeight = 1;
+    unsigned readBackWeight = 1;
     QList<unsigned> done;
     unsigned total = 0;
     QStringList wrong;
@@ -77,8 +81,9 @@ struct CheckedReports
         auto *self = static_cast<CheckedReports *>(context);
         self->done << done;
         self->total = total;
-        const unsigned written = qMin(done, unsigned(self->image.size()));
-        if (total != 2u * unsigned(self->image.size())
+        const unsigned size = unsigned(self->image.size());
+        const unsigned written = qMin(done / self->writtenWeight, size);
+        if (total != (self->writtenWeight + self->readBackWeight) * size
             || self->flashStart(written) != self->image.left(int(written)))
             self->wrong << QStringLiteral("%1 of %2").arg(done).arg(total);
     }
@@ -388,6 +393,9 @@ private slots:
         int result = -9;
         if (controller) {
             reports.image = controllerImage(3000);
+            // The pieces written cost far more time than those read back, and count for more.
+            reports.writtenWeight = JMControllerFlash::kWrittenWeight;
+            reports.readBackWeight = JMControllerFlash::kReadBackWeight;
             reports.flashStart
                 = [this](unsigned length) { return sim().controllerFlash(0, 0).left(int(length)); };
             result = manager->firmwareUpdate(1, reports.image.size(),
@@ -414,6 +422,10 @@ private slots:
         QVERIFY(reports.done.size() > 10);
         QVERIFY(std::is_sorted(reports.done.cbegin(), reports.done.cend()));
         QCOMPARE(reports.done.last(), reports.total);
+        // The controller's image written is nearly all of its work: reading it back takes a moment.
+        if (controller)
+            QVERIFY(
+                reports.done.contains(JMControllerFlash::kWrittenWeight * unsigned(reports.image.size())));
     }
 
     void progressOverTheImages_data()
@@ -424,12 +436,14 @@ private slots:
         QTest::newRow("one image") << QList<quint64> { 4000 }
                                    << QList<QList<int>> { { 0, 0, 8 }, { 0, 2, 8 }, { 0, 4, 8 }, { 0, 8, 8 } }
                                    << QList<int> { 0, 25, 50, 99 };
-        QTest::newRow("by size") << QList<quint64> { 1000, 3000 }
-                                 << QList<QList<int>> { { 0, 10, 10 },
-                                                        { 1, 0, 10 },
-                                                        { 1, 5, 10 },
-                                                        { 1, 10, 10 } }
-                                 << QList<int> { 0, 25, 62, 99 };
+        // The controller image before the bridge image takes most of the time, whatever its size.
+        QTest::newRow("the images before the last take it to 90")
+            << QList<quint64> { 1000, 3000 }
+            << QList<QList<int>> { { 0, 5, 10 }, { 0, 10, 10 }, { 1, 0, 10 }, { 1, 5, 10 }, { 1, 10, 10 } }
+            << QList<int> { 0, 45, 90, 94, 99 };
+        QTest::newRow("the last starts at 90")
+            << QList<quint64> { 1000, 3000 } << QList<QList<int>> { { 0, 2, 10 }, { 1, 0, 10 } }
+            << QList<int> { 0, 18, 90 };
         QTest::newRow("a retry starts over")
             << QList<quint64> { 1000 }
             << QList<QList<int>> { { 0, 6, 10 }, { 0, 0, 10 }, { 0, 3, 10 }, { 0, 7, 10 } }
@@ -469,10 +483,12 @@ private slots:
             { file(QStringLiteral("576.bin"), bridgeImage(50176, "576")), RURIRER_FWUPDATE_JMS576 }
         };
         QCOMPARE(manager->firmwareUpdate(&images), bridgeFails ? 12 : 0);
-        // 100 is the outcome's to show; a failure leaves the bar within the image that failed.
+        // 100 is the outcome's to show; a failure leaves the bar within the image that failed, the
+        // bridge image behind the controller's from 90.
         const int percent = manager->getFirmwareUpdatePercentage();
         if (bridgeFails)
-            QVERIFY2(percent >= 5 && percent < 99, qPrintable(QString::number(percent)));
+            QVERIFY2(percent >= JMFlashProgress::kLastImageStart && percent < 99,
+                     qPrintable(QString::number(percent)));
         else
             QCOMPARE(percent, 99);
     }

@@ -170,9 +170,10 @@ void ProgressMessageTimerThread::followEnclosurePercentage()
         if (read > held) {
             emit TimeOut(read);
             held = read;
-        } else if (read >= 0 && read <= 5) {
-            // A percentage stuck near the start is nudged so the bar shows life;
-            // -1 (failure) is left for the outcome.
+        } else if (read >= 0 && read <= 5 && m_controllerType == kControllerEnclosure) {
+            // A controller enclosure's percentage stuck near the start is nudged so the bar shows
+            // life; -1 (failure) is left for the outcome. A bridge enclosure's percentage is its
+            // flashing's own work: the bar stands still while no work is done.
             if (lowPolls % kPercentNudgeEvery == 0)
                 m_devices->setProgressPercentage(m_deviceSN, read + 1);
             ++lowPolls;

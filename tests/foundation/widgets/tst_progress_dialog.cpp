@@ -637,10 +637,19 @@ private slots:
         QVERIFY(waitUntil([&] { return !f.dialog()->isVisible(); }));
     }
 
+    void lowPercentageIsNudgedEvery25Polls_data()
+    {
+        QTest::addColumn<int>("controllerType");
+        QTest::newRow("controller enclosure") << 3;
+        // A bridge enclosure's percentage is the work its flashing did: a flash that does not get on
+        // (its retries, a cable pulled) leaves the bar where the work left it.
+        QTest::newRow("bridge enclosure") << 1;
+    }
     void lowPercentageIsNudgedEvery25Polls()
     {
+        QFETCH(int, controllerType);
         Fixture f;
-        f.devices.type = 3;
+        f.devices.type = controllerType;
         f.devices.setScript({}, 3);
         f.show(0);
         QVERIFY(waitUntil([&] { return f.devices.readCount() >= 60; }));
@@ -648,7 +657,7 @@ private slots:
         QVERIFY(waitUntil([&] { return f.threadDone(); }));
         const int polls = f.devices.readCount() - 2; // the first read and the final -1
         QList<int> expected;
-        for (int i = 0; i < polls; i += 25)
+        for (int i = 0; i < polls && controllerType == 3; i += 25)
             expected << 4;
         QCOMPARE(f.devices.writtenValues(), expected);
         QVERIFY(f.dialog()->isVisible()); // -1 ends the thread, the outcome ends the dialog
