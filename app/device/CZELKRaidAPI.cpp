@@ -40,7 +40,8 @@ CZELKRaidAPI::RegistryReadLocker::~RegistryReadLocker()
 CZELKRaidAPI::RegistryWriteLocker::RegistryWriteLocker(const CZELKRaidAPI *api)
     : m_api(api)
 {
-    // The write lock would wait for this thread's own read for ever.
+    // The write lock would wait for this thread's own read for ever. Reads hold the lock only
+    // around looks at the maps, so nothing can ask for the write lock inside one.
     Q_ASSERT(!RegistryReadLocker::heldBy(api));
     api->lockCtrlInfo.lockForWrite();
     tlsHeldApi = api;
@@ -60,6 +61,7 @@ bool CZELKRaidAPI::RegistryReadLocker::heldBy(const CZELKRaidAPI *api)
 }
 
 CZELKRaidAPI::CZELKRaidAPI()
+    : m_retired(std::make_shared<RetiredEntries>())
 {
     if (BridgeFamily *bridge = DeviceFamilies::bridge())
         bridge->initialize();
@@ -89,26 +91,60 @@ void CZELKRaidAPI::setHostVolumeLookup(HostVolumeLookup *lookup)
     m_hostVolumes.store(lookup);
 }
 
-const _RURIRER_CONTROLLER_INFO *CZELKRaidAPI::entryOf(const QString &id) const
+CZELKRaidAPI::EntryRef CZELKRaidAPI::entryRef(const QString &id) const
 {
-    const auto it = m_registry.constFind(id);
-    if (it == m_registry.constEnd() || !it->info || !it->manager)
-        return nullptr;
-    return &it.value();
+    RegistryReadLocker lock(this);
+    const EntryRef entry = m_registry.value(id);
+    return entry && entry->info && entry->manager ? entry : EntryRef();
+}
+
+QList<QPair<QString, CZELKRaidAPI::EntryRef>> CZELKRaidAPI::entryRefs() const
+{
+    QList<QPair<QString, EntryRef>> entries;
+    RegistryReadLocker lock(this);
+    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
+        if (it.value() && it.value()->info && it.value()->manager)
+            entries.append(qMakePair(it.key(), it.value()));
+    }
+    return entries;
+}
+
+CZELKRaidAPI::Registry CZELKRaidAPI::adopt(const FamilyRegistry &fresh) const
+{
+    Registry registry;
+    const std::shared_ptr<RetiredEntries> retired = m_retired;
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        // The last holder only hands the entry over: a manager's destructor may sign out of its
+        // enclosure, which a routed call on the GUI thread must not wait for.
+        registry.insert(it.key(),
+                        EntryRef(new _RURIRER_CONTROLLER_INFO(it.value()),
+                                 [retired](const _RURIRER_CONTROLLER_INFO *entry) {
+                                     {
+                                         QMutexLocker lock(&retired->mutex);
+                                         retired->entries.append(*entry);
+                                     }
+                                     delete entry;
+                                 }));
+    }
+    return registry;
+}
+
+void CZELKRaidAPI::freeRetiredEntries()
+{
+    QList<_RURIRER_CONTROLLER_INFO> entries;
+    {
+        QMutexLocker lock(&m_retired->mutex);
+        entries.swap(m_retired->entries);
+    }
+    for (const _RURIRER_CONTROLLER_INFO &entry : qAsConst(entries)) {
+        delete entry.manager;
+        delete entry.info;
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Registry maintenance
 // ---------------------------------------------------------------------------
-
-void CZELKRaidAPI::freeRegistry(Registry &registry)
-{
-    for (auto it = registry.begin(); it != registry.end(); ++it) {
-        delete it->manager;
-        delete it->info;
-    }
-    registry.clear();
-}
 
 void CZELKRaidAPI::freeControllerInfo()
 {
@@ -118,15 +154,15 @@ void CZELKRaidAPI::freeControllerInfo()
         old.swap(m_registry);
     }
     // No reader can reach the old entries any more: a manager signing out in its destructor
-    // keeps nobody waiting and may call back into the facade.
-    freeRegistry(old);
+    // keeps nobody waiting and may call back into the facade. An entry a call still holds is
+    // freed by the maintenance after that call.
+    old.clear();
+    freeRetiredEntries();
 }
 
 int CZELKRaidAPI::initializeAllControllerInfo()
 {
-    Q_ASSERT(!RegistryReadLocker::heldBy(this));
-    Registry fresh;
-    Registry old;
+    FamilyRegistry fresh;
 
     QCOMMON_LOG(Debug,
                 "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN]");
@@ -141,30 +177,15 @@ int CZELKRaidAPI::initializeAllControllerInfo()
                 bridges);
 
     // Re-probe the controller enclosures that discovery lost: one that still answers stays registered.
+    // The probes run without the registry lock; what they find is added unless discovery has told
+    // about the address meanwhile.
+    const QMap<QString, CTDEVICEINFO> reprobed = reprobeLostControllerEnclosures();
     QMap<QString, CTDEVICEINFO> addresses;
     {
         RegistryWriteLocker lock(this);
-        for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
-            const _CONTROLLER_INFO *info = it->info;
-            RuriRerManBase *manager = it->manager;
-            if (!info || !manager || manager->getControllerType() != RURIRER_CONTROLLERTYPE_CONTROLLER)
-                continue;
-            const QString address = RuriRer::textOf(info->ipAddress, sizeof info->ipAddress);
-            if (address.isEmpty() || info->port == 0 || m_addresses.contains(address))
-                continue;
-            if (manager->checkIsAlive(5000)) {
-                CTDEVICEINFO device;
-                device.port = info->port;
-                device.initialised = manager->getDeviceInitState() == RURIRER_INIT_STATE_READY;
-                device.enclosureMac = RuriRer::textOf(info->macAddress, sizeof info->macAddress);
-                m_addresses.insert(address, device);
-            } else {
-                QCOMMON_LOG(
-                    Error,
-                    "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN] "
-                    "!checkIsAlive(%s)",
-                    address.toUtf8().constData());
-            }
+        for (auto it = reprobed.cbegin(); it != reprobed.cend(); ++it) {
+            if (!m_addresses.contains(it.key()))
+                m_addresses.insert(it.key(), it.value());
         }
         addresses = m_addresses;
     }
@@ -219,40 +240,79 @@ int CZELKRaidAPI::initializeAllControllerInfo()
         manager->updateDiskFormatType(info);
     }
 
-    int count = 0;
+    Registry registry = adopt(fresh);
+    const int count = registry.size();
     {
         RegistryWriteLocker lock(this);
-        old.swap(m_registry);
-        m_registry = fresh;
-        count = m_registry.size();
+        m_registry.swap(registry);
     }
-    freeRegistry(old);
+    registry.clear(); // the old entries, retired once no call holds them
+    freeRetiredEntries();
     updateSystemInfo();
     return count;
 }
 
+QMap<QString, CTDEVICEINFO> CZELKRaidAPI::reprobeLostControllerEnclosures()
+{
+    QMap<QString, CTDEVICEINFO> known;
+    {
+        RegistryReadLocker lock(this);
+        known = m_addresses;
+    }
+    QMap<QString, CTDEVICEINFO> found;
+    for (const auto &[id, entry] : entryRefs()) {
+        Q_UNUSED(id)
+        RuriRerManBase *manager = entry->manager;
+        if (manager->getControllerType() != RURIRER_CONTROLLERTYPE_CONTROLLER)
+            continue;
+        QString address;
+        CTDEVICEINFO device;
+        {
+            QMutexLocker data(&m_dataMutex);
+            address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+            device.port = entry->info->port;
+            device.enclosureMac = RuriRer::textOf(entry->info->macAddress, sizeof entry->info->macAddress);
+        }
+        if (address.isEmpty() || device.port == 0 || known.contains(address))
+            continue;
+        if (manager->checkIsAlive(5000)) {
+            device.initialised = manager->getDeviceInitState() == RURIRER_INIT_STATE_READY;
+            found.insert(address, device);
+        } else {
+            QCOMMON_LOG(
+                Error,
+                "[RURIRer] CZELKRaidAPI::initializeAllControllerInfo JMRuriRerMan::initAllControlle[IN] "
+                "!checkIsAlive(%s)",
+                address.toUtf8().constData());
+        }
+    }
+    return found;
+}
+
 void CZELKRaidAPI::refillCache(bool systemInfo)
 {
-    RegistryWriteLocker lock(this);
-    if (systemInfo)
-        m_systemInfo.clear();
-    else
-        m_vendorLimits.clear();
-    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
-        if (!it->info || !it->manager)
-            continue;
+    // The managers are asked without any lock (a controller enclosure answers over HTTP); the
+    // cache is replaced whole once every answer is in.
+    QMap<QString, _RURIRER_SYSTEM_INFO> systemRecords;
+    QMap<QString, _RURIRER_VENDOR_LIMITS> limitRecords;
+    for (const auto &[id, entry] : entryRefs()) {
         if (systemInfo) {
             _RURIRER_SYSTEM_INFO record;
             std::memset(&record, 0, sizeof record);
-            if (it->manager->getSystemInfo(&record))
-                m_systemInfo.insert(it.key(), record);
+            if (entry->manager->getSystemInfo(&record))
+                systemRecords.insert(id, record);
         } else {
             _RURIRER_VENDOR_LIMITS record;
             std::memset(&record, 0, sizeof record);
-            if (it->manager->getVendorLimitInfo(&record))
-                m_vendorLimits.insert(it.key(), record);
+            if (entry->manager->getVendorLimitInfo(&record))
+                limitRecords.insert(id, record);
         }
     }
+    QMutexLocker data(&m_dataMutex);
+    if (systemInfo)
+        m_systemInfo = systemRecords;
+    else
+        m_vendorLimits = limitRecords;
 }
 
 void CZELKRaidAPI::updateSystemInfo()
@@ -267,23 +327,24 @@ void CZELKRaidAPI::updateVendorLimit()
 
 void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
 {
-    QStringList aborted;
+    QStringList gone;
     {
         RegistryReadLocker lock(this);
-        for (auto gone = m_addresses.cbegin(); gone != m_addresses.cend(); ++gone) {
-            if (addresses.contains(gone.key()))
-                continue;
-            const QByteArray address = gone.key().toLatin1();
-            for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
-                if (it->info
-                    && RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress).toLatin1() == address)
-                    aborted.append(it.key());
-            }
+        for (auto it = m_addresses.cbegin(); it != m_addresses.cend(); ++it) {
+            if (!addresses.contains(it.key()))
+                gone.append(it.key());
         }
     }
-    // Outside the lock: abort() takes it itself, beside the request it cuts short.
-    for (const QString &id : qAsConst(aborted))
-        abort(id);
+    // The requests to an enclosure whose address went are cut short.
+    for (const auto &[id, entry] : entryRefs()) {
+        QString address;
+        {
+            QMutexLocker data(&m_dataMutex);
+            address = RuriRer::textOf(entry->info->ipAddress, sizeof entry->info->ipAddress);
+        }
+        if (gone.contains(address))
+            entry->manager->abort();
+    }
 
     RegistryWriteLocker lock(this);
     m_addresses = addresses;
@@ -324,7 +385,6 @@ bool CZELKRaidAPI::getAllDiskSmartInfo(_CONTROLLER_INFO *info, RuriRerManBase *m
         *changed = false;
     if (table)
         std::memset(table, 0, sizeof *table);
-    RegistryReadLocker lock(this);
     if (!info || !manager || !table || !manager->checkIsAlive(5000))
         return false;
     return readSmartTables(info, manager, table, changed);
@@ -420,13 +480,14 @@ int CZELKRaidAPI::getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) c
 {
     if (!infos)
         return 0;
-    RegistryReadLocker lock(this);
+    const QList<QPair<QString, EntryRef>> entries = entryRefs();
     QMutexLocker data(&m_dataMutex);
     int copied = 0;
-    for (auto it = m_registry.cbegin(); it != m_registry.cend() && copied < capacity; ++it) {
-        if (!it->info || !it->manager)
-            continue;
-        std::memcpy(&infos[copied++], it->info, sizeof(_CONTROLLER_INFO));
+    for (const auto &[id, entry] : entries) {
+        Q_UNUSED(id)
+        if (copied >= capacity)
+            break;
+        std::memcpy(&infos[copied++], entry->info, sizeof(_CONTROLLER_INFO));
     }
     return copied;
 }
@@ -434,8 +495,7 @@ int CZELKRaidAPI::getControllerInfoList(_CONTROLLER_INFO *infos, int capacity) c
 bool CZELKRaidAPI::getControllerInfo(QString id, _CONTROLLER_INFO &info) const
 {
     std::memset(&info, 0, sizeof info);
-    RegistryReadLocker lock(this);
-    const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+    const EntryRef entry = entryRef(id);
     if (!entry)
         return false;
     QMutexLocker data(&m_dataMutex);
@@ -445,8 +505,7 @@ bool CZELKRaidAPI::getControllerInfo(QString id, _CONTROLLER_INFO &info) const
 
 bool CZELKRaidAPI::getControllerType(QString id, RURIRER_CONTROLLERTYPE &type) const
 {
-    RegistryReadLocker lock(this);
-    const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+    const EntryRef entry = entryRef(id);
     if (!entry)
         return false;
     type = entry->manager->getControllerType();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,17 @@ class MainWindowServices;
  * vendor-limit caches and the map of known controller enclosures, and routes every
  * per-device operation to the enclosure's manager.
  *
- * Locking: `lockCtrlInfo` guards the registry structure, the caches and the
- * address map. Per-device operations hold it for reading around their manager
- * call; record and cache contents are written and copied under a separate short
- * data mutex, so readers never see a half-written record. The handle flag is the
- * application's advisory busy token (see lockHandle()).
+ * Locking: `lockCtrlInfo` guards the registry structure and the address map, and
+ * is held only while they are read or changed, never across a call into a manager:
+ * a per-device operation takes a shared reference to the enclosure's entry under
+ * it and calls the manager after releasing it. A call may wait on an enclosure in a
+ * nested event loop, and whatever that loop lets in (discovery, link changes, a
+ * rebuild) takes the lock without waiting for the call. An entry that leaves the
+ * registry stays alive until the last call holding it ends; it is freed on the next
+ * registry maintenance (rebuild, restart wait, freeControllerInfo), never by a
+ * routed call. Record and cache contents are written and copied under a separate
+ * short data mutex, so readers never see a half-written record. The handle flag is
+ * the application's advisory busy token (see lockHandle()).
  */
 class CZELKRaidAPI
 {
@@ -261,12 +268,24 @@ public:
 private:
     class RegistryReadLocker;
     class RegistryWriteLocker;
-    using Registry = QMap<QString, _RURIRER_CONTROLLER_INFO>;
+    struct RetiredEntries;
+    /// A registry entry shared by the registry and the calls routed to it.
+    using EntryRef = std::shared_ptr<const _RURIRER_CONTROLLER_INFO>;
+    using Registry = QMap<QString, EntryRef>;
+    /// What the families' discovery routines fill: entries nobody else can reach yet.
+    using FamilyRegistry = QMap<QString, _RURIRER_CONTROLLER_INFO>;
 
-    /// The complete entry of @p id (record and manager), or null; call under lockCtrlInfo.
-    const _RURIRER_CONTROLLER_INFO *entryOf(const QString &id) const;
-    static void freeRegistry(Registry &registry);
+    /// The complete entry of @p id (record and manager), or null. Takes lockCtrlInfo briefly.
+    EntryRef entryRef(const QString &id) const;
+    /// Every complete entry, in id order. Takes lockCtrlInfo briefly.
+    QList<QPair<QString, EntryRef>> entryRefs() const;
+    /// Shared entries of @p fresh; each is retired when its last holder lets it go.
+    Registry adopt(const FamilyRegistry &fresh) const;
+    /// Deletes the managers and records of the entries no call holds any more.
+    void freeRetiredEntries();
     void refillCache(bool systemInfo);
+    /// Registered controller enclosures at addresses discovery no longer reports that still answer.
+    QMap<QString, CTDEVICEINFO> reprobeLostControllerEnclosures();
     void recordHostDisk(_CONTROLLER_INFO &record, int hostDisk, QStringList &mounted);
     bool readSmartTables(_CONTROLLER_INFO *record, RuriRerManBase *manager, _DISK_SMART_INFO_TABLE *table,
                          bool *changed);
@@ -280,10 +299,13 @@ private:
     int listRaids(const QString &id, _RURIRER_AVAIL_RAID_INFO *out,
                   int (RuriRerManBase::*list)(_CONTROLLER_INFO *, char *));
 
-    Registry m_registry;
-    QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo;
-    QMap<QString, _RURIRER_VENDOR_LIMITS> m_vendorLimits;
-    QMap<QString, CTDEVICEINFO> m_addresses;
+    Registry m_registry; // under lockCtrlInfo
+    QMap<QString, _RURIRER_SYSTEM_INFO> m_systemInfo; // under m_dataMutex
+    QMap<QString, _RURIRER_VENDOR_LIMITS> m_vendorLimits; // under m_dataMutex
+    QMap<QString, CTDEVICEINFO> m_addresses; // under lockCtrlInfo
+    /// Entries let go by their last holder, waiting to be freed; shared with the entries' deleters,
+    /// which may run after the facade is gone.
+    std::shared_ptr<RetiredEntries> m_retired;
 
     // Locks, outermost first: the handle flag (a token), lockCtrlInfo, m_dataMutex.
     mutable QReadWriteLock JMLock;

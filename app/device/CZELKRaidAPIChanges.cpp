@@ -121,14 +121,13 @@ bool CZELKRaidAPI::isSystemInfoFaultChange(int deviceIndex, uint *report)
     bool reportAnyChange = false;
     std::uint32_t caps = 0;
     uint bits = 0;
+    if (const EntryRef entry = entryRef(id)) {
+        read = entry->manager->getSystemInfo(&now);
+        QMutexLocker data(&m_dataMutex);
+        caps = entry->info->capabilities;
+        reportAnyChange = entry->info->healthMask & kHealthReportAnyChange;
+    }
     {
-        RegistryReadLocker lock(this);
-        if (const _RURIRER_CONTROLLER_INFO *entry = entryOf(id)) {
-            read = entry->manager->getSystemInfo(&now);
-            QMutexLocker data(&m_dataMutex);
-            caps = entry->info->capabilities;
-            reportAnyChange = entry->info->healthMask & kHealthReportAnyChange;
-        }
         QMutexLocker data(&m_dataMutex);
         const auto cached = m_systemInfo.constFind(id);
         if (cached != m_systemInfo.constEnd()) {
@@ -205,9 +204,15 @@ void CZELKRaidAPI::setCurrentControllerInfo(uchar *deviceIndex, uchar *raidSlot)
     if (*deviceIndex >= RuriRer::kMaxEnclosures)
         *deviceIndex = 0;
 
-    RegistryReadLocker lock(this);
-    const QList<_RURIRER_CONTROLLER_INFO> entries = m_registry.values();
-    const _CONTROLLER_INFO *record = *deviceIndex < entries.size() ? entries.at(*deviceIndex).info : nullptr;
+    // The device index counts every registered id, as getDeviceSN() does.
+    EntryRef entry;
+    {
+        RegistryReadLocker lock(this);
+        const QList<EntryRef> entries = m_registry.values();
+        if (*deviceIndex < entries.size())
+            entry = entries.at(*deviceIndex);
+    }
+    const _CONTROLLER_INFO *record = entry ? entry->info : nullptr;
     if (!record) {
         *raidSlot = kNoSlot; // no enclosure at that index
         return;
@@ -345,14 +350,12 @@ void CZELKRaidAPI::getControllerMountVolumeNames(QStringList &out)
         return state == 1;
     };
 
-    RegistryReadLocker lock(this);
     auto work = std::make_unique<_CONTROLLER_INFO>();
-    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it) {
-        if (!it->info || !it->manager)
-            continue;
+    for (const auto &[id, entry] : entryRefs()) {
+        Q_UNUSED(id)
         {
             QMutexLocker data(&m_dataMutex);
-            std::memcpy(work.get(), it->info, sizeof(_CONTROLLER_INFO));
+            std::memcpy(work.get(), entry->info, sizeof(_CONTROLLER_INFO));
         }
         _CONTROLLER_INFO &record = *work;
         record.raidHostDiskCount = 0;
@@ -370,7 +373,7 @@ void CZELKRaidAPI::getControllerMountVolumeNames(QStringList &out)
             // No RAID group shows a volume: look at the free disks, asked of the manager directly.
             _DISK_SPACE free;
             std::memset(&free, 0, sizeof free);
-            const int count = std::clamp(it->manager->getAvailSpareDisks(&free), 0, RuriRer::kDiskSlots);
+            const int count = std::clamp(entry->manager->getAvailSpareDisks(&free), 0, RuriRer::kDiskSlots);
             for (int k = 0; k < count; ++k) {
                 const unsigned char port = free.ports[k];
                 if (port >= RuriRer::kDiskSlots)
@@ -383,8 +386,8 @@ void CZELKRaidAPI::getControllerMountVolumeNames(QStringList &out)
             }
         }
         QMutexLocker data(&m_dataMutex);
-        std::memset(it->info->volumeNames, 0, sizeof it->info->volumeNames);
-        std::memset(it->info->volumeMounted, 0, sizeof it->info->volumeMounted);
-        copyVolumeFields(*it->info, record);
+        std::memset(entry->info->volumeNames, 0, sizeof entry->info->volumeNames);
+        std::memset(entry->info->volumeMounted, 0, sizeof entry->info->volumeMounted);
+        copyVolumeFields(*entry->info, record);
     }
 }

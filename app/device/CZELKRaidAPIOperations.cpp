@@ -1,5 +1,5 @@
-// Per-device operations: each finds the enclosure's manager under the registry
-// read lock and calls one operation of it. Records leave the facade only as
+// Per-device operations: each takes the enclosure's entry from the registry and
+// calls one operation of its manager, with no registry lock held. Records leave the facade only as
 // copies; managers get private copies to fill, written back under the data mutex.
 
 #include "CZELKRaidAPI_p.h"
@@ -71,7 +71,6 @@ void CZELKRaidAPI::getRAIDInfo(QString id, uchar raidIndex, _RAID_PORT *out)
 bool CZELKRaidAPI::getSystemInfo(QString id, _RURIRER_SYSTEM_INFO &out)
 {
     std::memset(&out, 0, sizeof out);
-    RegistryReadLocker lock(this);
     QMutexLocker data(&m_dataMutex);
     const auto it = m_systemInfo.constFind(id);
     if (it == m_systemInfo.constEnd())
@@ -83,7 +82,6 @@ bool CZELKRaidAPI::getSystemInfo(QString id, _RURIRER_SYSTEM_INFO &out)
 bool CZELKRaidAPI::getVendorLimitInfo(QString id, _RURIRER_VENDOR_LIMITS &out)
 {
     std::memset(&out, 0, sizeof out);
-    RegistryReadLocker lock(this);
     QMutexLocker data(&m_dataMutex);
     const auto it = m_vendorLimits.constFind(id);
     if (it == m_vendorLimits.constEnd())

@@ -43,15 +43,14 @@ int CZELKRaidAPI::runAndWaitForRestart(const QString &id, int unregistered,
     int result = 0;
     bool controllerEnclosure = false;
     {
-        RegistryReadLocker lock(this);
-        const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+        const EntryRef entry = entryRef(id);
         if (!entry)
             return unregistered;
         result = operation(entry->manager);
         QMutexLocker data(&m_dataMutex);
         controllerEnclosure = RuriRer::isControllerEnclosureProduct(entry->info->productId);
     }
-    // The wait runs without the registry lock: it drops the entry and waits for a rebuild.
+    // The wait lets go of the entry: it drops it from the registry and waits for a rebuild.
     if (!controllerEnclosure || result != 0)
         return result;
     return waitRebootDiscover(id);
@@ -79,21 +78,17 @@ int CZELKRaidAPI::waitRebootDiscover(QString id)
     // Drop the stale entry: the enclosure comes back as a new record and manager.
     QString address;
     {
-        Registry stale;
+        EntryRef stale;
         {
             RegistryWriteLocker lock(this);
-            const auto it = m_registry.find(id);
-            if (it != m_registry.end()) {
-                if (it->info) {
-                    QMutexLocker data(&m_dataMutex);
-                    address = RuriRer::textOf(it->info->ipAddress, sizeof it->info->ipAddress);
-                }
-                stale.insert(it.key(), it.value());
-                m_registry.erase(it);
-            }
+            stale = m_registry.take(id);
         }
-        freeRegistry(stale);
+        if (stale && stale->info) {
+            QMutexLocker data(&m_dataMutex);
+            address = RuriRer::textOf(stale->info->ipAddress, sizeof stale->info->ipAddress);
+        }
     }
+    freeRetiredEntries();
 
     // The caller holds the handle flag; lend it to the poller once a second so its rescans can run.
     bool holding = true;
@@ -131,8 +126,7 @@ int CZELKRaidAPI::waitRebootDiscover(QString id)
                     qUtf8Printable(id));
     if (!found)
         return refused ? kRestartSignInRefused : kRestartNotFound;
-    RegistryReadLocker lock(this);
-    if (const _RURIRER_CONTROLLER_INFO *entry = entryOf(id))
+    if (const EntryRef entry = entryRef(id))
         entry->manager->finishProgress();
     return 0;
 }

@@ -7,10 +7,10 @@
 #include <QMutexLocker>
 
 /**
- * Holds lockCtrlInfo for reading. A thread that already holds it through the
- * facade (a manager calling back into the facade from inside a routed call)
- * does not take it a second time: the lock is not recursive and a waiting
- * writer would block the second read for ever.
+ * Holds lockCtrlInfo for reading, around a look at the registry or the address map
+ * and nothing else: no manager call, no request, no event loop runs under it. A
+ * thread that already holds it does not take it a second time (the lock is not
+ * recursive, and a waiting writer would block the second read for ever).
  */
 class CZELKRaidAPI::RegistryReadLocker
 {
@@ -21,7 +21,7 @@ public:
     RegistryReadLocker(const RegistryReadLocker &) = delete;
     RegistryReadLocker &operator=(const RegistryReadLocker &) = delete;
 
-    /// Whether the calling thread holds @p api's registry lock for reading.
+    /// Whether the calling thread holds @p api's registry lock.
     static bool heldBy(const CZELKRaidAPI *api);
 
 private:
@@ -30,10 +30,10 @@ private:
 };
 
 /**
- * Holds lockCtrlInfo for writing. A manager asked while it is held (the re-probe of
- * the rebuild, the cache refills) may call back into the facade: its routed calls
- * find the lock held by this thread and do not wait for it. Managers are destroyed
- * only after the lock is released, never while a callback could walk the registry.
+ * Holds lockCtrlInfo for writing, around a change of the registry or the address map
+ * and nothing else. Since no reader ever holds the lock across a wait, a writer
+ * waits only for other threads' short looks; managers are called, and entries
+ * freed, outside it.
  */
 class CZELKRaidAPI::RegistryWriteLocker
 {
@@ -48,11 +48,19 @@ private:
     const CZELKRaidAPI *m_api;
 };
 
+/// Entries whose last holder let them go; freed by the facade's registry maintenance.
+struct CZELKRaidAPI::RetiredEntries
+{
+    QMutex mutex; // a leaf
+    QList<_RURIRER_CONTROLLER_INFO> entries;
+};
+
 template<typename Result, typename Call>
 Result CZELKRaidAPI::route(const QString &id, Result unregistered, Call call)
 {
-    RegistryReadLocker lock(this);
-    const _RURIRER_CONTROLLER_INFO *entry = entryOf(id);
+    // The entry is held, not the lock: the manager may wait on its enclosure in a nested event
+    // loop while discovery or a rebuild changes the registry.
+    const EntryRef entry = entryRef(id);
     if (!entry)
         return unregistered;
     return call(*entry);

@@ -6,8 +6,10 @@
 #include "Wait.h"
 #include "device/FakeDeviceManager.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cstring>
@@ -843,46 +845,96 @@ private slots:
         }
     }
 
-    void managerCallingBackDoesNotTakeTheRegistryLockTwice()
+    void registryChangesDuringARoutedCall_data()
     {
-        FakeHostVolumes volumes;
-        volumes.setVolumes(
-            4, { { QStringLiteral("sdb1"), QStringLiteral("Vol"), QString(), QStringLiteral("ext4") } });
-        m_api->setHostVolumeLookup(&volumes);
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("onAnotherThread");
+        const QStringList changes
+            = { QStringLiteral("address list"),      QStringLiteral("address gone"),
+                QStringLiteral("addresses cleared"), QStringLiteral("set-up state"),
+                QStringLiteral("rebuild"),           QStringLiteral("system information"),
+                QStringLiteral("vendor limits"),     QStringLiteral("registry freed") };
+        for (const QString &change : changes)
+            QTest::newRow(qPrintable(change + QStringLiteral(", nested event loop"))) << change << false;
+        QTest::newRow("rebuild, another thread") << QStringLiteral("rebuild") << true;
+        QTest::newRow("address gone, another thread") << QStringLiteral("address gone") << true;
+    }
+
+    // A routed call may wait on its enclosure in a nested event loop (a request's wait, a box's exec).
+    // What that loop lets in on the same thread (discovery, link changes, a rebuild, a page's refresh), or
+    // another thread meanwhile, changes the registry without waiting for the call, and the manager the call
+    // is in lives until the call ends; the next registry maintenance frees it.
+    void registryChangesDuringARoutedCall()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, onAnotherThread);
         auto ct = controllerEnclosure(QStringLiteral("CT"), QStringLiteral("10.0.0.6"));
         m_controller->addEnclosure(QStringLiteral("10.0.0.6"), ct);
-        m_api->updateCTDevIPPortInfo({ { QStringLiteral("10.0.0.6"), device(80) } });
+        const QMap<QString, CTDEVICEINFO> addresses { { QStringLiteral("10.0.0.6"), device(80) } };
+        m_api->updateCTDevIPPortInfo(addresses);
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
-        QStringList texts;
-        std::thread writer;
-        ct->duringFormatUpdate = [&] {
-            // A writer queues for the lock while the routed call holds it for reading; a second
-            // read on this thread would then wait behind the writer for ever.
-            writer = std::thread([&] { m_api->clearCTDevIPPortInfo(); });
-            // Go on only once the writer really waits: a third thread can no longer read.
-            waitUntil(
-                [&] {
-                    bool readable = true;
-                    std::thread probe([&] { readable = m_api->isRegistryReadableNow(); });
-                    probe.join();
-                    return !readable;
-                },
-                5000);
-            m_api->getDiskMountVolumeNames(QStringLiteral("CT"), 4, texts);
+        CZELKRaidAPI *api = m_api.get();
+        const std::function<void()> changeRegistry = [api, change, addresses] {
+            if (change == QLatin1String("address list"))
+                api->updateCTDevIPPortInfo(addresses);
+            else if (change == QLatin1String("address gone"))
+                api->updateCTDevIPPortInfo({});
+            else if (change == QLatin1String("addresses cleared"))
+                api->clearCTDevIPPortInfo();
+            else if (change == QLatin1String("set-up state"))
+                api->setCTDeviceInitialised(QStringLiteral("10.0.0.6"), false);
+            else if (change == QLatin1String("rebuild"))
+                api->initializeAllControllerInfo();
+            else if (change == QLatin1String("system information"))
+                api->updateSystemInfo();
+            else if (change == QLatin1String("vendor limits"))
+                api->updateVendorLimit();
+            else
+                api->freeControllerInfo();
+        };
+
+        const int deletedBefore = ct->managersDeleted.load();
+        auto inCall = std::make_shared<std::atomic<bool>>(true); // the rebuild's fresh manager runs it too
+        auto deletedInCall = std::make_shared<std::atomic<int>>(-1);
+        auto changed = std::make_shared<std::atomic<bool>>(false);
+        ct->duringFormatUpdate = [ct, inCall, deletedInCall, changed, changeRegistry, onAnotherThread] {
+            if (!inCall->exchange(false))
+                return;
+            if (onAnotherThread) {
+                std::thread other([&] {
+                    changeRegistry();
+                    *changed = true;
+                });
+                waitUntil([&] { return changed->load(); }, 5000);
+                other.join();
+            } else {
+                QEventLoop loop;
+                QTimer::singleShot(0, &loop, [&] {
+                    changeRegistry();
+                    *changed = true;
+                    loop.quit();
+                });
+                loop.exec();
+            }
+            *deletedInCall = ct->managersDeleted.load();
         };
         auto done = std::make_shared<std::atomic<bool>>(false);
-        std::thread caller([&, done] {
+        std::thread caller([api, ct, done] {
             _CONTROLLER_INFO copy = ct->snapshot();
-            m_api->updateCtrDiskFormatType(&copy);
+            api->updateCtrDiskFormatType(&copy);
             *done = true;
         });
-        QVERIFY(waitUntil([&] { return done->load(); }, 5000));
+        if (!waitUntil([&] { return done->load(); }, 5000)) {
+            caller.detach();
+            QFAIL("the registry change waits for the routed call's read lock for ever");
+        }
         caller.join();
-        writer.join();
-        QCOMPARE(texts, QStringList(QStringLiteral("Vol||sdb1|ext4")));
-        QVERIFY(m_api->getCTDevIPPortInfo().isEmpty());
-        m_api->setHostVolumeLookup(nullptr);
+        ct->duringFormatUpdate = nullptr;
+        QVERIFY(changed->load());
+        QCOMPARE(deletedInCall->load(), deletedBefore);
+        m_api->freeControllerInfo();
+        QCOMPARE(ct->managersDeleted.load(), ct->managersMade.load());
     }
 
     void managerCallingBackUnderTheWriteLock_data()

@@ -126,8 +126,12 @@ QStringList RecordedRequest::varNames() const
 
 QString RecordedRequest::key() const
 {
-    const QString selector = var(QStringLiteral("func")).isEmpty() ? var(QStringLiteral("subfunc"))
-                                                                   : var(QStringLiteral("func"));
+    // The set-up interface names its step "todo" where the others say "func" or "subfunc".
+    QString selector = var(QStringLiteral("func"));
+    for (const char *name : { "subfunc", "todo" }) {
+        if (selector.isEmpty())
+            selector = var(QLatin1String(name));
+    }
     return path + QLatin1Char(' ') + selector;
 }
 
