@@ -1,17 +1,17 @@
 #include "DarkTheme.h"
+#include "Logger.h"
 #include "ShellAssembly.h"
 #include "ShellExit.h"
 #include "SingleAppServer.h"
 #include "SingleInstance.h"
 #include "StartupSplash.h"
+#include "UserRuntimeFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QResource>
-#include <QSharedMemory>
 #include <QStandardPaths>
-#include <QSystemSemaphore>
 #include <QTextCodec>
 #include <QToolTip>
 
@@ -47,25 +47,16 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
-    // One instance per user: the names carry the uid.
-    QSystemSemaphore semaphore(SingleInstance::semaphoreKey(), 1, QSystemSemaphore::Open);
-    semaphore.acquire();
-    QSharedMemory memory(SingleInstance::sharedMemoryKey());
-    if (SingleInstance::hasExistInstance(memory)) {
-        {
-            // Said on the terminal too: the window that comes forward may be on another screen.
-            SingleAppClient client(SingleInstance::serverName());
-            if (client.sendShowWindowReq())
-                std::fprintf(stderr,
-                             "Zelk Halvenor is already running: its window is brought to the front.\n");
-            else
-                std::fprintf(stderr,
-                             "Zelk Halvenor is already running, but its window could not be reached.\n");
-        }
-        semaphore.release();
+    // One instance per user, decided in the user's private folder. The answer is one line on the
+    // terminal: the window that comes forward may be on another screen.
+    QString folderProblem;
+    const QString folder = UserRuntimeFolder::find(&folderProblem);
+    InstanceClaim instance(folder, folderProblem);
+    const InstanceClaim::Outcome outcome = instance.claim();
+    if (outcome != InstanceClaim::Outcome::First)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(instance.message()));
+    if (outcome == InstanceClaim::Outcome::Shown || outcome == InstanceClaim::Outcome::NotReached)
         return 1;
-    }
-    semaphore.release();
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setOrganizationName(QStringLiteral("Zelk"));
@@ -110,8 +101,15 @@ int main(int argc, char *argv[])
     window->setSplash(startup.splash());
     startup.releaseLanguage();
 
-    auto server = std::make_unique<SingleAppServer>(SingleInstance::serverName());
-    QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, window, &RuriRerDialog::slotSingleApp);
+    // Without the lock another copy may run, whose socket this one must not take over.
+    std::unique_ptr<SingleAppServer> server;
+    if (outcome == InstanceClaim::Outcome::First) {
+        server = std::make_unique<SingleAppServer>(instance.serverName());
+        QObject::connect(server.get(), &SingleAppServer::sigShowWindowReq, window,
+                         &RuriRerDialog::slotSingleApp);
+    } else {
+        QCOMMON_LOG(Error, "[RURIRer] main %s", qUtf8Printable(instance.message()));
+    }
     assembly.start();
 
     // The window's single-instance server goes first, then the assembly's exit sequence.

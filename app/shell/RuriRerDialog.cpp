@@ -1266,12 +1266,23 @@ void RuriRerDialog::closeByUser()
 
 void RuriRerDialog::slotSingleApp()
 {
-    // A window back from the tray stays where the user left it: it is not moved. (A window never
-    // shown is placed by its first show.) Centring it by a frame the window manager may not have
-    // reported made it come back lower each time.
-    if (isMinimized())
-        showNormal();
-    showUI();
+    if (m_layoutBuilt) {
+        // A window back from the tray stays where the user left it: it is not moved. (A window never
+        // shown is placed by its first show.) Centring it by a frame the window manager may not have
+        // reported made it come back lower each time.
+        if (isMinimized())
+            showNormal();
+        showUI();
+    } else {
+        // Still starting (the first run's region box, say): the empty window is not shown now. It
+        // shows when start-up ends, after a hidden start too.
+        m_hideOnStart = false;
+    }
+    // A box open now is what the user has to answer first: it comes forward over the window.
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 void RuriRerDialog::updateLanguage()

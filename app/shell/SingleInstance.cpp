@@ -1,65 +1,15 @@
 #include "SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QSharedMemory>
-#include <QStringList>
+#include "Clock.h"
+#include "SingleAppServer.h"
 
-#include <unistd.h>
+#include <QDir>
 
 namespace SingleInstance {
 
-namespace {
-
-QString runtimeFolder()
+QString serverName(const QString &folder)
 {
-    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    return folder.isEmpty() || !QDir(folder).exists() ? QDir::tempPath() : folder;
-}
-
-/// The name with the user id; the semaphore and segment keys also carry the session's runtime folder.
-QString withUser(const char *name)
-{
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(getuid());
-}
-
-QString withSession(const char *name)
-{
-    const QByteArray folder = QFile::encodeName(runtimeFolder());
-    return withUser(name) + QLatin1Char('_')
-        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
-}
-
-} // namespace
-
-QString semaphoreKey()
-{
-    return withSession("ZELK_QT_HW_RAID_MAN_INSTANCE");
-}
-
-QString sharedMemoryKey()
-{
-    return withSession("ZELK_QT_HW_RAID_MAN_INSTANCE_2");
-}
-
-QString serverName()
-{
-    return QDir(runtimeFolder()).filePath(withUser("UNIQUE_VUROREDIV_SERVER_ID"));
-}
-
-bool hasExistInstance(QSharedMemory &memory)
-{
-    {
-        // Attaching and detaching a throw-away handle frees a segment nobody holds any more.
-        QSharedMemory leftover(memory.key());
-        if (leftover.attach(QSharedMemory::ReadWrite))
-            leftover.detach();
-    }
-    if (memory.attach(QSharedMemory::ReadWrite))
-        return true;
-    memory.create(1, QSharedMemory::ReadWrite);
-    return false;
+    return QDir(folder).filePath(QString::fromLatin1(SingleAppServerName));
 }
 
 bool startHidden(const QStringList &arguments)
@@ -73,3 +23,56 @@ bool startHidden(const QStringList &arguments)
 }
 
 } // namespace SingleInstance
+
+namespace {
+const char kUnguarded[] = "Zelk Halvenor starts without checking for a running copy: %1";
+} // namespace
+
+InstanceClaim::InstanceClaim(const QString &folder, const QString &folderProblem)
+    : m_folder(folder)
+    , m_message(folder.isEmpty() ? QString::fromLatin1(kUnguarded).arg(folderProblem) : QString())
+    , m_lock(folder.isEmpty() ? QString()
+                              : QDir(folder).filePath(QString::fromLatin1(SingleInstance::LockName)))
+{
+}
+
+QString InstanceClaim::serverName() const
+{
+    return m_folder.isEmpty() ? QString() : SingleInstance::serverName(m_folder);
+}
+
+InstanceClaim::Outcome InstanceClaim::claim(qint64 waitMs)
+{
+    if (m_folder.isEmpty())
+        return Outcome::Unguarded;
+    Qcommon::Clock *clock = Qcommon::Clock::instance();
+    const qint64 deadline = clock->monotonicMs() + waitMs;
+    for (;;) {
+        switch (m_lock.tryTake()) {
+        case InstanceLock::State::Taken:
+            m_message.clear();
+            return Outcome::First;
+        case InstanceLock::State::Failed:
+            m_message = QString::fromLatin1(kUnguarded)
+                            .arg(m_lock.path() + QStringLiteral(": ") + m_lock.errorString());
+            return Outcome::Unguarded;
+        case InstanceLock::State::HeldElsewhere:
+            break;
+        }
+        // The running instance listens once its window is built; until then the request is tried
+        // again, and if that instance ends meanwhile this one takes the lock.
+        SingleAppClient client(serverName());
+        if (client.sendShowWindowReq()) {
+            m_message
+                = QStringLiteral("Zelk Halvenor is already running: its window is brought to the front.");
+            return Outcome::Shown;
+        }
+        const qint64 left = deadline - clock->monotonicMs();
+        if (left <= 0) {
+            m_message
+                = QStringLiteral("Zelk Halvenor is already running, but its window could not be reached.");
+            return Outcome::NotReached;
+        }
+        clock->sleepMs(qMin(left, RetryMs));
+    }
+}

@@ -9,8 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 class TestShellInstances : public QObject
 {
     Q_OBJECT
@@ -26,8 +24,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const QString socket
-            = QDir(runtime.path()).filePath(QStringLiteral("UNIQUE_VUROREDIV_SERVER_ID_%1").arg(getuid()));
+        const QString socket = QDir(runtime.path()).filePath(QStringLiteral("UNIQUE_VUROREDIV_SERVER_ID"));
 
         QProcess first;
         first.setProcessEnvironment(environment);

@@ -127,14 +127,6 @@ private slots:
         QVERIFY2(shown.contains(slogan), qPrintable(shown.join(QLatin1Char('|'))));
     }
 
-    void instanceNamesCarryTheUser()
-    {
-        const QString uid = QString::number(getuid());
-        QVERIFY(SingleInstance::semaphoreKey().contains(QStringLiteral("_%1_").arg(uid)));
-        QVERIFY(SingleInstance::sharedMemoryKey().contains(QStringLiteral("_%1_").arg(uid)));
-        QVERIFY(SingleInstance::serverName().endsWith(uid));
-    }
-
     void applicationFontFollowsTheScreen_data()
     {
         QTest::addColumn<double>("physical");
@@ -170,6 +162,26 @@ private slots:
         QVERIFY(window->isVisible());
         // The window's utilities judge disks by the real S.M.A.R.T. rule.
         QVERIFY(RuriRerUtilsServices::instance()->hasSmartVerdictRule());
+    }
+
+    // A second start while the first run's region box is open does not show the window, which is
+    // still empty; the window shows once start-up ends.
+    void secondStartDuringTheRegionBox()
+    {
+        RuriRerDialog *window = makeWindow();
+        bool shownEarly = true;
+        QString box;
+        m_shell.answerer->enqueue([&](QDialog *dialog) {
+            box = QString::fromLatin1(dialog->metaObject()->className());
+            window->slotSingleApp();
+            shownEarly = window->isVisible();
+            return int(QDialog::Accepted);
+        });
+        window->slotInitContinue();
+        QCOMPARE(box, QStringLiteral("Settings"));
+        QVERIFY(!shownEarly);
+        QVERIFY(window->firstScanDone());
+        QVERIFY(window->isVisible());
     }
 
     void damagedEventLogIsKeptAndTheUserTold()

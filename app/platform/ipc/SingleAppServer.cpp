@@ -9,7 +9,7 @@
 
 namespace {
 
-/// Only a process of the same user may ask this instance to show its window.
+/// Whether the other end of @p connection runs as this process's user, as the kernel recorded it.
 bool isSameUserPeer(const QLocalSocket *connection)
 {
     ucred credentials {};
@@ -17,7 +17,7 @@ bool isSameUserPeer(const QLocalSocket *connection)
     const int fd = int(connection->socketDescriptor());
     if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
-    return credentials.uid == getuid();
+    return credentials.uid == geteuid();
 }
 
 } // namespace
@@ -36,7 +36,8 @@ SingleAppServer::SingleAppServer(const QString &name, QObject *parent)
 void SingleAppServer::onNewConnection()
 {
     while (QLocalSocket *connection = m_server.nextPendingConnection()) {
-        // The connection itself is the whole request: nothing is read from it.
+        // The connection itself is the whole request: nothing is read from it. Only a process of
+        // the same user may ask this instance to show its window.
         if (isSameUserPeer(connection))
             emit sigShowWindowReq();
         else
@@ -55,5 +56,13 @@ SingleAppClient::SingleAppClient(const QString &name, QObject *parent)
 bool SingleAppClient::sendShowWindowReq()
 {
     m_socket.connectToServer(m_name, QIODevice::ReadWrite);
-    return m_socket.state() == QLocalSocket::ConnectedState;
+    if (m_socket.state() != QLocalSocket::ConnectedState)
+        return false;
+    // A socket another user made is not the user's running instance.
+    if (!isSameUserPeer(&m_socket)) {
+        IPC_LOG("The show-window socket %s belongs to another user", qUtf8Printable(m_name));
+        m_socket.abort();
+        return false;
+    }
+    return true;
 }

@@ -41,7 +41,7 @@ public:
                              QObject *parent = nullptr);
 
     /// Starts the connection and returns; on Linux the connection is made (or fails) before it returns.
-    /// True when the running instance was reached.
+    /// True when the running instance was reached: a listener of the same user took the connection.
     bool sendShowWindowReq();
 
 private:

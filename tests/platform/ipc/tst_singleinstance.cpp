@@ -1,24 +1,69 @@
-// The single-instance channel: each second start is one request to show the window.
+// The single-instance channel: each second start is one request to show the window; the
+// lock that marks the running instance and the private folder that holds both.
 #include "TestMain.h"
 
+#include "InstanceLock.h"
 #include "SingleAppServer.h"
-
-#include <QFileInfo>
+#include "UserRuntimeFolder.h"
+#include "Wait.h"
 
 #include <QDir>
-
-#include "Wait.h"
 #include <QElapsedTimer>
-
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace halvdesk::test;
+
+namespace {
+
+/// Rights bits of @p path itself (not of what a link points to).
+int modeOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+/**
+ * A process that takes the lock on @p path and stays until killed. Only system calls run in the
+ * child, the test being a threaded program.
+ */
+pid_t startLockHolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT, 0600);
+        const char taken = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? '1' : '0';
+        (void)!::write(ready[1], &taken, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char taken = '0';
+    const bool ok = child > 0 && ::read(ready[0], &taken, 1) == 1 && taken == '1';
+    ::close(ready[0]);
+    return ok ? child : -1;
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject
 {
@@ -77,6 +122,175 @@ private slots:
         QVERIFY(!QFileInfo::exists(name));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList());
+    }
+
+    // A socket another user listens on is not the user's running instance.
+    void requestGoesOnlyToTheSameUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user");
+        QTemporaryDir dir;
+        const uid_t other = 65533;
+        QCOMPARE(::chown(QFile::encodeName(dir.path()).constData(), other, other), 0);
+        const QString name = dir.filePath("single");
+        std::unique_ptr<SingleAppServer> server;
+        QCOMPARE(::seteuid(other), 0);
+        server = std::make_unique<SingleAppServer>(name);
+        QCOMPARE(::seteuid(0), 0);
+        QVERIFY(server->isListening());
+        SingleAppClient client(name);
+        QVERIFY(!client.sendShowWindowReq());
+    }
+
+    void lockIsHeldUntilItsHolderGoes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("instance");
+        auto first = std::make_unique<InstanceLock>(path);
+        QCOMPARE(first->tryTake(), InstanceLock::State::Taken);
+        QCOMPARE(modeOf(path), 0600);
+        InstanceLock second(path);
+        QCOMPARE(second.tryTake(), InstanceLock::State::HeldElsewhere);
+        QVERIFY(!second.isTaken());
+        first.reset();
+        QCOMPARE(second.tryTake(), InstanceLock::State::Taken);
+    }
+
+    // A run killed outright leaves its lock file, which blocks nothing.
+    void lockOfAKilledRunIsFree()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("instance");
+        const pid_t holder = startLockHolder(path);
+        QVERIFY(holder > 0);
+        auto reap = qScopeGuard([holder] {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        });
+        InstanceLock lock(path);
+        QCOMPARE(lock.tryTake(), InstanceLock::State::HeldElsewhere);
+        reap.dismiss();
+        QCOMPARE(::kill(holder, SIGKILL), 0);
+        QCOMPARE(::waitpid(holder, nullptr, 0), holder);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(lock.tryTake(), InstanceLock::State::Taken);
+    }
+
+    void lockRefusesWhatIsNotAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void lockRefusesWhatIsNotAPlainFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("instance");
+        const QString target = dir.filePath("target");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, path));
+        else
+            QVERIFY(QDir(dir.path()).mkdir("instance"));
+        InstanceLock lock(path);
+        QCOMPARE(lock.tryTake(), InstanceLock::State::Failed);
+        QVERIFY(!lock.errorString().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
+    // The runtime folder is taken only when it is the user's alone; otherwise a folder in the
+    // user's cache folder, made for the user alone.
+    void privateFolder_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("runtimeUsed");
+        QTest::newRow("runtime folder of the user") << "private" << true;
+        QTest::newRow("runtime folder open to others") << "open" << false;
+        QTest::newRow("runtime folder is a link") << "link" << false;
+        QTest::newRow("runtime folder missing") << "missing" << false;
+        QTest::newRow("no runtime folder") << "unset" << false;
+    }
+
+    void privateFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, runtimeUsed);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        const QString folder = dir.filePath("run");
+        QVERIFY(QDir().mkpath(dir.filePath("real")));
+        QVERIFY(QFile::setPermissions(dir.filePath("real"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (runtime == QLatin1String("private") || runtime == QLatin1String("open")) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(),
+                             runtime == QLatin1String("open") ? 0755 : 0700),
+                     0);
+        } else if (runtime == QLatin1String("link")) {
+            QVERIFY(QFile::link(dir.filePath("real"), folder));
+        }
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            qputenv("XDG_CACHE_HOME", cacheBefore);
+        });
+        if (runtime == QLatin1String("unset"))
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+
+        QString problem;
+        const QString found = UserRuntimeFolder::find(&problem);
+        const QString fallback = cache + QStringLiteral("/Zelk/run");
+        QCOMPARE(found, runtimeUsed ? folder : fallback);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(UserRuntimeFolder::isPrivate(found));
+        QCOMPARE(modeOf(found), 0700);
+        if (runtime == QLatin1String("open"))
+            QCOMPARE(modeOf(folder), 0755); // another's folder is not changed, only passed over
+    }
+
+    void fallbackFolderIsMadePrivate_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("open folder of the user") << "open" << true;
+        QTest::newRow("link to a folder") << "link" << false;
+        QTest::newRow("a file") << "file" << false;
+    }
+
+    void fallbackFolderIsMadePrivate()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, usable);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Zelk/run");
+        QVERIFY(QDir().mkpath(dir.filePath("Zelk")));
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+        if (before == QLatin1String("open")) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        } else if (before == QLatin1String("link")) {
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), folder));
+        } else {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const int elsewhere = modeOf(dir.filePath("elsewhere"));
+        QString why;
+        QCOMPARE(UserRuntimeFolder::makePrivate(folder, &why), usable);
+        QCOMPARE(why.isEmpty(), usable);
+        if (usable)
+            QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(dir.filePath("elsewhere")), elsewhere); // what a link points to is left alone
     }
 };
 
