@@ -2,6 +2,7 @@
 #include "devices.h"
 
 #include <dirent.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -90,6 +91,38 @@ int zusb_each_bridge(int (*visit)(const char *folder, uint32_t handle, void *con
         stopped = visit(folder, handle, context);
     }
     closedir(dir);
+    return 0;
+}
+
+/* The sg node of the first SCSI unit (lowest name) under the USB device folder. */
+int zusb_sg_node(const char *usbFolder, char *node, size_t size)
+{
+    char base[4224];
+    snprintf(base, sizeof base, "%s/sys/class/scsi_generic", zusb_root());
+    DIR *dir = opendir(base);
+    if (!dir)
+        return -1;
+    struct dirent *entry;
+    char best[64] = "";
+    const size_t prefix = strlen(usbFolder);
+    while ((entry = readdir(dir)) != NULL) {
+        if (strncmp(entry->d_name, "sg", 2) != 0)
+            continue;
+        char link[4352], target[PATH_MAX];
+        snprintf(link, sizeof link, "%s/%s/device", base, entry->d_name);
+        if (!realpath(link, target))
+            continue;
+        if (strncmp(target, usbFolder, prefix) != 0 || target[prefix] != '/')
+            continue;
+        const int better = best[0] == '\0' || strlen(entry->d_name) < strlen(best)
+            || (strlen(entry->d_name) == strlen(best) && strcmp(entry->d_name, best) < 0);
+        if (better)
+            snprintf(best, sizeof best, "%s", entry->d_name);
+    }
+    closedir(dir);
+    if (best[0] == '\0')
+        return -1;
+    snprintf(node, size, "%s/dev/%s", zusb_root(), best);
     return 0;
 }
 

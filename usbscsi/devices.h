@@ -10,5 +10,7 @@ ZUSB_INTERNAL int zusb_read_text(const char *path, char *out, size_t size);
 ZUSB_INTERNAL int zusb_is_bridge(long vendor, long product);
 ZUSB_INTERNAL int zusb_each_bridge(int (*visit)(const char *folder, uint32_t handle, void *context),
                                    void *context);
+/* The sg node of the first SCSI unit (lowest name) under a bridge's USB device folder, in /dev. */
+ZUSB_INTERNAL int zusb_sg_node(const char *usbFolder, char *node, size_t size);
 
 #endif

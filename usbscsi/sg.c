@@ -1,10 +1,8 @@
 /* The product's transport: SG_IO on the sg node of the bridge's first SCSI unit. */
 #include "devices.h"
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <pthread.h>
 #include <scsi/sg.h>
 #include <stdio.h>
@@ -36,38 +34,6 @@ static struct connection *find(uint32_t handle)
     return NULL;
 }
 
-/* The sg node of the first SCSI unit (lowest name) under the USB device folder. */
-static int sg_node(const char *usbFolder, char *node, size_t size)
-{
-    char base[4224];
-    snprintf(base, sizeof base, "%s/sys/class/scsi_generic", zusb_root());
-    DIR *dir = opendir(base);
-    if (!dir)
-        return -1;
-    struct dirent *entry;
-    char best[64] = "";
-    const size_t prefix = strlen(usbFolder);
-    while ((entry = readdir(dir)) != NULL) {
-        if (strncmp(entry->d_name, "sg", 2) != 0)
-            continue;
-        char link[4352], target[PATH_MAX];
-        snprintf(link, sizeof link, "%s/%s/device", base, entry->d_name);
-        if (!realpath(link, target))
-            continue;
-        if (strncmp(target, usbFolder, prefix) != 0 || target[prefix] != '/')
-            continue;
-        const int better = best[0] == '\0' || strlen(entry->d_name) < strlen(best)
-            || (strlen(entry->d_name) == strlen(best) && strcmp(entry->d_name, best) < 0);
-        if (better)
-            snprintf(best, sizeof best, "%s", entry->d_name);
-    }
-    closedir(dir);
-    if (best[0] == '\0')
-        return -1;
-    snprintf(node, size, "%s/dev/%s", zusb_root(), best);
-    return 0;
-}
-
 int openConnection(uint32_t handle)
 {
     char folder[4096], node[4352];
@@ -78,7 +44,7 @@ int openConnection(uint32_t handle)
     }
     int rc = -1;
     if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) == 0
-        && sg_node(folder, node, sizeof node) == 0) {
+        && zusb_sg_node(folder, node, sizeof node) == 0) {
         for (int i = 0; i < MAX_OPEN; ++i) {
             if (g_open[i].fd > 0)
                 continue;

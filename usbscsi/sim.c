@@ -83,7 +83,7 @@ static int lock_state(uint32_t handle)
         return -1;
     char path[4224];
     snprintf(path, sizeof path, "%s/zelk-chip.lock", folder);
-    const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0660);
     if (fd >= 0)
         flock(fd, LOCK_EX);
     return fd;
@@ -105,6 +105,14 @@ static void save(const struct chip *c)
     FILE *f = fopen(temporary, "w");
     if (!f)
         return;
+    /* The new file takes the old one's owner, group and mode: who may reach the chip stays the same.
+       A user may not hand a file to another (it then stays theirs); the mode it takes anyway. */
+    struct stat old;
+    if (stat(path, &old) == 0) {
+        const int handedOver = fchown(fileno(f), old.st_uid, old.st_gid);
+        (void)handedOver;
+        fchmod(fileno(f), old.st_mode & 07777);
+    }
     for (int i = 0; i < c->count; ++i)
         fprintf(f, "%s=%ld\n", c->keys[i], c->values[i]);
     if (fclose(f) == 0)
@@ -177,10 +185,26 @@ static long be(const uint8_t *p, int n)
     return v;
 }
 
+/*
+ * As the product's transport: the chip is reached only through the sg node of the bridge's first SCSI
+ * unit, which this process must be able to open for reading and writing.
+ */
+static int reachable(uint32_t handle)
+{
+    char folder[4096], node[4352];
+    if (zelkUsbScsiDeviceFolder(handle, folder, sizeof folder) != 0
+        || zusb_sg_node(folder, node, sizeof node) != 0)
+        return 0;
+    const int fd = open(node, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    close(fd);
+    return 1;
+}
+
 int openConnection(uint32_t handle)
 {
-    char folder[4096];
-    return zelkUsbScsiDeviceFolder(handle, folder, sizeof folder);
+    return reachable(handle) ? 0 : -1;
 }
 
 int closeConnection(uint32_t handle)
@@ -390,6 +414,8 @@ int scsiCdbExecute(uint32_t handle, const uint8_t *cdb, int cdbLength, uint8_t *
     (void)flag;
     (void)direction;
     if (!cdb || cdbLength < 6 || cdbLength > 16 || dataLength < 0 || (dataLength > 0 && !data))
+        return 0xFF;
+    if (!reachable(handle))
         return 0xFF;
     pthread_mutex_lock(&g_lock);
     const int lock = lock_state(handle);

@@ -486,6 +486,10 @@ int JMRuriRerMan::checkBridgeImage(RURIRER_FWUPDATETYPE type, unsigned int size,
     const std::uint32_t handle = bridgeOf(getCtrlIndex(), &coarse);
     if (!handle)
         return -1;
+    // A chip that does not answer is not one the image does not fit.
+    uint8_t info[16] = {};
+    if (!JM_GetChipInfo(handle, info, sizeof info))
+        return FirmwareResult::ChipUnreachable;
     if (!bridgeTakes(type, coarse) || !bridgeImageFits(type, handle, image, size))
         return FirmwareResult::DoesNotFit;
     return 0;

@@ -552,6 +552,22 @@ private slots:
         QVERIFY(FirmwareResult::nothingWritten(result));
     }
 
+    // A bridge chip this process cannot reach (its sg node gone, or not this user's to open) is found
+    // before anything is written, and said to be out of reach rather than not fitting.
+    void bridgeChipOutOfReachWritesNothing()
+    {
+        JMRuriRerMan *manager = start();
+        QVERIFY(manager);
+        QVERIFY(QFile::remove(sim().root() + QStringLiteral("/dev/sg1")));
+        QList<_UPDATE_FW_FILE_INFO> images {
+            { file(QStringLiteral("393.bin"), controllerImage(3000)), RURIRER_FWUPDATE_JMB393 },
+            { file(QStringLiteral("576.bin"), bridgeImage(50176, "576")), RURIRER_FWUPDATE_JMS576 }
+        };
+        QCOMPARE(manager->firmwareUpdate(&images), FirmwareResult::ChipUnreachable);
+        QCOMPARE(sim().flashWrites(0, 0) + sim().flashWrites(0, 1), 0);
+        QCOMPARE(chipValue(sim().chipFolder(0), QStringLiteral("writebufferattempts")), 0L);
+    }
+
     // A refusal after an earlier image was written is no refusal of the update: the controller
     // runs its new firmware, the bridge its old one.
     void laterImageFailingBeforeItsWriteAfterAnEarlierWasWritten()

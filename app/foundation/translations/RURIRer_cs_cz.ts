@@ -1640,6 +1640,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor nezaznamenal dokončení odebrání, ale skříň má nyní jiný počet skupin RAID. Před použitím skříně zkontrolujte její skupiny RAID.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor se nemůže spojit s čipem můstku zařízení %1, proto se nic nezapsalo. Ověřte, že je skříň připojená a že váš uživatel může otevírat zařízení /dev/sg (skupina „disk“), a zkuste to znovu. Skříň si ponechává svůj stávající firmware a lze ji používat i restartovat jako dosud.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor så ikke fjernelsen afsluttes, men kabinettet har nu et andet antal RAID-grupper. Kontroller dets RAID-grupper, før du bruger det.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor kan ikke nå bro-chippen i %1, så intet blev skrevet. Sørg for, at kabinettet er tilsluttet, og at din bruger må åbne enhederne /dev/sg (gruppen &quot;disk&quot;), og prøv igen. Kabinettet beholder sin nuværende firmware og kan bruges og genstartes som før.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor hat das Ende des Entfernens nicht gesehen, doch das Gehäuse hat jetzt eine andere Anzahl von RAID-Gruppen. Prüfen Sie seine RAID-Gruppen, bevor Sie es verwenden.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor erreicht den Bridge-Chip von %1 nicht, daher wurde nichts geschrieben. Stellen Sie sicher, dass das Gehäuse angeschlossen ist und Ihr Benutzer die Geräte /dev/sg öffnen darf (Gruppe „disk“), und versuchen Sie es dann erneut. Das Gehäuse behält seine aktuelle Firmware und kann wie bisher verwendet und neu gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Το Zelk Halvenor δεν είδε να ολοκληρώνεται η κατάργηση, αλλά το περίβλημα έχει τώρα διαφορετικό αριθμό ομάδων RAID. Ελέγξτε τις ομάδες RAID του πριν το χρησιμοποιήσετε.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Το Zelk Halvenor δεν έχει πρόσβαση στο τσιπ γέφυρας του %1, γι&apos; αυτό δεν γράφτηκε τίποτα. Βεβαιωθείτε ότι το περίβλημα είναι συνδεδεμένο και ότι ο χρήστης σας μπορεί να ανοίξει τις συσκευές /dev/sg (ομάδα «disk») και δοκιμάστε ξανά. Το περίβλημα διατηρεί το τρέχον υλικολογισμικό του και μπορεί να χρησιμοποιηθεί και να επανεκκινηθεί όπως πριν.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

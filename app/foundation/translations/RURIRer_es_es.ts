@@ -1636,6 +1636,10 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor no vio terminar la eliminación, pero ahora la caja tiene otro número de grupos RAID. Compruebe sus grupos RAID antes de usarla.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor no puede acceder al chip puente de %1, por lo que no se escribió nada. Asegúrese de que el gabinete está conectado y de que su usuario puede abrir los dispositivos /dev/sg (grupo «disk») y vuelva a intentarlo. El gabinete conserva su firmware actual y se puede usar y reiniciar como antes.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

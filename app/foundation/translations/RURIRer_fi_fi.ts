@@ -1636,6 +1636,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor ei nähnyt poiston päättyvän, mutta kotelossa on nyt eri määrä RAID-ryhmiä. Tarkista sen RAID-ryhmät ennen kuin käytät sitä.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor ei tavoita laitteen %1 siltapiiriä, joten mitään ei kirjoitettu. Varmista, että kotelo on liitetty ja että käyttäjäsi saa avata /dev/sg-laitteet (ryhmä &quot;disk&quot;), ja yritä sitten uudelleen. Kotelo säilyttää nykyisen laiteohjelmistonsa, ja sitä voi käyttää ja käynnistää uudelleen kuten ennenkin.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor n&apos;a pas vu la fin de la suppression, mais le boîtier compte maintenant un autre nombre de groupes RAID. Vérifiez ses groupes RAID avant de l&apos;utiliser.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit. Vérifiez que le boîtier est connecté et que votre utilisateur peut ouvrir les périphériques /dev/sg (groupe « disk »), puis réessayez. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

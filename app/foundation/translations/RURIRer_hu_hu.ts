@@ -1632,6 +1632,10 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>A Zelk Halvenor nem látta az eltávolítás végét, de a házban most más számú RAID-csoport van. Használat előtt ellenőrizze a RAID-csoportjait.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>A Zelk Halvenor nem éri el a(z) %1 hídchipjét, ezért semmi sem íródott. Ellenőrizze, hogy a ház csatlakoztatva van-e, és hogy a felhasználója megnyithatja-e a /dev/sg eszközöket („disk” csoport), majd próbálja újra. A ház megtartja jelenlegi firmware-ét, és a korábbiak szerint használható és újraindítható.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora il contenitore ha un numero diverso di gruppi RAID. Controlla i suoi gruppi RAID prima di usarlo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor non riesce a raggiungere il chip bridge di %1, quindi non è stato scritto nulla. Verificare che il contenitore sia collegato e che l&apos;utente possa aprire i dispositivi /dev/sg (gruppo &quot;disk&quot;), quindi riprovare. Il contenitore mantiene il firmware attuale e può essere usato e riavviato come prima.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor は削除の完了を確認できませんでしたが、エンクロージャーの RAID グループの数が変わっています。使用する前に RAID グループを確認してください。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor は %1 のブリッジチップにアクセスできないため、何も書き込まれませんでした。エンクロージャーが接続されていること、およびユーザーが /dev/sg デバイスを開けること (グループ「disk」) を確認してから、もう一度お試しください。エンクロージャーは現在のファームウェアのままで、これまでどおり使用および再起動できます。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor에서 제거가 끝나는 것을 확인하지 못했지만 인클로저의 RAID 그룹 수가 바뀌었습니다. 사용하기 전에 RAID 그룹을 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor가 %1의 브리지 칩에 접근할 수 없어 아무것도 기록되지 않았습니다. 인클로저가 연결되어 있고 사용자가 /dev/sg 장치를 열 수 있는지(그룹 &quot;disk&quot;) 확인한 다음 다시 시도하십시오. 인클로저는 현재 펌웨어를 유지하며 이전과 같이 사용하고 다시 시작할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor så ikke at fjerningen ble fullført, men kabinettet har nå et annet antall RAID-grupper. Kontroller RAID-gruppene før du bruker det.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor når ikke brobrikken i %1, så ingenting ble skrevet. Sørg for at kabinettet er tilkoblet og at brukeren din får åpne enhetene /dev/sg (gruppen «disk»), og prøv igjen. Kabinettet beholder sin nåværende fastvare og kan brukes og startes på nytt som før.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor heeft het einde van het verwijderen niet gezien, maar de behuizing heeft nu een ander aantal RAID-groepen. Controleer haar RAID-groepen voordat u haar gebruikt.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor kan de bridge-chip van %1 niet bereiken, dus er is niets geschreven. Controleer of de behuizing is aangesloten en of uw gebruiker de apparaten /dev/sg mag openen (groep &quot;disk&quot;) en probeer het opnieuw. De behuizing behoudt haar huidige firmware en kan zoals voorheen worden gebruikt en opnieuw gestart.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

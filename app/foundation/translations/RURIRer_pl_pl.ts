@@ -1640,6 +1640,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor nie zauważył końca usuwania, ale obudowa ma teraz inną liczbę grup RAID. Sprawdź jej grupy RAID, zanim zaczniesz jej używać.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor nie może uzyskać dostępu do układu mostka urządzenia %1, więc nic nie zapisano. Upewnij się, że obudowa jest podłączona i że twój użytkownik może otwierać urządzenia /dev/sg (grupa „disk”), a następnie spróbuj ponownie. Obudowa zachowuje obecne oprogramowanie układowe i można jej używać oraz ją ponownie uruchamiać jak dotąd.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1636,6 +1636,10 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>O Zelk Halvenor não viu a remoção terminar, mas o gabinete agora tem outro número de grupos RAID. Verifique os grupos RAID dele antes de usá-lo.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>O Zelk Halvenor não consegue acessar o chip de ponte de %1, portanto nada foi gravado. Verifique se o gabinete está conectado e se seu usuário pode abrir os dispositivos /dev/sg (grupo &quot;disk&quot;) e tente novamente. O gabinete mantém o firmware atual e pode ser usado e reiniciado como antes.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

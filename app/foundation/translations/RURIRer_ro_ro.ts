@@ -1640,6 +1640,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor nu a văzut terminarea eliminării, dar carcasa are acum alt număr de grupuri RAID. Verificați-i grupurile RAID înainte de a o folosi.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor nu poate accesa cipul punte al %1, așa că nu s-a scris nimic. Asigurați-vă că această carcasă este conectată și că utilizatorul poate deschide dispozitivele /dev/sg (grupul „disk”), apoi încercați din nou. Carcasa își păstrează firmware-ul actual și poate fi folosită și repornită ca înainte.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

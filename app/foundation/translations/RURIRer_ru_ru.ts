@@ -1640,6 +1640,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor не увидел завершения удаления, но теперь в корпусе другое число RAID-групп. Проверьте его RAID-группы, прежде чем им пользоваться.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor не может обратиться к мостовой микросхеме устройства %1, поэтому ничего не было записано. Убедитесь, что корпус подключён и что у вашего пользователя есть доступ к устройствам /dev/sg (группа «disk»), и повторите попытку. Корпус сохраняет текущую микропрограмму, его можно использовать и перезапускать, как прежде.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor ไม่เห็นการลบเสร็จสิ้น แต่ตอนนี้ตัวเครื่องมีจำนวนกลุ่ม RAID เปลี่ยนไป ตรวจสอบกลุ่ม RAID ของตัวเครื่องก่อนใช้งาน</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor เข้าถึงชิปบริดจ์ของ %1 ไม่ได้ จึงไม่มีการเขียนข้อมูลใดๆ โปรดตรวจสอบว่าตัวเครื่องเชื่อมต่ออยู่ และผู้ใช้ของคุณเปิดอุปกรณ์ /dev/sg ได้ (กลุ่ม &quot;disk&quot;) แล้วลองอีกครั้ง ตัวเครื่องยังคงใช้เฟิร์มแวร์ปัจจุบันและสามารถใช้งานและรีสตาร์ทได้ตามเดิม</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor kaldırmanın bittiğini görmedi, ancak kasada artık farklı sayıda RAID grubu var. Kullanmadan önce kasanın RAID gruplarını denetleyin.</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor, %1 köprü yongasına erişemiyor, bu nedenle hiçbir şey yazılmadı. Kasanın bağlı olduğundan ve kullanıcınızın /dev/sg aygıtlarını açabildiğinden (&quot;disk&quot; grubu) emin olun, ardından yeniden deneyin. Kasa mevcut ürün yazılımını korur ve önceden olduğu gibi kullanılabilir ve yeniden başlatılabilir.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor 未看到删除结束，但机箱现在的 RAID 组数量已改变。使用前请检查其 RAID 组。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor 无法访问 %1 的桥接芯片，因此未写入任何内容。请确认机箱已连接，并且您的用户可以打开 /dev/sg 设备（“disk”组），然后重试。机箱保留其当前固件，可以像以前一样使用和重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1632,6 +1632,10 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
         <translation>Zelk Halvenor 未看到移除結束，但機殼現在的 RAID 群組數量已改變。使用前請檢查其 RAID 群組。</translation>
     </message>
+    <message>
+        <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
+        <translation>Zelk Halvenor 無法存取 %1 的橋接晶片，因此未寫入任何內容。請確認機殼已連接，並且您的使用者可以開啟 /dev/sg 裝置（「disk」群組），然後再試一次。機殼保留其目前的韌體，可以像以前一樣使用和重新啟動。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

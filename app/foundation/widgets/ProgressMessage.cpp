@@ -624,6 +624,12 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
         return tr("The firmware package does not fit %1, so nothing was written. The enclosure keeps its "
                   "current firmware and can be used and restarted as before.")
             .arg(enclosure);
+    if (code == FirmwareResult::ChipUnreachable)
+        return tr("Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that "
+                  "the enclosure is connected and that your user may open the /dev/sg devices (group "
+                  "\"disk\"), then try again. The enclosure keeps its current firmware and can be used and "
+                  "restarted as before.")
+            .arg(enclosure);
     if (code == FirmwareResult::UploadRefused)
         return tr("%1 refused the firmware image, so nothing was written. The enclosure keeps its current "
                   "firmware and can be used and restarted as before.")

@@ -557,6 +557,8 @@ private slots:
             << 23 << false << "The firmware package does not fit KV-73 #2";
         QTest::newRow("upload refused by the enclosure")
             << 24 << false << "KV-73 #2 refused the firmware image";
+        QTest::newRow("bridge chip out of reach")
+            << 25 << false << "cannot reach the bridge chip of KV-73 #2";
         QTest::newRow("program failed") << 12 << true << "Failed to update the firmware of KV-73 #2";
         QTest::newRow("verify failed") << 14 << true << "Failed to update the firmware of KV-73 #2";
         QTest::newRow("second image refused after the first was written")

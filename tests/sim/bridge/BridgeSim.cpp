@@ -54,6 +54,15 @@ void putAta(unsigned char *to, const QByteArray &text, int length)
     }
 }
 
+/// A disk's node and its partitions' with the user's access.
+void grantNodes(const DeviceNodeAccess &access, const QString &root,
+                const halvdesk::test::HostFixture::Disk &disk)
+{
+    access.grant(root + QStringLiteral("/dev/") + disk.name);
+    for (const auto &partition : disk.partitions)
+        access.grant(root + QStringLiteral("/dev/") + partition.first);
+}
+
 QString key(const QString &path, qint32 sector)
 {
     return path + QLatin1Char('#') + QString::number(sector);
@@ -104,6 +113,7 @@ BridgeSim::BridgeSim(const QString &folder)
 {
     QDir().mkpath(m_folder + QStringLiteral("/root"));
     m_folder = QFileInfo(m_folder).canonicalFilePath();
+    m_access = DeviceNodeAccess(m_folder);
     m_tree = std::make_unique<halvdesk::test::HostFixture>(root(), false);
 }
 
@@ -205,6 +215,7 @@ void BridgeSim::writeTree(int enclosure)
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.setup.layout);
+        grantNodes(m_access, root(), disk);
         m_units.insert(QFileInfo(image).canonicalFilePath(), { enclosure, p });
     }
 }
@@ -231,6 +242,7 @@ void BridgeSim::writeAdapterTree(int enclosure)
         const QString image = imagePath(enclosure, p);
         if (QFileInfo(image).size() != kImageBytes)
             writeImage(image, c.setup.layout);
+        grantNodes(m_access, root(), disk);
         m_units.insert(QFileInfo(image).canonicalFilePath(), { enclosure, p });
     }
 }
@@ -246,14 +258,26 @@ void BridgeSim::writeSgNode(const QString &unit, int enclosure, int port)
     m_tree->link(QStringLiteral("/sys/class/scsi_generic/") + name, node);
     if (!QFileInfo::exists(root() + QStringLiteral("/dev/") + name))
         m_tree->write(QStringLiteral("/dev/") + name, QByteArray());
+    m_access.grant(root() + QStringLiteral("/dev/") + name);
 }
 
 void BridgeSim::writeChip(int enclosure, const QString &usbFolder)
 {
+    const QString chip = root() + usbFolder;
+    // The chip keeps its state across re-probes.
+    if (!QFileInfo::exists(chip + QStringLiteral("/zelk-chip")))
+        writeChipState(enclosure, usbFolder);
+    // The chip library takes the lock beside the state and writes the state anew: the user needs
+    // the folder, the lock and both files.
+    if (!QFileInfo::exists(chip + QStringLiteral("/zelk-chip.lock")))
+        m_tree->write(usbFolder + QStringLiteral("/zelk-chip.lock"), QByteArray());
+    for (const char *name : { "", "/zelk-chip", "/zelk-chip.lock", "/zelk-flash" })
+        m_access.grant(chip + QLatin1String(name));
+}
+
+void BridgeSim::writeChipState(int enclosure, const QString &usbFolder)
+{
     const Controller &c = *m_controllers.at(enclosure);
-    const QString chipFile = root() + usbFolder + QStringLiteral("/zelk-chip");
-    if (QFileInfo::exists(chipFile))
-        return; // the chip keeps its state across re-probes
     // The four-bay models carry a JMS576, the two-bay model a JMS580.
     const bool twoBay = c.setup.model == QLatin1String("KV-71");
     QByteArray state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceNodeAccess.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
@@ -209,7 +211,9 @@ private:
     void dropMemberData(const Controller &c, const RaidMember &member);
     void unplugLocked(int enclosure);
     void reserveEnclosureSpares(Controller &c);
+    /// The chip's files: its state and serial flash when it has none yet, each with the user's access.
     void writeChip(int enclosure, const QString &usbFolder);
+    void writeChipState(int enclosure, const QString &usbFolder);
     void fillChipInfo(const Controller &c, unsigned char *data) const;
     void writeTree(int enclosure);
     void writeAdapterTree(int enclosure);
@@ -219,6 +223,7 @@ private:
     QString blockName(int enclosure, int port) const;
 
     QString m_folder;
+    DeviceNodeAccess m_access;
     mutable QMutex m_mutex;
     std::unique_ptr<halvdesk::test::HostFixture> m_tree;
     QVector<std::shared_ptr<Controller>> m_controllers;

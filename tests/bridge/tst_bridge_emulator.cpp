@@ -1,0 +1,200 @@
+// The bridge emulator as a user's halvdesk finds it: the emulator made by the user and served by
+// root, the window a user in the group "disk". Its device nodes and chip files keep who may reach
+// them when root takes the enclosures off the host and puts them back (an unplug, a power cycle).
+#include "TestMain.h"
+
+#include "BridgeSim.h"
+#include "HostRoot.h"
+#include "JMChipLibrary.h"
+#include "JMFlashProgramming.h"
+#include "RuriRerUtilsMac.h"
+#include "device/BridgePackage.h"
+#include "zelkUsbScsi.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Access
+{
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Access &other) const
+    {
+        return owner == other.owner && group == other.group && mode == other.mode;
+    }
+};
+
+/// The user "nobody" with the group "disk" beside its own: a user who may manage bridge enclosures.
+struct DiskUser
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    gid_t disk = 0;
+    bool found = false;
+
+    DiskUser()
+    {
+        const struct passwd *nobody = ::getpwnam("nobody");
+        const struct group *group = ::getgrnam("disk");
+        if (!nobody || !group)
+            return;
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        disk = group->gr_gid;
+        found = true;
+    }
+
+    /// Runs @p work in a child process that has become this user for good; its exit code.
+    int run(const std::function<int()> &work) const
+    {
+        const pid_t child = ::fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            const gid_t groups[] = { gid, disk };
+            if (::setgroups(2, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0)
+                ::_exit(100);
+            ::_exit(work());
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0) {
+            if (errno != EINTR)
+                return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+} // namespace
+
+class TestBridgeEmulator : public QObject
+{
+    Q_OBJECT
+
+    DiskUser m_user;
+
+    /// Every node and chip file of the emulated tree with who may reach it.
+    static QMap<QString, Access> nodes(const BridgeSim &sim)
+    {
+        QStringList paths;
+        const QString dev = sim.root() + QStringLiteral("/dev/");
+        for (const QString &name : QDir(dev).entryList(QDir::Files))
+            paths << dev + name;
+        const QString chip = sim.chipFolder(0);
+        paths << chip << chip + QStringLiteral("/zelk-chip") << chip + QStringLiteral("/zelk-chip.lock")
+              << chip + QStringLiteral("/zelk-flash");
+        QMap<QString, Access> found;
+        for (const QString &path : qAsConst(paths)) {
+            struct stat info
+            {
+            };
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+                found.insert(path.mid(sim.root().size()), { info.st_uid, info.st_gid, info.st_mode & 07777 });
+            else
+                found.insert(path.mid(sim.root().size()), { uid_t(-1), gid_t(-1), 0 });
+        }
+        return found;
+    }
+
+    static QString describe(const QMap<QString, Access> &nodes)
+    {
+        QStringList lines;
+        for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
+            lines << QStringLiteral("%1 %2:%3 %4")
+                         .arg(it.key())
+                         .arg(it->owner)
+                         .arg(it->group)
+                         .arg(it->mode, 4, 8, QLatin1Char('0'));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the emulator is served by root and the window runs as a user: needs root");
+        if (!m_user.found)
+            QSKIP("no user nobody or no group disk here");
+    }
+
+    void nodesKeepTheirAccessWhenTheEnclosureComesBack_data()
+    {
+        QTest::addColumn<bool>("powerCycle");
+        QTest::newRow("unplugged and plugged in again") << false;
+        QTest::newRow("switched off and on") << true;
+    }
+    void nodesKeepTheirAccessWhenTheEnclosureComesBack()
+    {
+        QFETCH(bool, powerCycle);
+        QTemporaryDir dir(QStringLiteral("/tmp/bridge-emulator-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString folder = dir.filePath(QStringLiteral("sim"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), m_user.uid, m_user.gid), 0);
+
+        // The user makes the emulator's folder, as scripts/run-bridge-sim does; root serves it.
+        const QByteArray emulator = QFile::encodeName(halvdesk::test::binaryDir()
+                                                      + QStringLiteral("/halvdesk-bridge-sim"));
+        const QByteArray target = QFile::encodeName(folder);
+        QCOMPARE(m_user.run([&] {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::execl(emulator.constData(), emulator.constData(), "make", target.constData(), "--enclosure",
+                    "KV-73:4", static_cast<char *>(nullptr));
+            return 101;
+        }),
+                 0);
+        BridgeSim sim(folder);
+        sim.addEnclosure({});
+        HostPlatform::ScopedHostRoot hostRoot(sim.root());
+        const QMap<QString, Access> before = nodes(sim);
+        // As the host's device manager gives them: the user's, the group "disk", 0660.
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const Access expected { m_user.uid, m_user.disk,
+                                    mode_t(it.key() == sim.chipFolder(0).mid(sim.root().size()) ? 0775 : 0660) };
+            QVERIFY2(*it == expected, qPrintable(describe(before)));
+        }
+
+        sim.unplug(0);
+        sim.replug(0);
+        if (powerCycle)
+            sim.powerCycle(0);
+        QCOMPARE(describe(nodes(sim)), describe(before));
+
+        // The window, a user in "disk": the bridge chip is reachable and takes a new image.
+        const QByteArray root = QFile::encodeName(sim.root());
+        QCOMPARE(m_user.run([&] {
+            if (!RuriRerUtilsMac::isKEXTLoaded())
+                return 1;
+            zelkUsbScsiSetRoot(root.constData());
+            uint32_t handles[256] = {};
+            int count = 0;
+            if (!JMS5xxGetDeviceList(handles, &count) || count != 1)
+                return 2;
+            const QByteArray image = halvdesk::test::BridgePackage::bridgeImage();
+            return JMS576SerialFlashProgramming(handles[0], reinterpret_cast<const unsigned char *>(image.constData()),
+                                                unsigned(image.size()), nullptr)
+                ? 0
+                : 3;
+        }),
+                 0);
+        // The chip library wrote its state anew: it keeps who may reach it.
+        QCOMPARE(describe(nodes(sim)), describe(before));
+    }
+};
+
+HALVDESK_TEST_MAIN(TestBridgeEmulator)
+#include "tst_bridge_emulator.moc"
