@@ -65,11 +65,13 @@ private slots:
         QMetaObject::invokeMethod(
             page, [page] { page->slotUpdateEnclosureStatus(); }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(asked, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
+                                 20000);
 
         enclosure.sim()->clearFaults();
         enclosure.setPlugged(true);
-        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(app.api()->isDeviceExisted(kEnclosure), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(app.mainPage()->currentSubPage() == app.mainPage()->initPage(), 30000);
     }
@@ -96,7 +98,8 @@ private slots:
         QVERIFY2(told.endsWith(QStringLiteral(":Download Successful"))
                      || told.endsWith(QStringLiteral(":Download Failed")),
                  qPrintable(told));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->getCTDevIPPortInfo().contains(LoopbackController::Address),
+                                 20000);
 
         enclosure.sim()->clearFaults();
         enclosure.setPlugged(true);

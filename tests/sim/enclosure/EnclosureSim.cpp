@@ -647,6 +647,19 @@ void EnclosureSim::restartNotSetUp()
     emit setupStateChanged(false);
 }
 
+void EnclosureSim::powerCycle()
+{
+    restart();
+    if (update == Update::Done) {
+        update = Update::Idle;
+        if (!pendingFirmwareVersion.isEmpty()) {
+            firmwareVersion = pendingFirmwareVersion;
+            firmwareNumber = pendingFirmwareNumber;
+            pendingFirmwareVersion.clear();
+        }
+    }
+}
+
 void EnclosureSim::restart()
 {
     // A restart ends every session.
@@ -930,15 +943,7 @@ QByteArray EnclosureSim::sysRequest(const RecordedRequest &request)
         return firmware(request);
     if (subfunc == QLatin1String("power_mgmt")
         && request.var(QStringLiteral("apply")) == QLatin1String("restart")) {
-        restart();
-        if (update == Update::Done) {
-            update = Update::Idle;
-            if (!pendingFirmwareVersion.isEmpty()) {
-                firmwareVersion = pendingFirmwareVersion;
-                firmwareNumber = pendingFirmwareNumber;
-                pendingFirmwareVersion.clear();
-            }
-        }
+        powerCycle();
         return XmlReply().finish();
     }
     return XmlReply().element(QStringLiteral("result"), -1).finish();

@@ -158,6 +158,9 @@ public:
     /// Restarts as an enclosure not set up (another unit in its place, or one reset meanwhile): no
     /// session survives and its finder announces it uninitialised (call through withState).
     void restartNotSetUp();
+    /// Restarts as its own restart request does: every session ends, it is silent for a moment, and
+    /// a firmware image it installed meanwhile runs from then on (call through withState).
+    void powerCycle();
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;

@@ -1,22 +1,73 @@
 // halvdesk-enclosure-sim: the emulated controller enclosure as a program of its own.
+//   halvdesk-enclosure-sim [OPTIONS]          serves the enclosure (--help lists the options)
+//   halvdesk-enclosure-sim tell DIR WORD ...  tells the emulator started with --control DIR what to do
+//                                             (--help lists the words)
 
+#include "ControlWords.h"
 #include "EnclosureSim.h"
 #include "FinderResponder.h"
+#include "SimControlFolder.h"
 
 #include "HttpRequestInput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace EnclosureSimulation;
+
+namespace {
+
+/// "tell DIR WORD ...": leaves the words for the emulator serving DIR.
+int tell(const QStringList &arguments)
+{
+    const QString folder = QFileInfo(arguments.value(1)).absoluteFilePath();
+    QString error = arguments.size() < 3 ? QString() : checkControlWords(arguments.mid(2));
+    if (arguments.size() < 3 || !error.isEmpty()
+        || SimControlFolder::request(folder, arguments.mid(2), &error) != 0) {
+        QTextStream(stderr) << "halvdesk-enclosure-sim tell: "
+                            << (error.isEmpty() ? QStringLiteral("usage: tell DIR WORD [ARGUMENTS]") : error)
+                            << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+/// Takes the words left in @p folder every 20 ms and carries them out.
+void serveControlFolder(const QString &folder, EnclosureSim &sim, QTextStream &out)
+{
+    auto *timer = new QTimer(&sim);
+    QObject::connect(timer, &QTimer::timeout, &sim, [folder, &sim, &out] {
+        const QList<QStringList> requests = SimControlFolder::take(folder);
+        for (const QStringList &words : requests) {
+            const QString refused = applyControlWords(sim, words);
+            out << (refused.isEmpty() ? QStringLiteral("told: ")
+                                      : QStringLiteral("refused (%1): ").arg(refused))
+                << words.join(QLatin1Char(' ')) << Qt::endl;
+        }
+    });
+    timer->start(20);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvdesk-enclosure-sim"));
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("tell"))
+        return tell(arguments);
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Emulated controller enclosure on 127.0.0.1"));
+    parser.setApplicationDescription(
+        QStringLiteral("Emulated controller enclosure on 127.0.0.1.\n"
+                       "While it runs with --control DIR, `halvdesk-enclosure-sim tell DIR WORD [ARGUMENTS]` "
+                       "tells it:\n")
+        + controlWordsUsage());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (0: any free)."),
                                         QStringLiteral("port"), QStringLiteral("8080"));
@@ -54,7 +105,11 @@ int main(int argc, char *argv[])
         QStringLiteral("media"), QStringLiteral("Media of every disk: ssd, hdd or mixed (odd slots SSDs)."),
         QStringLiteral("media"), QStringLiteral("mixed"));
     parser.addOption(serialOption);
-    parser.addOptions({ diskSizeOption, mediaOption, groupsOption });
+    const QCommandLineOption controlOption(
+        QStringLiteral("control"),
+        QStringLiteral("Take words from `tell` left in this folder (made if missing)."),
+        QStringLiteral("dir"));
+    parser.addOptions({ diskSizeOption, mediaOption, groupsOption, controlOption });
     parser.addOptions({ portOption, modelOption, disksOption, passwordOption, noGroupOption, listenOption,
                         finderOption, macOption, uninitialisedOption });
     parser.process(app);
@@ -83,6 +138,15 @@ int main(int argc, char *argv[])
     }
     out << "enclosure " << config.model << " listening on " << config.listenAddress << ':' << sim.port()
         << Qt::endl;
+    if (parser.isSet(controlOption)) {
+        const QString folder = QFileInfo(parser.value(controlOption)).absoluteFilePath();
+        if (!QDir().mkpath(folder)) {
+            QTextStream(stderr) << "cannot make the control folder " << folder << '\n';
+            return 1;
+        }
+        serveControlFolder(folder, sim, out);
+        out << "taking words in " << folder << Qt::endl;
+    }
     FinderResponder finder;
     if (parser.isSet(finderOption)) {
         FinderResponder::Settings settings;

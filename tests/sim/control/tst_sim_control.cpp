@@ -1,0 +1,133 @@
+// The words the emulated controller enclosure takes while it runs: what each does to the
+// enclosure, what is refused, and the program taking them through its control folder.
+#include "TestMain.h"
+
+#include "ControlWords.h"
+#include "EnclosureSim.h"
+#include "SimControlFolder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace EnclosureSimulation;
+
+namespace {
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+/// What the enclosure is now, in a line a table can name.
+QString describe(EnclosureSim &sim)
+{
+    QString text;
+    sim.withState([&](EnclosureSim &state) {
+        QStringList bays;
+        for (const SimDisk &disk : qAsConst(state.disks))
+            bays << (disk.mediaType.isEmpty() ? QStringLiteral("-") : disk.mediaType);
+        text = QStringLiteral("bays %1; password %2; firmware %3")
+                   .arg(bays.join(QLatin1Char(',')), state.config.password, state.firmwareVersion);
+    });
+    return text;
+}
+
+} // namespace
+
+class TestSimControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wordsChangeTheEnclosure_data()
+    {
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("after");
+        const QString fresh = QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("pull") << words("pull 2") << QString()
+                              << QStringLiteral("bays SSD,-,SSD,HDD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("insert an SSD") << words("pull 4|insert 4 500 ssd") << QString()
+                                       << QStringLiteral("bays SSD,HDD,SSD,SSD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("password") << words("password s3cret") << QString()
+                                  << QStringLiteral("bays SSD,HDD,SSD,HDD; password s3cret; firmware 5.1.0");
+        QTest::newRow("restart runs an installed image")
+            << words("restart") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
+        QTest::newRow("no such bay") << words("pull 9") << QStringLiteral("no bay 9") << fresh;
+        QTest::newRow("unknown word") << words("explode") << QStringLiteral("unknown word explode") << fresh;
+        QTest::newRow("arguments missing") << words("insert") << QStringLiteral("usage: insert SLOT [GIB] [ssd|hdd]")
+                                           << fresh;
+        QTest::newRow("size not a number") << words("insert 1 big") << QStringLiteral("not a size in GiB: big")
+                                           << fresh;
+    }
+    void wordsChangeTheEnclosure()
+    {
+        QFETCH(QStringList, told);
+        QFETCH(QString, refused);
+        QFETCH(QString, after);
+        SimConfig config;
+        config.disks = 4;
+        EnclosureSim sim(config);
+        sim.withState([](EnclosureSim &state) {
+            // An image installed and waiting for the restart.
+            state.update = EnclosureSim::Update::Done;
+            state.pendingFirmwareVersion = QStringLiteral("5.2.0");
+            state.pendingFirmwareNumber = 2402;
+        });
+        // "a|b" tells two words one after the other.
+        QString said;
+        for (const QString &request : told.join(QLatin1Char(' ')).split(QLatin1Char('|')))
+            said = applyControlWords(sim, request.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        QCOMPARE(said, refused);
+        QCOMPARE(describe(sim), after);
+    }
+
+    void holdsAndDropsAreFaultsOfTheirRequests()
+    {
+        EnclosureSim sim;
+        QCOMPARE(applyControlWords(sim, words("hold check_can_recovery 3000")), QString());
+        QCOMPARE(applyControlWords(sim, words("drop firm_update done")), QString());
+        QCOMPARE(applyControlWords(sim, words("hold quick 0")), QStringLiteral("MS and COUNT are whole numbers above 0"));
+        QCOMPARE(applyControlWords(sim, words("drop x later")),
+                 QStringLiteral("the second argument is \"done\" or nothing"));
+        QCOMPARE(applyControlWords(sim, words("clear")), QString());
+    }
+
+    // The program started with --control takes what `tell` leaves, in order; a word the table does not
+    // know is refused by `tell` itself, and no emulator behind the folder is said.
+    void programTakesWordsThroughItsFolder()
+    {
+        const QString program = qEnvironmentVariable("HALVDESK_BUILD_DIR") + QStringLiteral("/bin/halvdesk-enclosure-sim");
+        QTemporaryDir folder;
+        QProcess emulator;
+        emulator.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control"),
+                                  folder.filePath(QStringLiteral("control")) });
+        QVERIFY(emulator.waitForStarted());
+        QTRY_VERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("control"))));
+        auto tell = [&](const QStringList &arguments) {
+            QProcess teller;
+            teller.start(program, QStringList { QStringLiteral("tell"), folder.filePath(QStringLiteral("control")) }
+                                      + arguments);
+            teller.waitForFinished(15000);
+            return qMakePair(teller.exitCode(), QString::fromUtf8(teller.readAllStandardError()).trimmed());
+        };
+        QCOMPARE(tell(words("pull 3")).first, 0);
+        QCOMPARE(tell(words("password other")).first, 0);
+        const auto unknown = tell(words("explode"));
+        QCOMPARE(unknown.first, 1);
+        QCOMPARE(unknown.second, QStringLiteral("halvdesk-enclosure-sim tell: unknown word explode"));
+        QByteArray output;
+        QTRY_VERIFY((output += emulator.readAllStandardOutput()).contains("told: pull 3\ntold: password other"));
+        emulator.kill();
+        emulator.waitForFinished();
+
+        QString error;
+        QCOMPARE(SimControlFolder::request(folder.path(), words("restart"), &error, 300), 1);
+        QCOMPARE(error, QStringLiteral("no emulator serves %1").arg(folder.path()));
+        QVERIFY(SimControlFolder::take(folder.path()).isEmpty());
+    }
+};
+
+HALVDESK_TEST_MAIN(TestSimControl)
+#include "tst_sim_control.moc"

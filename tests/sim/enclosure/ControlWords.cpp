@@ -1,0 +1,170 @@
+#include "ControlWords.h"
+
+#include "EnclosureSim.h"
+
+#include <QDateTime>
+
+namespace EnclosureSimulation {
+
+namespace {
+
+/// A disk slot of the enclosure (1 to 8), or -1.
+int slotOf(const QString &text)
+{
+    bool ok = false;
+    const int slot = text.toInt(&ok);
+    return ok && slot >= 1 && slot <= 8 ? slot : -1;
+}
+
+int positiveNumber(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number > 0 ? number : -1;
+}
+
+QList<ControlWord> makeWords()
+{
+    QList<ControlWord> words;
+    words.append({ QStringLiteral("restart"), QString(),
+                   QStringLiteral("restarts as its own restart does (a firmware image installed meanwhile runs then)"),
+                   0, 0, [](EnclosureSim &sim, const QStringList &) {
+                       sim.withState([](EnclosureSim &state) { state.powerCycle(); });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("pull"), QStringLiteral("SLOT"),
+                   QStringLiteral("pulls the disk out of bay SLOT (1-8)"), 1, 1,
+                   [](EnclosureSim &sim, const QStringList &arguments) {
+                       const int slot = slotOf(arguments.at(0));
+                       if (slot < 0)
+                           return QStringLiteral("no bay %1").arg(arguments.at(0));
+                       sim.withState([slot](EnclosureSim &state) { state.pullDisk(slot); });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("insert"), QStringLiteral("SLOT [GIB] [ssd|hdd]"),
+                   QStringLiteral("puts a new disk into bay SLOT (1000 GiB HDD unless told)"), 1, 3,
+                   [](EnclosureSim &sim, const QStringList &arguments) {
+                       const int slot = slotOf(arguments.at(0));
+                       if (slot < 0)
+                           return QStringLiteral("no bay %1").arg(arguments.at(0));
+                       int gib = 1000;
+                       QString media = QStringLiteral("HDD");
+                       for (const QString &argument : arguments.mid(1)) {
+                           if (argument.compare(QLatin1String("ssd"), Qt::CaseInsensitive) == 0
+                               || argument.compare(QLatin1String("hdd"), Qt::CaseInsensitive) == 0)
+                               media = argument.toUpper();
+                           else if ((gib = positiveNumber(argument)) < 0)
+                               return QStringLiteral("not a size in GiB: %1").arg(argument);
+                       }
+                       const QString serial
+                           = QStringLiteral("ZN%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10,
+                                                        QLatin1Char('0'));
+                       sim.withState([=](EnclosureSim &state) {
+                           state.insertDisk(slot, serial, quint64(gib) * StorageSim::StorageModel::GiB, media);
+                       });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("password"), QStringLiteral("NEW"),
+                   QStringLiteral("changes the administrator password, as another client does: every session ends"),
+                   1, 1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       sim.withState([&](EnclosureSim &state) { state.config.password = arguments.at(0); });
+                       sim.expireSession();
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
+                   QStringLiteral("holds back the answers to requests whose path or step contains KEY for MS "
+                                  "milliseconds (COUNT of them; all when not told)"),
+                   2, 3, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const int ms = positiveNumber(arguments.at(1));
+                       const int count = arguments.size() > 2 ? positiveNumber(arguments.at(2)) : -1;
+                       if (ms < 0 || (arguments.size() > 2 && count < 0))
+                           return QStringLiteral("MS and COUNT are whole numbers above 0");
+                       sim.injectFault(Fault(Fault::Delay, ms, arguments.at(0), count));
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("drop"), QStringLiteral("KEY [done]"),
+                   QStringLiteral("closes the connection of the next request whose path or step contains KEY "
+                                  "without an answer; with \"done\" the request takes effect first"),
+                   1, 2, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const bool done = arguments.size() > 1;
+                       if (done && arguments.at(1) != QLatin1String("done"))
+                           return QStringLiteral("the second argument is \"done\" or nothing");
+                       sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0)));
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("log"), QStringLiteral("MIB [KIB_PER_S]"),
+                   QStringLiteral("makes the device log MIB MiB long, sent at KIB_PER_S KiB a second when told"), 1,
+                   2, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const int mib = positiveNumber(arguments.at(0));
+                       const int rate = arguments.size() > 1 ? positiveNumber(arguments.at(1)) : 0;
+                       if (mib < 0 || mib > 1024 || rate < 0)
+                           return QStringLiteral("MIB is 1 to 1024, KIB_PER_S a whole number above 0");
+                       sim.withState([mib](EnclosureSim &state) {
+                           state.deviceLog = QByteArray("PK\x03\x04", 4) + QByteArray(mib * 1024 * 1024 - 4, 'L');
+                       });
+                       if (rate > 0)
+                           sim.injectFault(Fault(Fault::Slow, rate * 1024, QStringLiteral("dvk_dump_log"), -1));
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("clear"), QString(),
+                   QStringLiteral("ends every hold and drop not yet used"), 0, 0,
+                   [](EnclosureSim &sim, const QStringList &) {
+                       sim.clearFaults();
+                       return QString();
+                   } });
+    return words;
+}
+
+} // namespace
+
+const QList<ControlWord> &controlWords()
+{
+    static const QList<ControlWord> words = makeWords();
+    return words;
+}
+
+namespace {
+const ControlWord *findWord(const QStringList &words, QString *refused)
+{
+    if (words.isEmpty()) {
+        *refused = QStringLiteral("no word");
+        return nullptr;
+    }
+    for (const ControlWord &word : controlWords()) {
+        if (word.name != words.first())
+            continue;
+        const int count = words.size() - 1;
+        if (count < word.minArguments || (word.maxArguments >= 0 && count > word.maxArguments)) {
+            *refused = QStringLiteral("usage: %1 %2").arg(word.name, word.arguments).trimmed();
+            return nullptr;
+        }
+        return &word;
+    }
+    *refused = QStringLiteral("unknown word %1").arg(words.first());
+    return nullptr;
+}
+} // namespace
+
+QString checkControlWords(const QStringList &words)
+{
+    QString refused;
+    findWord(words, &refused);
+    return refused;
+}
+
+QString applyControlWords(EnclosureSim &sim, const QStringList &words)
+{
+    QString refused;
+    const ControlWord *word = findWord(words, &refused);
+    return word ? word->apply(sim, words.mid(1)) : refused;
+}
+
+QString controlWordsUsage()
+{
+    QString usage;
+    for (const ControlWord &word : controlWords())
+        usage += QStringLiteral("  %1 %2\n      %3\n").arg(word.name, word.arguments, word.help);
+    return usage;
+}
+
+} // namespace EnclosureSimulation
