@@ -139,15 +139,16 @@ private slots:
         QFETCH(bool, powerCycle);
         QTemporaryDir dir(QStringLiteral("/tmp/bridge-emulator-XXXXXX"));
         QVERIFY(dir.isValid());
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther));
         const QString folder = dir.filePath(QStringLiteral("sim"));
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(::chown(QFile::encodeName(folder).constData(), m_user.uid, m_user.gid), 0);
 
         // The user makes the emulator's folder, as scripts/run-bridge-sim does; root serves it.
-        const QByteArray emulator = QFile::encodeName(halvdesk::test::binaryDir()
-                                                      + QStringLiteral("/halvdesk-bridge-sim"));
+        const QByteArray emulator
+            = QFile::encodeName(halvdesk::test::binaryDir() + QStringLiteral("/halvdesk-bridge-sim"));
         const QByteArray target = QFile::encodeName(folder);
         QCOMPARE(m_user.run([&] {
             const int quiet = ::open("/dev/null", O_WRONLY);
@@ -164,7 +165,8 @@ private slots:
         // As the host's device manager gives them: the user's, the group "disk", 0660.
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             const Access expected { m_user.uid, m_user.disk,
-                                    mode_t(it.key() == sim.chipFolder(0).mid(sim.root().size()) ? 0775 : 0660) };
+                                    mode_t(it.key() == sim.chipFolder(0).mid(sim.root().size()) ? 0775
+                                                                                                : 0660) };
             QVERIFY2(*it == expected, qPrintable(describe(before)));
         }
 
@@ -185,7 +187,8 @@ private slots:
             if (!JMS5xxGetDeviceList(handles, &count) || count != 1)
                 return 2;
             const QByteArray image = halvdesk::test::BridgePackage::bridgeImage();
-            return JMS576SerialFlashProgramming(handles[0], reinterpret_cast<const unsigned char *>(image.constData()),
+            return JMS576SerialFlashProgramming(handles[0],
+                                                reinterpret_cast<const unsigned char *>(image.constData()),
                                                 unsigned(image.size()), nullptr)
                 ? 0
                 : 3;

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace LookInspector {
 
 namespace {
@@ -380,6 +382,7 @@ public:
                 report(menu, QString(), QStringLiteral("menu entry without text"));
             else
                 ++texts;
+            iconContrast(menu, action);
             if (action->menu())
                 this->menu(action->menu());
         }
@@ -388,6 +391,43 @@ public:
                    QStringLiteral("menu shows %1 entries to assistive technology of %2")
                        .arg(face->childCount())
                        .arg(visible));
+    }
+
+    /// An entry's icon as faint against its menu as the dark grey ones were: below WCAG's 3:1 for
+    /// graphics, the icon's drawn pixels against the menu's background (its style sheet's, which
+    /// polishing puts in the palette).
+    void iconContrast(const QMenu *menu, const QAction *action)
+    {
+        if (action->icon().isNull())
+            return;
+        const_cast<QMenu *>(menu)->ensurePolished();
+        const double background = luminance(menu->palette().color(QPalette::Window));
+        const QImage icon = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QColor pixel = icon.pixelColor(x, y);
+                if (pixel.alpha() < 128)
+                    continue;
+                sum += luminance(pixel);
+                ++drawn;
+            }
+        }
+        if (drawn == 0)
+            return;
+        const double foreground = sum / drawn;
+        const double ratio = (qMax(foreground, background) + 0.05) / (qMin(foreground, background) + 0.05);
+        if (ratio < 3.0)
+            report(menu, action->text(),
+                   QStringLiteral("menu icon contrast %1:1 against its menu").arg(ratio, 0, 'f', 1));
+    }
+
+    static double luminance(const QColor &color)
+    {
+        auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+            + 0.0722 * channel(color.blueF());
     }
 
     /// A scroll bar shown while the content would fit whole: the area's room without bars

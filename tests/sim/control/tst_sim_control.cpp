@@ -47,8 +47,9 @@ private slots:
         const QString fresh = QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.1.0");
         QTest::newRow("pull") << words("pull 2") << QString()
                               << QStringLiteral("bays SSD,-,SSD,HDD; password vomtelik; firmware 5.1.0");
-        QTest::newRow("insert an SSD") << words("pull 4|insert 4 500 ssd") << QString()
-                                       << QStringLiteral("bays SSD,HDD,SSD,SSD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("insert an SSD")
+            << words("pull 4|insert 4 500 ssd") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,SSD; password vomtelik; firmware 5.1.0");
         QTest::newRow("password") << words("password s3cret") << QString()
                                   << QStringLiteral("bays SSD,HDD,SSD,HDD; password s3cret; firmware 5.1.0");
         QTest::newRow("restart runs an installed image")
@@ -56,10 +57,10 @@ private slots:
             << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
         QTest::newRow("no such bay") << words("pull 9") << QStringLiteral("no bay 9") << fresh;
         QTest::newRow("unknown word") << words("explode") << QStringLiteral("unknown word explode") << fresh;
-        QTest::newRow("arguments missing") << words("insert") << QStringLiteral("usage: insert SLOT [GIB] [ssd|hdd]")
-                                           << fresh;
-        QTest::newRow("size not a number") << words("insert 1 big") << QStringLiteral("not a size in GiB: big")
-                                           << fresh;
+        QTest::newRow("arguments missing")
+            << words("insert") << QStringLiteral("usage: insert SLOT [GIB] [ssd|hdd]") << fresh;
+        QTest::newRow("size not a number")
+            << words("insert 1 big") << QStringLiteral("not a size in GiB: big") << fresh;
     }
     void wordsChangeTheEnclosure()
     {
@@ -88,7 +89,8 @@ private slots:
         EnclosureSim sim;
         QCOMPARE(applyControlWords(sim, words("hold check_can_recovery 3000")), QString());
         QCOMPARE(applyControlWords(sim, words("drop firm_update done")), QString());
-        QCOMPARE(applyControlWords(sim, words("hold quick 0")), QStringLiteral("MS and COUNT are whole numbers above 0"));
+        QCOMPARE(applyControlWords(sim, words("hold quick 0")),
+                 QStringLiteral("MS and COUNT are whole numbers above 0"));
         QCOMPARE(applyControlWords(sim, words("drop x later")),
                  QStringLiteral("the second argument is \"done\" or nothing"));
         QCOMPARE(applyControlWords(sim, words("clear")), QString());
@@ -98,17 +100,20 @@ private slots:
     // know is refused by `tell` itself, and no emulator behind the folder is said.
     void programTakesWordsThroughItsFolder()
     {
-        const QString program = qEnvironmentVariable("HALVDESK_BUILD_DIR") + QStringLiteral("/bin/halvdesk-enclosure-sim");
+        const QString program
+            = qEnvironmentVariable("HALVDESK_BUILD_DIR") + QStringLiteral("/bin/halvdesk-enclosure-sim");
         QTemporaryDir folder;
         QProcess emulator;
-        emulator.start(program, { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control"),
-                                  folder.filePath(QStringLiteral("control")) });
+        emulator.start(program,
+                       { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control"),
+                         folder.filePath(QStringLiteral("control")) });
         QVERIFY(emulator.waitForStarted());
         QTRY_VERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("control"))));
         auto tell = [&](const QStringList &arguments) {
             QProcess teller;
-            teller.start(program, QStringList { QStringLiteral("tell"), folder.filePath(QStringLiteral("control")) }
-                                      + arguments);
+            teller.start(program,
+                         QStringList { QStringLiteral("tell"), folder.filePath(QStringLiteral("control")) }
+                             + arguments);
             teller.waitForFinished(15000);
             return qMakePair(teller.exitCode(), QString::fromUtf8(teller.readAllStandardError()).trimmed());
         };
@@ -118,7 +123,8 @@ private slots:
         QCOMPARE(unknown.first, 1);
         QCOMPARE(unknown.second, QStringLiteral("halvdesk-enclosure-sim tell: unknown word explode"));
         QByteArray output;
-        QTRY_VERIFY((output += emulator.readAllStandardOutput()).contains("told: pull 3\ntold: password other"));
+        QTRY_VERIFY(
+            (output += emulator.readAllStandardOutput()).contains("told: pull 3\ntold: password other"));
         emulator.kill();
         emulator.waitForFinished();
 

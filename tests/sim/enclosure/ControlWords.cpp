@@ -26,12 +26,13 @@ int positiveNumber(const QString &text)
 QList<ControlWord> makeWords()
 {
     QList<ControlWord> words;
-    words.append({ QStringLiteral("restart"), QString(),
-                   QStringLiteral("restarts as its own restart does (a firmware image installed meanwhile runs then)"),
-                   0, 0, [](EnclosureSim &sim, const QStringList &) {
-                       sim.withState([](EnclosureSim &state) { state.powerCycle(); });
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("restart"), QString(),
+          QStringLiteral("restarts as its own restart does (a firmware image installed meanwhile runs then)"),
+          0, 0, [](EnclosureSim &sim, const QStringList &) {
+              sim.withState([](EnclosureSim &state) { state.powerCycle(); });
+              return QString();
+          } });
     words.append({ QStringLiteral("pull"), QStringLiteral("SLOT"),
                    QStringLiteral("pulls the disk out of bay SLOT (1-8)"), 1, 1,
                    [](EnclosureSim &sim, const QStringList &arguments) {
@@ -56,21 +57,22 @@ QList<ControlWord> makeWords()
                            else if ((gib = positiveNumber(argument)) < 0)
                                return QStringLiteral("not a size in GiB: %1").arg(argument);
                        }
-                       const QString serial
-                           = QStringLiteral("ZN%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10,
-                                                        QLatin1Char('0'));
+                       const QString serial = QStringLiteral("ZN%1").arg(
+                           QDateTime::currentMSecsSinceEpoch() % 100000000, 8, 10, QLatin1Char('0'));
                        sim.withState([=](EnclosureSim &state) {
-                           state.insertDisk(slot, serial, quint64(gib) * StorageSim::StorageModel::GiB, media);
+                           state.insertDisk(slot, serial, quint64(gib) * StorageSim::StorageModel::GiB,
+                                            media);
                        });
                        return QString();
                    } });
-    words.append({ QStringLiteral("password"), QStringLiteral("NEW"),
-                   QStringLiteral("changes the administrator password, as another client does: every session ends"),
-                   1, 1, [](EnclosureSim &sim, const QStringList &arguments) {
-                       sim.withState([&](EnclosureSim &state) { state.config.password = arguments.at(0); });
-                       sim.expireSession();
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("password"), QStringLiteral("NEW"),
+          QStringLiteral("changes the administrator password, as another client does: every session ends"), 1,
+          1, [](EnclosureSim &sim, const QStringList &arguments) {
+              sim.withState([&](EnclosureSim &state) { state.config.password = arguments.at(0); });
+              sim.expireSession();
+              return QString();
+          } });
     words.append({ QStringLiteral("hold"), QStringLiteral("KEY MS [COUNT]"),
                    QStringLiteral("holds back the answers to requests whose path or step contains KEY for MS "
                                   "milliseconds (COUNT of them; all when not told)"),
@@ -92,20 +94,21 @@ QList<ControlWord> makeWords()
                        sim.injectFault(Fault(Fault::Dropped, done ? 1 : 0, arguments.at(0)));
                        return QString();
                    } });
-    words.append({ QStringLiteral("log"), QStringLiteral("MIB [KIB_PER_S]"),
-                   QStringLiteral("makes the device log MIB MiB long, sent at KIB_PER_S KiB a second when told"), 1,
-                   2, [](EnclosureSim &sim, const QStringList &arguments) {
-                       const int mib = positiveNumber(arguments.at(0));
-                       const int rate = arguments.size() > 1 ? positiveNumber(arguments.at(1)) : 0;
-                       if (mib < 0 || mib > 1024 || rate < 0)
-                           return QStringLiteral("MIB is 1 to 1024, KIB_PER_S a whole number above 0");
-                       sim.withState([mib](EnclosureSim &state) {
-                           state.deviceLog = QByteArray("PK\x03\x04", 4) + QByteArray(mib * 1024 * 1024 - 4, 'L');
-                       });
-                       if (rate > 0)
-                           sim.injectFault(Fault(Fault::Slow, rate * 1024, QStringLiteral("dvk_dump_log"), -1));
-                       return QString();
-                   } });
+    words.append(
+        { QStringLiteral("log"), QStringLiteral("MIB [KIB_PER_S]"),
+          QStringLiteral("makes the device log MIB MiB long, sent at KIB_PER_S KiB a second when told"), 1, 2,
+          [](EnclosureSim &sim, const QStringList &arguments) {
+              const int mib = positiveNumber(arguments.at(0));
+              const int rate = arguments.size() > 1 ? positiveNumber(arguments.at(1)) : 0;
+              if (mib < 0 || mib > 1024 || rate < 0)
+                  return QStringLiteral("MIB is 1 to 1024, KIB_PER_S a whole number above 0");
+              sim.withState([mib](EnclosureSim &state) {
+                  state.deviceLog = QByteArray("PK\x03\x04", 4) + QByteArray(mib * 1024 * 1024 - 4, 'L');
+              });
+              if (rate > 0)
+                  sim.injectFault(Fault(Fault::Slow, rate * 1024, QStringLiteral("dvk_dump_log"), -1));
+              return QString();
+          } });
     words.append({ QStringLiteral("clear"), QString(),
                    QStringLiteral("ends every hold and drop not yet used"), 0, 0,
                    [](EnclosureSim &sim, const QStringList &) {
