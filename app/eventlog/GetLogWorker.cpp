@@ -2,9 +2,9 @@
 
 #include "EventStore.h"
 #include "EventTextSource.h"
+#include "ReplacingSaveFile.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -103,8 +103,8 @@ EventExportResult exportCsv(EventStore &store, const EventTextSource &texts, _GE
     const EventQueryResult rows = runQuery(store, texts, request, cache);
 
     // Written beside the target and renamed at the end: a failed export leaves any
-    // earlier file as it was.
-    QSaveFile file(result.filePath);
+    // earlier file as it was, and a link at the chosen name is replaced, never written through.
+    ReplacingSaveFile file(result.filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         result.errorString = file.errorString();
         return result;

@@ -4,6 +4,7 @@
 #include "DialogPresenter.h"
 #include "EventLogWriter.h"
 #include "MainPage.h"
+#include "ReplacingSaveFile.h"
 #include "RuriRerDialog.h"
 #include "RuriRerUtils.h"
 #include "RuriRerUtilsMac.h"
@@ -52,6 +53,18 @@ void run(RuriRerDialog *window)
     if (path.isEmpty())
         return;
     RuriRerUtils *utils = RuriRerUtils::getInstance();
+    {
+        // A name that cannot take the log (a folder, another user's link in the shared temporary
+        // folder) is told at once, with its reason, instead of after the download.
+        ReplacingSaveFile target(path);
+        if (!target.open(QIODevice::WriteOnly)) {
+            utils->showMessageBox(
+                QObject::tr("Download Failed"),
+                RuriRerDialog::tr("The debug log cannot be saved as %1.\n%2").arg(path, target.errorString()),
+                QMessageBox::Ok, QMessageBox::Critical);
+            return;
+        }
+    }
     if (g_ZELKRaidAPI->downloadLog(id, path)) {
         utils->showMessageBox(QObject::tr("Download Successful"),
                               QObject::tr("The debug log has been successfully downloaded."), QMessageBox::Ok,

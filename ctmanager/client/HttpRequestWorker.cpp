@@ -1,4 +1,5 @@
 #include "HttpRequestWorker.h"
+#include "ReplacingSaveFile.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QThreadStorage>
 
@@ -711,8 +711,9 @@ int HttpRequestWorker::download(HttpRequestInput *input, qint64 expectedTotal, q
         body.clear();
     }
 
-    // The old file stays until the new one is complete.
-    QSaveFile target(filePath);
+    // The old file stays until the new one is complete; a link at the chosen name is replaced,
+    // never written through.
+    ReplacingSaveFile target(filePath);
     if (!target.open(QIODevice::WriteOnly)) {
         return refuseTransfer(UnusableRequest);
     }

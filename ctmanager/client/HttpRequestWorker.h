@@ -21,7 +21,6 @@
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 /// Progress callback of the transfers: (total, done, total, done, running,
 /// starting, null, null, userData); a non-zero result stops the transfer.

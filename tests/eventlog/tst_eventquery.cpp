@@ -268,6 +268,29 @@ private slots:
         QCOMPARE(QFileInfo(result.filePath).size(), qint64(0));
     }
 
+    // A link at the chosen name (another user's, aimed at the user's notes) is replaced by the
+    // export; the notes stay as they were.
+    void exportReplacesALinkAtTheName()
+    {
+        writeRows({ { 0, "Box", "one", "" } });
+        const QString notes = m_dir->filePath(QStringLiteral("notes.txt"));
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's notes");
+        file.close();
+        const QString chosen = m_dir->filePath(QStringLiteral("events.csv"));
+        QVERIFY(QFile::link(notes, chosen));
+
+        const EventExportResult result = eventlog::exportCsv(m_store, m_texts, _GETLOG_PARAM(), chosen);
+        QVERIFY2(result.ok, qPrintable(result.errorString));
+        QVERIFY(!QFileInfo(chosen).isSymLink());
+        QFile saved(chosen);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().endsWith(",Box,one\n"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's notes"));
+    }
+
     void failedExportIsReported_data()
     {
         QTest::addColumn<QString>("target");

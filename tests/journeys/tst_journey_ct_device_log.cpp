@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -78,6 +81,32 @@ private slots:
         app.answers().enqueueFile(path);
         downloadLog();
         QVERIFY(app.answers().presented().last().endsWith(QStringLiteral(":Download Failed")));
+        QVERIFY(m_launcher.revealed.isEmpty());
+    }
+
+    // A name that cannot take the log is refused with its reason before anything is downloaded.
+    void nameThatCannotTakeTheLogIsToldAtOnce()
+    {
+        LoopbackController enclosure;
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("office.zip"));
+        QVERIFY(QDir().mkpath(path)); // a folder under the name
+        app.answers().enqueueFile(path);
+        QString told;
+        app.answers().enqueue([&told](QDialog *box) {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                told += label->text() + QLatin1Char('\n');
+            return int(QMessageBox::Ok);
+        });
+        downloadLog();
+        QVERIFY(app.answers().presented().last().endsWith(QStringLiteral(":Download Failed")));
+        QVERIFY2(told.contains(QStringLiteral("The debug log cannot be saved as %1.").arg(path)),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("%1 is a folder.").arg(path)), qPrintable(told));
+        QVERIFY(enclosure.sim()->requestsTo(QStringLiteral("dvk_dump_log")).isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
         QVERIFY(m_launcher.revealed.isEmpty());
     }
 

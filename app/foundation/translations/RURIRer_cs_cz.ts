@@ -2930,6 +2930,25 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 je složka.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Do %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>Položka %1 patří jinému uživateli a nelze ji nahradit.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Ukládání bylo zrušeno.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3092,6 +3111,12 @@ Disk může být plný nebo složka či některý soubor v ní může být jen p
     <message>
         <source>Remove RAID Group</source>
         <translation>Odebrat skupinu RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Ladicí protokol nelze uložit jako %1.
+%2</translation>
     </message>
 </context>
 <context>

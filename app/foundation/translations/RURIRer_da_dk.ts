@@ -2926,6 +2926,25 @@ Alle data i RAID-gruppen slettes.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 er en mappe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Der kan ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 tilhører en anden bruger og kan ikke erstattes.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Gemningen blev annulleret.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>Remove RAID Group</source>
         <translation>Fjern RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Fejlfindingsloggen kan ikke gemmes som %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 gehört einem anderen Benutzer und kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Das Speichern wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin 
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID-Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Das Debug-Protokoll kann nicht als %1 gespeichert werden.
+%2</translation>
     </message>
 </context>
 <context>

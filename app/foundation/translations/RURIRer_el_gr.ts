@@ -2926,6 +2926,25 @@ All data in the RAID group will be deleted.</source>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>Το %1 είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στο %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>Το %1 ανήκει σε άλλον χρήστη και δεν μπορεί να αντικατασταθεί.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Η αποθήκευση ακυρώθηκε.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>Κατάργηση ομάδας RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Το αρχείο αποσφαλμάτωσης δεν μπορεί να αποθηκευτεί ως %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ All data in the RAID group will be deleted.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 belongs to another user and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>The save was cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>Remove RAID Group</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>The debug log cannot be saved as %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ Se eliminarán todos los datos del grupo RAID.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 pertenece a otro usuario y no se puede reemplazar.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Se canceló el guardado.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos se
     <message>
         <source>Remove RAID Group</source>
         <translation>Eliminar grupo RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>El registro de depuración no se puede guardar como %1.
+%2</translation>
     </message>
 </context>
 <context>

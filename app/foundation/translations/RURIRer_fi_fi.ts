@@ -2926,6 +2926,25 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 on kansio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Tiedostoon %1 ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 kuuluu toiselle käyttäjälle, eikä sitä voi korvata.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Tallennus peruutettiin.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -ti
     <message>
         <source>Remove RAID Group</source>
         <translation>Poista RAID-ryhmä</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Vianmäärityslokia ei voi tallentaa nimellä %1.
+%2</translation>
     </message>
 </context>
 <context>

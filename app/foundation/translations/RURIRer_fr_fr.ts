@@ -2926,6 +2926,25 @@ Toutes les données du groupe RAID seront supprimées.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 appartient à un autre utilisateur et ne peut pas être remplacé.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>L&apos;enregistrement a été annulé.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en l
     <message>
         <source>Remove RAID Group</source>
         <translation>Supprimer le groupe RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le journal de débogage sous %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2922,6 +2922,25 @@ A RAID-csoport összes adata törlődik.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 egy mappa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>A(z) %1 nem írható.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>A(z) %1 egy másik felhasználóé, ezért nem cserélhető le.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>A mentés megszakadt.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak o
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID-csoport eltávolítása</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>A hibakeresési napló nem menthető %1 néven.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 appartiene a un altro utente e non può essere sostituito.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Il salvataggio è stato annullato.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potre
     <message>
         <source>Remove RAID Group</source>
         <translation>Rimuovi gruppo RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Impossibile salvare il registro di debug come %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2922,6 +2922,25 @@ RAID グループ内のすべてのデータが削除されます。</translatio
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 は別のユーザーのものであるため、置き換えられません。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>保存は取り消されました。</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID グループの削除</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>デバッグログを %1 として保存できません。
+%2</translation>
     </message>
 </context>
 <context>

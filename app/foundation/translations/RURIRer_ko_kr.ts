@@ -2922,6 +2922,25 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1은(는) 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1은(는) 다른 사용자의 것이므로 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>저장이 취소되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID 그룹 제거</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>디버그 로그를 %1(으)로 저장할 수 없습니다.
+%2</translation>
     </message>
 </context>
 <context>

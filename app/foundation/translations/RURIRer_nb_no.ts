@@ -2926,6 +2926,25 @@ Alle data i RAID-gruppen slettes.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 er en mappe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Kan ikke skrive til %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 tilhører en annen bruker og kan ikke erstattes.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Lagringen ble avbrutt.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet
     <message>
         <source>Remove RAID Group</source>
         <translation>Fjern RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Feilsøkingsloggen kan ikke lagres som %1.
+%2</translation>
     </message>
 </context>
 <context>

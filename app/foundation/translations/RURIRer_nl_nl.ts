@@ -2926,6 +2926,25 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 is een map.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Er kan niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 is van een andere gebruiker en kan niet worden vervangen.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Het opslaan is geannuleerd.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zola
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID-groep verwijderen</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Het foutopsporingslogboek kan niet worden opgeslagen als %1.
+%2</translation>
     </message>
 </context>
 <context>

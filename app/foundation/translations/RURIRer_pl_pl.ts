@@ -2930,6 +2930,25 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 jest folderem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Nie można zapisać do %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 należy do innego użytkownika i nie można go zastąpić.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Zapisywanie zostało anulowane.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3092,6 +3111,12 @@ Dysk może być pełny albo folder lub znajdujący się w nim plik może być ty
     <message>
         <source>Remove RAID Group</source>
         <translation>Usuń grupę RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Nie można zapisać dziennika debugowania jako %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ Todos os dados do grupo RAID serão excluídos.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Não é possível gravar em %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 pertence a outro usuário e não pode ser substituído.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>O salvamento foi cancelado.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitur
     <message>
         <source>Remove RAID Group</source>
         <translation>Remover grupo RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Não é possível salvar o log de depuração como %1.
+%2</translation>
     </message>
 </context>
 <context>

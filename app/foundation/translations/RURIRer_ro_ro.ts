@@ -2930,6 +2930,25 @@ Toate datele din grupul RAID vor fi șterse.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 este un folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Nu se poate scrie în %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 aparține altui utilizator și nu poate fi înlocuit.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Salvarea a fost anulată.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3092,6 +3111,12 @@ Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fi
     <message>
         <source>Remove RAID Group</source>
         <translation>Eliminare grup RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Jurnalul de depanare nu poate fi salvat ca %1.
+%2</translation>
     </message>
 </context>
 <context>

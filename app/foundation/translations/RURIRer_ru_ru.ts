@@ -2930,6 +2930,25 @@ All data in the RAID group will be deleted.</source>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 — это папка.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Запись в %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 принадлежит другому пользователю, и заменить его нельзя.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Сохранение отменено.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3092,6 +3111,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>Удаление RAID-группы</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Не удаётся сохранить журнал отладки как %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,25 @@ Alla data i RAID-gruppen raderas.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 är en mapp.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Det går inte att skriva till %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 tillhör en annan användare och kan inte ersättas.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Sparandet avbröts.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3088,6 +3107,12 @@ Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Till
     <message>
         <source>Remove RAID Group</source>
         <translation>Ta bort RAID-grupp</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Felsökningsloggen kan inte sparas som %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -2922,6 +2922,25 @@ All data in the RAID group will be deleted.</source>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 เป็นโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>ไม่สามารถเขียนลงใน %1 ได้</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 เป็นของผู้ใช้อื่นและไม่สามารถแทนที่ได้</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>การบันทึกถูกยกเลิก</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>ลบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>ไม่สามารถบันทึกบันทึกดีบักเป็น %1 ได้
+%2</translation>
     </message>
 </context>
 <context>

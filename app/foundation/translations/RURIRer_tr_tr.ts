@@ -2922,6 +2922,25 @@ RAID grubundaki tüm veriler silinecek.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 bir klasördür.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 dosyasına yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 başka bir kullanıcıya ait ve değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>Kaydetme iptal edildi.</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. 
     <message>
         <source>Remove RAID Group</source>
         <translation>RAID grubunu kaldır</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>Hata ayıklama günlüğü %1 olarak kaydedilemiyor.
+%2</translation>
     </message>
 </context>
 <context>

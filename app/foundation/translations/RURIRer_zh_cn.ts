@@ -2922,6 +2922,25 @@ RAID 组中的所有数据都将被删除。</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 属于其他用户，无法替换。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>保存已取消。</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>删除 RAID 组</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>无法将调试日志保存为 %1。
+%2</translation>
     </message>
 </context>
 <context>

@@ -2922,6 +2922,25 @@ RAID 群組中的所有資料都將被刪除。</translation>
     </message>
 </context>
 <context>
+    <name>ReplacingSaveFile</name>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced.</source>
+        <translation>%1 屬於其他使用者，無法取代。</translation>
+    </message>
+    <message>
+        <source>The save was cancelled.</source>
+        <translation>儲存已取消。</translation>
+    </message>
+</context>
+<context>
     <name>RuriRerDialog</name>
     <message>
         <source>Save File</source>
@@ -3084,6 +3103,12 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
     <message>
         <source>Remove RAID Group</source>
         <translation>移除 RAID 群組</translation>
+    </message>
+    <message>
+        <source>The debug log cannot be saved as %1.
+%2</source>
+        <translation>無法將偵錯記錄儲存為 %1。
+%2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -169,6 +170,7 @@ private slots:
     void unknownHardwareFieldsAreNotSent();
     void clockSetUsesFirstMatchingZone();
     void deviceLogDownload();
+    void deviceLogReplacesALinkAtTheName();
     void deviceLogFaultKeepsTheFile_data();
     void deviceLogFaultKeepsTheFile();
     void healthRecord();
@@ -1056,6 +1058,32 @@ void TestCtClient::deviceLogDownload()
     QCOMPARE(f.client.downloadLog(dir.filePath(QStringLiteral("missing/device-log.zip"))),
              int(zelkCTManager::UnexpectedReply));
     QVERIFY(f.sim()->requests().isEmpty());
+}
+
+// Another user's link at the name the user chose, aimed at the user's notes: the download replaces
+// the link and the notes stay as they were.
+void TestCtClient::deviceLogReplacesALinkAtTheName()
+{
+    EnclosureFixture f;
+    QTemporaryDir dir;
+    const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the user's notes");
+    file.close();
+    const QString target = dir.filePath(QStringLiteral("devlog.zip"));
+    QVERIFY(QFile::link(notes, target));
+
+    QCOMPARE(f.client.downloadLog(target), int(zelkCTManager::Success));
+    QByteArray expected;
+    f.sim()->withState([&](EnclosureSim &s) { expected = s.deviceLog; });
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QVERIFY(QFileInfo(target).isFile());
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's notes"));
 }
 
 void TestCtClient::deviceLogFaultKeepsTheFile_data()
