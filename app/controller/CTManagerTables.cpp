@@ -3,6 +3,29 @@
 #include <cstring>
 #include <iterator>
 
+void CTControllerRecord::setEnclosureName(const QString &name)
+{
+    constexpr int kCharacters = 15;
+    const int room = int(std::size(enclosureName)) - 1;
+    QString kept = RuriRer::leftCharacters(name, kCharacters);
+    // Fifteen characters of many accents each: fewer whole ones.
+    for (int count = kCharacters - 1; kept.size() > room && count > 0; --count)
+        kept = RuriRer::leftCharacters(name, count);
+    if (kept.size() > room)
+        kept.clear();
+    std::memset(enclosureName, 0, sizeof enclosureName);
+    std::memcpy(enclosureName, kept.utf16(), std::size_t(kept.size()) * sizeof(char16_t));
+    RuriRer::setText(info.enclosureName, sizeof info.enclosureName, kept);
+}
+
+QString CTControllerRecord::enclosureNameText() const
+{
+    int length = 0;
+    while (length < int(std::size(enclosureName)) && enclosureName[length] != 0)
+        ++length;
+    return QString::fromUtf16(enclosureName, length);
+}
+
 CTManagerTables &CTManagerTables::instance()
 {
     static CTManagerTables tables;

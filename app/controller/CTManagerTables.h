@@ -11,11 +11,17 @@
 #include <functional>
 
 #pragma pack(push, 1)
-/// The cached snapshot of one controller enclosure: its full firmware version, then the record.
+/// The cached snapshot of one controller enclosure: its full firmware version, then the record, then
+/// the enclosure's name whole (the record's field holds only what fits in its 15 bytes of UTF-8).
 struct CTControllerRecord
 {
     char16_t firmwareVersion[20];
     _CONTROLLER_INFO info;
+    char16_t enclosureName[64]; ///< at most 15 characters, NUL-terminated
+
+    /// Names the enclosure: at most 15 whole characters of @p name, here and in the record's field.
+    void setEnclosureName(const QString &name);
+    QString enclosureNameText() const;
 };
 
 /// What registration learned about the enclosure behind one host interface; laid out

@@ -219,7 +219,7 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         if (bus == RURIRER_BUS_UNKNOWN)
             return true;
         RuriRer::setText(info.deviceId, sizeof info.deviceId, identity.serialNumber);
-        RuriRer::setText(info.enclosureName, sizeof info.enclosureName, identity.displayModelName);
+        record->setEnclosureName(identity.displayModelName);
         info.productId = productId;
         info.busType = bus;
         info.capabilities = getDeviceControllerFlags(productId, bus);
@@ -241,7 +241,8 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
     manager->m_id = id;
     manager->m_productId = info.productId;
     manager->m_busType = static_cast<RURIRER_BUS_TYPE>(info.busType);
-    const QString name = RuriRer::textOf(info.enclosureName, sizeof info.enclosureName);
+    // The name as the enclosure sent it, not the record's field of a few bytes.
+    const QString name = record->enclosureNameText();
     if (!name.isEmpty())
         manager->setName(name);
 

@@ -203,6 +203,7 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
     info.productId = getProductIDbyName(enclosure.modelName);
 
     std::memset(record->firmwareVersion, 0, sizeof record->firmwareVersion);
+    std::memset(record->enclosureName, 0, sizeof record->enclosureName);
     const QString firmware = enclosure.firmwareVersion.left(19);
     for (int i = 0; i < firmware.size(); ++i)
         record->firmwareVersion[i] = firmware.at(i).unicode();
@@ -230,7 +231,7 @@ bool ZELKRuriRerMan::updateControllerInfo(CTControllerRecord *record, zelkCTMana
         bays = enclosure.maxDiskNumber > 0 ? enclosure.maxDiskNumber : defaultBayCount(info.productId);
         info.bayCount = static_cast<std::uint16_t>(bays);
         if ((capabilities & (1u << kCapNaming)) && !enclosure.hostName.isEmpty())
-            RuriRer::setText(info.enclosureName, sizeof info.enclosureName, enclosure.hostName.left(15));
+            record->setEnclosureName(enclosure.hostName);
     }
 
     // RAID groups.

@@ -1,6 +1,7 @@
 #include "DeviceRecords.h"
 
 #include <QByteArray>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +34,19 @@ void storeText(char *field, int width, const QString &text, int room)
 void setText(char *field, int width, const QString &text)
 {
     storeText(field, width, text, width - 1);
+}
+
+QString leftCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int end = 0;
+    for (int taken = 0; taken < count; ++taken) {
+        const int next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
 }
 
 void setFullText(char *field, int width, const QString &text)

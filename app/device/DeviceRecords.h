@@ -573,6 +573,9 @@ constexpr bool isDriveAdapterProduct(std::uint16_t productId)
 QString textOf(const char *field, int width);
 /// Stores @p text into a fixed-width field as UTF-8, cut to width-1 bytes, NUL-terminated.
 void setText(char *field, int width, const QString &text);
+/// The first @p count characters of @p text as a reader sees them: never a cut inside one (a
+/// surrogate pair, a letter and its accents).
+QString leftCharacters(const QString &text, int count);
 /// The same for a field whose text may fill it whole (the 17-character MAC text): no NUL when it is full.
 /// Such a field must be read with textOf(), never as a C string.
 void setFullText(char *field, int width, const QString &text);

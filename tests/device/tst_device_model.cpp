@@ -100,6 +100,28 @@ private slots:
         QCOMPARE(RuriRer::textOf(mac, sizeof mac), QStringLiteral("00:11:22:33:44:55"));
     }
 
+    // A cut after whole characters: an emoji (two UTF-16 units) or a letter with its accent is kept or
+    // left out whole.
+    void leftCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("shorter") << QStringLiteral("Lab") << 15 << QStringLiteral("Lab");
+        QTest::newRow("scripts") << QStringLiteral("Café-Müller-倉庫データ") << 15
+                                 << QStringLiteral("Café-Müller-倉庫デ");
+        QTest::newRow("emoji") << QStringLiteral("ab\U0001F600cd") << 3 << QStringLiteral("ab\U0001F600");
+        QTest::newRow("combining accent")
+            << QStringLiteral("Cafe\u0301s") << 4 << QStringLiteral("Cafe\u0301");
+    }
+    void leftCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, left);
+        QCOMPARE(RuriRer::leftCharacters(text, count), left);
+    }
+
     void overProvisioningLimit_data()
     {
         QTest::addColumn<uint>("planned");

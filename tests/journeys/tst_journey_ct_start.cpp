@@ -3,10 +3,14 @@
 #include "TestMain.h"
 
 #include "CZELKRaidAPI.h"
+#include "ControlWords.h"
 #include "JourneyApp.h"
 #include "LoopbackController.h"
 #include "MainPage.h"
+#include "OverviewBlock.h"
 #include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
 #include "RuriRerSettings.h"
 #include "SingleAppServer.h"
 #include "Splash.h"
@@ -15,10 +19,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace halvdesk::test;
@@ -100,6 +106,29 @@ private slots:
         QCOMPARE(hostName, QStringLiteral("Lab-2"));
         // The selector names the enclosure anew at once, not at some later full refresh.
         QCOMPARE(page->deviceSelector()->currentText(), QStringLiteral("Lab-2 #1"));
+    }
+
+    // Named by another client in letters of several scripts: the enclosure sends the name in UTF-8 and
+    // says so. Every place shows it as it is, cut after 15 whole characters, never inside one.
+    void namedElsewhereInUtf8()
+    {
+        LoopbackController enclosure;
+        QCOMPARE(EnclosureSimulation::applyControlWords(
+                     *enclosure.sim(),
+                     { QStringLiteral("name"), QStringLiteral("Café-Müller-倉庫データ-Zentrale") }),
+                 QString());
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(raidPageShown(app), 60000);
+        const QString name = QStringLiteral("Café-Müller-倉庫デ");
+        MainPage *page = app.mainPage();
+        QCOMPARE(page->deviceSelector()->currentText(), name + QStringLiteral(" #1"));
+        QCOMPARE(app.api()->getEnclosureName(QStringLiteral("Q23CT0001")), name);
+        // The page's name cell: the name above "RAID Group 1".
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownCellText(raidPageShown(app)->table(), 0, RaidColumn::Name).startsWith(name), 10000);
+        QLabel *overview = OverviewBlock::statusLabel(page->overviewBox(0));
+        QVERIFY(overview);
+        QVERIFY2(overview->text().contains(QStringLiteral("Café-Müller-")), qPrintable(overview->text()));
     }
 
     void unpluggedAndPluggedIn()

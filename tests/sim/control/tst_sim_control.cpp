@@ -15,7 +15,7 @@ namespace {
 
 QStringList words(const char *text)
 {
-    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 /// What the enclosure is now, in a line a table can name.
@@ -26,8 +26,28 @@ QString describe(EnclosureSim &sim)
         QStringList bays;
         for (const SimDisk &disk : qAsConst(state.disks))
             bays << (disk.mediaType.isEmpty() ? QStringLiteral("-") : disk.mediaType);
+        QStringList groups;
+        for (const auto &pool : qAsConst(state.storage.pools)) {
+            for (const auto &group : pool.members) {
+                QStringList members;
+                for (int slot : group.dataSlots)
+                    members << QString::number(slot);
+                groups << QStringLiteral("%1:%2").arg(group.level).arg(members.join(QLatin1Char('+')));
+            }
+        }
+        QStringList spares;
+        for (const auto &disk : qAsConst(state.storage.disks)) {
+            if (disk.globalSpare)
+                spares << QString::number(disk.slot);
+        }
         text = QStringLiteral("bays %1; password %2; firmware %3")
                    .arg(bays.join(QLatin1Char(',')), state.config.password, state.firmwareVersion);
+        if (state.hostName != QLatin1String("KV-518CT-Office"))
+            text += QStringLiteral("; name %1").arg(state.hostName);
+        if (!groups.isEmpty())
+            text += QStringLiteral("; groups %1").arg(groups.join(QLatin1Char(' ')));
+        if (!spares.isEmpty())
+            text += QStringLiteral("; spares %1").arg(spares.join(QLatin1Char(',')));
     });
     return text;
 }
@@ -55,6 +75,22 @@ private slots:
         QTest::newRow("restart runs an installed image")
             << words("restart") << QString()
             << QStringLiteral("bays SSD,HDD,SSD,HDD; password vomtelik; firmware 5.2.0");
+        QTest::newRow("name in other scripts") << words("name Café-Müller 倉庫") << QString()
+                                               << fresh + QStringLiteral("; name Café-Müller 倉庫");
+        QTest::newRow("group") << words("group 1 2 4|group 0 1 3") << QString()
+                               << fresh + QStringLiteral("; groups 1:2+4 0:1+3");
+        QTest::newRow("group over a disk in use")
+            << words("group 1 1 2|group 1 2 3") << QStringLiteral("the enclosure refused it (-2)")
+            << fresh + QStringLiteral("; groups 1:1+2");
+        QTest::newRow("group of a level its disks do not fit")
+            << words("group 5 1 2") << QStringLiteral("the enclosure refused it (-2)") << fresh;
+        QTest::newRow("group over a pulled disk")
+            << words("pull 2|group 1 1 2") << QStringLiteral("the enclosure refused it (-2)")
+            << QStringLiteral("bays SSD,-,SSD,HDD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("spare") << words("spare 3") << QString() << fresh + QStringLiteral("; spares 3");
+        QTest::newRow("spare in use")
+            << words("group 1 3 4|spare 3") << QStringLiteral("the enclosure refused it (-2)")
+            << fresh + QStringLiteral("; groups 1:3+4");
         QTest::newRow("no such bay") << words("pull 9") << QStringLiteral("no bay 9") << fresh;
         QTest::newRow("unknown word") << words("explode") << QStringLiteral("unknown word explode") << fresh;
         QTest::newRow("arguments missing")
@@ -69,6 +105,7 @@ private slots:
         QFETCH(QString, after);
         SimConfig config;
         config.disks = 4;
+        config.withGroup = false;
         EnclosureSim sim(config);
         sim.withState([](EnclosureSim &state) {
             // An image installed and waiting for the restart.
@@ -82,6 +119,15 @@ private slots:
             said = applyControlWords(sim, request.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         QCOMPARE(said, refused);
         QCOMPARE(describe(sim), after);
+    }
+
+    // As a real enclosure: the name in UTF-8, and the reply's declaration says so.
+    void nameIsSentInUtf8()
+    {
+        const QByteArray reply
+            = StorageSim::XmlReply().element(QStringLiteral("hostname"), QStringLiteral("倉庫")).finish();
+        QVERIFY2(reply.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), reply.constData());
+        QVERIFY(reply.contains(QStringLiteral("<hostname>倉庫</hostname>").toUtf8()));
     }
 
     void holdsAndDropsAreFaultsOfTheirRequests()

@@ -3,6 +3,7 @@
 #include "EnclosureSim.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace EnclosureSimulation {
 
@@ -21,6 +22,27 @@ int positiveNumber(const QString &text)
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok && number > 0 ? number : -1;
+}
+
+/// The enclosure's id of the disk in bay @p slot, as its requests name it.
+QString diskId(int slot)
+{
+    return QStringLiteral("%1").arg(slot, 8, 10, QLatin1Char('0'));
+}
+
+/// Makes a storage request to the enclosure as another client does; returns why it was refused, or nothing.
+QString askAsAnotherClient(EnclosureSim &sim, const StorageSim::FormVars &vars)
+{
+    QByteArray reply;
+    sim.withState([&](EnclosureSim &state) {
+        state.storage.handle(QStringLiteral("/cgi-bin/disk/disk_manage.cgi"), vars, reply);
+    });
+    const QRegularExpressionMatch result
+        = QRegularExpression(QStringLiteral("<result>(-?\\d+)</result>")).match(QString::fromUtf8(reply));
+    if (!result.hasMatch())
+        return QStringLiteral("the enclosure did not answer");
+    const int code = result.captured(1).toInt();
+    return code < 0 ? QStringLiteral("the enclosure refused it (%1)").arg(code) : QString();
 }
 
 QList<ControlWord> makeWords()
@@ -108,6 +130,51 @@ QList<ControlWord> makeWords()
               if (rate > 0)
                   sim.injectFault(Fault(Fault::Slow, rate * 1024, QStringLiteral("dvk_dump_log"), -1));
               return QString();
+          } });
+    words.append({ QStringLiteral("name"), QStringLiteral("TEXT"),
+                   QStringLiteral("names the enclosure TEXT (its host name, any characters), as another "
+                                  "client does; its replies carry it in UTF-8"),
+                   1, -1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       const QString name = arguments.join(QLatin1Char(' '));
+                       sim.withState([&](EnclosureSim &state) { state.hostName = name; });
+                       return QString();
+                   } });
+    words.append({ QStringLiteral("group"), QStringLiteral("LEVEL SLOT..."),
+                   QStringLiteral("makes a RAID group of LEVEL (0, 1, 5, 6, 10; -1 JBOD) over the free disks "
+                                  "in bays SLOT... with a volume of its whole space, as another client does"),
+                   2, -1, [](EnclosureSim &sim, const QStringList &arguments) {
+                       bool ok = false;
+                       const int level = arguments.at(0).toInt(&ok);
+                       if (!ok)
+                           return QStringLiteral("not a RAID level: %1").arg(arguments.at(0));
+                       QStringList disks;
+                       for (const QString &argument : arguments.mid(1)) {
+                           const int slot = slotOf(argument);
+                           if (slot < 0)
+                               return QStringLiteral("no bay %1").arg(argument);
+                           disks << diskId(slot);
+                       }
+                       return askAsAnotherClient(
+                           sim,
+                           { { QStringLiteral("func"), QStringLiteral("pool_mgmt_set") },
+                             { QStringLiteral("pool_create"), QStringLiteral("1") },
+                             { QStringLiteral("raidLevel"), QString::number(level) },
+                             { QStringLiteral("dataDisks"), disks.join(QLatin1Char(',')) },
+                             { QStringLiteral("over_provisioning"), QStringLiteral("0") },
+                             { QStringLiteral("create_lun"), QStringLiteral("1") } });
+                   } });
+    words.append(
+        { QStringLiteral("spare"), QStringLiteral("SLOT"),
+          QStringLiteral("makes the free disk in bay SLOT the enclosure's spare, as another client does"), 1,
+          1, [](EnclosureSim &sim, const QStringList &arguments) {
+              const int slot = slotOf(arguments.at(0));
+              if (slot < 0)
+                  return QStringLiteral("no bay %1").arg(arguments.at(0));
+              return askAsAnotherClient(
+                  sim,
+                  { { QStringLiteral("func"), QStringLiteral("raid_enable_global_spare") },
+                    { QStringLiteral("diskID"), diskId(slot) },
+                    { QStringLiteral("enable"), QStringLiteral("1") } });
           } });
     words.append({ QStringLiteral("clear"), QString(),
                    QStringLiteral("ends every hold and drop not yet used"), 0, 0,
