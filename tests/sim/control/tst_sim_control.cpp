@@ -70,6 +70,9 @@ private slots:
         QTest::newRow("insert an SSD")
             << words("pull 4|insert 4 500 ssd") << QString()
             << QStringLiteral("bays SSD,HDD,SSD,SSD; password vomtelik; firmware 5.1.0");
+        QTest::newRow("insert into a bay it started without")
+            << words("insert 6") << QString()
+            << QStringLiteral("bays SSD,HDD,SSD,HDD,HDD; password vomtelik; firmware 5.1.0");
         QTest::newRow("password") << words("password s3cret") << QString()
                                   << QStringLiteral("bays SSD,HDD,SSD,HDD; password s3cret; firmware 5.1.0");
         QTest::newRow("restart runs an installed image")

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -587,6 +588,14 @@ void EnclosureSim::pullDisk(int slot)
 
 void EnclosureSim::insertDisk(int slot, const QString &serial, quint64 capacityBytes, const QString &media)
 {
+    // A bay the enclosure started without has no row yet.
+    const auto at
+        = std::find_if(disks.begin(), disks.end(), [slot](const SimDisk &d) { return d.slot >= slot; });
+    if (at == disks.end() || at->slot != slot) {
+        SimDisk bay;
+        bay.slot = slot;
+        disks.insert(at, bay);
+    }
     for (SimDisk &d : disks) {
         if (d.slot == slot) {
             d.mediaType = media;
