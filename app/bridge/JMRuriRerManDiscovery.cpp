@@ -227,7 +227,6 @@ bool finishSlot(int k, WorkingState &work)
         pending = (n[0] & 0x3F) || (n[4] & 0x1F);
     }
     device.close();
-    info.smartPollingTime = std::int32_t(RuriRerManBase::getDeviceSMARTPollingTime(deviceId));
     registerController(deviceId, record, pending);
     return true;
 }

@@ -200,6 +200,8 @@ bool JMRuriRerMan::_GetControllerInfo(int slot, _JMCONTROLLER *out)
     info.displayFlags = live.displayFlags;
     info.busType = live.busType;
     info.controllerType = RURIRER_CONTROLLERTYPE_BRIDGE;
+    // Every snapshot, not only discovery's: the facade takes each changed one whole.
+    info.smartPollingTime = std::int32_t(RuriRerManBase::getDeviceSMARTPollingTime(deviceId));
 
     for (int r = 0; r < kPorts; ++r) {
         _RAID_PORT &raid = info.raidPorts[r];

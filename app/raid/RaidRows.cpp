@@ -246,7 +246,10 @@ StorageRow RaidRowBuilder::diskRow(int port)
     StorageInfo &status = row[RaidColumn::Status];
     status.extra = oneLine;
     const QString model = RuriRer::textOf(disk.model, sizeof disk.model);
-    if (!RuriRer::isDriveAdapterProduct(m_info.productId) && isAdapterModel(model)) {
+    // A failed disk, or one the enclosure reports errors of, is no normal disk: the disks page says
+    // Error for it too.
+    const bool failed = disk.state == 4 || disk.errorBits != 0;
+    if (failed || (!RuriRer::isDriveAdapterProduct(m_info.productId) && isAdapterModel(model))) {
         status.icon = QStringLiteral(":/images/ic_error_20.png");
         status.color = QStringLiteral("#FF4545");
         status.text = QObject::tr("Error");

@@ -1,6 +1,7 @@
-// The bridge emulator as a user's halvdesk finds it: the emulator made by the user and served by
-// root, the window a user in the group "disk". Its device nodes and chip files keep who may reach
-// them when root takes the enclosures off the host and puts them back (an unplug, a power cycle).
+// The bridge emulator as the window and a person find it: its controller follows its disks as the
+// device does; made by the user and served by root, its device nodes and chip files keep who may
+// reach them when root takes the enclosures off the host and puts them back (an unplug, a power
+// cycle), for a window run by a user in the group "disk".
 #include "TestMain.h"
 
 #include "BridgeSim.h"
@@ -120,12 +121,47 @@ class TestBridgeEmulator : public QObject
     }
 
 private slots:
-    void initTestCase()
+    // The controller follows its disks as the device does: a group that keeps a copy gets on without
+    // one member, rebuilding onto an enclosure spare when it has one; one that keeps none fails.
+    void groupFollowsItsDisks_data()
     {
-        if (::geteuid() != 0)
-            QSKIP("the emulator is served by root and the window runs as a user: needs root");
-        if (!m_user.found)
-            QSKIP("no user nobody or no group disk here");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("spare");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ports"); ///< the group's disks after
+        QTest::newRow("RAID 1 degraded") << 1 << 2 << false << 1 << "0 1";
+        QTest::newRow("RAID 1 rebuilds onto the first spare") << 1 << 2 << true << 2 << "0 2";
+        QTest::newRow("RAID 5 rebuilds onto the spare") << 5 << 3 << true << 2 << "0 3 2";
+        QTest::newRow("RAID 0 fails") << 0 << 2 << true << 0 << "0 1";
+    }
+    void groupFollowsItsDisks()
+    {
+        QFETCH(int, type);
+        QFETCH(int, members);
+        QFETCH(bool, spare);
+        QFETCH(int, status);
+        QFETCH(QString, ports);
+        QTemporaryDir dir;
+        BridgeSim sim(dir.path());
+        sim.addEnclosure({});
+        BridgeSim::Raid raid;
+        raid.valid = 1;
+        raid.type = std::uint8_t(type);
+        raid.capacity = 20000;
+        for (int m = 0; m < members; ++m)
+            raid.members.append({ std::uint8_t(m), 0, 0, 10000 });
+        sim.setRaid(0, 0, raid);
+        for (int port = members; port < 4 && !spare; ++port)
+            sim.removeDisk(0, port);
+        sim.failDisk(0, 1);
+        QStringList shown;
+        for (const BridgeSim::RaidMember &member : sim.raid(0, 0).members)
+            shown << QString::number(member.port);
+        QCOMPARE(int(sim.raid(0, 0).status), status);
+        QCOMPARE(shown.join(QLatin1Char(' ')), ports);
+        QCOMPARE(int(sim.disk(0, 1).state), 4);
+        QVERIFY(sim.disk(0, 1).errors != 0);
     }
 
     void nodesKeepTheirAccessWhenTheEnclosureComesBack_data()
@@ -136,6 +172,10 @@ private slots:
     }
     void nodesKeepTheirAccessWhenTheEnclosureComesBack()
     {
+        if (::geteuid() != 0)
+            QSKIP("the emulator is served by root and the window runs as a user: needs root");
+        if (!m_user.found)
+            QSKIP("no user nobody or no group disk here");
         QFETCH(bool, powerCycle);
         QTemporaryDir dir(QStringLiteral("/tmp/bridge-emulator-XXXXXX"));
         QVERIFY(dir.isValid());

@@ -6,6 +6,7 @@
 #include "JMControllerState.h"
 #include "JMEventDetector.h"
 #include "JMRuriRerMan.h"
+#include "RuriRerSettings.h"
 
 #include <QThread>
 
@@ -187,6 +188,7 @@ private slots:
         QCOMPARE(JMRuriRerMan::initAllController(map, false, failed), 1);
         manager = static_cast<JMRuriRerMan *>(map.first().manager);
 
+        RuriRerSettings::getInstance()->setDeviceSMARTPollingTime(harness.sim().deviceId(0), 7);
         harness.sim().removeDisk(0, 1);
         _NOTIFICATION_GROUP group;
         QVERIFY(manager->getNotificationFlag(&group));
@@ -202,6 +204,8 @@ private slots:
         QCOMPARE(QByteArray(events[0].deviceId), harness.sim().deviceId(0).toLatin1());
         QCOMPARE(int(previous->sataPorts[1].state), 1);
         QCOMPARE(int(current->sataPorts[1].state), 0);
+        // The facade takes the new snapshot whole: it keeps the enclosure's S.M.A.R.T. polling time.
+        QCOMPARE(current->smartPollingTime, 7);
         // The disk questions the pages ask between rescans follow the change at once.
         RURIRER_DISKTYPE type = RURIRER_DISKTYPE_NONE;
         QVERIFY(!manager->getDiskType(1, type, nullptr));

@@ -129,6 +129,37 @@ private slots:
         QCOMPARE(adapter[RaidColumn::Status].color, QStringLiteral("#FF4545"));
     }
 
+    // A failed disk out of any group, or one with errors, shows as the disks page shows it.
+    void individualDiskStatus_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("free") << 1 << 0 << "Normal";
+        QTest::newRow("failed") << 4 << 0x0004 << "Error";
+        QTest::newRow("errors reported") << 1 << 0x0010 << "Error";
+    }
+    void individualDiskStatus()
+    {
+        QFETCH(int, state);
+        QFETCH(int, errors);
+        QFETCH(QString, status);
+        RaidPageFixture fixture;
+        _CONTROLLER_INFO info = SnapshotBuilder::kv73().disks({ 0 }).build();
+        info.sataPorts[0].state = std::uint8_t(state);
+        info.sataPorts[0].errorBits = std::uint16_t(errors);
+        info.sataPorts[0].hostDiskNumber = 2; // shown: the host sees it
+        // The back end lists it among the disks out of any group, failed or not.
+        const FakeEnclosurePtr box = fixture.registerSnapshots({ info }).first();
+        box->maintenance.answersFromSnapshot = false;
+        box->setSpareDisks({ 0 });
+        const RaidPageModel model = RaidRowBuilder(fixture.record(idOf(info))).build();
+        QCOMPARE(model.rows.size(), 1);
+        QCOMPARE(model.rows.first()[RaidColumn::Status].text, status);
+        QCOMPARE(model.rows.first()[RaidColumn::Status].color,
+                 status == QLatin1String("Error") ? QStringLiteral("#FF4545") : QStringLiteral("#39DC58"));
+    }
+
     void freeDiskFilter_data()
     {
         QTest::addColumn<int>("filter");

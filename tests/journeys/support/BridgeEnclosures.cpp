@@ -134,8 +134,27 @@ bool BridgeEnclosures::replug(int enclosure)
 
 bool BridgeEnclosures::setGroupMounted(int enclosure, int slot, bool mounted)
 {
-    return run({ mounted ? QStringLiteral("mount") : QStringLiteral("unmount"), folder(),
-                 QString::number(enclosure), QString::number(slot) });
+    return request(mounted ? QStringLiteral("mount") : QStringLiteral("unmount"), enclosure, slot);
+}
+
+bool BridgeEnclosures::pullDisk(int enclosure, int bay)
+{
+    return request(QStringLiteral("pull-disk"), enclosure, bay);
+}
+
+bool BridgeEnclosures::failDisk(int enclosure, int bay)
+{
+    return request(QStringLiteral("fail-disk"), enclosure, bay);
+}
+
+bool BridgeEnclosures::insertDisk(int enclosure, int bay)
+{
+    return request(QStringLiteral("insert-disk"), enclosure, bay);
+}
+
+bool BridgeEnclosures::request(const QString &word, int enclosure, int slot) const
+{
+    return run({ word, folder(), QString::number(enclosure), QString::number(slot) });
 }
 
 bool BridgeEnclosures::powerCycle()

@@ -41,6 +41,12 @@ public:
     bool replug(int enclosure);
     /// Shows the volume of the group in RAID slot @p slot as mounted on the host, or no longer.
     bool setGroupMounted(int enclosure, int slot, bool mounted);
+    /// Pulls the disk out of bay @p bay (a failed one is thrown away).
+    bool pullDisk(int enclosure, int bay);
+    /// The disk in bay @p bay fails.
+    bool failDisk(int enclosure, int bay);
+    /// Puts the disk pulled from bay @p bay back, or a new one.
+    bool insertDisk(int enclosure, int bay);
     /// Switches every enclosure off and on (they leave the host for a moment); true once done.
     bool powerCycle();
     /// The state file of the enclosure's emulated bridge chip (ejectanswer=0 presses its eject button).
@@ -52,6 +58,8 @@ public:
 
 private:
     bool run(const QStringList &arguments) const;
+    /// Leaves @p word for enclosure @p enclosure and bay or RAID slot @p slot with the serving emulator.
+    bool request(const QString &word, int enclosure, int slot) const;
     bool waitConnected(bool connected) const;
 
     QTemporaryDir m_dir;

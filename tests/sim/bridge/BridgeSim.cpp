@@ -21,6 +21,8 @@ namespace {
 constexpr qint64 kImageBytes = 64ll * 1024 * 1024;
 constexpr qint64 kDataStart = 1024 * 1024; ///< where the data of the disk's groups begins in its image
 constexpr int kPorts = 5;
+constexpr std::uint16_t kIoErrors = 0x0004; ///< the error word's bit for failed reads and writes
+constexpr std::uint32_t kRebuildReads = 8; ///< the host's questions (1/1) until a rebuild is done
 
 struct DiskPreset
 {
@@ -106,6 +108,8 @@ struct BridgeSim::Controller
     int readFaultsAfterSectorZero = 0; ///< armed by failReadsAfterPartitionTable()
     int readFaults = 0; ///< reads still to fail
     QSet<int> mountedGroups; ///< RAID slots whose volume the host shows mounted
+    QHash<int, Disk> pulled; ///< disks pulled from their bays, by bay, to be put back
+    int rebuilding[kPorts] = { -1, -1, -1, -1, -1 }; ///< per RAID slot, the member index being rebuilt
 };
 
 BridgeSim::BridgeSim(const QString &folder)
@@ -360,17 +364,31 @@ void BridgeSim::insertDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
     Controller &c = *m_controllers.at(enclosure);
-    if (port >= bayCount(c.setup.model))
-        return; // no bay to put it in
+    if (port < 0 || port >= bayCount(c.setup.model) || c.disks[port].present)
+        return; // no bay to put it in, or a disk in it already
     Disk &d = c.disks[port];
-    d.present = true;
-    d.state = 1;
-    if (d.model.isEmpty()) {
+    if (c.pulled.contains(port)) {
+        // The disk pulled from this bay comes back with its data; a group still missing it takes it
+        // back and rebuilds it, otherwise its old membership is stale and it comes back free.
+        d = c.pulled.take(port);
+        QFile::rename(pulledImagePath(enclosure, port), imagePath(enclosure, port));
+        const bool wanted = rejoinGroup(c, port);
+        if (!wanted) {
+            std::memset(d.membership, 0, sizeof d.membership);
+            d.state = 1;
+        }
+    } else {
+        d = Disk();
+        d.present = true;
+        d.state = 1;
         d.model = kDiskPresets[port].model;
         d.ssd = kDiskPresets[port].ssd;
-        d.serial = QByteArray("SIMNEW") + QByteArray::number(port);
+        d.serial = QByteArray("SIMNEW") + QByteArray::number(enclosure) + QByteArray::number(port);
         d.capacity = 29808;
+        d.temperature = std::uint8_t(33 + port);
     }
+    reserveEnclosureSpares(c);
+    takeOverBySpares(c);
     c.notifications[0] |= 0x01;
     writeTree(enclosure);
 }
@@ -379,18 +397,158 @@ void BridgeSim::removeDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
     Controller &c = *m_controllers.at(enclosure);
-    c.disks[port].present = false;
-    c.disks[port].state = 0;
-    c.notifications[0] |= 0x01;
+    if (port < 0 || port >= kPorts || !c.disks[port].present)
+        return;
+    // The disk keeps its data out of the bay, to be put back; a failed disk pulled is thrown away,
+    // and a new one goes into its bay.
+    const bool failed = c.disks[port].state == 4;
+    if (!failed)
+        c.pulled.insert(port, c.disks[port]);
+    c.disks[port] = Disk();
+    const QString image = imagePath(enclosure, port);
+    m_units.remove(QFileInfo(image).canonicalFilePath());
+    QDir().mkpath(root() + QStringLiteral("/pulled-disks"));
+    QFile::remove(pulledImagePath(enclosure, port));
+    if (failed)
+        QFile::remove(image);
+    else
+        QFile::rename(image, pulledImagePath(enclosure, port));
     m_tree->removeDisk(blockName(enclosure, port));
+    c.notifications[0] |= 0x01;
+    memberLost(c, port);
 }
 
 void BridgeSim::failDisk(int enclosure, int port)
 {
     QMutexLocker lock(&m_mutex);
     Controller &c = *m_controllers.at(enclosure);
+    if (port < 0 || port >= kPorts || !c.disks[port].present || c.disks[port].state == 4)
+        return;
+    // The controller stops using it after its reads and writes failed: it says so in its error word.
     c.disks[port].state = 4;
+    c.disks[port].errors |= kIoErrors;
     c.notifications[2] |= std::uint8_t(1u << port);
+    memberLost(c, port);
+}
+
+QString BridgeSim::pulledImagePath(int enclosure, int port) const
+{
+    return root() + QStringLiteral("/pulled-disks/") + blockName(enclosure, port);
+}
+
+bool BridgeSim::memberMissing(const Controller &c, const RaidMember &member)
+{
+    const Disk &d = c.disks[member.port % kPorts];
+    const unsigned char *m = d.membership[member.segment & 1];
+    return !d.present || d.state == 4 || m[0] != 1;
+}
+
+void BridgeSim::memberLost(Controller &c, int port)
+{
+    for (int slot = 0; slot < kPorts; ++slot) {
+        Raid &raid = c.raids[slot];
+        bool holds = false;
+        for (const RaidMember &member : qAsConst(raid.members))
+            holds = holds || member.port == port;
+        if (!raid.valid || !holds)
+            continue;
+        int missing = 0;
+        for (const RaidMember &member : qAsConst(raid.members))
+            missing += memberMissing(c, member) ? 1 : 0;
+        // A member still being rebuilt holds only part of its share.
+        const int rebuilt = c.rebuilding[slot];
+        if (raid.status == 2 && rebuilt >= 0 && rebuilt < raid.members.size()
+            && !memberMissing(c, raid.members.at(rebuilt)))
+            ++missing;
+        // A redundant group gets on without one member; without more, or without any member of a
+        // group that keeps no copy, its data is gone.
+        const bool redundant = raid.type == 1 || raid.type == 3 || raid.type == 5;
+        raid.status = redundant && missing == 1 ? 1 : 0;
+        raid.progress = 0;
+        c.rebuilding[slot] = -1;
+        c.notifications[4] |= 0x01;
+    }
+    takeOverBySpares(c);
+}
+
+bool BridgeSim::rejoinGroup(Controller &c, int port)
+{
+    Disk &d = c.disks[port];
+    for (int segment = 0; segment < 2; ++segment) {
+        const unsigned char *m = d.membership[segment];
+        if (m[0] != 1 || m[1] >= kPorts)
+            continue;
+        Raid &raid = c.raids[m[1]];
+        const RaidMember member = raid.members.value(m[2]);
+        // Its group still counts on it in that bay, and is degraded without it.
+        if (!raid.valid || raid.status != 1 || member.port != port || member.segment != segment)
+            continue;
+        d.state = 2;
+        raid.status = 2;
+        raid.progress = 0;
+        c.rebuilding[m[1]] = m[2];
+        c.notifications[4] |= 0x01;
+        c.notifications[5] |= 0x01;
+        return true;
+    }
+    return false;
+}
+
+void BridgeSim::takeOverBySpares(Controller &c)
+{
+    for (int slot = 0; slot < kPorts; ++slot) {
+        Raid &raid = c.raids[slot];
+        if (!raid.valid || raid.status != 1)
+            continue;
+        for (int m = 0; m < raid.members.size(); ++m) {
+            RaidMember &member = raid.members[m];
+            if (!memberMissing(c, member))
+                continue;
+            // The first enclosure spare that can hold the lost member's share takes its place.
+            int spare = 0;
+            while (spare < kPorts
+                   && !(c.disks[spare].present && c.disks[spare].state == 1
+                        && c.disks[spare].membership[0][0] == 3
+                        && c.disks[spare].capacity >= member.offset + member.size))
+                ++spare;
+            if (spare == kPorts)
+                break;
+            Disk &lost = c.disks[member.port % kPorts];
+            if (lost.present)
+                std::memset(lost.membership[member.segment & 1], 0, 3);
+            Disk &d = c.disks[spare];
+            d.state = 2;
+            d.membership[0][0] = 1;
+            d.membership[0][1] = std::uint8_t(slot);
+            d.membership[0][2] = std::uint8_t(m);
+            member.port = std::uint8_t(spare);
+            member.segment = 0;
+            raid.status = 2;
+            raid.progress = 0;
+            c.rebuilding[slot] = m;
+            c.notifications[0] |= 0x01;
+            c.notifications[4] |= 0x01;
+            c.notifications[5] |= 0x01;
+            break;
+        }
+    }
+}
+
+void BridgeSim::rebuildStep(Controller &c, int slot)
+{
+    Raid &raid = c.raids[slot];
+    // The rebuild goes on at the pace the host asks what changed: an eighth of it each time.
+    const bool stripedMirror = raid.type == 1 && raid.members.size() == 4;
+    const std::uint32_t whole = stripedMirror ? raid.capacity / 2 : raid.capacity;
+    raid.progress += std::max<std::uint32_t>(1, whole / kRebuildReads);
+    if (raid.progress < whole) {
+        c.notifications[5] |= 0x01;
+        return;
+    }
+    raid.status = 3;
+    raid.progress = 0;
+    c.rebuilding[slot] = -1;
+    c.notifications[4] |= 0x01;
 }
 
 void BridgeSim::startRebuild(int enclosure, int slot, std::uint32_t progress)
@@ -536,6 +694,8 @@ void BridgeSim::setRaid(int enclosure, int slot, const Raid &raid)
         d.membership[segment][1] = std::uint8_t(slot);
         d.membership[segment][2] = std::uint8_t(m);
     }
+    c.rebuilding[slot] = -1;
+    reserveEnclosureSpares(c); // as a group the controller made
 }
 
 void BridgeSim::setGroupMounted(int enclosure, int slot, bool mounted)
@@ -810,6 +970,7 @@ void BridgeSim::applyConfig(Controller &c)
             dropMemberData(c, m);
         }
         c.raids[slot] = Raid();
+        c.rebuilding[slot] = -1;
     }
     for (int i = 0; i < 5; ++i) {
         const unsigned char *g = block + 320 + 32 * i;
@@ -834,6 +995,7 @@ void BridgeSim::applyConfig(Controller &c)
                     { entry[4], std::uint8_t(entry[5] & 1), readLe32(entry + 8), readLe32(entry + 12) });
         }
         c.raids[slot] = raid;
+        c.rebuilding[slot] = -1;
         for (int m = 0; m < raid.members.size(); ++m) {
             Disk &d = c.disks[raid.members.at(m).port];
             unsigned char *ms = d.membership[raid.members.at(m).segment];
@@ -1044,6 +1206,12 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
     unsigned char *data = r + replyDataOffset(group, id);
 
     if (group == 1 && id == 1) {
+        // The host asks what changed: the rebuilds the controller started got on meanwhile (one a
+        // test put in place with startRebuild or setRaid stays where it was put).
+        for (int slot = 0; slot < kPorts; ++slot) {
+            if (c.raids[slot].valid && c.raids[slot].status == 2 && c.rebuilding[slot] >= 0)
+                rebuildStep(c, slot);
+        }
         fillChipInfo(c, data);
     } else if (group == 1 && id == 2) {
         c.number = readLe16(plain + 12);
@@ -1111,6 +1279,8 @@ QByteArray BridgeSim::answer(Controller &c, const unsigned char *plain)
             std::memcpy(e + 69, d.membership[1], 3);
             e[72] = d.state;
             e[74] = 3;
+            e[75] = std::uint8_t(d.errors & 0x3F);
+            e[77] = std::uint8_t(d.errors >> 6);
             writeLe16(e + 78, 0x0200);
         }
     } else if (group == 2 && id == 2) {

@@ -53,6 +53,7 @@ public:
         QByteArray firmware = "FW1.0";
         std::uint32_t capacity = 0; ///< 32 MiB units
         unsigned char state = 0; ///< 0 none, 1 free, 2 in a group, 4 failed
+        std::uint16_t errors = 0; ///< the error word the controller reports (14 bits)
         bool ssd = false;
         unsigned char temperature = 35;
         unsigned char membership[2][3] = {}; ///< kind, RAID slot, member index
@@ -101,8 +102,21 @@ public:
     QString unpluggedImagePath(int enclosure, int port) const;
 
     // --- controls ----------------------------------------------------------------
+    // The controller follows its disks as the device does: a redundant group that loses a member
+    // (pulled or failed) is degraded, one that loses more, or any group that keeps no copy, failed.
+    // A degraded group takes the first enclosure spare that can hold the lost member's share and
+    // rebuilds onto it; a rebuild it started goes on by an eighth each time the host asks what
+    // changed (1/1).
+    /**
+     * Puts a disk into bay @p port: the disk pulled from it, with its data (a degraded group still
+     * counting on it there takes it back and rebuilds it; otherwise it comes back free), or else a
+     * new blank disk. A free disk becomes an enclosure spare where a redundant group is (four bays).
+     */
     void insertDisk(int enclosure, int port);
+    /// Pulls the disk out of bay @p port (its image waits for insertDisk outside the host's tree; a
+    /// failed disk is thrown away, and insertDisk puts a new one there).
     void removeDisk(int enclosure, int port);
+    /// The disk in bay @p port fails: it stays in its bay, reported failed.
     void failDisk(int enclosure, int port);
     /// Puts RAID slot @p slot into rebuild at @p progress units.
     void startRebuild(int enclosure, int slot, std::uint32_t progress);
@@ -133,6 +147,7 @@ public:
     static int bayCount(const QString &model);
     void setFault(int enclosure, Fault fault);
     void setNotification(int enclosure, int byte, unsigned char bits);
+    /// A group as the controller makes one (with the enclosure spares a redundant group keeps).
     void setRaid(int enclosure, int slot, const Raid &raid);
     /**
      * Shows the volume of RAID slot @p slot's group as mounted on the host, or no longer: a mount-table
@@ -211,6 +226,14 @@ private:
     void dropMemberData(const Controller &c, const RaidMember &member);
     void unplugLocked(int enclosure);
     void reserveEnclosureSpares(Controller &c);
+    QString pulledImagePath(int enclosure, int port) const;
+    static bool memberMissing(const Controller &c, const RaidMember &member);
+    /// The groups with a member in bay @p port after it went: degraded or failed.
+    void memberLost(Controller &c, int port);
+    /// A disk put back into bay @p port that its degraded group still counts on: it rebuilds.
+    bool rejoinGroup(Controller &c, int port);
+    void takeOverBySpares(Controller &c);
+    void rebuildStep(Controller &c, int slot);
     /// The chip's files: its state and serial flash when it has none yet, each with the user's access.
     void writeChip(int enclosure, const QString &usbFolder);
     void writeChipState(int enclosure, const QString &usbFolder);

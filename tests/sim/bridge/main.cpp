@@ -9,9 +9,14 @@
 //                                                      the enclosure's next RAID configuration
 //   mount DIR INDEX SLOT, unmount DIR INDEX SLOT       shows a RAID group's volume mounted on the host, or
 //   not
+//   pull-disk DIR INDEX BAY                            pulls the disk out of a bay (a failed one is thrown
+//   away) fail-disk DIR INDEX BAY                            the disk in a bay fails insert-disk DIR INDEX
+//   BAY                          puts the pulled disk back into its bay, or a new one
+// A redundant group that loses a disk is degraded and takes an enclosure spare if it has one; a disk put
+// back that its degraded group counts on is rebuilt (see BridgeSim::insertDisk).
 // While serving, SIGUSR1 switches every enclosure off and on (see BridgeSim::powerCycle);
-// DIR/power-cycles.txt counts the cycles done. Unplug, replug, mount and unmount leave a request in
-// DIR/control (the user may not signal the root service); the service takes it within 20 ms.
+// DIR/power-cycles.txt counts the cycles done. The other words leave a request in DIR/control (the user
+// may not signal the root service); the service takes it within 20 ms.
 // DIR/configuration-blocks.txt gets a line for every RAID configuration block a controller takes.
 #include "BridgeSim.h"
 #include "BridgeSimService.h"
@@ -39,8 +44,8 @@ const char *kSpecFile = "/enclosures.txt";
 const char *kControlFolder = "/control";
 constexpr int kPowerOffMs = 1500;
 
-/// Leaves "unplug N", "unplug-when-configured N", "replug N", "mount N SLOT" or "unmount N SLOT" for the
-/// serving emulator and waits until it took it.
+/// Leaves a request ("unplug N", "mount N SLOT", "pull-disk N BAY", ...) for the serving emulator and
+/// waits until it took it.
 int request(const QString &dir, const QString &command, const QStringList &numbers)
 {
     for (const QString &number : numbers) {
@@ -95,7 +100,7 @@ void takeRequests(const QString &dir, BridgeSim &sim)
         if (words.size() < 2 || !ok || enclosure < 0 || enclosure >= sim.enclosureCount())
             continue;
         const int slot = words.value(2).toInt(&ok);
-        const bool slotGiven = words.size() == 3 && ok && slot >= 0 && slot < 5;
+        const bool slotGiven = words.size() == 3 && ok && slot >= 0 && slot < 5; // a RAID slot, or a bay
         if (words.size() == 2 && words.at(0) == "unplug")
             sim.unplug(enclosure);
         else if (words.size() == 2 && words.at(0) == "unplug-when-configured")
@@ -106,6 +111,12 @@ void takeRequests(const QString &dir, BridgeSim &sim)
             sim.replug(enclosure);
         else if (slotGiven && (words.at(0) == "mount" || words.at(0) == "unmount"))
             sim.setGroupMounted(enclosure, slot, words.at(0) == "mount");
+        else if (slotGiven && words.at(0) == "pull-disk")
+            sim.removeDisk(enclosure, slot);
+        else if (slotGiven && words.at(0) == "fail-disk")
+            sim.failDisk(enclosure, slot);
+        else if (slotGiven && words.at(0) == "insert-disk")
+            sim.insertDisk(enclosure, slot);
     }
 }
 
@@ -175,7 +186,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("make, serve, unplug, unplug-when-configured, "
-                                                "stop-service-when-configured, replug, mount or unmount"));
+                                                "stop-service-when-configured, replug, mount, unmount, "
+                                                "pull-disk, fail-disk or insert-disk"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the emulator's folder"));
     const QCommandLineOption enclosureOption(
         QStringLiteral("enclosure"), QStringLiteral("An enclosure MODEL:DISKS[:mbr|gpt|apm][:jms562]."),
@@ -191,7 +203,10 @@ int main(int argc, char *argv[])
             || args.at(0) == QLatin1String("unplug-when-configured")
             || args.at(0) == QLatin1String("stop-service-when-configured")))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
-    if (args.size() == 4 && (args.at(0) == QLatin1String("mount") || args.at(0) == QLatin1String("unmount")))
+    static const QStringList slotWords
+        = { QStringLiteral("mount"), QStringLiteral("unmount"), QStringLiteral("pull-disk"),
+            QStringLiteral("fail-disk"), QStringLiteral("insert-disk") };
+    if (args.size() == 4 && slotWords.contains(args.at(0)))
         return request(QFileInfo(args.at(1)).absoluteFilePath(), args.at(0), args.mid(2));
     if (args.size() != 2)
         parser.showHelp(2);

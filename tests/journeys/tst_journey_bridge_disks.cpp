@@ -1,0 +1,174 @@
+// Bridge enclosures on the real window while disks fail, go and come back, driven through the
+// emulator's command line as a person walks it with scripts/run-bridge-sim: a member of a RAID 5
+// fails and the enclosure spare takes its place; with no spare left a pulled member leaves the group
+// degraded until it is put back and rebuilt; a new disk put in becomes the enclosure spare.
+// The emulator's service runs in a process of its own, as root, as halvdeskService does.
+#include "TestMain.h"
+
+#include "BridgeEnclosures.h"
+#include "CreateRAID.h"
+#include "DiskInfoPage.h"
+#include "JourneyApp.h"
+#include "MainPage.h"
+#include "PushButton.h"
+#include "RaidConfigPage.h"
+#include "RaidPages.h"
+#include "RaidRows.h"
+
+#include <QTableWidget>
+
+#include <unistd.h>
+
+using namespace halvdesk::test;
+
+namespace {
+
+constexpr int kLongMs = 30000;
+
+/// What a page's table shows, one "first column: column" line a row, for comparisons and failures.
+QString rows(QTableWidget *table, int column)
+{
+    QStringList lines;
+    for (int row = 0; row < table->rowCount(); ++row)
+        lines << shownCellText(table, row, 0).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(": ")
+                + shownCellText(table, row, column).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return lines.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TestJourneyBridgeDisks : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BridgeEnclosures> m_enclosures;
+    std::unique_ptr<JourneyApp> m_app;
+
+    MainPage *page() const { return m_app->mainPage(); }
+
+    bool show(MainPage::SubPageType type)
+    {
+        if (!m_app->showsDashboard(1))
+            return false;
+        if (page()->currentSubPage() != page()->subPage(type))
+            page()->tabButton(type)->click();
+        return page()->currentSubPage() == page()->subPage(type);
+    }
+
+    /// The RAID page's groups and individual disks: "configuration, status" a row ("-" an individual disk).
+    QString raidRows()
+    {
+        if (!show(MainPage::PageRaid))
+            return QStringLiteral("no RAID page");
+        QTableWidget *table = qobject_cast<RaidConfigPage *>(page()->subPage(MainPage::PageRaid))->table();
+        QStringList lines;
+        for (int row = 0; row < table->rowCount(); ++row)
+            lines << shownCellText(table, row, RaidColumn::Configuration) + QStringLiteral(", ")
+                    + shownCellText(table, row, RaidColumn::Status);
+        return lines.join(QStringLiteral("; "));
+    }
+
+    /// The disks page: "Disk N: group / spare cell" a row, then the status column.
+    QString diskRows()
+    {
+        if (!show(MainPage::PageDisk))
+            return QStringLiteral("no disks page");
+        QTableWidget *table = qobject_cast<DiskInfoPage *>(page()->subPage(MainPage::PageDisk))->fullTable();
+        return rows(table, 3) + QStringLiteral(" | ") + rows(table, 4);
+    }
+
+    /// Waits until the RAID page shows @p expected; what it shows otherwise.
+    bool raidPageShows(const QString &expected)
+    {
+        return QTest::qWaitFor([&] { return raidRows() == expected; }, kLongMs);
+    }
+
+    /// The codes of the events logged so far, oldest first.
+    QList<int> eventCodes(QStringList *errors = nullptr)
+    {
+        QVector<_EVENTLOG_DATA> events;
+        m_app->window()->eventStore().getLogEvent(0, 0, true, QString(), 0, events);
+        QList<int> codes;
+        for (auto it = events.crbegin(); it != events.crend(); ++it) {
+            codes << it->MsgID;
+            if (errors && it->MsgID == 29)
+                *errors << it->RAIDName;
+        }
+        return codes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("the emulator's service runs as root, as halvdeskService does");
+        m_enclosures = std::make_unique<BridgeEnclosures>(QStringList { QStringLiteral("KV-73:4") });
+        QVERIFY(m_enclosures->isReady());
+        m_app = std::make_unique<JourneyApp>(BridgeEnclosures::windowOptions());
+        m_app->clock().setRealWaitCapMs(5);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->showsDashboard(1), kLongMs);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_enclosures.reset();
+    }
+
+    void spareTakesOverThenAPulledMemberIsRebuilt()
+    {
+        // A RAID 5 of disks 1 to 3; disk 4 left out becomes the enclosure spare.
+        QTRY_VERIFY_WITH_TIMEOUT(show(MainPage::PageRaid), kLongMs);
+        auto *raid = qobject_cast<RaidConfigPage *>(page()->subPage(MainPage::PageRaid));
+        QTRY_VERIFY_WITH_TIMEOUT(raid->createButton()->isEnabled(), kLongMs);
+        m_app->answers().enqueue([this](QDialog *dialog) {
+            auto *create = qobject_cast<CreateRAID *>(dialog);
+            if (!create || !create->selectLevel(int(RURIRER_RAIDTYPE_RAID5)))
+                return int(QDialog::Rejected);
+            create->selectMembers({ 0, 1, 2 });
+            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the spare
+            m_app->answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"))); // the data goes
+            create->createButton()->click();
+            return create->result();
+        });
+        raid->createButton()->click();
+        const QString group = QStringLiteral("RAID 5 (Disk %1), %2");
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 2, 3"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 4 SSD: -- Enclosure Spare")),
+                                  qPrintable(diskRows()), kLongMs);
+
+        // Disk 2 fails: the spare takes its place and the group is rebuilt onto it. The failed disk is
+        // out of the group and shown failed on both pages, its failure logged with what the enclosure
+        // reports of it.
+        QVERIFY(m_enclosures->failDisk(0, 1));
+        const QString rebuilt = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))
+            + QStringLiteral("; -, Error");
+        QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));
+        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")), qPrintable(diskRows()),
+                                  kLongMs);
+        QStringList errors;
+        const QList<int> codes = eventCodes(&errors);
+        QVERIFY2(codes.contains(20) && codes.contains(9), qPrintable(QStringLiteral("%1").arg(codes.size())));
+        QVERIFY2(!errors.isEmpty() && !errors.contains(QStringLiteral("0")), qPrintable(errors.join(' ')));
+        QVERIFY(!m_app->answers().presented().filter(QStringLiteral("RAID Rebuilding")).isEmpty());
+
+        // The failed disk goes; then a member is pulled with no spare left: the group is degraded...
+        QVERIFY(m_enclosures->pullDisk(0, 1));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+        const int finished = eventCodes().count(9);
+        QVERIFY(m_enclosures->pullDisk(0, 2));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Degraded"))), qPrintable(raidRows()));
+        // ...until it is put back: it is rebuilt, and the group is whole again.
+        QVERIFY(m_enclosures->insertDisk(0, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(eventCodes().count(9), finished + 1, kLongMs);
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+
+        // A new disk in the empty bay becomes the enclosure spare.
+        QVERIFY(m_enclosures->insertDisk(0, 1));
+        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: -- Enclosure Spare")),
+                                  qPrintable(diskRows()), kLongMs);
+    }
+};
+
+HALVDESK_TEST_MAIN(TestJourneyBridgeDisks)
+#include "tst_journey_bridge_disks.moc"
