@@ -30,7 +30,8 @@ QString rows(QTableWidget *table, int column)
 {
     QStringList lines;
     for (int row = 0; row < table->rowCount(); ++row)
-        lines << shownCellText(table, row, 0).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(": ")
+        lines << shownCellText(table, row, 0).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                + QStringLiteral(": ")
                 + shownCellText(table, row, column).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return lines.join(QStringLiteral("; "));
 }
@@ -133,7 +134,8 @@ private slots:
         });
         raid->createButton()->click();
         const QString group = QStringLiteral("RAID 5 (Disk %1), %2");
-        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 2, 3"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 2, 3"), QStringLiteral("Normal"))),
+                 qPrintable(raidRows()));
         QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 4 SSD: -- Enclosure Spare")),
                                   qPrintable(diskRows()), kLongMs);
 
@@ -141,11 +143,11 @@ private slots:
         // out of the group and shown failed on both pages, its failure logged with what the enclosure
         // reports of it.
         QVERIFY(m_enclosures->failDisk(0, 1));
-        const QString rebuilt = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))
-            + QStringLiteral("; -, Error");
+        const QString rebuilt
+            = group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal")) + QStringLiteral("; -, Error");
         QVERIFY2(raidPageShows(rebuilt), qPrintable(raidRows()));
-        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")), qPrintable(diskRows()),
-                                  kLongMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(diskRows().contains(QStringLiteral("Disk 2 HDD: Error")),
+                                  qPrintable(diskRows()), kLongMs);
         QStringList errors;
         const QList<int> codes = eventCodes(&errors);
         QVERIFY2(codes.contains(20) && codes.contains(9), qPrintable(QStringLiteral("%1").arg(codes.size())));
@@ -154,14 +156,17 @@ private slots:
 
         // The failed disk goes; then a member is pulled with no spare left: the group is degraded...
         QVERIFY(m_enclosures->pullDisk(0, 1));
-        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))),
+                 qPrintable(raidRows()));
         const int finished = eventCodes().count(9);
         QVERIFY(m_enclosures->pullDisk(0, 2));
-        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Degraded"))), qPrintable(raidRows()));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Degraded"))),
+                 qPrintable(raidRows()));
         // ...until it is put back: it is rebuilt, and the group is whole again.
         QVERIFY(m_enclosures->insertDisk(0, 2));
         QTRY_COMPARE_WITH_TIMEOUT(eventCodes().count(9), finished + 1, kLongMs);
-        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))), qPrintable(raidRows()));
+        QVERIFY2(raidPageShows(group.arg(QStringLiteral("1, 3, 4"), QStringLiteral("Normal"))),
+                 qPrintable(raidRows()));
 
         // A new disk in the empty bay becomes the enclosure spare.
         QVERIFY(m_enclosures->insertDisk(0, 1));
