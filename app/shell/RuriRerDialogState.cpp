@@ -7,6 +7,7 @@
 #include "Logger.h"
 #include "MainPage.h"
 #include "ProgressMessage.h"
+#include "RaidChangeOutcome.h"
 #include "RuriRerSettings.h"
 #include "RuriRerUtils.h"
 #include "WindowWorkers.h"
@@ -439,7 +440,6 @@ void RuriRerDialog::reportUnseenRaidOutcome()
     QCOMMON_LOG(Info, "[RURIRer] RuriRerDialog the RAID %s of %s %s while the service was away",
                 creation ? "creation" : "removal", m_unseenOutcome.deviceId().toUtf8().constData(),
                 judgement.tookEffect() ? "took effect" : "did not take effect");
-    QString text;
     if (creation) {
         if (judgement.done.isEmpty())
             writeUnseenOutcomeLog(34, index, 0);
@@ -448,32 +448,23 @@ void RuriRerDialog::reportUnseenRaidOutcome()
             m_pendingFormatReminders << qMakePair(
                 m_unseenOutcome.deviceId(), EventLogWriter::raidSerial(m_deviceTable[index].raidPorts[slot]));
         }
-        text = judgement.tookEffect()
-            ? tr("The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs "
-                 "again, the enclosure shows the new RAID group.")
-            : tr("The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs "
-                 "again, the enclosure shows no new RAID group. Please try again.");
     } else {
         for (int slot : judgement.done)
             writeUnseenOutcomeLog(36, index, slot);
         for (int slot : judgement.notDone)
             writeUnseenOutcomeLog(37, index, slot);
-        text = judgement.tookEffect()
-            ? tr("The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs "
-                 "again, the enclosure shows that the RAID group was removed.")
-            : tr("The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs "
-                 "again, the enclosure still shows the RAID group. Please try again.");
     }
+    const RaidChangeOutcome box = RaidChangeOutcome::serviceWent(
+        creation ? RaidChangeOutcome::Change::Creation : RaidChangeOutcome::Change::Removal,
+        getDeviceName(m_unseenOutcome.deviceId()), judgement.tookEffect());
     m_unseenOutcome = UnseenRaidOutcome();
     emit EventLogChanged();
-    const QString title = creation ? tr("Create RAID Group") : tr("Remove RAID Group");
-    const int icon = judgement.tookEffect() ? QMessageBox::Information : QMessageBox::Warning;
     // Queued: the box waits for the user, and this pass goes on meanwhile. The reminder of a group
     // created meanwhile follows it.
     QMetaObject::invokeMethod(
         this,
-        [this, title, text, icon] {
-            emit showMessageUI(title, text, QMessageBox::Ok, icon, QString(), 0, QString(), this);
+        [this, box] {
+            emit showMessageUI(box.title, box.text, QMessageBox::Ok, box.icon, QString(), 0, QString(), this);
             if (!m_pendingFormatReminders.isEmpty() && !isProgressWindowVisible())
                 showFormatReminders();
         },
@@ -815,12 +806,11 @@ void RuriRerDialog::showFormatReminders()
         }
         number = slot + 1;
         RuriRerSettings::getInstance()->getRAIDGroupIndex(id, reminder.second, &number);
-        const QString product = g_ZELKRaidAPI ? g_ZELKRaidAPI->getProductName(id) : QString();
-        const QString name = tr("%1 RAID Group %2").arg(product.toHtmlEscaped()).arg(number);
-        const QString text
-            = tr("Created RAID group \"%1\". To format the RAID group as a disk, use the "
-                 "<a href =\"%2\" style=\"color: #68BDFF\">Disks</a> tool.")
-                  .arg(name, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
-        emit showMessageUI(tr("Format RAID Group"), QString(), 1024, 2, text, 2, QString(), this);
+        // Named as the pages name it: by the enclosure's name, not its model.
+        const QString enclosure = g_ZELKRaidAPI ? g_ZELKRaidAPI->getEnclosureName(id) : QString();
+        const RaidChangeOutcome box
+            = RaidChangeOutcome::created(getDeviceName(id), tr("%1 RAID Group %2").arg(enclosure).arg(number),
+                                         QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+        emit showMessageUI(box.title, QString(), QMessageBox::Ok, box.icon, box.text, 2, QString(), this);
     }
 }

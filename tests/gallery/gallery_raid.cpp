@@ -5,8 +5,10 @@
 #include "CreateRAIDPage.h"
 #include "DialogAnswerer.h"
 #include "PrioritySetting.h"
+#include "RaidChangeOutcome.h"
 #include "RaidConfigPage.h"
 #include "RaidRecoveryDialog.h"
+#include "RuriRerUtils.h"
 #include "Switch.h"
 #include "device/RaidPageFixture.h"
 
@@ -321,6 +323,49 @@ static void raidShots()
     }
 }
 
+/// The boxes that end a RAID change other than as asked, and the reminder after a creation: each names
+/// its enclosure, so a long name and a long translation must both fit.
+static void raidOutcomeShots()
+{
+    using Change = RaidChangeOutcome::Change;
+    const QString enclosure = QStringLiteral("KV-518CT-Office #1");
+    const QString group = QStringLiteral("KV-518CT-Office RAID Group 1");
+    const QList<QPair<QString, RaidChangeOutcome>> boxes = {
+        { QStringLiteral("box_create_failed"), RaidChangeOutcome::failed(Change::Creation, enclosure) },
+        { QStringLiteral("box_remove_failed"), RaidChangeOutcome::failed(Change::Removal, enclosure) },
+        { QStringLiteral("box_expand_failed"),
+          RaidChangeOutcome::failed(Change::Expansion, enclosure, group) },
+        { QStringLiteral("box_migrate_failed"),
+          RaidChangeOutcome::failed(Change::Migration, enclosure, group, QStringLiteral("RAID 6")) },
+        { QStringLiteral("box_create_group_there"), RaidChangeOutcome::groupAlreadyThere(enclosure) },
+        { QStringLiteral("box_create_enclosure_left"),
+          RaidChangeOutcome::enclosureLeft(Change::Creation, enclosure) },
+        { QStringLiteral("box_remove_enclosure_left"),
+          RaidChangeOutcome::enclosureLeft(Change::Removal, enclosure) },
+        { QStringLiteral("box_remove_not_seen"), RaidChangeOutcome::removalNotSeen(enclosure) },
+        { QStringLiteral("box_create_service_done"),
+          RaidChangeOutcome::serviceWent(Change::Creation, enclosure, true) },
+        { QStringLiteral("box_create_service_not_done"),
+          RaidChangeOutcome::serviceWent(Change::Creation, enclosure, false) },
+        { QStringLiteral("box_remove_service_done"),
+          RaidChangeOutcome::serviceWent(Change::Removal, enclosure, true) },
+        { QStringLiteral("box_remove_service_not_done"),
+          RaidChangeOutcome::serviceWent(Change::Removal, enclosure, false) },
+    };
+    Shots gallery;
+    DialogAnswerer answerer;
+    for (const auto &box : boxes) {
+        answerer.enqueue(gallery.answer(box.first));
+        box.second.show();
+    }
+    const RaidChangeOutcome reminder = RaidChangeOutcome::created(
+        enclosure, group, QStringLiteral("file:///Applications/Utilities/Disk Utility.app/"));
+    answerer.enqueue(gallery.answer(QStringLiteral("box_format_reminder")));
+    RuriRerUtils::getInstance()->showMessageBox(reminder.title, QString(), QMessageBox::Ok, reminder.icon,
+                                                reminder.text, RURIRER_MSGBOX_ACTION_OPEN_LINK);
+}
+
 namespace {
 const Gallery::Registrar raidScene("raid", [] { raidShots(); });
+const Gallery::Registrar raidOutcomeScene("raid_outcomes", [] { raidOutcomeShots(); });
 } // namespace

@@ -113,8 +113,9 @@ private slots:
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("Yes"), nullptr, true));
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &texts));
         rowAction(page, 0, remove)->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            texts.contains(QStringLiteral("Failed to remove RAID group. Please try again.")), kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(texts.contains(QStringLiteral(
+                                     "Failed to remove the RAID group from KV-73 #1. Please try again.")),
+                                 kLongMs);
         QCOMPARE(flushes(enclosures), 1L);
         QVERIFY(rowAction(page, 0, remove));
         // As the user sees it: the progress has gone with the message.
@@ -126,7 +127,8 @@ private slots:
         page->createButton()->click();
         app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &texts));
         QTRY_VERIFY_WITH_TIMEOUT(
-            texts.contains(QStringLiteral("Failed to create RAID group. Please try again.")), kLongMs);
+            texts.contains(QStringLiteral("Failed to create the RAID group on KV-73 #1. Please try again.")),
+            kLongMs);
         QCOMPARE(flushes(enclosures), 1L);
     }
 };

@@ -190,7 +190,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), kLongMs);
         const QString text = said.join(QLatin1Char('\n'));
         QVERIFY2(text.contains(QStringLiteral("Remove RAID Group")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("service stopped while the RAID group was being removed")),
+        // It names the enclosure: with several, it may come over another one's page.
+        QVERIFY2(text.contains(
+                     QStringLiteral("service stopped while the RAID group of KV-73R #1 was being removed")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("the enclosure shows that the RAID group was removed.")),
                  qPrintable(text));

@@ -62,15 +62,16 @@ class TestJourneyLeaves : public QObject
         return result;
     }
 
-    /// The box that ended the progress, once the window is free again.
-    static void expectEnded(JourneyApp &app, const QStringList &texts, const QString &operation)
+    /// The box that ended the progress, once the window is free again. It names the enclosure that left,
+    /// as the window named it: the selector may have moved to another one meanwhile.
+    static void expectEnded(JourneyApp &app, const QStringList &texts, const QString &enclosure,
+                            const QString &operation)
     {
         QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), kLongMs);
         const QString said = texts.join(QLatin1Char('\n'));
-        QVERIFY2(
-            said.contains(QStringLiteral("The enclosure was disconnected while the RAID group was being %1.")
-                              .arg(operation)),
-            qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("%1 was disconnected while the RAID group was being %2.")
+                                   .arg(enclosure, operation)),
+                 qPrintable(said));
         // The backdrop closes queued after the box was answered.
         QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), kLongMs);
         QVERIFY(app.window()->progressWindow()->progressMessage()->isHidden());
@@ -131,7 +132,7 @@ private slots:
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
         QTRY_COMPARE_WITH_TIMEOUT(accepted->load(), 1, kLongMs);
-        expectEnded(app, texts, QStringLiteral("created"));
+        expectEnded(app, texts, QStringLiteral("KV-73 #1"), QStringLiteral("created"));
         // The pulled cable is seen as a plain unplug is: a rescan and one retry, not thirty retries
         // that wait for the enclosure to come back.
         QVERIFY(looksAtReport->load() >= 0);
@@ -218,7 +219,7 @@ private slots:
         QStringList texts;
         app.answers().enqueue(JourneyApp::keepTexts(&texts));
         enclosure.setPlugged(false);
-        expectEnded(app, texts, QStringLiteral("created"));
+        expectEnded(app, texts, QStringLiteral("KV-518CT-Office #1"), QStringLiteral("created"));
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                   kLongMs);
     }

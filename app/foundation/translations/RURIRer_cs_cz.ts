@@ -1549,22 +1549,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Odebrat skupinu RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Skupinu RAID se nepodařilo odebrat. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Vytvořit skupinu RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Skupinu RAID se nepodařilo vytvořit. Zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Zařízení se nepodařilo inicializovat</translation>
     </message>
@@ -1587,14 +1571,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Skříň byla odpojena během vytváření skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Skříň byla odpojena během odebírání skupiny RAID. Znovu ji připojte a zkontrolujte její skupiny RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1635,10 +1611,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Skříň se po inicializaci restartovala, ale odmítla heslo aplikace Zelk Halvenor, takže ji Zelk Halvenor nemůže zkontrolovat ani spravovat. Její heslo správce bylo změněno jinde: obnovte tovární nastavení skříně (viz její uživatelská příručka), klikněte na Načíst znovu a inicializujte ji znovu.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor nezaznamenal dokončení odebrání, ale skříň má nyní jiný počet skupin RAID. Před použitím skříně zkontrolujte její skupiny RAID.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2527,6 +2499,81 @@ Zobrazit balíček v jeho složce? Nainstalujte jej instalačním programem bal�
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Vytvořit skupinu RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Odebrat skupinu RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Rozšíření RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migrace RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Skupinu RAID na %1 se nepodařilo vytvořit. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Skupinu RAID se nepodařilo odebrat z %1. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nerozšířil skupinu RAID „%2“. Ujistěte se, že vybrané disky jsou stále ve skříni, volné a v dobrém stavu, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nepřevedl skupinu RAID „%2“ na %3. Ujistěte se, že vybrané disky jsou stále ve skříni, volné a v dobrém stavu, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Žádná skupina RAID nebyla vytvořena: %1 už svou skupinu RAID má a můžete vytvořit jen jednu skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 byl odpojen během odebírání skupiny RAID. Znovu jej připojte a zkontrolujte jeho skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 byl odpojen během vytváření skupiny RAID. Znovu jej připojte a zkontrolujte jeho skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nezaznamenal dokončení odebrání, ale %1 má nyní jiný počet skupin RAID. Před použitím zkontrolujte jeho skupiny RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň ukazuje, že skupina RAID byla odebrána.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID z %1. Nyní, když opět běží, skříň stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň zobrazuje novou skupinu RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID na %1. Nyní, když opět běží, skříň nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formátovat skupinu RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Skupina RAID „%1“ byla vytvořena na %2. Chcete-li ji naformátovat jako disk, použijte nástroj &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disky&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2975,14 +3022,6 @@ Všechna data ve skupině RAID budou odstraněna.</translation>
         <translation>%1 skupina RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Skupina RAID „%1“ byla vytvořena. Chcete-li ji naformátovat jako disk, použijte nástroj &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disky&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formátovat skupinu RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Je k dispozici novější verze (%1.%2) aplikace %3.</translation>
     </message>
@@ -3087,30 +3126,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nemůže ukládat své záznamy do
 %1
 Disk může být plný nebo složka či některý soubor v ní může být jen pro čtení. Dokud to nebude napraveno, nové řádky protokolu se ztrácejí; nové události se uchovávají v paměti a uloží se, jakmile bude opět místo, pokud Zelk Halvenor mezitím neskončí. Co bylo uloženo dříve, zůstává beze změny.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID. Nyní, když opět běží, skříň zobrazuje novou skupinu RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Služba Zelk Halvenor se zastavila během vytváření skupiny RAID. Nyní, když opět běží, skříň nezobrazuje žádnou novou skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID. Nyní, když opět běží, skříň ukazuje, že skupina RAID byla odebrána.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Služba Zelk Halvenor se zastavila během odebírání skupiny RAID. Nyní, když opět běží, skříň stále zobrazuje skupinu RAID. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Vytvořit skupinu RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Odebrat skupinu RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Firmwareopdatering</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Fjern RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID-gruppen kunne ikke fjernes. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Opret RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID-gruppen kunne ikke oprettes. Prøv igen.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Enheden kunne ikke initialiseres</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev oprettet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet blev frakoblet, mens RAID-gruppen blev fjernet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Kabinettet genstartede efter initialiseringen, men det afviste Zelk Halvenors adgangskode, så Zelk Halvenor kan hverken kontrollere eller administrere det. Dets administratoradgangskode er ændret et andet sted: nulstil kabinettet til fabriksindstillingerne (se dets brugervejledning), klik derefter på Genindlæs, og initialiser det igen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor så ikke fjernelsen afsluttes, men kabinettet har nu et andet antal RAID-grupper. Kontroller dets RAID-grupper, før du bruger det.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Vis pakken i dens mappe? Installer den med systemets pakkeinstallationsprogram, 
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Opret RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Fjern RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-udvidelse</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-migrering</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>RAID-gruppen på %1 kunne ikke oprettes. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>RAID-gruppen kunne ikke fjernes fra %1. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 udvidede ikke RAID-gruppen &quot;%2&quot;. Kontrollér, at de diske, du valgte, stadig er i kabinettet, ledige og i god stand, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 migrerede ikke RAID-gruppen &quot;%2&quot; til %3. Kontrollér, at de diske, du valgte, stadig er i kabinettet, ledige og i god stand, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Der blev ikke oprettet nogen RAID-gruppe: %1 har allerede sin RAID-gruppe, og du kan kun oprette én RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 blev frakoblet, mens RAID-gruppen blev fjernet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 blev frakoblet, mens RAID-gruppen blev oprettet. Tilslut det igen, og kontrollér dets RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor så ikke fjernelsen afsluttes, men %1 har nu et andet antal RAID-grupper. Kontrollér dets RAID-grupper, før du bruger det.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet, at RAID-gruppen blev fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen på %1 blev fjernet. Nu hvor den kører igen, viser kabinettet stadig RAID-gruppen. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet den nye RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet på %1. Nu hvor den kører igen, viser kabinettet ingen ny RAID-gruppe. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatér RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-gruppen &quot;%1&quot; er oprettet på %2. Brug værktøjet &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diske&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-gruppen &quot;%1&quot; er oprettet. Brug værktøjet &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diske&lt;/a&gt; til at formatere RAID-gruppen som en disk.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatér RAID-gruppe</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Der er en nyere version (%1.%2) af %3 tilgængelig.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke gemme sine data i
 %1
 Disken kan være fuld, eller mappen eller en fil i den kan være skrivebeskyttet. Indtil det er løst, går nye loglinjer tabt; nye hændelser holdes i hukommelsen og gemmes, så snart der er plads igen, medmindre Zelk Halvenor afsluttes forinden. Det, der allerede er gemt, forbliver uændret.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet. Nu hvor den kører igen, viser kabinettet den nye RAID-gruppe.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev oprettet. Nu hvor den kører igen, viser kabinettet ingen ny RAID-gruppe. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev fjernet. Nu hvor den kører igen, viser kabinettet, at RAID-gruppen blev fjernet.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppede, mens RAID-gruppen blev fjernet. Nu hvor den kører igen, viser kabinettet stadig RAID-gruppen. Prøv igen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Opret RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Fjern RAID-gruppe</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1545,22 +1545,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
         <translation>Firmware-Update</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-Gruppe entfernen</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID-Gruppe konnte nicht entfernt werden. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-Gruppe erstellen</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID-Gruppe konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Gerät konnte nicht initialisiert werden</translation>
     </message>
@@ -1583,14 +1567,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe erstellt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Das Gehäuse wurde getrennt, während die RAID-Gruppe entfernt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ Das %1 setzt den RAID-Neuaufbau fort, sobald es den Ruhezustand verlässt.</tran
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Das Gehäuse wurde nach seiner Initialisierung neu gestartet, lehnt aber das Kennwort von Zelk Halvenor ab, sodass Zelk Halvenor es weder prüfen noch verwalten kann. Sein Administratorkennwort wurde anderswo geändert: Setzen Sie das Gehäuse auf die Werkseinstellungen zurück (siehe Benutzerhandbuch), klicken Sie dann auf „Neu laden“ und initialisieren Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor hat das Ende des Entfernens nicht gesehen, doch das Gehäuse hat jetzt eine andere Anzahl von RAID-Gruppen. Prüfen Sie seine RAID-Gruppen, bevor Sie es verwenden.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Das Paket in seinem Ordner anzeigen? Installieren Sie es mit dem Paketinstallati
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-Gruppe erstellen</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-Erweiterung</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-Migration</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Die RAID-Gruppe auf %1 konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Die RAID-Gruppe konnte nicht von %1 entfernt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 hat die RAID-Gruppe „%2“ nicht erweitert. Prüfen Sie, ob die gewählten Laufwerke noch im Gehäuse, frei und in gutem Zustand sind, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 hat die RAID-Gruppe „%2“ nicht zu %3 migriert. Prüfen Sie, ob die gewählten Laufwerke noch im Gehäuse, frei und in gutem Zustand sind, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Es wurde keine RAID-Gruppe erstellt: %1 hat bereits seine RAID-Gruppe, und Sie können nur eine RAID-Gruppe erstellen.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 wurde getrennt, während die RAID-Gruppe entfernt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 wurde getrennt, während die RAID-Gruppe erstellt wurde. Schließen Sie es wieder an und prüfen Sie seine RAID-Gruppen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor hat das Ende des Entfernens nicht gesehen, doch %1 hat jetzt eine andere Anzahl von RAID-Gruppen. Prüfen Sie seine RAID-Gruppen, bevor Sie es verwenden.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse, dass die RAID-Gruppe entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe von %1 entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die neue RAID-Gruppe.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe auf %1 erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID-Gruppe formatieren</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-Gruppe „%1“ wurde auf %2 erstellt. Um die RAID-Gruppe als Laufwerk zu formatieren, verwenden Sie das Programm &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Laufwerke&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Alle Daten der RAID-Gruppe werden gelöscht.</translation>
         <translation>%1 RAID-Gruppe %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-Gruppe „%1“ wurde erstellt. Um die RAID-Gruppe als Laufwerk zu formatieren, verwenden Sie das Programm &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Laufwerke&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID-Gruppe formatieren</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Eine neuere Version (%1.%2) von %3 ist verfügbar.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kann seine Aufzeichnungen nicht speichern in
 %1
 Möglicherweise ist der Datenträger voll oder der Ordner bzw. eine Datei darin schreibgeschützt. Bis das behoben ist, gehen neue Protokollzeilen verloren; neue Ereignisse werden im Arbeitsspeicher gehalten und gespeichert, sobald wieder Platz ist, sofern Zelk Halvenor nicht vorher beendet wird. Was bereits gespeichert wurde, bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die neue RAID-Gruppe.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe erstellt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse keine neue RAID-Gruppe. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse, dass die RAID-Gruppe entfernt wurde.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Der Zelk Halvenor-Dienst wurde beendet, während die RAID-Gruppe entfernt wurde. Jetzt, da er wieder läuft, zeigt das Gehäuse die RAID-Gruppe noch immer. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-Gruppe erstellen</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-Gruppe entfernen</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

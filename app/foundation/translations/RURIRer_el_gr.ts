@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ενημέρωση υλικολογισμικού</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Κατάργηση ομάδας RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Η κατάργηση της ομάδας RAID απέτυχε. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Δημιουργία ομάδας RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Η δημιουργία της ομάδας RAID απέτυχε. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Η αρχικοποίηση της συσκευής απέτυχε</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Το περίβλημα αποσυνδέθηκε ενώ δημιουργούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Το περίβλημα αποσυνδέθηκε ενώ αφαιρούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Το περίβλημα επανεκκινήθηκε μετά την αρχικοποίησή του, αλλά απέρριψε τον κωδικό πρόσβασης του Zelk Halvenor, οπότε το Zelk Halvenor δεν μπορεί να το ελέγξει ούτε να το διαχειριστεί. Ο κωδικός πρόσβασης διαχειριστή του άλλαξε αλλού: επαναφέρετε το περίβλημα στις εργοστασιακές ρυθμίσεις (δείτε τον οδηγό χρήσης του), κάντε κλικ στην Επαναφόρτωση και αρχικοποιήστε το ξανά.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Το Zelk Halvenor δεν είδε να ολοκληρώνεται η κατάργηση, αλλά το περίβλημα έχει τώρα διαφορετικό αριθμό ομάδων RAID. Ελέγξτε τις ομάδες RAID του πριν το χρησιμοποιήσετε.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Δημιουργία ομάδας RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Κατάργηση ομάδας RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Επέκταση RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Μετεγκατάσταση RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Η δημιουργία της ομάδας RAID στο %1 απέτυχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Η κατάργηση της ομάδας RAID από το %1 απέτυχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>Το %1 δεν επέκτεινε την ομάδα RAID «%2». Βεβαιωθείτε ότι οι δίσκοι που επιλέξατε βρίσκονται ακόμα στο περίβλημα, είναι ελεύθεροι και σε καλή κατάσταση και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>Το %1 δεν μετέφερε την ομάδα RAID «%2» σε %3. Βεβαιωθείτε ότι οι δίσκοι που επιλέξατε βρίσκονται ακόμα στο περίβλημα, είναι ελεύθεροι και σε καλή κατάσταση και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Δεν δημιουργήθηκε ομάδα RAID: το %1 έχει ήδη την ομάδα RAID του και μπορείτε να δημιουργήσετε μόνο μία ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>Το %1 αποσυνδέθηκε ενώ καταργούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>Το %1 αποσυνδέθηκε ενώ δημιουργούνταν η ομάδα RAID. Συνδέστε το ξανά και ελέγξτε τις ομάδες RAID του.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Το Zelk Halvenor δεν είδε να ολοκληρώνεται η κατάργηση, αλλά το %1 έχει τώρα διαφορετικό αριθμό ομάδων RAID. Ελέγξτε τις ομάδες RAID του πριν το χρησιμοποιήσετε.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID του %1. Τώρα που λειτουργεί ξανά, το περίβλημα εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει τη νέα ομάδα RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID στο %1. Τώρα που λειτουργεί ξανά, το περίβλημα δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Διαμόρφωση ομάδας RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Η ομάδα RAID «%1» δημιουργήθηκε στο %2. Για να τη διαμορφώσετε ως δίσκο, χρησιμοποιήστε το εργαλείο &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Δίσκοι&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ All data in the RAID group will be deleted.</source>
         <translation>%1 Ομάδα RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Η ομάδα RAID «%1» δημιουργήθηκε. Για να τη διαμορφώσετε ως δίσκο, χρησιμοποιήστε το εργαλείο &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Δίσκοι&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Διαμόρφωση ομάδας RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Υπάρχει νεότερη έκδοση (%1.%2) του %3.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Το Zelk Halvenor δεν μπορεί να αποθηκεύσει τις εγγραφές του στο
 %1
 Ο δίσκος μπορεί να είναι πλήρης ή ο φάκελος ή κάποιο αρχείο του να είναι μόνο για ανάγνωση. Μέχρι να διορθωθεί αυτό, οι νέες γραμμές καταγραφής χάνονται· τα νέα συμβάντα κρατούνται στη μνήμη και αποθηκεύονται μόλις υπάρξει ξανά χώρος, εκτός αν το Zelk Halvenor τερματιστεί νωρίτερα. Ό,τι έχει ήδη αποθηκευτεί παραμένει ως έχει.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει τη νέα ομάδα RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ δημιουργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δεν δείχνει καμία νέα ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα δείχνει ότι η ομάδα RAID καταργήθηκε.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Η υπηρεσία Zelk Halvenor σταμάτησε ενώ καταργούνταν η ομάδα RAID. Τώρα που λειτουργεί ξανά, το περίβλημα εξακολουθεί να δείχνει την ομάδα RAID. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Δημιουργία ομάδας RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Κατάργηση ομάδας RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

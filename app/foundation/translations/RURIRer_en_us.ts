@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
         <translation>Firmware Update</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Remove RAID Group</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Failed to remove RAID group. Please try again.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Create RAID Group</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Failed to create RAID group. Please try again.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Failed to Initialize Device</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</translation>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Create RAID Group</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Remove RAID Group</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID Expansion</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID Migration</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Failed to create the RAID group on %1. Please try again.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Failed to remove the RAID group from %1. Please try again.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Format RAID Group</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ All data in the RAID group will be deleted.</translation>
         <translation>%1 RAID Group %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Format RAID Group</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>A newer version (%1.%2) of %3 is available.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor cannot save its records in
 %1
 The disk may be full, or the folder or a file in it read-only. Until this is put right, new log lines are lost; new events are kept in memory and saved as soon as there is room again, unless Zelk Halvenor ends first. What was saved before stays as it was.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Create RAID Group</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Remove RAID Group</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

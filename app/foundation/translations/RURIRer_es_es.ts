@@ -1545,22 +1545,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
         <translation>Actualización de firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Eliminar grupo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>No se pudo eliminar el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Crear grupo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>No se pudo crear el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>No se pudo inicializar el dispositivo</translation>
     </message>
@@ -1583,14 +1567,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>La caja se desconectó mientras se creaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>La caja se desconectó mientras se eliminaba el grupo RAID. Vuelva a conectarla y compruebe sus grupos RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ El %1 reanudará la reconstrucción de RAID al salir del reposo.</translation>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>La caja se reinició después de su inicialización, pero rechazó la contraseña de Zelk Halvenor, por lo que Zelk Halvenor no puede comprobarla ni administrarla. Su contraseña de administrador se cambió en otro lugar: restablezca la configuración de fábrica de la caja (consulte su guía del usuario), haga clic en Recargar e inicialícela de nuevo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor no vio terminar la eliminación, pero ahora la caja tiene otro número de grupos RAID. Compruebe sus grupos RAID antes de usarla.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Crear grupo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Eliminar grupo RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Ampliación de RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migración de RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>No se pudo crear el grupo RAID en %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>No se pudo eliminar el grupo RAID de %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 no amplió el grupo RAID «%2». Asegúrese de que los discos elegidos siguen en la caja, libres y en buen estado, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 no migró el grupo RAID «%2» a %3. Asegúrese de que los discos elegidos siguen en la caja, libres y en buen estado, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>No se creó ningún grupo RAID: %1 ya tiene su grupo RAID y solo se puede crear un grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 se desconectó mientras se eliminaba el grupo RAID. Vuelva a conectarlo y compruebe sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 se desconectó mientras se creaba el grupo RAID. Vuelva a conectarlo y compruebe sus grupos RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor no vio terminar la eliminación, pero ahora %1 tiene otro número de grupos RAID. Compruebe sus grupos RAID antes de usarlo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja muestra que el grupo RAID se eliminó.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID de %1. Ahora que vuelve a funcionar, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja muestra el nuevo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID en %1. Ahora que vuelve a funcionar, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatear grupo RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Se ha creado el grupo RAID «%1» en %2. Para formatear el grupo RAID como disco, use la herramienta &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Se eliminarán todos los datos del grupo RAID.</translation>
         <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Se ha creado el grupo RAID «%1». Para formatear el grupo RAID como disco, use la herramienta &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatear grupo RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Hay una versión más reciente (%1.%2) de %3 disponible.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor no puede guardar sus registros en
 %1
 Es posible que el disco esté lleno o que la carpeta o alguno de sus archivos sea de solo lectura. Hasta que se solucione, las nuevas líneas del registro se pierden; los nuevos eventos se conservan en memoria y se guardan en cuanto vuelva a haber espacio, salvo que Zelk Halvenor se cierre antes. Lo guardado anteriormente se mantiene intacto.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID. Ahora que vuelve a funcionar, la caja muestra el nuevo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se creaba el grupo RAID. Ahora que vuelve a funcionar, la caja no muestra ningún grupo RAID nuevo. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID. Ahora que vuelve a funcionar, la caja muestra que el grupo RAID se eliminó.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>El servicio Zelk Halvenor se detuvo mientras se eliminaba el grupo RAID. Ahora que vuelve a funcionar, la caja sigue mostrando el grupo RAID. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Crear grupo RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Eliminar grupo RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

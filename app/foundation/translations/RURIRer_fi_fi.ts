@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Laiteohjelmiston päivitys</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Poista RAID-ryhmä</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID-ryhmän poistaminen epäonnistui. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Luo RAID-ryhmä</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID-ryhmän luominen epäonnistui. Yritä uudelleen.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Laitteen alustus epäonnistui</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Kotelo irrotettiin RAID-ryhmän luonnin aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Kotelo irrotettiin RAID-ryhmän poiston aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Kotelo käynnistyi uudelleen alustuksensa jälkeen, mutta se hylkäsi Zelk Halvenorin salasanan, joten Zelk Halvenor ei voi tarkistaa eikä hallita sitä. Sen järjestelmänvalvojan salasana on vaihdettu muualla: palauta kotelon tehdasasetukset (katso sen käyttöopas), valitse sitten Lataa uudelleen ja alusta se uudelleen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor ei nähnyt poiston päättyvän, mutta kotelossa on nyt eri määrä RAID-ryhmiä. Tarkista sen RAID-ryhmät ennen kuin käytät sitä.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Näytetäänkö paketti sen kansiossa? Asenna se järjestelmäsi paketinasentime
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Luo RAID-ryhmä</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Poista RAID-ryhmä</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAIDin laajennus</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAIDin siirto</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>RAID-ryhmän luominen kohteeseen %1 epäonnistui. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>RAID-ryhmän poistaminen kohteesta %1 epäonnistui. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 ei laajentanut RAID-ryhmää &quot;%2&quot;. Varmista, että valitsemasi levyt ovat yhä kotelossa, vapaina ja hyvässä kunnossa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 ei siirtänyt RAID-ryhmää &quot;%2&quot; tasolle %3. Varmista, että valitsemasi levyt ovat yhä kotelossa, vapaina ja hyvässä kunnossa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>RAID-ryhmää ei luotu: kohteessa %1 on jo RAID-ryhmänsä, ja voit luoda vain yhden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 irrotettiin RAID-ryhmän poistamisen aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 irrotettiin RAID-ryhmän luonnin aikana. Liitä se uudelleen ja tarkista sen RAID-ryhmät.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor ei nähnyt poiston päättyvän, mutta kohteessa %1 on nyt eri määrä RAID-ryhmiä. Tarkista sen RAID-ryhmät ennen kuin käytät sitä.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää, että RAID-ryhmä poistettiin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun kohteen %1 RAID-ryhmää poistettiin. Nyt kun palvelu toimii taas, kotelo näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo näyttää uuden RAID-ryhmän.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor -palvelu pysähtyi, kun RAID-ryhmää luotiin kohteeseen %1. Nyt kun palvelu toimii taas, kotelo ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Alusta RAID-ryhmä</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-ryhmä &quot;%1&quot; luotiin kohteeseen %2. Alusta RAID-ryhmä levyksi &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Levyt&lt;/a&gt;-työkalulla.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Kaikki RAID-ryhmän tiedot poistetaan.</translation>
         <translation>%1 RAID-ryhmä %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-ryhmä &quot;%1&quot; luotiin. Alusta RAID-ryhmä levyksi &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Levyt&lt;/a&gt;-työkalulla.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Alusta RAID-ryhmä</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Uudempi versio (%1.%2) on saatavilla: %3.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ei voi tallentaa tietojaan kansioon
 %1
 Levy voi olla täynnä, tai kansio tai jokin sen tiedosto voi olla vain luku -tilassa. Ennen kuin tämä on korjattu, uudet lokirivit menetetään; uudet tapahtumat pidetään muistissa ja tallennetaan heti, kun tilaa taas on, ellei Zelk Halvenor sulkeudu sitä ennen. Aiemmin tallennettu säilyy ennallaan.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän luomisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää uuden RAID-ryhmän.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän luomisen aikana. Nyt kun palvelu toimii taas, kotelo ei näytä uutta RAID-ryhmää. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän poistamisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää, että RAID-ryhmä poistettiin.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor -palvelu pysähtyi RAID-ryhmän poistamisen aikana. Nyt kun palvelu toimii taas, kotelo näyttää yhä RAID-ryhmän. Yritä uudelleen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Luo RAID-ryhmä</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Poista RAID-ryhmä</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

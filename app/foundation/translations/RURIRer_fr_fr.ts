@@ -1545,22 +1545,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Mise à jour du firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Supprimer le groupe RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Échec de la suppression du groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Créer un groupe RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Échec de la création du groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Échec de l&apos;initialisation de l&apos;appareil</translation>
     </message>
@@ -1583,14 +1567,6 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Le boîtier a été déconnecté pendant la création du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Le boîtier a été déconnecté pendant la suppression du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1633,12 +1609,8 @@ Le %1 reprend la reconstruction RAID à sa sortie de veille.</translation>
         <translation>Le boîtier a redémarré après son initialisation, mais il a refusé le mot de passe de Zelk Halvenor&#x202f;: Zelk Halvenor ne peut donc ni le vérifier ni le gérer. Son mot de passe d&apos;administrateur a été modifié ailleurs&#x202f;: rétablissez les réglages d&apos;usine du boîtier (voir son guide de l&apos;utilisateur), puis cliquez sur Actualiser et initialisez-le de nouveau.</translation>
     </message>
     <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor n&apos;a pas vu la fin de la suppression, mais le boîtier compte maintenant un autre nombre de groupes RAID. Vérifiez ses groupes RAID avant de l&apos;utiliser.</translation>
-    </message>
-    <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
-        <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit. Vérifiez que le boîtier est connecté et que votre utilisateur peut ouvrir les périphériques /dev/sg (groupe « disk »), puis réessayez. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
+        <translation>Zelk Halvenor ne peut pas accéder à la puce de pont de %1, rien n&apos;a donc été écrit. Vérifiez que le boîtier est connecté et que votre utilisateur peut ouvrir les périphériques /dev/sg (groupe «&#x202f;disk&#x202f;»), puis réessayez. Le boîtier conserve son firmware actuel et peut être utilisé et redémarré comme avant.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2495,81 @@ Afficher le paquet dans son dossier&#x202f;? Installez-le avec le programme d&ap
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Créer un groupe RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Supprimer le groupe RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Extension RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migration RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Échec de la création du groupe RAID sur %1. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Échec de la suppression du groupe RAID de %1. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 n&apos;a pas étendu le groupe RAID «&#x202f;%2&#x202f;». Vérifiez que les disques choisis sont toujours dans le boîtier, libres et en bon état, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 n&apos;a pas migré le groupe RAID «&#x202f;%2&#x202f;» vers %3. Vérifiez que les disques choisis sont toujours dans le boîtier, libres et en bon état, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Aucun groupe RAID n&apos;a été créé : %1 a déjà son groupe RAID, et vous ne pouvez créer qu&apos;un seul groupe RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 a été déconnecté pendant la suppression du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 a été déconnecté pendant la création du groupe RAID. Reconnectez-le et vérifiez ses groupes RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor n&apos;a pas vu la fin de la suppression, mais %1 compte maintenant un autre nombre de groupes RAID. Vérifiez ses groupes RAID avant de l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier montre que le groupe RAID a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID de %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche toujours le groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche le nouveau groupe RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID sur %1. Maintenant qu&apos;il fonctionne de nouveau, le boîtier n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formater le groupe RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Groupe RAID «&#x202f;%1&#x202f;» créé sur %2. Pour formater le groupe RAID comme un disque, utilisez l&apos;outil &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disques&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Toutes les données du groupe RAID seront supprimées.</translation>
         <translation>%1 Groupe RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Groupe RAID «&#x202f;%1&#x202f;» créé. Pour formater le groupe RAID comme un disque, utilisez l&apos;outil &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disques&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formater le groupe RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Une version plus récente (%1.%2) de %3 est disponible.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ne peut pas enregistrer ses données dans
 %1
 Le disque est peut-être plein, ou le dossier ou l’un de ses fichiers est en lecture seule. Tant que ce n’est pas corrigé, les nouvelles lignes du journal sont perdues&#x202f;; les nouveaux événements sont gardés en mémoire et enregistrés dès qu’il y a de nouveau de la place, sauf si Zelk Halvenor se ferme avant. Ce qui a déjà été enregistré reste intact.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche le nouveau groupe RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la création du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier n&apos;affiche aucun nouveau groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier montre que le groupe RAID a été supprimé.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Le service Zelk Halvenor s&apos;est arrêté pendant la suppression du groupe RAID. Maintenant qu&apos;il fonctionne de nouveau, le boîtier affiche toujours le groupe RAID. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Créer un groupe RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Supprimer le groupe RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

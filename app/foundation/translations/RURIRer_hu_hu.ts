@@ -1541,22 +1541,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
         <translation>Firmware-frissítés</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-csoport eltávolítása</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>A RAID-csoport eltávolítása nem sikerült. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-csoport létrehozása</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>A RAID-csoport létrehozása nem sikerült. Próbálja újra.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Az eszköz inicializálása nem sikerült</translation>
     </message>
@@ -1579,14 +1563,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>A ház le lett választva a RAID-csoport létrehozása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>A ház le lett választva a RAID-csoport eltávolítása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ A(z) %1 az alvó módból kilépve folytatja a RAID újraépítését.</translat
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>A ház az inicializálása után újraindult, de elutasította a Zelk Halvenor jelszavát, így a Zelk Halvenor nem tudja ellenőrizni és kezelni. A rendszergazdai jelszavát máshol módosították: állítsa vissza a ház gyári beállításait (lásd a felhasználói útmutatóját), kattintson az Újratöltés gombra, majd inicializálja újra.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>A Zelk Halvenor nem látta az eltávolítás végét, de a házban most más számú RAID-csoport van. Használat előtt ellenőrizze a RAID-csoportjait.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Megjelenjen a csomag a mappájában? Telepítse a rendszer csomagtelepítőjéve
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-csoport létrehozása</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-csoport eltávolítása</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-bővítés</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-migrálás</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Nem sikerült létrehozni a RAID-csoportot itt: %1. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Nem sikerült eltávolítani a RAID-csoportot innen: %1. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>A(z) %1 nem bővítette a(z) „%2” RAID-csoportot. Ellenőrizze, hogy a kiválasztott lemezek még a házban vannak, szabadok és jó állapotúak, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>A(z) %1 nem alakította át a(z) „%2” RAID-csoportot erre: %3. Ellenőrizze, hogy a kiválasztott lemezek még a házban vannak, szabadok és jó állapotúak, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Nem jött létre RAID-csoport: a(z) %1 már rendelkezik RAID-csoporttal, és csak egy RAID-csoportot hozhat létre.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>A(z) %1 le lett választva a RAID-csoport eltávolítása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>A(z) %1 le lett választva a RAID-csoport létrehozása közben. Csatlakoztassa újra, és ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>A Zelk Halvenor nem látta az eltávolítás végét, de a(z) %1 most más számú RAID-csoporttal rendelkezik. Használat előtt ellenőrizze a RAID-csoportjait.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a(z) %1 RAID-csoportjának eltávolítása folyt. Most, hogy ismét fut, a ház továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház mutatja az új RAID-csoportot.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>A Zelk Halvenor szolgáltatás leállt, miközben a RAID-csoport létrehozása folyt itt: %1. Most, hogy ismét fut, a ház nem mutat új RAID-csoportot. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID-csoport formázása</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>A(z) „%1” RAID-csoport létrejött itt: %2. A RAID-csoport lemezként való formázásához használja a &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Lemezek&lt;/a&gt; eszközt.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ A RAID-csoport összes adata törlődik.</translation>
         <translation>%1 – %2. RAID-csoport</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>A(z) „%1” RAID-csoport létrejött. A RAID-csoport lemezként való formázásához használja a &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Lemezek&lt;/a&gt; eszközt.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID-csoport formázása</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Elérhető a(z) %3 újabb verziója (%1.%2).</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>A Zelk Halvenor nem tudja menteni az adatait ide:
 %1
 Lehet, hogy a lemez megtelt, vagy a mappa, illetve egy benne lévő fájl csak olvasható. Amíg ez nincs megoldva, az új naplósorok elvesznek; az új eseményeket a program a memóriában tartja, és amint újra van hely, menti őket, hacsak a Zelk Halvenor előbb be nem zárul. A korábban mentettek változatlanok maradnak.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport létrehozása közben. Most, hogy ismét fut, a ház az új RAID-csoportot mutatja.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport létrehozása közben. Most, hogy ismét fut, a ház nem mutat új RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport eltávolítása közben. Most, hogy ismét fut, a ház azt mutatja, hogy a RAID-csoport eltávolításra került.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>A Zelk Halvenor szolgáltatás leállt a RAID-csoport eltávolítása közben. Most, hogy ismét fut, a ház továbbra is mutatja a RAID-csoportot. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-csoport létrehozása</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-csoport eltávolítása</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1545,22 +1545,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Rimuovi gruppo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Rimozione del gruppo RAID non riuscita. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Crea gruppo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Creazione del gruppo RAID non riuscita. Riprovare.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Inizializzazione del dispositivo non riuscita</translation>
     </message>
@@ -1583,14 +1567,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Il contenitore è stato scollegato durante la creazione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Il contenitore è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ Il %1 riprenderà la ricostruzione RAID all&apos;uscita dalla sospensione.</tran
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Il contenitore si è riavviato dopo la sua inizializzazione, ma ha rifiutato la password di Zelk Halvenor, quindi Zelk Halvenor non può controllarlo né gestirlo. La sua password di amministratore è stata cambiata altrove: ripristina le impostazioni di fabbrica del contenitore (vedi la sua guida utente), quindi fai clic su Ricarica e inizializzalo di nuovo.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora il contenitore ha un numero diverso di gruppi RAID. Controlla i suoi gruppi RAID prima di usarlo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Mostrare il pacchetto nella sua cartella? Installalo con il programma di install
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Crea gruppo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Rimuovi gruppo RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Espansione RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migrazione RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Creazione del gruppo RAID su %1 non riuscita. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Rimozione del gruppo RAID da %1 non riuscita. Riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 non ha espanso il gruppo RAID &quot;%2&quot;. Verificare che i dischi scelti siano ancora nel contenitore, liberi e in buono stato, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 non ha migrato il gruppo RAID &quot;%2&quot; a %3. Verificare che i dischi scelti siano ancora nel contenitore, liberi e in buono stato, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Nessun gruppo RAID creato: %1 ha già il suo gruppo RAID ed è possibile creare un solo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 è stato scollegato durante la rimozione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 è stato scollegato durante la creazione del gruppo RAID. Ricollegalo e controlla i suoi gruppi RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor non ha visto terminare la rimozione, ma ora %1 ha un numero diverso di gruppi RAID. Controlla i suoi gruppi RAID prima di usarlo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra che il gruppo RAID è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID di %1. Ora che funziona di nuovo, il contenitore mostra ancora il gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore mostra il nuovo gruppo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID su %1. Ora che funziona di nuovo, il contenitore non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatta gruppo RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Gruppo RAID &quot;%1&quot; creato su %2. Per formattare il gruppo RAID come disco, usare lo strumento &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Dischi&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Tutti i dati del gruppo RAID verranno eliminati.</translation>
         <translation>%1 Gruppo RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Gruppo RAID &quot;%1&quot; creato. Per formattare il gruppo RAID come disco, usare lo strumento &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Dischi&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatta gruppo RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>È disponibile una versione più recente (%1.%2) di %3.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor non riesce a salvare i propri dati in
 %1
 Il disco potrebbe essere pieno oppure la cartella o un file al suo interno potrebbe essere di sola lettura. Finché il problema non viene risolto, le nuove righe del registro vanno perse; i nuovi eventi sono tenuti in memoria e salvati non appena c&apos;è di nuovo spazio, a meno che Zelk Halvenor non venga chiuso prima. Quanto salvato in precedenza rimane invariato.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra il nuovo gruppo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la creazione del gruppo RAID. Ora che funziona di nuovo, il contenitore non mostra alcun nuovo gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra che il gruppo RAID è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Il servizio Zelk Halvenor si è fermato durante la rimozione del gruppo RAID. Ora che funziona di nuovo, il contenitore mostra ancora il gruppo RAID. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Crea gruppo RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Rimuovi gruppo RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

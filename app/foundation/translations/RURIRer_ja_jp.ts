@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>ファームウェアのアップデート</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID グループの削除</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID グループを削除できませんでした。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID グループの作成</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID グループを作成できませんでした。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>デバイスを初期化できませんでした</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>RAID グループの作成中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>RAID グループの削除中にエンクロージャーが切断されました。もう一度接続して、RAID グループを確認してください。</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>初期化後にエンクロージャーが再起動しましたが、Zelk Halvenor のパスワードを拒否したため、Zelk Halvenor はエンクロージャーを確認することも管理することもできません。管理者パスワードが別の場所で変更されています。エンクロージャーを工場出荷時の設定にリセットし (ユーザーガイドを参照)、[再読み込み] をクリックしてから、もう一度初期化してください。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor は削除の完了を確認できませんでしたが、エンクロージャーの RAID グループの数が変わっています。使用する前に RAID グループを確認してください。</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID グループの作成</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID グループの削除</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID の拡張</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID の移行</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>%1 に RAID グループを作成できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>%1 から RAID グループを削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 は RAID グループ「%2」を拡張しませんでした。選択したディスクがまだエンクロージャー内にあり、空きで正常な状態であることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 は RAID グループ「%2」を %3 に移行しませんでした。選択したディスクがまだエンクロージャー内にあり、空きで正常な状態であることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>RAID グループは作成されませんでした。%1 にはすでに RAID グループがあり、作成できる RAID グループは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID グループの削除中に %1 が切断されました。もう一度接続して、RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID グループの作成中に %1 が切断されました。もう一度接続して、RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor は削除の完了を確認できませんでしたが、%1 の RAID グループの数が変わっています。使用する前に RAID グループを確認してください。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーでは RAID グループが削除されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1 の RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーにはまだ RAID グループが表示されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーに新しい RAID グループが表示されています。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1 での RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーに新しい RAID グループは表示されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID グループのフォーマット</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>%2 に RAID グループ「%1」を作成しました。RAID グループをディスクとしてフォーマットするには、&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;ディスク&lt;/a&gt;ツールを使用してください。</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ RAID グループ内のすべてのデータが削除されます。</translatio
         <translation>%1 RAID グループ %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID グループ「%1」を作成しました。RAID グループをディスクとしてフォーマットするには、&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;ディスク&lt;/a&gt;ツールを使用してください。</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID グループのフォーマット</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>%3 の新しいバージョン (%1.%2) があります。</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor は次の場所に記録を保存できません:
 %1
 ディスクがいっぱいか、フォルダーまたはその中のファイルが読み取り専用になっている可能性があります。これが解決されるまで、新しいログの行は失われます。新しいイベントはメモリーに保持され、空きができしだい保存されます（それより前に Zelk Halvenor が終了した場合を除く）。これまでに保存された内容はそのまま残ります。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーには新しい RAID グループが表示されています。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>RAID グループの作成中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーに新しい RAID グループは表示されていません。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作し、エンクロージャーでは RAID グループが削除されています。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>RAID グループの削除中に Zelk Halvenor サービスが停止しました。サービスが再び動作しましたが、エンクロージャーにはまだ RAID グループが表示されています。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID グループの作成</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID グループの削除</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

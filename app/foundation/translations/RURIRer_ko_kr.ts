@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID 그룹 제거</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID 그룹을 제거하지 못했습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID 그룹 만들기</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID 그룹을 만들지 못했습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>장치를 초기화하지 못함</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>RAID 그룹을 만드는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>RAID 그룹을 제거하는 동안 인클로저 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>초기화 후 인클로저가 다시 시작되었지만 Zelk Halvenor의 암호를 거부하여 Zelk Halvenor가 인클로저를 확인하거나 관리할 수 없습니다. 관리자 암호가 다른 곳에서 변경되었습니다. 인클로저를 공장 설정으로 재설정하고(사용 설명서 참조) [다시 불러오기]를 클릭한 후 다시 초기화하십시오.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor에서 제거가 끝나는 것을 확인하지 못했지만 인클로저의 RAID 그룹 수가 바뀌었습니다. 사용하기 전에 RAID 그룹을 확인하십시오.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID 그룹 만들기</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID 그룹 제거</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID 확장</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID 마이그레이션</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>%1에 RAID 그룹을 만들지 못했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>%1에서 RAID 그룹을 제거하지 못했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) 확장하지 않았습니다. 선택한 디스크가 아직 인클로저에 있고 사용 가능하며 상태가 양호한지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1에서 RAID 그룹 &quot;%2&quot;을(를) %3(으)로 마이그레이션하지 않았습니다. 선택한 디스크가 아직 인클로저에 있고 사용 가능하며 상태가 양호한지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>RAID 그룹을 만들지 않았습니다. %1에 이미 RAID 그룹이 있으며 RAID 그룹은 하나만 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID 그룹을 제거하는 동안 %1의 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID 그룹을 만드는 동안 %1의 연결이 끊어졌습니다. 다시 연결한 후 RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor에서 제거가 끝나는 것을 확인하지 못했지만 %1의 RAID 그룹 수가 바뀌었습니다. 사용하기 전에 RAID 그룹을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에서 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>%1의 RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에 새 RAID 그룹이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>%1에 RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID 그룹 포맷</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>%2에 RAID 그룹 &quot;%1&quot;을(를) 만들었습니다. RAID 그룹을 디스크로 포맷하려면 &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;디스크&lt;/a&gt; 도구를 사용하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ RAID 그룹의 모든 데이터가 삭제됩니다.</translation>
         <translation>%1 RAID 그룹 %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID 그룹 &quot;%1&quot;을(를) 만들었습니다. RAID 그룹을 디스크로 포맷하려면 &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;디스크&lt;/a&gt; 도구를 사용하십시오.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID 그룹 포맷</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>%3의 새 버전(%1.%2)을 사용할 수 있습니다.</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor가 다음 위치에 기록을 저장할 수 없습니다.
 %1
 디스크가 가득 찼거나 폴더 또는 그 안의 파일이 읽기 전용일 수 있습니다. 이 문제가 해결될 때까지 새 로그 줄은 손실됩니다. 새 이벤트는 메모리에 보관되었다가 공간이 다시 생기는 즉시 저장됩니다(그 전에 Zelk Halvenor가 종료되지 않는 경우). 이전에 저장된 내용은 그대로 유지됩니다.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에 새 RAID 그룹이 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>RAID 그룹을 만드는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 새 RAID 그룹이 표시되지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되어 인클로저에서 RAID 그룹이 제거된 것으로 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>RAID 그룹을 제거하는 동안 Zelk Halvenor 서비스가 중지되었습니다. 서비스가 다시 실행되었지만 인클로저에 RAID 그룹이 여전히 표시됩니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID 그룹 만들기</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID 그룹 제거</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Fastvareoppdatering</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Fjern RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Kunne ikke fjerne RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Opprett RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Kunne ikke opprette RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Kunne ikke initialisere enheten</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet ble koblet fra mens RAID-gruppen ble opprettet. Koble det til igjen og kontroller RAID-gruppene.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet ble koblet fra mens RAID-gruppen ble fjernet. Koble det til igjen og kontroller RAID-gruppene.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Kabinettet startet på nytt etter initialiseringen, men avviste passordet til Zelk Halvenor, så Zelk Halvenor kan verken kontrollere eller administrere det. Administratorpassordet er endret et annet sted: tilbakestill kabinettet til fabrikkinnstillingene (se brukerveiledningen), klikk deretter Last inn på nytt og initialiser det igjen.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor så ikke at fjerningen ble fullført, men kabinettet har nå et annet antall RAID-grupper. Kontroller RAID-gruppene før du bruker det.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Vise pakken i mappen? Installer den med systemets pakkeinstallasjonsprogram, og 
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Opprett RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Fjern RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-utvidelse</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-migrering</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Kunne ikke opprette RAID-gruppen på %1. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Kunne ikke fjerne RAID-gruppen fra %1. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 utvidet ikke RAID-gruppen «%2». Kontroller at diskene du valgte fortsatt står i kabinettet, er ledige og i god stand, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 migrerte ikke RAID-gruppen «%2» til %3. Kontroller at diskene du valgte fortsatt står i kabinettet, er ledige og i god stand, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Ingen RAID-gruppe ble opprettet: %1 har allerede sin RAID-gruppe, og du kan bare opprette én RAID-gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 ble koblet fra mens RAID-gruppen ble fjernet. Koble det til igjen og kontroller RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 ble koblet fra mens RAID-gruppen ble opprettet. Koble det til igjen og kontroller RAID-gruppene.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor så ikke at fjerningen ble fullført, men %1 har nå et annet antall RAID-grupper. Kontroller RAID-gruppene før du bruker det.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet at RAID-gruppen ble fjernet.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen på %1 ble fjernet. Nå som den kjører igjen, viser kabinettet fortsatt RAID-gruppen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet den nye RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet på %1. Nå som den kjører igjen, viser kabinettet ingen ny RAID-gruppe. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formater RAID-gruppe</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-gruppen «%1» er opprettet på %2. Bruk verktøyet &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disker&lt;/a&gt; for å formatere RAID-gruppen som en disk.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Alle data i RAID-gruppen slettes.</translation>
         <translation>%1 RAID-gruppe %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-gruppen «%1» er opprettet. Bruk verktøyet &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disker&lt;/a&gt; for å formatere RAID-gruppen som en disk.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formater RAID-gruppe</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>En nyere versjon (%1.%2) av %3 er tilgjengelig.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan ikke lagre dataene sine i
 %1
 Disken kan være full, eller mappen eller en fil i den kan være skrivebeskyttet. Inntil dette er rettet, går nye logglinjer tapt; nye hendelser holdes i minnet og lagres så snart det er plass igjen, med mindre Zelk Halvenor avsluttes før det. Det som allerede er lagret, forblir uendret.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet. Nå som den kjører igjen, viser kabinettet den nye RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble opprettet. Nå som den kjører igjen, viser kabinettet ingen ny RAID-gruppe. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble fjernet. Nå som den kjører igjen, viser kabinettet at RAID-gruppen ble fjernet.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjenesten stoppet mens RAID-gruppen ble fjernet. Nå som den kjører igjen, viser kabinettet fortsatt RAID-gruppen. Prøv igjen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Opprett RAID-gruppe</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Fjern RAID-gruppe</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

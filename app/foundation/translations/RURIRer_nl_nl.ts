@@ -1545,22 +1545,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
         <translation>Firmware-update</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-groep verwijderen</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Verwijderen van de RAID-groep mislukt. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-groep maken</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Maken van de RAID-groep mislukt. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Initialiseren van het apparaat mislukt</translation>
     </message>
@@ -1583,14 +1567,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd gemaakt. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>De behuizing is losgekoppeld terwijl de RAID-groep werd verwijderd. Sluit de behuizing opnieuw aan en controleer de RAID-groepen.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ De %1 hervat het opnieuw opbouwen van de RAID zodra de slaapstand eindigt.</tran
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>De behuizing is na haar initialisatie opnieuw opgestart, maar weigerde het wachtwoord van Zelk Halvenor, zodat Zelk Halvenor haar niet kan controleren of beheren. Het beheerderswachtwoord is elders gewijzigd: zet de behuizing terug naar de fabrieksinstellingen (zie de gebruikershandleiding), klik daarna op Opnieuw laden en initialiseer haar opnieuw.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor heeft het einde van het verwijderen niet gezien, maar de behuizing heeft nu een ander aantal RAID-groepen. Controleer haar RAID-groepen voordat u haar gebruikt.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Het pakket in de map tonen? Installeer het met het pakketinstallatieprogramma va
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID-groep maken</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID-groep verwijderen</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-uitbreiding</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-migratie</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Maken van de RAID-groep op %1 mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Verwijderen van de RAID-groep van %1 mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 heeft RAID-groep &quot;%2&quot; niet uitgebreid. Controleer of de gekozen schijven nog in de behuizing zitten, vrij zijn en in goede staat verkeren, en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 heeft RAID-groep &quot;%2&quot; niet naar %3 gemigreerd. Controleer of de gekozen schijven nog in de behuizing zitten, vrij zijn en in goede staat verkeren, en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Er is geen RAID-groep gemaakt: %1 heeft al een RAID-groep en u kunt maar één RAID-groep maken.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 is losgekoppeld terwijl de RAID-groep werd verwijderd. Sluit het opnieuw aan en controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 is losgekoppeld terwijl de RAID-groep werd gemaakt. Sluit het opnieuw aan en controleer de RAID-groepen.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor heeft het einde van het verwijderen niet gezien, maar %1 heeft nu een ander aantal RAID-groepen. Controleer de RAID-groepen voordat u het gebruikt.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing dat de RAID-groep is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep van %1 werd verwijderd. Nu de service weer draait, toont de behuizing de RAID-groep nog steeds. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing de nieuwe RAID-groep.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep op %1 werd gemaakt. Nu de service weer draait, toont de behuizing geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID-groep formatteren</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-groep &quot;%1&quot; is gemaakt op %2. Gebruik het hulpprogramma &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Schijven&lt;/a&gt; om de RAID-groep als schijf te formatteren.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Alle gegevens in de RAID-groep worden verwijderd.</translation>
         <translation>%1 RAID-groep %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-groep &quot;%1&quot; is gemaakt. Gebruik het hulpprogramma &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Schijven&lt;/a&gt; om de RAID-groep als schijf te formatteren.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID-groep formatteren</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Er is een nieuwere versie (%1.%2) van %3 beschikbaar.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan zijn gegevens niet opslaan in
 %1
 Mogelijk is de schijf vol, of is de map of een bestand daarin alleen-lezen. Zolang dit niet is opgelost, gaan nieuwe logregels verloren; nieuwe gebeurtenissen worden in het geheugen bewaard en opgeslagen zodra er weer ruimte is, tenzij Zelk Halvenor eerder wordt afgesloten. Wat eerder is opgeslagen, blijft ongewijzigd.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd aangemaakt. Nu de service weer draait, toont de behuizing de nieuwe RAID-groep.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd aangemaakt. Nu de service weer draait, toont de behuizing geen nieuwe RAID-groep. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd verwijderd. Nu de service weer draait, toont de behuizing dat de RAID-groep is verwijderd.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>De Zelk Halvenor-service is gestopt terwijl de RAID-groep werd verwijderd. Nu de service weer draait, toont de behuizing de RAID-groep nog steeds. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID-groep maken</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID-groep verwijderen</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

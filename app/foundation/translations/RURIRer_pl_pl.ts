@@ -1549,22 +1549,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Aktualizacja firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Usuń grupę RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Nie udało się usunąć grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Utwórz grupę RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Nie udało się utworzyć grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Nie udało się zainicjować urządzenia</translation>
     </message>
@@ -1587,14 +1571,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Obudowa została odłączona podczas tworzenia grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Obudowa została odłączona podczas usuwania grupy RAID. Podłącz ją ponownie i sprawdź jej grupy RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1635,10 +1611,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Obudowa uruchomiła się ponownie po zainicjowaniu, ale odrzuciła hasło Zelk Halvenor, więc Zelk Halvenor nie może jej sprawdzić ani nią zarządzać. Jej hasło administratora zostało zmienione gdzie indziej: przywróć ustawienia fabryczne obudowy (zobacz podręcznik użytkownika), kliknij Odśwież i zainicjuj ją ponownie.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor nie zauważył końca usuwania, ale obudowa ma teraz inną liczbę grup RAID. Sprawdź jej grupy RAID, zanim zaczniesz jej używać.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2527,6 +2499,81 @@ Pokazać pakiet w jego folderze? Zainstaluj go za pomocą instalatora pakietów 
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Utwórz grupę RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Usuń grupę RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Rozszerzanie RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migracja RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Nie udało się utworzyć grupy RAID w %1. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Nie udało się usunąć grupy RAID z %1. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nie rozszerzył grupy RAID „%2”. Upewnij się, że wybrane dyski nadal są w obudowie, są wolne i w dobrym stanie, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nie przeprowadził migracji grupy RAID „%2” do %3. Upewnij się, że wybrane dyski nadal są w obudowie, są wolne i w dobrym stanie, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Nie utworzono grupy RAID: %1 ma już swoją grupę RAID, a można utworzyć tylko jedną grupę RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 został odłączony podczas usuwania grupy RAID. Podłącz go ponownie i sprawdź jego grupy RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 został odłączony podczas tworzenia grupy RAID. Podłącz go ponownie i sprawdź jego grupy RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nie zauważył końca usuwania, ale %1 ma teraz inną liczbę grup RAID. Sprawdź jego grupy RAID, zanim zaczniesz go używać.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa pokazuje, że grupa RAID została usunięta.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID z %1. Teraz, gdy znów działa, obudowa nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa pokazuje nową grupę RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID w %1. Teraz, gdy znów działa, obudowa nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatuj grupę RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Utworzono grupę RAID „%1” w %2. Aby sformatować grupę RAID jako dysk, użyj narzędzia &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Dyski&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2975,14 +3022,6 @@ Wszystkie dane w grupie RAID zostaną usunięte.</translation>
         <translation>%1 Grupa RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Utworzono grupę RAID „%1”. Aby sformatować grupę RAID jako dysk, użyj narzędzia &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Dyski&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatuj grupę RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Dostępna jest nowsza wersja (%1.%2) programu %3.</translation>
     </message>
@@ -3087,30 +3126,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nie może zapisać swoich danych w
 %1
 Dysk może być pełny albo folder lub znajdujący się w nim plik może być tylko do odczytu. Dopóki nie zostanie to naprawione, nowe wiersze dziennika są tracone; nowe zdarzenia są przechowywane w pamięci i zapisywane, gdy tylko znów będzie miejsce, chyba że Zelk Halvenor zostanie wcześniej zamknięty. To, co zapisano wcześniej, pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID. Teraz, gdy znów działa, obudowa pokazuje nową grupę RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas tworzenia grupy RAID. Teraz, gdy znów działa, obudowa nie pokazuje żadnej nowej grupy RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID. Teraz, gdy znów działa, obudowa pokazuje, że grupa RAID została usunięta.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Usługa Zelk Halvenor zatrzymała się podczas usuwania grupy RAID. Teraz, gdy znów działa, obudowa nadal pokazuje grupę RAID. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Utwórz grupę RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Usuń grupę RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1545,22 +1545,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
         <translation>Atualização de firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Remover grupo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Falha ao remover o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Criar grupo RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Falha ao criar o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Falha ao inicializar o dispositivo</translation>
     </message>
@@ -1583,14 +1567,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>O gabinete foi desconectado enquanto o grupo RAID era criado. Conecte-o novamente e verifique os grupos RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>O gabinete foi desconectado enquanto o grupo RAID era removido. Conecte-o novamente e verifique os grupos RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ O %1 retomará a reconstrução do RAID ao sair da suspensão.</translation>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>O gabinete foi reiniciado depois da inicialização, mas recusou a senha do Zelk Halvenor, por isso o Zelk Halvenor não pode verificá-lo nem gerenciá-lo. A senha de administrador dele foi alterada em outro lugar: restaure as configurações de fábrica do gabinete (consulte o guia do usuário), clique em Recarregar e inicialize-o novamente.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>O Zelk Halvenor não viu a remoção terminar, mas o gabinete agora tem outro número de grupos RAID. Verifique os grupos RAID dele antes de usá-lo.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Mostrar o pacote na pasta dele? Instale-o com o instalador de pacotes do seu sis
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Criar grupo RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Remover grupo RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Expansão de RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migração de RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Falha ao criar o grupo RAID em %1. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Falha ao remover o grupo RAID de %1. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 não expandiu o grupo RAID &quot;%2&quot;. Verifique se os discos escolhidos ainda estão no gabinete, livres e em bom estado, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 não migrou o grupo RAID &quot;%2&quot; para %3. Verifique se os discos escolhidos ainda estão no gabinete, livres e em bom estado, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Nenhum grupo RAID foi criado: %1 já tem seu grupo RAID, e só é possível criar um grupo RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 foi desconectado enquanto o grupo RAID era removido. Conecte-o novamente e verifique os grupos RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 foi desconectado enquanto o grupo RAID era criado. Conecte-o novamente e verifique os grupos RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>O Zelk Halvenor não viu a remoção terminar, mas %1 agora tem outro número de grupos RAID. Verifique os grupos RAID dele antes de usá-lo.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete mostra que o grupo RAID foi removido.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID de %1 era removido. Agora que ele voltou a funcionar, o gabinete ainda mostra o grupo RAID. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete mostra o novo grupo RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado em %1. Agora que ele voltou a funcionar, o gabinete não mostra nenhum grupo RAID novo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatar grupo RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Grupo RAID &quot;%1&quot; criado em %2. Para formatar o grupo RAID como disco, use a ferramenta &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Todos os dados do grupo RAID serão excluídos.</translation>
         <translation>%1 Grupo RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Grupo RAID &quot;%1&quot; criado. Para formatar o grupo RAID como disco, use a ferramenta &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Discos&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatar grupo RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Uma versão mais recente (%1.%2) do %3 está disponível.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>O Zelk Halvenor não consegue salvar seus registros em
 %1
 O disco pode estar cheio ou a pasta ou um arquivo nela pode estar somente leitura. Até que isso seja corrigido, novas linhas de log são perdidas; novos eventos ficam na memória e são salvos assim que houver espaço novamente, a menos que o Zelk Halvenor seja encerrado antes. O que já foi salvo permanece como estava.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado. Agora que ele voltou a funcionar, o gabinete mostra o novo grupo RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era criado. Agora que ele voltou a funcionar, o gabinete não mostra nenhum grupo RAID novo. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era removido. Agora que ele voltou a funcionar, o gabinete mostra que o grupo RAID foi removido.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>O serviço Zelk Halvenor parou enquanto o grupo RAID era removido. Agora que ele voltou a funcionar, o gabinete ainda mostra o grupo RAID. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Criar grupo RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Remover grupo RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

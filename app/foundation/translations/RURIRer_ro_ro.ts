@@ -1549,22 +1549,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Actualizare firmware</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Eliminare grup RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Grupul RAID nu a putut fi eliminat. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Creare grup RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Grupul RAID nu a putut fi creat. Încercați din nou.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Dispozitivul nu a putut fi inițializat</translation>
     </message>
@@ -1587,14 +1571,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Carcasa a fost deconectată în timp ce grupul RAID era creat. Conectați-o din nou și verificați grupurile RAID.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Carcasa a fost deconectată în timp ce grupul RAID era eliminat. Conectați-o din nou și verificați grupurile RAID.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1635,10 +1611,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Carcasa a repornit după inițializare, dar a refuzat parola Zelk Halvenor, așa că Zelk Halvenor nu o poate verifica și nici gestiona. Parola ei de administrator a fost schimbată în altă parte: readuceți carcasa la setările din fabrică (consultați ghidul utilizatorului), faceți clic pe Reîncărcare și inițializați-o din nou.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor nu a văzut terminarea eliminării, dar carcasa are acum alt număr de grupuri RAID. Verificați-i grupurile RAID înainte de a o folosi.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2527,6 +2499,81 @@ Afișați pachetul în dosarul său? Instalați-l cu programul de instalare a pa
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Creare grup RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Eliminare grup RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Extindere RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Migrare RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Grupul RAID nu a putut fi creat pe %1. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Grupul RAID nu a putut fi eliminat de pe %1. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nu a extins grupul RAID „%2”. Asigurați-vă că discurile alese sunt încă în carcasă, libere și în stare bună, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 nu a migrat grupul RAID „%2” la %3. Asigurați-vă că discurile alese sunt încă în carcasă, libere și în stare bună, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Nu a fost creat niciun grup RAID: %1 are deja grupul său RAID și puteți crea un singur grup RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 a fost deconectat în timp ce grupul RAID era eliminat. Conectați-l din nou și verificați grupurile RAID.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 a fost deconectat în timp ce grupul RAID era creat. Conectați-l din nou și verificați grupurile RAID.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor nu a văzut terminarea eliminării, dar %1 are acum alt număr de grupuri RAID. Verificați-i grupurile RAID înainte de a-l folosi.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID de pe %1 era eliminat. Acum, că rulează din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa arată noul grup RAID.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat pe %1. Acum, că rulează din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatare grup RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>Grupul RAID „%1” a fost creat pe %2. Pentru a formata grupul RAID ca disc, folosiți instrumentul &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Discuri&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2975,14 +3022,6 @@ Toate datele din grupul RAID vor fi șterse.</translation>
         <translation>%1 grup RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>Grupul RAID „%1” a fost creat. Pentru a formata grupul RAID ca disc, folosiți instrumentul &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Discuri&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatare grup RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Este disponibilă o versiune mai nouă (%1.%2) a %3.</translation>
     </message>
@@ -3087,30 +3126,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor nu își poate salva înregistrările în
 %1
 Este posibil ca discul să fie plin sau ca folderul ori un fișier din el să fie doar în citire. Până când problema este rezolvată, rândurile noi de jurnal se pierd; evenimentele noi sunt păstrate în memorie și salvate imediat ce există din nou spațiu, cu excepția cazului în care Zelk Halvenor se închide înainte. Ce a fost salvat anterior rămâne neschimbat.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat. Acum, că rulează din nou, carcasa arată noul grup RAID.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era creat. Acum, că rulează din nou, carcasa nu arată niciun grup RAID nou. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era eliminat. Acum, că rulează din nou, carcasa arată că grupul RAID a fost eliminat.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Serviciul Zelk Halvenor s-a oprit în timp ce grupul RAID era eliminat. Acum, că rulează din nou, carcasa arată în continuare grupul RAID. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Creare grup RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Eliminare grup RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1549,22 +1549,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Обновление прошивки</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Удаление RAID-группы</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Не удалось удалить RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Создание RAID-группы</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Не удалось создать RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Не удалось инициализировать устройство</translation>
     </message>
@@ -1587,14 +1571,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Корпус был отключён во время создания RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Корпус был отключён во время удаления RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1635,10 +1611,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Корпус перезапустился после инициализации, но отклонил пароль Zelk Halvenor, поэтому Zelk Halvenor не может проверить его или управлять им. Его пароль администратора был изменён в другом месте: сбросьте корпус к заводским настройкам (см. руководство пользователя), затем нажмите «Обновить» и инициализируйте его снова.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor не увидел завершения удаления, но теперь в корпусе другое число RAID-групп. Проверьте его RAID-группы, прежде чем им пользоваться.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2527,6 +2499,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Создание RAID-группы</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Удалить RAID-группу</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>Расширение RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>Миграция RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Не удалось создать RAID-группу в %1. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Не удалось удалить RAID-группу из %1. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 не расширил RAID-группу «%2». Убедитесь, что выбранные диски всё ещё в корпусе, свободны и исправны, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 не перевёл RAID-группу «%2» в %3. Убедитесь, что выбранные диски всё ещё в корпусе, свободны и исправны, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>RAID-группа не создана: в %1 уже есть RAID-группа, а создать можно только одну RAID-группу.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 был отключён во время удаления RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 был отключён во время создания RAID-группы. Подключите его снова и проверьте его RAID-группы.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor не увидел завершения удаления, но теперь в %1 другое число RAID-групп. Проверьте его RAID-группы, прежде чем им пользоваться.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус показывает, что RAID-группа удалена.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы из %1. Теперь, когда она снова работает, корпус по-прежнему показывает RAID-группу. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус показывает новую RAID-группу.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы в %1. Теперь, когда она снова работает, корпус не показывает новой RAID-группы. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Форматирование RAID-группы</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-группа «%1» создана в %2. Чтобы отформатировать её как диск, используйте программу &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;«Диски»&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2975,14 +3022,6 @@ All data in the RAID group will be deleted.</source>
         <translation>%1, RAID-группа %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-группа «%1» создана. Чтобы отформатировать её как диск, используйте программу &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;«Диски»&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Форматирование RAID-группы</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>Доступна новая версия (%1.%2) программы %3.</translation>
     </message>
@@ -3087,30 +3126,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor не может сохранять свои записи в
 %1
 Возможно, диск заполнен, либо папка или файл в ней доступны только для чтения. Пока это не исправлено, новые строки журнала теряются; новые события хранятся в памяти и сохраняются, как только снова появится место, если Zelk Halvenor не завершится раньше. То, что было сохранено раньше, остаётся без изменений.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы. Теперь, когда она снова работает, корпус показывает новую RAID-группу.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Служба Zelk Halvenor остановилась во время создания RAID-группы. Теперь, когда она снова работает, корпус не показывает новой RAID-группы. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы. Теперь, когда она снова работает, корпус показывает, что RAID-группа удалена.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Служба Zelk Halvenor остановилась во время удаления RAID-группы. Теперь, когда она снова работает, корпус по-прежнему показывает RAID-группу. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Создание RAID-группы</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Удаление RAID-группы</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

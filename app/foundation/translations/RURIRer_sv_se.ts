@@ -1545,22 +1545,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Firmwareuppdatering</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>Ta bort RAID-grupp</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>Det gick inte att ta bort RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Skapa RAID-grupp</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>Det gick inte att skapa RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Det gick inte att initiera enheten</translation>
     </message>
@@ -1583,14 +1567,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet kopplades från medan RAID-gruppen skapades. Anslut det igen och kontrollera dess RAID-grupper.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>Kabinettet kopplades från medan RAID-gruppen togs bort. Anslut det igen och kontrollera dess RAID-grupper.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1631,10 +1607,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Kabinettet startade om efter initieringen, men det avvisade lösenordet för Zelk Halvenor, så Zelk Halvenor kan varken kontrollera eller hantera det. Dess administratörslösenord har ändrats på annat håll: återställ kabinettet till fabriksinställningarna (se dess användarhandbok), klicka sedan på Läs in igen och initiera det på nytt.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor såg inte borttagningen avslutas, men kabinettet har nu ett annat antal RAID-grupper. Kontrollera dess RAID-grupper innan du använder det.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2523,6 +2495,81 @@ Visa paketet i dess mapp? Installera det med systemets paketinstallationsprogram
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>Skapa RAID-grupp</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>Ta bort RAID-grupp</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID-utökning</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID-migrering</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>Det gick inte att skapa RAID-gruppen på %1. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>Det gick inte att ta bort RAID-gruppen från %1. Försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 utökade inte RAID-gruppen &quot;%2&quot;. Kontrollera att diskarna du valde fortfarande sitter i kabinettet, är lediga och i gott skick, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 migrerade inte RAID-gruppen &quot;%2&quot; till %3. Kontrollera att diskarna du valde fortfarande sitter i kabinettet, är lediga och i gott skick, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>Ingen RAID-grupp skapades: %1 har redan sin RAID-grupp, och du kan bara skapa en RAID-grupp.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 kopplades från medan RAID-gruppen togs bort. Anslut det igen och kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 kopplades från medan RAID-gruppen skapades. Anslut det igen och kontrollera dess RAID-grupper.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor såg inte borttagningen avslutas, men %1 har nu ett annat antal RAID-grupper. Kontrollera dess RAID-grupper innan du använder det.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet att RAID-gruppen togs bort.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen på %1 togs bort. Nu när den körs igen visar kabinettet fortfarande RAID-gruppen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet den nya RAID-gruppen.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades på %1. Nu när den körs igen visar kabinettet ingen ny RAID-grupp. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>Formatera RAID-grupp</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>RAID-gruppen &quot;%1&quot; har skapats på %2. Använd verktyget &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diskar&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2971,14 +3018,6 @@ Alla data i RAID-gruppen raderas.</translation>
         <translation>%1 RAID-grupp %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>RAID-gruppen &quot;%1&quot; har skapats. Använd verktyget &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diskar&lt;/a&gt; för att formatera RAID-gruppen som en disk.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>Formatera RAID-grupp</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>En nyare version (%1.%2) av %3 är tillgänglig.</translation>
     </message>
@@ -3083,30 +3122,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kan inte spara sina uppgifter i
 %1
 Disken kan vara full, eller så är mappen eller en fil i den skrivskyddad. Tills detta åtgärdas går nya loggrader förlorade; nya händelser hålls i minnet och sparas så snart det finns plats igen, om inte Zelk Halvenor avslutas innan dess. Det som redan sparats finns kvar.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades. Nu när den körs igen visar kabinettet den nya RAID-gruppen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen skapades. Nu när den körs igen visar kabinettet ingen ny RAID-grupp. Försök igen.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen togs bort. Nu när den körs igen visar kabinettet att RAID-gruppen togs bort.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor-tjänsten stoppades medan RAID-gruppen togs bort. Nu när den körs igen visar kabinettet fortfarande RAID-gruppen. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>Skapa RAID-grupp</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>Ta bort RAID-grupp</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>ลบกลุ่ม RAID</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>ลบกลุ่ม RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>สร้างกลุ่ม RAID</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>สร้างกลุ่ม RAID ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>เริ่มต้นอุปกรณ์ไม่สำเร็จ</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังสร้างกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>ตัวเครื่องถูกตัดการเชื่อมต่อขณะกำลังลบกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>ตัวเครื่องรีสตาร์ทหลังจากเริ่มต้นอุปกรณ์แล้ว แต่ปฏิเสธรหัสผ่านของ Zelk Halvenor ดังนั้น Zelk Halvenor จึงไม่สามารถตรวจสอบหรือจัดการตัวเครื่องได้ รหัสผ่านผู้ดูแลระบบของตัวเครื่องถูกเปลี่ยนจากที่อื่น ให้รีเซ็ตตัวเครื่องเป็นการตั้งค่าจากโรงงาน (ดูคู่มือผู้ใช้) คลิก โหลดใหม่ แล้วเริ่มต้นอุปกรณ์อีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor ไม่เห็นการลบเสร็จสิ้น แต่ตอนนี้ตัวเครื่องมีจำนวนกลุ่ม RAID เปลี่ยนไป ตรวจสอบกลุ่ม RAID ของตัวเครื่องก่อนใช้งาน</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>สร้างกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>ลบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>การขยาย RAID</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>การย้าย RAID</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>สร้างกลุ่ม RAID บน %1 ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>ลบกลุ่ม RAID ออกจาก %1 ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 ไม่ได้ขยายกลุ่ม RAID &quot;%2&quot; ตรวจสอบว่าดิสก์ที่คุณเลือกยังอยู่ในตัวเครื่อง ว่าง และอยู่ในสภาพดี แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 ไม่ได้ย้ายกลุ่ม RAID &quot;%2&quot; เป็น %3 ตรวจสอบว่าดิสก์ที่คุณเลือกยังอยู่ในตัวเครื่อง ว่าง และอยู่ในสภาพดี แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>ไม่ได้สร้างกลุ่ม RAID: %1 มีกลุ่ม RAID อยู่แล้ว และคุณสร้างกลุ่ม RAID ได้เพียงกลุ่มเดียว</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>%1 ถูกตัดการเชื่อมต่อขณะกำลังลบกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>%1 ถูกตัดการเชื่อมต่อขณะกำลังสร้างกลุ่ม RAID เชื่อมต่ออีกครั้งแล้วตรวจสอบกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor ไม่เห็นการลบเสร็จสิ้น แต่ตอนนี้ %1 มีจำนวนกลุ่ม RAID เปลี่ยนไป ตรวจสอบกลุ่ม RAID ก่อนใช้งาน</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ของ %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID บน %1 ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>ฟอร์แมตกลุ่ม RAID</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>สร้างกลุ่ม RAID &quot;%1&quot; บน %2 แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้เครื่องมือ&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;ดิสก์&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ All data in the RAID group will be deleted.</source>
         <translation>%1 กลุ่ม RAID %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>สร้างกลุ่ม RAID &quot;%1&quot; แล้ว หากต้องการฟอร์แมตกลุ่ม RAID เป็นดิสก์ ให้ใช้เครื่องมือ&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;ดิสก์&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>ฟอร์แมตกลุ่ม RAID</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>มี %3 เวอร์ชันใหม่กว่า (%1.%2)</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor ไม่สามารถบันทึกข้อมูลลงใน
 %1
 ดิสก์อาจเต็ม หรือโฟลเดอร์หรือไฟล์ในโฟลเดอร์นั้นอาจเป็นแบบอ่านอย่างเดียว จนกว่าจะแก้ไขปัญหานี้ บรรทัดบันทึกใหม่จะสูญหาย ส่วนเหตุการณ์ใหม่จะถูกเก็บไว้ในหน่วยความจำและบันทึกทันทีที่มีพื้นที่อีกครั้ง เว้นแต่ Zelk Halvenor จะปิดไปก่อน ข้อมูลที่บันทึกไว้ก่อนหน้านี้ยังคงอยู่เหมือนเดิม</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงกลุ่ม RAID ใหม่</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังสร้างกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องไม่แสดงกลุ่ม RAID ใหม่ โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว และตัวเครื่องแสดงว่าลบกลุ่ม RAID แล้ว</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>บริการ Zelk Halvenor หยุดทำงานขณะกำลังลบกลุ่ม RAID ตอนนี้บริการทำงานอีกครั้งแล้ว แต่ตัวเครื่องยังคงแสดงกลุ่ม RAID โปรดลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>สร้างกลุ่ม RAID</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>ลบกลุ่ม RAID</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

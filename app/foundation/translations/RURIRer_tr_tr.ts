@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>Ürün yazılımı güncellemesi</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID grubunu kaldır</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>RAID grubu kaldırılamadı. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID grubu oluştur</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>RAID grubu oluşturulamadı. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>Cihaz başlatılamadı</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>RAID grubu oluşturulurken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>RAID grubu kaldırılırken kasanın bağlantısı kesildi. Kasayı yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>Kasa, başlatıldıktan sonra yeniden başladı ancak Zelk Halvenor parolasını reddetti, bu nedenle Zelk Halvenor kasayı denetleyemez ve yönetemez. Yönetici parolası başka bir yerde değiştirildi: kasayı fabrika ayarlarına sıfırlayın (kullanım kılavuzuna bakın), ardından Yeniden yükle&apos;yi tıklatın ve kasayı yeniden başlatın.</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor kaldırmanın bittiğini görmedi, ancak kasada artık farklı sayıda RAID grubu var. Kullanmadan önce kasanın RAID gruplarını denetleyin.</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Paket klasöründe gösterilsin mi? Sisteminizin paket yükleyicisiyle yükleyin
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>RAID grubu oluştur</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>RAID grubunu kaldır</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID genişletme</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID taşıma</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>%1 üzerinde RAID grubu oluşturulamadı. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>RAID grubu %1 üzerinden kaldırılamadı. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1, &quot;%2&quot; RAID grubunu genişletmedi. Seçtiğiniz disklerin hâlâ kasada, boşta ve iyi durumda olduğundan emin olun, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1, &quot;%2&quot; RAID grubunu %3 düzeyine taşımadı. Seçtiğiniz disklerin hâlâ kasada, boşta ve iyi durumda olduğundan emin olun, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>RAID grubu oluşturulmadı: %1 zaten RAID grubuna sahip ve yalnızca bir RAID grubu oluşturabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>RAID grubu kaldırılırken %1 bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>RAID grubu oluşturulurken %1 bağlantısı kesildi. Yeniden bağlayın ve RAID gruplarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor kaldırmanın bittiğini görmedi, ancak %1 artık farklı sayıda RAID grubuna sahip. Kullanmadan önce RAID gruplarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa, RAID grubunun kaldırıldığını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerindeki RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni RAID grubunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>Zelk Halvenor hizmeti, %1 üzerinde RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>RAID grubunu biçimlendir</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>&quot;%1&quot; RAID grubu %2 üzerinde oluşturuldu. RAID grubunu disk olarak biçimlendirmek için &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Diskler&lt;/a&gt; aracını kullanın.</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ RAID grubundaki tüm veriler silinecek.</translation>
         <translation>%1 RAID grubu %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>&quot;%1&quot; RAID grubu oluşturuldu. RAID grubunu disk olarak biçimlendirmek için &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Diskler&lt;/a&gt; aracını kullanın.</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>RAID grubunu biçimlendir</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>%3 için daha yeni bir sürüm (%1.%2) kullanılabilir.</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor kayıtlarını şuraya kaydedemiyor:
 %1
 Disk dolu olabilir ya da klasör veya içindeki bir dosya salt okunur olabilir. Bu düzeltilene kadar yeni günlük satırları kaybolur; yeni olaylar bellekte tutulur ve yeniden yer açılır açılmaz kaydedilir, Zelk Halvenor daha önce kapanmazsa. Daha önce kaydedilenler olduğu gibi kalır.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>Zelk Halvenor hizmeti RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni RAID grubunu gösteriyor.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>Zelk Halvenor hizmeti RAID grubu oluşturulurken durdu. Hizmet yeniden çalıştığına göre kasa yeni bir RAID grubu göstermiyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>Zelk Halvenor hizmeti RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa, RAID grubunun kaldırıldığını gösteriyor.</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>Zelk Halvenor hizmeti RAID grubu kaldırılırken durdu. Hizmet yeniden çalıştığına göre kasa RAID grubunu hâlâ gösteriyor. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>RAID grubu oluştur</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>RAID grubunu kaldır</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>删除 RAID 组</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>删除 RAID 组失败。请重试。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>创建 RAID 组</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>创建 RAID 组失败。请重试。</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>初始化设备失败</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>创建 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>删除 RAID 组时机箱已断开连接。请重新连接机箱并检查其 RAID 组。</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>初始化后，机箱已重新启动，但拒绝了 Zelk Halvenor 的密码，因此 Zelk Halvenor 无法检查或管理它。其管理员密码已在别处更改：请将机箱恢复为出厂设置（请参阅其用户指南），单击“重新加载”，然后重新初始化。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor 未看到删除结束，但机箱现在的 RAID 组数量已改变。使用前请检查其 RAID 组。</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>创建 RAID 组</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>删除 RAID 组</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID 扩展</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID 迁移</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>无法在 %1 上创建 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>无法从 %1 删除 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 未扩展 RAID 组“%2”。请确认所选磁盘仍在机箱中、空闲且状态良好，然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 未将 RAID 组“%2”迁移到 %3。请确认所选磁盘仍在机箱中、空闲且状态良好，然后重试。</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>未创建 RAID 组：%1 已有其 RAID 组，而您只能创建一个 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>删除 RAID 组时 %1 已断开连接。请重新连接并检查其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>创建 RAID 组时 %1 已断开连接。请重新连接并检查其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor 未看到删除结束，但 %1 现在的 RAID 组数量已改变。使用前请检查其 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示该 RAID 组已删除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>删除 %1 的 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱仍显示该 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示了新的 RAID 组。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱未显示新的 RAID 组。请重试。</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>格式化 RAID 组</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>已在 %2 上创建 RAID 组“%1”。要将该 RAID 组格式化为磁盘，请使用&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;磁盘&lt;/a&gt;工具。</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ RAID 组中的所有数据都将被删除。</translation>
         <translation>%1 RAID 组 %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>已创建 RAID 组“%1”。要将该 RAID 组格式化为磁盘，请使用&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;磁盘&lt;/a&gt;工具。</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>格式化 RAID 组</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>%3 有新版本 (%1.%2) 可用。</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 无法在以下位置保存记录：
 %1
 磁盘可能已满，或者该文件夹或其中的某个文件为只读。在此问题解决之前，新的日志行将会丢失；新的事件保留在内存中，一旦有空间便立即保存，除非 Zelk Halvenor 在此之前退出。之前已保存的内容保持不变。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示了新的 RAID 组。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>创建 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱未显示新的 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>删除 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，机箱显示该 RAID 组已删除。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>删除 RAID 组期间 Zelk Halvenor 服务已停止。服务现已重新运行，但机箱仍显示该 RAID 组。请重试。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>创建 RAID 组</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>删除 RAID 组</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

@@ -1541,22 +1541,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <source>Remove RAID Group</source>
-        <translation>移除 RAID 群組</translation>
-    </message>
-    <message>
-        <source>Failed to remove RAID group. Please try again.</source>
-        <translation>移除 RAID 群組失敗。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>建立 RAID 群組</translation>
-    </message>
-    <message>
-        <source>Failed to create RAID group. Please try again.</source>
-        <translation>建立 RAID 群組失敗。請再試一次。</translation>
-    </message>
-    <message>
         <source>Failed to Initialize Device</source>
         <translation>初始化裝置失敗</translation>
     </message>
@@ -1579,14 +1563,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
-        <translation>建立 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>The enclosure was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
-        <translation>移除 RAID 群組時機殼已中斷連線。請重新連接機殼並檢查其 RAID 群組。</translation>
     </message>
     <message>
         <source>Restore Storage Configuration</source>
@@ -1627,10 +1603,6 @@ The %1 will resume RAID rebuilding when it exits sleep mode.</source>
     <message>
         <source>The enclosure restarted after its initialization, but it refused the password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was changed elsewhere: reset the enclosure to its factory settings (see its user guide), then click Reload and initialize it again.</source>
         <translation>初始化後，機殼已重新啟動，但拒絕了 Zelk Halvenor 的密碼，因此 Zelk Halvenor 無法檢查或管理它。其管理員密碼已在別處變更：請將機殼還原為原廠設定（請參閱其使用者指南），按一下「重新載入」，然後重新初始化。</translation>
-    </message>
-    <message>
-        <source>Zelk Halvenor did not see the removal end, but the enclosure now has another number of RAID groups. Check its RAID groups before you use it.</source>
-        <translation>Zelk Halvenor 未看到移除結束，但機殼現在的 RAID 群組數量已改變。使用前請檢查其 RAID 群組。</translation>
     </message>
     <message>
         <source>Zelk Halvenor cannot reach the bridge chip of %1, so nothing was written. Make sure that the enclosure is connected and that your user may open the /dev/sg devices (group &quot;disk&quot;), then try again. The enclosure keeps its current firmware and can be used and restarted as before.</source>
@@ -2519,6 +2491,81 @@ Show the package in its folder? Install it with your system&apos;s package insta
     </message>
 </context>
 <context>
+    <name>RaidChangeOutcome</name>
+    <message>
+        <source>Create RAID Group</source>
+        <translation>建立 RAID 群組</translation>
+    </message>
+    <message>
+        <source>Remove RAID Group</source>
+        <translation>移除 RAID 群組</translation>
+    </message>
+    <message>
+        <source>RAID Expansion</source>
+        <translation>RAID 擴充</translation>
+    </message>
+    <message>
+        <source>RAID Migration</source>
+        <translation>RAID 移轉</translation>
+    </message>
+    <message>
+        <source>Failed to create the RAID group on %1. Please try again.</source>
+        <translation>無法在 %1 上建立 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Failed to remove the RAID group from %1. Please try again.</source>
+        <translation>無法從 %1 移除 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 did not expand RAID group &quot;%2&quot;. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 未擴充 RAID 群組「%2」。請確認所選磁碟仍在機殼中、未被使用且狀態良好，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 did not migrate RAID group &quot;%2&quot; to %3. Make sure that the disks you chose are still in the enclosure, free and in good condition, then try again.</source>
+        <translation>%1 未將 RAID 群組「%2」移轉為 %3。請確認所選磁碟仍在機殼中、未被使用且狀態良好，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>No RAID group was created: %1 already has its RAID group, and you are only allowed to create one RAID group.</source>
+        <translation>未建立 RAID 群組：%1 已有其 RAID 群組，而您只能建立一個 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being removed. Connect it again and check its RAID groups.</source>
+        <translation>移除 RAID 群組時 %1 已中斷連線。請重新連接並檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected while the RAID group was being created. Connect it again and check its RAID groups.</source>
+        <translation>建立 RAID 群組時 %1 已中斷連線。請重新連接並檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>Zelk Halvenor did not see the removal end, but %1 now has another number of RAID groups. Check its RAID groups before you use it.</source>
+        <translation>Zelk Halvenor 未看到移除結束，但 %1 現在的 RAID 群組數量已改變。使用前請檢查其 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示該 RAID 群組已移除。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group of %1 was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
+        <translation>移除 %1 的 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows the new RAID group.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示了新的 RAID 群組。</translation>
+    </message>
+    <message>
+        <source>The Zelk Halvenor service stopped while the RAID group was being created on %1. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
+        <translation>在 %1 上建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Format RAID Group</source>
+        <translation>格式化 RAID 群組</translation>
+    </message>
+    <message>
+        <source>Created RAID group &quot;%1&quot; on %2. To format the RAID group as a disk, use the &lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
+        <translation>已在 %2 上建立 RAID 群組「%1」。若要將此 RAID 群組格式化為磁碟，請使用&lt;a href =&quot;%3&quot; style=&quot;color: #68BDFF&quot;&gt;磁碟&lt;/a&gt;工具。</translation>
+    </message>
+</context>
+<context>
     <name>RaidConfigPage</name>
     <message>
         <source>In &quot;Hardware Control&quot; mode, the RAID configuration is set by the mode switch on the back of the device. To configure RAID groups using Zelk Halvenor, set the mode switch to &quot;Software Control&quot;.</source>
@@ -2967,14 +3014,6 @@ RAID 群組中的所有資料都將被刪除。</translation>
         <translation>%1 RAID 群組 %2</translation>
     </message>
     <message>
-        <source>Created RAID group &quot;%1&quot;. To format the RAID group as a disk, use the &lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;Disks&lt;/a&gt; tool.</source>
-        <translation>已建立 RAID 群組「%1」。若要將此 RAID 群組格式化為磁碟，請使用&lt;a href =&quot;%2&quot; style=&quot;color: #68BDFF&quot;&gt;磁碟&lt;/a&gt;工具。</translation>
-    </message>
-    <message>
-        <source>Format RAID Group</source>
-        <translation>格式化 RAID 群組</translation>
-    </message>
-    <message>
         <source>A newer version (%1.%2) of %3 is available.</source>
         <translation>%3 有新版本 (%1.%2) 可用。</translation>
     </message>
@@ -3079,30 +3118,6 @@ The disk may be full, or the folder or a file in it read-only. Until this is put
         <translation>Zelk Halvenor 無法在以下位置儲存記錄：
 %1
 磁碟可能已滿，或該資料夾或其中的某個檔案為唯讀。在問題解決之前，新的日誌行將會遺失；新的事件會保留在記憶體中，一有空間便立即儲存，除非 Zelk Halvenor 在此之前結束。先前已儲存的內容維持不變。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows the new RAID group.</source>
-        <translation>建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示了新的 RAID 群組。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being created. Now that it runs again, the enclosure shows no new RAID group. Please try again.</source>
-        <translation>建立 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼未顯示新的 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure shows that the RAID group was removed.</source>
-        <translation>移除 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，機殼顯示該 RAID 群組已移除。</translation>
-    </message>
-    <message>
-        <source>The Zelk Halvenor service stopped while the RAID group was being removed. Now that it runs again, the enclosure still shows the RAID group. Please try again.</source>
-        <translation>移除 RAID 群組期間 Zelk Halvenor 服務已停止。服務現已重新執行，但機殼仍顯示該 RAID 群組。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Create RAID Group</source>
-        <translation>建立 RAID 群組</translation>
-    </message>
-    <message>
-        <source>Remove RAID Group</source>
-        <translation>移除 RAID 群組</translation>
     </message>
     <message>
         <source>The debug log cannot be saved as %1.

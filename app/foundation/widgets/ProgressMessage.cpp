@@ -705,21 +705,18 @@ void ProgressMessage::slotConfigFail()
     if (failed)
         showRaidFailureBox();
     else
-        showFailureBox(
-            tr("Remove RAID Group"),
-            tr("Zelk Halvenor did not see the removal end, but the enclosure now has another number "
-               "of RAID groups. Check its RAID groups before you use it."),
-            QMessageBox::Warning);
+        RaidChangeOutcome::removalNotSeen(m_deviceName).show();
+}
+
+RaidChangeOutcome::Change ProgressMessage::raidChange() const
+{
+    return m_progressType == CreateRaid ? RaidChangeOutcome::Change::Creation
+                                        : RaidChangeOutcome::Change::Removal;
 }
 
 void ProgressMessage::showRaidFailureBox()
 {
-    if (m_progressType == CreateRaid)
-        showFailureBox(tr("Create RAID Group"), tr("Failed to create RAID group. Please try again."),
-                       QMessageBox::Critical);
-    else
-        showFailureBox(tr("Remove RAID Group"), tr("Failed to remove RAID group. Please try again."),
-                       QMessageBox::Critical);
+    RaidChangeOutcome::failed(raidChange(), m_deviceName).show();
 }
 
 void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
@@ -730,13 +727,7 @@ void ProgressMessage::reportRaidFailure(int deviceIndex, int code)
     if (code == EnclosureLeft) {
         // Whether the change took effect cannot be known: the user is told where to look. The
         // enclosure's departure is in the event log.
-        const bool creating = m_progressType == CreateRaid;
-        showFailureBox(creating ? tr("Create RAID Group") : tr("Remove RAID Group"),
-                       creating ? tr("The enclosure was disconnected while the RAID group was being created. "
-                                     "Connect it again and check its RAID groups.")
-                                : tr("The enclosure was disconnected while the RAID group was being removed. "
-                                     "Connect it again and check its RAID groups."),
-                       QMessageBox::Warning);
+        RaidChangeOutcome::enclosureLeft(raidChange(), m_deviceName).show();
         return;
     }
     showRaidFailureBox();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RaidChangeOutcome.h"
+
 #include <QDialog>
 #include <QReadWriteLock>
 #include <QThread>
@@ -128,6 +130,7 @@ private:
     /// An initialisation or restore whose enclosure refuses the sign-in after its restart: its failure
     /// event, then the box that says what to do.
     void reportSignInRefused(int deviceIndex);
+    RaidChangeOutcome::Change raidChange() const;
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.
     void reportRaidFailure(int deviceIndex, int code);

@@ -154,6 +154,25 @@ struct Fixture
     ProgressMessageBK backdrop { nullptr, &devices };
 };
 
+/// The texts of the box that ends operation @p type of "KV-73 #2" with failure @p code, the enclosure
+/// unplugged meanwhile: no longer registered nor named when the outcome comes.
+QString failureTextOfDeparted(int type, int code)
+{
+    Fixture f(1);
+    f.mainWindow.deviceNames.insert(QStringLiteral("ENC-0001"), QStringLiteral("KV-73 #2"));
+    f.show(type);
+    f.devices.deviceId = QStringLiteral("ENC-0002");
+    f.mainWindow.deviceNames.clear();
+    QString text;
+    f.answerer.enqueue([&](QDialog *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            text += label->text() + QLatin1Char(' ');
+        return int(QDialog::Accepted);
+    });
+    f.dialog()->slotCloseProgressMessage(false, code);
+    return text;
+}
+
 } // namespace
 
 class TestProgressDialog : public QObject
@@ -570,23 +589,36 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, written);
         QFETCH(QString, says);
-        Fixture f(1);
-        f.mainWindow.deviceNames.insert(QStringLiteral("ENC-0001"), QStringLiteral("KV-73 #2"));
-        f.show(0);
-        // Unplugged during its flash: no longer registered nor named when the outcome comes.
-        f.devices.deviceId = QStringLiteral("ENC-0002");
-        f.mainWindow.deviceNames.clear();
-        QString text;
-        f.answerer.enqueue([&](QDialog *dialog) {
-            for (const QLabel *label : dialog->findChildren<QLabel *>())
-                text += label->text() + QLatin1Char(' ');
-            return int(QDialog::Accepted);
-        });
-        f.dialog()->slotCloseProgressMessage(false, code);
+        const QString text = failureTextOfDeparted(0, code);
         QCOMPARE(text.contains(QLatin1String("You must update the firmware again")), written);
         QCOMPARE(text.contains(QLatin1String("keeps its current firmware")), !written);
         QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("KV-73 #2")), qPrintable(text));
+    }
+
+    // Every box that ends a RAID creation or removal names its enclosure as the window named it when the
+    // change began: with several enclosures the box may come over another one's page, this one gone.
+    void raidChangeBoxesNameTheEnclosure_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("removal refused") << 1 << 7 << "Failed to remove the RAID group from KV-73 #2.";
+        QTest::newRow("creation refused") << 2 << 7 << "Failed to create the RAID group on KV-73 #2.";
+        QTest::newRow("removal, enclosure left")
+            << 1 << int(ProgressMessage::EnclosureLeft)
+            << "KV-73 #2 was disconnected while the RAID group was being removed.";
+        QTest::newRow("creation, enclosure left")
+            << 2 << int(ProgressMessage::EnclosureLeft)
+            << "KV-73 #2 was disconnected while the RAID group was being created.";
+    }
+    void raidChangeBoxesNameTheEnclosure()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+        const QString text = failureTextOfDeparted(type, code);
+        QVERIFY2(text.contains(says), qPrintable(text));
     }
 
     // ---- controller enclosures follow their own percentage ----

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace halvdesk::test {
 
@@ -53,12 +55,23 @@ ShellAssembly::Options JourneyApp::controllerOptions(const LoopbackController &e
     return options;
 }
 
+namespace {
+/// A label's text as the user reads it: without the markup of rich text.
+QString shownText(const QLabel *label)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+} // namespace
+
 DialogAnswerer::Answer JourneyApp::keepTexts(QStringList *texts)
 {
     return [texts](QDialog *dialog) {
         *texts << dialog->windowTitle();
         for (const QLabel *label : dialog->findChildren<QLabel *>())
-            *texts << label->text();
+            *texts << shownText(label);
         if (auto *box = qobject_cast<MessageBoxBase *>(dialog))
             box->clickedButton = QMessageBox::Ok;
         return int(QDialog::Accepted);
@@ -80,7 +93,7 @@ DialogAnswerer::Answer JourneyApp::clickButton(const QString &text, QStringList 
     return [text, texts, tick](QDialog *dialog) {
         if (texts) {
             for (const QLabel *label : dialog->findChildren<QLabel *>())
-                *texts << label->text();
+                *texts << shownText(label);
         }
         if (tick) {
             for (QCheckBox *check : dialog->findChildren<QCheckBox *>()) {

@@ -32,10 +32,12 @@ public:
     RuriRerDialog *window() const { return m_assembly->window(); }
     CZELKRaidAPI *api() const { return m_assembly->api(); }
     /// An answer that clicks the dialog's button reading @p text, as a user does, after ticking
-    /// its check boxes when @p tick; the texts of the dialog's labels go to @p texts.
+    /// its check boxes when @p tick; the texts of the dialog's labels, as the user reads them, go to @p
+    /// texts.
     static DialogAnswerer::Answer clickButton(const QString &text, QStringList *texts = nullptr,
                                               bool tick = false);
-    /// An answer that closes a message box as its OK button does; its title and texts go to @p texts.
+    /// An answer that closes a message box as its OK button does; its title and texts (as read) go to @p
+    /// texts.
     static DialogAnswerer::Answer keepTexts(QStringList *texts);
     /// The event codes in the window's event log after its first @p from, oldest first.
     QList<int> loggedCodes(int from = 0) const;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QString>
+
+/**
+ * What the user is told when a change of an enclosure's RAID groups ends other than as asked (a
+ * creation, a removal, an expansion or a migration), and the reminder that follows a creation:
+ * the box's title, text and icon. Every text names the enclosure as the window names it
+ * (MainWindowWidgetServices::getDeviceName, "KV-518CT-Office #1"), taken when the change began:
+ * with several enclosures the box may come after the selector moved, over another one's page.
+ * Kept apart from the dialogs that show them, so that each can be checked, and looked at, alone.
+ */
+class RaidChangeOutcome
+{
+    Q_DECLARE_TR_FUNCTIONS(RaidChangeOutcome)
+
+public:
+    enum class Change { Creation, Removal, Expansion, Migration };
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+
+    /// The enclosure refused the change, or it failed. @p group: the group's name, where the change
+    /// was of a group the user chose (expansion, migration); @p level: the RAID level a migration was to.
+    static RaidChangeOutcome failed(Change change, const QString &enclosure, const QString &group = QString(),
+                                    const QString &level = QString());
+    /// No group was created: the enclosure already holds the RAID group this program creates on it.
+    static RaidChangeOutcome groupAlreadyThere(const QString &enclosure);
+    /// The enclosure left before the change was seen to end.
+    static RaidChangeOutcome enclosureLeft(Change change, const QString &enclosure);
+    /// A removal not seen to end, while the enclosure's number of groups changed.
+    static RaidChangeOutcome removalNotSeen(const QString &enclosure);
+    /// The disk-access service went during the change; now that it is back, the enclosure shows
+    /// whether it took effect.
+    static RaidChangeOutcome serviceWent(Change change, const QString &enclosure, bool tookEffect);
+    /// The reminder to format the group @p group the user created on @p enclosure: rich text with a
+    /// link to @p toolLink.
+    static RaidChangeOutcome created(const QString &enclosure, const QString &group, const QString &toolLink);
+
+    /// Shows the box (OK only).
+    void show() const;
+
+private:
+    static QString titleOf(Change change);
+};
