@@ -165,6 +165,8 @@ public:
     bool isDeviceRecoverable() override;
     int runInitDevice() override;
     int runRecoverDevice() override;
+    int recoverability() override;
+    int followSetUp(bool recover) override;
 
     /// Time limit of the long polls (firmware, initialisation, recovery).
     static constexpr qint64 kLongPollLimitMs = 30 * 60 * 1000;
@@ -176,6 +178,8 @@ private:
     bool record(CTControllerRecord *out) const;
     bool recordWithCapability(std::uint32_t bit, CTControllerRecord *out = nullptr) const;
     int waitRestart(int timeoutMs, unsigned int uptimeBefore, bool endOnAuthLoss);
+    /// Polls the set-up under way until it ends: a SetUpResult code.
+    int pollSetUp(bool recover);
     unsigned int readUptime(int *result);
     void setName(const QString &name);
     QString name() const;

@@ -5,19 +5,23 @@
 #include "Clock.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
+#include "SetUpResult.h"
 #include "zelkCTManager.h"
 
 namespace {
 constexpr int kPollMs = 2000;
 
-enum InitResult {
-    Finished = 0,
-    Failed = 1,
-    NoDisk = 2,
-    DiskFailure = 5,
-    DiskAbnormal = 6,
-    FirmwareException = 7
-};
+using namespace SetUpResult;
+
+// Set-up states the enclosure reports (InitStatus::state).
+constexpr int kDoInit = 5;
+constexpr int kNoApply = 6;
+constexpr int kApplying = 7;
+constexpr int kApplyingExt = 8;
+constexpr int kApplyFinish = 9;
+constexpr int kRecoveryNone = 12;
+constexpr int kRecoveryStart = 13;
+constexpr int kRecoveryReboot = 16;
 
 /// The result a refused start or an end state stands for, outside the running and finished ones.
 int failureOfState(int state)
@@ -31,6 +35,48 @@ int failureOfState(int state)
         return FirmwareException;
     default:
         return Failed;
+    }
+}
+
+bool runningState(bool recover, int state)
+{
+    // 8 is the enclosure still applying its settings, as 5 and 7.
+    return recover ? state == kRecoveryStart
+                   : (state == kDoInit || state == kApplying || state == kApplyingExt);
+}
+
+int finishedState(bool recover)
+{
+    return recover ? kRecoveryReboot : kApplyFinish;
+}
+
+const char *operationName(bool recover)
+{
+    return recover ? "runRecoverDevice" : "runInitDevice";
+}
+
+/// The error line of a failure code, as each operation words it.
+void logFailure(bool recover, int state)
+{
+    const char *operation = operationName(recover);
+    switch (failureOfState(state)) {
+    case DiskFailure:
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s finished disk fail(%d)", operation, state);
+        break;
+    case DiskAbnormal:
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s finished disk abnormal(%d)", operation, state);
+        break;
+    case FirmwareException:
+        if (recover)
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished recovery FW exception(%d)",
+                        state);
+        else
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)", state);
+        break;
+    default:
+        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s finished failed(%d)", operation, state);
+        break;
     }
 }
 } // namespace
@@ -56,81 +102,37 @@ bool ZELKRuriRerMan::isDeviceRecoverable()
     return possible;
 }
 
+int ZELKRuriRerMan::recoverability()
+{
+    if (!m_client)
+        return NotRecoverable;
+    bool possible = false;
+    const int result = m_client->isRecoverable(possible);
+    if (result == zelkCTManager::Success)
+        return possible ? Recoverable : NotRecoverable;
+    QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::isDeviceRecoverable failed(%d)", result);
+    // Not an answer: the restore may well be possible, and is asked about again.
+    return Unknown;
+}
+
 int ZELKRuriRerMan::runInitDevice()
 {
     if (!m_client)
         return Failed;
     m_client->setPassword(RuriRerSettings::getInstance()->enclosureAdminPassword());
     InitStatus status;
-    int result = m_client->initCT(status);
+    const int result = m_client->initCT(status);
     if (result != 0 && result != 3) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice initRes failed(%d)", result);
         if (result == 2)
             return NoDisk;
         const int failure = failureOfState(status.state);
-        if (failure == DiskFailure)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk fail(%d)",
-                        status.state);
-        else if (failure == DiskAbnormal)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)",
-                        status.state);
-        else if (failure == FirmwareException)
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)",
-                        status.state);
+        if (failure != Failed)
+            logFailure(false, status.state);
         return failure;
     }
-
-    Qcommon::Clock *clock = Qcommon::Clock::instance();
-    const qint64 deadline = clock->monotonicMs() + kLongPollLimitMs;
     updatePercentage.store(0);
-    for (;;) {
-        result = m_client->getCTInitStatus(status);
-        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runInitDevice getCTInitStatus res: %d, status: %d",
-                    result, status.state);
-        if (result != zelkCTManager::Success) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice getCTInitStatus failed(%d)", result);
-            return Failed;
-        }
-        // 8 is the enclosure still applying its settings, as 5 and 7.
-        if (status.state != 5 && status.state != 7 && status.state != 8)
-            break;
-        if (clock->monotonicMs() >= deadline) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice no end within %lld ms (%d)",
-                        static_cast<long long>(kLongPollLimitMs), status.state);
-            return Failed;
-        }
-        if (updatePercentage.load() <= 89)
-            updatePercentage.fetch_add(1);
-        clock->sleepMs(kPollMs);
-    }
-
-    switch (status.state) {
-    case 9:
-        QCOMMON_LOG(Info, "[RURIRer] ZELKRuriRerMan::runInitDevice finished OK");
-        if (updatePercentage.load() <= 90) {
-            while (updatePercentage.load() < 91) {
-                clock->sleepMs(1000);
-                const int value = updatePercentage.load();
-                if (value >= 90)
-                    break;
-                updatePercentage.store(value + (value == 89 ? 1 : 2));
-            }
-        }
-        return Finished;
-    case 10:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk fail(%d)", status.state);
-        return DiskFailure;
-    case 11:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished disk abnormal(%d)",
-                    status.state);
-        return DiskAbnormal;
-    case 15:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished FW exception(%d)", status.state);
-        return FirmwareException;
-    default:
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runInitDevice finished failed(%d)", status.state);
-        return Failed;
-    }
+    return pollSetUp(false);
 }
 
 int ZELKRuriRerMan::runRecoverDevice()
@@ -138,65 +140,69 @@ int ZELKRuriRerMan::runRecoverDevice()
     if (!m_client)
         return Failed;
     m_client->setPassword(RuriRerSettings::getInstance()->enclosureAdminPassword());
-    auto logFailure = [](int state) {
-        switch (failureOfState(state)) {
-        case FirmwareException:
-            QCOMMON_LOG(Error,
-                        "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished recovery FW exception(%d)",
-                        state);
-            break;
-        case DiskAbnormal:
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished disk abnormal(%d)",
-                        state);
-            break;
-        case DiskFailure:
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished disk fail(%d)", state);
-            break;
-        default:
-            break;
-        }
-    };
     InitStatus status;
-    int result = m_client->startRecovery(status);
+    const int result = m_client->startRecovery(status);
     if (result != 0 && result != 3) {
         QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice initRes failed(%d)", result);
         if (result == 2)
             return NoDisk;
-        logFailure(status.state);
-        return failureOfState(status.state);
+        const int failure = failureOfState(status.state);
+        if (failure != Failed)
+            logFailure(true, status.state);
+        return failure;
     }
+    updatePercentage.store(0);
+    return pollSetUp(true);
+}
 
+int ZELKRuriRerMan::followSetUp(bool recover)
+{
+    if (!m_client)
+        return AnswerLost;
+    InitStatus status;
+    const int result = recover ? m_client->getRecoveryStatus(status) : m_client->getCTInitStatus(status);
+    QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::followSetUp(%d) res: %d, status: %d", int(recover), result,
+                status.state);
+    if (result != zelkCTManager::Success)
+        return AnswerLost;
+    if (status.state == (recover ? kRecoveryNone : kNoApply))
+        return NotStarted;
+    // Followed on as the manager that started it would have.
+    return pollSetUp(recover);
+}
+
+int ZELKRuriRerMan::pollSetUp(bool recover)
+{
+    const char *operation = operationName(recover);
     Qcommon::Clock *clock = Qcommon::Clock::instance();
     const qint64 deadline = clock->monotonicMs() + kLongPollLimitMs;
-    updatePercentage.store(0);
+    InitStatus status;
     for (;;) {
-        result = m_client->getRecoveryStatus(status);
-        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus res: %d, status: %d",
-                    result, status.state);
+        const int result = recover ? m_client->getRecoveryStatus(status) : m_client->getCTInitStatus(status);
+        QCOMMON_LOG(Debug, "[RURIRer] ZELKRuriRerMan::%s %s res: %d, status: %d", operation,
+                    recover ? "getRecoveryStatus" : "getCTInitStatus", result, status.state);
         if (result != zelkCTManager::Success) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice getRecoveryStatus failed(%d)",
-                        result);
-            return Failed;
+            // No answer is not a failure: the set-up may go on, and finish, while the enclosure is away.
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s %s failed(%d)", operation,
+                        recover ? "getRecoveryStatus" : "getCTInitStatus", result);
+            return AnswerLost;
         }
-        if (status.state != 13)
+        if (!runningState(recover, status.state))
             break;
         if (clock->monotonicMs() >= deadline) {
-            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice no end within %lld ms",
-                        static_cast<long long>(kLongPollLimitMs));
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::%s no end within %lld ms (%d)", operation,
+                        static_cast<long long>(kLongPollLimitMs), status.state);
             return Failed;
         }
         if (updatePercentage.load() <= 89)
             updatePercentage.fetch_add(1);
         clock->sleepMs(kPollMs);
     }
-    if (status.state == 16) {
-        QCOMMON_LOG(Info, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished OK");
+    // The enclosure restarts now; the progress runs on while the restart is waited for.
+    if (status.state == finishedState(recover)) {
+        QCOMMON_LOG(Info, "[RURIRer] ZELKRuriRerMan::%s finished OK", operation);
         return Finished;
     }
-    const int failure = failureOfState(status.state);
-    if (failure == Failed)
-        QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::runRecoverDevice finished failed(%d)", status.state);
-    else
-        logFailure(status.state);
-    return failure;
+    logFailure(recover, status.state);
+    return failureOfState(status.state);
 }

@@ -49,13 +49,27 @@ void InitDeviceThread::run()
     g_ZELKRaidAPI->lockHandle(false);
     if (stopping())
         return;
-    // The enclosure restarted and was not found again.
-    if (result == CZELKRaidAPI::kRestartNotFound)
+    // The enclosure restarted and was not found again, refuses the password, or came back from a
+    // lost answer set up, or not.
+    switch (result) {
+    case CZELKRaidAPI::kRestartNotFound:
         result = ProgressMessage::EnclosureLeft;
-    else if (result == CZELKRaidAPI::kRestartSignInRefused)
+        break;
+    case CZELKRaidAPI::kRestartSignInRefused:
         result = ProgressMessage::SignInRefused;
+        break;
+    case CZELKRaidAPI::kSetUpNotTaken:
+        result = ProgressMessage::SetUpNotTaken;
+        break;
+    case CZELKRaidAPI::kSetUpSeenOnceBack:
+        result = ProgressMessage::SetUpSeenOnceBack;
+        break;
+    default:
+        break;
+    }
+    bool success = result == 0 || result == ProgressMessage::SetUpSeenOnceBack;
 
-    if (result == 0 && !m_address.isEmpty()) {
+    if (success && !m_address.isEmpty()) {
         QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run discoverCTDevice");
         if (updateInitStatus && updateInitStatus(m_address, true))
             QCOMMON_LOG(Debug, "[RURIRer] InitDeviceThread::run getCTDeviceInitStatus init completed");
@@ -67,6 +81,7 @@ void InitDeviceThread::run()
                 QCOMMON_LOG(Error, "[RURIRer] InitDeviceThread::run the enclosure %s left after its restart",
                             qUtf8Printable(m_serial));
                 result = ProgressMessage::EnclosureLeft;
+                success = false;
                 break;
             }
             int percent = g_ZELKRaidAPI->firmwareUpdateProgressPercentage(m_serial);
@@ -81,5 +96,5 @@ void InitDeviceThread::run()
         if (stopping())
             return;
     }
-    emit UpdateFinish(result == 0, result);
+    emit UpdateFinish(success, result);
 }

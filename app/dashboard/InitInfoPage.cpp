@@ -7,10 +7,12 @@
 #include "RURIRerMessageBox.h"
 #include "Retranslated.h"
 #include "RuriRerUtils.h"
+#include "SetUpResult.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include <cstring>
 
@@ -35,6 +37,18 @@ InitInfoPage::InitInfoPage(QWidget *parent)
     std::memset(&m_info, 0, sizeof m_info);
     updateLayout();
     connect(&m_worker, &InitDeviceThread::UpdateFinish, this, &InitInfoPage::slotUpdateFinish);
+    m_recoverabilityRetry = new QTimer(this);
+    m_recoverabilityRetry->setSingleShot(true);
+    m_recoverabilityRetry->setInterval(kRecoverabilityRetryMs);
+    connect(m_recoverabilityRetry, &QTimer::timeout, this, [this] {
+        // Asked again only while the page still waits for that answer, and not during a run.
+        if (!m_recoverabilityUnknown || deviceId().isEmpty() || !m_initButton->isVisible()
+            || m_worker.isRunning())
+            return;
+        askRecoverability();
+        showRecoverability();
+        updateString();
+    });
 }
 
 InitInfoPage::~InitInfoPage()
@@ -125,6 +139,40 @@ QString InitInfoPage::recoverableTitle() const
         "restore storage settings (but not device settings) without deleting data on the disks.");
 }
 
+QString InitInfoPage::unansweredRecoverabilityTitle() const
+{
+    return tr("%1 did not answer whether the storage configuration on its disks can be restored. Zelk "
+              "Halvenor asks it again.\n- Click Initialize Device to reset the enclosure to its default "
+              "settings and delete all data on the disks.\n- Click Restore Storage Configuration to restore "
+              "storage settings (but not device settings) without deleting data on the disks.")
+        .arg(g_ZELKRaidAPI->getEnclosureName(deviceId()));
+}
+
+void InitInfoPage::askRecoverability()
+{
+    const int answer = g_ZELKRaidAPI->deviceRecoverability(deviceId());
+    m_recoverabilityUnknown = answer == SetUpResult::Unknown;
+    // An unanswered question keeps the last answer: Restore stays offered until the enclosure says
+    // otherwise, so that the choice that deletes the data is never the only one for want of an answer.
+    if (!m_recoverabilityUnknown)
+        m_recoverable = answer == SetUpResult::Recoverable;
+    if (m_recoverabilityUnknown)
+        m_recoverabilityRetry->start();
+    else
+        m_recoverabilityRetry->stop();
+}
+
+void InitInfoPage::showRecoverability()
+{
+    if (m_recoverable || m_recoverabilityUnknown) {
+        m_restoreButton->show();
+        m_note->setVisible(m_recoverabilityUnknown && !m_recoverable);
+    } else {
+        m_restoreButton->hide();
+        m_note->show();
+    }
+}
+
 void InitInfoPage::updateString()
 {
     switch (m_state) {
@@ -141,6 +189,10 @@ void InitInfoPage::updateString()
     }
     if (m_recoverable) {
         m_title->setText(recoverableTitle());
+        m_initButton->setText(tr("Initialize Device"));
+        m_restoreButton->setText(tr("Restore Storage Configuration"));
+    } else if (m_recoverabilityUnknown) {
+        m_title->setText(unansweredRecoverabilityTitle());
         m_initButton->setText(tr("Initialize Device"));
         m_restoreButton->setText(tr("Restore Storage Configuration"));
     } else {
@@ -160,6 +212,8 @@ void InitInfoPage::showEvent(QShowEvent *event)
         // The same words as a fresh page: the restore button is named as it reads.
         if (m_recoverable) {
             m_title->setText(recoverableTitle());
+        } else if (m_recoverabilityUnknown) {
+            m_title->setText(unansweredRecoverabilityTitle());
         } else {
             m_title->setText(tr("Click Initialize Device to start using the %1.")
                                  .arg(g_ZELKRaidAPI->getEnclosureName(id)));
@@ -182,6 +236,11 @@ void InitInfoPage::slotDeviceChanged(_CONTROLLER_INFO &info)
     if (!g_ZELKRaidAPI->getInitState()) {
         std::memset(&m_info, 0, sizeof m_info);
         return;
+    }
+    // The last answer about restoring belongs to the enclosure it came from.
+    if (Dashboard::deviceIdOf(info) != deviceId()) {
+        m_recoverable = false;
+        m_recoverabilityUnknown = false;
     }
     m_info = info;
     const QString id = deviceId();
@@ -209,13 +268,8 @@ void InitInfoPage::slotDeviceChanged(_CONTROLLER_INFO &info)
         m_picture->show();
     }
     m_initButton->show();
-    m_recoverable = g_ZELKRaidAPI->isDeviceRecoverable(id);
-    if (m_recoverable) {
-        m_restoreButton->show();
-    } else {
-        m_restoreButton->hide();
-        m_note->show();
-    }
+    askRecoverability();
+    showRecoverability();
     updateString();
 }
 
@@ -274,6 +328,14 @@ void InitInfoPage::slotRecoveryApply()
 {
     if (!preCheck())
         return;
+    // Offered while the enclosure had not answered whether it can restore: it is asked now.
+    if (m_recoverabilityUnknown) {
+        askRecoverability();
+        showRecoverability();
+        updateString();
+        if (!m_recoverable && !m_recoverabilityUnknown)
+            return;
+    }
     RURIRerCustomButtonMessageBox box(
         QCoreApplication::translate("QObject", "Restore Storage Configuration"),
         QCoreApplication::translate("QObject",

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTimer;
 
 namespace Qcommon {
 class PushButton;
@@ -27,6 +28,11 @@ public:
     InitDeviceThread *worker() { return &m_worker; }
     int stateCode() const { return m_state; }
     bool recoverable() const { return m_recoverable; }
+    /// The enclosure did not answer whether its disks' configuration can be restored: both choices
+    /// stay offered and the question is asked again.
+    bool recoverabilityUnknown() const { return m_recoverabilityUnknown; }
+    /// How long after an unanswered question it is asked again.
+    static constexpr int kRecoverabilityRetryMs = 5000;
     QLabel *titleLabel() const { return m_title; }
     QLabel *noteLabel() const { return m_note; }
     Qcommon::PushButton *initButton() const { return m_initButton; }
@@ -63,6 +69,11 @@ private:
     void updateLayout();
     void updateString();
     QString recoverableTitle() const;
+    QString unansweredRecoverabilityTitle() const;
+    /// Asks the enclosure whether its disks' configuration can be restored and shows the choices that
+    /// follow; an unanswered question keeps Restore offered and is asked again.
+    void askRecoverability();
+    void showRecoverability();
     bool preCheck();
     void startRun(bool recover);
     QString deviceId() const;
@@ -71,6 +82,8 @@ private:
     _CONTROLLER_INFO m_info;
     int m_state = 0;
     bool m_recoverable = false;
+    bool m_recoverabilityUnknown = false;
+    QTimer *m_recoverabilityRetry = nullptr;
     Qcommon::PushButton *m_picture = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_note = nullptr;

@@ -50,6 +50,14 @@ public:
     /// Result of runInitDevice/runRecoverDevice/updateFirmware when the enclosure answered after its restart
     /// but refused this program's password: an answer, so the wait ends there.
     static constexpr int kRestartSignInRefused = -11;
+    /// Result of runInitDevice/runRecoverDevice when the enclosure's answer was lost and, once it
+    /// answered again, it was not set up and ran no set-up: the set-up did not take effect.
+    static constexpr int kSetUpNotTaken = -12;
+    /// Success of runInitDevice/runRecoverDevice whose answer was lost: once the enclosure answered
+    /// again it was set up (the outcome was read from it, not followed).
+    static constexpr int kSetUpSeenOnceBack = -13;
+    /// Cycles (seconds) between two searches for an enclosure that is waited for after its set-up.
+    static constexpr int kSetUpSearchCycles = 15;
     /// Cycles of the restart wait's two phases (one second each).
     static constexpr int kRestartProgressCycles = 61;
     static constexpr int kRestartDiscoverCycles = 600;
@@ -258,6 +266,9 @@ public:
     int getDeviceInitState(QString id);
     int preInitDeviceCheck(QString id);
     bool isDeviceRecoverable(QString id);
+    /// isDeviceRecoverable, telling a question that went unanswered (SetUpResult::Recoverability; an
+    /// unregistered id is Unknown).
+    int deviceRecoverability(QString id);
     bool reboot(QString id);
     bool downloadLog(QString id, const QString &file);
 
@@ -291,6 +302,18 @@ private:
                          bool *changed);
     int runAndWaitForRestart(const QString &id, int unregistered,
                              const std::function<int(RuriRerManBase *)> &operation);
+    /// An initialisation (or a restore, @p recover) and the wait for its outcome.
+    int runSetUp(const QString &id, bool recover);
+    /// The wait for a set-up enclosure's return after its restart, or for the outcome of a set-up
+    /// whose answer was lost (@p answerLost), read from the enclosure once it answers.
+    int waitSetUpOutcome(const QString &id, const QString &address, bool recover, bool answerLost);
+    /// Lends the handle flag, which the calling worker holds when @p holding, to the poller for
+    /// @p ms, then takes it back unless someone else holds it; true when the worker holds it again.
+    bool lendHandle(qint64 ms, bool &holding);
+    /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
+    void takeHandleBack(bool &holding);
+    /// Removes @p id's entry from the registry and frees it: a rebuild registers the enclosure anew.
+    void dropEntry(const QString &id);
 
     template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.

@@ -3,6 +3,7 @@
 // copies; managers get private copies to fill, written back under the data mutex.
 
 #include "CZELKRaidAPI_p.h"
+#include "SetUpResult.h"
 
 #include <QByteArray>
 
@@ -711,6 +712,10 @@ int CZELKRaidAPI::preInitDeviceCheck(QString id)
 bool CZELKRaidAPI::isDeviceRecoverable(QString id)
 {
     ROUTE(false, isDeviceRecoverable());
+}
+int CZELKRaidAPI::deviceRecoverability(QString id)
+{
+    ROUTE(int(SetUpResult::Unknown), recoverability());
 }
 bool CZELKRaidAPI::reboot(QString id)
 {

@@ -21,16 +21,6 @@ constexpr qint64 kRetryMs = 10;
 constexpr int kProgressCeiling = 90;
 } // namespace
 
-int CZELKRaidAPI::runInitDevice(QString id)
-{
-    return runAndWaitForRestart(id, 1, [](RuriRerManBase *manager) { return manager->runInitDevice(); });
-}
-
-int CZELKRaidAPI::runRecoverDevice(QString id)
-{
-    return runAndWaitForRestart(id, 1, [](RuriRerManBase *manager) { return manager->runRecoverDevice(); });
-}
-
 int CZELKRaidAPI::updateFirmware(QString id, QList<_UPDATE_FW_FILE_INFO> *images)
 {
     return runAndWaitForRestart(

@@ -456,6 +456,11 @@ QString messageOf(const _EVENTLOG_DATA &r)
         return tq(QT_TRANSLATE_NOOP("QObject",
                                     "Fan speed set to %1 from the fan speed hardware switch. Device: %2."))
             .arg(r.DiskName, p.device());
+    case 119:
+        return deviceOnly(QT_TRANSLATE_NOOP("QObject",
+                                            "External RAID device refused the password of Zelk Halvenor. "
+                                            "Device: %1."),
+                          p);
     default:
         return QString(); // codes without a text, and codes outside the numbering
     }
@@ -471,7 +476,7 @@ Source sourceOf(int code)
     if (code == 7 || (code >= 27 && code <= 30) || (code >= 38 && code <= 49) || (code >= 54 && code <= 58))
         return Source::Disk;
     if ((code >= 1 && code <= 6) || (code >= 60 && code <= 71) || code == 76 || code == 77
-        || (code >= 100 && code <= 115) || code == 118)
+        || (code >= 100 && code <= 115) || code == 118 || code == 119)
         return Source::Device;
     return Source::None;
 }

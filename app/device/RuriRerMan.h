@@ -114,6 +114,14 @@ public:
     virtual int runRecoverDevice() = 0;
     virtual int runInitDevice() = 0;
     virtual int preInitDeviceCheck() = 0;
+    /// isDeviceRecoverable(), telling a question that could not be asked (SetUpResult::Recoverability).
+    virtual int recoverability() { return isDeviceRecoverable() ? 1 : 0; }
+    /**
+     * Follows the set-up the enclosure runs or has just finished (started through another manager,
+     * whose answer was lost) without starting one: a SetUpResult code, NotStarted when it runs none
+     * and has finished none. @p recover: a restore, else an initialisation.
+     */
+    virtual int followSetUp(bool /*recover*/) { return 4; }
     virtual RURIRER_INIT_STATE getDeviceInitState() = 0;
     virtual bool getBuzzerSetting(bool &on) = 0;
     virtual bool setBuzzerSetting(bool on) = 0;

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The last event code: 119, an enclosure that refuses the program's password, follows the device events.
+constexpr uint kLastEventCode = 119;
+
 QString text(const char *field, int size)
 {
     return QString::fromUtf8(field, int(qstrnlen(field, size))).trimmed();
@@ -119,7 +122,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
     static const QSet<uint> ignored
         = { 8,  10, 22, 24, 25, 26, 30, 31, 50,  51,  52,  59,  64,  65,  72,  73,
             74, 75, 78, 79, 80, 82, 86, 92, 105, 110, 111, 112, 113, 114, 116, 117 };
-    if (code < 1 || code > 118 || ignored.contains(code))
+    if (code < 1 || code > kLastEventCode || ignored.contains(code))
         return result;
     switch (code) {
     case 7:
@@ -471,6 +474,7 @@ EventLogWriter::Result EventLogWriter::build(const Context &context, uint code, 
         record.RAIDName = QString::number(system.cpuFanSpeed);
         break;
     case 118:
+    case 119:
         record.EventType = RURIRER_EVENT_WARNING;
         record.threshold = temperatureThreshold(limits);
         break;

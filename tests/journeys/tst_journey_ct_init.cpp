@@ -181,34 +181,49 @@ private slots:
             (restore ? init->restoreButton() : init->initButton())->click();
             QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
             const QString text = said.join(QLatin1Char('\n'));
+            // The box names the enclosure as the window showed it when the set-up began.
             if (onceBack)
                 QVERIFY2(text.contains(restore
-                                           ? QStringLiteral("lost the connection to the enclosure while its "
+                                           ? QStringLiteral("lost the connection to KV-518CT #1 while its "
                                                             "storage configuration was being restored")
-                                           : QStringLiteral("lost the connection to the enclosure while it "
+                                           : QStringLiteral("lost the connection to KV-518CT #1 while it "
                                                             "was being initialized")),
                          qPrintable(text));
             else
-                QVERIFY2(text.contains(QStringLiteral("refused the password of Zelk Halvenor"))
+                QVERIFY2(text.startsWith(restore ? QStringLiteral("Restore Storage Configuration")
+                                                 : QStringLiteral("Initialize Device"))
+                             && text.contains(restore ? QStringLiteral("KV-518CT #1 restored its storage "
+                                                                       "configuration and restarted")
+                                                      : QStringLiteral("KV-518CT #1 was initialized and "
+                                                                       "restarted"))
+                             && text.contains(QStringLiteral("refused the password of Zelk Halvenor"))
                              && text.contains(QStringLiteral("reset the enclosure to its factory settings")),
                          qPrintable(text));
             QTRY_VERIFY_WITH_TIMEOUT(!init->worker()->isRunning(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(app.window()->getCurrentPageType(), int(RuriRerPage::NoDevicePageType),
                                       20000);
-            // Started, then the failed set-up (and the enclosure's departure where it left).
+            // Started, then what happened: a set-up whose enclosure is lost failed as far as anyone can
+            // tell, and it left; one whose enclosure restarted set up but refuses the password finished,
+            // and the refusal is its own event (not a failure, not a departure).
             const int failed = restore ? 71 : 68;
-            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(failed), 20000);
+            const int done = restore ? 70 : 67;
+            const int outcome = onceBack ? failed : done;
+            QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(outcome), 20000);
             const QList<int> codes = app.loggedCodes(loggedBefore);
+            QString list;
+            for (int code : codes)
+                list += QString::number(code) + QLatin1Char(' ');
             QCOMPARE(codes.value(0), restore ? 69 : 66);
-            QCOMPARE(codes.count(failed), 1);
-            if (onceBack)
-                QVERIFY2(codes.contains(2), qPrintable(QString::number(codes.size())));
+            QCOMPARE(codes.count(outcome), 1);
+            QVERIFY2(!codes.contains(onceBack ? done : failed), qPrintable(list));
+            QVERIFY2(codes.contains(2) == onceBack, qPrintable(list));
+            QVERIFY2(codes.contains(119) == !onceBack, qPrintable(list));
             // They name the enclosure as the window showed it (not " #0" of a name no longer known).
             QVector<_EVENTLOG_DATA> rows;
             app.window()->eventStore().getLogEvent(0, 0, true, QString(), 0, rows);
             for (const _EVENTLOG_DATA &row : rows) {
-                if (row.MsgID == 2 || row.MsgID == failed)
+                if (row.MsgID == 2 || row.MsgID == outcome || row.MsgID == 119)
                     QVERIFY2(row.DeviceName.startsWith(QStringLiteral("KV-518CT")),
                              qPrintable(row.DeviceName));
             }
@@ -226,6 +241,105 @@ private slots:
             again.noDeviceAdvice().contains(QStringLiteral("refuses the password of Zelk Halvenor")),
             qPrintable(again.noDeviceAdvice()), 60000);
         QVERIFY2(!again.noDeviceAdvice().contains(QStringLiteral("USB")), qPrintable(again.noDeviceAdvice()));
+    }
+
+    // The link goes as soon as the enclosure has started its set-up, and the enclosure goes on
+    // alone: it finishes and restarts set up, or restarts without its set-up taking effect. The
+    // program cannot know which until the link is back: then it reads the enclosure's state and
+    // tells what happened, in a box that names the enclosure. No "Restart Now" for an enclosure it
+    // could not reach, no failure for a set-up that took effect.
+    void setUpAnswerLostWhileTheLinkIsDown_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("finishes");
+        QTest::newRow("restore, finished meanwhile") << true << true;
+        QTest::newRow("initialise, finished meanwhile") << false << true;
+        QTest::newRow("restore, not taken") << true << false;
+        QTest::newRow("initialise, not taken") << false << false;
+    }
+    void setUpAnswerLostWhileTheLinkIsDown()
+    {
+        QFETCH(bool, restore);
+        QFETCH(bool, finishes);
+        EnclosureSimulation::SimConfig config;
+        config.initialised = false;
+        LoopbackController enclosure(config);
+        // Slow enough that the link goes while the set-up runs.
+        enclosure.sim()->withState(
+            [](EnclosureSimulation::EnclosureSim &sim) { sim.quick.stepsPerState = 50; });
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        InitInfoPage *init = readyInitPage(app);
+        MainPage *page = app.mainPage();
+        const int loggedBefore = app.loggedCodes().size();
+
+        // The link goes the moment the enclosure took the start.
+        const QString start = restore ? QStringLiteral("do_recovery") : QStringLiteral("do_quick");
+        bool started = false;
+        QObject context;
+        connect(enclosure.sim(), &EnclosureSimulation::EnclosureSim::requestReceived, &context,
+                [&](const QString &) {
+                    if (started)
+                        return;
+                    enclosure.sim()->withState([&](EnclosureSimulation::EnclosureSim &sim) {
+                        started = sim.quick.requests.contains(start);
+                    });
+                    if (started)
+                        enclosure.setPlugged(false);
+                });
+        app.answers().enqueue(
+            JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
+        QStringList said;
+        app.answers().enqueue(JourneyApp::keepTexts(&said));
+        (restore ? init->restoreButton() : init->initButton())->click();
+        QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+        // Meanwhile the enclosure ends its set-up alone, or restarts without it.
+        enclosure.sim()->withState([finishes](EnclosureSimulation::EnclosureSim &sim) {
+            if (finishes)
+                QVERIFY(sim.finishSetUp());
+            else
+                sim.restartNotSetUp();
+        });
+        // Nothing is told while the enclosure cannot be asked.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.api()->isDeviceExisted(QStringLiteral("Q23CT0001")) || !said.isEmpty(),
+                                 30000);
+        QTest::qWait(300);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY(app.window()->isProgressWindowVisible());
+
+        enclosure.setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+        const QString text = said.join(QLatin1Char('\n'));
+        QVERIFY2(!text.contains(QStringLiteral("Restart")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("KV-518CT #1")), qPrintable(text));
+        const QString what
+            = restore ? QStringLiteral("storage configuration was ") : QStringLiteral("it was ");
+        const QString done = restore ? QStringLiteral("restored") : QStringLiteral("initialized");
+        QVERIFY2(text.contains(what + (finishes ? QString() : QStringLiteral("not ")) + done),
+                 qPrintable(text));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window()->isProgressWindowVisible(), 20000);
+
+        const int started66 = restore ? 69 : 66;
+        const int doneCode = restore ? 70 : 67;
+        const int failedCode = restore ? 71 : 68;
+        QTRY_VERIFY_WITH_TIMEOUT(app.loggedCodes(loggedBefore).contains(finishes ? doneCode : failedCode),
+                                 20000);
+        const QList<int> codes = app.loggedCodes(loggedBefore);
+        QCOMPARE(codes.value(0), started66);
+        QVERIFY(!codes.contains(finishes ? failedCode : doneCode));
+        if (finishes) {
+            // Shown set up, with what the set-up left on its disks.
+            QTRY_VERIFY_WITH_TIMEOUT(page->currentSubPage() != init && page->currentSubPage(), 60000);
+            if (restore)
+                QVERIFY(qobject_cast<RaidConfigPage *>(page->currentSubPage()));
+            else
+                QVERIFY(qobject_cast<CreateRAIDPage *>(page->currentSubPage()));
+        } else {
+            // Waiting for its set-up again, with both choices.
+            QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(init->restoreButton()->isVisible(), 20000);
+        }
     }
 
     // The enclosure restarts after its restore and comes back as one not set up (as when the unit

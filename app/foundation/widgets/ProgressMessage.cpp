@@ -10,6 +10,7 @@
 #include "QRoundProgressBar.h"
 #include "RURIRerMessageBox.h"
 #include "RuriRerUtils.h"
+#include "SetUpOutcome.h"
 #include "TextLabel.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ enum EventCode : uint {
     EventRestoreStart = 69,
     EventRestoreDone = 70,
     EventRestoreFailed = 71,
+    EventSignInRefused = 119,
 };
 
 // Timer thread pacing.
@@ -74,6 +76,11 @@ bool followsOutcomePercentage(int type)
 int showFailureBox(const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     return RuriRerUtils::getInstance()->showMessageBox(title, text, QMessageBox::Ok, icon);
+}
+
+bool isSetUp(int type)
+{
+    return type == InitDevice || type == RestoreStorage;
 }
 
 } // namespace
@@ -457,6 +464,9 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
         return;
     const int deviceIndex = m_devices->deviceIndex(m_deviceSN);
     const QByteArray id = m_deviceSN.toUtf8();
+    const SetUpOutcome setUp = isSetUp(m_progressType)
+        ? SetUpOutcome::of(m_progressType == RestoreStorage, success, code, m_deviceName, deviceIndex != -1)
+        : SetUpOutcome();
     if (followsOutcomePercentage(m_progressType))
         m_bar->setValue(100);
 
@@ -470,7 +480,11 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             QCOMMON_LOG(Error, line, id.constData(), code);
         static const uint done[] = { EventFirmwareDone, 0, 0, EventInitDone, EventRestoreDone };
         static const uint failed[] = { EventFirmwareFailed, 0, 0, EventInitFailed, EventRestoreFailed };
-        writeEvent(success ? done[m_progressType] : failed[m_progressType], deviceIndex);
+        // A set-up whose enclosure then refused the password took effect all the same.
+        const bool tookEffect = isSetUp(m_progressType) ? setUp.tookEffect : success;
+        writeEvent(tookEffect ? done[m_progressType] : failed[m_progressType], deviceIndex);
+        if (setUp.signInRefused)
+            writeEvent(EventSignInRefused, deviceIndex);
     }
 
     if (success) {
@@ -490,27 +504,23 @@ void ProgressMessage::slotCloseProgressMessage(bool success, int code)
             QTimer::singleShot(kFullBarShownMs, this, [this] { slotCloseProgressBar(); });
         } else {
             slotCloseProgressBar();
+            showSetUpBox(setUp);
         }
         return;
     }
 
     // Stop the thread and close the backdrop before the message box shows.
     closeForFailure();
-    reportFailure(code, deviceIndex);
+    if (isSetUp(m_progressType))
+        reportSetUpFailure(code, deviceIndex, setUp);
+    else
+        reportFailure(code, deviceIndex);
     setFailureReported();
 }
 
 void ProgressMessage::reportFailure(int code, int deviceIndex)
 {
     const QByteArray id = m_deviceSN.toUtf8();
-    if (code == EnclosureLeft && (m_progressType == InitDevice || m_progressType == RestoreStorage)) {
-        reportSetUpDeparture(deviceIndex);
-        return;
-    }
-    if (code == SignInRefused && (m_progressType == InitDevice || m_progressType == RestoreStorage)) {
-        reportSignInRefused(deviceIndex);
-        return;
-    }
     switch (m_progressType) {
     case FirmwareUpdate:
         QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage FW Update Failed(%s)",
@@ -532,89 +542,107 @@ void ProgressMessage::reportFailure(int code, int deviceIndex)
             id.constData(), code);
         reportRaidFailure(deviceIndex, code);
         break;
-    case InitDevice:
-        if (code == 5 || code == 6 || code == 1) {
-            if (code == 1)
-                QCOMMON_LOG(Error,
-                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
-                            "Failed(ERROR_INIT_DEVICE_FAILED)");
-            else
-                QCOMMON_LOG(Error,
-                            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN "
-                            "= %s)(%d)",
-                            id.constData(), code);
-            showFailureBox(
-                tr("Failed to Initialize Device"),
-                tr("Check the status of the disks, remove any abnormal disks from the device, and then try "
-                   "again."),
-                QMessageBox::Warning);
-        } else if (code == 2) {
-            QCOMMON_LOG(Error,
-                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
-                        "Failed(ERROR_INIT_DEVICE_NO_DISK)");
-        } else {
-            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(%d)",
-                        code);
-        }
-        break;
-    case RestoreStorage:
-        if (code == 1 || code == 5 || code == 6) {
-            QCOMMON_LOG(
-                Error,
-                "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
-                id.constData(), code);
-            RURIRerCustomButtonMessageBox box(
-                tr("Failed to Restore Storage Configuration"),
-                tr("Unable to restore settings. Please restart your KV device."),
-                QMessageBox::StandardButtons(), QMessageBox::Warning, QString(), tr("Restart Now"),
-                tr("Cancel"));
-            Qcommon::DialogPresenter::exec(&box);
-            if (box.clickedButton == QMessageBox::Ok)
-                emit restartKvDevice();
-        } else {
-            QCOMMON_LOG(
-                Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage restore device Failed(%d)", code);
-        }
-        break;
     default:
         break;
     }
 }
 
-QString ProgressMessage::setUpTitle() const
+void ProgressMessage::writeDepartedEvent(uint code)
 {
-    return m_progressType == RestoreStorage ? tr("Restore Storage Configuration") : tr("Initialize Device");
-}
-
-void ProgressMessage::writeSetUpFailureOfDeparted(int deviceIndex)
-{
-    if (deviceIndex != -1)
-        return;
     if (MainWindowWidgetServices *main = mainWindow())
-        main->writeDepartedLog(m_deviceSN,
-                               m_progressType == RestoreStorage ? EventRestoreFailed : EventInitFailed);
+        main->writeDepartedLog(m_deviceSN, code);
 }
 
-void ProgressMessage::reportSetUpDeparture(int deviceIndex)
+void ProgressMessage::reportSetUpFailure(int code, int deviceIndex, const SetUpOutcome &outcome)
 {
-    // Whether the set-up took effect cannot be known: the enclosure restarted and is not found
-    // again (or no longer lets this program sign in). The user is told where it stands.
-    QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s left (%d)",
-                qUtf8Printable(m_deviceSN), m_progressType);
+    const QByteArray id = m_deviceSN.toUtf8();
     const bool restoring = m_progressType == RestoreStorage;
-    if (MainWindowWidgetServices *main = mainWindow())
-        main->writeDepartedLog(m_deviceSN, 2);
-    writeSetUpFailureOfDeparted(deviceIndex);
-    showFailureBox(
-        setUpTitle(),
-        restoring
-            ? tr("Zelk Halvenor lost the connection to the enclosure while its storage configuration "
-                 "was being restored. Make sure that the enclosure is connected and turned on, then "
-                 "click Reload to find it again.")
-            : tr("Zelk Halvenor lost the connection to the enclosure while it was being initialized. "
-                 "Make sure that the enclosure is connected and turned on, then click Reload to find it "
-                 "again."),
-        QMessageBox::Warning);
+    const uint done = restoring ? EventRestoreDone : EventInitDone;
+    const uint failed = restoring ? EventRestoreFailed : EventInitFailed;
+    switch (code) {
+    case EnclosureLeft:
+        // Whether the set-up took effect cannot be known: the enclosure restarted and is not found again.
+        QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s left (%d)",
+                    id.constData(), m_progressType);
+        writeDepartedEvent(2);
+        if (deviceIndex == -1)
+            writeDepartedEvent(failed);
+        break;
+    case SignInRefused:
+        // The enclosure answers but no longer takes this program's password: nothing more can be read
+        // from it until its password is reset. Its set-up took effect.
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s refuses the sign-in (%d)",
+            id.constData(), m_progressType);
+        if (deviceIndex == -1) {
+            writeDepartedEvent(done);
+            writeDepartedEvent(EventSignInRefused);
+        }
+        break;
+    case SetUpNotTaken:
+        QCOMMON_LOG(Error,
+                    "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s answers again, not "
+                    "set up (%d)",
+                    id.constData(), m_progressType);
+        if (deviceIndex == -1)
+            writeDepartedEvent(failed);
+        break;
+    case 1:
+        if (!restoring) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
+                        "Failed(ERROR_INIT_DEVICE_FAILED)");
+            break;
+        }
+        Q_FALLTHROUGH();
+    case 5:
+    case 6:
+        QCOMMON_LOG(
+            Error,
+            "[RURIRer] ProgressMessage::slotCloseProgressMessage init device failed(deviceSN = %s)(%d)",
+            id.constData(), code);
+        break;
+    case 2:
+        if (!restoring) {
+            QCOMMON_LOG(Error,
+                        "[RURIRer] ProgressMessage::slotCloseProgressMessage init device "
+                        "Failed(ERROR_INIT_DEVICE_NO_DISK)");
+            break;
+        }
+        Q_FALLTHROUGH();
+    default:
+        if (restoring)
+            QCOMMON_LOG(
+                Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage restore device Failed(%d)", code);
+        else
+            QCOMMON_LOG(Error, "[RURIRer] ProgressMessage::slotCloseProgressMessage init device Failed(%d)",
+                        code);
+        break;
+    }
+    showSetUpBox(outcome);
+}
+
+void ProgressMessage::showSetUpBox(const SetUpOutcome &outcome)
+{
+    switch (outcome.box) {
+    case SetUpOutcome::Box::None:
+        break;
+    case SetUpOutcome::Box::Information:
+        showFailureBox(outcome.title, outcome.text, QMessageBox::Information);
+        break;
+    case SetUpOutcome::Box::Warning:
+        showFailureBox(outcome.title, outcome.text, QMessageBox::Warning);
+        break;
+    case SetUpOutcome::Box::RestartOffer: {
+        RURIRerCustomButtonMessageBox box(outcome.title, outcome.text, QMessageBox::StandardButtons(),
+                                          QMessageBox::Warning, QString(), tr("Restart Now"), tr("Cancel"));
+        Qcommon::DialogPresenter::exec(&box);
+        if (box.clickedButton == QMessageBox::Ok)
+            emit restartKvDevice();
+        break;
+    }
+    }
 }
 
 QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
@@ -642,30 +670,6 @@ QString ProgressMessage::firmwareFailureText(int code, const QString &enclosure)
     return tr("Failed to update the firmware of %1. You must update the firmware again. Do not restart the "
               "device until you have successfully updated the firmware.")
         .arg(enclosure);
-}
-
-void ProgressMessage::reportSignInRefused(int deviceIndex)
-{
-    // The enclosure answers but no longer takes this program's password: nothing more can be read
-    // from it until its password is reset.
-    QCOMMON_LOG(
-        Error,
-        "[RURIRer] ProgressMessage::slotCloseProgressMessage the enclosure %s refuses the sign-in (%d)",
-        qUtf8Printable(m_deviceSN), m_progressType);
-    const bool restoring = m_progressType == RestoreStorage;
-    writeSetUpFailureOfDeparted(deviceIndex);
-    showFailureBox(
-        setUpTitle(),
-        restoring
-            ? tr("The enclosure restarted after its storage configuration was restored, but it refused the "
-                 "password of Zelk Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator "
-                 "password was changed elsewhere: reset the enclosure to its factory settings (see its user "
-                 "guide), then click Reload.")
-            : tr("The enclosure restarted after its initialization, but it refused the password of Zelk "
-                 "Halvenor, so Zelk Halvenor cannot check or manage it. Its administrator password was "
-                 "changed elsewhere: reset the enclosure to its factory settings (see its user guide), then "
-                 "click Reload and initialize it again."),
-        QMessageBox::Warning);
 }
 
 QString ProgressMessage::firmwareFailureReason(int code)

@@ -12,6 +12,7 @@ class ImageLabel;
 class ProgressDeviceAccess;
 class QLabel;
 class QRoundProgressBar;
+struct SetUpOutcome;
 
 /**
  * Paces the progress dialog while one operation runs: ticks for RAID creation
@@ -72,6 +73,12 @@ public:
     /// The outcome code of an initialisation or restore whose enclosure, after its restart, refuses
     /// this program's password.
     static constexpr int SignInRefused = -102;
+    /// The outcome code of an initialisation or restore whose answer was lost: once the enclosure
+    /// answered again it was not set up, so the set-up did not take effect.
+    static constexpr int SetUpNotTaken = -103;
+    /// The outcome code, with success, of an initialisation or restore whose answer was lost: once the
+    /// enclosure answered again it was set up.
+    static constexpr int SetUpSeenOnceBack = -104;
 
     ProgressMessage(ProgressDeviceAccess *devices, QWidget *parent = nullptr);
     ~ProgressMessage() override;
@@ -120,16 +127,13 @@ private:
     void setFailureReported();
     void writeEvent(uint code, int deviceIndex);
     void reportFailure(int code, int deviceIndex);
-    /// The title of an initialisation's or a restore's boxes.
-    QString setUpTitle() const;
-    /// The failure event of an initialisation or restore whose enclosure had already left the table by
-    /// the outcome (@p deviceIndex -1); one still in it had its event written with the outcome.
-    void writeSetUpFailureOfDeparted(int deviceIndex);
-    /// An initialisation or restore whose enclosure left: its departure and failure events, then the box.
-    void reportSetUpDeparture(int deviceIndex);
-    /// An initialisation or restore whose enclosure refuses the sign-in after its restart: its failure
-    /// event, then the box that says what to do.
-    void reportSignInRefused(int deviceIndex);
+    /// An initialisation or restore that did not end set up and seen (a failure, a departure, a refused
+    /// password, a lost answer): its log line and the events of an enclosure gone from the table, then
+    /// its box.
+    void reportSetUpFailure(int code, int deviceIndex, const SetUpOutcome &outcome);
+    void showSetUpBox(const SetUpOutcome &outcome);
+    /// An event of the operation's enclosure after it left the window's table.
+    void writeDepartedEvent(uint code);
     RaidChangeOutcome::Change raidChange() const;
     void showRaidFailureBox();
     /// The failure box of a RAID creation or removal, then its failure event.

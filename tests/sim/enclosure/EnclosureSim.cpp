@@ -257,8 +257,12 @@ bool EnclosureSim::listen(quint16 port)
 
 void EnclosureSim::close()
 {
-    if (m_server)
-        m_server->close();
+    if (!m_server)
+        return;
+    m_server->close();
+    // As a pulled cable: the connections kept open end too, and no answer in flight arrives.
+    for (QTcpSocket *socket : m_server->findChildren<QTcpSocket *>())
+        socket->abort();
 }
 
 quint16 EnclosureSim::port() const
@@ -628,22 +632,54 @@ QByteArray EnclosureSim::quickSetup(const RecordedRequest &request)
     const bool recoveryFinished
         = todo == QLatin1String("get_recovery_status") && quick.recoveryState() == Machine::Recovery::Reboot;
     const QByteArray reply = quick.handle(request.vars);
-    if ((initFinished || recoveryFinished) && !initialised) {
-        // The finished set-up is reported once; then the enclosure restarts as a set-up one. An
-        // initialisation starts from empty disks, a recovery keeps the storage found on them.
-        if (initFinished) {
-            storage.pools.clear();
-            storage.luns.clear();
-            for (StorageSim::StorageModel::Subsystem &subsystem : storage.subsystems)
-                subsystem.namespaces.clear();
-            for (StorageSim::StorageModel::Disk &disk : storage.disks)
-                disk.globalSpare = false;
-        }
-        initialised = true;
-        restart();
-        emit setupStateChanged(true);
-    }
+    // The finished set-up is reported once; then the enclosure restarts as a set-up one.
+    if ((initFinished || recoveryFinished) && !initialised)
+        restartSetUp(initFinished);
     return reply;
+}
+
+void EnclosureSim::restartSetUp(bool initialisation)
+{
+    // An initialisation starts from empty disks, a recovery keeps the storage found on them.
+    if (initialisation) {
+        storage.pools.clear();
+        storage.luns.clear();
+        for (StorageSim::StorageModel::Subsystem &subsystem : storage.subsystems)
+            subsystem.namespaces.clear();
+        for (StorageSim::StorageModel::Disk &disk : storage.disks)
+            disk.globalSpare = false;
+    }
+    initialised = true;
+    restart();
+    emit setupStateChanged(true);
+}
+
+bool EnclosureSim::finishSetUp()
+{
+    using Machine = StorageSim::QuickSetupMachine;
+    if (initialised)
+        return false;
+    const Machine::Apply apply = quick.applyState();
+    if (apply == Machine::Apply::Applying || apply == Machine::Apply::ApplyingExt
+        || apply == Machine::Apply::ApplyFinish) {
+        quick.setApplyState(Machine::Apply::ApplyFinish);
+        restartSetUp(true);
+        return true;
+    }
+    const Machine::Recovery recovery = quick.recoveryState();
+    if (recovery == Machine::Recovery::Start || recovery == Machine::Recovery::Reboot) {
+        quick.setRecoveryState(Machine::Recovery::Reboot);
+        restartSetUp(false);
+        return true;
+    }
+    return false;
+}
+
+void EnclosureSim::changePassword(const QString &password)
+{
+    config.password = password;
+    m_sid.clear();
+    m_sessions.clear();
 }
 
 void EnclosureSim::restartNotSetUp()
@@ -674,6 +710,10 @@ void EnclosureSim::restart()
     // A restart ends every session.
     m_sid.clear();
     m_sessions.clear();
+    if (!passwordAtRestart.isEmpty()) {
+        config.password = passwordAtRestart;
+        passwordAtRestart.clear();
+    }
     m_silence.start();
     m_uptime.start();
     uptimeBaseSecs = 0;

@@ -133,6 +133,7 @@ public:
 
     /// Starts listening on 127.0.0.1; port 0 picks a free one. Call in the object's thread.
     Q_INVOKABLE bool listen(quint16 port = 0);
+    /// Stops listening and ends every open connection (the link goes). Call in the object's thread.
     Q_INVOKABLE void close();
     quint16 port() const;
 
@@ -161,6 +162,13 @@ public:
     /// Restarts as its own restart request does: every session ends, it is silent for a moment, and
     /// a firmware image it installed meanwhile runs from then on (call through withState).
     void powerCycle();
+    /// The set-up under way (an initialisation or a recovery) finishes whether anyone asks or not
+    /// (its link may be down): the enclosure restarts set up and its finder says so. False when none
+    /// runs (call through withState).
+    bool finishSetUp();
+    /// Takes @p password as its administrator password and ends every session, as when another client
+    /// changed it (call through withState).
+    void changePassword(const QString &password);
 
     // ---- the enclosure's state (touch through withState from other threads) ----
     SimConfig config;
@@ -195,6 +203,9 @@ public:
     QString pendingFirmwareVersion;
     int pendingFirmwareNumber = 0;
     int restartSilenceMs = 300; ///< no answers for this long after a restart
+    /// When set, the next restart takes it as the administrator password (the enclosure refuses the
+    /// program's password after it), then it is cleared.
+    QString passwordAtRestart;
     qint64 uptimeBaseSecs = 2 * 86400 + 3 * 3600;
 
     // Reply shaping for the tests.
@@ -250,6 +261,8 @@ private:
     bool silent() const;
     /// The enclosure's identity for its quick set-up, and the restart that ends a finished one.
     QByteArray quickSetup(const RecordedRequest &request);
+    /// The end of a finished set-up: the storage it leaves, then the restart as a set-up enclosure.
+    void restartSetUp(bool initialisation);
     void restart();
 
     mutable QMutex m_mutex;
