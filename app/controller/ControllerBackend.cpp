@@ -34,7 +34,7 @@ int ControllerBackend::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO>
 {
     const int before = map.size();
     QStringList refused;
-    ZELKRuriRerMan::initAllController(map, addresses, &refused);
+    ZELKRuriRerMan::initAllController(map, addresses, &refused, &m_pacer);
     {
         QMutexLocker lock(&m_refusedMutex);
         m_refused = refused;
@@ -46,6 +46,11 @@ QStringList ControllerBackend::signInRefused() const
 {
     QMutexLocker lock(&m_refusedMutex);
     return m_refused;
+}
+
+void ControllerBackend::askRefusedAgain()
+{
+    m_pacer.askAgain();
 }
 
 bool ControllerBackend::getControllerChanged()

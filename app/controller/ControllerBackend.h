@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceFamilies.h"
+#include "SignInPacer.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -28,6 +29,7 @@ public:
                           QMap<QString, CTDEVICEINFO> addresses) override;
     bool getControllerChanged() override;
     QStringList signInRefused() const override;
+    void askRefusedAgain() override;
 
     /// Installs the back end once for the process (later calls only update the options).
     static void install(const Options &options);
@@ -45,4 +47,5 @@ public:
 private:
     mutable QMutex m_refusedMutex;
     QStringList m_refused;
+    SignInPacer m_pacer;
 };

@@ -6,6 +6,7 @@
 #include "LibraryClock.h"
 #include "Logger.h"
 #include "RuriRerSettings.h"
+#include "SignInPacer.h"
 #include "zelkCTManager.h"
 
 #include <QDebug>
@@ -59,6 +60,15 @@ bool ZELKRuriRerMan::checkIsAlive(zelkCTManager *client, int milliseconds)
 
 bool ZELKRuriRerMan::checkIsAlive(int milliseconds)
 {
+    // A set-up enclosure that refuses the program's password answers, but cannot be managed: it counts
+    // as gone, so that the next rebuild finds it refusing and the window says so. (One not set up has
+    // no administrator yet, and refuses every sign-in.)
+    if (m_client && m_initState == RURIRER_INIT_STATE_READY && m_client->isSignInRefused()) {
+        if (!m_refusalLogged.exchange(true))
+            QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::checkIsAlive %s refuses the sign-in",
+                        qUtf8Printable(m_id));
+        return false;
+    }
     return checkIsAlive(m_client, milliseconds);
 }
 
@@ -114,8 +124,10 @@ bool ZELKRuriRerMan::setEnclosureHostName(const QString &hostName)
 }
 
 int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
-                                      QMap<QString, CTDEVICEINFO> discovered, QStringList *refused)
+                                      QMap<QString, CTDEVICEINFO> discovered, QStringList *refused,
+                                      SignInPacer *pacer)
 {
+    const QByteArray cause = SignInPacer::causeOf(RuriRerSettings::getInstance()->enclosureAdminPassword());
     // The records stay readable while the enclosures are asked again: the registry in use
     // answers from them until the facade swaps in the new one. Each registration
     // replaces its record; those of enclosures gone are dropped at the end.
@@ -133,12 +145,25 @@ int ZELKRuriRerMan::initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &r
             if (device.hostInterfaceMac.isEmpty())
                 device.hostInterfaceMac = tables.hostMacOf(device.interfaceName);
         }
+        // Refused a moment ago with the same password: not asked again before its pause is over.
+        if (device.initialised && pacer && !pacer->due(address, cause)) {
+            if (refused)
+                refused->append(address);
+            continue;
+        }
         auto *client = new zelkCTManager(address, device.port, device.hostInterfaceMac, false, QString());
         applyPassword(client);
-        if (!registerOne(registry, client, device.initialised, address, device.port, device.enclosureMac,
-                         device.interfaceName)
-            && refused)
+        const bool taken = registerOne(registry, client, device.initialised, address, device.port,
+                                       device.enclosureMac, device.interfaceName);
+        if (!taken && refused)
             refused->append(address);
+        if (pacer) {
+            if (taken)
+                pacer->signedIn(address);
+            else if (pacer->refused(address, cause))
+                QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
+                            int(zelkCTManager::NotAuthenticated));
+        }
         if (!device.hostInterfaceMac.isEmpty() && !device.interfaceName.isEmpty()) {
             CTInterfaceIPInfo info;
             if (tables.interfaceInfo(device.interfaceName, &info))
@@ -191,10 +216,13 @@ bool ZELKRuriRerMan::registerOne(QMap<QString, _RURIRER_CONTROLLER_INFO> &regist
         applyPassword(client);
         const int signedIn = client->signIn();
         if (signedIn != zelkCTManager::Success) {
+            // An answer that refuses the password, unlike a lost connection, says why it is not shown;
+            // the caller logs it once.
+            if (signedIn == zelkCTManager::NotAuthenticated)
+                return false;
             QCOMMON_LOG(Error, "[RURIRer] ZELKRuriRerMan::updateCTControllerInfo signIn failed(%d)",
                         signedIn);
-            // An answer that refuses the password, unlike a lost connection, says why it is not shown.
-            return signedIn != zelkCTManager::NotAuthenticated;
+            return true;
         }
         if (!updateControllerInfo(record.get(), client, interfaceName))
             return true;

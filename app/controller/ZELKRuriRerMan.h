@@ -17,6 +17,8 @@ class zelkCTManager;
  * libzelkCTManager client, which it owns and signs out of when it is destroyed.
  * Made by initAllController at every registry rebuild; the facade owns it.
  */
+class SignInPacer;
+
 class ZELKRuriRerMan : public RuriRerManBase
 {
 public:
@@ -30,8 +32,11 @@ public:
     static void unInitialize() { }
     /// Registers every discovered enclosure that answers; returns the registry's size. The addresses
     /// of set-up enclosures that answer but refuse this program's password go to @p refused.
+    /// With @p pacer, an enclosure that refused the sign-in is asked again only once its pause is over
+    /// (until then it counts as refusing), and each refusal is logged once per password.
     static int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &registry,
-                                 QMap<QString, CTDEVICEINFO> discovered, QStringList *refused = nullptr);
+                                 QMap<QString, CTDEVICEINFO> discovered, QStringList *refused = nullptr,
+                                 SignInPacer *pacer = nullptr);
     static bool getControllerChanged() { return false; }
     static bool checkIsAlive(zelkCTManager *client, int milliseconds);
     static std::uint16_t getProductIDbyName(const QString &model);
@@ -201,6 +206,7 @@ private:
     _RURIRER_VENDOR_LIMITS m_vendorLimits {};
     QMutex m_limitsMutex;
     std::atomic<bool> m_firmwareUpdating { false };
+    std::atomic<bool> m_refusalLogged { false };
     QString m_interfaceName;
     RURIRER_BUS_TYPE m_busType = RURIRER_BUS_UNKNOWN;
     stopEventTracker m_stopEvents;

@@ -358,8 +358,13 @@ void CZELKRaidAPI::updateCTDevIPPortInfo(QMap<QString, CTDEVICEINFO> addresses)
 
 void CZELKRaidAPI::clearCTDevIPPortInfo()
 {
-    RegistryWriteLocker lock(this);
-    m_addresses.clear();
+    {
+        RegistryWriteLocker lock(this);
+        m_addresses.clear();
+    }
+    // A new search (Reload, or a restarted enclosure looked for): a refused password is tried again.
+    if (ControllerFamily *controller = DeviceFamilies::controller())
+        controller->askRefusedAgain();
 }
 
 bool CZELKRaidAPI::setCTDeviceInitialised(const QString &ip, bool initialised)

@@ -139,6 +139,9 @@ public:
     // --- locks and flags ---
     bool isHandleLocked() const;
     bool lockHandle(bool take);
+    /// A worker that lent the handle flag waits to take it back: the poller does not start another
+    /// pass until it has.
+    bool isHandleWanted() const { return m_handleWanted.load() > 0; }
     void setRaidConfigureChange(bool on);
     bool isRaidConfigure() const;
     void setConfigRAIDFinish();
@@ -312,8 +315,8 @@ private:
     bool lendHandle(qint64 ms, bool &holding);
     /// Waits until the worker holds the handle flag again (it lent it and someone else took it).
     void takeHandleBack(bool &holding);
-    /// Removes @p id's entry from the registry and frees it: a rebuild registers the enclosure anew.
-    void dropEntry(const QString &id);
+    /// Removes @p id's entry from the registry (a rebuild registers the enclosure anew); its address.
+    QString dropEntry(const QString &id);
 
     template<typename Result, typename Call> Result route(const QString &id, Result unregistered, Call call);
     /// A copy of the entry's record, taken under the data mutex.
@@ -339,6 +342,7 @@ private:
     mutable QMutex m_dataMutex;
 
     bool m_handleLocked = false; // under JMLock
+    std::atomic<int> m_handleWanted { 0 };
     bool m_raidConfiguring = false; // under lockConfig (managers write it by reference)
     QString m_configuringId; // under lockConfig
     std::atomic<bool> m_duringConfig { false };

@@ -63,6 +63,8 @@ public:
     /// The addresses of the set-up enclosures that answered the last initAllController() but refused
     /// this program's password.
     virtual QStringList signInRefused() const { return {}; }
+    /// The enclosures are searched anew (Reload): those that refused the password are asked at once.
+    virtual void askRefusedAgain() { }
 };
 
 /// Where the facade finds the installed discovery routines (not owned).

@@ -173,7 +173,8 @@ void StateMonitorThread::run()
         // wait for a worker that keeps the flag.
         bool waitedForHandle = false;
         while (true) {
-            if (!api->isHandleLocked() && api->lockHandle(true))
+            // A worker waiting to take back the flag it lent goes first: its outcome waits on it.
+            if (!api->isHandleWanted() && !api->isHandleLocked() && api->lockHandle(true))
                 break;
             if (exiting())
                 return;

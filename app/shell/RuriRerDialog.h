@@ -162,6 +162,11 @@ public:
     // --- events ---
     /// Writes one event-log record (GUI thread; calls from other threads are posted to it).
     void writeLog(uint code, uchar index, uchar slot, uchar port);
+    /// Events of an enclosure that left the table: it went away, or it answers but refuses the password.
+    static constexpr uint kEventDisconnected = 2;
+    static constexpr uint kEventSignInRefused = 119;
+    /// The event that tells why the enclosure of @p entry left the table.
+    static uint departureEvent(const _CONTROLLER_INFO &entry);
     /// Writes that the enclosure whose progress is shown left; it is no longer in the table (GUI thread).
     void writeDepartedLog(const QString &deviceId, uint code);
     QString GetRAIDErrorMsg(_CONTROLLER_INFO &info, _RAID_PORT &raid, int status);

@@ -136,6 +136,16 @@ void RuriRerDialog::showFirmwareNotices(const QStringList &notices)
     }
 }
 
+uint RuriRerDialog::departureEvent(const _CONTROLLER_INFO &entry)
+{
+    // An enclosure that still answers but now refuses the program's password has not gone: its
+    // event says what happened.
+    const QString address = RuriRer::textOf(entry.ipAddress, sizeof entry.ipAddress);
+    if (!address.isEmpty() && g_ZELKRaidAPI && g_ZELKRaidAPI->signInRefusedAddresses().contains(address))
+        return kEventSignInRefused;
+    return kEventDisconnected;
+}
+
 void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList events, int count)
 {
     const RuriRerEventInfoList reports = events.mid(0, qBound(0, count, events.size()));
@@ -150,7 +160,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         g_ZELKRaidAPI->setInitState(false);
         if (m_deviceCount > 0 && (!progressVisible || !configuring.isEmpty())) {
             for (int i = 0; i < m_deviceCount; ++i)
-                writeLog(2, uchar(i), 0, 0);
+                writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
         }
         dropSmartTimers();
         m_deviceCount = 0;
@@ -185,7 +195,7 @@ void RuriRerDialog::slotUpdateControllerState(bool update, RuriRerEventInfoList 
         if (ids.contains(id))
             continue;
         if (!progressVisible || id == configuring) {
-            writeLog(2, uchar(i), 0, 0);
+            writeLog(departureEvent(m_deviceTable[i]), uchar(i), 0, 0);
             logged = true;
         }
         m_deviceNameNumbers.remove(id);

@@ -78,6 +78,8 @@ QString zelkCTManager::getDefaultPassword()
 void zelkCTManager::setPassword(const QString &password)
 {
     OperationLock lock(&m_operationMutex);
+    if (password != m_password)
+        m_signInRefused = false;
     m_password = password;
 }
 
@@ -128,7 +130,7 @@ int zelkCTManager::send(Request r, QByteArray &body)
         return Aborted;
     if (r.configGuard && !isConfigured())
         return NotConfigured;
-    if (r.signInOnDemand && m_sid.isEmpty())
+    if (r.signInOnDemand && m_sid.isEmpty() && !m_signInRefused)
         signInLocked();
     if (m_aborted)
         return Aborted;
@@ -299,7 +301,11 @@ int zelkCTManager::signInLocked()
     });
     if (walked == XmlError)
         clearSession();
-    return walked != Success ? walked : signedIn;
+    const int result = walked != Success ? walked : signedIn;
+    // Only an answer that refuses the credentials counts, not a lost connection.
+    if (result == Success || result == NotAuthenticated)
+        m_signInRefused = result == NotAuthenticated;
+    return result;
 }
 
 int zelkCTManager::signIn()

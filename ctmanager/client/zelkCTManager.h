@@ -103,7 +103,14 @@ public:
 
     static QString getDefaultUsername();
     static QString getDefaultPassword();
+    /// A new password: a refused sign-in (isSignInRefused) is forgotten.
     void setPassword(const QString &password);
+    /**
+     * The enclosure answered the last sign-in by refusing the user and password. Until the password
+     * changes or signIn()/signInCT() is called, requests no longer sign in on demand: each would be
+     * refused again (and a real enclosure may lock the account).
+     */
+    bool isSignInRefused() const { return m_signInRefused.load(); }
     QString getURL(const QString &pathFormat) const;
     /// Disk id on the wire: "0000" and the slot in four digits.
     static QString diskId(int slot);
@@ -459,6 +466,7 @@ private:
     int m_port = 0;
     bool m_https = false;
     std::atomic<bool> m_aborted { false };
+    std::atomic<bool> m_signInRefused { false };
     QString m_sid;
     mutable QRecursiveMutex m_operationMutex;
 };

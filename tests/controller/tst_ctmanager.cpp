@@ -6,6 +6,7 @@
 #include "EnclosureSim.h"
 #include "FakeClock.h"
 #include "RuriRerUtilsServices.h"
+#include "SetUpResult.h"
 #include "TestMain.h"
 #include "ZELKRuriRerMan.h"
 #include "device/FakeDeviceManager.h"
@@ -175,6 +176,11 @@ private slots:
     void initialisationHasADeadline();
     void recoveryEnds_data();
     void recoveryEnds();
+    void setUpAnswerLost_data();
+    void setUpAnswerLost();
+    void followingASetUp_data();
+    void followingASetUp();
+    void unansweredRestoreQuestion();
     void plannerWorkedNumbers_data();
     void plannerWorkedNumbers();
     void plannedGroupIsTheGroupMade_data();
@@ -919,7 +925,9 @@ void TestCtManager::initialisationRuns()
         RuriRerManBase *manager = enclosure.manager();
         QCOMPARE(manager->preInitDeviceCheck(), 0);
         QCOMPARE(manager->runInitDevice(), 0);
-        QCOMPARE(ZELKRuriRerMan::progress(), 90);
+        // Raised a point per poll; the run on to 90 is the restart wait's, which looks for the
+        // enclosure meanwhile.
+        QVERIFY(ZELKRuriRerMan::progress() > 0 && ZELKRuriRerMan::progress() < 90);
     }
 
     ZELKRuriRerMan orphan(nullptr, RURIRER_INIT_STATE_NOT_INITIALISED, QString());
@@ -1021,6 +1029,96 @@ void TestCtManager::recoveryEnds()
                  },
                  true),
              result);
+}
+
+void TestCtManager::setUpAnswerLost_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("initialisation") << false;
+    QTest::newRow("recovery") << true;
+}
+
+// The enclosure stops answering while it sets itself up: not a failure, an answer lost.
+void TestCtManager::setUpAnswerLost()
+{
+    QFETCH(bool, recovery);
+    halvdesk::test::FakeClock clock;
+    Registered enclosure(SimConfig(), false);
+    QCOMPARE(enclosure.registry.size(), 1);
+    const QString start = recovery ? QStringLiteral("do_recovery") : QStringLiteral("do_quick");
+    const QString status
+        = recovery ? QStringLiteral("get_recovery_status") : QStringLiteral("get_apply_status");
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.stepsPerState = 1000; });
+    std::atomic<int> result { -1 };
+    ZELKRuriRerMan *manager = enclosure.manager();
+    std::thread worker([&] { result = recovery ? manager->runRecoverDevice() : manager->runInitDevice(); });
+    QTRY_VERIFY(!enclosure.sim()->requestsTo(start).isEmpty());
+    enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, status, -1));
+    worker.join();
+    QCOMPARE(result.load(), int(SetUpResult::AnswerLost));
+}
+
+void TestCtManager::followingASetUp_data()
+{
+    QTest::addColumn<bool>("recovery");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("result");
+    QTest::newRow("initialisation running") << false << "running" << 0;
+    QTest::newRow("initialisation finished") << false << "finished" << 0;
+    QTest::newRow("no initialisation") << false << "none" << int(SetUpResult::NotStarted);
+    QTest::newRow("initialisation, no answer") << false << "silent" << int(SetUpResult::AnswerLost);
+    QTest::newRow("recovery running") << true << "running" << 0;
+    QTest::newRow("recovery finished") << true << "finished" << 0;
+    QTest::newRow("no recovery") << true << "none" << int(SetUpResult::NotStarted);
+    QTest::newRow("recovery failing") << true << "failing" << 1;
+}
+
+// A set-up started through another manager (whose answer was lost) is followed, never started.
+void TestCtManager::followingASetUp()
+{
+    QFETCH(bool, recovery);
+    QFETCH(QString, state);
+    QFETCH(int, result);
+    using Machine = StorageSim::QuickSetupMachine;
+    halvdesk::test::FakeClock clock;
+    Registered enclosure(SimConfig(), false);
+    QCOMPARE(enclosure.registry.size(), 1);
+    enclosure.sim()->withState([&](EnclosureSim &sim) {
+        sim.quick.stepsPerState = 2;
+        sim.quick.failRecovery = state == QLatin1String("failing");
+        const bool running = state == QLatin1String("running") || state == QLatin1String("failing");
+        if (recovery && running)
+            sim.quick.setRecoveryState(Machine::Recovery::Start);
+        else if (recovery && state == QLatin1String("finished"))
+            sim.quick.setRecoveryState(Machine::Recovery::Reboot);
+        else if (running)
+            sim.quick.setApplyState(Machine::Apply::Applying);
+        else if (state == QLatin1String("finished"))
+            sim.quick.setApplyState(Machine::Apply::ApplyFinish);
+    });
+    if (state == QLatin1String("silent"))
+        enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, QStringLiteral("quick.cgi"), -1));
+    QCOMPARE(enclosure.manager()->followSetUp(recovery), result);
+    enclosure.sim()->withState([](EnclosureSim &sim) {
+        QVERIFY(!sim.quick.requests.contains(QStringLiteral("do_quick")));
+        QVERIFY(!sim.quick.requests.contains(QStringLiteral("do_recovery")));
+    });
+}
+
+// Whether the disks' configuration can be restored: a question without an answer is told apart.
+void TestCtManager::unansweredRestoreQuestion()
+{
+    halvdesk::test::FakeClock clock;
+    Registered enclosure(SimConfig(), false);
+    ZELKRuriRerMan *manager = enclosure.manager();
+    QVERIFY(manager);
+    QCOMPARE(manager->recoverability(), int(SetUpResult::Recoverable));
+    enclosure.sim()->withState([](EnclosureSim &sim) { sim.quick.canRecover = false; });
+    QCOMPARE(manager->recoverability(), int(SetUpResult::NotRecoverable));
+    enclosure.sim()->injectFault(Fault(Fault::Dropped, 0, QStringLiteral("check_can_recovery"), -1));
+    QCOMPARE(manager->recoverability(), int(SetUpResult::Unknown));
+    // The plain question of the interface cannot tell it apart.
+    QVERIFY(!manager->isDeviceRecoverable());
 }
 
 namespace {

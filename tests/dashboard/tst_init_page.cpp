@@ -168,7 +168,10 @@ private slots:
         answerer.enqueue(answerWith(QMessageBox::Yes));
         // The restarted enclosure is found again by the discovery the facade asks for.
         FakeMainWindow window;
-        window.onDiscoveryRequest = [this] { m_fixture->api->initializeAllControllerInfo(); };
+        window.onDiscoveryRequest = [this] {
+            m_enclosure->initState = RURIRER_INIT_STATE_READY; // restarted set up
+            m_fixture->api->initializeAllControllerInfo();
+        };
         m_fixture->api->setMainWindow(&window);
         m_enclosure->initResult = result;
         // The enclosure's progress is already full: the top-up ends at once.

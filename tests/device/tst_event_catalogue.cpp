@@ -340,7 +340,10 @@ private slots:
         addRow("code 62 fan 5", 62, QStringLiteral(""), QStringLiteral("ST4000"), 4, 5, 7,
                QString::fromUtf8(""));
         addRow("code 0", 0, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
-        addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
+        addRow("code 119", 119, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7,
+               QString::fromUtf8(
+                   "External RAID device refused the password of Zelk Halvenor. Device: [Box: SN1]."));
+        addRow("code 120", 120, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
         addRow("code -1", -1, QStringLiteral(""), QStringLiteral("ST4000"), 4, 2, 7, QString::fromUtf8(""));
     }
 
@@ -408,9 +411,9 @@ private slots:
             QTest::addRow("group %d", code) << code << group;
         for (int code : { 7, 27, 30, 38, 49, 54, 58 })
             QTest::addRow("disk %d", code) << code << disk;
-        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118 })
+        for (int code : { 1, 6, 60, 71, 76, 77, 100, 115, 118, 119 })
             QTest::addRow("device %d", code) << code << device;
-        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 119, -3 })
+        for (int code : { 0, 8, 10, 22, 24, 26, 31, 50, 52, 59, 72, 75, 78, 80, 92, 116, 117, 120, -3 })
             QTest::addRow("none %d", code) << code << QString();
     }
 

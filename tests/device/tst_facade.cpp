@@ -1013,7 +1013,7 @@ private slots:
         };
         m_api->setFirmwareProgressPercentage(QStringLiteral("CT"), start);
         QVERIFY(m_api->lockHandle(true)); // the worker's busy token
-        QCOMPARE(m_api->runInitDevice(QStringLiteral("CT")), 0);
+        QCOMPARE(m_api->updateFirmware(QStringLiteral("CT"), nullptr), 0);
         QCOMPARE(progressAtRestart, expected);
         QVERIFY(absentDuringRestart);
         QCOMPARE(window.discoveryRequests.load(), 1);
@@ -1068,7 +1068,9 @@ private slots:
         window.onDiscoveryRequest = [&window] { window.exiting = true; };
         m_api->setMainWindow(&window);
         const QString address = QStringLiteral("10.0.0.9");
-        m_controller->addEnclosure(address, controllerEnclosure(QStringLiteral("CT"), address));
+        auto ct = controllerEnclosure(QStringLiteral("CT"), address);
+        ct->initState = RURIRER_INIT_STATE_NOT_INITIALISED;
+        m_controller->addEnclosure(address, ct);
         m_api->updateCTDevIPPortInfo({ { address, device(80) } });
         QCOMPARE(m_api->initializeAllControllerInfo(), 1);
 
@@ -1079,6 +1081,78 @@ private slots:
         QVERIFY2(clock.monotonicMs() - started <= maxWaitMs,
                  qPrintable(QString::number(clock.monotonicMs() - started)));
         QCOMPARE(window.discoveryRequests.load(), discoveries);
+        QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
+        m_api->setMainWindow(nullptr);
+    }
+
+    // An initialisation or restore is followed to what the enclosure shows once it answers again,
+    // looked for from the first second: set up, refusing the password, or not set up after a lost
+    // answer. A failure the enclosure told while it could still be asked is its answer.
+    void setUpOutcomeOnceTheEnclosureAnswers_data()
+    {
+        QTest::addColumn<int>("managerResult");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("followed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("finished, back set up") << 0 << true << "set up" << 9 << 0;
+        QTest::newRow("finished, refuses the password")
+            << 0 << true << "refuses" << 9 << CZELKRaidAPI::kRestartSignInRefused;
+        QTest::newRow("answer lost, back set up")
+            << 8 << true << "set up" << 9 << CZELKRaidAPI::kSetUpSeenOnceBack;
+        QTest::newRow("answer lost, refuses the password")
+            << 8 << true << "refuses" << 9 << CZELKRaidAPI::kRestartSignInRefused;
+        QTest::newRow("answer lost, back not set up")
+            << 8 << true << "not set up" << 9 << CZELKRaidAPI::kSetUpNotTaken;
+        QTest::newRow("answer lost, followed to its failure") << 8 << true << "not set up" << 6 << 6;
+        QTest::newRow("failure of an enclosure out of reach")
+            << 1 << false << "set up" << 9 << CZELKRaidAPI::kSetUpSeenOnceBack;
+        QTest::newRow("failure of an enclosure that answers") << 1 << true << "" << 9 << 1;
+    }
+
+    void setUpOutcomeOnceTheEnclosureAnswers()
+    {
+        QFETCH(int, managerResult);
+        QFETCH(bool, reachable);
+        QFETCH(QString, back);
+        QFETCH(int, followed);
+        QFETCH(int, expected);
+        FakeClock clock;
+        clock.setRealWaitCapMs(0);
+        FakeMainWindow window;
+        m_api->setMainWindow(&window);
+        const QString address = QStringLiteral("10.0.0.10");
+        auto ct = controllerEnclosure(QStringLiteral("CT"), address);
+        ct->initState = RURIRER_INIT_STATE_NOT_INITIALISED;
+        ct->initResult = managerResult;
+        ct->followResult = followed;
+        m_controller->addEnclosure(address, ct);
+        m_api->updateCTDevIPPortInfo({ { address, device(80) } });
+        QCOMPARE(m_api->initializeAllControllerInfo(), 1);
+        ct->alive = reachable;
+
+        // The enclosure answers again as soon as it is looked for.
+        window.onDiscoveryRequest = [&] {
+            ct->alive = true;
+            if (back == QLatin1String("set up"))
+                ct->initState = RURIRER_INIT_STATE_READY;
+            ct->refusesSignIn = back == QLatin1String("refuses");
+            m_api->initializeAllControllerInfo();
+        };
+        // Near its end, so that the progress's run to 100 once it is back takes little time.
+        m_api->setFirmwareProgressPercentage(QStringLiteral("CT"), 95);
+        QVERIFY(m_api->lockHandle(true));
+        const qint64 started = clock.monotonicMs();
+        QCOMPARE(m_api->runRecoverDevice(QStringLiteral("CT")), expected);
+        const qint64 took = clock.monotonicMs() - started;
+        if (back.isEmpty()) {
+            QCOMPARE(window.discoveryRequests.load(), 0);
+        } else {
+            // Told within seconds of its answer, not after a fixed wait.
+            QCOMPARE(window.discoveryRequests.load(), 1);
+            QVERIFY2(took <= 8000, qPrintable(QString::number(took)));
+        }
+        QCOMPARE(ct->callCount(QStringLiteral("followSetUp")), back == QLatin1String("not set up") ? 1 : 0);
         QVERIFY(!m_api->lockHandle(true)); // handed back to the caller
         m_api->setMainWindow(nullptr);
     }

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <atomic>
+
 using namespace halvdesk::test;
 
 class TestJourneyCtInit : public QObject
@@ -174,12 +176,36 @@ private slots:
             }
             const int loggedBefore = app.loggedCodes().size();
 
+            // When the enclosure restarted set up, and when the box told it, on the program's clock. It
+            // answers again at once: its silence is of real time, which the program's clock outruns.
+            enclosure.sim()->withState(
+                [](EnclosureSimulation::EnclosureSim &sim) { sim.restartSilenceMs = 0; });
+            std::atomic<qint64> restartedAt { -1 };
+            qint64 toldAt = -1;
+            QObject context;
+            connect(
+                enclosure.sim(), &EnclosureSimulation::EnclosureSim::setupStateChanged, &context,
+                [&restartedAt, &app](bool setUp) {
+                    if (setUp && restartedAt.load() < 0)
+                        restartedAt = app.clock().monotonicMs();
+                },
+                Qt::DirectConnection);
             app.answers().enqueue(
                 JourneyApp::clickButton(restore ? QStringLiteral("Restore") : QStringLiteral("Yes")));
             QStringList said;
-            app.answers().enqueue(JourneyApp::clickButton(QStringLiteral("OK"), &said));
+            const DialogAnswerer::Answer ok = JourneyApp::clickButton(QStringLiteral("OK"), &said);
+            app.answers().enqueue([&toldAt, &app, ok](QDialog *box) {
+                toldAt = app.clock().monotonicMs();
+                return ok(box);
+            });
             (restore ? init->restoreButton() : init->initButton())->click();
             QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+            // The refusal is an answer: told soon after the enclosure is back, not after a fixed wait.
+            if (!onceBack) {
+                QVERIFY(restartedAt.load() >= 0);
+                QVERIFY2(toldAt - restartedAt.load() <= 20000,
+                         qPrintable(QString::number(toldAt - restartedAt.load())));
+            }
             const QString text = said.join(QLatin1Char('\n'));
             // The box names the enclosure as the window showed it when the set-up began.
             if (onceBack)
@@ -340,6 +366,33 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(init->restoreButton()->isVisible(), 20000);
         }
+    }
+
+    // The page asks whether the disks' configuration can be restored, and the answer is lost: Restore
+    // stays offered beside Initialize (which deletes the data), the page says the question went
+    // unanswered, and asks again until the enclosure answers.
+    void restoreQuestionUnanswered()
+    {
+        EnclosureSimulation::SimConfig config;
+        config.initialised = false;
+        LoopbackController enclosure(config);
+        enclosure.sim()->injectFault(EnclosureSimulation::Fault(EnclosureSimulation::Fault::Dropped, 0,
+                                                                QStringLiteral("check_can_recovery"), -1));
+        JourneyApp app(JourneyApp::controllerOptions(enclosure));
+        QTRY_VERIFY_WITH_TIMEOUT(app.showsDashboard(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(readyInitPage(app), 20000);
+        InitInfoPage *init = readyInitPage(app);
+        QVERIFY(init->initButton()->isVisible());
+        QVERIFY(init->restoreButton()->isVisible());
+        QVERIFY2(init->titleLabel()->text().contains(QStringLiteral("did not answer whether")),
+                 qPrintable(init->titleLabel()->text()));
+
+        // Once it answers, the page follows what it says.
+        enclosure.sim()->clearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            init->titleLabel()->text().startsWith(QStringLiteral("Some of the disks were previously")),
+            15000);
+        QVERIFY(init->restoreButton()->isVisible());
     }
 
     // The enclosure restarts after its restore and comes back as one not set up (as when the unit

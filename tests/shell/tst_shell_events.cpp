@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::newRow("index 12") << 1u << 12;
         QTest::newRow("code 0") << 0u << 0;
-        QTest::newRow("code 119") << 119u << 0;
+        QTest::newRow("code 120") << 120u << 0;
         QTest::newRow("settings report 24") << 24u << 0;
         QTest::newRow("rescan report 51") << 51u << 0;
         QTest::newRow("fault 112") << 112u << 0;
@@ -262,6 +262,16 @@ private slots:
         for (uint code : { 102u, 107u, 109u, 118u })
             QCOMPARE(EventLogWriter::build(context(), code, 0, 0, 0).record.threshold, 55);
         QCOMPARE(EventLogWriter::build(context(), 102, 0, 0, 0).record.RAIDName, QStringLiteral("61"));
+    }
+
+    // An enclosure that refuses the program's password has its own event, a warning, like a departure.
+    void refusedPasswordIsAWarning()
+    {
+        for (uint code : { 2u, 119u }) {
+            const auto result = EventLogWriter::build(context(), code, 0, 0, 0);
+            QVERIFY(result.store);
+            QCOMPARE(int(result.record.EventType), int(RURIRER_EVENT_WARNING));
+        }
     }
 
     void hiddenWindowKeepsFailedGroupsForLater()

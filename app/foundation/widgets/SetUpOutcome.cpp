@@ -31,12 +31,14 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         outcome.title = doneTitle;
         outcome.box = Box::Warning;
         outcome.text = restore
-            ? tr("Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, "
-                 "so whether it was restored is not known yet. Make sure that the enclosure is connected and "
-                 "turned on, then click Reload to find it again.")
-            : tr("Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was "
-                 "initialized is not known yet. Make sure that the enclosure is connected and turned on, then "
-                 "click Reload to find it again.");
+            ? tr(
+                "Zelk Halvenor lost the connection to %1 while its storage configuration was being restored, "
+                "so whether it was restored is not known yet. Make sure that the enclosure is connected and "
+                "turned on, then click Reload to find it again.")
+            : tr(
+                "Zelk Halvenor lost the connection to %1 while it was being initialized, so whether it was "
+                "initialized is not known yet. Make sure that the enclosure is connected and turned on, then "
+                "click Reload to find it again.");
         break;
     case ProgressMessage::SignInRefused:
         // The set-up took effect: the enclosure restarted set up. Only the sign-in failed.
@@ -58,11 +60,13 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         outcome.title = failedTitle;
         outcome.box = Box::Warning;
         outcome.text = restore
-            ? tr("Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. "
-                 "Now that it answers again, it shows that its storage configuration was not restored. Try "
-                 "again.")
-            : tr("Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers "
-                 "again, it shows that it was not initialized. Try again.");
+            ? tr(
+                "Zelk Halvenor lost the connection to %1 while its storage configuration was being restored. "
+                "Now that it answers again, it shows that its storage configuration was not restored. Try "
+                "again.")
+            : tr(
+                "Zelk Halvenor lost the connection to %1 while it was being initialized. Now that it answers "
+                "again, it shows that it was not initialized. Try again.");
         break;
     case 1:
     case 5:
@@ -71,12 +75,14 @@ SetUpOutcome SetUpOutcome::of(bool restore, bool success, int code, const QStrin
         if (restore) {
             // Restarting is offered only for an enclosure that can still be asked to.
             outcome.box = reachable ? Box::RestartOffer : Box::Warning;
-            outcome.text = tr("%1 could not restore its storage configuration. Restart the enclosure, then try "
-                              "again.");
+            outcome.text
+                = tr("%1 could not restore its storage configuration. Restart the enclosure, then try "
+                     "again.");
         } else {
             outcome.box = Box::Warning;
-            outcome.text = tr("%1 could not be initialized. Check the status of its disks, remove any abnormal "
-                              "disks from it, and then try again.");
+            outcome.text
+                = tr("%1 could not be initialized. Check the status of its disks, remove any abnormal "
+                     "disks from it, and then try again.");
         }
         break;
     default:

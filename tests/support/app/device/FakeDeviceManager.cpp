@@ -492,6 +492,19 @@ bool FakeDeviceManager::isDeviceRecoverable()
     return m_enclosure->recoverable.load();
 }
 
+int FakeDeviceManager::recoverability()
+{
+    if (m_enclosure->recoverabilityUnknown.load())
+        return -1;
+    return m_enclosure->recoverable.load() ? 1 : 0;
+}
+
+int FakeDeviceManager::followSetUp(bool recover)
+{
+    m_enclosure->record(QStringLiteral("followSetUp(%1)").arg(recover));
+    return m_enclosure->followResult.load();
+}
+
 bool FakeDeviceManager::reboot()
 {
     m_enclosure->record(QStringLiteral("reboot"));
@@ -726,15 +739,26 @@ int FakeControllerFamily::initAllController(QMap<QString, _RURIRER_CONTROLLER_IN
 {
     QMutexLocker lock(&m_mutex);
     m_lastAddresses = addresses;
+    m_refused.clear();
     int added = 0;
     for (auto it = addresses.cbegin(); it != addresses.cend(); ++it) {
         const FakeEnclosurePtr enclosure = m_enclosures.value(it.key());
         if (it.key().isEmpty() || it->port <= 0 || !enclosure || !enclosure->alive.load())
             continue;
+        if (enclosure->refusesSignIn.load()) {
+            m_refused.append(it.key());
+            continue;
+        }
         addEntry(map, enclosure);
         ++added;
     }
     return added;
+}
+
+QStringList FakeControllerFamily::signInRefused() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_refused;
 }
 
 // ---------------------------------------------------------------------------

@@ -121,6 +121,13 @@ public:
     std::atomic<int> initState { 0 };
     std::atomic<int> preInitCheck { 4 }; // not supported, as the base manager answers
     std::atomic<bool> recoverable { false };
+    /// The restore question goes unanswered (recoverability() says Unknown).
+    std::atomic<bool> recoverabilityUnknown { false };
+    /// What followSetUp() finds (SetUpResult; 9: no set-up runs nor finished).
+    std::atomic<int> followResult { 9 };
+    /// Answers at its address but refuses the program's password: the controller family does not
+    /// register it and reports the refusal.
+    std::atomic<bool> refusesSignIn { false };
     std::atomic<bool> rebootAccepted { false };
 
     // Shell: the buzzer state getVendorSetBuzzer reports and whether the enclosure clock can be read.
@@ -220,6 +227,8 @@ public:
     RURIRER_INIT_STATE getDeviceInitState() override;
     int preInitDeviceCheck() override;
     bool isDeviceRecoverable() override;
+    int recoverability() override;
+    int followSetUp(bool recover) override;
     bool reboot() override;
 
     // RAID maintenance (FakeMaintenance.cpp): spares, planner, expansion, migration, over-provisioning,
@@ -315,11 +324,13 @@ public:
 
     int initAllController(QMap<QString, _RURIRER_CONTROLLER_INFO> &map,
                           QMap<QString, CTDEVICEINFO> addresses) override;
+    QStringList signInRefused() const override;
 
 private:
     mutable QMutex m_mutex;
     QMap<QString, FakeEnclosurePtr> m_enclosures;
     QMap<QString, CTDEVICEINFO> m_lastAddresses;
+    QStringList m_refused;
 };
 
 /// Main-window services with settable answers and counted requests.
